@@ -1,0 +1,1 @@
+#include "templates/Point.h"

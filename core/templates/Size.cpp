@@ -1,0 +1,1 @@
+#include "templates/Size.h"
