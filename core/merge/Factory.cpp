@@ -1,0 +1,129 @@
+#include "merge/Factory.h"
+
+#include "merge/None.h"
+#include "merge/TextKinds.h"
+
+namespace quorvel::merge {
+
+QMap<QString, Factory::BackendEntry> Factory::mBackendIdMap;
+QMap<QString, Factory::BackendEntry> Factory::mBackendNameMap;
+QStringList Factory::mNameList;
+
+namespace {
+
+struct BuiltinKind
+{
+    QString (*id)();
+    const char* name;
+    Factory::SourceType type;
+    Merge* (*create)();
+};
+
+// Registration order is the order of the designer's list; its indices are used by indexToId().
+const BuiltinKind kBuiltinKinds[] = {
+    {&None::id, QT_TRANSLATE_NOOP("Factory", "None"), Factory::NoSource, &None::create},
+    {&TextCsv::id, QT_TRANSLATE_NOOP("Factory", "Text: Comma Separated Values (CSV)"),
+     Factory::FileSource, &TextCsv::create},
+    {&TextCsvKeys::id,
+     QT_TRANSLATE_NOOP("Factory", "Text: Comma Separated Values (CSV), keys on line 1"),
+     Factory::FileSource, &TextCsvKeys::create},
+    {&TextTsv::id, QT_TRANSLATE_NOOP("Factory", "Text: Tab Separated Values (TSV)"),
+     Factory::FileSource, &TextTsv::create},
+    {&TextTsvKeys::id,
+     QT_TRANSLATE_NOOP("Factory", "Text: Tab Separated Values (TSV), keys on line 1"),
+     Factory::FileSource, &TextTsvKeys::create},
+    {&TextColon::id, QT_TRANSLATE_NOOP("Factory", "Text: Colon Separated Values"),
+     Factory::FileSource, &TextColon::create},
+    {&TextColonKeys::id, QT_TRANSLATE_NOOP("Factory", "Text: Colon Separated Values, keys on line 1"),
+     Factory::FileSource, &TextColonKeys::create},
+    {&TextSemicolon::id, QT_TRANSLATE_NOOP("Factory", "Text: Semicolon Separated Values"),
+     Factory::FileSource, &TextSemicolon::create},
+    {&TextSemicolonKeys::id,
+     QT_TRANSLATE_NOOP("Factory", "Text: Semicolon Separated Values, keys on line 1"),
+     Factory::FileSource, &TextSemicolonKeys::create},
+};
+
+} // namespace
+
+Factory::Factory()
+{
+    for (const BuiltinKind& kind : kBuiltinKinds)
+        registerBackend(kind.id(), tr(kind.name), kind.type, kind.create);
+}
+
+void Factory::init()
+{
+    static Factory singletonInstance;
+}
+
+Merge* Factory::createMerge(const QString& id)
+{
+    const auto it = mBackendIdMap.constFind(id);
+    if (it == mBackendIdMap.constEnd())
+        return new None();
+    return it->create();
+}
+
+QStringList Factory::nameList()
+{
+    return mNameList;
+}
+
+QString Factory::idToName(const QString& id)
+{
+    const auto it = mBackendIdMap.constFind(id);
+    if (it == mBackendIdMap.constEnd())
+        return tr("None");
+    return it->name;
+}
+
+QString Factory::nameToId(const QString& name)
+{
+    const auto it = mBackendNameMap.constFind(name);
+    if (it == mBackendNameMap.constEnd())
+        return None::id();
+    return it->id;
+}
+
+Factory::SourceType Factory::idToType(const QString& id)
+{
+    const auto it = mBackendIdMap.constFind(id);
+    if (it == mBackendIdMap.constEnd())
+        return NoSource;
+    return it->type;
+}
+
+QString Factory::indexToId(int i)
+{
+    if (i < 1 || i >= mNameList.size())
+        return None::id();
+    return mBackendNameMap.value(mNameList.at(i)).id;
+}
+
+void Factory::registerBackend(const QString& id, const QString& name, SourceType type,
+                              const std::function<Merge*()>& create)
+{
+    const BackendEntry entry{id, name, type, create};
+
+    const auto old = mBackendIdMap.constFind(id);
+    if (old != mBackendIdMap.constEnd()) {
+        // Same kind again (a second designer window registers its plug-ins too): keep
+        // its place in the list, renamed if the display name changed.
+        const QString oldName = old->name;
+        if (oldName != name) {
+            if (mBackendNameMap.value(oldName).id == id)
+                mBackendNameMap.remove(oldName);
+            const qsizetype index = mNameList.indexOf(oldName);
+            if (index >= 0)
+                mNameList[index] = name;
+            else
+                mNameList.append(name);
+        }
+    } else {
+        mNameList.append(name);
+    }
+    mBackendIdMap.insert(id, entry);
+    mBackendNameMap.insert(name, entry);
+}
+
+} // namespace quorvel::merge

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quorvel::merge {
+
+class Merge;
+
+// The process-wide registry of merge source kinds. Kind ids are stored in project files;
+// display names are translated once, when a kind is registered.
+class Factory
+{
+    Q_DECLARE_TR_FUNCTIONS(Factory)
+
+public:
+    enum SourceType : qint32 {
+        NoSource = 0,      // reads nothing; unregistered ids map here too
+        NonFileSource = 1, // not a file chosen by path (database plug-ins)
+        FileSource = 2,    // a file; project files store its path
+    };
+
+    struct BackendEntry
+    {
+        QString id;
+        QString name;
+        SourceType type = NoSource;
+        std::function<Merge*()> create;
+    };
+
+    // Registers the built-in kinds on the first call; call after installing translators.
+    static void init();
+
+    // A new source of that kind, owned by the caller; a None for an unregistered id.
+    // Null only when a plug-in kind finds no plug-in.
+    static Merge* createMerge(const QString& id);
+
+    static QStringList nameList();
+    static QString idToName(const QString& id);
+    static QString nameToId(const QString& name);
+    static SourceType idToType(const QString& id);
+    static QString indexToId(int i);
+
+    // Registering an id again replaces its entry in place, so each kind is listed once.
+    static void registerBackend(const QString& id, const QString& name, SourceType type,
+                                const std::function<Merge*()>& create);
+
+private:
+    Factory();
+
+    static QMap<QString, BackendEntry> mBackendIdMap;
+    static QMap<QString, BackendEntry> mBackendNameMap;
+    static QStringList mNameList;
+};
+
+} // namespace quorvel::merge

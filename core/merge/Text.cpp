@@ -1,0 +1,175 @@
+#include "merge/Text.h"
+
+#include <QByteArray>
+
+namespace quorvel::merge {
+
+Text::Text(QChar delimiter, bool line1Keys) : mDelimiter(delimiter), mLine1Keys(line1Keys) {}
+
+Text::Text(const Text* other)
+    : Merge(other),
+      mDelimiter(other->mDelimiter),
+      mLine1Keys(other->mLine1Keys),
+      mKeys(other->mKeys),
+      mWidest(other->mWidest)
+{
+}
+
+QStringList Text::keys() const
+{
+    QStringList list;
+    list.reserve(mWidest);
+    for (int i = 0; i < mWidest; ++i)
+        list.append(keyFromIndex(i));
+    return list;
+}
+
+QString Text::keyFromIndex(int i) const
+{
+    if (mLine1Keys && i < mKeys.size())
+        return mKeys.at(i);
+    return QString::number(i + 1);
+}
+
+QString Text::primaryKey() const
+{
+    if (mLine1Keys && !mKeys.isEmpty())
+        return mKeys.first();
+    return QStringLiteral("1");
+}
+
+void Text::open()
+{
+    mKeys.clear();
+    mWidest = 0;
+    if (mFile.isOpen())
+        mFile.close();
+
+    mFile.setFileName(source());
+    if (!mFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        setError(tr("Cannot open the merge source \"%1\": %2").arg(source(), mFile.errorString()));
+        return;
+    }
+    if (!mLine1Keys)
+        return;
+
+    mKeys = parseLine();
+    if (mKeys.size() == 1 && mKeys.first().isEmpty())
+        mKeys.clear(); // an empty first line names nothing
+    else
+        mWidest = int(mKeys.size());
+}
+
+void Text::close()
+{
+    if (!mFile.isOpen())
+        return;
+    if (mFile.error() != QFileDevice::NoError)
+        setError(tr("Cannot read the merge source \"%1\": %2").arg(source(), mFile.errorString()));
+    mFile.close();
+}
+
+Record Text::readNextRecord()
+{
+    const QStringList fields = parseLine();
+    if (fields.isEmpty())
+        return {};
+
+    Record record;
+    for (int i = 0; i < fields.size(); ++i)
+        record.insert(keyFromIndex(i), fields.at(i));
+    mWidest = qMax(mWidest, int(fields.size()));
+    return record;
+}
+
+QStringList Text::parseLine()
+{
+    enum State { FieldStart, Quoted, QuoteSeen, QuotedEscape, Simple, SimpleEscape };
+
+    QStringList fields;
+    QByteArray field;
+    State state = FieldStart;
+    auto emitField = [&] {
+        fields.append(QString::fromUtf8(field));
+        field.clear();
+    };
+
+    if (!mFile.isOpen())
+        return fields;
+
+    char c;
+    while (mFile.getChar(&c)) {
+        switch (state) {
+        case FieldStart:
+            if (c == '\n') {
+                emitField();
+                return fields;
+            } else if (c == '\r') {
+            } else if (c == '"') {
+                state = Quoted;
+            } else if (c == '\\') {
+                state = SimpleEscape;
+            } else if (uchar(c) == mDelimiter.unicode()) {
+                emitField();
+            } else {
+                field.append(c);
+                state = Simple;
+            }
+            break;
+        case Quoted:
+            if (c == '"')
+                state = QuoteSeen;
+            else if (c == '\\')
+                state = QuotedEscape;
+            else
+                field.append(c);
+            break;
+        case QuoteSeen:
+            if (c == '"') {
+                field.append('"');
+                state = Quoted;
+            } else if (c == '\r') {
+                state = Simple;
+            } else if (c == '\n') {
+                emitField();
+                return fields;
+            } else if (uchar(c) == mDelimiter.unicode()) {
+                emitField();
+                state = FieldStart;
+            } else {
+                field.append(c);
+                state = Simple;
+            }
+            break;
+        case QuotedEscape:
+            field.append(c == 'n' ? '\n' : c == 't' ? '\t' : c);
+            state = Quoted;
+            break;
+        case Simple:
+            if (c == '\r') {
+            } else if (c == '\\') {
+                state = SimpleEscape;
+            } else if (c == '\n') {
+                emitField();
+                return fields;
+            } else if (uchar(c) == mDelimiter.unicode()) {
+                emitField();
+                state = FieldStart;
+            } else {
+                field.append(c);
+            }
+            break;
+        case SimpleEscape:
+            field.append(c == 'n' ? '\n' : c == 't' ? '\t' : c);
+            state = Simple;
+            break;
+        }
+    }
+
+    // End of data: a pending field counts, even after an unmatched quote or a lone backslash.
+    if (state != FieldStart)
+        emitField();
+    return fields;
+}
+
+} // namespace quorvel::merge

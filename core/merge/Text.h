@@ -1,0 +1,39 @@
+#pragma once
+
+#include "merge/Merge.h"
+
+#include <QChar>
+#include <QFile>
+
+namespace quorvel::merge {
+
+// Records from a delimited text file, one record per line. Fields are keyed by position
+// ("1", "2", ...) or, with line-1 keys, by the names on the first line. The delimited
+// kinds themselves (comma, tab, colon, semicolon) are in TextKinds.h.
+class Text : public Merge
+{
+public:
+    QStringList keys() const override;
+    QString keyFromIndex(int i) const;
+    QString primaryKey() const override;
+
+    void open() override;
+    void close() override;
+    Record readNextRecord() override;
+
+    // The fields of the next line; an empty list only when the data ended before the line.
+    QStringList parseLine();
+
+protected:
+    Text(QChar delimiter, bool line1Keys);
+    explicit Text(const Text* other);
+
+private:
+    QChar mDelimiter;
+    bool mLine1Keys;
+    QFile mFile;
+    QStringList mKeys;
+    int mWidest = 0;
+};
+
+} // namespace quorvel::merge
