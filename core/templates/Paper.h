@@ -1,0 +1,39 @@
+#pragma once
+
+#include "templates/Distance.h"
+
+#include <QString>
+
+namespace quorvel::model {
+
+// A named paper size of the template database. Templates refer to it by id.
+class Paper
+{
+public:
+    enum Type { SHEET = 0, ENVELOPE = 1 };
+
+    Paper() = default;
+    Paper(const QString &id, const QString &name, Distance width, Distance height, const QString &pwgClass,
+          Type type);
+
+    QString id() const { return m_id; }
+    QString name() const { return m_name; }
+    Distance width() const { return m_width; }
+    Distance height() const { return m_height; }
+    QString pwgClass() const { return m_pwgClass; }
+    Type type() const { return m_type; }
+
+    // The PWG size class decides: "iso" is an ISO size, "na" a North American one.
+    bool isSizeIso() const;
+    bool isSizeUs() const;
+
+private:
+    QString m_id;
+    QString m_name;
+    Distance m_width;
+    Distance m_height;
+    QString m_pwgClass;
+    Type m_type = SHEET;
+};
+
+} // namespace quorvel::model
