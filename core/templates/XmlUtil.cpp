@@ -326,6 +326,29 @@ QPainterPath XmlUtil::getPathDataAttr(const QDomElement &node, const QString &na
     return path;
 }
 
+ColorNode XmlUtil::getColorNodeAttr(const QDomElement &node, const QString &name, unsigned int defaultRgba)
+{
+    const QString key = getStringAttr(node, name + QLatin1String("_field"), QString());
+    ColorNode colorNode(!key.isEmpty(), getUIntAttr(node, name, defaultRgba), key);
+
+    const QString spotName = node.attribute(name + QLatin1String("_spot_name")).trimmed();
+    if (spotName.isEmpty())
+        return colorNode;
+
+    SpotColor spot;
+    spot.name = spotName;
+    spot.library = getStringAttr(node, name + QLatin1String("_spot_library"), QStringLiteral("User"));
+    QString alternate = node.attribute(name + QLatin1String("_spot_alternate"));
+    if (alternate.isEmpty())
+        alternate = colorNode.color().name(QColor::HexRgb);
+    spot.alternateColor = QColor::fromString(alternate);
+    spot.tintPercent = getDoubleAttr(node, name + QLatin1String("_spot_tint"), 100.0);
+    spot.overprint = getBoolAttr(node, name + QLatin1String("_spot_overprint"), false);
+    // Kept in force only when valid: an unparsable alternate colour drops the spot ink.
+    colorNode.setSpotColor(spot);
+    return colorNode;
+}
+
 void XmlUtil::setStringAttr(QDomElement &node, const QString &name, const QString &value)
 {
     node.setAttribute(name, value);
@@ -427,6 +450,24 @@ void XmlUtil::setPathDataAttr(QDomElement &node, const QString &name, const QPai
         }
     }
     node.setAttribute(name, parts.join(QLatin1Char(' ')));
+}
+
+void XmlUtil::setColorNodeAttr(QDomElement &node, const QString &name, const ColorNode &colorNode)
+{
+    if (colorNode.isField())
+        setStringAttr(node, name + QLatin1String("_field"), colorNode.key());
+    else
+        setUIntAttr(node, name, colorNode.rgba());
+
+    if (!colorNode.hasSpotColor())
+        return;
+    const SpotColor spot = colorNode.spotColor();
+    setStringAttr(node, name + QLatin1String("_spot_name"), spot.name);
+    setStringAttr(node, name + QLatin1String("_spot_library"),
+                  spot.library.isEmpty() ? QStringLiteral("User") : spot.library);
+    setStringAttr(node, name + QLatin1String("_spot_alternate"), spot.alternateColor.name(QColor::HexRgb).toUpper());
+    setDoubleAttr(node, name + QLatin1String("_spot_tint"), spot.tintPercent);
+    setBoolAttr(node, name + QLatin1String("_spot_overprint"), spot.overprint);
 }
 
 } // namespace quorvel::model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ColorNode.h"
 #include "templates/Distance.h"
 #include "templates/Units.h"
 
@@ -44,6 +45,9 @@ public:
     static Units getUnitsAttr(const QDomElement &node, const QString &name, const Units &default_value);
     // Space-separated path data in the given unit, returned in points.
     static QPainterPath getPathDataAttr(const QDomElement &node, const QString &name, const Units &units);
+    // A colour node stored in the attribute family of the base name: name (packed 0xRRGGBBAA),
+    // name_field, and name_spot_name, _spot_library, _spot_alternate, _spot_tint, _spot_overprint.
+    static ColorNode getColorNodeAttr(const QDomElement &node, const QString &name, unsigned int defaultRgba);
 
     static void setStringAttr(QDomElement &node, const QString &name, const QString &value);
     static void setDoubleAttr(QDomElement &node, const QString &name, double value);
@@ -57,6 +61,7 @@ public:
     static void setUnitsAttr(QDomElement &node, const QString &name, const Units &value);
     static void setPathDataAttr(QDomElement &node, const QString &name, const QPainterPath &path,
                                 const Units &units);
+    static void setColorNodeAttr(QDomElement &node, const QString &name, const ColorNode &colorNode);
 
 private:
     static Units mUnits;
