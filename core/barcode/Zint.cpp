@@ -1,0 +1,152 @@
+#include "barcode/Zint.h"
+
+#include <QDebug>
+
+#include <zint.h>
+
+#include <algorithm>
+
+namespace quorvel::barcode::Zint {
+
+namespace {
+
+const double MinSize = 5;
+const double HexagonHeightPerDiameter = 1.1547005383792515; // 2 / sqrt(3): zint gives the flat diameter
+
+// Fixed-ratio symbologies keep zint's aspect ratio inside the requested box.
+void fitRatio(int symbology, double fw, double fh, double &w, double &h)
+{
+    if (!ZBarcode_Cap(symbology, ZINT_CAP_FIXED_RATIO))
+        return;
+    if (fw == fh) {
+        w = h = std::min(w, h);
+    } else if (h < w) {
+        w = h * fw / fh;
+    } else {
+        h = w * fh / fw;
+    }
+}
+
+} // namespace
+
+bool Base::validate(const std::string &rawData)
+{
+    return !rawData.empty();
+}
+
+void Base::vectorize(
+    const std::string &, const std::string &, const std::string &cookedData, double &w, double &h)
+{
+    // An older libzint replaces a symbology it lacks by Code 128 and only warns; that would print
+    // a different symbol than the one chosen, so such data is invalid for the style instead.
+    if (!ZBarcode_ValidID(mSymbology)) {
+        qDebug().noquote() << QStringLiteral(
+            "Zint::ZBarcode_ValidID: symbology %1 is not in the linked zint %2")
+                                  .arg(mSymbology)
+                                  .arg(ZBarcode_Version());
+        setIsDataValid(false);
+        return;
+    }
+
+    zint_symbol *symbol = ZBarcode_Create();
+    if (!symbol) {
+        qDebug().noquote() << "Zint::ZBarcode_Create: out of memory";
+        setIsDataValid(false);
+        return;
+    }
+    symbol->symbology = mSymbology;
+    const bool gs1 = mSymbology == BARCODE_GS1_128
+        || (!cookedData.empty() && cookedData[0] == '['
+            && (mSymbology == BARCODE_DATAMATRIX || mSymbology == BARCODE_QRCODE));
+    symbol->input_mode = gs1 ? GS1_MODE : UNICODE_MODE;
+    symbol->scale = 0.5f;
+    symbol->option_2 = mOption2;
+    symbol->show_hrt = showText() ? 1 : 0;
+    symbol->output_options |= quietZone() ? BARCODE_QUIET_ZONES : BARCODE_NO_QUIET_ZONES;
+
+    const auto *data = reinterpret_cast<const unsigned char *>(cookedData.c_str());
+    if (gs1) {
+        const int result = ZBarcode_Encode_and_Buffer(symbol, data, 0, 0);
+        if (result >= ZINT_ERROR)
+            fail("Zint::ZBarcode_Encode_and_Buffer: ", symbol);
+        else
+            vectorizeRaster(symbol, w, h);
+    } else {
+        int result = ZBarcode_Encode(symbol, data, 0);
+        if (result >= ZINT_ERROR) {
+            fail("Zint::ZBarcode_Encode: ", symbol);
+        } else {
+            result = ZBarcode_Buffer_Vector(symbol, 0);
+            if (result >= ZINT_ERROR || !symbol->vector)
+                fail("Zint::ZBarcode_Buffer_Vector: ", symbol);
+            else
+                vectorizeVector(symbol, w, h);
+        }
+    }
+    ZBarcode_Delete(symbol);
+}
+
+void Base::vectorizeRaster(zint_symbol *symbol, double &w, double &h)
+{
+    w = std::max(w, MinSize);
+    h = std::max(h, MinSize);
+    const int fw = std::max(symbol->bitmap_width, 1);
+    const int fh = std::max(symbol->bitmap_height, 1);
+    fitRatio(mSymbology, fw, fh, w, h);
+
+    const double px = w / fw;
+    const double py = h / fh;
+    w = px * fw;
+    h = py * fh;
+
+    if (!symbol->bitmap)
+        return;
+    // Three bytes (red, green, blue) per pixel; text drawn by zint comes out as dark pixels too.
+    const unsigned char *pixel = symbol->bitmap;
+    for (int i = 0; i < symbol->bitmap_height; ++i) {
+        for (int j = 0; j < symbol->bitmap_width; ++j, pixel += 3) {
+            if (pixel[0] < 128 || pixel[1] < 128 || pixel[2] < 128)
+                addBox(j * px, i * py, px, py);
+        }
+    }
+}
+
+void Base::vectorizeVector(zint_symbol *symbol, double &w, double &h)
+{
+    const zint_vector *vector = symbol->vector;
+    w = std::max(w, MinSize);
+    h = std::max(h, MinSize);
+    const double vw = vector->width > 0 ? vector->width : 1;
+    const double vh = vector->height > 0 ? vector->height : 1;
+    fitRatio(mSymbology, vw, vh, w, h);
+
+    const double sx = w / vw;
+    const double sy = h / vh;
+    w = sx * vw;
+    h = sy * vh;
+
+    for (const zint_vector_rect *r = vector->rectangles; r; r = r->next)
+        addBox(sx * r->x, sy * r->y, sx * r->width, sy * r->height);
+    for (const zint_vector_circle *c = vector->circles; c; c = c->next)
+        addRing(sx * c->x, sy * c->y, sx * c->diameter / 2, sx * c->width);
+    for (const zint_vector_hexagon *x = vector->hexagons; x; x = x->next) {
+        const double t = sy * x->diameter * HexagonHeightPerDiameter;
+        addHexagon(sx * x->x, sy * x->y - t / 2, t);
+    }
+    if (showText()) {
+        for (const zint_vector_string *s = vector->strings; s; s = s->next) {
+            const std::string text(reinterpret_cast<const char *>(s->text));
+            addText(sx * s->x, sy * s->y, std::min(sx, sy) * s->fsize, text,
+                static_cast<brekode::HAlign>(s->halign));
+        }
+    }
+}
+
+void Base::fail(const char *call, const zint_symbol *symbol)
+{
+    qDebug().noquote() << QString::fromLatin1(call) + QString::fromUtf8(symbol->errtxt);
+    setIsDataValid(false);
+    clear();
+}
+
+} // namespace quorvel::barcode::Zint

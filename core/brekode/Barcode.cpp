@@ -1,0 +1,135 @@
+#include "brekode/Barcode.h"
+
+#include "brekode/Renderer.h"
+
+namespace brekode {
+
+struct Barcode::Private
+{
+    bool showText = false;
+    bool checksum = false;
+    bool quietZone = true;
+    double width = 0;
+    double height = 0;
+    bool isEmpty = true;
+    bool isDataValid = false;
+    std::list<DrawingPrimitive *> primitives; // owned
+};
+
+Barcode::Barcode()
+    : d(std::make_unique<Private>())
+{ }
+
+Barcode::~Barcode()
+{
+    clear();
+}
+
+void Barcode::setShowText(bool value)
+{
+    d->showText = value;
+}
+
+bool Barcode::showText() const
+{
+    return d->showText;
+}
+
+void Barcode::setChecksum(bool value)
+{
+    d->checksum = value;
+}
+
+bool Barcode::checksum() const
+{
+    return d->checksum;
+}
+
+void Barcode::setQuietZone(bool value)
+{
+    d->quietZone = value;
+}
+
+bool Barcode::quietZone() const
+{
+    return d->quietZone;
+}
+
+bool Barcode::isEmpty() const
+{
+    return d->isEmpty;
+}
+
+bool Barcode::isDataValid() const
+{
+    return d->isDataValid;
+}
+
+double Barcode::width() const
+{
+    return d->width;
+}
+
+double Barcode::height() const
+{
+    return d->height;
+}
+
+void Barcode::render(Renderer &renderer) const
+{
+    renderer.render(d->width, d->height, d->primitives);
+}
+
+void Barcode::setIsEmpty(bool value)
+{
+    d->isEmpty = value;
+}
+
+void Barcode::setIsDataValid(bool value)
+{
+    d->isDataValid = value;
+}
+
+void Barcode::setWidth(double value)
+{
+    d->width = value;
+}
+
+void Barcode::setHeight(double value)
+{
+    d->height = value;
+}
+
+void Barcode::clear()
+{
+    for (DrawingPrimitive *primitive : d->primitives)
+        delete primitive;
+    d->primitives.clear();
+}
+
+void Barcode::addLine(double x, double y, double w, double h)
+{
+    d->primitives.push_back(new DrawingPrimitiveLine(x, y, w, h));
+}
+
+void Barcode::addBox(double x, double y, double w, double h)
+{
+    d->primitives.push_back(new DrawingPrimitiveBox(x, y, w, h));
+}
+
+void Barcode::addText(double x, double y, double size, const std::string &text, HAlign halign)
+{
+    d->primitives.push_back(new DrawingPrimitiveText(x, y, size, text, halign));
+}
+
+void Barcode::addRing(double x, double y, double r, double w)
+{
+    d->primitives.push_back(new DrawingPrimitiveRing(x, y, r, w));
+}
+
+void Barcode::addHexagon(double x, double y, double h)
+{
+    d->primitives.push_back(new DrawingPrimitiveHexagon(x, y, h));
+}
+
+} // namespace brekode

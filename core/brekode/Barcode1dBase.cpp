@@ -1,0 +1,42 @@
+#include "brekode/Barcode1dBase.h"
+
+namespace brekode {
+
+void Barcode1dBase::build(const std::string &data, double w, double h)
+{
+    clear();
+    setWidth(0);
+    setHeight(0);
+
+    if (data.empty()) {
+        setIsEmpty(true);
+        setIsDataValid(false);
+        return;
+    }
+    setIsEmpty(false);
+
+    if (!validate(data)) {
+        setIsDataValid(false);
+        return;
+    }
+    setIsDataValid(true);
+
+    const std::string cooked = preprocess(data);
+    const std::string encoded = encode(cooked);
+    const std::string text = prepareText(data);
+    vectorize(encoded, text, cooked, w, h);
+    setWidth(w);
+    setHeight(h);
+}
+
+std::string Barcode1dBase::preprocess(const std::string &rawData)
+{
+    return rawData;
+}
+
+std::string Barcode1dBase::prepareText(const std::string &rawData)
+{
+    return rawData;
+}
+
+} // namespace brekode

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "brekode/BarcodePostnet.h"
+
+namespace brekode {
+
+// POSTNET-5: the ZIP code alone.
+class BarcodePostnet5 : public BarcodePostnet
+{
+public:
+    static Barcode *create();
+
+protected:
+    bool validateDigits(int nDigits) override;
+};
+
+} // namespace brekode

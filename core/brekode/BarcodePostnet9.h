@@ -1,0 +1,17 @@
+#pragma once
+
+#include "brekode/BarcodePostnet.h"
+
+namespace brekode {
+
+// POSTNET-9: ZIP+4.
+class BarcodePostnet9 : public BarcodePostnet
+{
+public:
+    static Barcode *create();
+
+protected:
+    bool validateDigits(int nDigits) override;
+};
+
+} // namespace brekode
