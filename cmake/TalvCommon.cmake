@@ -108,7 +108,7 @@ function(talv_core_library target)
     if(NOT _src)
         # Folder not filled yet; keep the target so that others can name it.
         set(_empty "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
-        file(WRITE "${_empty}" "")
+        file(WRITE "${_empty}" "// No sources in this folder yet.\n")
         set(_src "${_empty}")
     endif()
     add_library(${target} STATIC ${_src})
