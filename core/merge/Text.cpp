@@ -1,6 +1,7 @@
 #include "merge/Text.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 namespace quorvel::merge {
 
@@ -45,9 +46,15 @@ void Text::open()
     if (mFile.isOpen())
         mFile.close();
 
+    if (source().isEmpty()) {
+        setError(tr("No merge source file was given."));
+        return;
+    }
     mFile.setFileName(source());
     if (!mFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        setError(tr("Cannot open the merge source \"%1\": %2").arg(source(), mFile.errorString()));
+        // QFile gives no useful reason for a folder.
+        const QString reason = QFileInfo(source()).isDir() ? tr("it is a folder") : mFile.errorString();
+        setError(tr("Cannot open the merge source \"%1\": %2").arg(source(), reason));
         return;
     }
     if (!mLine1Keys)
