@@ -1,0 +1,294 @@
+#include "model/ColorManagement.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QVector>
+
+#include <lcms2.h>
+
+#include <algorithm>
+
+namespace quorvel::model {
+
+namespace {
+
+struct IntentRow
+{
+    const char *id;
+    cmsUInt32Number lcmsIntent;
+};
+
+// Listed in the order callers show them; the first one is the default.
+constexpr IntentRow kIntents[] = {
+    { "relative-colorimetric", INTENT_RELATIVE_COLORIMETRIC },
+    { "perceptual", INTENT_PERCEPTUAL },
+    { "saturation", INTENT_SATURATION },
+    { "absolute-colorimetric", INTENT_ABSOLUTE_COLORIMETRIC },
+};
+
+cmsUInt32Number lcmsIntentFor(const QString &id)
+{
+    const QString key = id.trimmed().toLower();
+    for (const IntentRow &row : kIntents) {
+        if (key == QLatin1String(row.id))
+            return row.lcmsIntent;
+    }
+    return INTENT_RELATIVE_COLORIMETRIC;
+}
+
+double clamp01(double v)
+{
+    return std::clamp(v, 0.0, 1.0);
+}
+
+CmykColor fallbackCmyk(const QColor &color)
+{
+    const double r = color.redF();
+    const double g = color.greenF();
+    const double b = color.blueF();
+    CmykColor out;
+    out.alpha = color.alphaF();
+    out.black = 1.0 - std::max({ r, g, b });
+    if (out.black >= 1.0) {
+        out.black = 1.0;
+        return out;
+    }
+    const double rest = 1.0 - out.black;
+    out.cyan = (1.0 - r - out.black) / rest;
+    out.magenta = (1.0 - g - out.black) / rest;
+    out.yellow = (1.0 - b - out.black) / rest;
+    return out;
+}
+
+cmsHPROFILE openProfile(const QString &path)
+{
+    return cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+}
+
+// The profiles and the transform of one conversion run: 8-bit RGBA in (alpha ignored),
+// CMYK doubles out in percent. Everything is released on destruction.
+class RgbToCmykTransform
+{
+public:
+    explicit RgbToCmykTransform(const ColorManagementOptions &options)
+    {
+        mSource = options.sourceIccPath.trimmed().isEmpty() ? cmsCreate_sRGBProfile()
+                                                            : openProfile(options.sourceIccPath);
+        mDestination = openProfile(options.destinationIccPath);
+        if (!mSource || !mDestination) {
+            mError = QStringLiteral("LittleCMS could not open the ICC transform profiles.");
+            return;
+        }
+        const cmsUInt32Number flags = options.blackPointCompensation ? cmsFLAGS_BLACKPOINTCOMPENSATION : 0;
+        mTransform = cmsCreateTransform(
+            mSource, TYPE_RGBA_8, mDestination, TYPE_CMYK_DBL, lcmsIntentFor(options.renderingIntent), flags);
+        if (!mTransform)
+            mError = QStringLiteral("LittleCMS could not create the RGB to CMYK transform.");
+    }
+
+    ~RgbToCmykTransform()
+    {
+        if (mTransform)
+            cmsDeleteTransform(mTransform);
+        if (mDestination)
+            cmsCloseProfile(mDestination);
+        if (mSource)
+            cmsCloseProfile(mSource);
+    }
+
+    RgbToCmykTransform(const RgbToCmykTransform &) = delete;
+    RgbToCmykTransform &operator=(const RgbToCmykTransform &) = delete;
+
+    bool isValid() const { return mTransform != nullptr; }
+    QString error() const { return mError; }
+
+    // rgba: count * 4 bytes; ink: count * 4 doubles.
+    void transform(const uchar *rgba, double *ink, cmsUInt32Number count) const
+    {
+        cmsDoTransform(mTransform, rgba, ink, count);
+    }
+
+private:
+    cmsHPROFILE mSource = nullptr;
+    cmsHPROFILE mDestination = nullptr;
+    cmsHTRANSFORM mTransform = nullptr;
+    QString mError;
+};
+
+// The engine gives floating-point ink in percent.
+CmykColor cmykFromInk(const double *ink, double alpha)
+{
+    CmykColor out;
+    out.cyan = clamp01(ink[0] / 100.0);
+    out.magenta = clamp01(ink[1] / 100.0);
+    out.yellow = clamp01(ink[2] / 100.0);
+    out.black = clamp01(ink[3] / 100.0);
+    out.alpha = alpha;
+    return out;
+}
+
+QRgb displayRgb(const CmykColor &cmyk)
+{
+    const double r = clamp01(1.0 - std::min(1.0, cmyk.cyan + cmyk.black));
+    const double g = clamp01(1.0 - std::min(1.0, cmyk.magenta + cmyk.black));
+    const double b = clamp01(1.0 - std::min(1.0, cmyk.yellow + cmyk.black));
+    return QColor::fromRgbF(r, g, b, clamp01(cmyk.alpha)).rgba();
+}
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool ColorManagement::isAvailable()
+{
+    return true;
+}
+
+QString ColorManagement::engineName()
+{
+    return QStringLiteral("LittleCMS");
+}
+
+QStringList ColorManagement::supportedRenderingIntents()
+{
+    QStringList ids;
+    for (const IntentRow &row : kIntents)
+        ids << QLatin1String(row.id);
+    return ids;
+}
+
+bool ColorManagement::isValidProfile(const QString &path, QString *error)
+{
+    if (error)
+        error->clear();
+    if (isBlank(path))
+        return true;
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("ICC profile file does not exist.");
+        return false;
+    }
+    cmsHPROFILE profile = openProfile(path);
+    if (!profile) {
+        if (error)
+            *error = QStringLiteral("LittleCMS could not open the ICC profile.");
+        return false;
+    }
+    cmsCloseProfile(profile);
+    return true;
+}
+
+CmykColor ColorManagement::convertRgbToCmyk(
+    const QColor &color, const ColorManagementOptions &options, QString *error)
+{
+    if (error)
+        error->clear();
+    if (isBlank(options.destinationIccPath)) {
+        if (error)
+            *error = QStringLiteral("No destination CMYK ICC profile was provided.");
+        return fallbackCmyk(color);
+    }
+    const RgbToCmykTransform transform(options);
+    if (!transform.isValid()) {
+        if (error)
+            *error = transform.error();
+        return fallbackCmyk(color);
+    }
+    const uchar rgba[4]
+        = { uchar(color.red()), uchar(color.green()), uchar(color.blue()), uchar(color.alpha()) };
+    double ink[4] = { 0, 0, 0, 0 };
+    transform.transform(rgba, ink, 1);
+    return cmykFromInk(ink, color.alphaF());
+}
+
+QImage ColorManagement::applyIccPreviewTransform(
+    const QImage &image, const ColorManagementOptions &options, QStringList *messages)
+{
+    if (image.isNull())
+        return image;
+    if (isBlank(options.destinationIccPath)) {
+        if (messages)
+            messages->append(
+                QStringLiteral("No destination CMYK ICC profile was provided; image was left unchanged."));
+        return image;
+    }
+
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    QImage result(source.size(), QImage::Format_ARGB32);
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    result.setDotsPerMeterX(image.dotsPerMeterX());
+    result.setDotsPerMeterY(image.dotsPerMeterY());
+
+    const int width = source.width();
+    const int height = source.height();
+
+    // Pass 1: number the distinct source values. The hash maps a value to its index
+    // in `unique` first and to its display value once the colours are converted.
+    QHash<QRgb, QRgb> cache;
+    cache.reserve(std::min(qsizetype(width) * height, qsizetype(1) << 16));
+    QVector<QRgb> unique;
+    for (int y = 0; y < height; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            auto it = cache.constFind(line[x]);
+            if (it == cache.constEnd()) {
+                cache.insert(line[x], QRgb(unique.size()));
+                unique.append(line[x]);
+            }
+        }
+    }
+
+    // One transform for the whole image, fed every distinct colour in one run; the
+    // engine converts each pixel independently, so this equals converting them one by one.
+    const RgbToCmykTransform transform(options);
+    QVector<QRgb> converted(unique.size());
+    if (transform.isValid()) {
+        // Fed in blocks so that the scratch buffers stay small for photos with
+        // millions of colours.
+        constexpr int kBlock = 1024;
+        uchar rgba[kBlock * 4];
+        double ink[kBlock * 4];
+        for (int start = 0; start < unique.size(); start += kBlock) {
+            const int count = std::min(kBlock, int(unique.size()) - start);
+            for (int i = 0; i < count; ++i) {
+                const QColor color = QColor::fromRgba(unique[start + i]);
+                rgba[4 * i] = uchar(color.red());
+                rgba[4 * i + 1] = uchar(color.green());
+                rgba[4 * i + 2] = uchar(color.blue());
+                rgba[4 * i + 3] = uchar(color.alpha());
+            }
+            transform.transform(rgba, ink, cmsUInt32Number(count));
+            for (int i = 0; i < count; ++i) {
+                const double alpha = QColor::fromRgba(unique[start + i]).alphaF();
+                converted[start + i] = displayRgb(cmykFromInk(ink + 4 * i, alpha));
+            }
+        }
+    } else {
+        for (int i = 0; i < unique.size(); ++i)
+            converted[i] = displayRgb(fallbackCmyk(QColor::fromRgba(unique[i])));
+    }
+
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        it.value() = converted[int(it.value())];
+
+    // Pass 2: write the result.
+    for (int y = 0; y < height; ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        QRgb *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = cache.value(in[x]);
+    }
+
+    if (messages) {
+        messages->append(QStringLiteral("Applied ICC CMYK preview transform using %1 unique source color(s).")
+                             .arg(cache.size()));
+        if (!transform.isValid())
+            messages->append(transform.error());
+    }
+    return result;
+}
+
+} // namespace quorvel::model
