@@ -1,0 +1,360 @@
+#include "templates/XmlTemplateParser.h"
+
+#include "templates/Db.h"
+#include "templates/FrameCd.h"
+#include "templates/FrameContinuous.h"
+#include "templates/FrameEllipse.h"
+#include "templates/FramePath.h"
+#include "templates/FrameRect.h"
+#include "templates/FrameRound.h"
+#include "templates/MarkupCircle.h"
+#include "templates/MarkupEllipse.h"
+#include "templates/MarkupLine.h"
+#include "templates/MarkupMargin.h"
+#include "templates/MarkupRect.h"
+#include "templates/XmlUtil.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+
+namespace quorvel::model {
+
+namespace {
+
+void warnBadElement(const QDomNode &node)
+{
+    qWarning() << "Warning: bad element: " << node.toElement().tagName() << ", Ignored.";
+}
+
+Distance length(const QDomElement &node, const char *name, Distance default_value = Distance())
+{
+    return XmlUtil::getLengthAttr(node, QLatin1String(name), default_value);
+}
+
+QString text(const QDomElement &node, const char *name)
+{
+    return XmlUtil::getStringAttr(node, QLatin1String(name), QString());
+}
+
+// "waste" of 0 or more stands for both wastes; absent or negative, the two are given apart.
+void readWastes(const QDomElement &node, Distance *xWaste, Distance *yWaste)
+{
+    const Distance waste = length(node, "waste", Distance::pt(-1));
+    if (waste >= Distance()) {
+        *xWaste = waste;
+        *yWaste = waste;
+    } else {
+        *xWaste = length(node, "x_waste");
+        *yWaste = length(node, "y_waste");
+    }
+}
+
+} // namespace
+
+QList<Template> XmlTemplateParser::readFile(const QString &fileName)
+{
+    return readFile(fileName, ORIGINALS);
+}
+
+QList<Template> XmlTemplateParser::readEquivsFromFile(const QString &fileName)
+{
+    return readFile(fileName, EQUIVALENTS);
+}
+
+QList<Template> XmlTemplateParser::readFile(const QString &fileName, Pass pass)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning() << "Error: Cannot read file " << fileName << ": " << file.errorString();
+        return {};
+    }
+    QDomDocument doc;
+    QString errorMsg;
+    int errorLine = 0;
+    int errorColumn = 0;
+    if (!doc.setContent(&file, false, &errorMsg, &errorLine, &errorColumn)) {
+        qWarning() << "Error: Parse error at line " << errorLine << "column " << errorColumn << ": " << errorMsg;
+        return {};
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("Quorvel-templates")) {
+        qWarning() << "Error: Not a Quorvel-templates file";
+        return {};
+    }
+    return parseRootNode(root, fileName, pass);
+}
+
+QList<Template> XmlTemplateParser::parseRootNode(const QDomElement &root, const QString &fileName, Pass pass)
+{
+    QList<Template> templates;
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isComment())
+            continue;
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName() != QLatin1String("Template")) {
+            warnBadElement(node);
+            continue;
+        }
+        // The attribute's presence decides, even when it is empty.
+        const bool isEquiv = element.hasAttribute(QStringLiteral("equiv"));
+        if (isEquiv != (pass == EQUIVALENTS))
+            continue;
+        Template tmplate = parseTemplateNode(element, fileName);
+        if (tmplate.isNull())
+            qWarning() << "Warning: could not create template, Ignored.";
+        else
+            templates.append(std::move(tmplate));
+    }
+    return templates;
+}
+
+Template XmlTemplateParser::parseTemplateNode(const QDomElement &node, const QString &fileName)
+{
+    QString brand = text(node, "brand");
+    QString part = text(node, "part");
+    if (brand.isEmpty() || part.isEmpty()) {
+        const QStringList words = text(node, "name").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // A single word cannot give both brand and part.
+        if (words.size() < 2) {
+            qWarning() << "Error: missing name or brand/part attributes.";
+            return Template();
+        }
+        brand = words.at(0);
+        part = words.at(1);
+    }
+
+    const QString equiv = text(node, "equiv");
+    if (!equiv.isEmpty()) {
+        Template tmplate = Template::fromEquiv(brand, part, equiv);
+        if (tmplate.isNull())
+            return tmplate;
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (child.isComment())
+                continue;
+            if (child.toElement().tagName() == QLatin1String("Meta"))
+                parseMetaNode(child.toElement(), tmplate);
+            else
+                warnBadElement(child);
+        }
+        return tmplate;
+    }
+
+    const QString description = XmlUtil::getI18nAttr(node, QStringLiteral("description"), QString());
+    QString paperId = text(node, "size");
+    Distance pageWidth;
+    Distance pageHeight;
+    Distance rollWidth;
+    if (Db::isPaperIdKnown(paperId)) {
+        const Paper paper = Db::lookupPaperFromId(paperId);
+        pageWidth = paper.width();
+        pageHeight = paper.height();
+        paperId = paper.id();
+    } else {
+        pageWidth = length(node, "width");
+        pageHeight = length(node, "height");
+        rollWidth = length(node, "roll_width");
+    }
+
+    Template tmplate(brand, part, description, paperId, pageWidth, pageHeight, rollWidth, fileName, false);
+
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isComment())
+            continue;
+        const QDomElement element = child.toElement();
+        const QString tag = element.tagName();
+        if (tag == QLatin1String("Meta"))
+            parseMetaNode(element, tmplate);
+        else if (tag == QLatin1String("Label-rectangle"))
+            parseLabelRectangleNode(element, tmplate);
+        else if (tag == QLatin1String("Label-ellipse"))
+            parseLabelEllipseNode(element, tmplate);
+        else if (tag == QLatin1String("Label-round"))
+            parseLabelRoundNode(element, tmplate);
+        else if (tag == QLatin1String("Label-cd"))
+            parseLabelCdNode(element, tmplate);
+        else if (tag == QLatin1String("Label-path"))
+            parseLabelPathNode(element, tmplate);
+        else if (tag == QLatin1String("Label-continuous"))
+            parseLabelContinuousNode(element, tmplate);
+        else
+            warnBadElement(child);
+    }
+    return tmplate;
+}
+
+void XmlTemplateParser::parseMetaNode(const QDomElement &node, Template &tmplate)
+{
+    const QString productUrl = text(node, "product_url");
+    if (!productUrl.isEmpty())
+        tmplate.setProductUrl(productUrl);
+    const QString category = text(node, "category");
+    if (!category.isEmpty())
+        tmplate.addCategory(category);
+}
+
+void XmlTemplateParser::parseLabelRectangleNode(const QDomElement &node, Template &tmplate)
+{
+    const QString id = XmlUtil::getStringAttr(node, QStringLiteral("id"), QStringLiteral("0"));
+    const Distance w = length(node, "width");
+    const Distance h = length(node, "height");
+    const Distance r = length(node, "round");
+    Distance xWaste, yWaste;
+    readWastes(node, &xWaste, &yWaste);
+
+    FrameRect frame(w, h, r, xWaste, yWaste, id);
+    parseLabelNodeCommon(node, frame);
+    tmplate.addFrame(frame);
+}
+
+void XmlTemplateParser::parseLabelEllipseNode(const QDomElement &node, Template &tmplate)
+{
+    const QString id = XmlUtil::getStringAttr(node, QStringLiteral("id"), QStringLiteral("0"));
+    const Distance w = length(node, "width");
+    const Distance h = length(node, "height");
+    const Distance waste = length(node, "waste");
+
+    FrameEllipse frame(w, h, waste, id);
+    parseLabelNodeCommon(node, frame);
+    tmplate.addFrame(frame);
+}
+
+void XmlTemplateParser::parseLabelRoundNode(const QDomElement &node, Template &tmplate)
+{
+    const QString id = XmlUtil::getStringAttr(node, QStringLiteral("id"), QStringLiteral("0"));
+    const Distance r = length(node, "radius");
+    const Distance waste = length(node, "waste");
+
+    FrameRound frame(r, waste, id);
+    parseLabelNodeCommon(node, frame);
+    tmplate.addFrame(frame);
+}
+
+void XmlTemplateParser::parseLabelCdNode(const QDomElement &node, Template &tmplate)
+{
+    const QString id = XmlUtil::getStringAttr(node, QStringLiteral("id"), QStringLiteral("0"));
+    const Distance r1 = length(node, "radius");
+    const Distance r2 = length(node, "hole");
+    const Distance w = length(node, "width");
+    const Distance h = length(node, "height");
+    const Distance waste = length(node, "waste");
+
+    FrameCd frame(r1, r2, w, h, waste, id);
+    parseLabelNodeCommon(node, frame);
+    tmplate.addFrame(frame);
+}
+
+void XmlTemplateParser::parseLabelPathNode(const QDomElement &node, Template &tmplate)
+{
+    const QString id = XmlUtil::getStringAttr(node, QStringLiteral("id"), QStringLiteral("0"));
+    // Path data is in picas unless the file says otherwise.
+    const Units dUnits = XmlUtil::getUnitsAttr(node, QStringLiteral("d_units"), Units::pc());
+    const QPainterPath path = XmlUtil::getPathDataAttr(node, QStringLiteral("d"), dUnits);
+    Distance xWaste, yWaste;
+    readWastes(node, &xWaste, &yWaste);
+
+    FramePath frame(path, xWaste, yWaste, dUnits, id);
+    parseLabelNodeCommon(node, frame);
+    tmplate.addFrame(frame);
+}
+
+void XmlTemplateParser::parseLabelContinuousNode(const QDomElement &node, Template &tmplate)
+{
+    const QString id = XmlUtil::getStringAttr(node, QStringLiteral("id"), QStringLiteral("0"));
+    const Distance w = length(node, "width");
+    const Distance h = length(node, "height");
+    const Distance hMin = length(node, "min_height");
+    const Distance hMax = length(node, "max_height");
+    const Distance hDefault = length(node, "default_height");
+
+    FrameContinuous frame(w, hMin, hMax, hDefault, id);
+    if (h > Distance())
+        frame.setH(h);
+    parseLabelNodeCommon(node, frame);
+    tmplate.addFrame(frame);
+}
+
+void XmlTemplateParser::parseLabelNodeCommon(const QDomElement &node, Frame &frame)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isComment())
+            continue;
+        const QDomElement element = child.toElement();
+        const QString tag = element.tagName();
+        if (tag == QLatin1String("Layout"))
+            parseLayoutNode(element, frame);
+        else if (tag == QLatin1String("Markup-margin"))
+            parseMarkupMarginNode(element, frame);
+        else if (tag == QLatin1String("Markup-line"))
+            parseMarkupLineNode(element, frame);
+        else if (tag == QLatin1String("Markup-circle"))
+            parseMarkupCircleNode(element, frame);
+        else if (tag == QLatin1String("Markup-rect"))
+            parseMarkupRectNode(element, frame);
+        else if (tag == QLatin1String("Markup-ellipse"))
+            parseMarkupEllipseNode(element, frame);
+        else
+            warnBadElement(child);
+    }
+}
+
+void XmlTemplateParser::parseLayoutNode(const QDomElement &node, Frame &frame)
+{
+    const int nx = XmlUtil::getIntAttr(node, QStringLiteral("nx"), 1);
+    const int ny = XmlUtil::getIntAttr(node, QStringLiteral("ny"), 1);
+    const Distance x0 = length(node, "x0");
+    const Distance y0 = length(node, "y0");
+    const Distance dx = length(node, "dx");
+    const Distance dy = length(node, "dy");
+    frame.addLayout(Layout(nx, ny, x0, y0, dx, dy));
+}
+
+void XmlTemplateParser::parseMarkupMarginNode(const QDomElement &node, Frame &frame)
+{
+    const Distance size = length(node, "size");
+    const Distance xSize = length(node, "x_size");
+    const Distance ySize = length(node, "y_size");
+    if (size > Distance())
+        frame.addMarkup(MarkupMargin(size));
+    else
+        frame.addMarkup(MarkupMargin(xSize, ySize));
+}
+
+void XmlTemplateParser::parseMarkupLineNode(const QDomElement &node, Frame &frame)
+{
+    // Locals keep the attributes read, and warned about, in their order.
+    const Distance x1 = length(node, "x1");
+    const Distance y1 = length(node, "y1");
+    const Distance x2 = length(node, "x2");
+    const Distance y2 = length(node, "y2");
+    frame.addMarkup(MarkupLine(x1, y1, x2, y2));
+}
+
+void XmlTemplateParser::parseMarkupCircleNode(const QDomElement &node, Frame &frame)
+{
+    const Distance x0 = length(node, "x0");
+    const Distance y0 = length(node, "y0");
+    const Distance r = length(node, "radius");
+    frame.addMarkup(MarkupCircle(x0, y0, r));
+}
+
+void XmlTemplateParser::parseMarkupRectNode(const QDomElement &node, Frame &frame)
+{
+    const Distance x1 = length(node, "x1");
+    const Distance y1 = length(node, "y1");
+    const Distance w = length(node, "w");
+    const Distance h = length(node, "h");
+    const Distance r = length(node, "r");
+    frame.addMarkup(MarkupRect(x1, y1, w, h, r));
+}
+
+void XmlTemplateParser::parseMarkupEllipseNode(const QDomElement &node, Frame &frame)
+{
+    const Distance x1 = length(node, "x1");
+    const Distance y1 = length(node, "y1");
+    const Distance w = length(node, "w");
+    const Distance h = length(node, "h");
+    frame.addMarkup(MarkupEllipse(x1, y1, w, h));
+}
+
+} // namespace quorvel::model
