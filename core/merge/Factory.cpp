@@ -1,6 +1,7 @@
 #include "merge/Factory.h"
 
 #include "merge/None.h"
+#include "merge/PluginDataSource.h"
 #include "merge/TextKinds.h"
 
 namespace quorvel::merge {
@@ -124,6 +125,14 @@ void Factory::registerBackend(const QString& id, const QString& name, SourceType
     }
     mBackendIdMap.insert(id, entry);
     mBackendNameMap.insert(name, entry);
+}
+
+void Factory::registerPluginBackend(const QString& id, const QString& name, SourceType type,
+                                    talv::plugins::IDataSourcePlugin* plugin)
+{
+    // The plug-in goes in before its creator, so that the creator always finds it.
+    PluginDataSource::registerPlugin(id, plugin);
+    registerBackend(id, name, type, [id]() -> Merge* { return PluginDataSource::create(id); });
 }
 
 } // namespace quorvel::merge

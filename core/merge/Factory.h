@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace talv::plugins {
+class IDataSourcePlugin;
+}
+
 namespace quorvel::merge {
 
 class Merge;
@@ -48,6 +52,11 @@ public:
     // Registering an id again replaces its entry in place, so each kind is listed once.
     static void registerBackend(const QString& id, const QString& name, SourceType type,
                                 const std::function<Merge*()>& create);
+    // A data-source plug-in as the kind "plugin:" + its id. The plug-in is not owned and
+    // must stay loaded for the rest of the process. Registering it again (each designer
+    // window loads its plug-ins) updates the kind instead of listing it twice.
+    static void registerPluginBackend(const QString& id, const QString& name, SourceType type,
+                                      talv::plugins::IDataSourcePlugin* plugin);
 
 private:
     Factory();

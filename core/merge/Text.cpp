@@ -45,6 +45,8 @@ void Text::open()
     mWidest = 0;
     if (mFile.isOpen())
         mFile.close();
+    mBuffer.clear();
+    mBufferPos = 0;
 
     if (source().isEmpty()) {
         setError(tr("No merge source file was given."));
@@ -74,6 +76,26 @@ void Text::close()
     if (mFile.error() != QFileDevice::NoError)
         setError(tr("Cannot read the merge source \"%1\": %2").arg(source(), mFile.errorString()));
     mFile.close();
+    mBuffer.clear();
+    mBufferPos = 0;
+}
+
+// Reads ahead in blocks: one device call per byte costs more than the parsing itself.
+bool Text::nextByte(char& c)
+{
+    if (mBufferPos >= mBuffer.size()) {
+        if (!mFile.isOpen())
+            return false;
+        constexpr qint64 kBlock = 64 * 1024;
+        mBuffer.resize(kBlock);
+        const qint64 n = mFile.read(mBuffer.data(), kBlock);
+        mBuffer.resize(qMax<qint64>(n, 0));
+        mBufferPos = 0;
+        if (n <= 0)
+            return false;
+    }
+    c = mBuffer.at(mBufferPos++);
+    return true;
 }
 
 Record Text::readNextRecord()
@@ -98,14 +120,11 @@ QStringList Text::parseLine()
     State state = FieldStart;
     auto emitField = [&] {
         fields.append(QString::fromUtf8(field));
-        field.clear();
+        field.truncate(0);
     };
 
-    if (!mFile.isOpen())
-        return fields;
-
     char c;
-    while (mFile.getChar(&c)) {
+    while (nextByte(c)) {
         switch (state) {
         case FieldStart:
             if (c == '\n') {

@@ -29,9 +29,13 @@ protected:
     explicit Text(const Text* other);
 
 private:
+    bool nextByte(char& c);
+
     QChar mDelimiter;
     bool mLine1Keys;
     QFile mFile;
+    QByteArray mBuffer; // bytes read ahead from mFile, consumed from mBufferPos
+    qsizetype mBufferPos = 0;
     QStringList mKeys;
     int mWidest = 0;
 };

@@ -1,0 +1,88 @@
+#include "merge/PluginDataSource.h"
+
+#include <talv/plugins/DataSourceConfig.h>
+#include <talv/plugins/IDataSourcePlugin.h>
+
+namespace quorvel::merge {
+
+QMap<QString, talv::plugins::IDataSourcePlugin*> PluginDataSource::sRegistry;
+
+PluginDataSource::PluginDataSource(const QString& id, talv::plugins::IDataSourcePlugin* plugin)
+    : mPlugin(plugin)
+{
+    setId(id);
+}
+
+PluginDataSource::PluginDataSource(const PluginDataSource* other)
+    : Merge(other), mPlugin(other->mPlugin), mFields(other->mFields), mPluginRecords(other->mPluginRecords)
+{
+}
+
+void PluginDataSource::registerPlugin(const QString& id, talv::plugins::IDataSourcePlugin* plugin)
+{
+    sRegistry.insert(id, plugin);
+}
+
+Merge* PluginDataSource::create(const QString& id)
+{
+    talv::plugins::IDataSourcePlugin* plugin = sRegistry.value(id);
+    return plugin ? new PluginDataSource(id, plugin) : nullptr;
+}
+
+Merge* PluginDataSource::clone() const
+{
+    return new PluginDataSource(this);
+}
+
+QStringList PluginDataSource::keys() const
+{
+    return mFields;
+}
+
+QString PluginDataSource::primaryKey() const
+{
+    return mFields.isEmpty() ? QString() : mFields.first();
+}
+
+void PluginDataSource::open()
+{
+    mNextIndex = 0;
+    mFields.clear();
+    mPluginRecords.clear();
+    if (!mPlugin) {
+        setError(tr("No data source plug-in is loaded for \"%1\".").arg(id()));
+        return;
+    }
+
+    talv::plugins::DataSourceConfig config;
+    config.source = source();
+    // Empty options: each plug-in applies its own defaults.
+    if (!mPlugin->open(config)) {
+        setError(tr("The data source plug-in \"%1\" could not read \"%2\".").arg(mPlugin->name(), source()));
+        return;
+    }
+    mFields = mPlugin->fields();
+    mPluginRecords = mPlugin->records();
+}
+
+void PluginDataSource::close()
+{
+    mNextIndex = 0;
+}
+
+Record PluginDataSource::readNextRecord()
+{
+    // A record without entries would end reading and lose every record after it; skip it.
+    while (mNextIndex < mPluginRecords.size()) {
+        const QMap<QString, QVariant>& entries = mPluginRecords.at(mNextIndex++);
+        if (entries.isEmpty())
+            continue;
+        Record record;
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+            record.insert(it.key(), it.value().toString());
+        return record;
+    }
+    return {};
+}
+
+} // namespace quorvel::merge
