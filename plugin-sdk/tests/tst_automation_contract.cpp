@@ -71,20 +71,20 @@ void AutomationContractTest::verdicts()
     const bool accepted = validateAutomationJobContract(job, result, formatMessage);
 
     QCOMPARE(accepted, error.isEmpty());
-    QCOMPARE(result.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(result.errors, error.isEmpty() ? QStringList() : QStringList { error });
     QVERIFY(result.warnings.isEmpty());
     QVERIFY(!result.success);
     QVERIFY(result.processingPath.isEmpty() && result.archivePath.isEmpty());
 
     const QJsonObject written = QJsonObject::fromVariantMap(result.metadata);
-    QCOMPARE(written.value(QLatin1String("format")).toString(),
-             job.value(QLatin1String("format")).toString());
+    QCOMPARE(
+        written.value(QLatin1String("format")).toString(), job.value(QLatin1String("format")).toString());
     QCOMPARE(written.value(QLatin1String("schemaVersion")).toString(),
-             job.value(QLatin1String("schemaVersion")).toString());
+        job.value(QLatin1String("schemaVersion")).toString());
     if (!accepted) {
         // A refused job tells only what kind of record it was.
         QCOMPARE(QStringList(written.keys()),
-                 (QStringList{QStringLiteral("format"), QStringLiteral("schemaVersion")}));
+            (QStringList { QStringLiteral("format"), QStringLiteral("schemaVersion") }));
         return;
     }
     if (metadataExact)
@@ -97,7 +97,7 @@ void AutomationContractTest::metadataTypes()
 {
     QJsonObject job = loadCases().value(QLatin1String("base")).toObject();
     job.insert(QStringLiteral("operatorForm"),
-               QJsonObject{{QStringLiteral("fields"), QJsonArray{QJsonObject{{"name", "lot"}}}}});
+        QJsonObject { { QStringLiteral("fields"), QJsonArray { QJsonObject { { "name", "lot" } } } } });
     AutomationResult result;
     QVERIFY(validateAutomationJobContract(job, result, QStringLiteral("%1")));
 
@@ -105,28 +105,28 @@ void AutomationContractTest::metadataTypes()
     QCOMPARE(metadata.value(QStringLiteral("quantity")).typeId(), QMetaType::Int);
     QCOMPARE(metadata.value(QStringLiteral("recordFirst")).typeId(), QMetaType::Int);
     QCOMPARE(metadata.value(QStringLiteral("recordLast")).typeId(), QMetaType::Int);
-    for (const char *key : {"recordCount", "filterCount", "sortFieldCount", "conditionalRuleCount",
-                            "operatorFormFieldCount"})
+    for (const char *key :
+        { "recordCount", "filterCount", "sortFieldCount", "conditionalRuleCount", "operatorFormFieldCount" })
         QCOMPARE(metadata.value(QLatin1String(key)).typeId(), QMetaType::LongLong);
     QCOMPARE(metadata.value(QStringLiteral("runtimeVariableFields")).typeId(), QMetaType::QStringList);
     QCOMPARE(metadata.value(QStringLiteral("runtimeVariableFields")).toStringList(),
-             QStringList{QStringLiteral("lot")});
+        QStringList { QStringLiteral("lot") });
 }
 
 void AutomationContractTest::keepsOtherEntriesOfTheResult()
 {
     AutomationResult result;
-    result.errors = QStringList{QStringLiteral("earlier")};
+    result.errors = QStringList { QStringLiteral("earlier") };
     result.metadata.insert(QStringLiteral("format"), QStringLiteral("stale"));
     result.metadata.insert(QStringLiteral("source"), QStringLiteral("cli"));
 
-    const QJsonObject job{{"format", "TALV_AUTOMATION_JOB"}, {"schemaVersion", "1.0"}};
+    const QJsonObject job { { "format", "TALV_AUTOMATION_JOB" }, { "schemaVersion", "1.0" } };
     QVERIFY(!validateAutomationJobContract(job, result, QStringLiteral("%1")));
 
-    QCOMPARE(result.errors, (QStringList{QStringLiteral("earlier"),
-                                         QStringLiteral("Automation job template is required.")}));
-    QCOMPARE(result.metadata.value(QStringLiteral("format")).toString(),
-             QStringLiteral("TALV_AUTOMATION_JOB"));
+    QCOMPARE(result.errors,
+        (QStringList { QStringLiteral("earlier"), QStringLiteral("Automation job template is required.") }));
+    QCOMPARE(
+        result.metadata.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_AUTOMATION_JOB"));
     QCOMPARE(result.metadata.value(QStringLiteral("source")).toString(), QStringLiteral("cli"));
 }
 

@@ -32,26 +32,28 @@ void addCaseRows(const char *section)
 
 QStringList expectedErrors(const QString &error)
 {
-    return error.isEmpty() ? QStringList() : QStringList{error};
+    return error.isEmpty() ? QStringList() : QStringList { error };
 }
 
 QJsonObject filterJob(const QString &pattern)
 {
-    return QJsonObject{{"filters", QJsonArray{QJsonObject{{"field", "lot"}, {"op", "regex"}, {"value", pattern}}}}};
+    return QJsonObject { { "filters",
+        QJsonArray { QJsonObject { { "field", "lot" }, { "op", "regex" }, { "value", pattern } } } } };
 }
 
 QJsonObject conditionalJob(const QString &pattern)
 {
-    const QJsonObject condition{{"field", "lot"}, {"op", "regex"}, {"value", pattern}};
-    return QJsonObject{{"conditional", QJsonArray{QJsonObject{{"when", QJsonArray{condition}},
-                                                              {"set", QJsonObject{{"n", "x"}}}}}}};
+    const QJsonObject condition { { "field", "lot" }, { "op", "regex" }, { "value", pattern } };
+    return QJsonObject { { "conditional",
+        QJsonArray { QJsonObject {
+            { "when", QJsonArray { condition } }, { "set", QJsonObject { { "n", "x" } } } } } } };
 }
 
 QJsonObject formJob(const QString &pattern)
 {
-    const QJsonObject field{{"name", "lot"}, {"pattern", pattern}};
-    return QJsonObject{{"operatorForm", QJsonObject{{"fields", QJsonArray{field}},
-                                                    {"values", QJsonObject{{"lot", "a"}}}}}};
+    const QJsonObject field { { "name", "lot" }, { "pattern", pattern } };
+    return QJsonObject { { "operatorForm",
+        QJsonObject { { "fields", QJsonArray { field } }, { "values", QJsonObject { { "lot", "a" } } } } } };
 }
 
 } // namespace
@@ -79,9 +81,9 @@ void AutomationRulesTest::dataRules()
     QFETCH(QJsonObject, job);
     QFETCH(QString, error);
     const QJsonObject before = job;
-    QStringList errors{QStringLiteral("earlier")};
+    QStringList errors { QStringLiteral("earlier") };
     QCOMPARE(validateAutomationJobDataRules(job, errors), error.isEmpty());
-    QCOMPARE(errors, QStringList{QStringLiteral("earlier")} + expectedErrors(error));
+    QCOMPARE(errors, QStringList { QStringLiteral("earlier") } + expectedErrors(error));
     QCOMPARE(job, before);
 }
 
@@ -127,9 +129,8 @@ void AutomationRulesTest::patternLength_data()
     QTest::newRow("filter at the bound") << filterJob(longest) << true << QString();
     QTest::newRow("filter over the bound")
         << filterJob(tooLong) << true << QStringLiteral("Automation job filter 'lot' regex is invalid.");
-    QTest::newRow("conditional over the bound")
-        << conditionalJob(tooLong) << true
-        << QStringLiteral("Automation job conditional 'lot' regex is invalid.");
+    QTest::newRow("conditional over the bound") << conditionalJob(
+        tooLong) << true << QStringLiteral("Automation job conditional 'lot' regex is invalid.");
     QTest::newRow("form pattern at the bound")
         << formJob(QStringLiteral("a|") + longest.left(automationJobMaxPatternLength - 2)) << false
         << QString();
@@ -152,15 +153,17 @@ void AutomationRulesTest::patternLength()
 
 void AutomationRulesTest::patternsCompileOncePerJob()
 {
-    const QJsonObject sameLot{{"field", "lot"}, {"op", "regex"}, {"value", "^L[0-9]+$"}};
-    const QJsonObject otherField{{"field", "sku"}, {"op", "regex"}, {"value", "^L[0-9]+$"}};
-    const QJsonObject job{
-        {"filters", QJsonArray{sameLot, otherField, sameLot}},
-        {"conditional", QJsonArray{QJsonObject{{"when", QJsonArray{sameLot}}, {"set", QJsonObject{{"n", "x"}}}}}},
-        {"operatorForm",
-         QJsonObject{{"fields", QJsonArray{QJsonObject{{"name", "lot"}, {"pattern", "^L[0-9]+$"}},
-                                           QJsonObject{{"name", "shift"}, {"pattern", "^[A-C]$"}}}},
-                     {"values", QJsonObject{{"lot", "L12"}, {"shift", "B"}}}}}};
+    const QJsonObject sameLot { { "field", "lot" }, { "op", "regex" }, { "value", "^L[0-9]+$" } };
+    const QJsonObject otherField { { "field", "sku" }, { "op", "regex" }, { "value", "^L[0-9]+$" } };
+    const QJsonObject job { { "filters", QJsonArray { sameLot, otherField, sameLot } },
+        { "conditional",
+            QJsonArray { QJsonObject {
+                { "when", QJsonArray { sameLot } }, { "set", QJsonObject { { "n", "x" } } } } } },
+        { "operatorForm",
+            QJsonObject { { "fields",
+                              QJsonArray { QJsonObject { { "name", "lot" }, { "pattern", "^L[0-9]+$" } },
+                                  QJsonObject { { "name", "shift" }, { "pattern", "^[A-C]$" } } } },
+                { "values", QJsonObject { { "lot", "L12" }, { "shift", "B" } } } } } };
 
     AutomationJobPatternCache patterns;
     QStringList errors;
@@ -194,8 +197,8 @@ void AutomationRulesTest::stringValue_data()
     QTest::newRow("false") << QJsonValue(false) << QStringLiteral("false");
     QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QString();
     QTest::newRow("undefined") << QJsonValue(QJsonValue::Undefined) << QString();
-    QTest::newRow("array") << QJsonValue(QJsonArray{1, 2}) << QString();
-    QTest::newRow("object") << QJsonValue(QJsonObject{{"a", 1}}) << QString();
+    QTest::newRow("array") << QJsonValue(QJsonArray { 1, 2 }) << QString();
+    QTest::newRow("object") << QJsonValue(QJsonObject { { "a", 1 } }) << QString();
 }
 
 void AutomationRulesTest::stringValue()

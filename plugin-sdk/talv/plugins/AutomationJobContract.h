@@ -54,15 +54,15 @@ inline qint64 automationJobArraySize(const QJsonObject &job, const char *key)
 // never touches success, warnings or the two paths. "format" and "schemaVersion" always go
 // into result.metadata, the other keys only for an accepted job. formatMessage is the caller's
 // text for a record of another kind; its %1 receives the job's "format".
-inline bool validateAutomationJobContract(const QJsonObject &job, AutomationResult &result,
-                                          const QString &formatMessage)
+inline bool validateAutomationJobContract(
+    const QJsonObject &job, AutomationResult &result, const QString &formatMessage)
 {
     using detail::refuseAutomationJob;
 
     const QString format = automationJobTextValue(job.value(QLatin1String("format")));
     result.metadata.insert(QStringLiteral("format"), format);
-    result.metadata.insert(QStringLiteral("schemaVersion"),
-                           automationJobTextValue(job.value(QLatin1String("schemaVersion"))));
+    result.metadata.insert(
+        QStringLiteral("schemaVersion"), automationJobTextValue(job.value(QLatin1String("schemaVersion"))));
 
     if (format != QLatin1String("TALV_AUTOMATION_JOB"))
         return refuseAutomationJob(result, formatMessage.arg(format));
@@ -89,11 +89,9 @@ inline bool validateAutomationJobContract(const QJsonObject &job, AutomationResu
     const int recordFirst = automationJobIntValue(job.value(QLatin1String("recordFirst")), 1);
     const int recordLast = automationJobIntValue(job.value(QLatin1String("recordLast")), defaultLast);
     if (recordFirst < 1)
-        return refuseAutomationJob(result,
-                                   QStringLiteral("Automation job recordFirst must be at least 1."));
+        return refuseAutomationJob(result, QStringLiteral("Automation job recordFirst must be at least 1."));
     if (recordLast < recordFirst)
-        return refuseAutomationJob(
-            result,
+        return refuseAutomationJob(result,
             QStringLiteral("Automation job recordLast must be greater than or equal to recordFirst."));
     if (recordLast > recordCount)
         return refuseAutomationJob(
@@ -102,16 +100,13 @@ inline bool validateAutomationJobContract(const QJsonObject &job, AutomationResu
     if (job.contains(QLatin1String("serial"))) {
         const QJsonValue serialValue = job.value(QLatin1String("serial"));
         if (!serialValue.isObject())
-            return refuseAutomationJob(result,
-                                       QStringLiteral("Automation job serial must be an object."));
+            return refuseAutomationJob(result, QStringLiteral("Automation job serial must be an object."));
         const QJsonObject serial = serialValue.toObject();
         // The field is not trimmed: a blank is a usable field name for the renderer.
         if (automationJobTextValue(serial.value(QLatin1String("field"))).isEmpty())
-            return refuseAutomationJob(result,
-                                       QStringLiteral("Automation job serial.field is required."));
+            return refuseAutomationJob(result, QStringLiteral("Automation job serial.field is required."));
         if (automationJobIntValue(serial.value(QLatin1String("step")), 1) == 0)
-            return refuseAutomationJob(result,
-                                       QStringLiteral("Automation job serial.step cannot be zero."));
+            return refuseAutomationJob(result, QStringLiteral("Automation job serial.step cannot be zero."));
         if (automationJobIntValue(serial.value(QLatin1String("padWidth")), 0) < 0)
             return refuseAutomationJob(
                 result, QStringLiteral("Automation job serial.padWidth cannot be negative."));
@@ -128,9 +123,8 @@ inline bool validateAutomationJobContract(const QJsonObject &job, AutomationResu
                 result, QStringLiteral("Automation job calculated must contain fields."));
         for (auto it = calculated.constBegin(); it != calculated.constEnd(); ++it) {
             if (it.key().trimmed().isEmpty() || !it.value().isString())
-                return refuseAutomationJob(
-                    result, QStringLiteral(
-                                "Automation job calculated fields must use non-empty string templates."));
+                return refuseAutomationJob(result,
+                    QStringLiteral("Automation job calculated fields must use non-empty string templates."));
         }
     }
 
@@ -150,8 +144,8 @@ inline bool validateAutomationJobContract(const QJsonObject &job, AutomationResu
     const QJsonObject rip = job.value(QLatin1String("rip")).toObject();
     const QJsonValue routeValue = job.value(QLatin1String("outputRoute"));
     QVariantMap &metadata = result.metadata;
-    metadata.insert(QStringLiteral("automationJobId"),
-                    automationJobTextValue(job.value(QLatin1String("jobId"))));
+    metadata.insert(
+        QStringLiteral("automationJobId"), automationJobTextValue(job.value(QLatin1String("jobId"))));
     metadata.insert(QStringLiteral("template"), jobTemplate);
     metadata.insert(QStringLiteral("printer"), printer);
     metadata.insert(QStringLiteral("quantity"), quantity);
@@ -160,16 +154,16 @@ inline bool validateAutomationJobContract(const QJsonObject &job, AutomationResu
     metadata.insert(QStringLiteral("recordLast"), recordLast);
     metadata.insert(QStringLiteral("filterCount"), detail::automationJobArraySize(job, "filters"));
     metadata.insert(QStringLiteral("sortFieldCount"), detail::automationJobArraySize(job, "sort"));
-    metadata.insert(QStringLiteral("conditionalRuleCount"),
-                    detail::automationJobArraySize(job, "conditional"));
+    metadata.insert(
+        QStringLiteral("conditionalRuleCount"), detail::automationJobArraySize(job, "conditional"));
     metadata.insert(QStringLiteral("operatorFormFieldCount"), qint64(runtimeFields.size()));
     metadata.insert(QStringLiteral("runtimeVariableFields"), runtimeFields);
-    metadata.insert(QStringLiteral("whiteMode"),
-                    automationJobTextValue(rip.value(QLatin1String("whiteMode"))));
-    metadata.insert(QStringLiteral("screening"),
-                    automationJobTextValue(rip.value(QLatin1String("screening"))));
+    metadata.insert(
+        QStringLiteral("whiteMode"), automationJobTextValue(rip.value(QLatin1String("whiteMode"))));
+    metadata.insert(
+        QStringLiteral("screening"), automationJobTextValue(rip.value(QLatin1String("screening"))));
     metadata.insert(QStringLiteral("outputRoute"),
-                    routeValue.isString() ? routeValue.toString() : QStringLiteral("talv-rip"));
+        routeValue.isString() ? routeValue.toString() : QStringLiteral("talv-rip"));
     return true;
 }
 

@@ -104,8 +104,8 @@ namespace detail {
 
 inline bool isAutomationJobOperator(const QString &op)
 {
-    static const char *const operators[] = {"equals",   "notEquals", "contains", "startsWith",
-                                            "endsWith", "regex",     "nonEmpty", "empty"};
+    static const char *const operators[]
+        = { "equals", "notEquals", "contains", "startsWith", "endsWith", "regex", "nonEmpty", "empty" };
     for (const char *known : operators) {
         if (op == QLatin1String(known))
             return true;
@@ -123,8 +123,7 @@ struct AutomationJobConditionMessages
 };
 
 inline bool checkAutomationJobCondition(const QJsonObject &condition,
-                                        const AutomationJobConditionMessages &messages,
-                                        QStringList &errors, AutomationJobPatternCache &patterns)
+    const AutomationJobConditionMessages &messages, QStringList &errors, AutomationJobPatternCache &patterns)
 {
     const QString field = automationJobTextValue(condition.value(QLatin1String("field"))).trimmed();
     if (field.isEmpty()) {
@@ -150,8 +149,8 @@ inline bool checkAutomationJobCondition(const QJsonObject &condition,
     return true;
 }
 
-inline bool checkAutomationJobFilters(const QJsonValue &filters, QStringList &errors,
-                                      AutomationJobPatternCache &patterns)
+inline bool checkAutomationJobFilters(
+    const QJsonValue &filters, QStringList &errors, AutomationJobPatternCache &patterns)
 {
     if (!filters.isArray()) {
         errors.append(QStringLiteral("Automation job filters must be an array."));
@@ -193,8 +192,8 @@ inline bool checkAutomationJobSort(const QJsonValue &sort, QStringList &errors)
             return false;
         }
         const QJsonValue directionValue = key.value(QLatin1String("direction"));
-        const QString direction =
-            (directionValue.isString() ? directionValue.toString() : QStringLiteral("asc")).toLower();
+        const QString direction
+            = (directionValue.isString() ? directionValue.toString() : QStringLiteral("asc")).toLower();
         if (direction != QLatin1String("asc") && direction != QLatin1String("desc")) {
             errors.append(QStringLiteral("Automation job sort direction must be asc or desc."));
             return false;
@@ -203,8 +202,8 @@ inline bool checkAutomationJobSort(const QJsonValue &sort, QStringList &errors)
     return true;
 }
 
-inline bool checkAutomationJobConditional(const QJsonValue &conditional, QStringList &errors,
-                                          AutomationJobPatternCache &patterns)
+inline bool checkAutomationJobConditional(
+    const QJsonValue &conditional, QStringList &errors, AutomationJobPatternCache &patterns)
 {
     if (!conditional.isArray()) {
         errors.append(QStringLiteral("Automation job conditional must be an array."));
@@ -232,8 +231,7 @@ inline bool checkAutomationJobConditional(const QJsonValue &conditional, QString
             const QJsonArray conditions = when.toArray();
             for (const QJsonValue &condition : conditions) {
                 if (!condition.isObject()) {
-                    errors.append(
-                        QStringLiteral("Automation job conditional when must contain objects."));
+                    errors.append(QStringLiteral("Automation job conditional when must contain objects."));
                     return false;
                 }
                 if (!checkAutomationJobCondition(condition.toObject(), messages, errors, patterns))
@@ -261,8 +259,8 @@ inline bool checkAutomationJobConditional(const QJsonValue &conditional, QString
 
 // Checks "filters", "sort" and "conditional", in that order; a missing section is skipped.
 // On the first fault appends its one message to errors and returns false.
-inline bool validateAutomationJobDataRules(const QJsonObject &job, QStringList &errors,
-                                           AutomationJobPatternCache &patterns)
+inline bool validateAutomationJobDataRules(
+    const QJsonObject &job, QStringList &errors, AutomationJobPatternCache &patterns)
 {
     if (job.contains(QLatin1String("filters"))
         && !detail::checkAutomationJobFilters(job.value(QLatin1String("filters")), errors, patterns))
@@ -271,8 +269,7 @@ inline bool validateAutomationJobDataRules(const QJsonObject &job, QStringList &
         && !detail::checkAutomationJobSort(job.value(QLatin1String("sort")), errors))
         return false;
     if (job.contains(QLatin1String("conditional"))
-        && !detail::checkAutomationJobConditional(job.value(QLatin1String("conditional")), errors,
-                                                  patterns))
+        && !detail::checkAutomationJobConditional(job.value(QLatin1String("conditional")), errors, patterns))
         return false;
     return true;
 }
@@ -285,8 +282,8 @@ inline bool validateAutomationJobDataRules(const QJsonObject &job, QStringList &
 
 // Checks "operatorForm" (true when the job has none): its field definitions and the values
 // entered for them. On the first fault appends its one message to errors and returns false.
-inline bool validateAutomationJobOperatorForm(const QJsonObject &job, QStringList &errors,
-                                              AutomationJobPatternCache &patterns)
+inline bool validateAutomationJobOperatorForm(
+    const QJsonObject &job, QStringList &errors, AutomationJobPatternCache &patterns)
 {
     if (!job.contains(QLatin1String("operatorForm")))
         return true;
@@ -373,11 +370,11 @@ inline bool validateAutomationJobOperatorForm(const QJsonObject &job, QStringLis
 inline QStringList automationJobRuntimeFieldNames(const QJsonObject &job)
 {
     QStringList names;
-    const QJsonArray fields =
-        job.value(QLatin1String("operatorForm")).toObject().value(QLatin1String("fields")).toArray();
+    const QJsonArray fields
+        = job.value(QLatin1String("operatorForm")).toObject().value(QLatin1String("fields")).toArray();
     for (const QJsonValue &element : fields) {
-        const QString name =
-            automationJobTextValue(element.toObject().value(QLatin1String("name"))).trimmed();
+        const QString name
+            = automationJobTextValue(element.toObject().value(QLatin1String("name"))).trimmed();
         if (!name.isEmpty() && !names.contains(name))
             names.append(name);
     }

@@ -1,0 +1,96 @@
+#include "CliAutomationPlugin.h"
+
+#include <talv/plugins/AutomationJobContract.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+using talv::plugins::AutomationJob;
+using talv::plugins::AutomationResult;
+
+CliAutomationPlugin::CliAutomationPlugin()
+    : ProductionPlugin("com.talv.plugins.automation.cli")
+{ }
+
+QString CliAutomationPlugin::automationType() const
+{
+    return QStringLiteral("cli");
+}
+
+bool CliAutomationPlugin::prepareWorkspace(const QString &workspacePath, AutomationResult &result)
+{
+    result = AutomationResult();
+    if (workspacePath.isEmpty()) {
+        result.success = true;
+        return true;
+    }
+    // mkpath fails where a file already holds the path.
+    if (!QFileInfo(workspacePath).isDir() && !QDir().mkpath(workspacePath)) {
+        result.errors.append(QStringLiteral("CLI automation workspace could not be created."));
+        return false;
+    }
+    result.metadata.insert(QStringLiteral("workspacePath"), QDir(workspacePath).absolutePath());
+    result.success = true;
+    return true;
+}
+
+QList<AutomationJob> CliAutomationPlugin::pendingJobs(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return {};
+    AutomationJob job;
+    job.jobId = info.completeBaseName();
+    job.inputPath = info.absoluteFilePath();
+    job.folder = info.absolutePath();
+    job.metadata.insert(QStringLiteral("source"), QStringLiteral("cli"));
+    return { job };
+}
+
+bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
+{
+    result = AutomationResult();
+    if (job.inputPath.isEmpty()) {
+        result.errors.append(QStringLiteral("CLI automation job input path is required."));
+        return false;
+    }
+
+    QFile file(job.inputPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.errors.append(QStringLiteral("Could not read CLI automation job file."));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed) {
+        result.errors.append(QStringLiteral("Could not read CLI automation job file."));
+        return false;
+    }
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        result.errors.append(QStringLiteral("CLI automation job JSON is invalid."));
+        result.metadata.insert(QStringLiteral("parseError"), parseError.errorString());
+        return false;
+    }
+
+    if (!validateAutomationJobJson(document.object(), result))
+        return false;
+
+    result.success = true;
+    result.processingPath = job.inputPath;
+    result.archivePath = job.inputPath;
+    result.metadata.insert(QStringLiteral("jobId"), job.jobId);
+    return true;
+}
+
+bool CliAutomationPlugin::validateAutomationJobJson(const QJsonObject &job, AutomationResult &result)
+{
+    return talv::plugins::validateAutomationJobContract(
+        job, result, QStringLiteral("Unsupported CLI automation job format '%1'."));
+}
