@@ -1,0 +1,84 @@
+#pragma once
+
+// Test helper: paints a built barcode through QtRenderer into a PNG file and decodes it with a
+// real scanner program (zbarimg, dmtxread).
+
+#include "brekode/Barcode.h"
+#include "brekode/QtRenderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+
+namespace scan {
+
+// One label point is pxPerPt pixels; the symbol sits on white with a margin of white pixels.
+inline bool renderPng(const brekode::Barcode &barcode, const QString &path, double pxPerPt, int margin = 40)
+{
+    const int w = static_cast<int>(std::ceil(barcode.width() * pxPerPt)) + 2 * margin;
+    const int h = static_cast<int>(std::ceil(barcode.height() * pxPerPt)) + 2 * margin;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // 72 dots per inch, so that one painter unit is one point for fonts too.
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    QPainter painter(&image);
+    painter.translate(margin, margin);
+    painter.scale(pxPerPt, pxPerPt);
+    painter.setPen(QPen(Qt::black));
+    brekode::QtRenderer renderer(&painter);
+    barcode.render(renderer);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+struct Result
+{
+    bool started = false;
+    int exitCode = -1;
+    QByteArray out;
+};
+
+inline Result run(const QString &program, const QStringList &arguments, int timeoutMs = 60000)
+{
+    Result result;
+    QProcess process;
+    process.start(program, arguments);
+    result.started = process.waitForStarted();
+    if (!result.started)
+        return result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    return result;
+}
+
+inline bool haveTool(const QString &name)
+{
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
+
+// zbarimg lines "TYPE:data"; all symbologies enabled, raw bytes.
+inline QStringList zbar(const QString &path, const QStringList &extra = {})
+{
+    const Result r
+        = run(QStringLiteral("zbarimg"), QStringList { QStringLiteral("-q") } + extra + QStringList { path });
+    QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines;
+}
+
+inline QByteArray dmtx(const QString &path)
+{
+    return run(QStringLiteral("dmtxread"), { QStringLiteral("-N1"), path }).out;
+}
+
+} // namespace scan
