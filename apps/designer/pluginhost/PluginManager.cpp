@@ -1,0 +1,492 @@
+#include "PluginManager.h"
+
+#include <talv/plugins/ILogger.h>
+#include <talv/plugins/IPlugin.h>
+#include <talv/plugins/PluginContext.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <map>
+
+namespace talv {
+namespace plugins {
+
+namespace {
+
+const char kManifestFile[] = "plugin.json";
+const char kDisabledMarker[] = ".disabled";
+const char kApiVersion[] = "1.0";
+
+class SharedPlugin;
+
+// Hands a plug-in's messages on to the logger of whichever manager currently holds it.
+class ForwardingLogger : public ILogger
+{
+public:
+    explicit ForwardingLogger(const SharedPlugin *shared)
+        : m_shared(shared)
+    {
+    }
+
+    void info(const QString &message) override;
+    void warning(const QString &message) override;
+    void error(const QString &message) override;
+
+private:
+    const SharedPlugin *m_shared;
+};
+
+// Qt keeps one plug-in object per library file in the process, so managers share it. This is
+// the context that object is initialised with: it lives as long as the process and forwards to
+// the context of the manager that loaded the library most recently and still holds it. So a
+// plug-in never keeps a context whose manager is gone, and a command's temporary manager can
+// come and go while the main window's manager keeps the plug-in initialised.
+class SharedPlugin : public PluginContext
+{
+public:
+    struct Holder
+    {
+        const PluginManager *manager;
+        PluginContext *context;
+    };
+
+    SharedPlugin()
+        : m_logger(this)
+    {
+    }
+
+    ILogger *logger() override { return &m_logger; }
+
+    ILogger *currentLogger() const
+    {
+        if (holders.isEmpty() || !holders.constLast().context)
+            return nullptr;
+        return holders.constLast().context->logger();
+    }
+
+    void release(const PluginManager *manager)
+    {
+        for (int i = holders.size() - 1; i >= 0; --i) {
+            if (holders.at(i).manager == manager) {
+                holders.removeAt(i);
+                return;
+            }
+        }
+    }
+
+    // One per load, in load order; the first initialises, the last shuts down.
+    QList<Holder> holders;
+
+private:
+    ForwardingLogger m_logger;
+};
+
+void ForwardingLogger::info(const QString &message)
+{
+    if (ILogger *logger = m_shared->currentLogger())
+        logger->info(message);
+}
+
+void ForwardingLogger::warning(const QString &message)
+{
+    if (ILogger *logger = m_shared->currentLogger())
+        logger->warning(message);
+}
+
+void ForwardingLogger::error(const QString &message)
+{
+    if (ILogger *logger = m_shared->currentLogger())
+        logger->error(message);
+}
+
+// Keyed by the loader's canonical library path. Never freed, and the nodes never move: a plug-in
+// may keep its context pointer for as long as its library stays loaded.
+std::map<QString, SharedPlugin> &sharedPlugins()
+{
+    static auto *plugins = new std::map<QString, SharedPlugin>;
+    return *plugins;
+}
+
+QStringList stringList(const QJsonValue &value)
+{
+    QStringList words;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue &element : array)
+        words.append(element.toString());
+    return words;
+}
+
+bool isBareFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !QDir::isAbsolutePath(name);
+}
+
+bool liesInside(const QString &canonicalPath, const QString &canonicalFolder)
+{
+    return !canonicalPath.isEmpty() && !canonicalFolder.isEmpty()
+        && canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+QStringList loadedIds(const QList<PluginManager::PluginInfo> &loaded)
+{
+    QStringList ids;
+    for (const PluginManager::PluginInfo &entry : loaded)
+        ids.append(entry.manifest.id);
+    return ids;
+}
+
+} // namespace
+
+PluginManager::PluginManager(PluginContext *context)
+    : m_context(context)
+{
+}
+
+PluginManager::~PluginManager()
+{
+    unloadAll();
+}
+
+QString PluginManager::platformKey()
+{
+#if defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
+bool PluginManager::versionAtLeast(const QString &installed, const QString &required)
+{
+    static const QRegularExpression separators(QStringLiteral("[^0-9]+"));
+    const auto numbers = [](const QString &text) {
+        QList<int> parts;
+        const QStringList pieces = text.split(separators, Qt::SkipEmptyParts);
+        for (const QString &piece : pieces) {
+            bool ok = false;
+            const int value = piece.toInt(&ok, 10);
+            parts.append(ok ? value : 0);
+        }
+        return parts;
+    };
+    QList<int> have = numbers(installed);
+    QList<int> want = numbers(required);
+    while (have.size() < want.size())
+        have.append(0);
+    while (want.size() < have.size())
+        want.append(0);
+    for (int i = 0; i < have.size(); ++i) {
+        if (have.at(i) != want.at(i))
+            return have.at(i) > want.at(i);
+    }
+    return true;
+}
+
+bool PluginManager::readManifest(const QString &path, PluginManifest &manifest, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = tr("Could not open plugin manifest '%1'.").arg(path);
+        return false;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject()) {
+        error = tr("Plugin manifest '%1' is not a JSON object.").arg(path);
+        return false;
+    }
+    const QJsonObject json = document.object();
+    manifest = PluginManifest();
+    manifest.id = json.value(QLatin1String("id")).toString();
+    manifest.name = json.value(QLatin1String("name")).toString();
+    manifest.version = json.value(QLatin1String("version")).toString();
+    manifest.type = json.value(QLatin1String("type")).toString();
+    manifest.vendor = json.value(QLatin1String("vendor")).toString();
+    manifest.description = json.value(QLatin1String("description")).toString();
+    manifest.license = json.value(QLatin1String("license")).toString();
+    manifest.apiVersion = json.value(QLatin1String("apiVersion")).toString();
+    manifest.platforms = stringList(json.value(QLatin1String("platforms")));
+    manifest.capabilities = stringList(json.value(QLatin1String("capabilities")));
+    const QJsonObject binaries = json.value(QLatin1String("binary")).toObject();
+    for (auto it = binaries.constBegin(); it != binaries.constEnd(); ++it)
+        manifest.binaries.insert(it.key(), it.value().toString());
+    const QJsonArray dependencies = json.value(QLatin1String("dependencies")).toArray();
+    for (const QJsonValue &value : dependencies) {
+        const QJsonObject object = value.toObject();
+        PluginDependency dependency;
+        dependency.id = object.value(QLatin1String("id")).toString();
+        dependency.minVersion = object.value(QLatin1String("minVersion")).toString();
+        if (!dependency.id.isEmpty())
+            manifest.dependencies.append(dependency);
+    }
+    if (manifest.id.isEmpty() || manifest.name.isEmpty() || manifest.version.isEmpty()
+        || manifest.type.isEmpty() || manifest.apiVersion.isEmpty()) {
+        error = tr("Plugin manifest '%1' is missing required fields.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+QList<PluginManager::PluginInfo> PluginManager::scanDirectory(const QDir &folder) const
+{
+    QList<PluginInfo> entries;
+    if (!folder.exists())
+        return entries;
+    const QString platform = platformKey();
+
+    QDir listing(folder);
+    listing.setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList subFolders = listing.entryInfoList();
+    for (const QFileInfo &subFolder : subFolders) {
+        const QDir directory(subFolder.filePath());
+        const QString manifestPath = directory.filePath(QLatin1String(kManifestFile));
+        if (!QFileInfo::exists(manifestPath))
+            continue;
+
+        PluginInfo entry;
+        entry.directory = directory;
+        QString error;
+        if (!readManifest(manifestPath, entry.manifest, error)) {
+            entry.state = Incompatible;
+            entry.error = error;
+        } else if (!entry.manifest.platforms.contains(platform)) {
+            entry.state = Incompatible;
+            entry.error = tr("Plugin does not support platform '%1'.").arg(platform);
+        } else if (entry.manifest.apiVersion != QLatin1String(kApiVersion)) {
+            entry.state = Incompatible;
+            entry.error = tr("Unsupported plugin API version '%1'.").arg(entry.manifest.apiVersion);
+        } else if (QFileInfo::exists(directory.filePath(QLatin1String(kDisabledMarker)))) {
+            entry.state = Disabled;
+            entry.error = tr("Plugin is disabled.");
+        } else {
+            // The library must be a file of the plug-in's own folder: a manifest must never be
+            // able to point the loader at code elsewhere ("../x.so", an absolute path, a link).
+            const QString binary = entry.manifest.binaries.value(platform);
+            const QFileInfo library(directory.absoluteFilePath(binary));
+            if (binary.isEmpty() || (isBareFileName(binary) && !library.exists())) {
+                entry.state = MissingBinary;
+                entry.error = tr("Plugin binary is missing for platform '%1'.").arg(platform);
+            } else if (!isBareFileName(binary) || !library.isFile()
+                       || !liesInside(library.canonicalFilePath(),
+                                      QFileInfo(directory.absolutePath()).canonicalFilePath())) {
+                entry.state = Incompatible;
+                entry.error = tr("Plugin binary '%1' for platform '%2' is not a file inside the plugin folder.")
+                                  .arg(binary, platform);
+            } else {
+                entry.libraryPath = library.canonicalFilePath();
+            }
+        }
+        entries.append(entry);
+    }
+
+    // Dependencies are looked for in this folder only, against the entries that passed so far.
+    QHash<QString, QString> versions;
+    for (const PluginInfo &entry : std::as_const(entries)) {
+        if (entry.state == Discovered)
+            versions.insert(entry.manifest.id, entry.manifest.version);
+    }
+    for (PluginInfo &entry : entries) {
+        if (entry.state != Discovered)
+            continue;
+        for (const PluginDependency &dependency : std::as_const(entry.manifest.dependencies)) {
+            const auto found = versions.constFind(dependency.id);
+            if (found == versions.constEnd()) {
+                entry.state = MissingDependency;
+                entry.error = tr("Missing plugin dependency '%1'.").arg(dependency.id);
+                break;
+            }
+            if (!dependency.minVersion.isEmpty() && !versionAtLeast(found.value(), dependency.minVersion)) {
+                entry.state = MissingDependency;
+                entry.error = tr("Plugin dependency '%1' requires version %2 or newer.")
+                                  .arg(dependency.id, dependency.minVersion);
+                break;
+            }
+        }
+    }
+    return entries;
+}
+
+bool PluginManager::setPluginDisabled(const QString &pluginFolder, bool disabled, QString &error)
+{
+    error.clear();
+    if (pluginFolder.isEmpty()) {
+        error = tr("Plugin path is required.");
+        return false;
+    }
+    const QString marker = QDir(pluginFolder).filePath(QLatin1String(kDisabledMarker));
+    if (disabled) {
+        QSaveFile file(marker);
+        if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
+            error = tr("Could not disable plugin at '%1'.").arg(pluginFolder);
+            return false;
+        }
+        return true;
+    }
+    if (QFileInfo::exists(marker) && !QFile::remove(marker)) {
+        error = tr("Could not enable plugin at '%1'.").arg(pluginFolder);
+        return false;
+    }
+    return true;
+}
+
+bool PluginManager::checkLibraryMetadata(QPluginLoader &loader, PluginInfo &entry) const
+{
+    // Read from the file without running any of its code.
+    const QJsonObject metaData = loader.metaData();
+    QString problem;
+    if (metaData.isEmpty()) {
+        problem = loader.errorString();
+        if (problem.isEmpty() || problem == QLatin1String("Unknown error"))
+            problem = tr("Plugin library '%1' carries no plugin metadata.").arg(entry.libraryPath);
+    } else {
+        const QString iid = metaData.value(QLatin1String("IID")).toString();
+        const QJsonObject embedded = metaData.value(QLatin1String("MetaData")).toObject();
+        const QString id = embedded.value(QLatin1String("id")).toString();
+        const QString apiVersion = embedded.value(QLatin1String("apiVersion")).toString();
+        if (iid != QLatin1String(TALV_IPLUGIN_IID)) {
+            problem = tr("Plugin library '%1' declares the interface id '%2', not '%3'.")
+                          .arg(entry.libraryPath, iid, QLatin1String(TALV_IPLUGIN_IID));
+        } else if (id != entry.manifest.id) {
+            problem = tr("Plugin library '%1' declares the id '%2', but its manifest declares '%3'.")
+                          .arg(entry.libraryPath, id, entry.manifest.id);
+        } else if (apiVersion != entry.manifest.apiVersion) {
+            problem = tr("Plugin library '%1' declares API version '%2', but its manifest declares '%3'.")
+                          .arg(entry.libraryPath, apiVersion, entry.manifest.apiVersion);
+        }
+    }
+    if (problem.isEmpty())
+        return true;
+    entry.state = LoadFailed;
+    entry.error = problem;
+    return false;
+}
+
+bool PluginManager::loadPlugin(PluginInfo &entry)
+{
+    if (entry.state != Discovered)
+        return false;
+    const QStringList ready = loadedIds(m_loaded);
+    for (const PluginDependency &dependency : std::as_const(entry.manifest.dependencies)) {
+        if (!ready.contains(dependency.id)) {
+            entry.state = MissingDependency;
+            entry.error = tr("Plugin dependency '%1' is not loaded.").arg(dependency.id);
+            return false;
+        }
+    }
+
+    QSharedPointer<QPluginLoader> loader = QSharedPointer<QPluginLoader>::create(entry.libraryPath);
+    if (!checkLibraryMetadata(*loader, entry))
+        return false;
+    // An explicit load() makes Qt count this loader: a loader that only asks for the instance of
+    // a library another loader already loaded is not counted, and the other one's unload() would
+    // then pull the library from under it.
+    QObject *object = loader->load() ? loader->instance() : nullptr;
+    if (!object) {
+        entry.state = LoadFailed;
+        entry.error = loader->errorString();
+        return false;
+    }
+    IPlugin *plugin = qobject_cast<IPlugin *>(object);
+    if (!plugin) {
+        entry.state = LoadFailed;
+        entry.error = tr("Loaded library does not implement TALV IPlugin.");
+        loader->unload();
+        return false;
+    }
+
+    SharedPlugin &shared = sharedPlugins()[loader->fileName()];
+    shared.holders.append({this, m_context});
+    if (shared.holders.size() == 1 && !plugin->initialize(&shared)) {
+        shared.release(this);
+        entry.state = LoadFailed;
+        entry.error = tr("Plugin initialization failed.");
+        loader->unload();
+        return false;
+    }
+
+    entry.instance = plugin;
+    entry.state = Loaded;
+    entry.error.clear();
+    m_loaders.append(loader);
+    m_loaded.append(entry);
+    return true;
+}
+
+void PluginManager::loadPlugins(QList<PluginInfo> &entries)
+{
+    QStringList ready = loadedIds(m_loaded);
+    bool progress = true;
+    while (progress) {
+        progress = false;
+        for (PluginInfo &entry : entries) {
+            if (entry.state != Discovered)
+                continue;
+            bool dependenciesReady = true;
+            for (const PluginDependency &dependency : std::as_const(entry.manifest.dependencies))
+                dependenciesReady = dependenciesReady && ready.contains(dependency.id);
+            if (dependenciesReady && loadPlugin(entry)) {
+                ready.append(entry.manifest.id);
+                progress = true;
+            }
+        }
+    }
+    for (PluginInfo &entry : entries) {
+        if (entry.state != Discovered)
+            continue;
+        QStringList ids;
+        for (const PluginDependency &dependency : std::as_const(entry.manifest.dependencies))
+            ids.append(dependency.id);
+        entry.state = MissingDependency;
+        entry.error = tr("Plugin dependencies are not loaded: %1.").arg(ids.join(QLatin1String(", ")));
+    }
+}
+
+QList<PluginManager::PluginInfo> PluginManager::loadedPlugins() const
+{
+    return m_loaded;
+}
+
+IPlugin *PluginManager::loadedPlugin(const QString &id) const
+{
+    for (const PluginInfo &entry : m_loaded) {
+        if (entry.manifest.id == id && entry.instance)
+            return entry.instance;
+    }
+    return nullptr;
+}
+
+void PluginManager::unloadAll()
+{
+    // Every plug-in is shut down before any library goes, in load order; a plug-in that another
+    // manager still holds stays initialised for that one.
+    for (int i = 0; i < m_loaded.size(); ++i) {
+        IPlugin *plugin = m_loaded.at(i).instance;
+        if (!plugin)
+            continue;
+        auto found = sharedPlugins().find(m_loaders.at(i)->fileName());
+        if (found == sharedPlugins().end())
+            continue;
+        SharedPlugin &shared = found->second;
+        if (shared.holders.size() == 1)
+            plugin->shutdown();
+        shared.release(this);
+    }
+    for (const QSharedPointer<QPluginLoader> &loader : std::as_const(m_loaders))
+        loader->unload();
+    m_loaded.clear();
+    m_loaders.clear();
+}
+
+} // namespace plugins
+} // namespace talv

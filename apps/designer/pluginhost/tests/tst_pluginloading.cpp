@@ -1,0 +1,304 @@
+#include "FixtureTree.h"
+#include "pluginhost/MainWindowExportLogger.h"
+#include "pluginhost/MainWindowPluginContext.h"
+#include "pluginhost/PluginManager.h"
+
+#include <talv/plugins/IDataSourcePlugin.h>
+#include <talv/plugins/IExportPlugin.h>
+#include <talv/plugins/IValidationPlugin.h>
+#include <talv/plugins/PluginCast.h>
+
+#include <QJsonDocument>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using quorvel::MainWindowExportLogger;
+using quorvel::MainWindowPluginContext;
+using talv::plugins::IDataSourcePlugin;
+using talv::plugins::IPlugin;
+using talv::plugins::PluginManager;
+using State = PluginManager::State;
+
+namespace {
+
+const QString kDataSourceId = QStringLiteral("com.talv.plugins.data-source.fixture");
+
+QStringList ids(const QList<PluginManager::PluginInfo> &entries)
+{
+    QStringList result;
+    for (const PluginManager::PluginInfo &entry : entries)
+        result.append(entry.manifest.id);
+    return result;
+}
+
+} // namespace
+
+class TestPluginLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fixtureIsARealQtPlugin();
+    void fixtureAnswersMetacasts_data();
+    void fixtureAnswersMetacasts();
+    void loadsInDependencyOrderAndShutsDownInLoadOrder();
+    void loadPluginRefusesWhatItCannotLoad();
+    void sharedLibraryLivesUntilTheLastManager();
+    void temporaryManagerLeavesNoDanglingContext();
+
+private:
+    QString events() const { return fixtures::events(m_log.filePath(QStringLiteral("events.log"))).join(QLatin1Char('|')); }
+
+    QTemporaryDir m_log;
+    std::unique_ptr<QTemporaryDir> m_plugins;
+};
+
+void TestPluginLoading::init()
+{
+    QVERIFY(m_log.isValid());
+    QFile::remove(m_log.filePath(QStringLiteral("events.log")));
+    qputenv("TALV_FIXTURE_LOG", QFile::encodeName(m_log.filePath(QStringLiteral("events.log"))));
+    m_plugins = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_plugins->isValid());
+}
+
+void TestPluginLoading::cleanup()
+{
+    qunsetenv("TALV_FIXTURE_LOG");
+}
+
+void TestPluginLoading::fixtureIsARealQtPlugin()
+{
+    const QString library = fixtures::library(QStringLiteral("datasource"));
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), library});
+    QVERIFY(nm.waitForFinished(30000));
+    QCOMPARE(nm.exitCode(), 0);
+    const QString symbols = QString::fromLocal8Bit(nm.readAllStandardOutput());
+    QVERIFY2(symbols.contains(QRegularExpression(QStringLiteral("\\sT qt_plugin_query_metadata_v2\\n"))), qPrintable(symbols));
+    QVERIFY2(symbols.contains(QRegularExpression(QStringLiteral("\\sT qt_plugin_instance\\n"))), qPrintable(symbols));
+
+    // The metadata block carries the IPlugin id and, as its metadata, the plugin.json beside it.
+    QPluginLoader loader(library);
+    const QJsonObject metaData = loader.metaData();
+    QCOMPARE(metaData.value(QLatin1String("IID")).toString(), QStringLiteral("com.talv.plugins.IPlugin/1.0"));
+    QCOMPARE(metaData.value(QLatin1String("className")).toString(), QStringLiteral("FixturePlugin"));
+    QCOMPARE(metaData.value(QLatin1String("MetaData")).toObject(), fixtures::manifest(QStringLiteral("datasource")));
+    QVERIFY(!loader.isLoaded());
+}
+
+void TestPluginLoading::fixtureAnswersMetacasts_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("base id") << "datasource" << QByteArray("com.talv.plugins.IPlugin/1.0") << true;
+    QTest::newRow("kind id") << "datasource" << QByteArray("com.talv.plugins.IDataSourcePlugin/1.0") << true;
+    QTest::newRow("kind class") << "datasource" << QByteArray("talv::plugins::IDataSourcePlugin") << true;
+    QTest::newRow("wrong kind") << "datasource" << QByteArray("com.talv.plugins.IExportPlugin/1.0") << false;
+    QTest::newRow("base only, base id") << "tool" << QByteArray("com.talv.plugins.IPlugin/1.0") << true;
+    QTest::newRow("base only, class") << "tool" << QByteArray("talv::plugins::IPlugin") << true;
+    QTest::newRow("base only, a kind") << "tool" << QByteArray("com.talv.plugins.IValidationPlugin/1.0") << false;
+}
+
+void TestPluginLoading::fixtureAnswersMetacasts()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, key);
+    QFETCH(bool, answers);
+    QPluginLoader loader(fixtures::library(fixture));
+    QObject *object = loader.instance();
+    QVERIFY2(object, qPrintable(loader.errorString()));
+    IPlugin *plugin = qobject_cast<IPlugin *>(object);
+    QVERIFY(plugin);
+    void *answer = object->qt_metacast(key.constData());
+    QCOMPARE(answer != nullptr, answers);
+    if (answers) // one interface sub-object, whatever the key
+        QCOMPARE(answer, static_cast<void *>(plugin));
+    // Every call gives the same root object while the library stays loaded.
+    QCOMPARE(QPluginLoader(fixtures::library(fixture)).instance(), object);
+    loader.unload();
+}
+
+void TestPluginLoading::loadsInDependencyOrderAndShutsDownInLoadOrder()
+{
+    // Listed calibration, profile, RIP (by folder name); each needs the one after it.
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("a_calibration"), QStringLiteral("calibration")));
+    QVERIFY(fixtures::install(root, QStringLiteral("b_profile"), QStringLiteral("profile")));
+    QVERIFY(fixtures::install(root, QStringLiteral("c_rip"), QStringLiteral("rip")));
+    QVERIFY(fixtures::install(root, QStringLiteral("d_failinit"), QStringLiteral("failinit")));
+    QVERIFY(fixtures::install(root, QStringLiteral("e_noiplugin"), QStringLiteral("noiplugin")));
+    // Needs the RIP and the plug-in that fails to initialise.
+    QJsonObject needsFailing = fixtures::manifest(QStringLiteral("tool"));
+    needsFailing.insert(QStringLiteral("dependencies"),
+                        QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("com.talv.plugins.rip.external")}},
+                                   QJsonObject{{QStringLiteral("id"), QStringLiteral("com.talv.plugins.tool.failinit")}}});
+    QVERIFY(fixtures::install(root, QStringLiteral("f_needs_failing"), QStringLiteral("tool"), needsFailing));
+
+    MainWindowExportLogger logger;
+    MainWindowPluginContext context(&logger);
+    auto manager = std::make_unique<PluginManager>(&context);
+    QList<PluginManager::PluginInfo> entries = manager->scanDirectory(QDir(root));
+    QCOMPARE(ids(entries), (QStringList{"com.talv.plugins.tool.calibration", "com.talv.plugins.printer-profile.fixture",
+                                        "com.talv.plugins.rip.external", "com.talv.plugins.tool.failinit",
+                                        "com.talv.plugins.tool.noiplugin", "com.talv.plugins.tool.fixture"}));
+    for (const PluginManager::PluginInfo &entry : std::as_const(entries))
+        QCOMPARE(entry.state, State::Discovered);
+
+    manager->loadPlugins(entries);
+    QCOMPARE(ids(manager->loadedPlugins()),
+             (QStringList{"com.talv.plugins.rip.external", "com.talv.plugins.printer-profile.fixture",
+                          "com.talv.plugins.tool.calibration"}));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(entries.at(i).state, State::Loaded);
+    QCOMPARE(entries.at(3).state, State::LoadFailed);
+    QCOMPARE(entries.at(3).error, QStringLiteral("Plugin initialization failed."));
+    QCOMPARE(entries.at(4).state, State::LoadFailed);
+    QCOMPARE(entries.at(4).error, QStringLiteral("Loaded library does not implement TALV IPlugin."));
+    QCOMPARE(entries.at(5).state, State::MissingDependency);
+    QCOMPARE(entries.at(5).error, QStringLiteral("Plugin dependencies are not loaded: com.talv.plugins.rip.external, "
+                                                 "com.talv.plugins.tool.failinit."));
+    for (const PluginManager::PluginInfo &entry : std::as_const(entries))
+        QCOMPARE(entry.instance != nullptr, entry.state == State::Loaded);
+    QCOMPARE(manager->loadedPlugin(QStringLiteral("com.talv.plugins.rip.external")), entries.at(2).instance);
+    QVERIFY(!manager->loadedPlugin(QStringLiteral("com.talv.plugins.tool.failinit")));
+
+    // The plug-in that failed to initialise is unloaded at once, without a shutdown.
+    QCOMPARE(events(), QStringLiteral("initialize com.talv.plugins.rip.external|"
+                                      "initialize com.talv.plugins.tool.failinit|"
+                                      "destroyed com.talv.plugins.tool.failinit|"
+                                      "initialize com.talv.plugins.printer-profile.fixture|"
+                                      "initialize com.talv.plugins.tool.calibration"));
+    QCOMPARE(logger.lines().size(), 4);
+    QCOMPARE(logger.lines().at(0), QStringLiteral("INFO  com.talv.plugins.rip.external initialized."));
+
+    // Every plug-in is shut down, in load order, before any library is unloaded.
+    QFile::remove(m_log.filePath(QStringLiteral("events.log")));
+    manager.reset();
+    QCOMPARE(events(), QStringLiteral("shutdown com.talv.plugins.rip.external|"
+                                      "shutdown com.talv.plugins.printer-profile.fixture|"
+                                      "shutdown com.talv.plugins.tool.calibration|"
+                                      "destroyed com.talv.plugins.rip.external|"
+                                      "destroyed com.talv.plugins.printer-profile.fixture|"
+                                      "destroyed com.talv.plugins.tool.calibration"));
+    QCOMPARE(logger.lines().last(), QStringLiteral("INFO  com.talv.plugins.tool.calibration shut down."));
+}
+
+void TestPluginLoading::loadPluginRefusesWhatItCannotLoad()
+{
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("profile"), QStringLiteral("profile")));
+    QVERIFY(fixtures::install(root, QStringLiteral("rip"), QStringLiteral("rip")));
+    PluginManager manager(nullptr);
+    QList<PluginManager::PluginInfo> entries = manager.scanDirectory(QDir(root));
+    QCOMPARE(entries.size(), 2);
+
+    // Loaded one by one, a plug-in whose dependency this manager has not loaded is refused.
+    PluginManager::PluginInfo profile = entries.at(0);
+    QVERIFY(!manager.loadPlugin(profile));
+    QCOMPARE(profile.state, State::MissingDependency);
+    QCOMPARE(profile.error, QStringLiteral("Plugin dependency 'com.talv.plugins.rip.external' is not loaded."));
+    // Only Discovered entries are loaded; others come back untouched.
+    QVERIFY(!manager.loadPlugin(profile));
+    QCOMPARE(profile.error, QStringLiteral("Plugin dependency 'com.talv.plugins.rip.external' is not loaded."));
+
+    PluginManager::PluginInfo rip = entries.at(1);
+    QVERIFY(manager.loadPlugin(rip));
+    QCOMPARE(rip.state, State::Loaded);
+    // A dependency loaded by an earlier call of the same manager counts.
+    profile = entries.at(0);
+    QVERIFY(manager.loadPlugin(profile));
+    QVERIFY(!manager.loadPlugin(rip));
+    QCOMPARE(manager.loadedPlugins().size(), 2);
+
+    // Without a context the plug-ins still load and log nowhere.
+    QCOMPARE(events(), QStringLiteral("initialize com.talv.plugins.rip.external|"
+                                      "initialize com.talv.plugins.printer-profile.fixture"));
+    manager.unloadAll();
+    QVERIFY(manager.loadedPlugins().isEmpty());
+    manager.unloadAll(); // nothing left to do
+    QCOMPARE(events().count(QStringLiteral("shutdown")), 2);
+}
+
+void TestPluginLoading::sharedLibraryLivesUntilTheLastManager()
+{
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("datasource"), QStringLiteral("datasource")));
+
+    MainWindowExportLogger firstLogger;
+    MainWindowPluginContext firstContext(&firstLogger);
+    MainWindowExportLogger secondLogger;
+    MainWindowPluginContext secondContext(&secondLogger);
+    auto first = std::make_unique<PluginManager>(&firstContext);
+    auto second = std::make_unique<PluginManager>(&secondContext);
+
+    QList<PluginManager::PluginInfo> firstEntries = first->scanDirectory(QDir(root));
+    first->loadPlugins(firstEntries);
+    QList<PluginManager::PluginInfo> secondEntries = second->scanDirectory(QDir(root));
+    second->loadPlugins(secondEntries);
+    QCOMPARE(secondEntries.at(0).state, State::Loaded);
+    // One object for the library, initialised once.
+    QCOMPARE(secondEntries.at(0).instance, firstEntries.at(0).instance);
+    QCOMPARE(events(), QStringLiteral("initialize ") + kDataSourceId);
+    QCOMPARE(firstLogger.lines(), QStringList{QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" initialized.")});
+
+    first.reset();
+    QCOMPARE(events(), QStringLiteral("initialize ") + kDataSourceId);
+    IDataSourcePlugin *source = talv::plugins::pluginInterface<IDataSourcePlugin>(second->loadedPlugin(kDataSourceId));
+    QVERIFY(source);
+    QCOMPARE(talv::plugins::pluginInterface<talv::plugins::IExportPlugin>(second->loadedPlugin(kDataSourceId)), nullptr);
+    QCOMPARE(source->fields(), QStringList{QStringLiteral("name")});
+    QVERIFY(!source->open(talv::plugins::DataSourceConfig{QStringLiteral("/absent.csv"), {}}));
+    QCOMPARE(secondLogger.lines(), (QStringList{QStringLiteral("INFO  fields listed"),
+                                                QStringLiteral("ERROR Could not open '/absent.csv'.")}));
+
+    second.reset();
+    QCOMPARE(events(), QStringLiteral("initialize %1|shutdown %1|destroyed %1").arg(kDataSourceId));
+    QCOMPARE(secondLogger.lines().last(), QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" shut down."));
+    QCOMPARE(firstLogger.lines().size(), 1);
+}
+
+// The usual case: the main window's manager holds a plug-in while a command's manager, with a
+// context and logger of its own, comes and goes.
+void TestPluginLoading::temporaryManagerLeavesNoDanglingContext()
+{
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("datasource"), QStringLiteral("datasource")));
+
+    MainWindowExportLogger windowLogger;
+    MainWindowPluginContext windowContext(&windowLogger);
+    PluginManager window(&windowContext);
+    QList<PluginManager::PluginInfo> entries = window.scanDirectory(QDir(root));
+    window.loadPlugins(entries);
+    IDataSourcePlugin *source = talv::plugins::pluginInterface<IDataSourcePlugin>(window.loadedPlugin(kDataSourceId));
+    QVERIFY(source);
+
+    {
+        auto commandLogger = std::make_unique<MainWindowExportLogger>();
+        auto commandContext = std::make_unique<MainWindowPluginContext>(commandLogger.get());
+        auto command = std::make_unique<PluginManager>(commandContext.get());
+        QList<PluginManager::PluginInfo> commandEntries = command->scanDirectory(QDir(root));
+        command->loadPlugins(commandEntries);
+        source->fields();
+        QCOMPARE(commandLogger->lines(), QStringList{QStringLiteral("INFO  fields listed")});
+        command.reset();
+        QCOMPARE(commandLogger->lines().size(), 1); // no shutdown line: the window still holds it
+        commandContext.reset();
+        commandLogger.reset();
+    }
+
+    // The plug-in's messages go back to the window's logger, not to the logger just destroyed.
+    source->fields();
+    QCOMPARE(windowLogger.lines().last(), QStringLiteral("INFO  fields listed"));
+    QVERIFY(!events().contains(QLatin1String("shutdown")));
+}
+
+QTEST_GUILESS_MAIN(TestPluginLoading)
+#include "tst_pluginloading.moc"
