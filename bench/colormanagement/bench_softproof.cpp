@@ -1,9 +1,9 @@
 // Soft-proof preview of a 4-megapixel photo-like image through a real CMYK profile.
 #include "model/ColorManagement.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -44,7 +44,7 @@ QImage photoLikeImage(int width, int height)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
     ColorManagementOptions options;
