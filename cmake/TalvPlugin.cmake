@@ -72,6 +72,10 @@ function(talv_add_plugin name)
     configure_file("${P_MANIFEST}" "${_out}/plugin.json" COPYONLY)
 
     add_library(${_target} MODULE ${P_SOURCES})
+    # AUTOMOC re-runs moc when the manifest changes, but ninja has already judged the objects
+    # that include moc's output; without this the new metadata is only built in one build later.
+    set_property(SOURCE ${P_SOURCES} "${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp"
+        APPEND PROPERTY OBJECT_DEPENDS "${P_MANIFEST}")
     target_include_directories(${_target} PRIVATE "${_meta}")
     target_link_libraries(${_target} PRIVATE talv_plugin_sdk Qt6::Core ${P_LIBS})
     set_target_properties(${_target} PROPERTIES
