@@ -55,6 +55,9 @@ int main(int argc, char **argv)
     }
 
     const QImage photo = photoLikeImage(2448, 1632);
+    // A painting program fills images all the time; measure in that state.
+    QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
     const int runs = 3;
     std::vector<qint64> times;
     QStringList messages;

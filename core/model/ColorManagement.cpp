@@ -135,6 +135,18 @@ QRgb displayRgb(const CmykColor &cmyk)
     return QColor::fromRgbF(r, g, b, clamp01(cmyk.alpha)).rgba();
 }
 
+// Qt's vectorised fills (QImage::fill among them) can return with the upper halves of the
+// AVX registers dirty; until something clears them every SSE instruction of the process,
+// the engine's pow() included, runs several times slower. Clear them before a long run.
+void clearUpperVectorState()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 bool isBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
@@ -216,6 +228,7 @@ QImage ColorManagement::applyIccPreviewTransform(
         return image;
     }
 
+    clearUpperVectorState();
     const QImage source = image.convertToFormat(QImage::Format_ARGB32);
     QImage result(source.size(), QImage::Format_ARGB32);
     result.setDevicePixelRatio(image.devicePixelRatio());
