@@ -52,9 +52,9 @@ public:
     QString version() const override { return QStringLiteral("1.0.0"); }
     QString type() const override { return QStringLiteral("printer-profile"); }
     bool initialize(PluginContext *) override { return true; }
-    void shutdown() override {}
-    QStringList capabilities() const override { return {QStringLiteral("profiles")}; }
-    QStringList printerModels() const override { return {QStringLiteral("M1")}; }
+    void shutdown() override { }
+    QStringList capabilities() const override { return { QStringLiteral("profiles") }; }
+    QStringList printerModels() const override { return { QStringLiteral("M1") }; }
     PrinterCapabilities capabilities(const QString &model) const override
     {
         PrinterCapabilities caps;
@@ -124,7 +124,7 @@ void TestSdk::recordsAreValues()
     AutomationResult copy = first;
     copy.errors << QStringLiteral("b");
     copy.metadata.insert(QStringLiteral("k"), 2);
-    QCOMPARE(first.errors, QStringList{QStringLiteral("a")});
+    QCOMPARE(first.errors, QStringList { QStringLiteral("a") });
     QCOMPARE(first.metadata.value(QStringLiteral("k")).toInt(), 1);
 
     ValidationReport report;
@@ -173,9 +173,10 @@ void TestSdk::interfaceCasts()
     if (!answers)
         return;
     // Every key that answers gives the one interface sub-object of the plug-in.
-    QVERIFY(answer == static_cast<IPlugin *>(&fixture) || answer == static_cast<IPrinterProfilePlugin *>(&fixture));
+    QVERIFY(answer == static_cast<IPlugin *>(&fixture)
+        || answer == static_cast<IPrinterProfilePlugin *>(&fixture));
     QCOMPARE(static_cast<void *>(static_cast<IPlugin *>(&fixture)),
-             static_cast<void *>(static_cast<IPrinterProfilePlugin *>(&fixture)));
+        static_cast<void *>(static_cast<IPrinterProfilePlugin *>(&fixture)));
 }
 
 void TestSdk::profileOverloadsKeepBothCapabilities()
@@ -184,7 +185,7 @@ void TestSdk::profileOverloadsKeepBothCapabilities()
     IPlugin *plugin = &fixture;
     IPrinterProfilePlugin *profiles = pluginInterface<IPrinterProfilePlugin>(plugin);
     QVERIFY(profiles);
-    QCOMPARE(profiles->capabilities(), QStringList{QStringLiteral("profiles")});
+    QCOMPARE(profiles->capabilities(), QStringList { QStringLiteral("profiles") });
     QCOMPARE(profiles->capabilities(QStringLiteral("M1")).model, QStringLiteral("M1"));
     QCOMPARE(pluginInterface<IExportPlugin>(plugin), nullptr);
     QCOMPARE(pluginInterface<IExportPlugin>(nullptr), nullptr);

@@ -4,8 +4,7 @@ namespace quorvel {
 
 MainWindowPluginContext::MainWindowPluginContext(talv::plugins::ILogger *logger)
     : m_logger(logger)
-{
-}
+{ }
 
 MainWindowPluginContext::~MainWindowPluginContext() = default;
 

@@ -33,8 +33,7 @@ class ForwardingLogger : public ILogger
 public:
     explicit ForwardingLogger(const SharedPlugin *shared)
         : m_shared(shared)
-    {
-    }
+    { }
 
     void info(const QString &message) override;
     void warning(const QString &message) override;
@@ -60,8 +59,7 @@ public:
 
     SharedPlugin()
         : m_logger(this)
-    {
-    }
+    { }
 
     ILogger *logger() override { return &m_logger; }
 
@@ -149,8 +147,7 @@ QStringList loadedIds(const QList<PluginManager::PluginInfo> &loaded)
 
 PluginManager::PluginManager(PluginContext *context)
     : m_context(context)
-{
-}
+{ }
 
 PluginManager::~PluginManager()
 {
@@ -278,11 +275,12 @@ QList<PluginManager::PluginInfo> PluginManager::scanDirectory(const QDir &folder
                 entry.state = MissingBinary;
                 entry.error = tr("Plugin binary is missing for platform '%1'.").arg(platform);
             } else if (!isBareFileName(binary) || !library.isFile()
-                       || !liesInside(library.canonicalFilePath(),
-                                      QFileInfo(directory.absolutePath()).canonicalFilePath())) {
+                || !liesInside(
+                    library.canonicalFilePath(), QFileInfo(directory.absolutePath()).canonicalFilePath())) {
                 entry.state = Incompatible;
-                entry.error = tr("Plugin binary '%1' for platform '%2' is not a file inside the plugin folder.")
-                                  .arg(binary, platform);
+                entry.error
+                    = tr("Plugin binary '%1' for platform '%2' is not a file inside the plugin folder.")
+                          .arg(binary, platform);
             } else {
                 entry.libraryPath = library.canonicalFilePath();
             }
@@ -391,10 +389,16 @@ bool PluginManager::loadPlugin(PluginInfo &entry)
     // An explicit load() makes Qt count this loader: a loader that only asks for the instance of
     // a library another loader already loaded is not counted, and the other one's unload() would
     // then pull the library from under it.
-    QObject *object = loader->load() ? loader->instance() : nullptr;
+    if (!loader->load()) {
+        entry.state = LoadFailed;
+        entry.error = loader->errorString();
+        return false;
+    }
+    QObject *object = loader->instance();
     if (!object) {
         entry.state = LoadFailed;
         entry.error = loader->errorString();
+        loader->unload();
         return false;
     }
     IPlugin *plugin = qobject_cast<IPlugin *>(object);
@@ -406,7 +410,7 @@ bool PluginManager::loadPlugin(PluginInfo &entry)
     }
 
     SharedPlugin &shared = sharedPlugins()[loader->fileName()];
-    shared.holders.append({this, m_context});
+    shared.holders.append({ this, m_context });
     if (shared.holders.size() == 1 && !plugin->initialize(&shared)) {
         shared.release(this);
         entry.state = LoadFailed;

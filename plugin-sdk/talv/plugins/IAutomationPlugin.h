@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IPlugin.h"
 #include "AutomationJob.h"
 #include "AutomationResult.h"
+#include "IPlugin.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IPlugin.h"
 #include "BarcodeRequest.h"
 #include "BarcodeValidationResult.h"
+#include "IPlugin.h"
 
 #include <QImage>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "IPlugin.h"
 #include "CalibrationMeasurement.h"
 #include "CalibrationResult.h"
 #include "CalibrationTarget.h"
+#include "IPlugin.h"
 
 #include <QList>
 #include <QStringList>

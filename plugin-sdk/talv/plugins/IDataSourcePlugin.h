@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IPlugin.h"
 #include "DataSourceConfig.h"
+#include "IPlugin.h"
 
 #include <QList>
 #include <QStringList>

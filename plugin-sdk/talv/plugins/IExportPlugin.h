@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IPlugin.h"
 #include "ExportSettings.h"
+#include "IPlugin.h"
 
 #include <QStringList>
 
@@ -21,8 +21,9 @@ class IExportPlugin : public IPlugin
 {
 public:
     virtual QStringList supportedFormats() const = 0;
-    virtual bool exportDocument(const quorvel::model::Model &model, const ExportSettings &settings,
-                                const QString &outputPath) = 0;
+    virtual bool exportDocument(
+        const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
+        = 0;
 };
 
 } // namespace plugins

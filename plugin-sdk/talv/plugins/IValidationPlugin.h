@@ -21,8 +21,8 @@ class IValidationPlugin : public IPlugin
 {
 public:
     virtual QString validationDomain() const = 0;
-    virtual ValidationReport validateDocument(const quorvel::model::Model &model,
-                                              const QVariantMap &options) = 0;
+    virtual ValidationReport validateDocument(const quorvel::model::Model &model, const QVariantMap &options)
+        = 0;
 };
 
 } // namespace plugins

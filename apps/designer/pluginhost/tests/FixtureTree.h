@@ -53,8 +53,8 @@ inline bool writeManifest(const QString &folder, const QJsonObject &json)
 
 // Places fixture <name> in <parent>/<folder>: a copy of its library under the name its manifest
 // gives, and the manifest (the fixture's own unless one is given).
-inline bool install(const QString &parent, const QString &folder, const QString &name,
-                    const QJsonObject &json = {})
+inline bool install(
+    const QString &parent, const QString &folder, const QString &name, const QJsonObject &json = {})
 {
     const QString target = parent + QLatin1Char('/') + folder;
     return writeManifest(target, json.isEmpty() ? manifest(name) : json)

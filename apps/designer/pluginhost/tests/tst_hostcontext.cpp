@@ -31,8 +31,9 @@ void TestHostContext::loggerLines()
     asInterface.warning(QStringLiteral("Low DPI"));
     asInterface.error(QString());
     asInterface.error(QStringLiteral("  kept as given "));
-    QCOMPARE(logger.lines(), (QStringList{QStringLiteral("INFO  Ready."), QStringLiteral("WARN  Low DPI"),
-                                          QStringLiteral("ERROR "), QStringLiteral("ERROR   kept as given ")}));
+    QCOMPARE(logger.lines(),
+        (QStringList { QStringLiteral("INFO  Ready."), QStringLiteral("WARN  Low DPI"),
+            QStringLiteral("ERROR "), QStringLiteral("ERROR   kept as given ") }));
 }
 
 void TestHostContext::contextHandsOutItsLogger()
@@ -50,7 +51,8 @@ void TestHostContext::contextHandsOutItsLogger()
 void TestHostContext::commandCollectsEveryPluginsLines()
 {
     QTemporaryDir dir;
-    for (const QString &name : {QStringLiteral("datasource"), QStringLiteral("rip"), QStringLiteral("tool")})
+    for (const QString &name :
+        { QStringLiteral("datasource"), QStringLiteral("rip"), QStringLiteral("tool") })
         QVERIFY(fixtures::install(dir.path(), name, name));
 
     MainWindowExportLogger logger;
@@ -62,11 +64,12 @@ void TestHostContext::commandCollectsEveryPluginsLines()
         auto *source = talv::plugins::pluginInterface<talv::plugins::IDataSourcePlugin>(
             manager.loadedPlugin(QStringLiteral("com.talv.plugins.data-source.fixture")));
         QVERIFY(source);
-        QVERIFY(!source->open(talv::plugins::DataSourceConfig{QStringLiteral("orders.csv"), {}}));
-        QCOMPARE(logger.lines(), (QStringList{QStringLiteral("INFO  com.talv.plugins.data-source.fixture initialized."),
-                                              QStringLiteral("INFO  com.talv.plugins.rip.external initialized."),
-                                              QStringLiteral("INFO  com.talv.plugins.tool.fixture initialized."),
-                                              QStringLiteral("ERROR Could not open 'orders.csv'.")}));
+        QVERIFY(!source->open(talv::plugins::DataSourceConfig { QStringLiteral("orders.csv"), {} }));
+        QCOMPARE(logger.lines(),
+            (QStringList { QStringLiteral("INFO  com.talv.plugins.data-source.fixture initialized."),
+                QStringLiteral("INFO  com.talv.plugins.rip.external initialized."),
+                QStringLiteral("INFO  com.talv.plugins.tool.fixture initialized."),
+                QStringLiteral("ERROR Could not open 'orders.csv'.") }));
     }
     QCOMPARE(logger.lines().size(), 7);
     QCOMPARE(logger.lines().at(4), QStringLiteral("INFO  com.talv.plugins.data-source.fixture shut down."));

@@ -25,12 +25,13 @@ QJsonObject with(QJsonObject json, const QString &key, const QJsonValue &value)
 QJsonObject dependingOn(const QJsonObject &json, const QString &id, const QString &minVersion)
 {
     return with(json, QStringLiteral("dependencies"),
-                QJsonArray{QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("minVersion"), minVersion}}});
+        QJsonArray {
+            QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("minVersion"), minVersion } } });
 }
 
 QJsonObject withLinuxBinary(const QJsonObject &json, const QString &binary)
 {
-    return with(json, QStringLiteral("binary"), QJsonObject{{QStringLiteral("linux"), binary}});
+    return with(json, QStringLiteral("binary"), QJsonObject { { QStringLiteral("linux"), binary } });
 }
 
 } // namespace
@@ -65,7 +66,7 @@ void TestPluginDiscovery::readManifestReadsEveryKey()
     QVERIFY(fixtures::writeFile(path, json));
 
     PluginManifest manifest;
-    manifest.dependencies.append({QStringLiteral("stale"), QString()});
+    manifest.dependencies.append({ QStringLiteral("stale"), QString() });
     QString error;
     QVERIFY(PluginManager::readManifest(path, manifest, error));
     QCOMPARE(manifest.id, QStringLiteral("com.talv.plugins.export.pdf"));
@@ -73,10 +74,12 @@ void TestPluginDiscovery::readManifestReadsEveryKey()
     QCOMPARE(manifest.license, QStringLiteral("MIT"));
     QCOMPARE(manifest.apiVersion, QStringLiteral("1.0"));
     // A non-string element reads as an empty word.
-    QCOMPARE(manifest.platforms, (QStringList{QStringLiteral("linux"), QString(), QStringLiteral("macos")}));
-    QCOMPARE(manifest.capabilities, QStringList{QStringLiteral("pdf")});
+    QCOMPARE(
+        manifest.platforms, (QStringList { QStringLiteral("linux"), QString(), QStringLiteral("macos") }));
+    QCOMPARE(manifest.capabilities, QStringList { QStringLiteral("pdf") });
     QCOMPARE(manifest.binaries.size(), 2);
-    QCOMPARE(manifest.binaries.value(QStringLiteral("macos")), QStringLiteral("libtalv_plugin_export_pdf.dylib"));
+    QCOMPARE(
+        manifest.binaries.value(QStringLiteral("macos")), QStringLiteral("libtalv_plugin_export_pdf.dylib"));
     // Elements without an id are dropped; the list is not appended to an earlier one.
     QCOMPARE(manifest.dependencies.size(), 2);
     QCOMPARE(manifest.dependencies.at(0).id, QStringLiteral("com.talv.plugins.a"));
@@ -96,7 +99,8 @@ void TestPluginDiscovery::readManifestFailures()
 
     // A required field that is not a string counts as missing.
     const QString numeric = dir.filePath(QStringLiteral("numeric.json"));
-    QVERIFY(fixtures::writeFile(numeric, R"({"id": "x", "name": "n", "version": 1, "type": "tool", "apiVersion": "1.0"})"));
+    QVERIFY(fixtures::writeFile(
+        numeric, R"({"id": "x", "name": "n", "version": 1, "type": "tool", "apiVersion": "1.0"})"));
     QVERIFY(!PluginManager::readManifest(numeric, manifest, error));
     QCOMPARE(error, QStringLiteral("Plugin manifest '%1' is missing required fields.").arg(numeric));
 }
@@ -106,17 +110,27 @@ void TestPluginDiscovery::versionAtLeast_data()
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("required");
     QTest::addColumn<bool>("atLeast");
-    QTest::newRow("newer minor") << "1.2" << "1.1.9" << true;
-    QTest::newRow("padded equal") << "1.0" << "1.0.0" << true;
-    QTest::newRow("padded other way") << "1.0.0" << "1" << true;
-    QTest::newRow("numeric not text") << "1.9" << "1.10" << false;
-    QTest::newRow("both empty") << "" << "" << true;
-    QTest::newRow("older patch") << "0.9.9" << "1.0.0" << false;
-    QTest::newRow("words with digits") << "release2-beta3" << "2.3" << true;
-    QTest::newRow("words with digits, older") << "release2-beta3" << "2.4" << false;
-    QTest::newRow("extra zero part") << "1.0.0.0" << "1.0.1" << false;
+    QTest::newRow("newer minor") << "1.2"
+                                 << "1.1.9" << true;
+    QTest::newRow("padded equal") << "1.0"
+                                  << "1.0.0" << true;
+    QTest::newRow("padded other way") << "1.0.0"
+                                      << "1" << true;
+    QTest::newRow("numeric not text") << "1.9"
+                                      << "1.10" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << true;
+    QTest::newRow("older patch") << "0.9.9"
+                                 << "1.0.0" << false;
+    QTest::newRow("words with digits") << "release2-beta3"
+                                       << "2.3" << true;
+    QTest::newRow("words with digits, older") << "release2-beta3"
+                                              << "2.4" << false;
+    QTest::newRow("extra zero part") << "1.0.0.0"
+                                     << "1.0.1" << false;
     // A part too large for an int counts 0.
-    QTest::newRow("overflowing part") << "99999999999" << "1" << false;
+    QTest::newRow("overflowing part") << "99999999999"
+                                      << "1" << false;
 }
 
 void TestPluginDiscovery::versionAtLeast()
@@ -136,14 +150,16 @@ void TestPluginDiscovery::discoveryAndLoading()
     const QJsonObject tool = fixtures::manifest(QStringLiteral("tool"));
     const QString toolBinary = fixtures::libraryName(QStringLiteral("tool"));
     const auto sub = [&](const QString &folder) -> QString { return root + QLatin1Char('/') + folder; };
-    const auto manifestPath = [&](const QString &folder) -> QString { return sub(folder) + QLatin1String("/plugin.json"); };
+    const auto manifestPath
+        = [&](const QString &folder) -> QString { return sub(folder) + QLatin1String("/plugin.json"); };
     const auto canonical = [&](const QString &folder, const QString &file) -> QString {
         return QFileInfo(sub(folder) + QLatin1Char('/') + file).canonicalFilePath();
     };
 
     // A folder that is not a plug-in, also serving as the "elsewhere" for binaries that escape.
     QVERIFY(QDir().mkpath(sub(QStringLiteral("shared"))));
-    QVERIFY(QFile::copy(fixtures::library(QStringLiteral("tool")), sub(QStringLiteral("shared")) + QLatin1String("/libx.so")));
+    QVERIFY(QFile::copy(fixtures::library(QStringLiteral("tool")),
+        sub(QStringLiteral("shared")) + QLatin1String("/libx.so")));
 
     QVERIFY(QDir().mkpath(sub(QStringLiteral("empty_manifest"))));
     QVERIFY(fixtures::writeFile(manifestPath(QStringLiteral("empty_manifest")), QByteArray()));
@@ -152,46 +168,54 @@ void TestPluginDiscovery::discoveryAndLoading()
     QVERIFY(QDir().mkpath(sub(QStringLiteral("broken_json"))));
     QVERIFY(fixtures::writeFile(manifestPath(QStringLiteral("broken_json")), "{\"id\": "));
     QVERIFY(fixtures::install(root, QStringLiteral("no_api_version"), QStringLiteral("tool"),
-                              with(tool, QStringLiteral("apiVersion"), QJsonValue::Undefined)));
+        with(tool, QStringLiteral("apiVersion"), QJsonValue::Undefined)));
     QVERIFY(fixtures::install(root, QStringLiteral("api_1_1"), QStringLiteral("tool"),
-                              with(tool, QStringLiteral("apiVersion"), QStringLiteral("1.1"))));
-    const QJsonObject macosOnly = with(tool, QStringLiteral("platforms"), QJsonArray{QStringLiteral("macos")});
+        with(tool, QStringLiteral("apiVersion"), QStringLiteral("1.1"))));
+    const QJsonObject macosOnly
+        = with(tool, QStringLiteral("platforms"), QJsonArray { QStringLiteral("macos") });
     QVERIFY(fixtures::install(root, QStringLiteral("macos_only"), QStringLiteral("tool"), macosOnly));
     QVERIFY(fixtures::install(root, QStringLiteral("macos_only_disabled"), QStringLiteral("tool"),
-                              with(macosOnly, QStringLiteral("apiVersion"), QStringLiteral("2.0"))));
-    QVERIFY(fixtures::writeFile(sub(QStringLiteral("macos_only_disabled")) + QLatin1String("/.disabled"), QByteArray()));
+        with(macosOnly, QStringLiteral("apiVersion"), QStringLiteral("2.0"))));
+    QVERIFY(fixtures::writeFile(
+        sub(QStringLiteral("macos_only_disabled")) + QLatin1String("/.disabled"), QByteArray()));
     QVERIFY(fixtures::install(root, QStringLiteral("no_platforms"), QStringLiteral("tool"),
-                              with(tool, QStringLiteral("platforms"), QJsonValue::Undefined)));
+        with(tool, QStringLiteral("platforms"), QJsonValue::Undefined)));
     QVERIFY(fixtures::install(root, QStringLiteral("disabled"), QStringLiteral("tool")));
-    QVERIFY(fixtures::writeFile(sub(QStringLiteral("disabled")) + QLatin1String("/.disabled"), "any content"));
+    QVERIFY(
+        fixtures::writeFile(sub(QStringLiteral("disabled")) + QLatin1String("/.disabled"), "any content"));
     QVERIFY(fixtures::writeManifest(sub(QStringLiteral("disabled_no_binary")), tool));
-    QVERIFY(fixtures::writeFile(sub(QStringLiteral("disabled_no_binary")) + QLatin1String("/.disabled"), QByteArray()));
+    QVERIFY(fixtures::writeFile(
+        sub(QStringLiteral("disabled_no_binary")) + QLatin1String("/.disabled"), QByteArray()));
     QVERIFY(fixtures::writeManifest(sub(QStringLiteral("missing_binary")), tool));
     QVERIFY(fixtures::install(root, QStringLiteral("no_linux_binary"), QStringLiteral("tool"),
-                              with(tool, QStringLiteral("binary"), QJsonObject{{QStringLiteral("macos"), QStringLiteral("x.dylib")}})));
-    QVERIFY(fixtures::writeManifest(sub(QStringLiteral("binary_parent")), withLinuxBinary(tool, QStringLiteral("../shared/libx.so"))));
+        with(tool, QStringLiteral("binary"),
+            QJsonObject { { QStringLiteral("macos"), QStringLiteral("x.dylib") } })));
+    QVERIFY(fixtures::writeManifest(
+        sub(QStringLiteral("binary_parent")), withLinuxBinary(tool, QStringLiteral("../shared/libx.so"))));
     const QString absolute = sub(QStringLiteral("shared")) + QLatin1String("/libx.so");
     QVERIFY(fixtures::writeManifest(sub(QStringLiteral("binary_absolute")), withLinuxBinary(tool, absolute)));
     QVERIFY(fixtures::writeManifest(sub(QStringLiteral("binary_link")), tool));
     QVERIFY(QFile::link(absolute, sub(QStringLiteral("binary_link")) + QLatin1Char('/') + toolBinary));
     // The fixture library under a manifest that disagrees with what the library declares.
     QVERIFY(fixtures::install(root, QStringLiteral("metadata_id"), QStringLiteral("tool"),
-                              with(tool, QStringLiteral("id"), QStringLiteral("com.talv.plugins.tool.other"))));
+        with(tool, QStringLiteral("id"), QStringLiteral("com.talv.plugins.tool.other"))));
     QVERIFY(fixtures::install(root, QStringLiteral("metadata_api"), QStringLiteral("api2"),
-                              with(fixtures::manifest(QStringLiteral("api2")), QStringLiteral("apiVersion"), QStringLiteral("1.0"))));
+        with(fixtures::manifest(QStringLiteral("api2")), QStringLiteral("apiVersion"),
+            QStringLiteral("1.0"))));
     QVERIFY(fixtures::install(root, QStringLiteral("metadata_iid"), QStringLiteral("foreign")));
     QVERIFY(fixtures::writeManifest(sub(QStringLiteral("not_a_library")), tool));
-    QVERIFY(fixtures::writeFile(sub(QStringLiteral("not_a_library")) + QLatin1Char('/') + toolBinary, "not a library"));
+    QVERIFY(fixtures::writeFile(
+        sub(QStringLiteral("not_a_library")) + QLatin1Char('/') + toolBinary, "not a library"));
     // Dependencies, looked for in this folder only.
     QVERIFY(fixtures::install(root, QStringLiteral("rip_old"), QStringLiteral("rip"),
-                              with(fixtures::manifest(QStringLiteral("rip")), QStringLiteral("version"), QStringLiteral("0.9.9"))));
+        with(fixtures::manifest(QStringLiteral("rip")), QStringLiteral("version"), QStringLiteral("0.9.9"))));
     const QJsonObject profile = fixtures::manifest(QStringLiteral("profile"));
     QVERIFY(fixtures::install(root, QStringLiteral("needs_newer_rip"), QStringLiteral("profile"), profile));
     QVERIFY(fixtures::install(root, QStringLiteral("needs_elsewhere"), QStringLiteral("profile"),
-                              dependingOn(profile, QStringLiteral("com.talv.plugins.rip.elsewhere"), QString())));
+        dependingOn(profile, QStringLiteral("com.talv.plugins.rip.elsewhere"), QString())));
     QVERIFY(fixtures::install(root, QStringLiteral("needs_old_rip"), QStringLiteral("calibration"),
-                              dependingOn(fixtures::manifest(QStringLiteral("calibration")),
-                                          QStringLiteral("com.talv.plugins.rip.external"), QStringLiteral("0.9"))));
+        dependingOn(fixtures::manifest(QStringLiteral("calibration")),
+            QStringLiteral("com.talv.plugins.rip.external"), QStringLiteral("0.9"))));
     QVERIFY(fixtures::install(root, QStringLiteral("Tool"), QStringLiteral("tool")));
     QVERIFY(fixtures::install(root, QStringLiteral(".hidden"), QStringLiteral("tool")));
 
@@ -206,46 +230,54 @@ void TestPluginDiscovery::discoveryAndLoading()
     const QString notObject = QStringLiteral("Plugin manifest '%1' is not a JSON object.");
     const QString platform = QStringLiteral("Plugin does not support platform 'linux'.");
     const QString missingBinary = QStringLiteral("Plugin binary is missing for platform 'linux'.");
-    const QString outside = QStringLiteral("Plugin binary '%1' for platform 'linux' is not a file inside the plugin folder.");
+    const QString outside
+        = QStringLiteral("Plugin binary '%1' for platform 'linux' is not a file inside the plugin folder.");
     const QString disabled = QStringLiteral("Plugin is disabled.");
     const QList<Case> cases = {
-        {"api_1_1", State::Incompatible, "Unsupported plugin API version '1.1'.", State::Incompatible, {}},
-        {"array_manifest", State::Incompatible, notObject.arg(manifestPath("array_manifest")), State::Incompatible, {}},
-        {"binary_absolute", State::Incompatible, outside.arg(absolute), State::Incompatible, {}},
-        {"binary_link", State::Incompatible, outside.arg(toolBinary), State::Incompatible, {}},
-        {"binary_parent", State::Incompatible, outside.arg("../shared/libx.so"), State::Incompatible, {}},
-        {"broken_json", State::Incompatible, notObject.arg(manifestPath("broken_json")), State::Incompatible, {}},
-        {"disabled", State::Disabled, disabled, State::Disabled, {}},
-        {"disabled_no_binary", State::Disabled, disabled, State::Disabled, {}},
-        {"empty_manifest", State::Incompatible, notObject.arg(manifestPath("empty_manifest")), State::Incompatible, {}},
-        {"macos_only", State::Incompatible, platform, State::Incompatible, {}},
+        { "api_1_1", State::Incompatible, "Unsupported plugin API version '1.1'.", State::Incompatible, {} },
+        { "array_manifest", State::Incompatible, notObject.arg(manifestPath("array_manifest")),
+            State::Incompatible, {} },
+        { "binary_absolute", State::Incompatible, outside.arg(absolute), State::Incompatible, {} },
+        { "binary_link", State::Incompatible, outside.arg(toolBinary), State::Incompatible, {} },
+        { "binary_parent", State::Incompatible, outside.arg("../shared/libx.so"), State::Incompatible, {} },
+        { "broken_json", State::Incompatible, notObject.arg(manifestPath("broken_json")), State::Incompatible,
+            {} },
+        { "disabled", State::Disabled, disabled, State::Disabled, {} },
+        { "disabled_no_binary", State::Disabled, disabled, State::Disabled, {} },
+        { "empty_manifest", State::Incompatible, notObject.arg(manifestPath("empty_manifest")),
+            State::Incompatible, {} },
+        { "macos_only", State::Incompatible, platform, State::Incompatible, {} },
         // The platform is checked before the version and the marker.
-        {"macos_only_disabled", State::Incompatible, platform, State::Incompatible, {}},
-        {"metadata_api", State::Discovered, {}, State::LoadFailed,
-         QStringLiteral("Plugin library '%1' declares API version '2.0', but its manifest declares '1.0'.")
-             .arg(canonical("metadata_api", fixtures::libraryName("api2")))},
-        {"metadata_id", State::Discovered, {}, State::LoadFailed,
-         QStringLiteral("Plugin library '%1' declares the id 'com.talv.plugins.tool.fixture', but its manifest declares 'com.talv.plugins.tool.other'.")
-             .arg(canonical("metadata_id", toolBinary))},
-        {"metadata_iid", State::Discovered, {}, State::LoadFailed,
-         QStringLiteral("Plugin library '%1' declares the interface id 'org.example.Other/1.0', not 'com.talv.plugins.IPlugin/1.0'.")
-             .arg(canonical("metadata_iid", fixtures::libraryName("foreign")))},
-        {"missing_binary", State::MissingBinary, missingBinary, State::MissingBinary, {}},
-        {"needs_elsewhere", State::MissingDependency, "Missing plugin dependency 'com.talv.plugins.rip.elsewhere'.",
-         State::MissingDependency, {}},
-        {"needs_newer_rip", State::MissingDependency,
-         "Plugin dependency 'com.talv.plugins.rip.external' requires version 1.0.0 or newer.", State::MissingDependency, {}},
-        {"needs_old_rip", State::Discovered, {}, State::Loaded, {}},
-        {"no_api_version", State::Incompatible,
-         QStringLiteral("Plugin manifest '%1' is missing required fields.").arg(manifestPath("no_api_version")),
-         State::Incompatible, {}},
-        {"no_linux_binary", State::MissingBinary, missingBinary, State::MissingBinary, {}},
-        {"no_platforms", State::Incompatible, platform, State::Incompatible, {}},
+        { "macos_only_disabled", State::Incompatible, platform, State::Incompatible, {} },
+        { "metadata_api", State::Discovered, {}, State::LoadFailed,
+            QStringLiteral("Plugin library '%1' declares API version '2.0', but its manifest declares '1.0'.")
+                .arg(canonical("metadata_api", fixtures::libraryName("api2"))) },
+        { "metadata_id", State::Discovered, {}, State::LoadFailed,
+            QStringLiteral("Plugin library '%1' declares the id 'com.talv.plugins.tool.fixture', but its "
+                           "manifest declares 'com.talv.plugins.tool.other'.")
+                .arg(canonical("metadata_id", toolBinary)) },
+        { "metadata_iid", State::Discovered, {}, State::LoadFailed,
+            QStringLiteral("Plugin library '%1' declares the interface id 'org.example.Other/1.0', not "
+                           "'com.talv.plugins.IPlugin/1.0'.")
+                .arg(canonical("metadata_iid", fixtures::libraryName("foreign"))) },
+        { "missing_binary", State::MissingBinary, missingBinary, State::MissingBinary, {} },
+        { "needs_elsewhere", State::MissingDependency,
+            "Missing plugin dependency 'com.talv.plugins.rip.elsewhere'.", State::MissingDependency, {} },
+        { "needs_newer_rip", State::MissingDependency,
+            "Plugin dependency 'com.talv.plugins.rip.external' requires version 1.0.0 or newer.",
+            State::MissingDependency, {} },
+        { "needs_old_rip", State::Discovered, {}, State::Loaded, {} },
+        { "no_api_version", State::Incompatible,
+            QStringLiteral("Plugin manifest '%1' is missing required fields.")
+                .arg(manifestPath("no_api_version")),
+            State::Incompatible, {} },
+        { "no_linux_binary", State::MissingBinary, missingBinary, State::MissingBinary, {} },
+        { "no_platforms", State::Incompatible, platform, State::Incompatible, {} },
         // Qt's own text ("..." marks a part of it); the file is refused from its metadata,
         // before any of it is loaded.
-        {"not_a_library", State::Discovered, {}, State::LoadFailed, "...is not a valid ELF object"},
-        {"rip_old", State::Discovered, {}, State::Loaded, {}},
-        {"Tool", State::Discovered, {}, State::Loaded, {}},
+        { "not_a_library", State::Discovered, {}, State::LoadFailed, "...is not a valid ELF object" },
+        { "rip_old", State::Discovered, {}, State::Loaded, {} },
+        { "Tool", State::Discovered, {}, State::Loaded, {} },
     };
 
     PluginManager manager(nullptr);
@@ -261,7 +293,7 @@ void TestPluginDiscovery::discoveryAndLoading()
         QVERIFY(!entry.instance);
         // Found for every entry that passed the library check, dependencies aside.
         QCOMPARE(!entry.libraryPath.isEmpty(),
-                 expected.scanned == State::Discovered || expected.scanned == State::MissingDependency);
+            expected.scanned == State::Discovered || expected.scanned == State::MissingDependency);
     }
 
     manager.loadPlugins(entries);
@@ -287,7 +319,8 @@ void TestPluginDiscovery::discoveryAndLoading()
     QStringList order;
     for (const PluginManager::PluginInfo &entry : manager.loadedPlugins())
         order.append(entry.directory.dirName());
-    QCOMPARE(order, (QStringList{QStringLiteral("rip_old"), QStringLiteral("Tool"), QStringLiteral("needs_old_rip")}));
+    QCOMPARE(order,
+        (QStringList { QStringLiteral("rip_old"), QStringLiteral("Tool"), QStringLiteral("needs_old_rip") }));
 }
 
 void TestPluginDiscovery::missingFolderGivesNoEntries()
@@ -311,7 +344,7 @@ void TestPluginDiscovery::disableAndEnable()
     QVERIFY(PluginManager::setPluginDisabled(folder, true, error));
     QCOMPARE(QFileInfo(marker).size(), 0);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral(".disabled")});
+        QStringList { QStringLiteral(".disabled") });
     QVERIFY(PluginManager::setPluginDisabled(folder, false, error));
     QVERIFY(!QFileInfo::exists(marker));
 

@@ -53,7 +53,10 @@ private slots:
     void temporaryManagerLeavesNoDanglingContext();
 
 private:
-    QString events() const { return fixtures::events(m_log.filePath(QStringLiteral("events.log"))).join(QLatin1Char('|')); }
+    QString events() const
+    {
+        return fixtures::events(m_log.filePath(QStringLiteral("events.log"))).join(QLatin1Char('|'));
+    }
 
     QTemporaryDir m_log;
     std::unique_ptr<QTemporaryDir> m_plugins;
@@ -77,19 +80,22 @@ void TestPluginLoading::fixtureIsARealQtPlugin()
 {
     const QString library = fixtures::library(QStringLiteral("datasource"));
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), library});
+    nm.start(QStringLiteral("nm"), { QStringLiteral("-D"), QStringLiteral("--defined-only"), library });
     QVERIFY(nm.waitForFinished(30000));
     QCOMPARE(nm.exitCode(), 0);
     const QString symbols = QString::fromLocal8Bit(nm.readAllStandardOutput());
-    QVERIFY2(symbols.contains(QRegularExpression(QStringLiteral("\\sT qt_plugin_query_metadata_v2\\n"))), qPrintable(symbols));
-    QVERIFY2(symbols.contains(QRegularExpression(QStringLiteral("\\sT qt_plugin_instance\\n"))), qPrintable(symbols));
+    QVERIFY2(symbols.contains(QRegularExpression(QStringLiteral("\\sT qt_plugin_query_metadata_v2\\n"))),
+        qPrintable(symbols));
+    QVERIFY2(symbols.contains(QRegularExpression(QStringLiteral("\\sT qt_plugin_instance\\n"))),
+        qPrintable(symbols));
 
     // The metadata block carries the IPlugin id and, as its metadata, the plugin.json beside it.
     QPluginLoader loader(library);
     const QJsonObject metaData = loader.metaData();
     QCOMPARE(metaData.value(QLatin1String("IID")).toString(), QStringLiteral("com.talv.plugins.IPlugin/1.0"));
     QCOMPARE(metaData.value(QLatin1String("className")).toString(), QStringLiteral("FixturePlugin"));
-    QCOMPARE(metaData.value(QLatin1String("MetaData")).toObject(), fixtures::manifest(QStringLiteral("datasource")));
+    QCOMPARE(metaData.value(QLatin1String("MetaData")).toObject(),
+        fixtures::manifest(QStringLiteral("datasource")));
     QVERIFY(!loader.isLoaded());
 }
 
@@ -104,7 +110,8 @@ void TestPluginLoading::fixtureAnswersMetacasts_data()
     QTest::newRow("wrong kind") << "datasource" << QByteArray("com.talv.plugins.IExportPlugin/1.0") << false;
     QTest::newRow("base only, base id") << "tool" << QByteArray("com.talv.plugins.IPlugin/1.0") << true;
     QTest::newRow("base only, class") << "tool" << QByteArray("talv::plugins::IPlugin") << true;
-    QTest::newRow("base only, a kind") << "tool" << QByteArray("com.talv.plugins.IValidationPlugin/1.0") << false;
+    QTest::newRow("base only, a kind")
+        << "tool" << QByteArray("com.talv.plugins.IValidationPlugin/1.0") << false;
 }
 
 void TestPluginLoading::fixtureAnswersMetacasts()
@@ -138,24 +145,26 @@ void TestPluginLoading::loadsInDependencyOrderAndShutsDownInLoadOrder()
     // Needs the RIP and the plug-in that fails to initialise.
     QJsonObject needsFailing = fixtures::manifest(QStringLiteral("tool"));
     needsFailing.insert(QStringLiteral("dependencies"),
-                        QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("com.talv.plugins.rip.external")}},
-                                   QJsonObject{{QStringLiteral("id"), QStringLiteral("com.talv.plugins.tool.failinit")}}});
+        QJsonArray {
+            QJsonObject { { QStringLiteral("id"), QStringLiteral("com.talv.plugins.rip.external") } },
+            QJsonObject { { QStringLiteral("id"), QStringLiteral("com.talv.plugins.tool.failinit") } } });
     QVERIFY(fixtures::install(root, QStringLiteral("f_needs_failing"), QStringLiteral("tool"), needsFailing));
 
     MainWindowExportLogger logger;
     MainWindowPluginContext context(&logger);
     auto manager = std::make_unique<PluginManager>(&context);
     QList<PluginManager::PluginInfo> entries = manager->scanDirectory(QDir(root));
-    QCOMPARE(ids(entries), (QStringList{"com.talv.plugins.tool.calibration", "com.talv.plugins.printer-profile.fixture",
-                                        "com.talv.plugins.rip.external", "com.talv.plugins.tool.failinit",
-                                        "com.talv.plugins.tool.noiplugin", "com.talv.plugins.tool.fixture"}));
+    QCOMPARE(ids(entries),
+        (QStringList { "com.talv.plugins.tool.calibration", "com.talv.plugins.printer-profile.fixture",
+            "com.talv.plugins.rip.external", "com.talv.plugins.tool.failinit",
+            "com.talv.plugins.tool.noiplugin", "com.talv.plugins.tool.fixture" }));
     for (const PluginManager::PluginInfo &entry : std::as_const(entries))
         QCOMPARE(entry.state, State::Discovered);
 
     manager->loadPlugins(entries);
     QCOMPARE(ids(manager->loadedPlugins()),
-             (QStringList{"com.talv.plugins.rip.external", "com.talv.plugins.printer-profile.fixture",
-                          "com.talv.plugins.tool.calibration"}));
+        (QStringList { "com.talv.plugins.rip.external", "com.talv.plugins.printer-profile.fixture",
+            "com.talv.plugins.tool.calibration" }));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(entries.at(i).state, State::Loaded);
     QCOMPARE(entries.at(3).state, State::LoadFailed);
@@ -163,31 +172,34 @@ void TestPluginLoading::loadsInDependencyOrderAndShutsDownInLoadOrder()
     QCOMPARE(entries.at(4).state, State::LoadFailed);
     QCOMPARE(entries.at(4).error, QStringLiteral("Loaded library does not implement TALV IPlugin."));
     QCOMPARE(entries.at(5).state, State::MissingDependency);
-    QCOMPARE(entries.at(5).error, QStringLiteral("Plugin dependencies are not loaded: com.talv.plugins.rip.external, "
-                                                 "com.talv.plugins.tool.failinit."));
+    QCOMPARE(entries.at(5).error,
+        QStringLiteral("Plugin dependencies are not loaded: com.talv.plugins.rip.external, "
+                       "com.talv.plugins.tool.failinit."));
     for (const PluginManager::PluginInfo &entry : std::as_const(entries))
         QCOMPARE(entry.instance != nullptr, entry.state == State::Loaded);
     QCOMPARE(manager->loadedPlugin(QStringLiteral("com.talv.plugins.rip.external")), entries.at(2).instance);
     QVERIFY(!manager->loadedPlugin(QStringLiteral("com.talv.plugins.tool.failinit")));
 
     // The plug-in that failed to initialise is unloaded at once, without a shutdown.
-    QCOMPARE(events(), QStringLiteral("initialize com.talv.plugins.rip.external|"
-                                      "initialize com.talv.plugins.tool.failinit|"
-                                      "destroyed com.talv.plugins.tool.failinit|"
-                                      "initialize com.talv.plugins.printer-profile.fixture|"
-                                      "initialize com.talv.plugins.tool.calibration"));
+    QCOMPARE(events(),
+        QStringLiteral("initialize com.talv.plugins.rip.external|"
+                       "initialize com.talv.plugins.tool.failinit|"
+                       "destroyed com.talv.plugins.tool.failinit|"
+                       "initialize com.talv.plugins.printer-profile.fixture|"
+                       "initialize com.talv.plugins.tool.calibration"));
     QCOMPARE(logger.lines().size(), 4);
     QCOMPARE(logger.lines().at(0), QStringLiteral("INFO  com.talv.plugins.rip.external initialized."));
 
     // Every plug-in is shut down, in load order, before any library is unloaded.
     QFile::remove(m_log.filePath(QStringLiteral("events.log")));
     manager.reset();
-    QCOMPARE(events(), QStringLiteral("shutdown com.talv.plugins.rip.external|"
-                                      "shutdown com.talv.plugins.printer-profile.fixture|"
-                                      "shutdown com.talv.plugins.tool.calibration|"
-                                      "destroyed com.talv.plugins.rip.external|"
-                                      "destroyed com.talv.plugins.printer-profile.fixture|"
-                                      "destroyed com.talv.plugins.tool.calibration"));
+    QCOMPARE(events(),
+        QStringLiteral("shutdown com.talv.plugins.rip.external|"
+                       "shutdown com.talv.plugins.printer-profile.fixture|"
+                       "shutdown com.talv.plugins.tool.calibration|"
+                       "destroyed com.talv.plugins.rip.external|"
+                       "destroyed com.talv.plugins.printer-profile.fixture|"
+                       "destroyed com.talv.plugins.tool.calibration"));
     QCOMPARE(logger.lines().last(), QStringLiteral("INFO  com.talv.plugins.tool.calibration shut down."));
 }
 
@@ -204,10 +216,12 @@ void TestPluginLoading::loadPluginRefusesWhatItCannotLoad()
     PluginManager::PluginInfo profile = entries.at(0);
     QVERIFY(!manager.loadPlugin(profile));
     QCOMPARE(profile.state, State::MissingDependency);
-    QCOMPARE(profile.error, QStringLiteral("Plugin dependency 'com.talv.plugins.rip.external' is not loaded."));
+    QCOMPARE(
+        profile.error, QStringLiteral("Plugin dependency 'com.talv.plugins.rip.external' is not loaded."));
     // Only Discovered entries are loaded; others come back untouched.
     QVERIFY(!manager.loadPlugin(profile));
-    QCOMPARE(profile.error, QStringLiteral("Plugin dependency 'com.talv.plugins.rip.external' is not loaded."));
+    QCOMPARE(
+        profile.error, QStringLiteral("Plugin dependency 'com.talv.plugins.rip.external' is not loaded."));
 
     PluginManager::PluginInfo rip = entries.at(1);
     QVERIFY(manager.loadPlugin(rip));
@@ -219,8 +233,9 @@ void TestPluginLoading::loadPluginRefusesWhatItCannotLoad()
     QCOMPARE(manager.loadedPlugins().size(), 2);
 
     // Without a context the plug-ins still load and log nowhere.
-    QCOMPARE(events(), QStringLiteral("initialize com.talv.plugins.rip.external|"
-                                      "initialize com.talv.plugins.printer-profile.fixture"));
+    QCOMPARE(events(),
+        QStringLiteral("initialize com.talv.plugins.rip.external|"
+                       "initialize com.talv.plugins.printer-profile.fixture"));
     manager.unloadAll();
     QVERIFY(manager.loadedPlugins().isEmpty());
     manager.unloadAll(); // nothing left to do
@@ -247,21 +262,27 @@ void TestPluginLoading::sharedLibraryLivesUntilTheLastManager()
     // One object for the library, initialised once.
     QCOMPARE(secondEntries.at(0).instance, firstEntries.at(0).instance);
     QCOMPARE(events(), QStringLiteral("initialize ") + kDataSourceId);
-    QCOMPARE(firstLogger.lines(), QStringList{QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" initialized.")});
+    QCOMPARE(firstLogger.lines(),
+        QStringList { QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" initialized.") });
 
     first.reset();
     QCOMPARE(events(), QStringLiteral("initialize ") + kDataSourceId);
-    IDataSourcePlugin *source = talv::plugins::pluginInterface<IDataSourcePlugin>(second->loadedPlugin(kDataSourceId));
+    IDataSourcePlugin *source
+        = talv::plugins::pluginInterface<IDataSourcePlugin>(second->loadedPlugin(kDataSourceId));
     QVERIFY(source);
-    QCOMPARE(talv::plugins::pluginInterface<talv::plugins::IExportPlugin>(second->loadedPlugin(kDataSourceId)), nullptr);
-    QCOMPARE(source->fields(), QStringList{QStringLiteral("name")});
-    QVERIFY(!source->open(talv::plugins::DataSourceConfig{QStringLiteral("/absent.csv"), {}}));
-    QCOMPARE(secondLogger.lines(), (QStringList{QStringLiteral("INFO  fields listed"),
-                                                QStringLiteral("ERROR Could not open '/absent.csv'.")}));
+    QCOMPARE(
+        talv::plugins::pluginInterface<talv::plugins::IExportPlugin>(second->loadedPlugin(kDataSourceId)),
+        nullptr);
+    QCOMPARE(source->fields(), QStringList { QStringLiteral("name") });
+    QVERIFY(!source->open(talv::plugins::DataSourceConfig { QStringLiteral("/absent.csv"), {} }));
+    QCOMPARE(secondLogger.lines(),
+        (QStringList {
+            QStringLiteral("INFO  fields listed"), QStringLiteral("ERROR Could not open '/absent.csv'.") }));
 
     second.reset();
     QCOMPARE(events(), QStringLiteral("initialize %1|shutdown %1|destroyed %1").arg(kDataSourceId));
-    QCOMPARE(secondLogger.lines().last(), QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" shut down."));
+    QCOMPARE(secondLogger.lines().last(),
+        QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" shut down."));
     QCOMPARE(firstLogger.lines().size(), 1);
 }
 
@@ -277,7 +298,8 @@ void TestPluginLoading::temporaryManagerLeavesNoDanglingContext()
     PluginManager window(&windowContext);
     QList<PluginManager::PluginInfo> entries = window.scanDirectory(QDir(root));
     window.loadPlugins(entries);
-    IDataSourcePlugin *source = talv::plugins::pluginInterface<IDataSourcePlugin>(window.loadedPlugin(kDataSourceId));
+    IDataSourcePlugin *source
+        = talv::plugins::pluginInterface<IDataSourcePlugin>(window.loadedPlugin(kDataSourceId));
     QVERIFY(source);
 
     {
@@ -287,7 +309,7 @@ void TestPluginLoading::temporaryManagerLeavesNoDanglingContext()
         QList<PluginManager::PluginInfo> commandEntries = command->scanDirectory(QDir(root));
         command->loadPlugins(commandEntries);
         source->fields();
-        QCOMPARE(commandLogger->lines(), QStringList{QStringLiteral("INFO  fields listed")});
+        QCOMPARE(commandLogger->lines(), QStringList { QStringLiteral("INFO  fields listed") });
         command.reset();
         QCOMPARE(commandLogger->lines().size(), 1); // no shutdown line: the window still holds it
         commandContext.reset();
