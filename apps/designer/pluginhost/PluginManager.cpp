@@ -170,10 +170,10 @@ bool PluginManager::versionAtLeast(const QString &installed, const QString &requ
     static const QRegularExpression separators(QStringLiteral("[^0-9]+"));
     const auto numbers = [](const QString &text) {
         QList<int> parts;
-        const QStringList pieces = text.split(separators, Qt::SkipEmptyParts);
-        for (const QString &piece : pieces) {
+        const QStringList runs = text.split(separators, Qt::SkipEmptyParts);
+        for (const QString &run : runs) {
             bool ok = false;
-            const int value = piece.toInt(&ok, 10);
+            const int value = run.toInt(&ok, 10);
             parts.append(ok ? value : 0);
         }
         return parts;

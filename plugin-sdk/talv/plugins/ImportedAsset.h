@@ -10,7 +10,7 @@
 namespace talv {
 namespace plugins {
 
-// One piece of artwork an import produced.
+// One item of artwork an import produced.
 struct ImportedAsset
 {
     QString name;
