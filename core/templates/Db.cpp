@@ -115,7 +115,10 @@ void removeTemplateFromFile(const QString &fileName, const QString &brand, const
     for (QDomElement &e : matches)
         root.removeChild(e);
     QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(doc.toByteArray(1)) < 0 || !out.commit())
+    const QByteArray bytes = doc.toByteArray(1);
+    // flush() first: a failure inside commit()'s own flush would go unnoticed.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(bytes) != bytes.size() || !out.flush() ||
+        !out.commit())
         qWarning() << "Problem writing user template" << fileName << ":" << out.errorString();
 }
 

@@ -51,7 +51,10 @@ bool XmlTemplateVidavav::writeTemplates(const QList<Template> &templates, const 
         return false;
     }
     const QByteArray bytes = doc.toByteArray(1);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // flush() before commit(): an error while flushing inside commit() would go unnoticed and
+    // leave a truncated file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        file.cancelWriting();
         qWarning() << "Error: Cannot write file " << fileName << ": " << file.errorString();
         return false;
     }
