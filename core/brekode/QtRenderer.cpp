@@ -28,12 +28,23 @@ double QtRenderer::textPointSize(double size)
     return std::max(0.75 * size, 0.4);
 }
 
+// No pen and a solid brush; set once for a run of filled shapes, which is what 2D symbols are.
+void QtRenderer::fill()
+{
+    if (mFilling)
+        return;
+    mPainter->setPen(Qt::NoPen);
+    mPainter->setBrush(QBrush(mColor));
+    mFilling = true;
+}
+
 void QtRenderer::drawBegin(double, double)
 {
     if (!mPainter)
         return;
     mPainter->save();
     mColor = mPainter->pen().color();
+    mFilling = false;
 }
 
 void QtRenderer::drawEnd()
@@ -47,6 +58,7 @@ void QtRenderer::drawLine(double x, double y, double w, double h)
 {
     if (!mPainter)
         return;
+    mFilling = false;
     mPainter->setPen(QPen(mColor, w, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     mPainter->drawLine(QPointF(x + w / 2, y), QPointF(x + w / 2, y + h));
 }
@@ -55,8 +67,7 @@ void QtRenderer::drawBox(double x, double y, double w, double h)
 {
     if (!mPainter)
         return;
-    mPainter->setPen(Qt::NoPen);
-    mPainter->setBrush(QBrush(mColor));
+    fill();
     mPainter->drawRect(QRectF(x, y, w, h));
 }
 
@@ -64,6 +75,7 @@ void QtRenderer::drawText(double x, double y, double size, const std::string &te
 {
     if (!mPainter)
         return;
+    mFilling = false;
     mPainter->setPen(QPen(mColor));
 
     QFont font(QStringLiteral("monospace"));
@@ -93,9 +105,9 @@ void QtRenderer::drawRing(double x, double y, double r, double w)
         return;
     if (w == 0) {
         // A zero-width QPen would be a cosmetic one-pixel outline around the disc.
-        mPainter->setPen(Qt::NoPen);
-        mPainter->setBrush(QBrush(mColor));
+        fill();
     } else {
+        mFilling = false;
         mPainter->setPen(QPen(mColor, w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         mPainter->setBrush(Qt::NoBrush);
     }
@@ -106,8 +118,7 @@ void QtRenderer::drawHexagon(double x, double y, double h)
 {
     if (!mPainter)
         return;
-    mPainter->setPen(Qt::NoPen);
-    mPainter->setBrush(QBrush(mColor));
+    fill();
     const QPointF points[] = {
         { x, y },
         { x + 0.433 * h, y + 0.25 * h },

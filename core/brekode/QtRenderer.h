@@ -32,8 +32,11 @@ protected:
     void drawHexagon(double x, double y, double h) override;
 
 private:
+    void fill();
+
     QPainter *mPainter = nullptr;
     QColor mColor;
+    bool mFilling = false;
 };
 
 } // namespace brekode
