@@ -1,0 +1,508 @@
+#include "JobFiles.h"
+
+#include "JsonFiles.h"
+#include "ServerTime.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace talv {
+namespace server {
+
+namespace {
+
+struct WorkspaceFolder
+{
+    const char *path;
+};
+
+// Creation order, which is also the order of the state file's "folders".
+const WorkspaceFolder kWorkspaceFolders[] = {
+    {"automation/incoming"},   {"automation/processing"}, {"automation/done"},
+    {"automation/error"},      {"automation/hold"},       {"automation/deleted"},
+    {"automation/retry"},      {"automation/reprint"},    {"rendered"},
+    {"print-spool/incoming"},  {"print-spool/processing"}, {"print-spool/done"},
+    {"print-spool/error"},     {"print-spool/hold"},      {"print-spool/deleted"},
+    {"logs"},
+};
+
+const char *const kStateWords[] = {"incoming", "processing", "done",  "error",
+                                   "hold",     "deleted",    "retry", "reprint"};
+
+struct QueueTree
+{
+    const char *queue;
+    const char *prefix;
+};
+
+// Listing order: automation jobs before print-spool jobs.
+const QueueTree kQueueTrees[] = {
+    {"automation", "automation/"},
+    {"printSpool", "print-spool/"},
+};
+
+// Keys copied from a job file into its job object, in the order of the listing; "scheduledAt"
+// is derived between the two groups.
+const char *const kCopiedKeysBeforeSchedule[] = {"jobId",    "priority",  "prioritizedAt",
+                                                 "pausedAt", "pauseReason", "resumedAt",
+                                                 "deletedAt"};
+const char *const kCopiedKeysAfterSchedule[] = {"deleteReason", "duplicatedAt",
+                                                "duplicatedFromJobId", "duplicatedFromState"};
+
+const QLatin1String kSidecarSuffix(".job.json");
+const QLatin1String kTemporarySuffix(".tmp");
+
+QString trimmedString(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString().trimmed() : QString();
+}
+
+QString scheduledAtOf(const QJsonObject &content)
+{
+    QString value = trimmedString(content, QStringLiteral("scheduledAt"));
+    if (value.isEmpty())
+        value = trimmedString(content.value(QStringLiteral("production")).toObject(),
+                              QStringLiteral("scheduledAt"));
+    if (value.isEmpty())
+        value = trimmedString(content.value(QStringLiteral("productionTicket"))
+                                  .toObject()
+                                  .value(QStringLiteral("production"))
+                                  .toObject(),
+                              QStringLiteral("scheduledAt"));
+    return value;
+}
+
+void copyStringKey(const QJsonObject &content, const char *key, QJsonObject *job)
+{
+    const QString name = QString::fromLatin1(key);
+    if (!content.contains(name))
+        return;
+    const QJsonValue value = content.value(name);
+    job->insert(name, value.isString() ? value.toString() : QString());
+}
+
+// Readable, non-hidden regular files of one folder that count as jobs, in code-unit order.
+QFileInfoList jobFilesIn(const QString &folder, bool printSpool)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    QFileInfoList files;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (isJobFileName(entry.fileName(), printSpool))
+            files.append(entry);
+    }
+    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName() < b.fileName();
+    });
+    return files;
+}
+
+bool occupied(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString canonicalOrAbsolute(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString stateFolder(const QDir &workspace, const QString &queue, const QString &state)
+{
+    const QString prefix = queue == printSpoolQueueName() ? QStringLiteral("print-spool/")
+                                                          : QStringLiteral("automation/");
+    return workspace.filePath(prefix + state);
+}
+
+void setMovedPath(QJsonObject *job, const QString &path)
+{
+    const QFileInfo info(path);
+    job->insert(QStringLiteral("path"), info.absoluteFilePath());
+    job->insert(QStringLiteral("fileName"), info.fileName());
+}
+
+bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &state,
+                       QString *error, const QJsonObject *sidecarOverride)
+{
+    const QString sidecarPath = job->value(QStringLiteral("path")).toString();
+    QJsonObject sidecar;
+    if (!readJsonObjectFile(sidecarPath, &sidecar, error))
+        return false;
+    const QString storedPayload = sidecar.value(QStringLiteral("payloadPath")).toString();
+    if (storedPayload.isEmpty()) {
+        setError(error, QStringLiteral("file print job payloadPath is required."));
+        return false;
+    }
+    if (!payloadPathInSidecarFolder(sidecarPath, storedPayload)) {
+        setError(error, QStringLiteral("invalid payload path '%1'.").arg(storedPayload));
+        return false;
+    }
+    const QFileInfo payload(storedPayload);
+    if (!payload.isFile() || payload.size() <= 0) {
+        setError(error,
+                 QStringLiteral("file print job payload is missing or empty: %1.").arg(storedPayload));
+        return false;
+    }
+
+    // Sidecar and payload take the same number, so that a numbered pair still reads as a pair.
+    const QString folder = stateFolder(workspace, printSpoolQueueName(), state);
+    const QString sidecarName = QFileInfo(job->value(QStringLiteral("fileName")).toString()).fileName();
+    const QString payloadSelf = payload.canonicalFilePath();
+    QString targetSidecar;
+    QString targetPayload;
+    for (int number = 0;; ++number) {
+        targetSidecar = QDir(folder).filePath(numberedFileName(sidecarName, number));
+        targetPayload = QDir(folder).filePath(numberedFileName(payload.fileName(), number));
+        const bool payloadIsSelf = canonicalOrAbsolute(targetPayload) == payloadSelf;
+        if (!occupied(targetSidecar) && (payloadIsSelf || !occupied(targetPayload)))
+            break;
+    }
+    const bool payloadMoves = canonicalOrAbsolute(targetPayload) != payloadSelf;
+    const QString newPayloadPath = QFileInfo(targetPayload).absoluteFilePath();
+
+    QJsonObject moved = sidecarOverride ? *sidecarOverride : sidecar;
+    moved.insert(QStringLiteral("payloadPath"), newPayloadPath);
+    moved.insert(QStringLiteral("outputPath"), newPayloadPath);
+    moved.insert(QStringLiteral("payloadFileName"), QFileInfo(targetPayload).fileName());
+    moved.insert(QStringLiteral("payloadSizeBytes"), payload.size());
+
+    // New sidecar first, then the payload, then the old sidecar goes: at every step one
+    // complete sidecar names the payload where it lies, and a failure is rolled back.
+    if (!writeJsonObjectFile(targetSidecar, moved, error))
+        return false;
+    if (payloadMoves && !QFile::rename(payload.absoluteFilePath(), targetPayload)) {
+        QFile::remove(targetSidecar);
+        setError(error,
+                 QStringLiteral("could not move file print payload '%1'.").arg(payload.absoluteFilePath()));
+        return false;
+    }
+    if (!QFile::remove(sidecarPath) && QFileInfo::exists(sidecarPath)) {
+        if (payloadMoves)
+            QFile::rename(targetPayload, payload.absoluteFilePath());
+        QFile::remove(targetSidecar);
+        setError(error, QStringLiteral("could not remove file print job sidecar '%1'.").arg(sidecarPath));
+        return false;
+    }
+    setMovedPath(job, targetSidecar);
+    return true;
+}
+
+} // namespace
+
+QStringList workspaceFolders()
+{
+    QStringList folders;
+    for (const WorkspaceFolder &folder : kWorkspaceFolders)
+        folders.append(QString::fromLatin1(folder.path));
+    return folders;
+}
+
+QStringList jobStateWords()
+{
+    QStringList words;
+    for (const char *word : kStateWords)
+        words.append(QString::fromLatin1(word));
+    return words;
+}
+
+QString automationQueueName()
+{
+    return QStringLiteral("automation");
+}
+
+QString printSpoolQueueName()
+{
+    return QStringLiteral("printSpool");
+}
+
+bool isJobFileName(const QString &fileName, bool printSpool)
+{
+    if (fileName.isEmpty() || fileName.startsWith(QLatin1Char('.')))
+        return false;
+    if (fileName.endsWith(kTemporarySuffix))
+        return false;
+    return !printSpool || fileName.endsWith(kSidecarSuffix);
+}
+
+QJsonObject jobObjectForFile(const QString &path, const QString &queue, const QString &state)
+{
+    const QFileInfo info(path);
+    QJsonObject job{
+        {QStringLiteral("queue"), queue},
+        {QStringLiteral("state"), state},
+        {QStringLiteral("fileName"), info.fileName()},
+        {QStringLiteral("path"), info.absoluteFilePath()},
+        {QStringLiteral("sizeBytes"), info.size()},
+        {QStringLiteral("modifiedAt"), utcTimestamp(info.lastModified())},
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return job;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonObject content = parseError.error == QJsonParseError::NoError && document.isObject()
+                                    ? document.object()
+                                    : QJsonObject();
+    for (const char *key : kCopiedKeysBeforeSchedule)
+        copyStringKey(content, key, &job);
+    const QString scheduledAt = scheduledAtOf(content);
+    if (!scheduledAt.isEmpty())
+        job.insert(QStringLiteral("scheduledAt"), scheduledAt);
+    for (const char *key : kCopiedKeysAfterSchedule)
+        copyStringKey(content, key, &job);
+    return job;
+}
+
+QJsonArray queueJobs(const QDir &workspace, const QString &state)
+{
+    QJsonArray jobs;
+    for (const QueueTree &tree : kQueueTrees) {
+        const QString queue = QString::fromLatin1(tree.queue);
+        const bool printSpool = queue == printSpoolQueueName();
+        const QString folder = workspace.filePath(QString::fromLatin1(tree.prefix) + state);
+        for (const QFileInfo &file : jobFilesIn(folder, printSpool))
+            jobs.append(jobObjectForFile(file.filePath(), queue, state));
+    }
+    return jobs;
+}
+
+QJsonArray incomingJobs(const QDir &workspace)
+{
+    return queueJobs(workspace, QStringLiteral("incoming"));
+}
+
+QJsonArray processingJobs(const QDir &workspace)
+{
+    return queueJobs(workspace, QStringLiteral("processing"));
+}
+
+QJsonArray holdJobs(const QDir &workspace)
+{
+    return queueJobs(workspace, QStringLiteral("hold"));
+}
+
+QJsonArray deletedJobs(const QDir &workspace)
+{
+    return queueJobs(workspace, QStringLiteral("deleted"));
+}
+
+QJsonArray retryJobs(const QDir &workspace)
+{
+    return queueJobs(workspace, QStringLiteral("retry"));
+}
+
+QJsonArray reprintJobs(const QDir &workspace)
+{
+    return queueJobs(workspace, QStringLiteral("reprint"));
+}
+
+QJsonArray allJobs(const QDir &workspace)
+{
+    QJsonArray jobs;
+    for (const QString &state : jobStateWords()) {
+        for (const QJsonValue &job : queueJobs(workspace, state))
+            jobs.append(job);
+    }
+    return jobs;
+}
+
+QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QString &state)
+{
+    QJsonArray jobs;
+    for (const QJsonValue &value : allJobs(workspace)) {
+        const QJsonObject job = value.toObject();
+        if (!jobId.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobId)
+            continue;
+        if (!state.isEmpty() && job.value(QStringLiteral("state")).toString() != state)
+            continue;
+        jobs.append(job);
+    }
+    return jobs;
+}
+
+QJsonArray sortedLimitedJobs(const QJsonArray &jobs, const QString &sortKey, int limit)
+{
+    QString key = sortKey.trimmed();
+    bool descending = false;
+    if (key.startsWith(QLatin1Char('-'))) {
+        descending = true;
+        key = key.mid(1);
+    }
+    QList<QJsonValue> list(jobs.begin(), jobs.end());
+    if (key == QLatin1String("modifiedAt") || key == QLatin1String("jobId")
+        || key == QLatin1String("state")) {
+        std::sort(list.begin(), list.end(), [&](const QJsonValue &a, const QJsonValue &b) {
+            const QString left = a.toObject().value(key).toString();
+            const QString right = b.toObject().value(key).toString();
+            return descending ? right < left : left < right;
+        });
+    }
+    if (limit >= 1 && list.size() > limit)
+        list = list.mid(0, limit);
+    QJsonArray result;
+    for (const QJsonValue &value : list)
+        result.append(value);
+    return result;
+}
+
+QJsonArray jobPayloads(const QJsonArray &jobs)
+{
+    QJsonArray payloads;
+    for (const QJsonValue &value : jobs) {
+        const QJsonObject job = value.toObject();
+        QJsonObject content;
+        if (!readJsonObjectFile(job.value(QStringLiteral("path")).toString(), &content, nullptr))
+            continue;
+        payloads.append(QJsonObject{
+            {QStringLiteral("jobId"), job.value(QStringLiteral("jobId")).toString()},
+            {QStringLiteral("state"), job.value(QStringLiteral("state")).toString()},
+            {QStringLiteral("queue"), job.value(QStringLiteral("queue")).toString()},
+            {QStringLiteral("fileName"), job.value(QStringLiteral("fileName")).toString()},
+            {QStringLiteral("payload"), content},
+        });
+    }
+    return payloads;
+}
+
+bool jobObjectMatchesJobId(const QJsonObject &job, const QString &jobId)
+{
+    return !jobId.isEmpty() && job.value(QStringLiteral("jobId")).toString() == jobId;
+}
+
+QString safeJobToken(const QString &value, const QString &fallback)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
+    static const QRegularExpression dashes(QStringLiteral("-+"));
+    QString token = value.trimmed();
+    token.replace(unsafe, QStringLiteral("-"));
+    token.replace(dashes, QStringLiteral("-"));
+    token.truncate(96);
+    return token.isEmpty() ? fallback : token;
+}
+
+QString numberedFileName(const QString &fileName, int number)
+{
+    if (number <= 0)
+        return fileName;
+    const QString suffixNumber = QLatin1Char('-') + QString::number(number);
+    if (fileName.endsWith(kSidecarSuffix) && fileName.size() > kSidecarSuffix.size())
+        return fileName.left(fileName.size() - kSidecarSuffix.size()) + suffixNumber + kSidecarSuffix;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return fileName + suffixNumber;
+    return fileName.left(dot) + suffixNumber + fileName.mid(dot);
+}
+
+QString freePathInFolder(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    for (int number = 0;; ++number) {
+        const QString candidate = dir.filePath(numberedFileName(fileName, number));
+        if (!occupied(candidate))
+            return candidate;
+    }
+}
+
+QString uniqueIncomingJobPath(const QDir &workspace, const QString &fileName)
+{
+    QString name = QFileInfo(fileName).fileName();
+    // A hidden or temporary name would never be listed, so the job would sit unseen.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("job.json");
+    else if (name.endsWith(kTemporarySuffix))
+        name += QStringLiteral(".json");
+    return freePathInFolder(workspace.filePath(QStringLiteral("automation/incoming")), name);
+}
+
+QString destinationPathForJob(const QDir &workspace, const QJsonObject &job, const QString &state)
+{
+    const QString queue = job.value(QStringLiteral("queue")).toString();
+    const QString name = QFileInfo(job.value(QStringLiteral("fileName")).toString()).fileName();
+    return freePathInFolder(stateFolder(workspace, queue, state), name);
+}
+
+QDateTime parseScheduledAtUtc(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QDateTime();
+    QDateTime time = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    if (!time.isValid())
+        time = QDateTime::fromString(trimmed, Qt::ISODate);
+    return time.isValid() ? time.toUTC() : QDateTime();
+}
+
+bool payloadPathInSidecarFolder(const QString &sidecarPath, const QString &payloadPath)
+{
+    const QString sidecarFolder = QFileInfo(QFileInfo(sidecarPath).absolutePath()).canonicalFilePath();
+    if (sidecarFolder.isEmpty())
+        return false;
+    const QFileInfo payload(payloadPath);
+    if (!payload.isAbsolute())
+        return false;
+    const QString payloadFolder = QFileInfo(payload.absolutePath()).canonicalFilePath();
+    if (payloadFolder != sidecarFolder)
+        return false;
+    // A link in the right folder that points elsewhere is refused as well.
+    if (payload.exists() || payload.isSymLink())
+        return QFileInfo(payload.canonicalFilePath()).absolutePath() == sidecarFolder;
+    return true;
+}
+
+bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &state,
+                        QString *error, const QJsonObject *sidecar)
+{
+    if (job->value(QStringLiteral("queue")).toString() == printSpoolQueueName())
+        return movePrintSpoolJob(workspace, job, state, error, sidecar);
+
+    const QString source = job->value(QStringLiteral("path")).toString();
+    const QString destination = destinationPathForJob(workspace, *job, state);
+    if (!QFile::rename(source, destination)) {
+        setError(error, QStringLiteral("could not move job '%1' to %2.").arg(source, state));
+        return false;
+    }
+    setMovedPath(job, destination);
+    return true;
+}
+
+bool fileJobUnderError(const QDir &workspace, QJsonObject *job, QString *error,
+                       const QJsonObject *sidecar)
+{
+    const QString errorState = QStringLiteral("error");
+    QString moveError;
+    if (moveJobFileToState(workspace, job, errorState, &moveError, sidecar))
+        return true;
+    const QString source = job->value(QStringLiteral("path")).toString();
+    if (job->value(QStringLiteral("queue")).toString() != printSpoolQueueName()
+        || !QFileInfo(source).isFile()) {
+        setError(error, moveError);
+        return false;
+    }
+    // The payload cannot travel (missing, empty, or outside the sidecar's folder): the
+    // sidecar alone goes, so that the job is seen in error and not worked on again.
+    if (sidecar)
+        writeJsonObjectFile(source, *sidecar, nullptr);
+    const QString destination = destinationPathForJob(workspace, *job, errorState);
+    if (!QFile::rename(source, destination)) {
+        setError(error, QStringLiteral("could not move job '%1' to %2.").arg(source, errorState));
+        return false;
+    }
+    setMovedPath(job, destination);
+    return true;
+}
+
+} // namespace server
+} // namespace talv

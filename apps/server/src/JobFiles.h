@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// The workspace of the label server: its folder tree, which files count as jobs, the job
+// objects that every listing returns, and the helpers that name and move job files. A job's
+// state is the folder that holds its file; nothing is cached, every call reads the folders anew.
+
+namespace talv {
+namespace server {
+
+// The 16 folders below the workspace, in the order in which they are created and listed.
+QStringList workspaceFolders();
+
+// The eight state words, in the order in which the whole tree is listed.
+QStringList jobStateWords();
+
+// Queue names and the folder prefixes of their trees.
+QString automationQueueName();   // "automation"
+QString printSpoolQueueName();   // "printSpool"
+
+// True for a file name that counts as a job in a folder of that queue (print spool: a
+// "*.job.json" sidecar; automation: any non-hidden name); temporary "*.tmp" files never count.
+bool isJobFileName(const QString &fileName, bool printSpool);
+
+// Job objects of one state: the automation folder's jobs, then the print-spool sidecars,
+// each in file-name order (UTF-16 code units, case-sensitive).
+QJsonArray queueJobs(const QDir &workspace, const QString &state);
+QJsonArray incomingJobs(const QDir &workspace);
+QJsonArray processingJobs(const QDir &workspace);
+QJsonArray holdJobs(const QDir &workspace);
+QJsonArray deletedJobs(const QDir &workspace);
+QJsonArray retryJobs(const QDir &workspace);
+QJsonArray reprintJobs(const QDir &workspace);
+QJsonArray allJobs(const QDir &workspace);
+QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QString &state);
+QJsonArray sortedLimitedJobs(const QJsonArray &jobs, const QString &sortKey, int limit);
+QJsonArray jobPayloads(const QJsonArray &jobs);
+bool jobObjectMatchesJobId(const QJsonObject &job, const QString &jobId);
+
+// The job object of one file, as the listings build it.
+QJsonObject jobObjectForFile(const QString &path, const QString &queue, const QString &state);
+
+QString safeJobToken(const QString &value, const QString &fallback);
+
+// The n-th numbered form of a file name: n = 0 is the name itself; otherwise the number goes
+// before the last suffix ("job.json" -> "job-1.json", "README" -> "README-1"), and before
+// the whole ".job.json" of a sidecar ("a.pdf.job.json" -> "a.pdf-1.job.json") so that a
+// numbered sidecar is still listed.
+QString numberedFileName(const QString &fileName, int number);
+// The first numbered form of `fileName` that nothing occupies in `folder`.
+QString freePathInFolder(const QString &folder, const QString &fileName);
+
+QString uniqueIncomingJobPath(const QDir &workspace, const QString &fileName);
+QString destinationPathForJob(const QDir &workspace, const QJsonObject &job, const QString &state);
+QDateTime parseScheduledAtUtc(const QString &text);
+
+// True when `payloadPath` names a file directly in the folder of `sidecarPath`, both
+// resolved to their canonical form (links followed).
+bool payloadPathInSidecarFolder(const QString &sidecarPath, const QString &payloadPath);
+
+// Moves a job file to the folder of another state; a print-spool sidecar moves with its
+// payload and is rewritten with the payload's new path. When `sidecar` is given, it is the
+// content written for the moved sidecar (its payload keys are brought up to date). On
+// failure nothing has moved and `job` is unchanged.
+bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &state,
+                        QString *error, const QJsonObject *sidecar = nullptr);
+
+// Files a job under "error" as well as it can: the whole job (with its payload) when that
+// moves, else, for a print-spool job, its sidecar alone (written first with `sidecar` when
+// given). True when the job file now lies in the error folder.
+bool fileJobUnderError(const QDir &workspace, QJsonObject *job, QString *error,
+                       const QJsonObject *sidecar = nullptr);
+
+} // namespace server
+} // namespace talv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// Records one writing operation: the state file, then its event line in the job log. When the
+// operation had failures (jobs that could not be handled, or an error that ended it), the state
+// carries "error" and "errorJobs", and a "server.error" line follows the event line, listing
+// those jobs under "failedJobs". Moves made before a failure are thus always on record.
+
+namespace talv {
+namespace server {
+
+struct OperationRecord
+{
+    QString mode;
+    QString eventType;
+    QJsonObject keys;      // added to the state, replacing keys of the same name
+    QJsonArray errorJobs;  // jobs that hit a failure, each with its "error"
+    QString error;         // non-empty when the operation as a whole failed
+};
+
+// Writes the state and the log lines; returns the state written, or an empty object with the
+// writer's message in `error`. The event line is left out only for an operation that failed
+// as a whole without touching a job, whose record is the "server.error" line alone.
+QJsonObject recordOperation(const QString &workspace, const OperationRecord &record, QString *error);
+
+// The message that sums up an operation's failures.
+QString operationFailureText(const QJsonArray &errorJobs, const QString &error);
+
+} // namespace server
+} // namespace talv

@@ -1,0 +1,363 @@
+#include "PrintDispatch.h"
+
+#include "JobFiles.h"
+#include "JsonFiles.h"
+#include "QueueTransitions.h"
+#include "ServerTime.h"
+#include "ShutdownSignals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace talv {
+namespace server {
+
+namespace {
+
+const QString kOfficialDriver = QStringLiteral("official-driver");
+
+struct OutputRoute
+{
+    const char *route;
+    bool printsThroughLp;
+};
+
+const OutputRoute kOutputRoutes[] = {
+    {"official-driver", true},
+    {"talv-rip", false},
+    {"korvax-hotfolder", false},
+};
+
+// Print-system job ids that dispatchers record; mirrored into "options" as text.
+const char *const kBackendIdKeys[] = {"backendJobId", "cupsJobId", "windowsJobId", "spoolJobId"};
+
+// Keys of the written sidecar that a dispatched job object carries.
+const char *const kJobObjectKeys[] = {"backendJobId", "cupsJobId", "windowsJobId",
+                                      "spoolJobId",   "printerName", "dispatchStatus"};
+
+QString stringValue(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString().trimmed() : QString();
+}
+
+int sidecarCopies(const QJsonObject &sidecar)
+{
+    const QJsonValue value = sidecar.value(QStringLiteral("copies"));
+    if (!value.isDouble())
+        return 1;
+    const double copies = value.toDouble();
+    if (!std::isfinite(copies) || copies != std::floor(copies) || copies < 2)
+        return 1;
+    return copies > 1e6 ? 1000000 : static_cast<int>(copies);
+}
+
+int sidecarTimeoutMs(const QJsonObject &sidecar)
+{
+    const QJsonValue value = sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("timeoutMs"));
+    if (!value.isDouble())
+        return kLpTimeoutMs;
+    const double timeout = value.toDouble();
+    if (!std::isfinite(timeout) || timeout != std::floor(timeout) || timeout < 1 || timeout > 86400000)
+        return kLpTimeoutMs;
+    return static_cast<int>(timeout);
+}
+
+// Only such keys reach lp's "-o"; anything else could be read as another option.
+bool isSafeLpOptionKey(const QString &key)
+{
+    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+    return safe.match(key).hasMatch();
+}
+
+void appendLpOptions(const QJsonObject &options, QStringList *arguments)
+{
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        if (it.key().trimmed().isEmpty() || !isSafeLpOptionKey(it.key()))
+            continue;
+        const QString value = jsonValueText(it.value()).trimmed();
+        if (value.isEmpty())
+            continue;
+        arguments->append(QStringLiteral("%1=%2").arg(it.key(), value));
+    }
+}
+
+void rebuildDispatchOptions(QJsonObject *sidecar, const QString &route)
+{
+    QJsonObject options = sidecar->value(QStringLiteral("options")).toObject();
+    options.insert(QStringLiteral("dispatchRoute"), route);
+    options.insert(QStringLiteral("dispatchStatus"),
+                   jsonValueText(sidecar->value(QStringLiteral("dispatchStatus"))));
+    for (const char *key : kBackendIdKeys) {
+        const QString name = QString::fromLatin1(key);
+        if (sidecar->contains(name))
+            options.insert(name, jsonValueText(sidecar->value(name)));
+    }
+    sidecar->insert(QStringLiteral("options"), options);
+}
+
+void copyDispatchKeys(const QJsonObject &sidecar, QJsonObject *job)
+{
+    for (const char *key : kJobObjectKeys) {
+        const QString name = QString::fromLatin1(key);
+        job->insert(name, jsonValueText(sidecar.value(name)));
+    }
+}
+
+} // namespace
+
+QString sidecarStringValue(const QJsonObject &sidecar, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        const QString value = stringValue(sidecar, key);
+        if (!value.isEmpty())
+            return value;
+    }
+    const QJsonObject options = sidecar.value(QStringLiteral("options")).toObject();
+    for (const QString &key : keys) {
+        const QString value = stringValue(options, key);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
+QString sidecarPrinter(const QJsonObject &sidecar)
+{
+    QString printer = sidecarStringValue(sidecar, {QStringLiteral("printerName"), QStringLiteral("destination"),
+                                                   QStringLiteral("targetPrinter"), QStringLiteral("printer")});
+    if (printer.isEmpty())
+        printer = sidecarStringValue(sidecar, {QStringLiteral("printerId")});
+    return printer == QLatin1String("file-spool") ? QString() : printer;
+}
+
+QString sidecarOutputRoute(const QJsonObject &sidecar)
+{
+    // Routes compare exactly: neither side is trimmed.
+    const QJsonValue top = sidecar.value(QStringLiteral("outputRoute"));
+    QString route = top.isString() ? top.toString() : QString();
+    if (route.isEmpty()) {
+        const QJsonValue nested = sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("outputRoute"));
+        route = nested.isString() ? nested.toString() : QString();
+    }
+    return route.isEmpty() ? kOfficialDriver : route;
+}
+
+bool isSupportedOutputRoute(const QString &route)
+{
+    for (const OutputRoute &entry : kOutputRoutes) {
+        if (route == QLatin1String(entry.route))
+            return true;
+    }
+    return false;
+}
+
+QStringList lpOptionsFromSidecar(const QJsonObject &sidecar)
+{
+    QStringList pairs;
+    appendLpOptions(sidecar.value(QStringLiteral("lpOptions")).toObject(), &pairs);
+    appendLpOptions(sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("lpOptions")).toObject(),
+                    &pairs);
+    return pairs;
+}
+
+QStringList lpArguments(const QJsonObject &sidecar, const QString &printer, const QString &payloadPath)
+{
+    QStringList arguments{QStringLiteral("-d"), printer, QStringLiteral("-n"),
+                          QString::number(sidecarCopies(sidecar))};
+    const QString title = sidecarStringValue(sidecar, {QStringLiteral("title"), QStringLiteral("jobId")});
+    if (!title.isEmpty())
+        arguments << QStringLiteral("-t") << title;
+    for (const QString &pair : lpOptionsFromSidecar(sidecar))
+        arguments << QStringLiteral("-o") << pair;
+    // Absolute, so that the file can never be read as an option.
+    arguments << QFileInfo(payloadPath).absoluteFilePath();
+    return arguments;
+}
+
+QString backendJobIdFromLpOutput(const QString &output)
+{
+    static const QRegularExpression request(QStringLiteral("(request id is|request-id is|request is)\\s+([^\\s]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = request.match(output.trimmed());
+    return match.hasMatch() ? match.captured(2) : QString();
+}
+
+OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString *error)
+{
+    const QString printer = sidecarPrinter(*sidecar);
+    if (printer.isEmpty()) {
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("ready-for-official-driver"));
+        return OfficialDriverResult::MarkedReady;
+    }
+    const QString payload = stringValue(*sidecar, QStringLiteral("payloadPath"));
+    if (payload.isEmpty() || !QFileInfo(payload).isFile()) {
+        setError(error, QStringLiteral("official-driver dispatch payload is missing."));
+        return OfficialDriverResult::PayloadMissing;
+    }
+
+    QProcess lp;
+    lp.setProcessChannelMode(QProcess::SeparateChannels);
+    lp.setStandardInputFile(QProcess::nullDevice());
+    lp.start(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload));
+    const bool finished = lp.waitForFinished(sidecarTimeoutMs(*sidecar));
+    if (!finished && lp.state() != QProcess::NotRunning) {
+        lp.kill();
+        lp.waitForFinished(1000);
+    }
+    const QString out = QString::fromLocal8Bit(lp.readAllStandardOutput()).trimmed();
+    const QString err = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    sidecar->insert(QStringLiteral("printerName"), printer);
+    sidecar->insert(QStringLiteral("lpStdout"), out);
+    sidecar->insert(QStringLiteral("lpStderr"), err);
+
+    if (!finished && lp.error() == QProcess::Timedout) {
+        // lp may have handed the job over before it hung: sending it again could print twice.
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+        setError(error, QStringLiteral("official-driver dispatch timed out while running lp."));
+        return OfficialDriverResult::TimedOut;
+    }
+    if (lp.error() == QProcess::FailedToStart) {
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
+        setError(error, QStringLiteral("could not start lp: %1").arg(lp.errorString()));
+        return OfficialDriverResult::Failed;
+    }
+    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
+        setError(error, err.isEmpty() ? QStringLiteral("lp failed with exit code %1.").arg(lp.exitCode()) : err);
+        return OfficialDriverResult::Failed;
+    }
+    const QString requestId = backendJobIdFromLpOutput(out);
+    if (!requestId.isEmpty()) {
+        sidecar->insert(QStringLiteral("backendJobId"), requestId);
+        sidecar->insert(QStringLiteral("cupsJobId"), requestId);
+    }
+    sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("submitted-to-official-driver"));
+    return OfficialDriverResult::Submitted;
+}
+
+WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
+{
+    const QDir dir(workspace);
+    const QString worker = QStringLiteral("printSpoolDispatch");
+    WorkerResult pass;
+    QJsonArray dispatched;
+    QJsonArray failed;
+
+    for (const QJsonValue &value : processingJobs(dir)) {
+        const QJsonObject job = value.toObject();
+        if (job.value(QStringLiteral("queue")).toString() != printSpoolQueueName())
+            continue;
+        // lp is never cut short; the pass only stops between jobs.
+        if (ShutdownSignals::isStopRequested())
+            break;
+        const QString path = job.value(QStringLiteral("path")).toString();
+
+        QString jobError;
+        QString route = kOfficialDriver;
+        QJsonObject sidecar;
+        if (validateProcessingJob(job, &jobError)) {
+            if (!readJsonObjectFile(path, &sidecar, &jobError)) {
+                route.clear();
+            } else {
+                route = sidecarOutputRoute(sidecar);
+                if (!isSupportedOutputRoute(route))
+                    jobError = QStringLiteral("unsupported print-spool output route '%1'.").arg(route);
+            }
+        }
+        if (!jobError.isEmpty()) {
+            QJsonObject moved = job;
+            QString cause;
+            if (fileJobUnderError(dir, &moved, &cause)) {
+                moved.insert(QStringLiteral("state"), QStringLiteral("error"));
+                moved.insert(QStringLiteral("failedAt"), utcNow());
+                moved.insert(QStringLiteral("worker"), worker);
+                moved.insert(QStringLiteral("error"), jobError);
+                failed.append(moved);
+                ++pass.movedJobs;
+            } else {
+                QJsonObject record = failedJobRecord(
+                    dir, job, QStringLiteral("could not move print-spool job '%1' to error.").arg(path), cause,
+                    false);
+                record.insert(QStringLiteral("worker"), worker);
+                pass.errorJobs.append(record);
+                failed.append(record);
+            }
+            continue;
+        }
+
+        sidecar.insert(QStringLiteral("dispatchRoute"), route);
+        OfficialDriverResult outcome = OfficialDriverResult::MarkedReady;
+        QString driverError;
+        if (route == kOfficialDriver)
+            outcome = submitOfficialDriverPrintJob(&sidecar, &driverError);
+        else
+            sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("ready-for-rip"));
+        sidecar.insert(QStringLiteral("dispatchedAt"), utcNow());
+        rebuildDispatchOptions(&sidecar, route);
+
+        const bool dispatchedOk = outcome == OfficialDriverResult::MarkedReady
+                                  || outcome == OfficialDriverResult::Submitted;
+        const QString target = dispatchedOk ? QStringLiteral("done") : QStringLiteral("error");
+        QJsonObject moved = job;
+        QString cause;
+        // The dispatch record and the move are one step: the sidecar is written, with its
+        // dispatch keys, where the job goes, so that no sent job is left in processing.
+        if (!moveJobFileToState(dir, &moved, target, &cause, &sidecar)) {
+            QJsonObject errorCopy = job;
+            const bool inError = fileJobUnderError(dir, &errorCopy, nullptr, &sidecar);
+            if (!dispatchedOk && inError) {
+                moved = errorCopy;
+            } else {
+                QString message = QStringLiteral("could not move print-spool job '%1' to %2.").arg(path, target);
+                if (outcome == OfficialDriverResult::Submitted) {
+                    const QString request = jsonValueText(sidecar.value(QStringLiteral("cupsJobId")));
+                    message += request.isEmpty()
+                                   ? QStringLiteral(" lp accepted it; it must not be sent again.")
+                                   : QStringLiteral(" lp accepted it as request '%1'; it must not be sent again.")
+                                         .arg(request);
+                }
+                QJsonObject record = inError ? errorCopy : job;
+                if (inError) {
+                    record.insert(QStringLiteral("state"), QStringLiteral("error"));
+                    record.insert(QStringLiteral("failedAt"), utcNow());
+                    ++pass.movedJobs;
+                }
+                record.insert(QStringLiteral("error"), QString(message + QLatin1Char(' ') + cause));
+                record.insert(QStringLiteral("worker"), worker);
+                record.insert(QStringLiteral("dispatchRoute"), route);
+                copyDispatchKeys(sidecar, &record);
+                pass.errorJobs.append(record);
+                failed.append(record);
+                continue;
+            }
+        }
+        ++pass.movedJobs;
+        copyDispatchKeys(sidecar, &moved);
+        moved.insert(QStringLiteral("state"), target);
+        moved.insert(QStringLiteral("worker"), worker);
+        moved.insert(QStringLiteral("dispatchRoute"), route);
+        if (dispatchedOk) {
+            moved.insert(QStringLiteral("dispatchedAt"), utcNow());
+            if (moved.value(QStringLiteral("dispatchStatus")).toString().isEmpty())
+                moved.insert(QStringLiteral("dispatchStatus"), route == kOfficialDriver
+                                                                   ? QStringLiteral("ready-for-official-driver")
+                                                                   : QStringLiteral("ready-for-rip"));
+            dispatched.append(moved);
+        } else {
+            moved.insert(QStringLiteral("failedAt"), utcNow());
+            moved.insert(QStringLiteral("error"), driverError);
+            failed.append(moved);
+        }
+    }
+    pass.result = QJsonObject{{QStringLiteral("dispatchedJobs"), dispatched},
+                              {QStringLiteral("failedJobs"), failed}};
+    return pass;
+}
+
+} // namespace server
+} // namespace talv

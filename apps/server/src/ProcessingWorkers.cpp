@@ -1,0 +1,365 @@
+#include "ProcessingWorkers.h"
+
+#include "JobFiles.h"
+#include "JsonFiles.h"
+#include "QueueTransitions.h"
+#include "ServerTime.h"
+#include "ShutdownSignals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QProcess>
+#include <QSet>
+#include <QUuid>
+
+#include <cmath>
+
+namespace talv {
+namespace server {
+
+namespace {
+
+const QString kPrintSpool = QStringLiteral("printSpool");
+
+bool isPrintSpoolJob(const QJsonObject &job)
+{
+    return job.value(QStringLiteral("queue")).toString() == kPrintSpool;
+}
+
+QString renderedOutputPath(const QDir &workspace, const QJsonObject &job)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+    const QString fallback = QFileInfo(job.value(QStringLiteral("fileName")).toString()).completeBaseName();
+    const QString token = safeJobToken(job.value(QStringLiteral("jobId")).toString(), fallback);
+    const QString name = QStringLiteral("%1-%2-%3.pdf")
+                             .arg(stamp, token, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    return QFileInfo(workspace.filePath(QStringLiteral("rendered/") + name)).absoluteFilePath();
+}
+
+enum class RunEnd { Finished, FailedToStart, TimedOut, Interrupted };
+
+// Waits for the batch renderer in short slices, so that a request to stop the server ends
+// the render instead of leaving it to run on after the server.
+RunEnd waitForBatch(QProcess *process)
+{
+    if (!process->waitForStarted(kRenderKillWaitMs))
+        return RunEnd::FailedToStart;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (process->waitForFinished(100) || process->state() == QProcess::NotRunning)
+            return RunEnd::Finished;
+        if (ShutdownSignals::isStopRequested()) {
+            process->terminate();
+            if (!process->waitForFinished(10000)) {
+                process->kill();
+                process->waitForFinished(kRenderKillWaitMs);
+            }
+            return RunEnd::Interrupted;
+        }
+        if (clock.elapsed() >= kRenderTimeoutMs) {
+            process->kill();
+            process->waitForFinished(kRenderKillWaitMs);
+            return RunEnd::TimedOut;
+        }
+    }
+}
+
+QSet<QString> entryNames(const QString &folder)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return QSet<QString>(names.begin(), names.end());
+}
+
+// After a render cut short, removes what the batch renderer had put into the spool for this
+// output: its sidecar with the payload it names, payloads whose sidecar never came, and
+// half-written temporary files. Files that were there before the run are left alone.
+void removeSpoolOutputOf(const QString &spoolFolder, const QString &outputPath,
+                         const QSet<QString> &before, const QDateTime &started)
+{
+    const QDir spool(spoolFolder);
+    const QSet<QString> after = entryNames(spoolFolder);
+    for (const QString &name : after) {
+        if (before.contains(name) || !name.endsWith(QLatin1String(".job.json")))
+            continue;
+        QJsonObject sidecar;
+        if (!readJsonObjectFile(spool.filePath(name), &sidecar, nullptr))
+            continue;
+        if (QDir::cleanPath(sidecar.value(QStringLiteral("sourcePath")).toString()) != QDir::cleanPath(outputPath))
+            continue;
+        const QString payload = sidecar.value(QStringLiteral("payloadPath")).toString();
+        if (payloadPathInSidecarFolder(spool.filePath(name), payload))
+            QFile::remove(payload);
+        QFile::remove(spool.filePath(name));
+    }
+    for (const QString &name : entryNames(spoolFolder)) {
+        if (before.contains(name))
+            continue;
+        const QFileInfo file(spool.filePath(name));
+        if (name.endsWith(QLatin1String(".tmp"))) {
+            QFile::remove(file.filePath());
+            continue;
+        }
+        if (name.endsWith(QLatin1String(".job.json")) || QFileInfo::exists(file.filePath() + QLatin1String(".job.json")))
+            continue;
+        if (name.contains(QLatin1String("-file-spool-")) && file.lastModified() >= started.addSecs(-1))
+            QFile::remove(file.filePath());
+    }
+}
+
+QJsonObject failedBy(QJsonObject job, const QString &worker, const QString &message)
+{
+    job.insert(QStringLiteral("state"), QStringLiteral("error"));
+    job.insert(QStringLiteral("failedAt"), utcNow());
+    job.insert(QStringLiteral("worker"), worker);
+    job.insert(QStringLiteral("error"), message);
+    return job;
+}
+
+} // namespace
+
+QString defaultBatchExecutablePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("talv-label-batch"));
+}
+
+bool validateProcessingJob(const QJsonObject &job, QString *error)
+{
+    const QString path = job.value(QStringLiteral("path")).toString();
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() <= 0) {
+        setError(error, QStringLiteral("processing job file is missing or empty."));
+        return false;
+    }
+    if (!isPrintSpoolJob(job)) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            setError(error, QStringLiteral("could not read automation processing job."));
+            return false;
+        }
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+            setError(error, QStringLiteral("automation processing job must be a JSON object."));
+            return false;
+        }
+        return true;
+    }
+    if (!file.fileName().endsWith(QLatin1String(".job.json"))) {
+        setError(error, QStringLiteral("file print processing job must be an TALV_FILE_PRINT_JOB sidecar."));
+        return false;
+    }
+    QJsonObject sidecar;
+    if (!readJsonObjectFile(path, &sidecar, error))
+        return false;
+    if (sidecar.value(QStringLiteral("format")).toString() != QLatin1String("TALV_FILE_PRINT_JOB")) {
+        setError(error, QStringLiteral("file print processing job has unsupported format."));
+        return false;
+    }
+    if (!sidecar.value(QStringLiteral("payloadReady")).toBool(false)) {
+        setError(error, QStringLiteral("file print processing job payload is not ready."));
+        return false;
+    }
+    const QString payloadPath = sidecar.value(QStringLiteral("payloadPath")).toString();
+    if (!payloadPath.isEmpty() && !payloadPathInSidecarFolder(path, payloadPath)) {
+        setError(error, QStringLiteral("invalid payload path '%1'.").arg(payloadPath));
+        return false;
+    }
+    const QFileInfo payload(payloadPath);
+    if (payloadPath.isEmpty() || !payload.isFile() || payload.size() <= 0) {
+        setError(error, QStringLiteral("file print processing job payload is missing or empty."));
+        return false;
+    }
+    const double recorded = sidecar.value(QStringLiteral("payloadSizeBytes")).toDouble(0);
+    const qint64 expected = std::isfinite(recorded) ? static_cast<qint64>(std::trunc(recorded)) : 0;
+    if (expected >= 1 && expected != payload.size()) {
+        setError(error, QStringLiteral("file print processing job payload size does not match metadata."));
+        return false;
+    }
+    return true;
+}
+
+WorkerResult processProcessingJobs(const QString &workspace)
+{
+    const QDir dir(workspace);
+    const QString worker = QStringLiteral("validationOnly");
+    WorkerResult pass;
+    QJsonArray processed;
+    QJsonArray failed;
+    for (const QJsonValue &value : processingJobs(dir)) {
+        const QJsonObject job = value.toObject();
+        const QString path = job.value(QStringLiteral("path")).toString();
+        QString invalid;
+        const bool valid = validateProcessingJob(job, &invalid);
+        QJsonObject moved = job;
+        QString cause;
+        const bool filed = valid ? moveJobFileToState(dir, &moved, QStringLiteral("done"), &cause)
+                                 : fileJobUnderError(dir, &moved, &cause);
+        if (filed && valid) {
+            moved.insert(QStringLiteral("state"), QStringLiteral("done"));
+            moved.insert(QStringLiteral("processedAt"), utcNow());
+            moved.insert(QStringLiteral("worker"), worker);
+            processed.append(moved);
+            ++pass.movedJobs;
+        } else if (filed) {
+            failed.append(failedBy(moved, worker, invalid));
+            ++pass.movedJobs;
+        } else {
+            const QString target = valid ? QStringLiteral("done") : QStringLiteral("error");
+            QJsonObject record = failedJobRecord(
+                dir, job, QStringLiteral("could not move processing job '%1' to %2.").arg(path, target),
+                cause, valid);
+            record.insert(QStringLiteral("worker"), worker);
+            if (record.value(QStringLiteral("state")).toString() == QLatin1String("error"))
+                ++pass.movedJobs;
+            pass.errorJobs.append(record);
+            failed.append(record);
+        }
+    }
+    pass.result = QJsonObject{{QStringLiteral("processedJobs"), processed},
+                              {QStringLiteral("failedJobs"), failed}};
+    return pass;
+}
+
+WorkerResult renderProcessingJobs(const QString &workspace, const QString &batchExecutable)
+{
+    const QDir dir(workspace);
+    const QString worker = QStringLiteral("batchRender");
+    const QString program = batchExecutable.trimmed().isEmpty() ? defaultBatchExecutablePath()
+                                                                : batchExecutable;
+    WorkerResult pass;
+    QJsonArray rendered;
+    QJsonArray failed;
+    auto finish = [&]() {
+        pass.result = QJsonObject{{QStringLiteral("renderedJobs"), rendered},
+                                  {QStringLiteral("failedJobs"), failed},
+                                  {QStringLiteral("batchExecutable"), program}};
+        return pass;
+    };
+
+    const QJsonArray jobs = processingJobs(dir);
+    if (!QFileInfo::exists(program)) {
+        pass.error = QStringLiteral("batch executable not found: %1.").arg(program);
+        return finish();
+    }
+    if (!dir.mkpath(QStringLiteral("rendered")) || !dir.mkpath(QStringLiteral("print-spool/incoming"))) {
+        pass.error = QStringLiteral("could not create render or print-spool directories.");
+        return finish();
+    }
+    const QString spoolIncoming = QFileInfo(dir.filePath(QStringLiteral("print-spool/incoming"))).absoluteFilePath();
+
+    for (const QJsonValue &value : jobs) {
+        const QJsonObject job = value.toObject();
+        if (isPrintSpoolJob(job))
+            continue;
+        if (ShutdownSignals::isStopRequested())
+            break;
+        const QString path = job.value(QStringLiteral("path")).toString();
+
+        QString invalid;
+        if (!validateProcessingJob(job, &invalid)) {
+            QJsonObject moved = job;
+            QString cause;
+            if (fileJobUnderError(dir, &moved, &cause)) {
+                failed.append(failedBy(moved, worker, invalid));
+                ++pass.movedJobs;
+            } else {
+                QJsonObject record = failedJobRecord(
+                    dir, job, QStringLiteral("could not move invalid automation job '%1' to error.").arg(path),
+                    cause, false);
+                record.insert(QStringLiteral("worker"), worker);
+                pass.errorJobs.append(record);
+                failed.append(record);
+            }
+            continue;
+        }
+
+        const QString output = renderedOutputPath(dir, job);
+        const QSet<QString> spoolBefore = entryNames(spoolIncoming);
+        const QDateTime started = QDateTime::currentDateTime();
+        QProcess batch;
+        batch.setProcessChannelMode(QProcess::SeparateChannels);
+        batch.setStandardInputFile(QProcess::nullDevice());
+        batch.start(program, {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), output,
+                              QStringLiteral("--file-spool-dir"), spoolIncoming});
+        const RunEnd end = waitForBatch(&batch);
+        const bool succeeded = end != RunEnd::FailedToStart && batch.exitStatus() == QProcess::NormalExit
+                               && batch.exitCode() == 0 && QFileInfo::exists(output);
+
+        if (end == RunEnd::Interrupted && !succeeded) {
+            // The server is stopping: nothing of this run may print, and the job goes back
+            // to incoming to be rendered afresh by the next run.
+            removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);
+            QFile::remove(output);
+            QJsonObject moved = job;
+            QString cause;
+            if (moveJobFileToState(dir, &moved, QStringLiteral("incoming"), &cause)) {
+                moved.insert(QStringLiteral("state"), QStringLiteral("incoming"));
+                moved.insert(QStringLiteral("worker"), worker);
+                moved.insert(QStringLiteral("batchExecutable"), program);
+                moved.insert(QStringLiteral("error"),
+                             QStringLiteral("render interrupted by %1; job returned to incoming.")
+                                 .arg(ShutdownSignals::stopSignalName()));
+                failed.append(moved);
+                ++pass.movedJobs;
+            } else {
+                QJsonObject record = failedJobRecord(
+                    dir, job, QStringLiteral("could not return interrupted job '%1' to incoming.").arg(path),
+                    cause, false);
+                record.insert(QStringLiteral("worker"), worker);
+                pass.errorJobs.append(record);
+                failed.append(record);
+            }
+            break;
+        }
+
+        const QString target = succeeded ? QStringLiteral("done") : QStringLiteral("error");
+        QJsonObject moved = job;
+        QString cause;
+        if (!moveJobFileToState(dir, &moved, target, &cause)) {
+            // A rendered job left in processing would be rendered and spooled again.
+            QJsonObject record = failedJobRecord(
+                dir, job, QStringLiteral("could not move automation job '%1' to %2.").arg(path, target),
+                cause, true);
+            record.insert(QStringLiteral("worker"), worker);
+            record.insert(QStringLiteral("batchExecutable"), program);
+            if (succeeded)
+                record.insert(QStringLiteral("renderedOutputPath"), output);
+            else
+                QFile::remove(output);
+            if (record.value(QStringLiteral("state")).toString() == QLatin1String("error"))
+                ++pass.movedJobs;
+            pass.errorJobs.append(record);
+            failed.append(record);
+            continue;
+        }
+        ++pass.movedJobs;
+        moved.insert(QStringLiteral("state"), target);
+        moved.insert(succeeded ? QStringLiteral("renderedAt") : QStringLiteral("failedAt"), utcNow());
+        moved.insert(QStringLiteral("worker"), worker);
+        moved.insert(QStringLiteral("batchExecutable"), program);
+        if (succeeded) {
+            moved.insert(QStringLiteral("renderedOutputPath"), output);
+            moved.insert(QStringLiteral("printSpoolIncoming"), spoolIncoming);
+            rendered.append(moved);
+            continue;
+        }
+        QFile::remove(output);
+        QString message = QString::fromLocal8Bit(batch.readAllStandardError()).trimmed();
+        if (end == RunEnd::FailedToStart)
+            message = QStringLiteral("could not start batch executable '%1': %2").arg(program, batch.errorString());
+        else if (message.isEmpty())
+            message = QStringLiteral("batch renderer exited with code %1.").arg(batch.exitCode());
+        moved.insert(QStringLiteral("error"), message);
+        failed.append(moved);
+    }
+    return finish();
+}
+
+} // namespace server
+} // namespace talv

@@ -1,0 +1,218 @@
+#include "QueueTransitions.h"
+
+#include "JobFiles.h"
+#include "JsonFiles.h"
+#include "ServerTime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace talv {
+namespace server {
+
+namespace {
+
+void appendAll(QJsonArray *to, const QJsonArray &from)
+{
+    for (const QJsonValue &value : from)
+        to->append(value);
+}
+
+QJsonArray automationJobsOf(const QJsonArray &jobs)
+{
+    QJsonArray result;
+    for (const QJsonValue &value : jobs) {
+        if (value.toObject().value(QStringLiteral("queue")).toString() == automationQueueName())
+            result.append(value);
+    }
+    return result;
+}
+
+// A copy written in one step, so that a half-copied job is never listed.
+bool copyJobFile(const QString &source, const QString &destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    return writeFileAtomically(destination, data, nullptr, QString(), QString(), QString());
+}
+
+} // namespace
+
+QJsonObject failedJobRecord(const QDir &workspace, const QJsonObject &job, const QString &message,
+                            const QString &cause, bool fileUnderError)
+{
+    QJsonObject failed = job;
+    const QString text = cause.isEmpty() ? message : message + QLatin1Char(' ') + cause;
+    if (fileUnderError && QFileInfo(job.value(QStringLiteral("path")).toString()).isFile()
+        && fileJobUnderError(workspace, &failed, nullptr)) {
+        failed.insert(QStringLiteral("state"), QStringLiteral("error"));
+        failed.insert(QStringLiteral("failedAt"), utcNow());
+    }
+    failed.insert(QStringLiteral("error"), text);
+    return failed;
+}
+
+QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs)
+{
+    const QDir dir(workspace);
+    QueueResult result;
+    QJsonArray candidates = incomingJobs(dir);
+    appendAll(&candidates, automationJobsOf(retryJobs(dir)));
+    appendAll(&candidates, automationJobsOf(reprintJobs(dir)));
+
+    for (const QJsonValue &value : candidates) {
+        QJsonObject job = value.toObject();
+        const QString path = job.value(QStringLiteral("path")).toString();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (minAgeMs > 0) {
+            const QFileInfo file(path);
+            if (file.exists() && file.lastModified().toUTC().msecsTo(now) < minAgeMs) {
+                job.insert(QStringLiteral("state"), QStringLiteral("waiting"));
+                job.insert(QStringLiteral("waitingReason"), QStringLiteral("fileAgeBelowMinAgeMs"));
+                job.insert(QStringLiteral("minAgeMs"), minAgeMs);
+                result.waiting.append(job);
+                continue;
+            }
+        }
+        const QDateTime notBefore = parseScheduledAtUtc(job.value(QStringLiteral("scheduledAt")).toString());
+        if (notBefore.isValid() && notBefore > now) {
+            job.insert(QStringLiteral("state"), QStringLiteral("waiting"));
+            job.insert(QStringLiteral("waitingReason"), QStringLiteral("scheduledAtInFuture"));
+            job.insert(QStringLiteral("notBefore"), utcTimestamp(notBefore));
+            job.insert(QStringLiteral("serverNow"), utcTimestamp(now));
+            result.waiting.append(job);
+            continue;
+        }
+        QString cause;
+        QJsonObject moved = job;
+        if (moveJobFileToState(dir, &moved, QStringLiteral("processing"), &cause)) {
+            moved.insert(QStringLiteral("state"), QStringLiteral("processing"));
+            moved.insert(QStringLiteral("claimedAt"), utcNow());
+            result.jobs.append(moved);
+        } else {
+            result.errorJobs.append(failedJobRecord(
+                dir, job, QStringLiteral("could not claim incoming job '%1'.").arg(path), cause, true));
+        }
+    }
+    return result;
+}
+
+QueueResult finishProcessingJobs(const QString &workspace, const QString &targetState,
+                                 const QString &timeKey)
+{
+    const QDir dir(workspace);
+    QueueResult result;
+    for (const QJsonValue &value : processingJobs(dir)) {
+        const QJsonObject job = value.toObject();
+        const QString path = job.value(QStringLiteral("path")).toString();
+        QString cause;
+        QJsonObject moved = job;
+        if (moveJobFileToState(dir, &moved, targetState, &cause)) {
+            moved.insert(QStringLiteral("state"), targetState);
+            moved.insert(timeKey, utcNow());
+            result.jobs.append(moved);
+        } else {
+            result.errorJobs.append(failedJobRecord(
+                dir, job,
+                QStringLiteral("could not move processing job '%1' to %2.").arg(path, targetState),
+                cause, true));
+        }
+    }
+    return result;
+}
+
+QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter)
+{
+    const QDir dir(workspace);
+    QueueResult result;
+    for (const QJsonValue &value : queueJobs(dir, QStringLiteral("error"))) {
+        const QJsonObject job = value.toObject();
+        if (!jobIdFilter.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobIdFilter)
+            continue;
+        const QString path = job.value(QStringLiteral("path")).toString();
+        QString cause;
+        QJsonObject moved = job;
+        if (moveJobFileToState(dir, &moved, QStringLiteral("incoming"), &cause)) {
+            moved.insert(QStringLiteral("state"), QStringLiteral("incoming"));
+            moved.insert(QStringLiteral("retriedAt"), utcNow());
+            result.jobs.append(moved);
+        } else {
+            // It stays in error, where it already is.
+            result.errorJobs.append(failedJobRecord(
+                dir, job, QStringLiteral("could not retry error job '%1'.").arg(path), cause, false));
+        }
+    }
+    return result;
+}
+
+QueueResult reprintDoneJobs(const QString &workspace, const QString &jobId)
+{
+    QueueResult result;
+    if (jobId.isEmpty()) {
+        result.error = QStringLiteral("reprint requires a jobId.");
+        return result;
+    }
+    const QDir dir(workspace);
+    for (const QJsonValue &value : queueJobs(dir, QStringLiteral("done"))) {
+        const QJsonObject job = value.toObject();
+        if (job.value(QStringLiteral("queue")).toString() != automationQueueName()
+            || job.value(QStringLiteral("jobId")).toString() != jobId)
+            continue;
+        const QString original = job.value(QStringLiteral("path")).toString();
+        const QString destination = destinationPathForJob(dir, job, QStringLiteral("reprint"));
+        if (!copyJobFile(original, destination)) {
+            result.errorJobs.append(failedJobRecord(
+                dir, job, QStringLiteral("could not reprint done job '%1'.").arg(original), QString(),
+                false));
+            continue;
+        }
+        QJsonObject copy = job;
+        const QFileInfo copied(destination);
+        copy.insert(QStringLiteral("state"), QStringLiteral("reprint"));
+        copy.insert(QStringLiteral("reprintedAt"), utcNow());
+        copy.insert(QStringLiteral("originalPath"), original);
+        copy.insert(QStringLiteral("path"), copied.absoluteFilePath());
+        copy.insert(QStringLiteral("fileName"), copied.fileName());
+        result.jobs.append(copy);
+    }
+    return result;
+}
+
+QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QString &reason)
+{
+    QueueResult result;
+    if (jobId.isEmpty()) {
+        result.error = QStringLiteral("cancel requires a jobId.");
+        return result;
+    }
+    const QDir dir(workspace);
+    QJsonArray candidates = incomingJobs(dir);
+    appendAll(&candidates, processingJobs(dir));
+    for (const QJsonValue &value : candidates) {
+        const QJsonObject job = value.toObject();
+        if (job.value(QStringLiteral("jobId")).toString() != jobId)
+            continue;
+        const QString path = job.value(QStringLiteral("path")).toString();
+        QString cause;
+        QJsonObject moved = job;
+        if (fileJobUnderError(dir, &moved, &cause)) {
+            moved.insert(QStringLiteral("state"), QStringLiteral("error"));
+            moved.insert(QStringLiteral("canceledAt"), utcNow());
+            if (!reason.isEmpty())
+                moved.insert(QStringLiteral("cancelReason"), reason);
+            result.jobs.append(moved);
+        } else {
+            result.errorJobs.append(failedJobRecord(
+                dir, job, QStringLiteral("could not cancel job '%1'.").arg(path), cause, false));
+        }
+    }
+    return result;
+}
+
+} // namespace server
+} // namespace talv

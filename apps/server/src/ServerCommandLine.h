@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+
+class QCoreApplication;
+
+namespace talv {
+namespace server {
+
+// The options of talv-label-server, declared from one table in their help order. Options are
+// looked up by their long name.
+class ServerCommandLine
+{
+public:
+    ServerCommandLine();
+
+    // Parses the application's arguments; help, version and parser errors end the process
+    // (status 0 for help and version, 1 for an unknown option or a missing value).
+    void process(const QCoreApplication &application);
+
+    bool isSet(const QString &name) const;
+    QString value(const QString &name) const;
+    // A base-10 signed 32-bit number; any other text gives 0.
+    int intValue(const QString &name) const;
+
+    const QCommandLineParser &parser() const { return m_parser; }
+
+private:
+    QCommandLineParser m_parser;
+};
+
+} // namespace server
+} // namespace talv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDir>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// The server state object (TALV_LABEL_SERVER_STATE): a snapshot of the server and its queue
+// counts, written to "server-state.json" by every writing operation and returned by the REST
+// API. Nothing reads the file back.
+
+namespace talv {
+namespace server {
+
+QStringList serverEndpoints();
+QJsonObject automationJobSchema();
+
+// Counts of one tree ("automation" or "print-spool"): eight keys, one per state word.
+QJsonObject queueState(const QDir &workspace, const QString &tree);
+// Files that count as jobs in one folder of the workspace (0 when it does not exist).
+int queueFileCount(const QDir &workspace, const QString &relativeFolder);
+
+QJsonObject serverState(const QString &workspace, const QString &mode);
+QString stateFilePath(const QString &workspace);
+bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error);
+
+// The indented JSON text of a state, as the state file holds it and standard output shows it.
+QByteArray stateDocumentText(const QJsonObject &state);
+
+} // namespace server
+} // namespace talv
