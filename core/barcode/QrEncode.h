@@ -10,7 +10,6 @@ class QrCode : public brekode::Barcode2dBase
 public:
     static brekode::Barcode *create();
 
-protected:
     bool validate(const std::string &rawData) override;
     // Encodes up to the first NUL byte; false when libqrencode cannot hold the data.
     bool encode(const std::string &cookedData, brekode::Matrix<bool> &matrix) override;

@@ -41,7 +41,6 @@ template<int Symbology, CheckOption Check = CheckOption::None> class Symbol : pu
 public:
     static brekode::Barcode *create() { return new Symbol; }
 
-protected:
     // zint encodes the data itself while drawing; this only fixes the options.
     std::string encode(const std::string &) override
     {

@@ -10,7 +10,6 @@ class Barcode1dBase : public Barcode
 public:
     void build(const std::string &data, double w, double h) override;
 
-protected:
     virtual bool validate(const std::string &rawData) = 0;
     virtual std::string preprocess(const std::string &rawData);
     virtual std::string encode(const std::string &cookedData) = 0;

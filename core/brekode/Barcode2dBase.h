@@ -12,7 +12,6 @@ class Barcode2dBase : public Barcode
 public:
     void build(const std::string &data, double w, double h) override;
 
-protected:
     virtual bool validate(const std::string &rawData) = 0;
     virtual std::string preprocess(const std::string &rawData);
     // Returns false when the data cannot be encoded.

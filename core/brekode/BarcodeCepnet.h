@@ -10,7 +10,6 @@ class BarcodeCepnet : public BarcodePostnet
 public:
     static Barcode *create();
 
-protected:
     bool validateDigits(int nDigits) override;
 };
 

@@ -10,7 +10,6 @@ class BarcodeCode39 : public Barcode1dBase
 public:
     static Barcode *create();
 
-protected:
     bool validate(const std::string &rawData) override;
     std::string encode(const std::string &cookedData) override;
     std::string prepareText(const std::string &rawData) override;

@@ -10,7 +10,6 @@ class BarcodeCode39Ext : public BarcodeCode39
 public:
     static Barcode *create();
 
-protected:
     bool validate(const std::string &rawData) override;
     std::string preprocess(const std::string &rawData) override;
     std::string prepareText(const std::string &rawData) override;

@@ -10,7 +10,6 @@ class BarcodeDataMatrix : public Barcode2dBase
 public:
     static Barcode *create();
 
-protected:
     bool validate(const std::string &rawData) override;
     bool encode(const std::string &cookedData, Matrix<bool> &matrix) override;
 };

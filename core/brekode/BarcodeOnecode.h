@@ -14,7 +14,6 @@ public:
     // 11-bit frame check sequence of a 13-byte big-endian number.
     unsigned int USPS_MSB_Math_CRC11GenerateFrameCheckSequence(const unsigned char *bytes) const;
 
-protected:
     bool validate(const std::string &rawData) override;
     // Returns one letter per bar: T tracker, D descender, A ascender, F full.
     std::string encode(const std::string &cookedData) override;

@@ -10,7 +10,6 @@ class BarcodePostnet : public Barcode1dBase
 public:
     static Barcode *create();
 
-protected:
     bool validate(const std::string &rawData) override;
     std::string encode(const std::string &cookedData) override;
     void vectorize(const std::string &encodedData, const std::string &displayText,

@@ -10,7 +10,6 @@ class BarcodePostnet11 : public BarcodePostnet
 public:
     static Barcode *create();
 
-protected:
     bool validateDigits(int nDigits) override;
 };
 

@@ -11,7 +11,6 @@ public:
     BarcodeUpcA();
     static Barcode *create();
 
-protected:
     std::string preprocess(const std::string &rawData) override;
     bool validateDigits(int nDigits) override;
     void vectorizeText(const std::string &text, double textSize, double smallTextSize, double leftX,

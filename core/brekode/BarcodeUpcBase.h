@@ -8,9 +8,7 @@ namespace brekode {
 // long guard bars. The subclasses place the human-readable digits.
 class BarcodeUpcBase : public Barcode1dBase
 {
-protected:
-    explicit BarcodeUpcBase(int endBarModules);
-
+public:
     bool validate(const std::string &rawData) override;
     std::string encode(const std::string &cookedData) override;
     std::string prepareText(const std::string &rawData) override;
@@ -21,6 +19,9 @@ protected:
     virtual void vectorizeText(const std::string &text, double textSize, double smallTextSize, double leftX,
         double rightX, double textY, double firstX, double lastX, double smallTextY)
         = 0;
+
+protected:
+    explicit BarcodeUpcBase(int endBarModules);
 
     int mEndBarModules;
     int mFirstDigit = 0;

@@ -22,7 +22,6 @@ public:
     // Font point size used for a text primitive of the given size.
     static double textPointSize(double size);
 
-protected:
     void drawBegin(double w, double h) override;
     void drawEnd() override;
     void drawLine(double x, double y, double w, double h) override;

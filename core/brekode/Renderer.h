@@ -16,7 +16,6 @@ public:
     // Hands every primitive, in list order, to the drawing operation of its kind.
     void render(double w, double h, const std::list<DrawingPrimitive *> &primitives);
 
-protected:
     virtual void drawBegin(double w, double h) = 0;
     virtual void drawEnd() = 0;
     virtual void drawLine(double x, double y, double w, double h) = 0;

@@ -56,12 +56,6 @@ std::string postalBars(const RecordingRenderer &r)
     return bars;
 }
 
-class OnecodeProbe : public BarcodeOnecode
-{
-public:
-    using BarcodeOnecode::encode;
-};
-
 } // namespace
 
 class TestLinear : public QObject
@@ -434,7 +428,7 @@ private slots:
     {
         QFETCH(QByteArray, data);
         QFETCH(QString, bars);
-        OnecodeProbe probe;
+        BarcodeOnecode probe;
         QCOMPARE(QString::fromStdString(probe.encode(data.toStdString())), bars);
         auto barcode = built("onecode", data.toStdString(), 0, 0, false, false, true);
         QCOMPARE(QString::fromStdString(postalBars(record(*barcode))), bars);
