@@ -1,0 +1,357 @@
+// Job listing, naming and moving on fixture workspaces.
+#include "JobFiles.h"
+#include "JsonFiles.h"
+#include "ServerRun.h"
+#include "ServerTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace talv::server;
+using namespace talv::server::test;
+
+class TestJobFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString makeWorkspace(QTemporaryDir &dir)
+    {
+        QString error;
+        const QString workspace = dir.filePath(QStringLiteral("ws"));
+        if (!prepareWorkspace(workspace, &error))
+            qFatal("%s", qPrintable(error));
+        return workspace;
+    }
+
+    static QStringList names(const QJsonArray &jobs)
+    {
+        QStringList result;
+        for (const QJsonValue &job : jobs)
+            result.append(job.toObject().value(QStringLiteral("fileName")).toString());
+        return result;
+    }
+
+private slots:
+    void listingOrderAndWhatCounts()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString incoming = ws + QStringLiteral("/automation/incoming");
+        for (const char *name : {"b.json", "B.json", "10.json", "9.json"})
+            writeJson(incoming + QLatin1Char('/') + QLatin1String(name), QJsonObject{{QStringLiteral("jobId"), QLatin1String(name)}});
+        writeBytes(incoming + QStringLiteral("/notes.txt"), "no json here");
+        writeBytes(incoming + QStringLiteral("/.x.json"), "{}");
+        writeBytes(incoming + QStringLiteral("/b.json.tmp"), "{}");
+        QDir(incoming).mkdir(QStringLiteral("folder.json"));
+        const QString spool = ws + QStringLiteral("/print-spool/incoming");
+        writeSpoolJob(spool, QStringLiteral("a.pdf"), "%PDF-1.4");
+        writeBytes(spool + QStringLiteral("/z.pdf.job.json.tmp"), "{");
+
+        const QJsonArray jobs = incomingJobs(QDir(ws));
+        QCOMPARE(names(jobs), (QStringList{QStringLiteral("10.json"), QStringLiteral("9.json"), QStringLiteral("B.json"),
+                                           QStringLiteral("b.json"), QStringLiteral("notes.txt"),
+                                           QStringLiteral("a.pdf.job.json")}));
+        const QJsonObject notes = jobs.at(4).toObject();
+        QCOMPARE(notes.value(QStringLiteral("queue")).toString(), QStringLiteral("automation"));
+        QCOMPARE(notes.value(QStringLiteral("state")).toString(), QStringLiteral("incoming"));
+        QCOMPARE(notes.value(QStringLiteral("sizeBytes")).toInt(), 12);
+        QVERIFY(!notes.contains(QStringLiteral("jobId")));
+        QVERIFY(QFileInfo(notes.value(QStringLiteral("path")).toString()).isAbsolute());
+        QVERIFY(notes.value(QStringLiteral("modifiedAt")).toString().endsWith(QLatin1Char('Z')));
+        QCOMPARE(jobs.at(5).toObject().value(QStringLiteral("queue")).toString(), QStringLiteral("printSpool"));
+    }
+
+    void copiedKeysAndSchedule_data()
+    {
+        QTest::addColumn<QJsonObject>("content");
+        QTest::addColumn<QJsonObject>("expected");  // keys that must be present with these values
+        QTest::addColumn<QStringList>("absent");
+
+        QTest::newRow("numeric priority becomes empty text")
+            << QJsonObject{{"jobId", "J1"}, {"priority", 5}} << QJsonObject{{"jobId", "J1"}, {"priority", ""}}
+            << QStringList{"scheduledAt", "pausedAt"};
+        QTest::newRow("no priority key, no priority")
+            << QJsonObject{{"jobId", "J2"}} << QJsonObject{{"jobId", "J2"}} << QStringList{"priority"};
+        QTest::newRow("blank top-level schedule falls back to production")
+            << QJsonObject{{"scheduledAt", "  "}, {"production", QJsonObject{{"scheduledAt", " 2030-01-01T10:00:00Z "}}}}
+            << QJsonObject{{"scheduledAt", "2030-01-01T10:00:00Z"}} << QStringList{};
+        QTest::newRow("embedded production ticket schedule")
+            << QJsonObject{{"productionTicket",
+                            QJsonObject{{"production", QJsonObject{{"scheduledAt", "2031-05-05T05:05:05.000Z"}}}}}}
+            << QJsonObject{{"scheduledAt", "2031-05-05T05:05:05.000Z"}} << QStringList{};
+        QTest::newRow("non-string schedule counts as empty")
+            << QJsonObject{{"scheduledAt", 12}} << QJsonObject{} << QStringList{"scheduledAt"};
+        QTest::newRow("stamps copied")
+            << QJsonObject{{"pausedAt", "p"}, {"deleteReason", "r"}, {"duplicatedFromState", "done"}, {"other", "x"}}
+            << QJsonObject{{"pausedAt", "p"}, {"deleteReason", "r"}, {"duplicatedFromState", "done"}}
+            << QStringList{"other"};
+    }
+
+    void copiedKeysAndSchedule()
+    {
+        QFETCH(QJsonObject, content);
+        QFETCH(QJsonObject, expected);
+        QFETCH(QStringList, absent);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.json"));
+        writeJson(path, content);
+        const QJsonObject job = jobObjectForFile(path, QStringLiteral("automation"), QStringLiteral("incoming"));
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(job.value(it.key()), it.value());
+        for (const QString &key : absent)
+            QVERIFY2(!job.contains(key), qPrintable(key));
+    }
+
+    void safeJobToken_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blanks and symbols") << "  Order #12/A  " << "Order-12-A";
+        QTest::newRow("inner blanks") << "a  b" << "a-b";
+        QTest::newRow("asterisks") << "***" << "-";
+        QTest::newRow("white space only") << " \t " << "fallback";
+        QTest::newRow("dots and dashes stay") << ".-x-." << ".-x-.";
+        QTest::newRow("long value cut") << QString(120, QLatin1Char('a')) << QString(96, QLatin1Char('a'));
+        QTest::newRow("cut after replacing") << (QStringLiteral("ab//") + QString(100, QLatin1Char('c')))
+                                             << (QStringLiteral("ab-") + QString(93, QLatin1Char('c')));
+    }
+
+    void safeJobToken()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QCOMPARE(talv::server::safeJobToken(value, QStringLiteral("fallback")), expected);
+    }
+
+    void numberedNames_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList{} << "job.json" << "job.json";
+        QTest::newRow("taken once") << QStringList{"job.json"} << "job.json" << "job-1.json";
+        QTest::newRow("taken twice") << QStringList{"job.json", "job-1.json"} << "job.json" << "job-2.json";
+        QTest::newRow("no suffix") << QStringList{"README"} << "README" << "README-1";
+        QTest::newRow("sidecar keeps its compound suffix")
+            << QStringList{"a.pdf.job.json"} << "a.pdf.job.json" << "a.pdf-1.job.json";
+    }
+
+    void numberedNames()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, wanted);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &name : present)
+            writeBytes(dir.filePath(name), "x");
+        const QString path = freePathInFolder(dir.path(), wanted);
+        QCOMPARE(QFileInfo(path).fileName(), expected);
+        QVERIFY(isJobFileName(expected, wanted.endsWith(QLatin1String(".job.json"))));
+    }
+
+    void incomingPathStaysInsideAndIsListed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("traversal") << "../../x.json" << "x.json";
+        QTest::newRow("empty") << "" << "job.json";
+        QTest::newRow("parent only") << "a/.." << "job.json";
+        QTest::newRow("hidden") << ".secret.json" << "secret.json";
+        QTest::newRow("temporary") << "x.tmp" << "x.tmp.json";
+    }
+
+    void incomingPathStaysInsideAndIsListed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString path = uniqueIncomingJobPath(QDir(ws), name);
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(ws + QStringLiteral("/automation/incoming")).absoluteFilePath());
+        QCOMPARE(QFileInfo(path).fileName(), expected);
+        QVERIFY(isJobFileName(QFileInfo(path).fileName(), false));
+    }
+
+    void destinationFollowsQueueExactly()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QJsonObject exact{{"queue", "printSpool"}, {"fileName", "a.pdf.job.json"}};
+        const QJsonObject capital{{"queue", "PrintSpool"}, {"fileName", "a.pdf.job.json"}};
+        QVERIFY(destinationPathForJob(QDir(ws), exact, QStringLiteral("done")).contains(QLatin1String("print-spool/done")));
+        QVERIFY(destinationPathForJob(QDir(ws), capital, QStringLiteral("done")).contains(QLatin1String("automation/done")));
+    }
+
+    void scheduledTimes()
+    {
+        QVERIFY(!parseScheduledAtUtc(QString()).isValid());
+        QVERIFY(!parseScheduledAtUtc(QStringLiteral("next tuesday")).isValid());
+        const QDateTime offset = parseScheduledAtUtc(QStringLiteral("2030-06-01T12:00:00+02:00"));
+        QCOMPARE(offset, QDateTime(QDate(2030, 6, 1), QTime(10, 0), Qt::UTC));
+        QCOMPARE(offset.timeSpec(), Qt::UTC);
+        QCOMPARE(parseScheduledAtUtc(QStringLiteral(" 2030-06-01T12:00:00.250Z ")),
+                 QDateTime(QDate(2030, 6, 1), QTime(12, 0, 0, 250), Qt::UTC));
+        const QDateTime local = parseScheduledAtUtc(QStringLiteral("2030-06-01T12:00:00"));
+        QCOMPARE(local, QDateTime(QDate(2030, 6, 1), QTime(12, 0), Qt::LocalTime).toUTC());
+    }
+
+    void sortingFilteringAndMatching()
+    {
+        const QJsonArray jobs{QJsonObject{{"jobId", "b"}, {"state", "done"}}, QJsonObject{{"jobId", "a"}},
+                              QJsonObject{{"jobId", "c"}, {"priority", "1"}}};
+        auto ids = [](const QJsonArray &list) {
+            QStringList result;
+            for (const QJsonValue &job : list)
+                result.append(job.toObject().value(QStringLiteral("jobId")).toString());
+            return result;
+        };
+        QCOMPARE(ids(sortedLimitedJobs(jobs, QStringLiteral("  -jobId "), 0)), (QStringList{"c", "b", "a"}));
+        QCOMPARE(ids(sortedLimitedJobs(jobs, QStringLiteral("-priority"), -1)), (QStringList{"b", "a", "c"}));
+        QCOMPARE(ids(sortedLimitedJobs(jobs, QStringLiteral("jobId"), 2)), (QStringList{"a", "b"}));
+        QCOMPARE(sortedLimitedJobs(QJsonArray{jobs.at(0), jobs.at(1)}, QString(), 3).size(), 2);
+
+        QVERIFY(!jobObjectMatchesJobId(QJsonObject{{"jobId", ""}}, QString()));
+        QVERIFY(!jobObjectMatchesJobId(QJsonObject{{"jobId", "AB"}}, QStringLiteral("ab")));
+        QVERIFY(jobObjectMatchesJobId(QJsonObject{{"jobId", "ab"}}, QStringLiteral("ab")));
+
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        writeJson(ws + QStringLiteral("/automation/done/1.json"), QJsonObject{{"jobId", "ab"}});
+        writeJson(ws + QStringLiteral("/automation/error/2.json"), QJsonObject{{"jobId", "AB"}});
+        writeJson(ws + QStringLiteral("/automation/error/3.json"), QJsonObject{{"jobId", " ab"}});
+        writeJson(ws + QStringLiteral("/automation/hold/4.json"), QJsonObject{{"jobId", "ab"}});
+        QCOMPARE(names(filteredJobs(QDir(ws), QStringLiteral("ab"), QString())), (QStringList{"1.json", "4.json"}));
+        QCOMPARE(names(filteredJobs(QDir(ws), QStringLiteral("ab"), QStringLiteral("hold"))), (QStringList{"4.json"}));
+        writeBytes(ws + QStringLiteral("/automation/hold/broken.json"), "{");
+        const QJsonArray payloads = jobPayloads(holdJobs(QDir(ws)));
+        QCOMPARE(payloads.size(), 1);
+        QCOMPARE(payloads.first().toObject().value(QStringLiteral("payload")).toObject().value(QStringLiteral("jobId")).toString(),
+                 QStringLiteral("ab"));
+    }
+
+    void printSpoolMoveCarriesPayload()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString sidecar = writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("a.pdf"), "%PDF-1.4 one",
+                                              QJsonObject{{"custom", "kept"}});
+        // The target folder holds another job of the same names.
+        writeSpoolJob(ws + QStringLiteral("/print-spool/processing"), QStringLiteral("a.pdf"), "%PDF-1.4 other");
+        QJsonObject job = incomingJobs(QDir(ws)).first().toObject();
+        QString error;
+        QVERIFY2(moveJobFileToState(QDir(ws), &job, QStringLiteral("processing"), &error), qPrintable(error));
+
+        const QString processing = ws + QStringLiteral("/print-spool/processing");
+        QCOMPARE(fileNames(ws + QStringLiteral("/print-spool/incoming")), QStringList());
+        QCOMPARE(fileNames(processing), (QStringList{"a-1.pdf", "a.pdf", "a.pdf-1.job.json", "a.pdf.job.json"}));
+        QCOMPARE(job.value(QStringLiteral("fileName")).toString(), QStringLiteral("a.pdf-1.job.json"));
+        const QJsonObject moved = readJson(job.value(QStringLiteral("path")).toString());
+        const QString payload = QFileInfo(processing + QStringLiteral("/a-1.pdf")).absoluteFilePath();
+        QCOMPARE(moved.value(QStringLiteral("payloadPath")).toString(), payload);
+        QCOMPARE(moved.value(QStringLiteral("outputPath")).toString(), payload);
+        QCOMPARE(moved.value(QStringLiteral("payloadFileName")).toString(), QStringLiteral("a-1.pdf"));
+        QCOMPARE(moved.value(QStringLiteral("payloadSizeBytes")).toInt(), 12);
+        QCOMPARE(moved.value(QStringLiteral("custom")).toString(), QStringLiteral("kept"));
+        QCOMPARE(readBytes(payload), QByteArray("%PDF-1.4 one"));
+        QCOMPARE(processingJobs(QDir(ws)).size(), 2);
+        QVERIFY(!QFile::exists(sidecar));
+    }
+
+    void printSpoolMoveRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("payloadPath");  // empty: the payload beside the sidecar
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty payload") << QByteArray() << QString() << "file print job payload is missing or empty: %1.";
+        QTest::newRow("payload elsewhere") << QByteArray("x") << "/etc/hostname" << "invalid payload path '%1'.";
+        QTest::newRow("no payload path") << QByteArray("x") << "-" << "file print job payloadPath is required.";
+    }
+
+    void printSpoolMoveRefusals()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, payloadPath);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString incoming = ws + QStringLiteral("/print-spool/incoming");
+        QJsonObject extra;
+        if (payloadPath == QLatin1String("-"))
+            extra.insert(QStringLiteral("payloadPath"), QString());
+        else if (!payloadPath.isEmpty())
+            extra.insert(QStringLiteral("payloadPath"), payloadPath);
+        const QString sidecar = writeSpoolJob(incoming, QStringLiteral("a.pdf"), payload, extra);
+        const QString stored = readJson(sidecar).value(QStringLiteral("payloadPath")).toString();
+        const QByteArray before = readBytes(sidecar);
+
+        QJsonObject job = incomingJobs(QDir(ws)).first().toObject();
+        const QJsonObject unchanged = job;
+        QString error;
+        QVERIFY(!moveJobFileToState(QDir(ws), &job, QStringLiteral("processing"), &error));
+        QCOMPARE(error, message.contains(QLatin1String("%1")) ? message.arg(stored) : message);
+        QCOMPARE(job, unchanged);
+        QCOMPARE(readBytes(sidecar), before);
+        QCOMPARE(fileNames(ws + QStringLiteral("/print-spool/processing")), QStringList());
+    }
+
+    void payloadLinkOutsideFolderIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString incoming = ws + QStringLiteral("/print-spool/incoming");
+        writeBytes(dir.filePath(QStringLiteral("outside.pdf")), "secret");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside.pdf")), incoming + QStringLiteral("/a.pdf")));
+        QVERIFY(!payloadPathInSidecarFolder(incoming + QStringLiteral("/a.pdf.job.json"),
+                                            QFileInfo(incoming + QStringLiteral("/a.pdf")).absoluteFilePath()));
+        QVERIFY(!payloadPathInSidecarFolder(incoming + QStringLiteral("/a.pdf.job.json"),
+                                            incoming + QStringLiteral("/../incoming/../../outside.pdf")));
+        QVERIFY(payloadPathInSidecarFolder(incoming + QStringLiteral("/a.pdf.job.json"),
+                                           QFileInfo(incoming).absoluteFilePath() + QStringLiteral("/../incoming/b.pdf")));
+    }
+
+    void errorFilingFallsBackToSidecarAlone()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString processing = ws + QStringLiteral("/print-spool/processing");
+        writeSpoolJob(processing, QStringLiteral("gone.pdf"), "x");
+        QFile::remove(processing + QStringLiteral("/gone.pdf"));
+        QJsonObject job = processingJobs(QDir(ws)).first().toObject();
+        QString error;
+        QVERIFY2(fileJobUnderError(QDir(ws), &job, &error), qPrintable(error));
+        QCOMPARE(fileNames(ws + QStringLiteral("/print-spool/error")), QStringList{"gone.pdf.job.json"});
+        QCOMPARE(job.value(QStringLiteral("fileName")).toString(), QStringLiteral("gone.pdf.job.json"));
+    }
+
+    void jsonWritesReplaceAtomically()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("record.json"));
+        writeBytes(path + QStringLiteral(".tmp"), "stale");
+        QString error;
+        QVERIFY(writeJsonObjectFile(path, QJsonObject{{"a", 1}}, &error));
+        QVERIFY(writeJsonObjectFile(path, QJsonObject{{"a", 2}}, &error));
+        QCOMPARE(readJson(path).value(QStringLiteral("a")).toInt(), 2);
+        QCOMPARE(fileNames(dir.path()), QStringList{"record.json"});
+        QVERIFY(readBytes(path).endsWith("}\n"));
+
+        // A target whose folder is missing fails and names the file.
+        const QString missing = dir.filePath(QStringLiteral("nowhere/record.json"));
+        QVERIFY(!writeJsonObjectFile(missing, QJsonObject{}, &error));
+        QCOMPARE(error, QStringLiteral("could not write JSON file '%1'.").arg(missing));
+        QJsonObject read;
+        QVERIFY(!readJsonObjectFile(missing, &read, &error));
+        QCOMPARE(error, QStringLiteral("could not read JSON file '%1'.").arg(missing));
+        writeBytes(path, "[1]");
+        QVERIFY(!readJsonObjectFile(path, &read, &error));
+        QCOMPARE(error, QStringLiteral("file '%1' must be a JSON object.").arg(path));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJobFiles)
+#include "tst_job_files.moc"

@@ -1,0 +1,228 @@
+// The state object, its file, the job log and the recording of an operation.
+#include "JobLog.h"
+#include "OperationRecord.h"
+#include "ServerRun.h"
+#include "ServerState.h"
+#include "ServerTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace talv::server;
+using namespace talv::server::test;
+
+class TestServerState : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString makeWorkspace(QTemporaryDir &dir)
+    {
+        QString error;
+        const QString workspace = dir.filePath(QStringLiteral("ws"));
+        if (!prepareWorkspace(workspace, &error))
+            qFatal("%s", qPrintable(error));
+        return workspace;
+    }
+
+    // True when every object in the text lists its keys in ascending order.
+    static bool keysAscending(const QJsonValue &value)
+    {
+        if (value.isArray()) {
+            for (const QJsonValue &item : value.toArray()) {
+                if (!keysAscending(item))
+                    return false;
+            }
+        }
+        if (!value.isObject())
+            return true;
+        const QJsonObject object = value.toObject();
+        QStringList keys = object.keys();
+        QStringList sorted = keys;
+        std::sort(sorted.begin(), sorted.end());
+        if (keys != sorted)
+            return false;
+        for (const QJsonValue &item : object) {
+            if (!keysAscending(item))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void emptyWorkspaceState()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QJsonObject state = serverState(ws, QStringLiteral("headless"));
+        QCOMPARE(state.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_LABEL_SERVER_STATE"));
+        QCOMPARE(state.value(QStringLiteral("status")).toString(), QStringLiteral("ready"));
+        QCOMPARE(state.value(QStringLiteral("workspace")).toString(), QDir(ws).absolutePath());
+        const QJsonArray endpoints = state.value(QStringLiteral("endpoints")).toArray();
+        QCOMPARE(endpoints.size(), 28);
+        QCOMPARE(endpoints.first().toString(), QStringLiteral("GET /health"));
+        QCOMPARE(endpoints.at(16).toString(), QStringLiteral("POST /print-spool/jobs/dispatch"));
+        QCOMPARE(endpoints.last().toString(), QStringLiteral("POST /automation/preview"));
+        const QJsonArray folders = state.value(QStringLiteral("folders")).toArray();
+        QCOMPARE(folders.size(), 16);
+        QCOMPARE(folders.first().toString(), ws + QStringLiteral("/automation/incoming"));
+        QCOMPARE(folders.at(13).toString(), ws + QStringLiteral("/print-spool/hold"));
+        QVERIFY(!state.contains(QStringLiteral("incomingJobs")));
+
+        const QJsonObject queues = state.value(QStringLiteral("queues")).toObject();
+        for (const QString &tree : {QStringLiteral("automation"), QStringLiteral("printSpool")}) {
+            const QJsonObject counts = queues.value(tree).toObject();
+            QCOMPARE(counts.keys(), (QStringList{"deleted", "done", "error", "hold", "incoming", "processing",
+                                                 "reprint", "retry"}));
+            for (const QJsonValue &count : counts)
+                QCOMPARE(count.toInt(-1), 0);
+        }
+
+        const QJsonObject schema = state.value(QStringLiteral("automationJobSchema")).toObject();
+        QCOMPARE(schema, automationJobSchema());
+        QCOMPARE(schema.value(QStringLiteral("requiredFields")).toArray(), (QJsonArray{"template", "printer"}));
+        const QJsonArray fields = schema.value(QStringLiteral("fields")).toArray();
+        QCOMPARE(fields.size(), 10);
+        const QJsonObject quantity = fields.at(6).toObject();
+        QCOMPARE(quantity.value(QStringLiteral("name")).toString(), QStringLiteral("quantity"));
+        QCOMPARE(quantity.value(QStringLiteral("default")).toInt(), 1);
+        QCOMPARE(quantity.value(QStringLiteral("minimum")).toInt(), 1);
+        QVERIFY(!quantity.contains(QStringLiteral("required")));
+        QVERIFY(fields.at(4).toObject().value(QStringLiteral("required")).toBool());
+        QCOMPARE(fields.at(7).toObject().value(QStringLiteral("default")).toArray(), QJsonArray{QJsonObject()});
+        const QJsonArray codes = schema.value(QStringLiteral("errorCodes")).toArray();
+        QCOMPARE(codes.size(), 8);
+        QCOMPARE(codes.last().toObject(), (QJsonObject{{"code", "automation_job_error"}, {"field", ""}}));
+    }
+
+    void countsAndScanListing()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("a.pdf"), "x");
+        writeBytes(ws + QStringLiteral("/print-spool/incoming/.hidden.job.json"), "{}");
+        writeJson(ws + QStringLiteral("/automation/incoming/j.json"), QJsonObject{{"jobId", "J"}});
+        writeBytes(ws + QStringLiteral("/automation/incoming/j.json.tmp"), "{");
+        writeBytes(ws + QStringLiteral("/automation/incoming/.hidden"), "{}");
+
+        const QJsonObject queues = serverState(ws, QStringLiteral("scan")).value(QStringLiteral("queues")).toObject();
+        QCOMPARE(queues.value(QStringLiteral("printSpool")).toObject().value(QStringLiteral("incoming")).toInt(), 1);
+        QCOMPARE(queues.value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming")).toInt(), 1);
+
+        QCOMPARE(serverState(ws, QStringLiteral("scan")).value(QStringLiteral("incomingJobs")).toArray().size(), 2);
+        QVERIFY(!serverState(ws, QStringLiteral("Scan")).contains(QStringLiteral("incomingJobs")));
+        QVERIFY(!serverState(ws, QStringLiteral("scan ")).contains(QStringLiteral("incomingJobs")));
+    }
+
+    void stateFileReplacesStaleTemporary()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        writeBytes(ws + QStringLiteral("/server-state.json.tmp"), "interrupted");
+        const QJsonObject state = serverState(ws, QStringLiteral("check"));
+        QString error;
+        QVERIFY(writeStateFile(ws, state, &error));
+        QVERIFY(!QFile::exists(ws + QStringLiteral("/server-state.json.tmp")));
+        const QByteArray text = readBytes(stateFilePath(ws));
+        QCOMPARE(text, stateDocumentText(state));
+        QVERIFY(keysAscending(QJsonDocument::fromJson(text).object()));
+    }
+
+    void logLineKeysAndCoercion()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        QJsonObject state = serverState(ws, QStringLiteral("pause"));
+        state.insert(QStringLiteral("mode"), 7);
+        state.insert(QStringLiteral("pausedJobs"), QStringLiteral("not an array"));
+        state.insert(QStringLiteral("claimedJobs"), QJsonArray{QJsonObject{{"zeta", 1}, {"alpha", 2}}});
+        state.insert(QStringLiteral("jobIdFilter"), QStringLiteral("J-1"));
+        state.insert(QStringLiteral("somethingElse"), QStringLiteral("not logged"));
+        QString error;
+        QVERIFY(appendJobLog(ws, state, QStringLiteral("server.pause"), &error));
+        QVERIFY(appendJobLog(ws, state, QStringLiteral("server.pause"), &error));
+
+        const QByteArray raw = readBytes(jobLogPath(ws));
+        QCOMPARE(raw.count('\n'), 2);
+        const QList<QByteArray> lines = raw.split('\n');
+        const QJsonObject line = QJsonDocument::fromJson(lines.first()).object();
+        QCOMPARE(lines.first(), QJsonDocument(line).toJson(QJsonDocument::Compact));
+        QVERIFY(keysAscending(line));
+        QCOMPARE(line.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_LABEL_SERVER_LOG_ENTRY"));
+        QCOMPARE(line.value(QStringLiteral("eventType")).toString(), QStringLiteral("server.pause"));
+        QCOMPARE(line.value(QStringLiteral("mode")).toString(QStringLiteral("missing")), QString());
+        QCOMPARE(line.value(QStringLiteral("pausedJobs")).toArray(), QJsonArray());
+        QCOMPARE(line.value(QStringLiteral("claimedJobs")).toArray().size(), 1);
+        QCOMPARE(line.value(QStringLiteral("jobIdFilter")).toString(), QStringLiteral("J-1"));
+        for (const char *key : {"endpoints", "automationJobSchema", "folders", "somethingElse", "incomingJobs"})
+            QVERIFY2(!line.contains(QLatin1String(key)), key);
+    }
+
+    void logFolderMissing()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        QVERIFY(QDir(ws + QStringLiteral("/logs")).removeRecursively());
+        QString error;
+        const QJsonObject state = recordOperation(ws, OperationRecord{QStringLiteral("check"), QStringLiteral("server.ready"),
+                                                                      {}, {}, {}},
+                                                  &error);
+        QVERIFY(state.isEmpty());
+        QCOMPARE(error, QStringLiteral("could not write job log."));
+        QVERIFY(QFile::exists(stateFilePath(ws)));
+    }
+
+    void failuresAreRecordedWithTheMovesBeforeThem()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QJsonArray moved{QJsonObject{{"jobId", "A"}, {"state", "processing"}}};
+        const QJsonArray broken{QJsonObject{{"jobId", "B"}, {"error", "could not claim incoming job 'b'."}}};
+        QString error;
+        const QJsonObject state = recordOperation(
+            ws, OperationRecord{QStringLiteral("claim"), QStringLiteral("server.claim"),
+                                QJsonObject{{"claimedJobs", moved}}, broken, QString()},
+            &error);
+        QVERIFY2(!state.isEmpty(), qPrintable(error));
+        QCOMPARE(state.value(QStringLiteral("errorJobs")).toArray(), broken);
+        QCOMPARE(readJson(stateFilePath(ws)).value(QStringLiteral("error")).toString(),
+                 QStringLiteral("could not claim incoming job 'b'."));
+        QCOMPARE(logEvents(ws), (QStringList{"server.claim", "server.error"}));
+        const QList<QJsonObject> lines = logLines(ws);
+        QCOMPARE(lines.first().value(QStringLiteral("claimedJobs")).toArray(), moved);
+        QCOMPARE(lines.last().value(QStringLiteral("failedJobs")).toArray(), broken);
+        QVERIFY(!lines.last().contains(QStringLiteral("claimedJobs")));
+
+        // An operation that failed before touching any job leaves the error line alone.
+        QVERIFY(!recordOperation(ws, OperationRecord{QStringLiteral("render"), QStringLiteral("server.render"),
+                                                     QJsonObject{{"renderedJobs", QJsonArray()}}, {},
+                                                     QStringLiteral("batch executable not found: /x.")},
+                                 &error)
+                     .isEmpty());
+        QCOMPARE(logEvents(ws), (QStringList{"server.claim", "server.error", "server.error"}));
+        QCOMPARE(logLines(ws).last().value(QStringLiteral("error")).toString(), QStringLiteral("batch executable not found: /x."));
+    }
+
+    void logReaderSkipsAndCountsBadLines()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        int skipped = -1;
+        QString error;
+        QCOMPARE(readJobLog(ws, &skipped, &error), QJsonArray());
+        QCOMPARE(skipped, 0);
+        writeBytes(jobLogPath(ws), "{\"eventType\":\"a\"}\n{\"eventType\":\"b\"\n\n[1]\n{}\n{\"operator\":\"x\"}\n");
+        const QJsonArray entries = readJobLog(ws, &skipped, &error);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.last().toObject().value(QStringLiteral("operator")).toString(), QStringLiteral("x"));
+        QCOMPARE(skipped, 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerState)
+#include "tst_server_state.moc"
