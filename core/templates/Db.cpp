@@ -5,6 +5,7 @@
 #include "templates/GenericTemplate.h"
 #include "templates/StrUtil.h"
 #include "templates/XmlCategoryParser.h"
+#include "templates/XmlListReader_p.h"
 #include "templates/XmlPaperParser.h"
 #include "templates/XmlTemplateParser.h"
 #include "templates/XmlTemplateVidavav.h"
@@ -204,12 +205,18 @@ void Db::readTemplatesFromDir(const QDir &dir)
 {
     const QFileInfoList files = templateFiles(dir);
     for (const QFileInfo &info : files) {
-        XmlTemplateParser parser;
         const QString fileName = info.absoluteFilePath();
-        // Originals first, so that the file's equivalents can refer to them.
-        for (const Template &tmplate : parser.readFile(fileName))
+        // One parse for both passes; originals first, so that the file's equivalents can refer
+        // to them.
+        QDomDocument doc;
+        const QDomElement root = xmllist::readRoot(fileName, QStringLiteral("Quorvel-templates"),
+                                                   "Error: Not a Quorvel-templates file", &doc);
+        if (root.isNull())
+            continue;
+        XmlTemplateParser parser;
+        for (const Template &tmplate : parser.parseRootNode(root, fileName, XmlTemplateParser::ORIGINALS))
             registerTemplate(tmplate);
-        for (const Template &tmplate : parser.readEquivsFromFile(fileName))
+        for (const Template &tmplate : parser.parseRootNode(root, fileName, XmlTemplateParser::EQUIVALENTS))
             registerTemplate(tmplate);
     }
 }

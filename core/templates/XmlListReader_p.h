@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared scheme of the paper, category and vendor list readers: open, parse, check the root,
-// then read every record element under it.
+// Shared scheme of the XML file readers (templates and the paper, category and vendor lists):
+// open, parse, check the root, then read every record element under it.
 
 #include <QDebug>
 #include <QDomDocument>

@@ -7,6 +7,7 @@
 #include "templates/FramePath.h"
 #include "templates/FrameRect.h"
 #include "templates/FrameRound.h"
+#include "templates/XmlListReader_p.h"
 #include "templates/MarkupCircle.h"
 #include "templates/MarkupEllipse.h"
 #include "templates/MarkupLine.h"
@@ -16,7 +17,6 @@
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QFile>
 
 namespace quorvel::model {
 
@@ -64,25 +64,10 @@ QList<Template> XmlTemplateParser::readEquivsFromFile(const QString &fileName)
 
 QList<Template> XmlTemplateParser::readFile(const QString &fileName, Pass pass)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "Error: Cannot read file " << fileName << ": " << file.errorString();
-        return {};
-    }
     QDomDocument doc;
-    QString errorMsg;
-    int errorLine = 0;
-    int errorColumn = 0;
-    if (!doc.setContent(&file, false, &errorMsg, &errorLine, &errorColumn)) {
-        qWarning() << "Error: Parse error at line " << errorLine << "column " << errorColumn << ": " << errorMsg;
-        return {};
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("Quorvel-templates")) {
-        qWarning() << "Error: Not a Quorvel-templates file";
-        return {};
-    }
-    return parseRootNode(root, fileName, pass);
+    const QDomElement root = xmllist::readRoot(fileName, QStringLiteral("Quorvel-templates"),
+                                               "Error: Not a Quorvel-templates file", &doc);
+    return root.isNull() ? QList<Template>() : parseRootNode(root, fileName, pass);
 }
 
 QList<Template> XmlTemplateParser::parseRootNode(const QDomElement &root, const QString &fileName, Pass pass)
