@@ -31,8 +31,7 @@ bool fail(PrintResult &result, const QString &message)
 
 FilePrintBackend::FilePrintBackend(const QString &spoolDirectory)
     : mSpoolDirectory(spoolDirectory)
-{
-}
+{ }
 
 QString FilePrintBackend::backendId() const
 {
@@ -52,7 +51,7 @@ QList<PrinterInfo> FilePrintBackend::listPrinters() const
     printer.driver = DRIVER;
     printer.state = printerState(PRINTER_ID);
     printer.attributes.insert(QStringLiteral("spoolDirectory"), mSpoolDirectory);
-    return {printer};
+    return { printer };
 }
 
 int FilePrintBackend::printerState(const QString &printerId) const
@@ -63,8 +62,8 @@ int FilePrintBackend::printerState(const QString &printerId) const
     return mSpoolDirectory.isEmpty() ? PrinterStateOffline : PrinterStateIdle;
 }
 
-bool FilePrintBackend::printFile(const QString &printerId, const QString &filePath, const PrintSettings &settings,
-                                 PrintResult &result)
+bool FilePrintBackend::printFile(
+    const QString &printerId, const QString &filePath, const PrintSettings &settings, PrintResult &result)
 {
     result.reset();
     if (printerId != PRINTER_ID) {
@@ -127,16 +126,15 @@ QString FilePrintBackend::nextOutputPath(const QString &printerId, const QString
     if (suffix.isEmpty()) {
         suffix = QStringLiteral("print");
     }
-    const QString name = QStringLiteral("%1-%2-%3.%4")
-                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzzZ")),
-                                  safeFileComponent(printerId),
-                                  QUuid::createUuid().toString(QUuid::WithoutBraces), suffix);
+    const QString name
+        = QStringLiteral("%1-%2-%3.%4")
+              .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzzZ")),
+                  safeFileComponent(printerId), QUuid::createUuid().toString(QUuid::WithoutBraces), suffix);
     return QDir(mSpoolDirectory).filePath(name);
 }
 
 bool FilePrintBackend::writeJobMetadata(const QString &sidecarPath, const QString &printerId,
-                                        const QString &sourcePath, const PrintSettings &settings,
-                                        const PrintResult &result) const
+    const QString &sourcePath, const PrintSettings &settings, const PrintResult &result) const
 {
     const QString payloadFileName = QFileInfo(result.outputPath).fileName();
     QJsonObject job;
@@ -150,7 +148,7 @@ bool FilePrintBackend::writeJobMetadata(const QString &sidecarPath, const QStrin
     job.insert(QStringLiteral("payloadPath"), result.outputPath);
     job.insert(QStringLiteral("payloadFileName"), payloadFileName);
     job.insert(QStringLiteral("payloadSizeBytes"),
-               result.metadata.value(QStringLiteral("payloadSizeBytes"), qint64(0)).toLongLong());
+        result.metadata.value(QStringLiteral("payloadSizeBytes"), qint64(0)).toLongLong());
     job.insert(QStringLiteral("payloadReady"), true);
     job.insert(QStringLiteral("copies"), settings.copies);
     job.insert(QStringLiteral("dpi"), settings.dpi);

@@ -13,7 +13,7 @@ class FilePrintBackend : public IPrintBackend
 public:
     static const QString BACKEND_ID; // "com.talv.print.file"
     static const QString PRINTER_ID; // "file-spool"
-    static const QString DRIVER;     // "talv-file-spool"
+    static const QString DRIVER; // "talv-file-spool"
     static const QString JOB_FORMAT; // "TALV_FILE_PRINT_JOB"
     static const QString SIDECAR_SUFFIX; // ".job.json"
 
@@ -27,13 +27,13 @@ public:
     QList<PrinterInfo> listPrinters() const override;
     int printerState(const QString &printerId) const override;
     bool printFile(const QString &printerId, const QString &filePath, const PrintSettings &settings,
-                   PrintResult &result) override;
+        PrintResult &result) override;
 
     // "<UTC yyyyMMddTHHmmsszzzZ>-<safe printer id>-<uuid>.<suffix>" in the spool folder; the
     // suffix is the source's, or "print". Virtual so that a test can pin the name.
     virtual QString nextOutputPath(const QString &printerId, const QString &filePath) const;
     bool writeJobMetadata(const QString &sidecarPath, const QString &printerId, const QString &sourcePath,
-                          const PrintSettings &settings, const PrintResult &result) const;
+        const PrintSettings &settings, const PrintResult &result) const;
 
     // Lower case; every run outside [a-z0-9._-] becomes one "-"; no leading or trailing
     // "-"; "unknown" when nothing is left.

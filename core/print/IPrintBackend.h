@@ -24,8 +24,8 @@ public:
     // A PrinterState value; PrinterStateUnknown when there is no such printer.
     virtual int printerState(const QString &printerId) const = 0;
     // Returns result.ok.
-    virtual bool printFile(const QString &printerId, const QString &filePath, const PrintSettings &settings,
-                           PrintResult &result)
+    virtual bool printFile(
+        const QString &printerId, const QString &filePath, const PrintSettings &settings, PrintResult &result)
         = 0;
 
 protected:

@@ -105,8 +105,8 @@ QList<PrinterInfo> PrintBackendManager::listPrinters(const QString &backendId) c
     return printers;
 }
 
-bool PrintBackendManager::printFile(const QString &backendId, const QString &printerId, const QString &filePath,
-                                    const PrintSettings &settings, PrintResult &result) const
+bool PrintBackendManager::printFile(const QString &backendId, const QString &printerId,
+    const QString &filePath, const PrintSettings &settings, PrintResult &result) const
 {
     result.reset();
     IPrintBackend *selected = selectedBackend(backendId);

@@ -40,7 +40,7 @@ public:
     QList<PrinterInfo> listPrinters(const QString &backendId) const;
 
     bool printFile(const QString &backendId, const QString &printerId, const QString &filePath,
-                   const PrintSettings &settings, PrintResult &result) const;
+        const PrintSettings &settings, PrintResult &result) const;
 
 private:
     void clear();

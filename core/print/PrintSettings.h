@@ -9,7 +9,7 @@ namespace talv::print {
 struct PrintSettings
 {
     int copies = 1; // backends refuse values below 1
-    int dpi = 600;  // resolution the file was rendered at
+    int dpi = 600; // resolution the file was rendered at
     QString mediaId;
     QString colorMode;
     QVariantMap options; // free job data carried to the destination

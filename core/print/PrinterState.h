@@ -9,7 +9,7 @@ enum PrinterState : int {
     PrinterStateIdle = 1,
     PrinterStateBusy = 2,
     PrinterStateOffline = 3, // present but not usable
-    PrinterStateError = 4,   // stopped with an error or aborted
+    PrinterStateError = 4, // stopped with an error or aborted
 };
 
 } // namespace talv::print

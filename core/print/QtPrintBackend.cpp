@@ -40,8 +40,8 @@ int QtPrintBackend::printerState(const QString &printerId) const
     return PrinterStateUnknown;
 }
 
-bool QtPrintBackend::printFile(const QString &printerId, const QString &filePath, const PrintSettings &settings,
-                               PrintResult &result)
+bool QtPrintBackend::printFile(
+    const QString &printerId, const QString &filePath, const PrintSettings &settings, PrintResult &result)
 {
     result.reset();
     if (printerId.isEmpty()) {
@@ -66,7 +66,8 @@ bool QtPrintBackend::printFile(const QString &printerId, const QString &filePath
         result.errors << QStringLiteral("Print copies must be at least 1.");
         return false;
     }
-    result.errors << QStringLiteral("Qt print backend requires rendered page integration before printing files.");
+    result.errors << QStringLiteral(
+        "Qt print backend requires rendered page integration before printing files.");
     result.metadata.insert(QStringLiteral("backendId"), BACKEND_ID);
     result.metadata.insert(QStringLiteral("printerId"), printerId);
     result.metadata.insert(QStringLiteral("sourcePath"), filePath);

@@ -14,7 +14,7 @@ class QtPrintBackend : public IPrintBackend
 {
 public:
     static const QString BACKEND_ID; // "com.talv.print.qt"
-    static const QString DRIVER;     // "qt-print-support"
+    static const QString DRIVER; // "qt-print-support"
 
     QString backendId() const override;
     QString backendName() const override;
@@ -22,7 +22,7 @@ public:
     QList<PrinterInfo> listPrinters() const override;
     int printerState(const QString &printerId) const override;
     bool printFile(const QString &printerId, const QString &filePath, const PrintSettings &settings,
-                   PrintResult &result) override;
+        PrintResult &result) override;
 
     static PrinterInfo printerInfoFromQt(const QPrinterInfo &info);
     static int printerStateFromQt(QPrinter::PrinterState state);
