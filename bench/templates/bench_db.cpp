@@ -70,15 +70,20 @@ bool generate(const QString &dir)
         for (int i = 0; i < kPerFile && n < kTemplates; ++i, ++n) {
             const int kind = n % 6;
             const QString frame = QString::fromLatin1(frames[kind]).arg(40 + n % 20);
-            const QString size = kind == 5 ? QStringLiteral("size=\"roll\" width=\"60mm\" height=\"600mm\" roll_width=\"62mm\"")
-                                           : QStringLiteral("size=\"A4\"");
+            const QString size = kind == 5
+                ? QStringLiteral("size=\"roll\" width=\"60mm\" height=\"600mm\" roll_width=\"62mm\"")
+                : QStringLiteral("size=\"A4\"");
             // Every tenth template is an equivalent of the one before it.
             if (n % 10 == 9) {
-                out.write(QStringLiteral("  <Template brand=\"Bench\" part=\"P%1\" equiv=\"P%2\"/>\n").arg(n).arg(n - 1).toUtf8());
+                out.write(QStringLiteral("  <Template brand=\"Bench\" part=\"P%1\" equiv=\"P%2\"/>\n")
+                              .arg(n)
+                              .arg(n - 1)
+                              .toUtf8());
                 continue;
             }
-            out.write(QStringLiteral("  <Template brand=\"Bench\" part=\"P%1\" %2 _description=\"Generated labels\">"
-                                     "<Meta category=\"label\"/><Meta category=\"mail\"/>%3</Template>\n")
+            out.write(QStringLiteral(
+                "  <Template brand=\"Bench\" part=\"P%1\" %2 _description=\"Generated labels\">"
+                "<Meta category=\"label\"/><Meta category=\"mail\"/>%3</Template>\n")
                           .arg(n)
                           .arg(size, frame)
                           .toUtf8());
@@ -95,8 +100,8 @@ bool bench(const char *label, const QString &templatesDir)
     const QString bin = root.filePath(QStringLiteral("prefix/bin"));
     const QString program = bin + QStringLiteral("/bench-db");
     QDir().mkpath(bin);
-    if (!QFile::copy(QCoreApplication::applicationFilePath(), program) ||
-        !copyFiles(templatesDir, root.filePath(QStringLiteral("prefix/share/talv-quillmark/templates")))) {
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program)
+        || !copyFiles(templatesDir, root.filePath(QStringLiteral("prefix/share/talv-quillmark/templates")))) {
         std::fprintf(stderr, "cannot prepare %s\n", qPrintable(root.path()));
         return false;
     }
@@ -116,15 +121,16 @@ bool bench(const char *label, const QString &templatesDir)
             return false;
         }
         double initMs = 0, listMs = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lld", &initMs, &listMs, &count) != 3)
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lld", &initMs, &listMs, &count)
+            != 3)
             return false;
         inits.push_back(initMs);
         lists.push_back(listMs);
     }
     std::sort(inits.begin(), inits.end());
     std::sort(lists.begin(), lists.end());
-    std::printf("%-28s %6lld templates  Db::init median %8.2f ms (min %8.2f)  templates() median %6.2f ms\n", label,
-                count, inits[kRuns / 2], inits.front(), lists[kRuns / 2]);
+    std::printf("%-28s %6lld templates  Db::init median %8.2f ms (min %8.2f)  templates() median %6.2f ms\n",
+        label, count, inits[kRuns / 2], inits.front(), lists[kRuns / 2]);
     return true;
 }
 
@@ -143,9 +149,11 @@ int main(int argc, char **argv)
         return 1;
     }
     // The generated folder keeps the shipped papers, categories and vendors beside its templates.
-    for (const QString &name : QDir(generated.path()).entryList({ QStringLiteral("avery-*"), QStringLiteral("quillmark-*") }))
+    for (const QString &name :
+        QDir(generated.path()).entryList({ QStringLiteral("avery-*"), QStringLiteral("quillmark-*") }))
         QFile::remove(generated.filePath(name));
 
-    const bool ok = bench("shipped database", shipped) && bench("5,000 generated templates", generated.path());
+    const bool ok
+        = bench("shipped database", shipped) && bench("5,000 generated templates", generated.path());
     return ok ? 0 : 1;
 }

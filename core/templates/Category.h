@@ -9,7 +9,10 @@ class Category
 {
 public:
     Category() = default;
-    Category(const QString &id, const QString &name) : m_id(id), m_name(name) { }
+    Category(const QString &id, const QString &name)
+        : m_id(id)
+        , m_name(name)
+    { }
 
     QString id() const { return m_id; }
     QString name() const { return m_name; }

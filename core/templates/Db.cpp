@@ -49,7 +49,7 @@ bool partNameLessThan(const Template &a, const Template &b)
 QFileInfoList templateFiles(const QDir &dir)
 {
     return dir.entryInfoList({ QStringLiteral("*-templates.xml"), QStringLiteral("*.template") }, QDir::Files,
-                             QDir::Name | QDir::IgnoreCase);
+        QDir::Name | QDir::IgnoreCase);
 }
 
 // The list file of that exact name in the folder, or an empty string.
@@ -62,8 +62,8 @@ QString listFile(const QDir &dir, const QString &name)
 // A user template name must denote a file directly inside the user templates folder.
 bool isSafeFileNamePart(const QString &text)
 {
-    return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\')) &&
-           !text.contains(QLatin1String(".."));
+    return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))
+        && !text.contains(QLatin1String(".."));
 }
 
 bool isInsideDir(const QString &fileName, const QDir &dir)
@@ -79,7 +79,8 @@ void nodeBrandPart(const QDomElement &node, QString *brand, QString *part)
     *brand = node.attribute(QStringLiteral("brand"));
     *part = node.attribute(QStringLiteral("part"));
     if (brand->isEmpty() || part->isEmpty()) {
-        const QStringList words = node.attribute(QStringLiteral("name")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList words
+            = node.attribute(QStringLiteral("name")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         *brand = words.value(0);
         *part = words.value(1);
     }
@@ -103,8 +104,8 @@ void removeTemplateFromFile(const QString &fileName, const QString &brand, const
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         QString b, p;
         nodeBrandPart(e, &b, &p);
-        if (e.tagName() == QLatin1String("Template") && !e.hasAttribute(QStringLiteral("equiv")) && b == brand &&
-            p == part)
+        if (e.tagName() == QLatin1String("Template") && !e.hasAttribute(QStringLiteral("equiv")) && b == brand
+            && p == part)
             matches.append(e);
         else
             ++others;
@@ -118,8 +119,8 @@ void removeTemplateFromFile(const QString &fileName, const QString &brand, const
     QSaveFile out(fileName);
     const QByteArray bytes = doc.toByteArray(1);
     // flush() first: a failure inside commit()'s own flush would go unnoticed.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(bytes) != bytes.size() || !out.flush() ||
-        !out.commit())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(bytes) != bytes.size() || !out.flush()
+        || !out.commit())
         qWarning() << "Problem writing user template" << fileName << ":" << out.errorString();
 }
 
@@ -209,8 +210,8 @@ void Db::readTemplatesFromDir(const QDir &dir)
         // One parse for both passes; originals first, so that the file's equivalents can refer
         // to them.
         QDomDocument doc;
-        const QDomElement root = xmllist::readRoot(fileName, QStringLiteral("Quorvel-templates"),
-                                                   "Error: Not a Quorvel-templates file", &doc);
+        const QDomElement root = xmllist::readRoot(
+            fileName, QStringLiteral("Quorvel-templates"), "Error: Not a Quorvel-templates file", &doc);
         if (root.isNull())
             continue;
         XmlTemplateParser parser;
@@ -509,7 +510,8 @@ QStringList Db::getNameListOfSimilarTemplates(const QString &name)
 
 QString Db::userTemplateFileName(const QString &brand, const QString &part)
 {
-    return FileUtil::userTemplatesDir().filePath(brand + QLatin1Char('_') + part + QLatin1String(".template"));
+    return FileUtil::userTemplatesDir().filePath(
+        brand + QLatin1Char('_') + part + QLatin1String(".template"));
 }
 
 void Db::registerUserTemplate(const Template &tmplate)
@@ -574,9 +576,12 @@ void Db::printKnownPapers()
 {
     qDebug() << "KNOWN PAPERS:";
     for (const Paper &p : std::as_const(mPapers)) {
-        qDebug() << "paper " << "id=" << p.id() << ", " << "name=" << p.name() << ", " << "width=" << p.width().pt()
-                 << "pts, " << "height=" << p.height().pt() << "pts, " << "pwg_class=" << p.pwgClass()
-                 << "type=" << int(p.type());
+        qDebug() << "paper "
+                 << "id=" << p.id() << ", "
+                 << "name=" << p.name() << ", "
+                 << "width=" << p.width().pt() << "pts, "
+                 << "height=" << p.height().pt() << "pts, "
+                 << "pwg_class=" << p.pwgClass() << "type=" << int(p.type());
     }
     qDebug();
 }
@@ -585,7 +590,9 @@ void Db::printKnownCategories()
 {
     qDebug() << "KNOWN CATEGORIES:";
     for (const Category &c : std::as_const(mCategories))
-        qDebug() << "category " << "id=" << c.id() << ", " << "name=" << c.name();
+        qDebug() << "category "
+                 << "id=" << c.id() << ", "
+                 << "name=" << c.name();
     qDebug();
 }
 
@@ -593,7 +600,9 @@ void Db::printKnownVendors()
 {
     qDebug() << "KNOWN VENDORS:";
     for (const Vendor &v : std::as_const(mVendors))
-        qDebug() << "vendor " << "name='" << v.name() << ", " << "url='" << v.url();
+        qDebug() << "vendor "
+                 << "name='" << v.name() << ", "
+                 << "url='" << v.url();
     qDebug();
 }
 
@@ -601,7 +610,9 @@ void Db::printKnownTemplates()
 {
     qDebug() << "KNOWN TEMPLATES:";
     for (const Template &t : std::as_const(mTemplates)) {
-        qDebug() << "template " << "brand=" << t.brand() << ", " << "part=" << t.part() << ", "
+        qDebug() << "template "
+                 << "brand=" << t.brand() << ", "
+                 << "part=" << t.part() << ", "
                  << "description=" << t.description();
     }
     qDebug();

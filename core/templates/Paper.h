@@ -14,7 +14,7 @@ public:
 
     Paper() = default;
     Paper(const QString &id, const QString &name, Distance width, Distance height, const QString &pwgClass,
-          Type type);
+        Type type);
 
     QString id() const { return m_id; }
     QString name() const { return m_name; }

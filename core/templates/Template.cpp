@@ -8,19 +8,19 @@
 
 namespace quorvel::model {
 
-Template::Template(const QString &brand, const QString &part, const QString &description, const QString &paperId,
-                   Distance pageWidth, Distance pageHeight, Distance rollWidth, const QString &fileName,
-                   bool isUserDefined)
-    : m_brand(brand),
-      m_part(part),
-      m_description(description),
-      m_paperId(paperId),
-      m_pageWidth(pageWidth),
-      m_pageHeight(pageHeight),
-      m_rollWidth(rollWidth),
-      m_fileName(fileName),
-      m_isUserDefined(isUserDefined),
-      m_name(brandPartToName(brand, part))
+Template::Template(const QString &brand, const QString &part, const QString &description,
+    const QString &paperId, Distance pageWidth, Distance pageHeight, Distance rollWidth,
+    const QString &fileName, bool isUserDefined)
+    : m_brand(brand)
+    , m_part(part)
+    , m_description(description)
+    , m_paperId(paperId)
+    , m_pageWidth(pageWidth)
+    , m_pageHeight(pageHeight)
+    , m_rollWidth(rollWidth)
+    , m_fileName(fileName)
+    , m_isUserDefined(isUserDefined)
+    , m_name(brandPartToName(brand, part))
 {
     if (Db::isPaperIdKnown(paperId)) {
         const Paper paper = Db::lookupPaperFromId(paperId);
@@ -31,25 +31,24 @@ Template::Template(const QString &brand, const QString &part, const QString &des
 }
 
 Template::Template(const Template &other)
-    : m_brand(other.m_brand),
-      m_part(other.m_part),
-      m_description(other.m_description),
-      m_paperId(other.m_paperId),
-      m_pageWidth(other.m_pageWidth),
-      m_pageHeight(other.m_pageHeight),
-      m_rollWidth(other.m_rollWidth),
-      m_isSizeIso(other.m_isSizeIso),
-      m_isSizeUs(other.m_isSizeUs),
-      m_isRoll(other.m_isRoll),
-      m_fileName(other.m_fileName),
-      m_isUserDefined(other.m_isUserDefined),
-      m_equivPart(other.m_equivPart),
-      m_name(other.m_name),
-      m_productUrl(other.m_productUrl),
-      m_categories(other.m_categories),
-      m_frame(other.m_frame ? other.m_frame->clone() : nullptr)
-{
-}
+    : m_brand(other.m_brand)
+    , m_part(other.m_part)
+    , m_description(other.m_description)
+    , m_paperId(other.m_paperId)
+    , m_pageWidth(other.m_pageWidth)
+    , m_pageHeight(other.m_pageHeight)
+    , m_rollWidth(other.m_rollWidth)
+    , m_isSizeIso(other.m_isSizeIso)
+    , m_isSizeUs(other.m_isSizeUs)
+    , m_isRoll(other.m_isRoll)
+    , m_fileName(other.m_fileName)
+    , m_isUserDefined(other.m_isUserDefined)
+    , m_equivPart(other.m_equivPart)
+    , m_name(other.m_name)
+    , m_productUrl(other.m_productUrl)
+    , m_categories(other.m_categories)
+    , m_frame(other.m_frame ? other.m_frame->clone() : nullptr)
+{ }
 
 Template &Template::operator=(const Template &other)
 {
@@ -146,7 +145,8 @@ QString Template::paperDescription(const Units &units) const
 
     auto format = [&units](Distance d) {
         const double value = d.inUnits(units);
-        return units == Units::in() ? StrUtil::formatFraction(value) : QStringLiteral("%1").arg(value, 0, 'g', 5);
+        return units == Units::in() ? StrUtil::formatFraction(value)
+                                    : QStringLiteral("%1").arg(value, 0, 'g', 5);
     };
     return QStringLiteral("%1 x %2 %3").arg(format(m_pageWidth), format(m_pageHeight), units.toTrName());
 }
@@ -155,9 +155,9 @@ QDebug operator<<(QDebug dbg, const Template &tmplate)
 {
     QDebugStateSaver saver(dbg);
     dbg.nospace() << "Template{ " << tmplate.brand() << "," << tmplate.part() << "," << tmplate.description()
-                  << "," << tmplate.paperId() << "," << tmplate.pageWidth() << "," << tmplate.pageHeight() << ","
-                  << tmplate.rollWidth() << "," << tmplate.isSizeIso() << "," << tmplate.isSizeUs() << ","
-                  << tmplate.isSizeOther() << "," << tmplate.isRoll() << ",";
+                  << "," << tmplate.paperId() << "," << tmplate.pageWidth() << "," << tmplate.pageHeight()
+                  << "," << tmplate.rollWidth() << "," << tmplate.isSizeIso() << "," << tmplate.isSizeUs()
+                  << "," << tmplate.isSizeOther() << "," << tmplate.isRoll() << ",";
     if (const Frame *frame = tmplate.frame())
         dbg << *frame << ",";
     dbg << " }";

@@ -23,8 +23,8 @@ public:
     // The ISO and US flags come from the database's paper of that id, so papers must be
     // registered before templates are built.
     Template(const QString &brand, const QString &part, const QString &description, const QString &paperId,
-             Distance pageWidth, Distance pageHeight, Distance rollWidth, const QString &fileName = QString(),
-             bool isUserDefined = false);
+        Distance pageWidth, Distance pageHeight, Distance rollWidth, const QString &fileName = QString(),
+        bool isUserDefined = false);
 
     Template(const Template &other);
     Template(Template &&other) noexcept = default;

@@ -9,7 +9,10 @@ class Vendor
 {
 public:
     Vendor() = default;
-    Vendor(const QString &name, const QString &url) : m_name(name), m_url(url) { }
+    Vendor(const QString &name, const QString &url)
+        : m_name(name)
+        , m_url(url)
+    { }
 
     QString name() const { return m_name; }
     QString url() const { return m_url; }

@@ -2,8 +2,8 @@
 
 namespace quorvel::model::xmllist {
 
-QDomElement readRoot(const QString &fileName, const QString &rootTag, const char *notAFileMessage,
-                     QDomDocument *doc)
+QDomElement readRoot(
+    const QString &fileName, const QString &rootTag, const char *notAFileMessage, QDomDocument *doc)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -14,7 +14,8 @@ QDomElement readRoot(const QString &fileName, const QString &rootTag, const char
     int errorLine = 0;
     int errorColumn = 0;
     if (!doc->setContent(&file, false, &errorMsg, &errorLine, &errorColumn)) {
-        qWarning() << "Error: Parse error at line " << errorLine << "column " << errorColumn << ": " << errorMsg;
+        qWarning() << "Error: Parse error at line " << errorLine << "column " << errorColumn << ": "
+                   << errorMsg;
         return {};
     }
     QDomElement root = doc->documentElement();

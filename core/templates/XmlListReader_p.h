@@ -14,8 +14,8 @@ namespace quorvel::model::xmllist {
 
 // Opens and parses fileName; a null element (after one warning) when it cannot be read,
 // parsed or does not have the expected root.
-QDomElement readRoot(const QString &fileName, const QString &rootTag, const char *notAFileMessage,
-                     QDomDocument *doc);
+QDomElement readRoot(
+    const QString &fileName, const QString &rootTag, const char *notAFileMessage, QDomDocument *doc);
 
 // Reads the record children of root with parse, warning about any other node but comments.
 template<typename Record, typename Parse>

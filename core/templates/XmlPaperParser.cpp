@@ -8,15 +8,15 @@ namespace quorvel::model {
 QList<Paper> XmlPaperParser::readFile(const QString &fileName)
 {
     QDomDocument doc;
-    const QDomElement root = xmllist::readRoot(fileName, QStringLiteral("Quorvel-paper-sizes"),
-                                               "Error: Not a Quorvel-paper-sizes file.", &doc);
+    const QDomElement root = xmllist::readRoot(
+        fileName, QStringLiteral("Quorvel-paper-sizes"), "Error: Not a Quorvel-paper-sizes file.", &doc);
     return root.isNull() ? QList<Paper>() : parseRootNode(root);
 }
 
 QList<Paper> XmlPaperParser::parseRootNode(const QDomElement &root)
 {
     return xmllist::parseRecords<Paper>(root, QStringLiteral("Paper-size"),
-                                        [this](const QDomElement &node) { return parsePaperSizeNode(node); });
+        [this](const QDomElement &node) { return parsePaperSizeNode(node); });
 }
 
 Paper XmlPaperParser::parsePaperSizeNode(const QDomElement &node)

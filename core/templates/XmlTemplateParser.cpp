@@ -7,12 +7,12 @@
 #include "templates/FramePath.h"
 #include "templates/FrameRect.h"
 #include "templates/FrameRound.h"
-#include "templates/XmlListReader_p.h"
 #include "templates/MarkupCircle.h"
 #include "templates/MarkupEllipse.h"
 #include "templates/MarkupLine.h"
 #include "templates/MarkupMargin.h"
 #include "templates/MarkupRect.h"
+#include "templates/XmlListReader_p.h"
 #include "templates/XmlUtil.h"
 
 #include <QDebug>
@@ -65,8 +65,8 @@ QList<Template> XmlTemplateParser::readEquivsFromFile(const QString &fileName)
 QList<Template> XmlTemplateParser::readFile(const QString &fileName, Pass pass)
 {
     QDomDocument doc;
-    const QDomElement root = xmllist::readRoot(fileName, QStringLiteral("Quorvel-templates"),
-                                               "Error: Not a Quorvel-templates file", &doc);
+    const QDomElement root = xmllist::readRoot(
+        fileName, QStringLiteral("Quorvel-templates"), "Error: Not a Quorvel-templates file", &doc);
     return root.isNull() ? QList<Template>() : parseRootNode(root, fileName, pass);
 }
 

@@ -38,8 +38,8 @@ QDomElement appendElement(QDomElement &parent, const char *tag)
 
 bool XmlTemplateVidavav::writeTemplates(const QList<Template> &templates, const QString &fileName)
 {
-    QDomDocument doc(QDomImplementation().createDocumentType(QStringLiteral("Quorvel-templates"), QString(),
-                                                             QString()));
+    QDomDocument doc(
+        QDomImplementation().createDocumentType(QStringLiteral("Quorvel-templates"), QString(), QString()));
     QDomElement root = doc.createElement(QStringLiteral("Quorvel-templates"));
     doc.appendChild(root);
     for (const Template &tmplate : templates)
@@ -89,7 +89,8 @@ void XmlTemplateVidavav::createTemplateNode(QDomElement &parent, const Template 
     createLabelNode(node, tmplate.frame(QStringLiteral("0")));
 }
 
-void XmlTemplateVidavav::createMetaNode(QDomElement &parent, const QString &attributeName, const QString &value)
+void XmlTemplateVidavav::createMetaNode(
+    QDomElement &parent, const QString &attributeName, const QString &value)
 {
     QDomElement node = appendElement(parent, "Meta");
     XmlUtil::setStringAttr(node, attributeName, value);

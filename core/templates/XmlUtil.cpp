@@ -61,14 +61,19 @@ qsizetype numberLength(QStringView s)
     return i;
 }
 
-struct Keyword {
+struct Keyword
+{
     const char *text;
     int value;
 };
 
 constexpr Keyword alignmentKeywords[] = {
-    { "left", Qt::AlignLeft },  { "right", Qt::AlignRight },   { "hcenter", Qt::AlignHCenter },
-    { "top", Qt::AlignTop },    { "bottom", Qt::AlignBottom }, { "vcenter", Qt::AlignVCenter },
+    { "left", Qt::AlignLeft },
+    { "right", Qt::AlignRight },
+    { "hcenter", Qt::AlignHCenter },
+    { "top", Qt::AlignTop },
+    { "bottom", Qt::AlignBottom },
+    { "vcenter", Qt::AlignVCenter },
 };
 
 constexpr Keyword wrapModeKeywords[] = {
@@ -77,8 +82,7 @@ constexpr Keyword wrapModeKeywords[] = {
     { "none", QTextOption::NoWrap },
 };
 
-template<size_t N>
-bool lookupKeyword(const Keyword (&table)[N], const QString &text, int *value)
+template<size_t N> bool lookupKeyword(const Keyword (&table)[N], const QString &text, int *value)
 {
     for (const Keyword &k : table) {
         if (text == QLatin1String(k.text)) {
@@ -113,7 +117,8 @@ double XmlUtil::getDoubleAttr(const QDomElement &node, const QString &name, doub
         return default_value;
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok) {
+    // Infinities and NaN are not decimal numbers.
+    if (!ok || !qIsFinite(value)) {
         warnBad("Error: bad double value in attribute ", node, name, text);
         return default_value;
     }
@@ -202,7 +207,8 @@ Distance XmlUtil::getLengthAttr(const QDomElement &node, const QString &name, Di
     return Distance(value, Units(unitId));
 }
 
-QFont::Weight XmlUtil::getWeightAttr(const QDomElement &node, const QString &name, QFont::Weight default_value)
+QFont::Weight XmlUtil::getWeightAttr(
+    const QDomElement &node, const QString &name, QFont::Weight default_value)
 {
     const QString text = node.attribute(name);
     if (text.isEmpty())
@@ -215,7 +221,8 @@ QFont::Weight XmlUtil::getWeightAttr(const QDomElement &node, const QString &nam
     return default_value;
 }
 
-Qt::Alignment XmlUtil::getAlignmentAttr(const QDomElement &node, const QString &name, Qt::Alignment default_value)
+Qt::Alignment XmlUtil::getAlignmentAttr(
+    const QDomElement &node, const QString &name, Qt::Alignment default_value)
 {
     const QString text = node.attribute(name);
     if (text.isEmpty())
@@ -227,8 +234,8 @@ Qt::Alignment XmlUtil::getAlignmentAttr(const QDomElement &node, const QString &
     return default_value;
 }
 
-QTextOption::WrapMode XmlUtil::getWrapModeAttr(const QDomElement &node, const QString &name,
-                                               QTextOption::WrapMode default_value)
+QTextOption::WrapMode XmlUtil::getWrapModeAttr(
+    const QDomElement &node, const QString &name, QTextOption::WrapMode default_value)
 {
     const QString text = node.attribute(name);
     if (text.isEmpty())
@@ -290,7 +297,7 @@ QPainterPath XmlUtil::getPathDataAttr(const QDomElement &node, const QString &na
         case 'c':
             // Control points and end point are all relative to the start of the curve.
             path.cubicTo(p.x() + values[0], p.y() + values[1], p.x() + values[2], p.y() + values[3],
-                         p.x() + values[4], p.y() + values[5]);
+                p.x() + values[4], p.y() + values[5]);
             break;
         }
     };
@@ -300,16 +307,24 @@ QPainterPath XmlUtil::getPathDataAttr(const QDomElement &node, const QString &na
             command = token.at(0);
             values.clear();
             switch (command.unicode()) {
-            case 'M': case 'm': case 'L': case 'l':
+            case 'M':
+            case 'm':
+            case 'L':
+            case 'l':
                 needed = 2;
                 break;
-            case 'H': case 'h': case 'V': case 'v':
+            case 'H':
+            case 'h':
+            case 'V':
+            case 'v':
                 needed = 1;
                 break;
-            case 'C': case 'c':
+            case 'C':
+            case 'c':
                 needed = 6;
                 break;
-            case 'Z': case 'z':
+            case 'Z':
+            case 'z':
                 path.closeSubpath();
                 break;
             default:
@@ -420,7 +435,8 @@ void XmlUtil::setUnitsAttr(QDomElement &node, const QString &name, const Units &
     node.setAttribute(name, value.toIdString());
 }
 
-void XmlUtil::setPathDataAttr(QDomElement &node, const QString &name, const QPainterPath &path, const Units &units)
+void XmlUtil::setPathDataAttr(
+    QDomElement &node, const QString &name, const QPainterPath &path, const Units &units)
 {
     auto coord = [&units](double pts) { return number(Distance::pt(pts).inUnits(units)); };
 
@@ -441,7 +457,8 @@ void XmlUtil::setPathDataAttr(QDomElement &node, const QString &name, const QPai
                 const QPainterPath::Element c2 = path.elementAt(i + 1);
                 const QPainterPath::Element end = path.elementAt(i + 2);
                 parts << QStringLiteral("C %1 %2 %3 %4 %5 %6")
-                                 .arg(coord(e.x), coord(e.y), coord(c2.x), coord(c2.y), coord(end.x), coord(end.y));
+                             .arg(coord(e.x), coord(e.y), coord(c2.x), coord(c2.y), coord(end.x),
+                                 coord(end.y));
                 i += 2;
             }
             break;
@@ -464,8 +481,9 @@ void XmlUtil::setColorNodeAttr(QDomElement &node, const QString &name, const Col
     const SpotColor spot = colorNode.spotColor();
     setStringAttr(node, name + QLatin1String("_spot_name"), spot.name);
     setStringAttr(node, name + QLatin1String("_spot_library"),
-                  spot.library.isEmpty() ? QStringLiteral("User") : spot.library);
-    setStringAttr(node, name + QLatin1String("_spot_alternate"), spot.alternateColor.name(QColor::HexRgb).toUpper());
+        spot.library.isEmpty() ? QStringLiteral("User") : spot.library);
+    setStringAttr(
+        node, name + QLatin1String("_spot_alternate"), spot.alternateColor.name(QColor::HexRgb).toUpper());
     setDoubleAttr(node, name + QLatin1String("_spot_tint"), spot.tintPercent);
     setBoolAttr(node, name + QLatin1String("_spot_overprint"), spot.overprint);
 }

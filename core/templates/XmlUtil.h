@@ -36,11 +36,12 @@ public:
     // "_name" holds a text translated in the context "XmlStrings"; otherwise "name" is read as is.
     static QString getI18nAttr(const QDomElement &node, const QString &name, const QString &default_value);
     static Distance getLengthAttr(const QDomElement &node, const QString &name, Distance default_value);
-    static QFont::Weight getWeightAttr(const QDomElement &node, const QString &name, QFont::Weight default_value);
-    static Qt::Alignment getAlignmentAttr(const QDomElement &node, const QString &name,
-                                          Qt::Alignment default_value);
-    static QTextOption::WrapMode getWrapModeAttr(const QDomElement &node, const QString &name,
-                                                 QTextOption::WrapMode default_value);
+    static QFont::Weight getWeightAttr(
+        const QDomElement &node, const QString &name, QFont::Weight default_value);
+    static Qt::Alignment getAlignmentAttr(
+        const QDomElement &node, const QString &name, Qt::Alignment default_value);
+    static QTextOption::WrapMode getWrapModeAttr(
+        const QDomElement &node, const QString &name, QTextOption::WrapMode default_value);
     // An unknown unit id gives points, silently.
     static Units getUnitsAttr(const QDomElement &node, const QString &name, const Units &default_value);
     // Space-separated path data in the given unit, returned in points.
@@ -59,8 +60,8 @@ public:
     static void setAlignmentAttr(QDomElement &node, const QString &name, Qt::Alignment value);
     static void setWrapModeAttr(QDomElement &node, const QString &name, QTextOption::WrapMode value);
     static void setUnitsAttr(QDomElement &node, const QString &name, const Units &value);
-    static void setPathDataAttr(QDomElement &node, const QString &name, const QPainterPath &path,
-                                const Units &units);
+    static void setPathDataAttr(
+        QDomElement &node, const QString &name, const QPainterPath &path, const Units &units);
     static void setColorNodeAttr(QDomElement &node, const QString &name, const ColorNode &colorNode);
 
 private:

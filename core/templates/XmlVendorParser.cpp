@@ -8,15 +8,15 @@ namespace quorvel::model {
 QList<Vendor> XmlVendorParser::readFile(const QString &fileName)
 {
     QDomDocument doc;
-    const QDomElement root = xmllist::readRoot(fileName, QStringLiteral("Quorvel-vendors"),
-                                               "Error: Not a Quorvel-vendors file.", &doc);
+    const QDomElement root = xmllist::readRoot(
+        fileName, QStringLiteral("Quorvel-vendors"), "Error: Not a Quorvel-vendors file.", &doc);
     return root.isNull() ? QList<Vendor>() : parseRootNode(root);
 }
 
 QList<Vendor> XmlVendorParser::parseRootNode(const QDomElement &root)
 {
-    return xmllist::parseRecords<Vendor>(root, QStringLiteral("Vendor"),
-                                         [this](const QDomElement &node) { return parseVendorNode(node); });
+    return xmllist::parseRecords<Vendor>(
+        root, QStringLiteral("Vendor"), [this](const QDomElement &node) { return parseVendorNode(node); });
 }
 
 Vendor XmlVendorParser::parseVendorNode(const QDomElement &node)

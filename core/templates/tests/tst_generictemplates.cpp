@@ -26,7 +26,7 @@ private:
 void TestGenericTemplates::initTestCase()
 {
     m_a4 = Paper(QStringLiteral("A4"), QStringLiteral("A4"), Distance::mm(210), Distance::mm(297),
-                 QStringLiteral("iso"), Paper::SHEET);
+        QStringLiteral("iso"), Paper::SHEET);
     Db::registerPaper(m_a4);
 }
 
@@ -51,7 +51,7 @@ void TestGenericTemplates::sheets()
     QFETCH(QString, description);
 
     Template (*makers[])(const Paper &) = { &GenericTemplate::fullPage, &GenericTemplate::halfPage1x2,
-                                            &GenericTemplate::halfPage2x1, &GenericTemplate::quarterPage2x2 };
+        &GenericTemplate::halfPage2x1, &GenericTemplate::quarterPage2x2 };
     const Template t = makers[which](m_a4);
     const Distance w = m_a4.width();
     const Distance h = m_a4.height();
@@ -92,7 +92,7 @@ void TestGenericTemplates::sheets()
 void TestGenericTemplates::envelope()
 {
     const Paper dl(QStringLiteral("DL"), QStringLiteral("DL"), Distance::mm(110), Distance::mm(220),
-                   QStringLiteral("iso"), Paper::ENVELOPE);
+        QStringLiteral("iso"), Paper::ENVELOPE);
     const Template t = GenericTemplate::envelope(dl);
     QCOMPARE(t.name(), QStringLiteral("Generic DL-ENV"));
     QCOMPARE(t.description(), QStringLiteral("DL envelope"));

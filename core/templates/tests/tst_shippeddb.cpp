@@ -40,7 +40,8 @@ void TestShippedDb::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
     QCoreApplication::setOrganizationName(QStringLiteral("TALV"));
     QCoreApplication::setApplicationName(QStringLiteral("tst-shippeddb"));
-    QVERIFY(FileUtil::systemTemplatesDir().absolutePath().endsWith(QStringLiteral("share/talv-quillmark/templates")));
+    QVERIFY(FileUtil::systemTemplatesDir().absolutePath().endsWith(
+        QStringLiteral("share/talv-quillmark/templates")));
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     Settings::init();
@@ -63,9 +64,10 @@ void TestShippedDb::listsAreComplete()
     QCOMPARE(Db::lookupPaperFromId(QStringLiteral("DL")).type(), Paper::ENVELOPE);
 
     for (const Paper &p : Db::papers())
-        QVERIFY2(p.width() > Distance() && p.height() > Distance() && !p.name().isEmpty(), qPrintable(p.id()));
-    for (const char *c : { "label", "rectangle-label", "round-label", "elliptical-label", "mail", "media", "card",
-                           "name-badge", "filing", "roll", "continuous", "thermal" })
+        QVERIFY2(
+            p.width() > Distance() && p.height() > Distance() && !p.name().isEmpty(), qPrintable(p.id()));
+    for (const char *c : { "label", "rectangle-label", "round-label", "elliptical-label", "mail", "media",
+             "card", "name-badge", "filing", "roll", "continuous", "thermal" })
         QVERIFY2(Db::isCategoryIdKnown(QLatin1String(c)), c);
     QVERIFY(Db::isVendorNameKnown(QStringLiteral("Avery")));
     QVERIFY(Db::isVendorNameKnown(QStringLiteral("Quillmark")));
@@ -151,17 +153,26 @@ void TestShippedDb::knownProducts_data()
 
     const double in = 72.0;
     const double mm = 2.83464566929;
-    QTest::newRow("Avery 5160") << "Avery 5160" << "US-Letter" << 2.625 * in << 1 * in << 30 << 0.1875 * in << 0.5 * in;
-    QTest::newRow("Avery 8160 (equivalent)") << "Avery 8160" << "US-Letter" << 2.625 * in << 1 * in << 30
-                                             << 0.1875 * in << 0.5 * in;
-    QTest::newRow("Avery 5163") << "Avery 5163" << "US-Letter" << 4 * in << 2 * in << 10 << 0.15625 * in << 0.5 * in;
-    QTest::newRow("Avery L7160") << "Avery L7160" << "A4" << 63.5 * mm << 38.1 * mm << 21 << 7.21 * mm << 15.15 * mm;
-    QTest::newRow("Avery J8163 (equivalent)") << "Avery J8163" << "A4" << 99.1 * mm << 38.1 * mm << 14 << 4.65 * mm
-                                              << 15.15 * mm;
-    QTest::newRow("2 x 1 in roll") << "Quillmark TD-2x1" << "roll" << 2 * in << 1 * in << 1 << 0.0 << 0.0;
-    QTest::newRow("4 x 6 in roll") << "Quillmark TD-4x6" << "roll" << 4 * in << 6 * in << 1 << 0.0 << 0.0;
-    QTest::newRow("100 x 150 mm roll") << "Quillmark TD-100x150" << "roll" << 100 * mm << 150 * mm << 1 << 0.0 << 0.0;
-    QTest::newRow("57 mm continuous") << "Quillmark TC-57" << "roll" << 57 * mm << 80 * mm << 1 << 0.0 << 0.0;
+    QTest::newRow("Avery 5160") << "Avery 5160"
+                                << "US-Letter" << 2.625 * in << 1 * in << 30 << 0.1875 * in << 0.5 * in;
+    QTest::newRow("Avery 8160 (equivalent)")
+        << "Avery 8160"
+        << "US-Letter" << 2.625 * in << 1 * in << 30 << 0.1875 * in << 0.5 * in;
+    QTest::newRow("Avery 5163") << "Avery 5163"
+                                << "US-Letter" << 4 * in << 2 * in << 10 << 0.15625 * in << 0.5 * in;
+    QTest::newRow("Avery L7160") << "Avery L7160"
+                                 << "A4" << 63.5 * mm << 38.1 * mm << 21 << 7.21 * mm << 15.15 * mm;
+    QTest::newRow("Avery J8163 (equivalent)")
+        << "Avery J8163"
+        << "A4" << 99.1 * mm << 38.1 * mm << 14 << 4.65 * mm << 15.15 * mm;
+    QTest::newRow("2 x 1 in roll") << "Quillmark TD-2x1"
+                                   << "roll" << 2 * in << 1 * in << 1 << 0.0 << 0.0;
+    QTest::newRow("4 x 6 in roll") << "Quillmark TD-4x6"
+                                   << "roll" << 4 * in << 6 * in << 1 << 0.0 << 0.0;
+    QTest::newRow("100 x 150 mm roll") << "Quillmark TD-100x150"
+                                       << "roll" << 100 * mm << 150 * mm << 1 << 0.0 << 0.0;
+    QTest::newRow("57 mm continuous") << "Quillmark TC-57"
+                                      << "roll" << 57 * mm << 80 * mm << 1 << 0.0 << 0.0;
 }
 
 void TestShippedDb::knownProducts()

@@ -14,10 +14,10 @@ using namespace quorvel::model;
 namespace {
 
 Template rectTemplate(const QString &part, Distance pageWidth, Distance w, const QList<Layout> &layouts,
-                      const QString &paperId = QStringLiteral("Letter"))
+    const QString &paperId = QStringLiteral("Letter"))
 {
     Template t(QStringLiteral("Acme"), part, QStringLiteral("test"), paperId, pageWidth, Distance::pt(792),
-               Distance());
+        Distance());
     FrameRect frame(w, Distance::pt(72), Distance::pt(5), Distance(), Distance(), QStringLiteral("0"));
     for (const Layout &l : layouts)
         frame.addLayout(l);
@@ -56,22 +56,23 @@ private slots:
 void TestTemplate::initTestCase()
 {
     Db::registerPaper(Paper(QStringLiteral("A4"), QStringLiteral("A4"), Distance::mm(210), Distance::mm(297),
-                            QStringLiteral("iso"), Paper::SHEET));
+        QStringLiteral("iso"), Paper::SHEET));
     Db::registerPaper(Paper(QStringLiteral("Letter"), QStringLiteral("US Letter"), Distance::in(8.5),
-                            Distance::in(11), QStringLiteral("na"), Paper::SHEET));
-    Db::registerPaper(Paper(QStringLiteral("B5j"), QStringLiteral("JIS B5"), Distance::mm(182), Distance::mm(257),
-                            QStringLiteral("jis"), Paper::SHEET));
+        Distance::in(11), QStringLiteral("na"), Paper::SHEET));
+    Db::registerPaper(Paper(QStringLiteral("B5j"), QStringLiteral("JIS B5"), Distance::mm(182),
+        Distance::mm(257), QStringLiteral("jis"), Paper::SHEET));
 }
 
 void TestTemplate::nameAndNull()
 {
-    const Template t(QStringLiteral("Acme"), QStringLiteral("5160"), QString(), QStringLiteral("A4"), Distance(),
-                     Distance(), Distance());
+    const Template t(QStringLiteral("Acme"), QStringLiteral("5160"), QString(), QStringLiteral("A4"),
+        Distance(), Distance(), Distance());
     QCOMPARE(t.name(), QStringLiteral("Acme 5160"));
     QVERIFY(!t.isNull());
     QVERIFY(Template().isNull());
-    QVERIFY(Template(QStringLiteral("Acme"), QString(), QString(), QStringLiteral("A4"), Distance(), Distance(),
-                     Distance()).isNull());
+    QVERIFY(Template(QStringLiteral("Acme"), QString(), QString(), QStringLiteral("A4"), Distance(),
+        Distance(), Distance())
+                .isNull());
     // A place marker inside a brand is text, not a marker.
     QCOMPARE(Template::brandPartToName(QStringLiteral("A%1"), QStringLiteral("x")), QStringLiteral("A%1 x"));
 
@@ -108,8 +109,8 @@ void TestTemplate::sizeFlags()
     QFETCH(bool, us);
     QFETCH(bool, roll);
 
-    const Template t(QStringLiteral("Acme"), QStringLiteral("1"), QString(), paperId, Distance(), Distance(),
-                     Distance());
+    const Template t(
+        QStringLiteral("Acme"), QStringLiteral("1"), QString(), paperId, Distance(), Distance(), Distance());
     QCOMPARE(t.isSizeIso(), iso);
     QCOMPARE(t.isSizeUs(), us);
     QCOMPARE(t.isSizeOther(), !iso && !us);
@@ -118,25 +119,30 @@ void TestTemplate::sizeFlags()
 
 void TestTemplate::equality()
 {
-    const Template a = rectTemplate(QStringLiteral("1"), Distance::pt(612), Distance::pt(144), { layout(13.5) });
-    const Template b(QStringLiteral("Acme"), QStringLiteral("1"), QStringLiteral("other"), QStringLiteral("A4"),
-                     Distance::pt(1), Distance::pt(2), Distance());
+    const Template a
+        = rectTemplate(QStringLiteral("1"), Distance::pt(612), Distance::pt(144), { layout(13.5) });
+    const Template b(QStringLiteral("Acme"), QStringLiteral("1"), QStringLiteral("other"),
+        QStringLiteral("A4"), Distance::pt(1), Distance::pt(2), Distance());
     QVERIFY(a == b);
     QVERIFY(a != rectTemplate(QStringLiteral("2"), Distance::pt(612), Distance::pt(144), { layout(13.5) }));
 }
 
 void TestTemplate::fromEquiv()
 {
-    QTest::ignoreMessage(QtWarningMsg, "Error: cannot create equivalent template for  \"Acme\" ,  \"base\" "
-                                       ". Forward references not supported.");
-    QVERIFY(Template::fromEquiv(QStringLiteral("Acme"), QStringLiteral("copy"), QStringLiteral("base")).isNull());
+    QTest::ignoreMessage(QtWarningMsg,
+        "Error: cannot create equivalent template for  \"Acme\" ,  \"base\" "
+        ". Forward references not supported.");
+    QVERIFY(
+        Template::fromEquiv(QStringLiteral("Acme"), QStringLiteral("copy"), QStringLiteral("base")).isNull());
 
-    Template base = rectTemplate(QStringLiteral("base"), Distance::pt(612), Distance::pt(144), { layout(13.5) });
+    Template base
+        = rectTemplate(QStringLiteral("base"), Distance::pt(612), Distance::pt(144), { layout(13.5) });
     base.addCategory(QStringLiteral("mail"));
     base.setProductUrl(QStringLiteral("https://acme.example/base"));
     Db::registerTemplate(base);
 
-    const Template equiv = Template::fromEquiv(QStringLiteral("Acme"), QStringLiteral("copy"), QStringLiteral("base"));
+    const Template equiv
+        = Template::fromEquiv(QStringLiteral("Acme"), QStringLiteral("copy"), QStringLiteral("base"));
     QCOMPARE(equiv.part(), QStringLiteral("copy"));
     QCOMPARE(equiv.name(), QStringLiteral("Acme copy"));
     QCOMPARE(equiv.equivPart(), QStringLiteral("base"));
@@ -151,7 +157,8 @@ void TestTemplate::fromEquiv()
 void TestTemplate::copiesOwnTheirFrame()
 {
     auto *source = new Template(rectTemplate(QStringLiteral("1"), Distance::pt(612), Distance::pt(144), {}));
-    FrameRect framed(Distance::pt(10), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0"));
+    FrameRect framed(
+        Distance::pt(10), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0"));
     framed.addMarkup(MarkupMargin(Distance::pt(2)));
     source->addFrame(framed);
     const Template copy = *source;
@@ -163,8 +170,8 @@ void TestTemplate::copiesOwnTheirFrame()
     // Assignment replaces everything, frame and categories included.
     Template target = copy;
     target.addCategory(QStringLiteral("label"));
-    Template frameless(QStringLiteral("Other"), QStringLiteral("2"), QString(), QStringLiteral("A4"), Distance(),
-                       Distance(), Distance());
+    Template frameless(QStringLiteral("Other"), QStringLiteral("2"), QString(), QStringLiteral("A4"),
+        Distance(), Distance(), Distance());
     target = frameless;
     QVERIFY(!target.frame());
     QVERIFY(target.categories().isEmpty());
@@ -180,10 +187,10 @@ void TestTemplate::copiesOwnTheirFrame()
 void TestTemplate::continuousHeight()
 {
     Template t(QStringLiteral("Acme"), QStringLiteral("tape"), QString(), QStringLiteral("other"),
-               Distance::pt(144), Distance::pt(720), Distance::pt(144));
+        Distance::pt(144), Distance::pt(720), Distance::pt(144));
     QVERIFY(!t.setH(Distance::pt(100)));
-    t.addFrame(FrameContinuous(Distance::pt(144), Distance::pt(36), Distance::pt(720), Distance::pt(72),
-                               QStringLiteral("0")));
+    t.addFrame(FrameContinuous(
+        Distance::pt(144), Distance::pt(36), Distance::pt(720), Distance::pt(72), QStringLiteral("0")));
     QCOMPARE(t.pageHeight().pt(), 72.0);
     QVERIFY(t.setH(Distance::pt(300)));
     QCOMPARE(t.pageHeight().pt(), 300.0);
@@ -207,18 +214,18 @@ void TestTemplate::similarity_data()
     QTest::addColumn<QString>("paperB");
     QTest::addColumn<bool>("similar");
 
-    QTest::newRow("within tolerance") << 612.0 << 144.3 << QList<double> { 13.5 } << QList<double> { 13.6 }
-                                      << "Letter" << true;
-    QTest::newRow("page width differs") << 612.01 << 144.0 << QList<double> { 13.5 } << QList<double> { 13.5 }
-                                        << "Letter" << false;
-    QTest::newRow("paper differs") << 612.0 << 144.0 << QList<double> { 13.5 } << QList<double> { 13.5 } << "A4"
-                                   << false;
+    QTest::newRow("within tolerance")
+        << 612.0 << 144.3 << QList<double> { 13.5 } << QList<double> { 13.6 } << "Letter" << true;
+    QTest::newRow("page width differs")
+        << 612.01 << 144.0 << QList<double> { 13.5 } << QList<double> { 13.5 } << "Letter" << false;
+    QTest::newRow("paper differs") << 612.0 << 144.0 << QList<double> { 13.5 } << QList<double> { 13.5 }
+                                   << "A4" << false;
     QTest::newRow("frame too wide") << 612.0 << 144.6 << QList<double> { 13.5 } << QList<double> { 13.5 }
                                     << "Letter" << false;
-    QTest::newRow("extra layout here") << 612.0 << 144.0 << QList<double> { 13.5, 100 } << QList<double> { 13.5 }
-                                       << "Letter" << false;
-    QTest::newRow("extra layout there") << 612.0 << 144.0 << QList<double> { 13.5 } << QList<double> { 13.5, 100 }
-                                        << "Letter" << true;
+    QTest::newRow("extra layout here")
+        << 612.0 << 144.0 << QList<double> { 13.5, 100 } << QList<double> { 13.5 } << "Letter" << false;
+    QTest::newRow("extra layout there")
+        << 612.0 << 144.0 << QList<double> { 13.5 } << QList<double> { 13.5, 100 } << "Letter" << true;
     QTest::newRow("layout moved") << 612.0 << 144.0 << QList<double> { 13.5 } << QList<double> { 14.0 }
                                   << "Letter" << false;
 }
@@ -238,12 +245,13 @@ void TestTemplate::similarity()
     for (double x : layoutsB)
         lb << layout(x);
     const Template a = rectTemplate(QStringLiteral("a"), Distance::pt(612), Distance::pt(144), la);
-    const Template b = rectTemplate(QStringLiteral("b"), Distance::pt(pageWidthB), Distance::pt(frameWidthB), lb, paperB);
+    const Template b
+        = rectTemplate(QStringLiteral("b"), Distance::pt(pageWidthB), Distance::pt(frameWidthB), lb, paperB);
     QCOMPARE(a.isSimilarTo(b), similar);
 
     // Without a frame nothing is similar.
     const Template bare(QStringLiteral("Acme"), QStringLiteral("c"), QString(), QStringLiteral("Letter"),
-                        Distance::pt(612), Distance::pt(792), Distance());
+        Distance::pt(612), Distance::pt(792), Distance());
     QVERIFY(!a.isSimilarTo(bare));
     QVERIFY(!bare.isSimilarTo(a));
 }
@@ -251,16 +259,16 @@ void TestTemplate::similarity()
 void TestTemplate::paperDescription()
 {
     const Template custom(QStringLiteral("Acme"), QStringLiteral("card"), QString(), QStringLiteral("other"),
-                          Distance::in(4), Distance::in(6), Distance());
+        Distance::in(4), Distance::in(6), Distance());
     QCOMPARE(custom.paperDescription(Units::in()), QStringLiteral("4 x 6 inches"));
     QCOMPARE(custom.paperDescription(Units::mm()), QStringLiteral("101.6 x 152.4 mm"));
 
     const Template known(QStringLiteral("Acme"), QStringLiteral("1"), QString(), QStringLiteral("Letter"),
-                         Distance::in(8.5), Distance::in(11), Distance());
+        Distance::in(8.5), Distance::in(11), Distance());
     QCOMPARE(known.paperDescription(Units::in()), QStringLiteral("US Letter"));
 
     const Template unknown(QStringLiteral("Acme"), QStringLiteral("1"), QString(), QStringLiteral("Tabloid"),
-                           Distance::in(11), Distance::in(17), Distance());
+        Distance::in(11), Distance::in(17), Distance());
     QTest::ignoreMessage(QtWarningMsg, "Unknown paper ID:  \"Tabloid\"");
     QCOMPARE(unknown.paperDescription(Units::in()), QString());
 }
@@ -269,9 +277,10 @@ void TestTemplate::debugText()
 {
     QString out;
     const Template t(QStringLiteral("Acme"), QStringLiteral("5"), QStringLiteral("d"), QStringLiteral("A4"),
-                     Distance::pt(10), Distance::pt(20), Distance());
+        Distance::pt(10), Distance::pt(20), Distance());
     QDebug(&out) << t;
-    QCOMPARE(out, QStringLiteral("Template{ \"Acme\",\"5\",\"d\",\"A4\",10pt,20pt,0pt,true,false,false,false, } "));
+    QCOMPARE(out,
+        QStringLiteral("Template{ \"Acme\",\"5\",\"d\",\"A4\",10pt,20pt,0pt,true,false,false,false, } "));
 
     Template framed = t;
     framed.addFrame(FrameRound(Distance::pt(36), Distance(), QStringLiteral("0")));

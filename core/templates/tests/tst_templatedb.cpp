@@ -88,8 +88,9 @@ void DbFixture::initTestCase()
     // The originals pass and the equivalents pass both walk the root.
     QTest::ignoreMessage(QtWarningMsg, "Warning: bad element:  \"Sheet\" , Ignored.");
     QTest::ignoreMessage(QtWarningMsg, "Warning: bad element:  \"Sheet\" , Ignored.");
-    QTest::ignoreMessage(QtWarningMsg, "Error: cannot create equivalent template for  \"Acme\" ,  \"30\" . Forward "
-                                       "references not supported.");
+    QTest::ignoreMessage(QtWarningMsg,
+        "Error: cannot create equivalent template for  \"Acme\" ,  \"30\" . Forward "
+        "references not supported.");
     QTest::ignoreMessage(QtWarningMsg, "Warning: could not create template, Ignored.");
     QTest::ignoreMessage(QtWarningMsg, "Duplicate template name:  \"Acme 10\"");
     QTest::ignoreMessage(QtWarningMsg, "Duplicate template name:  \"Generic A4-1x1\"");
@@ -100,23 +101,24 @@ void DbFixture::initTestCase()
 void DbFixture::registeredNames()
 {
     QCOMPARE(names(Db::templates()),
-             (QStringList { "Acme 5", "Acme 9", "Acme 9A", "Acme 10", "Acme 30", "Generic A4-1x1", "Generic A4-1x2",
-                            "Generic A4-2x1", "Generic A4-2x2", "Generic Env-10-ENV", "Generic Letter-1x1",
-                            "Generic Letter-1x2", "Generic Letter-2x1", "Generic Letter-2x2", "Mine 1", "Zeta 1" }));
+        (QStringList { "Acme 5", "Acme 9", "Acme 9A", "Acme 10", "Acme 30", "Generic A4-1x1",
+            "Generic A4-1x2", "Generic A4-2x1", "Generic A4-2x2", "Generic Env-10-ENV", "Generic Letter-1x1",
+            "Generic Letter-1x2", "Generic Letter-2x1", "Generic Letter-2x2", "Mine 1", "Zeta 1" }));
 
     // The system list itself: file templates in natural order, then the generic ones in paper order.
     const QStringList dump = captureDebug(&Db::printKnownTemplates);
     QStringList parts;
     for (const QString &line : dump) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("brand= \"(.*)\" ,  part= \"(.*)\" ,")).match(line);
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("brand= \"(.*)\" ,  part= \"(.*)\" ,")).match(line);
         if (m.hasMatch())
             parts << m.captured(1) + QLatin1Char(' ') + m.captured(2);
     }
     QCOMPARE(dump.first(), QStringLiteral("KNOWN TEMPLATES:"));
-    QCOMPARE(parts, (QStringList { "Acme 5", "Acme 9", "Acme 9A", "Acme 10", "Acme 30", "Zeta 1", "Generic A4-1x2",
-                                   "Generic A4-2x1", "Generic A4-2x2", "Generic Letter-1x1", "Generic Letter-1x2",
-                                   "Generic Letter-2x1", "Generic Letter-2x2", "Generic Env-10-ENV" }));
+    QCOMPARE(parts,
+        (QStringList { "Acme 5", "Acme 9", "Acme 9A", "Acme 10", "Acme 30", "Zeta 1", "Generic A4-1x2",
+            "Generic A4-2x1", "Generic A4-2x2", "Generic Letter-1x1", "Generic Letter-1x2",
+            "Generic Letter-2x1", "Generic Letter-2x2", "Generic Env-10-ENV" }));
     QCOMPARE(dump.last(), QString());
 }
 
@@ -136,7 +138,7 @@ void DbFixture::papersCategoriesVendors()
 
     // Two papers of one name both stay listed; the name finds the later one.
     Db::registerPaper(Paper(QStringLiteral("Letter2"), QStringLiteral("US Letter"), Distance::in(8.5),
-                            Distance::in(11), QStringLiteral("na"), Paper::SHEET));
+        Distance::in(11), QStringLiteral("na"), Paper::SHEET));
     QCOMPARE(Db::paperNames().count(QStringLiteral("US Letter")), 2);
     QCOMPARE(Db::lookupPaperIdFromName(QStringLiteral("US Letter")), QStringLiteral("Letter2"));
     QTest::ignoreMessage(QtWarningMsg, "Duplicate category ID:  \"mail\"");
@@ -148,28 +150,41 @@ void DbFixture::papersCategoriesVendors()
 
 void DbFixture::lookups()
 {
-    struct Failure {
+    struct Failure
+    {
         std::function<bool()> call;
         const char *warning;
     };
     const Failure failures[] = {
         { [] { return Db::lookupPaperFromName(QString()).id().isEmpty(); }, "NULL paper name." },
-        { [] { return Db::lookupPaperIdFromName(QStringLiteral("Folio")).isEmpty(); }, "Unknown paper name:  \"Folio\"" },
+        { [] { return Db::lookupPaperIdFromName(QStringLiteral("Folio")).isEmpty(); },
+            "Unknown paper name:  \"Folio\"" },
         { [] { return Db::lookupPaperFromId(QString()).width() == Distance(); }, "NULL paper id." },
-        { [] { return Db::lookupPaperNameFromId(QStringLiteral("B9")).isEmpty(); }, "Unknown paper ID:  \"B9\"" },
+        { [] { return Db::lookupPaperNameFromId(QStringLiteral("B9")).isEmpty(); },
+            "Unknown paper ID:  \"B9\"" },
         { [] { return Db::lookupCategoryFromName(QString()).id().isEmpty(); }, "NULL category name." },
-        { [] { return Db::lookupCategoryIdFromName(QStringLiteral("Cards")).isEmpty(); }, "Unknown category name: \"Cards\"." },
+        { [] { return Db::lookupCategoryIdFromName(QStringLiteral("Cards")).isEmpty(); },
+            "Unknown category name: \"Cards\"." },
         { [] { return Db::lookupCategoryFromId(QString()).id().isEmpty(); }, "NULL category id." },
-        { [] { return Db::lookupCategoryNameFromId(QStringLiteral("x")).isEmpty(); }, "Unknown category ID: \"x\"." },
+        { [] { return Db::lookupCategoryNameFromId(QStringLiteral("x")).isEmpty(); },
+            "Unknown category ID: \"x\"." },
         { [] { return Db::lookupVendorFromName(QString()).name().isEmpty(); }, "NULL vendor name." },
-        { [] { return Db::lookupVendorUrlFromName(QStringLiteral("Nobody")).isEmpty(); }, "Unknown vendor name:  \"Nobody\"" },
+        { [] { return Db::lookupVendorUrlFromName(QStringLiteral("Nobody")).isEmpty(); },
+            "Unknown vendor name:  \"Nobody\"" },
         { [] { return Db::lookupTemplateFromName(QString()).isNull(); }, "NULL template name." },
-        { [] { return Db::lookupTemplateFromName(QStringLiteral("Acme 99")).isNull(); }, "Unknown template name:  \"Acme 99\"" },
-        { [] { return Db::lookupTemplateFromBrandPart(QStringLiteral("Acme"), QString()).isNull(); }, "NULL template brand and/or part." },
-        { [] { return Db::lookupTemplateFromBrandPart(QStringLiteral("Acme"), QStringLiteral("99")).isNull(); },
-          "Unknown template brand, part:  \"Acme\" ,  \"99\"" },
-        { [] { return Db::lookupUserTemplateFromBrandPart(QStringLiteral("Acme"), QStringLiteral("10")).isNull(); },
-          "Unknown user template brand, part:  \"Acme\" ,  \"10\"" },
+        { [] { return Db::lookupTemplateFromName(QStringLiteral("Acme 99")).isNull(); },
+            "Unknown template name:  \"Acme 99\"" },
+        { [] { return Db::lookupTemplateFromBrandPart(QStringLiteral("Acme"), QString()).isNull(); },
+            "NULL template brand and/or part." },
+        { [] {
+             return Db::lookupTemplateFromBrandPart(QStringLiteral("Acme"), QStringLiteral("99")).isNull();
+         },
+            "Unknown template brand, part:  \"Acme\" ,  \"99\"" },
+        { [] {
+             return Db::lookupUserTemplateFromBrandPart(QStringLiteral("Acme"), QStringLiteral("10"))
+                 .isNull();
+         },
+            "Unknown user template brand, part:  \"Acme\" ,  \"10\"" },
     };
     for (const Failure &f : failures) {
         QTest::ignoreMessage(QtWarningMsg, f.warning);
@@ -178,11 +193,14 @@ void DbFixture::lookups()
     QCOMPARE(Db::lookupPaperFromName(QStringLiteral("A4")).id(), QStringLiteral("A4"));
 
     // Templates of both maps are found by name and by brand and part; look-ups hand out copies.
-    QCOMPARE(Db::lookupTemplateFromName(QStringLiteral("Mine 1")).description(), QStringLiteral("Same as Acme 10"));
+    QCOMPARE(Db::lookupTemplateFromName(QStringLiteral("Mine 1")).description(),
+        QStringLiteral("Same as Acme 10"));
     QVERIFY(Db::lookupTemplateFromBrandPart(QStringLiteral("Mine"), QStringLiteral("1")).isUserDefined());
     Template copy = Db::lookupTemplateFromName(QStringLiteral("Acme 10"));
     copy.setFileName(QStringLiteral("changed"));
-    QVERIFY(Db::lookupTemplateFromName(QStringLiteral("Acme 10")).fileName().endsWith(QStringLiteral("acme-templates.xml")));
+    QVERIFY(Db::lookupTemplateFromName(QStringLiteral("Acme 10"))
+                .fileName()
+                .endsWith(QStringLiteral("acme-templates.xml")));
 }
 
 void DbFixture::foldersAndFlags()
@@ -190,7 +208,8 @@ void DbFixture::foldersAndFlags()
     QVERIFY(Db::isSystemTemplateKnown(QStringLiteral("Acme"), QStringLiteral("5")));
     QVERIFY(!Db::isUserTemplateKnown(QStringLiteral("Acme"), QStringLiteral("5")));
     QVERIFY(!Db::isTemplateKnown(QStringLiteral("Acme"), QStringLiteral("20")));
-    QVERIFY(!Db::isTemplateKnown(QStringLiteral("Mine"), QStringLiteral("2"))); // equivalents are not read from user files
+    QVERIFY(!Db::isTemplateKnown(
+        QStringLiteral("Mine"), QStringLiteral("2"))); // equivalents are not read from user files
     QVERIFY(!Db::isTemplateKnown(QStringLiteral("Never"), QStringLiteral("read")));
 
     const Template nine = Db::lookupTemplateFromName(QStringLiteral("Acme 9"));
@@ -219,7 +238,7 @@ void DbFixture::foldersAndFlags()
 void DbFixture::similarTemplates()
 {
     QCOMPARE(Db::getNameListOfSimilarTemplates(QStringLiteral("Acme 10")),
-             (QStringList { "Acme 9", "Acme 9A", "Mine 1" }));
+        (QStringList { "Acme 9", "Acme 9A", "Mine 1" }));
     QCOMPARE(Db::getNameListOfSimilarTemplates(QStringLiteral("Acme 30")), QStringList());
     QTest::ignoreMessage(QtWarningMsg, "Unknown template name:  \"Nope 1\"");
     QTest::ignoreMessage(QtWarningMsg, "Unknown template name:  \"Nope 1\"");
@@ -244,7 +263,7 @@ void TestTemplateDb::initFromFixtureFolder()
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
     QVERIFY(copyFolder(fixture + QStringLiteral("/system"),
-                       root.filePath(QStringLiteral("prefix/share/talv-quillmark/templates"))));
+        root.filePath(QStringLiteral("prefix/share/talv-quillmark/templates"))));
     QVERIFY(copyFolder(fixture + QStringLiteral("/manual"), root.filePath(QStringLiteral("home/.talv"))));
     const QString userDir = root.filePath(QStringLiteral("config/TALV/tst-templatedb"));
     QVERIFY(copyFolder(fixture + QStringLiteral("/user"), userDir));
@@ -262,7 +281,8 @@ void TestTemplateDb::initFromFixtureFolder()
     QVERIFY(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("Start testing of DbFixture") && output.contains(" 0 failed"), output.constData());
+    QVERIFY2(
+        output.contains("Start testing of DbFixture") && output.contains(" 0 failed"), output.constData());
 
     // Loading the user templates rewrote none of their files and made no new ones.
     QCOMPARE(folderDigest(userDir), userFilesBefore);

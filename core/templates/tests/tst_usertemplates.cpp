@@ -18,8 +18,9 @@ namespace {
 Template userTemplate(const QString &brand, const QString &part)
 {
     Template t(brand, part, QStringLiteral("made by the user"), QStringLiteral("A4"), Distance::mm(210),
-               Distance::mm(297), Distance());
-    FrameRect frame(Distance::pt(144), Distance::pt(72), Distance::pt(5), Distance(), Distance(), QStringLiteral("0"));
+        Distance::mm(297), Distance());
+    FrameRect frame(
+        Distance::pt(144), Distance::pt(72), Distance::pt(5), Distance(), Distance(), QStringLiteral("0"));
     frame.addLayout(Layout(3, 10, Distance::pt(13.5), Distance::pt(36), Distance::pt(200), Distance::pt(72)));
     t.addFrame(frame);
     t.addCategory(QStringLiteral("label"));
@@ -84,7 +85,7 @@ void TestUserTemplates::initTestCase()
     m_userDir = m_root.filePath(QStringLiteral("config/TALV/tst-usertemplates"));
 
     Db::registerPaper(Paper(QStringLiteral("A4"), QStringLiteral("A4"), Distance::mm(210), Distance::mm(297),
-                            QStringLiteral("iso"), Paper::SHEET));
+        QStringLiteral("iso"), Paper::SHEET));
     Db::registerTemplate(userTemplate(QStringLiteral("Acme"), QStringLiteral("10")));
 }
 
@@ -153,12 +154,18 @@ void TestUserTemplates::unsafeNamesRefused_data()
     QTest::addColumn<QString>("brand");
     QTest::addColumn<QString>("part");
 
-    QTest::newRow("slash in part") << "Acme" << "5160/x";
-    QTest::newRow("leaves the folder") << "Acme" << "../../../evil";
-    QTest::newRow("backslash") << "Acme" << "a\\b";
-    QTest::newRow("dots in brand") << ".." << "1";
-    QTest::newRow("absolute brand") << "/tmp/evil" << "1";
-    QTest::newRow("empty part") << "Acme" << "";
+    QTest::newRow("slash in part") << "Acme"
+                                   << "5160/x";
+    QTest::newRow("leaves the folder") << "Acme"
+                                       << "../../../evil";
+    QTest::newRow("backslash") << "Acme"
+                               << "a\\b";
+    QTest::newRow("dots in brand") << ".."
+                                   << "1";
+    QTest::newRow("absolute brand") << "/tmp/evil"
+                                    << "1";
+    QTest::newRow("empty part") << "Acme"
+                                << "";
 }
 
 void TestUserTemplates::unsafeNamesRefused()
@@ -168,8 +175,10 @@ void TestUserTemplates::unsafeNamesRefused()
 
     const QStringList before = allFiles(m_root.path());
     // The debug stream escapes a backslash inside the quoted path.
-    const QString path = Db::userTemplateFileName(brand, part).replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Problem writing user template \"%1\"").arg(path)));
+    const QString path
+        = Db::userTemplateFileName(brand, part).replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QStringLiteral("Problem writing user template \"%1\"").arg(path)));
     Db::registerUserTemplate(userTemplate(brand, part));
     QCOMPARE(allFiles(m_root.path()), before);
     QVERIFY(!Db::isUserTemplateKnown(brand, part));
@@ -189,15 +198,17 @@ void TestUserTemplates::failedWriteKeepsPreviousFile()
     struct rlimit small = saved;
     small.rlim_cur = 64; // the file size limit applies to every user, root included
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file .*Keep_1.template")));
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Problem writing user template \"%1\"").arg(path)));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file .*Keep_1.template")));
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QStringLiteral("Problem writing user template \"%1\"").arg(path)));
     Db::registerUserTemplate(userTemplate(QStringLiteral("Keep"), QStringLiteral("1")));
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(readAll(path), previous);
     QVERIFY(!Db::isUserTemplateKnown(QStringLiteral("Keep"), QStringLiteral("1")));
     QCOMPARE(QDir(m_userDir).entryList({ QStringLiteral("Keep_1*") }, QDir::Files | QDir::Hidden),
-             QStringList { QStringLiteral("Keep_1.template") });
+        QStringList { QStringLiteral("Keep_1.template") });
     QFile::remove(path);
 }
 
@@ -236,9 +247,10 @@ void TestUserTemplates::recentListKeepsTen()
     for (int i = 1; i <= 12; ++i) {
         const QString name = QStringLiteral("Many_%1.template").arg(i, 2, 10, QLatin1Char('0'));
         QVERIFY(writeAll(dir.filePath(name),
-                         QStringLiteral("<Quorvel-templates><Template brand=\"Many\" part=\"%1\" size=\"A4\"/></Quorvel-templates>")
-                             .arg(i)
-                             .toUtf8()));
+            QStringLiteral(
+                "<Quorvel-templates><Template brand=\"Many\" part=\"%1\" size=\"A4\"/></Quorvel-templates>")
+                .arg(i)
+                .toUtf8()));
     }
     Db::readUserTemplatesFromDir(QDir(dir.path()));
     QStringList expected;

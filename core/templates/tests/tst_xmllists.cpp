@@ -100,15 +100,17 @@ void TestXmlLists::fileErrors_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("categories with vendor root") << "categories" << QByteArray("<Quorvel-vendors/>")
-                                                 << "Error: Not a Quorvel-categories file.";
-    QTest::newRow("papers with another root") << "papers" << QByteArray("<Quorvel-templates/>")
-                                              << "Error: Not a Quorvel-paper-sizes file.";
-    QTest::newRow("vendors with another root") << "vendors" << QByteArray("<Quorvel-categories/>")
-                                               << "Error: Not a Quorvel-vendors file.";
-    QTest::newRow("not well-formed") << "papers" << QByteArray("<Quorvel-paper-sizes>\n  <Paper-size>\n")
-                                     << "^Error: Parse error at line  3 column  \\d+ :  \"Premature end of document.\"$";
-    QTest::newRow("missing file") << "vendors" << QByteArray() << "^Error: Cannot read file  \".*missing.xml\" :  \".+\"$";
+    QTest::newRow("categories with vendor root")
+        << "categories" << QByteArray("<Quorvel-vendors/>") << "Error: Not a Quorvel-categories file.";
+    QTest::newRow("papers with another root")
+        << "papers" << QByteArray("<Quorvel-templates/>") << "Error: Not a Quorvel-paper-sizes file.";
+    QTest::newRow("vendors with another root")
+        << "vendors" << QByteArray("<Quorvel-categories/>") << "Error: Not a Quorvel-vendors file.";
+    QTest::newRow("not well-formed")
+        << "papers" << QByteArray("<Quorvel-paper-sizes>\n  <Paper-size>\n")
+        << "^Error: Parse error at line  3 column  \\d+ :  \"Premature end of document.\"$";
+    QTest::newRow("missing file") << "vendors" << QByteArray()
+                                  << "^Error: Cannot read file  \".*missing.xml\" :  \".+\"$";
 }
 
 void TestXmlLists::fileErrors()

@@ -44,7 +44,12 @@ bool same(Distance a, Distance b)
     return qAbs(a.pt() - b.pt()) <= 5e-6 * qMax(1.0, qAbs(a.pt()));
 }
 
-#define COMPARE_LENGTH(a, b) QVERIFY2(same(a, b), qPrintable(QStringLiteral("%1: %2 != %3").arg(QLatin1String(#a)).arg((a).pt(), 0, 'g', 12).arg((b).pt(), 0, 'g', 12)))
+#define COMPARE_LENGTH(a, b)                                                                                 \
+    QVERIFY2(same(a, b),                                                                                     \
+        qPrintable(QStringLiteral("%1: %2 != %3")                                                            \
+                       .arg(QLatin1String(#a))                                                               \
+                       .arg((a).pt(), 0, 'g', 12)                                                            \
+                       .arg((b).pt(), 0, 'g', 12)))
 
 // Paths built from the lengths (intersections, insets) carry their error at the scale of the
 // label, not of each coordinate.
@@ -167,8 +172,8 @@ QDomElement readElement(const QString &fileName, QString *text = nullptr)
     return doc.documentElement();
 }
 
-Template makeTemplate(const QString &part, const QString &paper, Distance w = Distance(), Distance h = Distance(),
-                      Distance roll = Distance())
+Template makeTemplate(const QString &part, const QString &paper, Distance w = Distance(),
+    Distance h = Distance(), Distance roll = Distance())
 {
     // A registered paper gives the page size, as the reader does.
     if (Db::isPaperIdKnown(paper)) {
@@ -234,11 +239,11 @@ private slots:
 void TestXmlTemplate::initTestCase()
 {
     Db::registerPaper(Paper(QStringLiteral("Paper"), QStringLiteral("Test paper"), Distance::pt(100),
-                            Distance::pt(200), QStringLiteral("iso"), Paper::SHEET));
+        Distance::pt(200), QStringLiteral("iso"), Paper::SHEET));
     Db::registerPaper(Paper(QStringLiteral("Letter"), QStringLiteral("US Letter"), Distance::in(8.5),
-                            Distance::in(11), QStringLiteral("na"), Paper::SHEET));
-    Db::registerPaper(Paper(QStringLiteral("B5j"), QStringLiteral("JIS B5"), Distance::mm(182), Distance::mm(257),
-                            QStringLiteral("jis"), Paper::SHEET));
+        Distance::in(11), QStringLiteral("na"), Paper::SHEET));
+    Db::registerPaper(Paper(QStringLiteral("B5j"), QStringLiteral("JIS B5"), Distance::mm(182),
+        Distance::mm(257), QStringLiteral("jis"), Paper::SHEET));
 }
 
 void TestXmlTemplate::readerRules()
@@ -272,7 +277,8 @@ void TestXmlTemplate::readerRules()
     QVERIFY(roll.isRoll());
     QCOMPARE(roll.rollWidth().pt(), 162.0);
     QCOMPARE(roll.productUrl(), QStringLiteral("https://acme.example/second"));
-    QCOMPARE(roll.categories(), (QStringList { QStringLiteral("label"), QStringLiteral("roll"), QStringLiteral("label") }));
+    QCOMPARE(roll.categories(),
+        (QStringList { QStringLiteral("label"), QStringLiteral("roll"), QStringLiteral("label") }));
     QVERIFY(!roll.frame());
 
     // An empty equiv attribute marks an equivalent: read in that pass as an ordinary template.
@@ -287,13 +293,16 @@ void TestXmlTemplate::readerRules()
 void TestXmlTemplate::readerFrames()
 {
     expectReaderWarnings();
-    const QList<Template> list = XmlTemplateParser().readFile(dataDir + QStringLiteral("/reader-templates.xml"));
+    const QList<Template> list
+        = XmlTemplateParser().readFile(dataDir + QStringLiteral("/reader-templates.xml"));
 
-    struct Waste {
+    struct Waste
+    {
         const char *part;
         double x, y;
     };
-    for (const Waste &w : { Waste { "waste-absent", 3, 4 }, Waste { "waste-zero", 0, 0 }, Waste { "waste-negative", 3, 4 } }) {
+    for (const Waste &w :
+        { Waste { "waste-absent", 3, 4 }, Waste { "waste-zero", 0, 0 }, Waste { "waste-negative", 3, 4 } }) {
         const auto *f = dynamic_cast<const FrameRect *>(byPart(list, QLatin1String(w.part)).frame());
         QVERIFY2(f, w.part);
         QCOMPARE(f->xWaste().pt(), w.x);
@@ -338,8 +347,9 @@ void TestXmlTemplate::readerFrames()
 
 void TestXmlTemplate::equivalents()
 {
-    QTest::ignoreMessage(QtWarningMsg, "Error: cannot create equivalent template for  \"Acme\" ,  \"early\" . Forward "
-                                       "references not supported.");
+    QTest::ignoreMessage(QtWarningMsg,
+        "Error: cannot create equivalent template for  \"Acme\" ,  \"early\" . Forward "
+        "references not supported.");
     QTest::ignoreMessage(QtWarningMsg, "Warning: could not create template, Ignored.");
     QTest::ignoreMessage(QtWarningMsg, "Warning: bad element:  \"Label-rectangle\" , Ignored.");
     Db::readTemplatesFromDir(QDir(dataDir + QStringLiteral("/equivs")));
@@ -351,7 +361,8 @@ void TestXmlTemplate::equivalents()
     QCOMPARE(early.description(), QStringLiteral("the base"));
     QCOMPARE(early.categories(), (QStringList { QStringLiteral("label"), QStringLiteral("extra") }));
     QCOMPARE(early.frame()->nLabels(), 30);
-    const Template withLabel = Db::lookupTemplateFromBrandPart(QStringLiteral("Acme"), QStringLiteral("withlabel"));
+    const Template withLabel
+        = Db::lookupTemplateFromBrandPart(QStringLiteral("Acme"), QStringLiteral("withlabel"));
     QCOMPARE(withLabel.frame()->w().pt(), 144.0);
 
     // An equivalent is written in full under its own part number.
@@ -375,12 +386,20 @@ void TestXmlTemplate::fileErrors()
         return f.fileName();
     };
     QTest::ignoreMessage(QtWarningMsg, "Error: Not a Quorvel-templates file");
-    QVERIFY(XmlTemplateParser().readFile(write("doc-templates.xml", "<Quorvel-document><Template brand=\"a\" part=\"b\"/></Quorvel-document>")).isEmpty());
+    QVERIFY(XmlTemplateParser()
+                .readFile(write("doc-templates.xml",
+                    "<Quorvel-document><Template brand=\"a\" part=\"b\"/></Quorvel-document>"))
+                .isEmpty());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Parse error at line  2 column  \\d+ :  \".+\"$")));
-    QVERIFY(XmlTemplateParser().readFile(write("broken-templates.xml", "<Quorvel-templates>\n<Template brand=\"a></Quorvel-templates>")).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Error: Parse error at line  2 column  \\d+ :  \".+\"$")));
+    QVERIFY(XmlTemplateParser()
+                .readFile(write(
+                    "broken-templates.xml", "<Quorvel-templates>\n<Template brand=\"a></Quorvel-templates>"))
+                .isEmpty());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot read file  \".*none.template\" :  \".+\"$")));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Error: Cannot read file  \".*none.template\" :  \".+\"$")));
     QVERIFY(XmlTemplateParser().readEquivsFromFile(dir.filePath(QStringLiteral("none.template"))).isEmpty());
 }
 
@@ -390,20 +409,24 @@ void TestXmlTemplate::roundTripEveryFrameKind()
 
     Template rect = makeTemplate(QStringLiteral("rect"), QStringLiteral("Paper"));
     rect.setProductUrl(QStringLiteral("https://acme.example/rect"));
-    FrameRect fr(Distance::in(2.625), Distance::in(1), Distance::in(0.0625), Distance::pt(1.5), Distance::pt(2.5),
-                 QStringLiteral("0"));
+    FrameRect fr(Distance::in(2.625), Distance::in(1), Distance::in(0.0625), Distance::pt(1.5),
+        Distance::pt(2.5), QStringLiteral("0"));
     fr.addMarkup(MarkupMargin(Distance::pt(3), Distance::pt(4)));
     fr.addMarkup(MarkupLine(Distance::pt(1), Distance::pt(2), Distance::pt(30), Distance::pt(40)));
-    fr.addMarkup(MarkupRect(Distance::pt(1), Distance::pt(2), Distance::pt(30), Distance::pt(40), Distance::pt(3)));
+    fr.addMarkup(
+        MarkupRect(Distance::pt(1), Distance::pt(2), Distance::pt(30), Distance::pt(40), Distance::pt(3)));
     fr.addLayout(Layout(3, 10, Distance::in(0.1875), Distance::in(0.5), Distance::in(2.75), Distance::in(1)));
-    fr.addLayout(Layout(1, 2, Distance::mm(1.0 / 3), Distance::mm(2.0 / 3), Distance::mm(7), Distance::mm(9)));
+    fr.addLayout(
+        Layout(1, 2, Distance::mm(1.0 / 3), Distance::mm(2.0 / 3), Distance::mm(7), Distance::mm(9)));
     rect.addFrame(fr);
     originals << rect;
 
-    Template ellipse = makeTemplate(QStringLiteral("ellipse"), QStringLiteral("other"), Distance::in(4), Distance::in(6));
+    Template ellipse
+        = makeTemplate(QStringLiteral("ellipse"), QStringLiteral("other"), Distance::in(4), Distance::in(6));
     FrameEllipse fe(Distance::mm(63.5), Distance::mm(42.3), Distance::mm(1.5), QStringLiteral("0"));
     fe.addMarkup(MarkupEllipse(Distance::mm(2), Distance::mm(2), Distance::mm(59.5), Distance::mm(38.3)));
-    fe.addLayout(Layout(2, 4, Distance::mm(7.21), Distance::mm(10.85), Distance::mm(66.04), Distance::mm(46.6)));
+    fe.addLayout(
+        Layout(2, 4, Distance::mm(7.21), Distance::mm(10.85), Distance::mm(66.04), Distance::mm(46.6)));
     ellipse.addFrame(fe);
     originals << ellipse;
 
@@ -416,14 +439,15 @@ void TestXmlTemplate::roundTripEveryFrameKind()
     originals << round;
 
     Template cd = makeTemplate(QStringLiteral("cd"), QStringLiteral("Letter"));
-    FrameCd fc(Distance::mm(58.5), Distance::mm(20.5), Distance(), Distance(), Distance::pt(3), QStringLiteral("0"));
+    FrameCd fc(
+        Distance::mm(58.5), Distance::mm(20.5), Distance(), Distance(), Distance::pt(3), QStringLiteral("0"));
     fc.addLayout(Layout(1, 2, Distance::mm(49.45), Distance::mm(12.7), Distance(), Distance::mm(137)));
     cd.addFrame(fc);
     originals << cd;
 
     Template clipped = makeTemplate(QStringLiteral("cd-clipped"), QStringLiteral("Letter"));
     FrameCd fcc(Distance::mm(58.5), Distance::mm(8.5), Distance::mm(110), Distance::mm(100), Distance(),
-                QStringLiteral("0"));
+        QStringLiteral("0"));
     fcc.addLayout(Layout(1, 1, Distance::mm(49.45), Distance::mm(12.7), Distance(), Distance()));
     clipped.addFrame(fcc);
     originals << clipped;
@@ -433,7 +457,7 @@ void TestXmlTemplate::roundTripEveryFrameKind()
     p.moveTo(Distance::mm(12.5).pt(), 0);
     p.lineTo(Distance::mm(37.5).pt(), 0);
     p.cubicTo(Distance::mm(45).pt(), 0, Distance::mm(50).pt(), Distance::mm(10).pt(), Distance::mm(50).pt(),
-              Distance::mm(21.65).pt());
+        Distance::mm(21.65).pt());
     p.lineTo(Distance::mm(12.5).pt(), Distance::mm(43.3).pt());
     p.closeSubpath();
     FramePath fp(p, Distance::mm(1), Distance::mm(2), Units::mm(), QStringLiteral("0"));
@@ -441,9 +465,10 @@ void TestXmlTemplate::roundTripEveryFrameKind()
     shaped.addFrame(fp);
     originals << shaped;
 
-    Template tape = makeTemplate(QStringLiteral("tape"), QStringLiteral("roll"), Distance::mm(57), Distance::mm(600),
-                                 Distance::mm(57));
-    FrameContinuous fk(Distance::mm(57), Distance::mm(20), Distance::mm(600), Distance::mm(80), QStringLiteral("0"));
+    Template tape = makeTemplate(QStringLiteral("tape"), QStringLiteral("roll"), Distance::mm(57),
+        Distance::mm(600), Distance::mm(57));
+    FrameContinuous fk(
+        Distance::mm(57), Distance::mm(20), Distance::mm(600), Distance::mm(80), QStringLiteral("0"));
     fk.setH(Distance::mm(123.4));
     fk.addMarkup(MarkupMargin(Distance::mm(2)));
     fk.addLayout(Layout(1, 1, Distance(), Distance(), Distance(), Distance()));
@@ -458,7 +483,8 @@ void TestXmlTemplate::roundTripEveryFrameKind()
     for (int i = 0; i < originals.size(); ++i) {
         compareTemplates(originals[i], back[i]);
         if (QTest::currentTestFailed())
-            QFAIL(qPrintable(QStringLiteral("template %1 differs after the round trip").arg(originals[i].part())));
+            QFAIL(qPrintable(
+                QStringLiteral("template %1 differs after the round trip").arg(originals[i].part())));
     }
     // The clip size of a CD frame survives only where one was given.
     QVERIFY(!static_cast<const FrameCd *>(back[3].frame())->isSimilarTo(*back[4].frame()));
@@ -472,24 +498,28 @@ void TestXmlTemplate::writerSubset()
     list << makeTemplate(QStringLiteral("iso"), QStringLiteral("Paper"))
          << makeTemplate(QStringLiteral("us"), QStringLiteral("Letter"))
          << makeTemplate(QStringLiteral("jis"), QStringLiteral("B5j"))
-         << makeTemplate(QStringLiteral("roll"), QStringLiteral("roll"), Distance::in(2), Distance::in(1), Distance::in(2.25))
+         << makeTemplate(QStringLiteral("roll"), QStringLiteral("roll"), Distance::in(2), Distance::in(1),
+                Distance::in(2.25))
          << makeTemplate(QStringLiteral("waste"), QStringLiteral("Paper"))
          << makeTemplate(QStringLiteral("cd"), QStringLiteral("Paper"));
-    list[4].addFrame(FrameRect(Distance::pt(10), Distance::pt(10), Distance(), Distance::pt(2), Distance::pt(2),
-                               QStringLiteral("0")));
-    FrameRect margins(Distance::pt(10), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0"));
+    list[4].addFrame(FrameRect(Distance::pt(10), Distance::pt(10), Distance(), Distance::pt(2),
+        Distance::pt(2), QStringLiteral("0")));
+    FrameRect margins(
+        Distance::pt(10), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0"));
     margins.addMarkup(MarkupMargin(Distance::pt(3)));
     margins.addMarkup(MarkupMargin(Distance::pt(3), Distance::pt(4)));
     list[0].addFrame(margins);
-    list[5].addFrame(FrameCd(Distance::pt(58.5), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0")));
+    list[5].addFrame(FrameCd(
+        Distance::pt(58.5), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0")));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("subset-templates.xml"));
     QVERIFY(XmlTemplateVidavav().writeTemplates(list, file));
     QString text;
     const QDomElement root = readElement(file, &text);
-    QVERIFY2(text.startsWith(QStringLiteral("<!DOCTYPE Quorvel-templates>\n<Quorvel-templates>\n <Template ")),
-             qPrintable(text.left(80)));
+    QVERIFY2(
+        text.startsWith(QStringLiteral("<!DOCTYPE Quorvel-templates>\n<Quorvel-templates>\n <Template ")),
+        qPrintable(text.left(80)));
 
     QMap<QString, QDomElement> byPartNode;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -523,7 +553,8 @@ void TestXmlTemplate::writerSubset()
     QCOMPARE(m2.attribute(QStringLiteral("x_size")), QStringLiteral("3pt"));
     QCOMPARE(m2.attribute(QStringLiteral("y_size")), QStringLiteral("4pt"));
 
-    const QDomElement waste = byPartNode[QStringLiteral("waste")].firstChildElement(QStringLiteral("Label-rectangle"));
+    const QDomElement waste
+        = byPartNode[QStringLiteral("waste")].firstChildElement(QStringLiteral("Label-rectangle"));
     QCOMPARE(waste.attribute(QStringLiteral("x_waste")), QStringLiteral("2pt"));
     QCOMPARE(waste.attribute(QStringLiteral("y_waste")), QStringLiteral("2pt"));
     QVERIFY(!waste.hasAttribute(QStringLiteral("waste")));
@@ -544,7 +575,8 @@ void TestXmlTemplate::writeFailures()
     QTemporaryDir dir;
     const Template t = makeTemplate(QStringLiteral("x"), QStringLiteral("Paper"));
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot open file  \".*/missing/x.template\" :  .+$")));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Error: Cannot open file  \".*/missing/x.template\" :  .+$")));
     QVERIFY(!XmlTemplateVidavav().writeTemplate(t, dir.filePath(QStringLiteral("missing/x.template"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
 
@@ -557,11 +589,13 @@ void TestXmlTemplate::writeFailures()
     f.close();
 
     Template bigger = makeTemplate(QStringLiteral("bigger"), QStringLiteral("Paper"));
-    bigger.addFrame(FrameRect(Distance::pt(10), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0")));
+    bigger.addFrame(FrameRect(
+        Distance::pt(10), Distance::pt(10), Distance(), Distance(), Distance(), QStringLiteral("0")));
     {
         FileSizeLimit limit(64);
         QVERIFY(limit.ok());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file  \".*keep.template\" :  .+$")));
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Error: Cannot write file  \".*keep.template\" :  .+$")));
         QVERIFY(!XmlTemplateVidavav().writeTemplate(bigger, file));
     }
     QVERIFY(f.open(QIODevice::ReadOnly));

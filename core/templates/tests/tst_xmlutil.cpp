@@ -14,11 +14,12 @@ namespace {
 // The warning of a getter for a bad value: message, then tag, attribute and text in quotes.
 QString badValueWarning(const char *kind, const QString &name, const QString &text)
 {
-    return QStringLiteral("Error: bad %1 value in attribute  \"Item\" : \"%2\" = \"%3\"").arg(QLatin1String(kind), name, text);
+    return QStringLiteral("Error: bad %1 value in attribute  \"Item\" : \"%2\" = \"%3\"")
+        .arg(QLatin1String(kind), name, text);
 }
 
-QDomElement element(QDomDocument &doc, const QString &attr = QString(), const QString &value = QString(),
-                    bool set = true)
+QDomElement element(
+    QDomDocument &doc, const QString &attr = QString(), const QString &value = QString(), bool set = true)
 {
     QDomElement e = doc.createElement(QStringLiteral("Item"));
     if (set && !attr.isEmpty())
@@ -28,7 +29,8 @@ QDomElement element(QDomDocument &doc, const QString &attr = QString(), const QS
 
 using Getter = std::function<QVariant(const QDomElement &)>;
 
-struct GetterCase {
+struct GetterCase
+{
     const char *kind;
     Getter get;
 };
@@ -45,22 +47,24 @@ GetterCase getter(const QString &which)
     if (which == QLatin1String("uint"))
         return { "unsigned integer", [a](const QDomElement &e) { return XmlUtil::getUIntAttr(e, a, 7u); } };
     if (which == QLatin1String("length"))
-        return { "length", [a](const QDomElement &e) {
-                    return XmlUtil::getLengthAttr(e, a, Distance::pt(10)).pt(); } };
+        return { "length",
+            [a](const QDomElement &e) { return XmlUtil::getLengthAttr(e, a, Distance::pt(10)).pt(); } };
     if (which == QLatin1String("weight"))
-        return { "weight", [a](const QDomElement &e) {
-                    return int(XmlUtil::getWeightAttr(e, a, QFont::Light)); } };
+        return { "weight",
+            [a](const QDomElement &e) { return int(XmlUtil::getWeightAttr(e, a, QFont::Light)); } };
     if (which == QLatin1String("alignment"))
-        return { "alignment", [a](const QDomElement &e) {
-                    return int(XmlUtil::getAlignmentAttr(e, a, Qt::AlignJustify)); } };
+        return { "alignment",
+            [a](const QDomElement &e) { return int(XmlUtil::getAlignmentAttr(e, a, Qt::AlignJustify)); } };
     if (which == QLatin1String("wrap"))
         return { "wrap mode", [a](const QDomElement &e) {
-                    return int(XmlUtil::getWrapModeAttr(e, a, QTextOption::ManualWrap)); } };
+                    return int(XmlUtil::getWrapModeAttr(e, a, QTextOption::ManualWrap));
+                } };
     if (which == QLatin1String("units"))
-        return { "units", [a](const QDomElement &e) {
-                    return int(XmlUtil::getUnitsAttr(e, a, Units::cm()).toEnum()); } };
+        return { "units",
+            [a](const QDomElement &e) { return int(XmlUtil::getUnitsAttr(e, a, Units::cm()).toEnum()); } };
     if (which == QLatin1String("string"))
-        return { "string", [a](const QDomElement &e) { return XmlUtil::getStringAttr(e, a, QStringLiteral("dflt")); } };
+        return { "string",
+            [a](const QDomElement &e) { return XmlUtil::getStringAttr(e, a, QStringLiteral("dflt")); } };
     return { "", {} };
 }
 
@@ -94,7 +98,8 @@ void TestXmlUtil::getters_data()
     QTest::addColumn<bool>("warns");
 
     const double mm = 2.83464566929;
-    struct Row {
+    struct Row
+    {
         const char *tag;
         const char *which;
         bool present;
@@ -114,6 +119,7 @@ void TestXmlUtil::getters_data()
         { "double blanks", "double", true, " 2.5 ", 2.5, false },
         { "double exponent", "double", true, "1e3", 1000.0, false },
         { "double comma", "double", true, "1,5", -7.5, true },
+        { "double infinity", "double", true, "inf", -7.5, true },
         // Booleans.
         { "bool true", "bool", true, "true", true, false },
         { "bool TRUE", "bool", true, "TRUE", true, false },
@@ -185,7 +191,7 @@ void TestXmlUtil::getters()
     const QVariant got = g.get(e);
     if (expected.typeId() == QMetaType::Double)
         QVERIFY2(qAbs(got.toDouble() - expected.toDouble()) < 1e-9,
-                 qPrintable(QStringLiteral("%1 != %2").arg(got.toDouble(), 0, 'g', 17).arg(expected.toDouble())));
+            qPrintable(QStringLiteral("%1 != %2").arg(got.toDouble(), 0, 'g', 17).arg(expected.toDouble())));
     else
         QCOMPARE(got, expected);
 }
@@ -199,8 +205,10 @@ void TestXmlUtil::i18nAttr()
     e.setAttribute(QStringLiteral("_name"), QString());
     QCOMPARE(XmlUtil::getI18nAttr(e, QStringLiteral("name"), QStringLiteral("d")), QStringLiteral("plain"));
     e.setAttribute(QStringLiteral("_name"), QStringLiteral("translatable"));
-    QCOMPARE(XmlUtil::getI18nAttr(e, QStringLiteral("name"), QStringLiteral("d")), QStringLiteral("translatable"));
-    QCOMPARE(XmlUtil::getI18nAttr(element(doc), QStringLiteral("name"), QStringLiteral("d")), QStringLiteral("d"));
+    QCOMPARE(
+        XmlUtil::getI18nAttr(e, QStringLiteral("name"), QStringLiteral("d")), QStringLiteral("translatable"));
+    QCOMPARE(
+        XmlUtil::getI18nAttr(element(doc), QStringLiteral("name"), QStringLiteral("d")), QStringLiteral("d"));
 }
 
 void TestXmlUtil::setters_data()
@@ -226,7 +234,8 @@ void TestXmlUtil::setters_data()
     QTest::newRow("vcenter") << int(Alignment) << QVariant(int(Qt::AlignVCenter)) << "vcenter";
     QTest::newRow("combined") << int(Alignment) << QVariant(int(Qt::AlignRight | Qt::AlignTop)) << "left";
     QTest::newRow("manual wrap") << int(Wrap) << QVariant(int(QTextOption::ManualWrap)) << "none";
-    QTest::newRow("boundary wrap") << int(Wrap) << QVariant(int(QTextOption::WrapAtWordBoundaryOrAnywhere)) << "word";
+    QTest::newRow("boundary wrap") << int(Wrap) << QVariant(int(QTextOption::WrapAtWordBoundaryOrAnywhere))
+                                   << "word";
     QTest::newRow("anywhere") << int(Wrap) << QVariant(int(QTextOption::WrapAnywhere)) << "anywhere";
     QTest::newRow("units") << int(UnitsAttr) << QVariant(int(Units::CM)) << "cm";
 }
@@ -241,15 +250,33 @@ void TestXmlUtil::setters()
     QDomElement e = element(doc);
     const QString a = QStringLiteral("a");
     switch (which) {
-    case 0: XmlUtil::setLengthAttr(e, a, Distance::pt(value.toDouble())); break;
-    case 1: XmlUtil::setDoubleAttr(e, a, value.toDouble()); break;
-    case 2: XmlUtil::setUIntAttr(e, a, value.toUInt()); break;
-    case 3: XmlUtil::setIntAttr(e, a, value.toInt()); break;
-    case 4: XmlUtil::setBoolAttr(e, a, value.toBool()); break;
-    case 5: XmlUtil::setWeightAttr(e, a, QFont::Weight(value.toInt())); break;
-    case 6: XmlUtil::setAlignmentAttr(e, a, Qt::Alignment(value.toInt())); break;
-    case 7: XmlUtil::setWrapModeAttr(e, a, QTextOption::WrapMode(value.toInt())); break;
-    case 8: XmlUtil::setUnitsAttr(e, a, Units(Units::Enum(value.toInt()))); break;
+    case 0:
+        XmlUtil::setLengthAttr(e, a, Distance::pt(value.toDouble()));
+        break;
+    case 1:
+        XmlUtil::setDoubleAttr(e, a, value.toDouble());
+        break;
+    case 2:
+        XmlUtil::setUIntAttr(e, a, value.toUInt());
+        break;
+    case 3:
+        XmlUtil::setIntAttr(e, a, value.toInt());
+        break;
+    case 4:
+        XmlUtil::setBoolAttr(e, a, value.toBool());
+        break;
+    case 5:
+        XmlUtil::setWeightAttr(e, a, QFont::Weight(value.toInt()));
+        break;
+    case 6:
+        XmlUtil::setAlignmentAttr(e, a, Qt::Alignment(value.toInt()));
+        break;
+    case 7:
+        XmlUtil::setWrapModeAttr(e, a, QTextOption::WrapMode(value.toInt()));
+        break;
+    case 8:
+        XmlUtil::setUnitsAttr(e, a, Units(Units::Enum(value.toInt())));
+        break;
     }
     QCOMPARE(e.attribute(a), text);
 }
@@ -314,7 +341,8 @@ void TestXmlUtil::pathData_data()
     curve.moveTo(72, 0);
     curve.cubicTo(72, 36, 144, 36, 144, 72);
     curve.cubicTo(144, 72 + 72, 216, 72 + 72, 216, 72 + 144);
-    QTest::newRow("cubic curves in inches") << "M 1 0 C 1 0.5 2 0.5 2 1 c 0 1 1 1 1 2" << int(Units::IN) << curve;
+    QTest::newRow("cubic curves in inches")
+        << "M 1 0 C 1 0.5 2 0.5 2 1 c 0 1 1 1 1 2" << int(Units::IN) << curve;
 }
 
 void TestXmlUtil::pathData()
@@ -439,7 +467,8 @@ void TestXmlUtil::colorNodes()
     // A bad packed value gives the default colour with the unsigned warning.
     {
         QDomElement e = element(doc, b, QStringLiteral("red"));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(badValueWarning("unsigned integer", b, QStringLiteral("red"))));
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(badValueWarning("unsigned integer", b, QStringLiteral("red"))));
         QCOMPARE(XmlUtil::getColorNodeAttr(e, b, 0xffu).rgba(), 0xffu);
     }
 }
