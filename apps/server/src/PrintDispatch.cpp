@@ -204,8 +204,8 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
     lp.setProcessChannelMode(QProcess::SeparateChannels);
     lp.setStandardInputFile(QProcess::nullDevice());
     lp.start(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload));
-    const bool finished = lp.waitForFinished(sidecarTimeoutMs(*sidecar));
-    if (!finished && lp.state() != QProcess::NotRunning) {
+    const bool timedOut = !lp.waitForFinished(sidecarTimeoutMs(*sidecar)) && lp.state() != QProcess::NotRunning;
+    if (timedOut) {
         lp.kill();
         lp.waitForFinished(1000);
     }
@@ -215,7 +215,7 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
     sidecar->insert(QStringLiteral("lpStdout"), out);
     sidecar->insert(QStringLiteral("lpStderr"), err);
 
-    if (!finished && lp.error() == QProcess::Timedout) {
+    if (timedOut) {
         // lp may have handed the job over before it hung: sending it again could print twice.
         sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
         setError(error, QStringLiteral("official-driver dispatch timed out while running lp."));

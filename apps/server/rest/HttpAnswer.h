@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The answer of one REST request, built whole and written once, always with
+// "Connection: close" as its last header line.
+
+namespace talv {
+namespace server {
+
+struct RestAnswer
+{
+    int status = 200;
+    QByteArray reason = QByteArrayLiteral("OK");
+    QString error;          // non-empty: the request failed; becomes the "error" key
+    QJsonObject object;     // the JSON body
+    QByteArray payload;     // a finished message that replaces the JSON answer (newline-delimited log)
+    QList<QPair<QByteArray, QByteArray>> extraHeaders;  // written before "Connection: close"
+
+    void fail(int status, const char *reason, const QString &error);
+};
+
+// The whole message of a JSON answer: a non-empty error text turns a status still at 200 into
+// 500 and goes into the body as "error"; the body is compact JSON with sorted keys.
+QByteArray httpJsonResponse(const RestAnswer &answer);
+
+// A whole message with the given content type and body.
+QByteArray httpPayloadResponse(int status, const QByteArray &reason, const QByteArray &contentType,
+                               const QByteArray &body,
+                               const QList<QPair<QByteArray, QByteArray>> &extraHeaders = {});
+
+// The elements of `array` as newline-delimited compact JSON objects (non-objects become {}).
+QByteArray jsonlPayload(const QJsonArray &array);
+
+// The message of an answer as it goes on the wire.
+QByteArray httpMessage(const RestAnswer &answer);
+
+} // namespace server
+} // namespace talv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "HttpAnswer.h"
+#include "HttpRequestParser.h"
+#include "RestAccess.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The route table of the REST API: 11 GET and 16 POST routes, chosen by method and path alone,
+// byte for byte. Every route runs to completion before its answer is built.
+
+namespace talv {
+namespace server {
+
+struct RestContext
+{
+    QString workspace;        // as the command line gave it
+    QString batchExecutable;  // for the render route
+    RestAccess access;
+};
+
+// The answer to a complete request: the access check, then the route (or "endpoint not found.").
+RestAnswer answerRestRequest(const RestContext &context, const HttpRequest &request);
+
+// The route's answer without the access check.
+RestAnswer routeRestRequest(const RestContext &context, const HttpRequest &request);
+
+// Routes that answer without the bearer token.
+bool isTokenExemptRoute(const QByteArray &method, const QByteArray &path);
+
+} // namespace server
+} // namespace talv

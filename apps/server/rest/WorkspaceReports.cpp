@@ -1,0 +1,243 @@
+#include "WorkspaceReports.h"
+
+#include "JobFiles.h"
+#include "JobLog.h"
+#include "ServerState.h"
+#include "ServerTime.h"
+
+#include <QDir>
+
+namespace talv {
+namespace server {
+
+namespace {
+
+// "waitingJobs" is not among them: a job that a line only lists as waiting did not take part.
+const char *const kJobArrays[] = {
+    "incomingJobs",  "claimedJobs", "processedJobs", "failedJobs",  "completedJobs",
+    "prioritizedJobs", "pausedJobs", "resumedJobs",  "deletedJobs", "duplicatedJobs",
+    "renderedJobs",  "dispatchedJobs", "retriedJobs", "reprintedJobs", "canceledJobs",
+};
+
+struct AlertRule
+{
+    const char *code;
+    const char *severity;
+    const char *queue;
+    const char *tree;    // the queue counts consulted
+    const char *state;
+};
+
+const AlertRule kAlertRules[] = {
+    {"automation_errors", "critical", "automation", "automation", "error"},
+    {"automation_holds", "warning", "automation", "automation", "hold"},
+    {"automation_retries", "warning", "automation", "automation", "retry"},
+    {"automation_reprints", "warning", "automation", "automation", "reprint"},
+    {"automation_processing", "info", "automation", "automation", "processing"},
+    {"print_spool_errors", "critical", "printSpool", "print-spool", "error"},
+    {"print_spool_holds", "warning", "printSpool", "print-spool", "hold"},
+};
+
+QString stringValue(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : QString();
+}
+
+bool lineMatchesJobId(const QJsonObject &line, const QString &jobId)
+{
+    if (stringValue(line, "jobIdFilter") == jobId)
+        return true;
+    if (stringValue(line.value(QStringLiteral("queuedJob")).toObject(), "jobId") == jobId)
+        return true;
+    for (const char *key : kJobArrays) {
+        for (const QJsonValue &job : line.value(QLatin1String(key)).toArray()) {
+            if (stringValue(job.toObject(), "jobId") == jobId)
+                return true;
+        }
+    }
+    return false;
+}
+
+QJsonObject reportHead(const QString &workspace, const char *format)
+{
+    return QJsonObject{
+        {QStringLiteral("format"), QString::fromLatin1(format)},
+        {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
+        {QStringLiteral("workspace"), QDir(workspace).absolutePath()},
+        {QStringLiteral("createdAt"), utcNow()},
+    };
+}
+
+void noteSkippedLines(QJsonObject *report, int skipped)
+{
+    if (skipped > 0)
+        report->insert(QStringLiteral("skippedLogLines"), skipped);
+}
+
+QJsonObject activityItem(const QJsonObject &line, const QJsonObject &job)
+{
+    return QJsonObject{
+        {QStringLiteral("timestamp"), stringValue(line, "createdAt")},
+        {QStringLiteral("eventType"), stringValue(line, "eventType")},
+        {QStringLiteral("jobId"), stringValue(job, "jobId")},
+        {QStringLiteral("state"), stringValue(job, "state")},
+        {QStringLiteral("queue"), stringValue(job, "queue")},
+        {QStringLiteral("fileName"), stringValue(job, "fileName")},
+    };
+}
+
+} // namespace
+
+QStringList jobLogArrayKeys()
+{
+    QStringList keys;
+    for (const char *key : kJobArrays)
+        keys.append(QString::fromLatin1(key));
+    return keys;
+}
+
+QJsonArray limitedLogEntries(const QJsonArray &array, int limit)
+{
+    if (limit < 1 || limit >= array.size())
+        return array;
+    QJsonArray last;
+    for (qsizetype i = array.size() - limit; i < array.size(); ++i)
+        last.append(array.at(i));
+    return last;
+}
+
+QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eventType, const QString &jobId,
+                         QString *error, int *skippedLines)
+{
+    int skipped = 0;
+    QString readError;
+    const QJsonArray lines = readJobLog(workspace, &skipped, &readError);
+    if (skippedLines)
+        *skippedLines = skipped;
+    if (!readError.isEmpty()) {
+        *error = readError;
+        return {};
+    }
+    QJsonArray kept;
+    for (const QJsonValue &value : lines) {
+        const QJsonObject line = value.toObject();
+        if (!eventType.isEmpty() && stringValue(line, "eventType") != eventType)
+            continue;
+        if (!jobId.isEmpty() && !lineMatchesJobId(line, jobId))
+            continue;
+        kept.append(line);
+    }
+    return limitedLogEntries(kept, limit);
+}
+
+void incrementJsonCount(QJsonObject *object, const QString &key)
+{
+    if (key.isEmpty())
+        return;
+    const QJsonValue current = object->value(key);
+    object->insert(key, (current.isDouble() ? current.toInt() : 0) + 1);
+}
+
+void appendQueueAlert(QJsonArray *alerts, const QString &code, const QString &severity, const QString &queue,
+                      const QString &state, int count)
+{
+    if (count <= 0)
+        return;
+    alerts->append(QJsonObject{
+        {QStringLiteral("code"), code},
+        {QStringLiteral("severity"), severity},
+        {QStringLiteral("queue"), queue},
+        {QStringLiteral("state"), state},
+        {QStringLiteral("count"), count},
+    });
+}
+
+QJsonObject automationMetrics(const QString &workspace, QString *error)
+{
+    const QJsonArray jobs = allJobs(QDir(workspace));
+    int skipped = 0;
+    QString readError;
+    const QJsonArray lines = jobLogEntries(workspace, 0, QString(), QString(), &readError, &skipped);
+    if (!readError.isEmpty()) {
+        *error = readError;
+        return {};
+    }
+    QJsonObject byState;
+    QJsonObject byQueue;
+    for (const QJsonValue &value : jobs) {
+        const QJsonObject job = value.toObject();
+        incrementJsonCount(&byState, stringValue(job, "state"));
+        incrementJsonCount(&byQueue, stringValue(job, "queue"));
+    }
+    QJsonObject byType;
+    for (const QJsonValue &value : lines)
+        incrementJsonCount(&byType, stringValue(value.toObject(), "eventType"));
+
+    QJsonObject metrics = reportHead(workspace, "TALV_LABEL_SERVER_METRICS");
+    metrics.insert(QStringLiteral("totalJobs"), jobs.size());
+    metrics.insert(QStringLiteral("totalEvents"), lines.size());
+    metrics.insert(QStringLiteral("jobsByState"), byState);
+    metrics.insert(QStringLiteral("jobsByQueue"), byQueue);
+    metrics.insert(QStringLiteral("eventsByType"), byType);
+    noteSkippedLines(&metrics, skipped);
+    return metrics;
+}
+
+QJsonObject automationActivity(const QString &workspace, int limit, const QString &jobId, QString *error)
+{
+    int skipped = 0;
+    QString readError;
+    const QJsonArray lines = jobLogEntries(workspace, 0, QString(), jobId, &readError, &skipped);
+    if (!readError.isEmpty()) {
+        *error = readError;
+        return {};
+    }
+    const auto wanted = [&jobId](const QJsonObject &job) {
+        return jobId.isEmpty() || stringValue(job, "jobId") == jobId;
+    };
+    QJsonArray items;
+    for (const QJsonValue &value : lines) {
+        const QJsonObject line = value.toObject();
+        if (line.contains(QStringLiteral("queuedJob"))) {
+            const QJsonObject queued = line.value(QStringLiteral("queuedJob")).toObject();
+            if (wanted(queued))
+                items.append(activityItem(line, queued));
+        }
+        for (const char *key : kJobArrays) {
+            for (const QJsonValue &job : line.value(QLatin1String(key)).toArray()) {
+                if (wanted(job.toObject()))
+                    items.append(activityItem(line, job.toObject()));
+            }
+        }
+    }
+    QJsonObject activity = reportHead(workspace, "TALV_LABEL_SERVER_ACTIVITY");
+    activity.insert(QStringLiteral("jobId"), jobId);
+    activity.insert(QStringLiteral("limit"), limit);
+    activity.insert(QStringLiteral("totalMatches"), items.size());
+    activity.insert(QStringLiteral("activity"), limitedLogEntries(items, limit));
+    noteSkippedLines(&activity, skipped);
+    return activity;
+}
+
+QJsonObject automationAlerts(const QString &workspace)
+{
+    const QDir dir(workspace);
+    const QJsonObject counts{
+        {QStringLiteral("automation"), queueState(dir, QStringLiteral("automation"))},
+        {QStringLiteral("print-spool"), queueState(dir, QStringLiteral("print-spool"))},
+    };
+    QJsonArray alerts;
+    for (const AlertRule &rule : kAlertRules) {
+        const int count = counts.value(QLatin1String(rule.tree)).toObject().value(QLatin1String(rule.state)).toInt();
+        appendQueueAlert(&alerts, QString::fromLatin1(rule.code), QString::fromLatin1(rule.severity),
+                         QString::fromLatin1(rule.queue), QString::fromLatin1(rule.state), count);
+    }
+    QJsonObject report = reportHead(workspace, "TALV_LABEL_SERVER_ALERTS");
+    report.insert(QStringLiteral("alertCount"), alerts.size());
+    report.insert(QStringLiteral("alerts"), alerts);
+    return report;
+}
+
+} // namespace server
+} // namespace talv

@@ -1,0 +1,290 @@
+// Print-spool dispatch: the lp command line, the routes, and real printing through a private
+// CUPS scheduler with a file-backed queue.
+#include "CupsTestServer.h"
+#include "JobFiles.h"
+#include "PrintDispatch.h"
+#include "ServerRun.h"
+#include "ServerTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace talv::server;
+using namespace talv::server::test;
+
+namespace {
+
+// Sets an environment variable for the scope of a test.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class TestPrintDispatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ws;
+    CupsTestServer m_cups;
+    QString m_cupsProblem;
+    QString m_queueFile;
+
+    QString folder(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
+    QString processing() const { return folder(QStringLiteral("print-spool/processing")); }
+
+    static QStringList fieldOf(const QJsonArray &jobs, const QString &key)
+    {
+        QStringList result;
+        for (const QJsonValue &job : jobs)
+            result.append(job.toObject().value(key).toString());
+        return result;
+    }
+
+    void requireCups()
+    {
+        if (!m_cupsProblem.isEmpty())
+            QSKIP(qPrintable(m_cupsProblem));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_cupsProblem = CupsTestServer::missingRequirement();
+        if (m_cupsProblem.isEmpty()) {
+            QString error;
+            if (!m_cups.start(&error) || !m_cups.addFileQueue(QStringLiteral("TalvTest"), &m_queueFile, &error))
+                QFAIL(qPrintable(error));
+        }
+    }
+
+    void init()
+    {
+        m_ws = m_dir.filePath(QStringLiteral("ws-%1-%2")
+                                  .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                       QString::fromLatin1(QTest::currentDataTag())));
+        QString error;
+        QVERIFY2(prepareWorkspace(m_ws, &error), qPrintable(error));
+    }
+
+    void lpOptions()
+    {
+        const QJsonObject sidecar{
+            {"lpOptions", QJsonObject{{"media", "Custom.4x6in"}, {"fit-to-page", true}, {"note", ""}, {"scale", 90},
+                                      {"gamma", 1.5}, {"nothing", QJsonValue::Null}, {"list", QJsonArray{1}},
+                                      {"-d", "Other"}, {"a b", "x"}, {"job=x", "y"}, {" padded", "z"}}},
+            {"options", QJsonObject{{"lpOptions", QJsonObject{{"media", " A4 "}}}}},
+        };
+        QCOMPARE(lpOptionsFromSidecar(sidecar),
+                 (QStringList{"-d=Other", "fit-to-page=true", "gamma=1.5", "media=Custom.4x6in", "scale=90", "media=A4"}));
+    }
+
+    void lpArgumentOrder_data()
+    {
+        QTest::addColumn<QJsonObject>("sidecar");
+        QTest::addColumn<QStringList>("expected");
+        const QString payload = QStringLiteral("/spool/p.pdf");
+        QTest::newRow("all parts") << QJsonObject{{"copies", 3}, {"title", " Run 7 "}, {"jobId", "J"},
+                                                  {"lpOptions", QJsonObject{{"media", "A6"}}}}
+                                   << QStringList{"-d", "Q", "-n", "3", "-t", "Run 7", "-o", "media=A6", payload};
+        QTest::newRow("title from jobId, copies 0") << QJsonObject{{"copies", 0}, {"jobId", "J"}}
+                                                    << QStringList{"-d", "Q", "-n", "1", "-t", "J", payload};
+        QTest::newRow("copies 1") << QJsonObject{{"copies", 1}} << QStringList{"-d", "Q", "-n", "1", payload};
+        QTest::newRow("copies 2.5") << QJsonObject{{"copies", 2.5}} << QStringList{"-d", "Q", "-n", "1", payload};
+        QTest::newRow("copies as text") << QJsonObject{{"copies", "4"}} << QStringList{"-d", "Q", "-n", "1", payload};
+        QTest::newRow("no copies") << QJsonObject{} << QStringList{"-d", "Q", "-n", "1", payload};
+    }
+
+    void lpArgumentOrder()
+    {
+        QFETCH(QJsonObject, sidecar);
+        QFETCH(QStringList, expected);
+        QCOMPARE(lpArguments(sidecar, QStringLiteral("Q"), QStringLiteral("/spool/p.pdf")), expected);
+        // A relative payload is made absolute, so it is never read as an option.
+        QVERIFY(QFileInfo(lpArguments(sidecar, QStringLiteral("Q"), QStringLiteral("-x.pdf")).last()).isAbsolute());
+    }
+
+    void requestIds_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("cups") << "request id is Office_Printer-42 (1 file(s))" << "Office_Printer-42";
+        QTest::newRow("other phrase") << "  Request-ID is  Q-7\n" << "Q-7";
+        QTest::newRow("short phrase") << "request is X-1" << "X-1";
+        QTest::newRow("none") << "queued" << "";
+    }
+
+    void requestIds()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, id);
+        QCOMPARE(backendJobIdFromLpOutput(output), id);
+    }
+
+    void routesAndPrinters()
+    {
+        QCOMPARE(sidecarOutputRoute(QJsonObject{{"options", QJsonObject{{"outputRoute", "talv-rip"}}}}),
+                 QStringLiteral("talv-rip"));
+        QCOMPARE(sidecarOutputRoute(QJsonObject{}), QStringLiteral("official-driver"));
+        QVERIFY(!isSupportedOutputRoute(sidecarOutputRoute(QJsonObject{{"outputRoute", " talv-rip"}})));
+        QVERIFY(!isSupportedOutputRoute(QStringLiteral("Talv-Rip")));
+        QCOMPARE(sidecarPrinter(QJsonObject{{"printerId", "file-spool"}}), QString());
+        QCOMPARE(sidecarPrinter(QJsonObject{{"printerId", "Q1"}, {"options", QJsonObject{{"printer", " Q2 "}}}}),
+                 QStringLiteral("Q2"));
+        QCOMPARE(sidecarPrinter(QJsonObject{{"printer", 5}, {"destination", "D"}}), QStringLiteral("D"));
+    }
+
+    void markedRoutesRunNoLp()
+    {
+        requireCups();
+        const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
+        const int jobsBefore = m_cups.jobIds(QStringLiteral("TalvTest")).size();
+        writeSpoolJob(processing(), QStringLiteral("a-rip.pdf"), "%PDF a", {{"printerName", "TalvTest"}});
+        writeSpoolJob(processing(), QStringLiteral("b-korvax.pdf"), "%PDF b",
+                      {{"outputRoute", "korvax-hotfolder"}, {"printerName", "TalvTest"}});
+        writeSpoolJob(processing(), QStringLiteral("c-spool.pdf"), "%PDF c",
+                      {{"outputRoute", "official-driver"}, {"options", QJsonObject()}});
+        writeSpoolJob(processing(), QStringLiteral("d-odd.pdf"), "%PDF d", {{"outputRoute", "Talv-Rip"}});
+        writeAutomationJob(folder(QStringLiteral("automation/processing")), QStringLiteral("left.json"), {});
+
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY(pass.error.isEmpty());
+        QVERIFY(pass.errorJobs.isEmpty());
+        const QJsonArray dispatched = pass.result.value(QStringLiteral("dispatchedJobs")).toArray();
+        QCOMPARE(fieldOf(dispatched, QStringLiteral("dispatchStatus")),
+                 (QStringList{"ready-for-rip", "ready-for-rip", "ready-for-official-driver"}));
+        QCOMPARE(fieldOf(dispatched, QStringLiteral("dispatchRoute")),
+                 (QStringList{"talv-rip", "korvax-hotfolder", "official-driver"}));
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(fieldOf(failed, QStringLiteral("error")),
+                 QStringList{"unsupported print-spool output route 'Talv-Rip'."});
+        QCOMPARE(m_cups.jobIds(QStringLiteral("TalvTest")).size(), jobsBefore);
+
+        const QJsonObject rip = readJson(folder(QStringLiteral("print-spool/done/a-rip.pdf.job.json")));
+        QCOMPARE(rip.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("ready-for-rip"));
+        QCOMPARE(rip.value(QStringLiteral("options")).toObject().value(QStringLiteral("dispatchRoute")).toString(),
+                 QStringLiteral("talv-rip"));
+        QVERIFY(rip.contains(QStringLiteral("dispatchedAt")));
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), (QStringList{"d-odd.pdf", "d-odd.pdf.job.json"}));
+        QCOMPARE(fileNames(processing()), QStringList());
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/processing"))), QStringList{"left.json"});
+    }
+
+    void printsThroughLp()
+    {
+        requireCups();
+        const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
+        const QByteArray payload = "%PDF-1.4\n% label bytes\n" + QByteArray(3000, 'L') + "\n%%EOF\n";
+        // The failing job comes first: the pass goes on to the next one.
+        writeSpoolJob(processing(), QStringLiteral("a-refused.pdf"), "%PDF refused",
+                      {{"outputRoute", "official-driver"}, {"printerName", "NoSuchQueue"}});
+        writeSpoolJob(processing(), QStringLiteral("b-print.pdf"), payload,
+                      {{"outputRoute", "official-driver"},
+                       {"options", QJsonObject{{"printer", "TalvTest"}, {"lpOptions", QJsonObject{{"media", "Letter"}}}}}});
+
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY(pass.error.isEmpty());
+        QVERIFY(pass.errorJobs.isEmpty());
+
+        const QJsonArray dispatched = pass.result.value(QStringLiteral("dispatchedJobs")).toArray();
+        QCOMPARE(dispatched.size(), 1);
+        const QJsonObject job = dispatched.first().toObject();
+        QCOMPARE(job.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("submitted-to-official-driver"));
+        QCOMPARE(job.value(QStringLiteral("printerName")).toString(), QStringLiteral("TalvTest"));
+        const QString requestId = job.value(QStringLiteral("cupsJobId")).toString();
+        QVERIFY2(requestId.startsWith(QLatin1String("TalvTest-")), qPrintable(requestId));
+        QCOMPARE(job.value(QStringLiteral("backendJobId")).toString(), requestId);
+
+        const QJsonObject sidecar = readJson(folder(QStringLiteral("print-spool/done/b-print.pdf.job.json")));
+        QCOMPARE(sidecar.value(QStringLiteral("cupsJobId")).toString(), requestId);
+        QCOMPARE(sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("cupsJobId")).toString(), requestId);
+        QVERIFY(sidecar.value(QStringLiteral("lpStdout")).toString().contains(requestId));
+        QVERIFY(m_cups.jobIds(QStringLiteral("TalvTest")).contains(requestId));
+        QVERIFY2(m_cups.waitForCompletedJob(QStringLiteral("TalvTest"), requestId), qPrintable(m_cups.errorLog()));
+        QCOMPARE(readBytes(m_queueFile), payload);
+        QCOMPARE(readBytes(folder(QStringLiteral("print-spool/done/b-print.pdf"))), payload);
+
+        // The refused job is filed under error with what lp said, payload and all.
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        const QJsonObject refused = readJson(folder(QStringLiteral("print-spool/error/a-refused.pdf.job.json")));
+        QCOMPARE(refused.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("official-driver-error"));
+        QVERIFY(!refused.value(QStringLiteral("lpStderr")).toString().isEmpty());
+        QCOMPARE(failed.first().toObject().value(QStringLiteral("error")).toString(),
+                 refused.value(QStringLiteral("lpStderr")).toString());
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), (QStringList{"a-refused.pdf", "a-refused.pdf.job.json"}));
+        QCOMPARE(fileNames(processing()), QStringList());
+    }
+
+    void hungLpIsNeverSentTwice()
+    {
+        // A real scheduler answers; only a stand-in can hang.
+        const QString bin = m_dir.filePath(QStringLiteral("hung-lp-bin"));
+        QDir().mkpath(bin);
+        writeBytes(bin + QStringLiteral("/lp"), "#!/bin/sh\necho \"$@\" >> \"$0.calls\"\nexec sleep 30\n");
+        QFile::setPermissions(bin + QStringLiteral("/lp"), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
+        const ScopedEnv path("PATH", bin.toLocal8Bit() + ':' + qgetenv("PATH"));
+        writeSpoolJob(processing(), QStringLiteral("slow.pdf"), "%PDF slow",
+                      {{"outputRoute", "official-driver"}, {"printerName", "Anything"},
+                       {"options", QJsonObject{{"timeoutMs", 300}}}});
+
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY(pass.error.isEmpty());
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(fieldOf(failed, QStringLiteral("error")), QStringList{"official-driver dispatch timed out while running lp."});
+        QCOMPARE(fieldOf(failed, QStringLiteral("dispatchStatus")), QStringList{"unknown"});
+        const QJsonObject sidecar = readJson(folder(QStringLiteral("print-spool/error/slow.pdf.job.json")));
+        QCOMPARE(sidecar.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("unknown"));
+        QCOMPARE(fileNames(processing()), QStringList());
+
+        const WorkerResult again = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY(again.result.value(QStringLiteral("failedJobs")).toArray().isEmpty());
+        QCOMPARE(readBytes(bin + QStringLiteral("/lp.calls")).count('\n'), 1);
+    }
+
+    void payloadOutsideTheSpoolIsNotPrinted()
+    {
+        requireCups();
+        const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
+        const int jobsBefore = m_cups.jobIds(QStringLiteral("TalvTest")).size();
+        const QString outside = m_dir.filePath(QStringLiteral("private.txt"));
+        writeBytes(outside, "not for printing");
+        writeSpoolJob(processing(), QStringLiteral("evil.pdf"), "%PDF",
+                      {{"outputRoute", "official-driver"}, {"printerName", "TalvTest"},
+                       {"payloadPath", outside}, {"payloadSizeBytes", 0}});
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QCOMPARE(fieldOf(pass.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("error")),
+                 QStringList{QStringLiteral("invalid payload path '%1'.").arg(outside)});
+        QCOMPARE(m_cups.jobIds(QStringLiteral("TalvTest")).size(), jobsBefore);
+        QVERIFY(QFile::exists(outside));
+        QVERIFY(fileNames(folder(QStringLiteral("print-spool/error"))).contains(QStringLiteral("evil.pdf.job.json")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintDispatch)
+#include "tst_print_dispatch.moc"

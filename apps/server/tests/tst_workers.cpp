@@ -1,0 +1,212 @@
+// The readiness check, the validation-only worker and the render worker.
+#include "JobFiles.h"
+#include "ProcessingWorkers.h"
+#include "ServerRun.h"
+#include "ServerTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace talv::server;
+using namespace talv::server::test;
+
+class TestWorkers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ws;
+
+    QString folder(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
+
+    static QStringList fieldOf(const QJsonArray &jobs, const QString &key)
+    {
+        QStringList result;
+        for (const QJsonValue &job : jobs)
+            result.append(job.toObject().value(key).toString());
+        return result;
+    }
+
+    QString renderJob(const QString &fileName, const QJsonObject &keys)
+    {
+        QJsonObject job{{"template", testDataPath(QStringLiteral("order-label.talv"))},
+                        {"printer", "Label-Printer"},
+                        {"quantity", 1},
+                        {"data", QJsonArray{QJsonObject{{"orderNo", "17"}}}}};
+        for (auto it = keys.begin(); it != keys.end(); ++it)
+            job.insert(it.key(), it.value());
+        return writeAutomationJob(folder(QStringLiteral("automation/processing")), fileName, job);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_ws = m_dir.filePath(QStringLiteral("ws-%1").arg(QString::fromLatin1(QTest::currentTestFunction())));
+        QString error;
+        QVERIFY2(prepareWorkspace(m_ws, &error), qPrintable(error));
+    }
+
+    void readinessCheck_data()
+    {
+        QTest::addColumn<QString>("kind");     // automation, sidecar, or a named print-spool fault
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QJsonObject>("sidecarKeys");
+        QTest::addColumn<QString>("message");  // empty: the job passes
+
+        const QJsonObject none;
+        QTest::newRow("automation ok") << "automation" << QByteArray("{\"jobId\":\"a\"}") << none << "";
+        QTest::newRow("automation empty") << "automation" << QByteArray() << none
+                                          << "processing job file is missing or empty.";
+        QTest::newRow("automation not json") << "automation" << QByteArray("{oops") << none
+                                             << "automation processing job must be a JSON object.";
+        QTest::newRow("automation array") << "automation" << QByteArray("[1]") << none
+                                          << "automation processing job must be a JSON object.";
+        QTest::newRow("sidecar ok") << "sidecar" << QByteArray("%PDF") << none << "";
+        QTest::newRow("sidecar name") << "badname" << QByteArray("%PDF") << none
+                                      << "file print processing job must be an TALV_FILE_PRINT_JOB sidecar.";
+        QTest::newRow("sidecar format") << "sidecar" << QByteArray("%PDF") << QJsonObject{{"format", "TALV_RIP_JOB"}}
+                                        << "file print processing job has unsupported format.";
+        QTest::newRow("not ready") << "sidecar" << QByteArray("%PDF") << QJsonObject{{"payloadReady", "true"}}
+                                   << "file print processing job payload is not ready.";
+        QTest::newRow("payload empty") << "sidecar" << QByteArray() << none
+                                       << "file print processing job payload is missing or empty.";
+        QTest::newRow("payload elsewhere") << "sidecar" << QByteArray("%PDF")
+                                           << QJsonObject{{"payloadPath", "/etc/hostname"}}
+                                           << "invalid payload path '/etc/hostname'.";
+        QTest::newRow("size mismatch") << "sidecar" << QByteArray("%PDF") << QJsonObject{{"payloadSizeBytes", 9.7}}
+                                       << "file print processing job payload size does not match metadata.";
+        QTest::newRow("size zero skips the comparison")
+            << "sidecar" << QByteArray("%PDF") << QJsonObject{{"payloadSizeBytes", 0}} << "";
+    }
+
+    void readinessCheck()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QJsonObject, sidecarKeys);
+        QFETCH(QString, message);
+        QJsonObject job;
+        if (kind == QLatin1String("automation")) {
+            const QString path = folder(QStringLiteral("automation/processing/j.json"));
+            writeBytes(path, content);
+            job = jobObjectForFile(path, QStringLiteral("automation"), QStringLiteral("processing"));
+        } else {
+            const QString sidecar = writeSpoolJob(folder(QStringLiteral("print-spool/processing")), QStringLiteral("p.pdf"),
+                                                  content, sidecarKeys);
+            QString path = sidecar;
+            if (kind == QLatin1String("badname")) {
+                path = folder(QStringLiteral("print-spool/processing/p.sidecar"));
+                QVERIFY(QFile::rename(sidecar, path));
+            }
+            job = jobObjectForFile(path, QStringLiteral("printSpool"), QStringLiteral("processing"));
+        }
+        QString error;
+        QCOMPARE(validateProcessingJob(job, &error), message.isEmpty());
+        QCOMPARE(error, message);
+    }
+
+    void validationPassFilesEveryJob()
+    {
+        const QString processing = folder(QStringLiteral("automation/processing"));
+        writeAutomationJob(processing, QStringLiteral("a.json"), {{"jobId", "A"}});
+        writeBytes(processing + QStringLiteral("/b.json"), QByteArray());
+        const QString spool = folder(QStringLiteral("print-spool/processing"));
+        writeSpoolJob(spool, QStringLiteral("good.pdf"), "%PDF");
+        writeSpoolJob(spool, QStringLiteral("lost.pdf"), "%PDF");
+        QFile::remove(spool + QStringLiteral("/lost.pdf"));
+
+        const WorkerResult pass = processProcessingJobs(m_ws);
+        QVERIFY(pass.error.isEmpty());
+        QVERIFY(pass.errorJobs.isEmpty());
+        QCOMPARE(pass.movedJobs, 4);
+        const QJsonArray processed = pass.result.value(QStringLiteral("processedJobs")).toArray();
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(fieldOf(processed, QStringLiteral("fileName")), (QStringList{"a.json", "good.pdf.job.json"}));
+        QCOMPARE(fieldOf(processed, QStringLiteral("worker")), (QStringList{"validationOnly", "validationOnly"}));
+        QVERIFY(processed.first().toObject().contains(QStringLiteral("processedAt")));
+        QCOMPARE(fieldOf(failed, QStringLiteral("error")),
+                 (QStringList{"processing job file is missing or empty.",
+                              "file print processing job payload is missing or empty."}));
+        QCOMPARE(fieldOf(failed, QStringLiteral("state")), (QStringList{"error", "error"}));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/done"))), QStringList{"a.json"});
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"b.json"});
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/done"))), (QStringList{"good.pdf", "good.pdf.job.json"}));
+        // The sidecar whose payload vanished is filed alone, and the pass went on.
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), QStringList{"lost.pdf.job.json"});
+        QCOMPARE(fileNames(spool), QStringList());
+    }
+
+    void renderNeedsItsProgram()
+    {
+        renderJob(QStringLiteral("a.json"), {});
+        const QString missing = m_dir.filePath(QStringLiteral("no-such-batch"));
+        const WorkerResult pass = renderProcessingJobs(m_ws, missing);
+        QCOMPARE(pass.error, QStringLiteral("batch executable not found: %1.").arg(missing));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/processing"))), QStringList{"a.json"});
+
+        // Blank means the program beside this one; a value with blanks is taken as it stands.
+        const WorkerResult blank = renderProcessingJobs(m_ws, QStringLiteral("   "));
+        QCOMPARE(blank.error, QStringLiteral("batch executable not found: %1.").arg(defaultBatchExecutablePath()));
+        QCOMPARE(blank.result.value(QStringLiteral("batchExecutable")).toString(), defaultBatchExecutablePath());
+        const WorkerResult spaced = renderProcessingJobs(m_ws, QStringLiteral(" ") + missing);
+        QCOMPARE(spaced.error, QStringLiteral("batch executable not found:  %1.").arg(missing));
+
+        QVERIFY(QFile::remove(folder(QStringLiteral("automation/processing/a.json"))));
+        QCOMPARE(renderProcessingJobs(m_ws, missing).error, QStringLiteral("batch executable not found: %1.").arg(missing));
+    }
+
+    void renderWithTheBatchRenderer()
+    {
+        const QString missing = missingBatchRenderer();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo is not installed (package poppler-utils)");
+
+        renderJob(QStringLiteral("order-17.json"), {});
+        renderJob(QStringLiteral("broken.json"), {{"jobId", "broken"}, {"template", m_dir.filePath(QStringLiteral("absent.talv"))}});
+        writeSpoolJob(folder(QStringLiteral("print-spool/processing")), QStringLiteral("waiting.pdf"), "%PDF");
+
+        const WorkerResult pass = renderProcessingJobs(m_ws, batchProgram());
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        const QJsonArray rendered = pass.result.value(QStringLiteral("renderedJobs")).toArray();
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(rendered.size(), 1);
+        QCOMPARE(failed.size(), 1);
+
+        const QJsonObject job = rendered.first().toObject();
+        QCOMPARE(job.value(QStringLiteral("state")).toString(), QStringLiteral("done"));
+        QCOMPARE(job.value(QStringLiteral("worker")).toString(), QStringLiteral("batchRender"));
+        const QString pdf = job.value(QStringLiteral("renderedOutputPath")).toString();
+        QVERIFY2(QFileInfo(pdf).fileName().contains(QLatin1String("-order-17-")), qPrintable(pdf));
+        QCOMPARE(QFileInfo(pdf).absolutePath(), QFileInfo(folder(QStringLiteral("rendered"))).absoluteFilePath());
+        const ProgramRun info = runProgram(pdfinfo, {pdf}, m_ws);
+        QVERIFY2(info.exitCode == 0, info.err.constData());
+        QVERIFY(info.out.contains("Pages:"));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/done"))), QStringList{"order-17.json"});
+
+        const QStringList spool = fileNames(folder(QStringLiteral("print-spool/incoming")));
+        QCOMPARE(spool.size(), 2);
+        QVERIFY(spool.last().endsWith(QLatin1String(".job.json")));
+        QCOMPARE(spool.first() + QStringLiteral(".job.json"), spool.last());
+
+        const QJsonObject broken = failed.first().toObject();
+        QCOMPARE(broken.value(QStringLiteral("state")).toString(), QStringLiteral("error"));
+        QVERIFY2(broken.value(QStringLiteral("error")).toString().contains(QLatin1String("could not read automation job template")),
+                 qPrintable(broken.value(QStringLiteral("error")).toString()));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"broken.json"});
+        // Only what rendered is left under rendered/, and the sidecar waits for dispatch.
+        QCOMPARE(fileNames(folder(QStringLiteral("rendered"))), QStringList{QFileInfo(pdf).fileName()});
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/processing"))), (QStringList{"waiting.pdf", "waiting.pdf.job.json"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkers)
+#include "tst_workers.moc"
