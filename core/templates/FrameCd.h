@@ -14,6 +14,10 @@ public:
     Distance r1() const { return m_r1; }
     Distance r2() const { return m_r2; }
     Distance waste() const { return m_waste; }
+    // The clip box as given (0 when none was given), unlike w() and h(), which fall back to the
+    // disc's diameter.
+    Distance givenW() const { return m_w; }
+    Distance givenH() const { return m_h; }
 
     Frame *clone() const override;
     Distance w() const override;

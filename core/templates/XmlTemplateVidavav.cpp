@@ -154,13 +154,11 @@ void XmlTemplateVidavav::createLabelCdNode(QDomElement &parent, const Frame *fra
     setLength(node, "radius", f->r1());
     setLength(node, "hole", f->r2());
     setLength(node, "waste", f->waste());
-    // w() and h() fall back to the disc's diameter when no clip size was given; writing that
-    // fallback would invent a clip box, so a size equal to the diameter is left out.
-    const Distance diameter = 2 * f->r1();
-    if (f->w() != diameter)
-        setLength(node, "width", f->w());
-    if (f->h() != diameter)
-        setLength(node, "height", f->h());
+    // Only a clip size that was given is written; w() and h() would invent one from the diameter.
+    if (f->givenW() != Distance())
+        setLength(node, "width", f->givenW());
+    if (f->givenH() != Distance())
+        setLength(node, "height", f->givenH());
     createLabelNodeCommon(node, f);
 }
 

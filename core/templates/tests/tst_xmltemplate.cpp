@@ -130,6 +130,8 @@ void compareTemplates(const Template &a, const Template &b)
         COMPARE_LENGTH(d->r1(), c->r1());
         COMPARE_LENGTH(d->r2(), c->r2());
         COMPARE_LENGTH(d->waste(), c->waste());
+        COMPARE_LENGTH(d->givenW(), c->givenW());
+        COMPARE_LENGTH(d->givenH(), c->givenH());
     } else if (auto *p = dynamic_cast<const FramePath *>(fa)) {
         auto *q = static_cast<const FramePath *>(fb);
         QCOMPARE(q->originalUnits(), p->originalUnits());
@@ -451,6 +453,14 @@ void TestXmlTemplate::roundTripEveryFrameKind()
     fcc.addLayout(Layout(1, 1, Distance::mm(49.45), Distance::mm(12.7), Distance(), Distance()));
     clipped.addFrame(fcc);
     originals << clipped;
+
+    // A clip width equal to the diameter was given and must come back as given.
+    Template clippedFull = makeTemplate(QStringLiteral("cd-clipped-full"), QStringLiteral("Letter"));
+    FrameCd fcf(Distance::mm(58.5), Distance::mm(8.5), Distance::mm(117), Distance(), Distance(),
+        QStringLiteral("0"));
+    fcf.addLayout(Layout(1, 1, Distance::mm(49.45), Distance::mm(12.7), Distance(), Distance()));
+    clippedFull.addFrame(fcf);
+    originals << clippedFull;
 
     Template shaped = makeTemplate(QStringLiteral("path"), QStringLiteral("Paper"));
     QPainterPath p;
