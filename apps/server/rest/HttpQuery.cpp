@@ -1,5 +1,7 @@
 #include "HttpQuery.h"
 
+#include <QList>
+
 namespace talv {
 namespace server {
 
