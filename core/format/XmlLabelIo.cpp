@@ -1,0 +1,384 @@
+#include "format/XmlLabelIo_p.h"
+
+#include <QDomNode>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include <zlib.h>
+
+namespace quorvel::model {
+
+namespace {
+
+// A text token becomes a DOM node exactly when QDomDocument keeps it: CDATA always, other text
+// only when something is left after trimming (QString::trimmed, which also takes no-break spaces).
+bool domKeepsText(const QXmlStreamReader &reader)
+{
+    return reader.isCDATA() || !reader.text().trimmed().isEmpty();
+}
+
+struct BlankText
+{
+    int elementIndex; // among the elements whose tag is kept, in document order
+    int position;     // child index the text node takes in that element
+    QString text;
+};
+
+// Finds, with a second pass of the same tokenizer, the blank texts that the DOM dropped.
+std::vector<BlankText> findBlankTexts(const QByteArray &data, const QStringList &tags)
+{
+    struct Frame
+    {
+        int elementIndex; // -1 when the element's blanks are not kept
+        int childCount;
+    };
+    std::vector<BlankText> result;
+    std::vector<Frame> stack;
+    int nextIndex = 0;
+
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (!stack.empty())
+                ++stack.back().childCount;
+            const bool keep = tags.contains(reader.qualifiedName().toString());
+            stack.push_back({keep ? nextIndex++ : -1, 0});
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!stack.empty())
+                stack.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (stack.empty())
+                break;
+            if (domKeepsText(reader)) {
+                ++stack.back().childCount;
+            } else if (stack.back().elementIndex >= 0) {
+                result.push_back({stack.back().elementIndex, stack.back().childCount, reader.text().toString()});
+                ++stack.back().childCount;
+            }
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            if (!stack.empty())
+                ++stack.back().childCount;
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+void collectElements(const QDomNode &node, const QStringList &tags, QList<QDomElement> &out)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (tags.contains(child.nodeName()))
+            out.append(child.toElement());
+        collectElements(child, tags, out);
+    }
+}
+
+void restoreBlankTexts(const QByteArray &data, QDomDocument &doc, const QStringList &tags)
+{
+    if (tags.isEmpty())
+        return;
+    QList<QDomElement> elements;
+    collectElements(doc, tags, elements);
+    if (elements.isEmpty())
+        return;
+
+    const std::vector<BlankText> blanks = findBlankTexts(data, tags);
+    for (const BlankText &blank : blanks) {
+        if (blank.elementIndex >= elements.size())
+            return; // the two passes disagree: leave the document as QDom made it
+        QDomElement element = elements.at(blank.elementIndex);
+        const QDomNodeList children = element.childNodes();
+        const QDomText text = doc.createTextNode(blank.text);
+        if (blank.position < children.size())
+            element.insertBefore(text, children.at(blank.position));
+        else
+            element.appendChild(text);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Serialisation
+
+bool isXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+class Writer
+{
+public:
+    Writer(const XmlLabelIo::AttributeOrder &order, QString *invalidChar)
+        : mOrder(order)
+        , mInvalidChar(invalidChar)
+    {
+    }
+
+    QByteArray take() { return std::move(mOut); }
+
+    void writeNode(const QDomNode &node, int depth, bool indent)
+    {
+        if (indent) {
+            mOut.append('\n');
+            mOut.append(QByteArray(depth * 2, ' '));
+        }
+        switch (node.nodeType()) {
+        case QDomNode::ElementNode:
+            writeElement(node.toElement(), depth);
+            break;
+        case QDomNode::TextNode:
+            appendEscaped(node.nodeValue(), false, node.parentNode().nodeName());
+            break;
+        case QDomNode::CDATASectionNode: {
+            QString data = node.nodeValue();
+            data.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+            mOut.append("<![CDATA[");
+            appendRaw(data, node.parentNode().nodeName());
+            mOut.append("]]>");
+            break;
+        }
+        case QDomNode::CommentNode:
+            mOut.append("<!--");
+            appendRaw(node.nodeValue(), QStringLiteral("comment"));
+            mOut.append("-->");
+            break;
+        case QDomNode::ProcessingInstructionNode: {
+            const QDomProcessingInstruction pi = node.toProcessingInstruction();
+            mOut.append("<?");
+            appendRaw(pi.target(), QString());
+            mOut.append(' ');
+            appendRaw(pi.data(), QString());
+            mOut.append("?>");
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+private:
+    void writeElement(const QDomElement &element, int depth)
+    {
+        const QString tag = element.tagName();
+        mOut.append('<');
+        appendRaw(tag, tag);
+        writeAttributes(element);
+
+        const QDomNodeList children = element.childNodes();
+        if (children.isEmpty()) {
+            mOut.append("/>");
+            return;
+        }
+        mOut.append('>');
+        // Any text among the children puts them all on one line: indentation would become text.
+        bool holdsText = false;
+        for (int i = 0; i < children.size() && !holdsText; ++i)
+            holdsText = children.at(i).isText(); // CDATA sections are texts too
+        for (int i = 0; i < children.size(); ++i)
+            writeNode(children.at(i), depth + 1, !holdsText);
+        if (!holdsText) {
+            mOut.append('\n');
+            mOut.append(QByteArray(depth * 2, ' '));
+        }
+        mOut.append("</");
+        appendRaw(tag, tag);
+        mOut.append('>');
+    }
+
+    void writeAttributes(const QDomElement &element)
+    {
+        const QDomNamedNodeMap attributes = element.attributes();
+        QStringList names;
+        names.reserve(attributes.size());
+        for (int i = 0; i < attributes.size(); ++i)
+            names.append(attributes.item(i).nodeName());
+
+        const auto orderIt = mOrder.constFind(element.tagName());
+        const QStringList *order = orderIt == mOrder.constEnd() ? nullptr : &orderIt.value();
+        auto rank = [order](const QString &name) {
+            const qsizetype index = order ? order->indexOf(name) : -1;
+            return index < 0 ? std::numeric_limits<qsizetype>::max() : index;
+        };
+        std::sort(names.begin(), names.end(), [&rank](const QString &a, const QString &b) {
+            const qsizetype ra = rank(a);
+            const qsizetype rb = rank(b);
+            return ra != rb ? ra < rb : a < b;
+        });
+
+        for (const QString &name : std::as_const(names)) {
+            mOut.append(' ');
+            appendRaw(name, element.tagName());
+            mOut.append("=\"");
+            appendEscaped(element.attribute(name), true, element.tagName() + QLatin1Char(':') + name);
+            mOut.append('"');
+        }
+    }
+
+    void noteInvalid(char32_t c, const QString &where)
+    {
+        if (mInvalidChar && mInvalidChar->isEmpty()) {
+            *mInvalidChar = QStringLiteral("U+%1 in %2")
+                                .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                                     where);
+        }
+    }
+
+    // Checks every character; non-ASCII runs are converted to UTF-8 as a whole.
+    void appendChecked(QStringView text, const QString &where)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            char32_t c = ch.unicode();
+            if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                c = QChar::surrogateToUcs4(ch, text.at(++i));
+            if (!isXmlChar(c))
+                noteInvalid(c, where);
+        }
+    }
+
+    void appendRaw(const QString &text, const QString &where)
+    {
+        appendChecked(text, where);
+        mOut.append(text.toUtf8());
+    }
+
+    void appendEscaped(const QString &text, bool attribute, const QString &where)
+    {
+        appendChecked(text, where);
+        const QChar *begin = text.constData();
+        const qsizetype size = text.size();
+        qsizetype runStart = 0; // start of the pending run of characters that need no escape
+        auto flush = [&](qsizetype end) {
+            if (end > runStart)
+                mOut.append(QStringView(begin + runStart, end - runStart).toUtf8());
+        };
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = begin[i].unicode();
+            const char *escape = nullptr;
+            switch (c) {
+            case '&': escape = "&amp;"; break;
+            case '<': escape = "&lt;"; break;
+            case '>': escape = "&gt;"; break;
+            // Line ends in text would be normalised to a line feed, and blanks in attributes to
+            // spaces, by the reader: character references keep them.
+            case '\r': escape = "&#xd;"; break;
+            case '"': escape = attribute ? "&quot;" : nullptr; break;
+            case '\n': escape = attribute ? "&#xa;" : nullptr; break;
+            case '\t': escape = attribute ? "&#x9;" : nullptr; break;
+            default: break;
+            }
+            if (escape) {
+                flush(i);
+                mOut.append(escape);
+                runStart = i + 1;
+            }
+        }
+        flush(size);
+    }
+
+    const XmlLabelIo::AttributeOrder &mOrder;
+    QString *mInvalidChar;
+    QByteArray mOut;
+};
+
+} // namespace
+
+bool XmlLabelIo::parseDocument(const QByteArray &data, QDomDocument &doc, const QStringList &keepBlanksIn,
+                               QString *errorMessage, int *errorLine, int *errorColumn)
+{
+    QDomDocument parsed;
+    if (!parsed.setContent(data, false, errorMessage, errorLine, errorColumn))
+        return false;
+    restoreBlankTexts(data, parsed, keepBlanksIn);
+    doc = parsed;
+    return true;
+}
+
+QByteArray XmlLabelIo::serializeDocument(const QDomDocument &doc, const AttributeOrder &order,
+                                         QString *invalidChar)
+{
+    if (invalidChar)
+        invalidChar->clear();
+    Writer writer(order, invalidChar);
+    bool first = true;
+    for (QDomNode node = doc.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isDocumentType())
+            continue;
+        writer.writeNode(node, 0, !first);
+        first = false;
+    }
+    QByteArray out = writer.take();
+    out.append('\n');
+    return out;
+}
+
+int XmlLabelIo::inflateGzip(const QByteArray &in, QByteArray &out, qsizetype maxSize, InflateOutcome *outcome)
+{
+    constexpr int chunk = 1024;
+    out.clear();
+    InflateOutcome result = InflateOutcome::Damaged;
+    if (in.size() <= 4) {
+        if (outcome)
+            *outcome = InflateOutcome::Truncated;
+        return Z_DATA_ERROR;
+    }
+    if (quint64(in.size()) > std::numeric_limits<uInt>::max()) {
+        if (outcome)
+            *outcome = InflateOutcome::TooLarge;
+        return Z_BUF_ERROR;
+    }
+
+    z_stream stream {};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+    stream.avail_in = uInt(in.size());
+    // 15 window bits plus 16: a 32 KB window, gzip wrapper only.
+    int status = inflateInit2(&stream, 31);
+    if (status != Z_OK) {
+        if (outcome)
+            *outcome = InflateOutcome::Damaged;
+        return status;
+    }
+
+    char buffer[chunk];
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer);
+        stream.avail_out = chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_NEED_DICT || status == Z_STREAM_ERROR)
+            break;
+        const int produced = chunk - int(stream.avail_out);
+        if (out.size() + produced > maxSize) {
+            out.clear();
+            out.squeeze();
+            result = InflateOutcome::TooLarge;
+            break;
+        }
+        out.append(buffer, produced);
+        if (status == Z_STREAM_END) {
+            result = InflateOutcome::Complete;
+            break;
+        }
+        if (produced < chunk)
+            break; // input exhausted before the end of the stream
+    }
+    if (outcome)
+        *outcome = result;
+    return inflateEnd(&stream);
+}
+
+} // namespace quorvel::model

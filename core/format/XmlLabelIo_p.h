@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel::model {
+
+// Low-level XML and gzip handling shared by the label project readers and writer.
+class XmlLabelIo
+{
+public:
+    XmlLabelIo() = delete;
+
+    // Parses without namespace processing, as QDomDocument does (text that is only blanks is
+    // dropped), but gives back the blank text standing directly in elements whose tag is in
+    // keepBlanksIn: a paragraph of spaces is text, not indentation.
+    static bool parseDocument(const QByteArray &data, QDomDocument &doc, const QStringList &keepBlanksIn,
+                              QString *errorMessage, int *errorLine, int *errorColumn);
+
+    // Writing order of the attributes of each tag; attributes not listed follow, by name.
+    using AttributeOrder = QHash<QString, QStringList>;
+
+    // Serialises with an indentation of 2 and UTF-8, like QDomDocument::toByteArray(2), but with
+    // the attributes in a fixed order, so that the same document always gives the same bytes.
+    // Elements that hold text keep their children on one line, so no blanks are added to text.
+    // When a text or attribute holds a character that XML 1.0 cannot represent, *invalidChar
+    // names it and where it stands (the bytes are still produced).
+    static QByteArray serializeDocument(const QDomDocument &doc, const AttributeOrder &order,
+                                        QString *invalidChar = nullptr);
+
+    enum class InflateOutcome {
+        Complete,  // the gzip stream ended properly
+        Truncated, // 4 bytes or fewer: not even a gzip header
+        Damaged,   // inflation stopped early (bad data or the stream ends before its end)
+        TooLarge,  // more than maxSize bytes: refused, output cleared
+    };
+
+    // Inflates a gzip stream (gzip wrapper only) in steps of 1024 bytes. Returns the zlib status
+    // of ending the stream, or of a failed initialisation.
+    static int inflateGzip(const QByteArray &in, QByteArray &out, qsizetype maxSize, InflateOutcome *outcome);
+};
+
+} // namespace quorvel::model

@@ -1,0 +1,216 @@
+// The XML and gzip layer under the label project reader and writer: blank text that the DOM
+// would drop, byte-stable serialisation, and bounded gzip inflation.
+#include "format/XmlLabelIo_p.h"
+
+#include <QProcess>
+#include <QTest>
+
+using quorvel::model::XmlLabelIo;
+
+namespace {
+
+QStringList childSummary(const QDomElement &element)
+{
+    QStringList out;
+    for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isCDATASection())
+            out << QStringLiteral("cdata[%1]").arg(n.nodeValue());
+        else if (n.isText())
+            out << QStringLiteral("text[%1]").arg(n.nodeValue());
+        else if (n.isComment())
+            out << QStringLiteral("comment");
+        else
+            out << n.nodeName();
+    }
+    return out;
+}
+
+QByteArray gzipWithSystemTool(const QByteArray &data)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c"), QStringLiteral("-n")});
+    gzip.write(data);
+    gzip.closeWriteChannel();
+    gzip.waitForFinished();
+    return gzip.readAllStandardOutput();
+}
+
+} // namespace
+
+class TestXmlIo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blankTextIsKeptWhereAsked_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("expected"); // children of the first <e>
+
+        QTest::newRow("spaces only") << QByteArray("<r>\n  <e>   </e>\n</r>") << QStringList {"text[   ]"};
+        QTest::newRow("tab") << QByteArray("<r><e>\t</e></r>") << QStringList {"text[\t]"};
+        QTest::newRow("no-break space") << QByteArray("<r><e>\xc2\xa0</e></r>") << QStringList {"text[\u00a0]"};
+        QTest::newRow("character reference") << QByteArray("<r><e>&#x20;</e></r>") << QStringList {"text[ ]"};
+        QTest::newRow("empty stays empty") << QByteArray("<r><e/></r>") << QStringList {};
+        QTest::newRow("text is untouched") << QByteArray("<r><e> a &amp; b </e></r>") << QStringList {"text[ a & b ]"};
+        QTest::newRow("between elements")
+            << QByteArray("<r><e>A<NL/> <F n=\"x\"/>  <F n=\"y\"/></e></r>")
+            << QStringList {"text[A]", "NL", "text[ ]", "F", "text[  ]", "F"};
+        QTest::newRow("around comment and cdata")
+            << QByteArray("<r><e> <!-- c --> <![CDATA[ ]]>x</e></r>")
+            << QStringList {"text[ ]", "comment", "text[ ]", "cdata[ ]", "text[x]"};
+        QTest::newRow("nested kept element")
+            << QByteArray("<r><e><i> <e> </e></i> </e></r>") << QStringList {"i", "text[ ]"};
+    }
+
+    void blankTextIsKeptWhereAsked()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QStringList, expected);
+        QDomDocument doc;
+        QString message;
+        int line = 0, column = 0;
+        QVERIFY(XmlLabelIo::parseDocument(xml, doc, {QStringLiteral("e")}, &message, &line, &column));
+        const QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("e"));
+        QCOMPARE(childSummary(e), expected);
+        // Elsewhere blanks stay dropped, as the readers' children walks expect.
+        for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())
+            QVERIFY(!n.isText());
+    }
+
+    void nestedKeptElementsGetTheirOwnBlanks()
+    {
+        QDomDocument doc;
+        QVERIFY(XmlLabelIo::parseDocument("<r><e><i> <e>  </e></i> </e></r>", doc, {QStringLiteral("e")}, nullptr,
+                                          nullptr, nullptr));
+        const QDomElement inner = doc.documentElement().firstChildElement().firstChildElement().firstChildElement();
+        QCOMPARE(childSummary(inner), QStringList {"text[  ]"});
+        // The blank in <i> is not asked for.
+        QCOMPARE(childSummary(inner.parentNode().toElement()), QStringList {"e"});
+    }
+
+    void parseErrorsAreQDomErrors()
+    {
+        QDomDocument doc;
+        QString message;
+        int line = 0, column = 0;
+        QVERIFY(!XmlLabelIo::parseDocument("<r>\n<e></r>", doc, {QStringLiteral("e")}, &message, &line, &column));
+        QCOMPARE(line, 2);
+        QVERIFY(!message.isEmpty());
+        QVERIFY(doc.isNull());
+    }
+
+    void serialisationIsStableAndOrdered()
+    {
+        QDomDocument doc;
+        doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
+        QDomElement root = doc.createElement(QStringLiteral("Root"));
+        doc.appendChild(root);
+        QDomElement item = doc.createElement(QStringLiteral("Item"));
+        root.appendChild(item);
+        for (const char *name : {"zeta", "y", "x", "alpha", "w"})
+            item.setAttribute(QString::fromLatin1(name), QStringLiteral("1"));
+        QDomElement p = doc.createElement(QStringLiteral("p"));
+        p.appendChild(doc.createTextNode(QStringLiteral("  two  ")));
+        root.appendChild(p);
+        root.appendChild(doc.createElement(QStringLiteral("empty")));
+
+        const XmlLabelIo::AttributeOrder order {{QStringLiteral("Item"), {"x", "y", "w"}}};
+        const QByteArray expected = "<?xml version=\"1.0\"?>\n"
+                                    "<Root>\n"
+                                    "  <Item x=\"1\" y=\"1\" w=\"1\" alpha=\"1\" zeta=\"1\"/>\n"
+                                    "  <p>  two  </p>\n"
+                                    "  <empty/>\n"
+                                    "</Root>\n";
+        QCOMPARE(XmlLabelIo::serializeDocument(doc, order), expected);
+    }
+
+    void serialisedValuesReadBackExactly_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("markup") << QStringLiteral("a<b>&c\"d'e");
+        QTest::newRow("line ends and tabs") << QStringLiteral("one\ntwo\r\nthree\rfour\tfive");
+        QTest::newRow("edge blanks") << QStringLiteral("  lead and trail  ");
+        QTest::newRow("non-ASCII") << QStringLiteral("Größe \u00a0 € 漢字 \U0001F600");
+        QTest::newRow("cdata end") << QStringLiteral("x]]>y");
+    }
+
+    void serialisedValuesReadBackExactly()
+    {
+        QFETCH(QString, value);
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("r"));
+        doc.appendChild(root);
+        root.setAttribute(QStringLiteral("a"), value);
+        QDomElement text = doc.createElement(QStringLiteral("t"));
+        text.appendChild(doc.createTextNode(value));
+        root.appendChild(text);
+        QDomElement cdata = doc.createElement(QStringLiteral("c"));
+        cdata.appendChild(doc.createCDATASection(value));
+        root.appendChild(cdata);
+
+        QString invalid;
+        const QByteArray bytes = XmlLabelIo::serializeDocument(doc, {}, &invalid);
+        QVERIFY(invalid.isEmpty());
+        QDomDocument back;
+        QVERIFY(XmlLabelIo::parseDocument(bytes, back, {QStringLiteral("t")}, nullptr, nullptr, nullptr));
+        const QDomElement r = back.documentElement();
+        QCOMPARE(r.attribute(QStringLiteral("a")), value);
+        QCOMPARE(r.firstChildElement(QStringLiteral("t")).text(), value);
+        // CDATA line ends are normalised by every XML reader; compare without them.
+        QString expectedCdata = value;
+        expectedCdata.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QCOMPARE(r.firstChildElement(QStringLiteral("c")).text(), expectedCdata);
+    }
+
+    void charactersXmlCannotHoldAreReported()
+    {
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("Object-barcode"));
+        doc.appendChild(root);
+        root.setAttribute(QStringLiteral("data"), QStringLiteral("(01)123\x1d(21)9"));
+        QString invalid;
+        XmlLabelIo::serializeDocument(doc, {}, &invalid);
+        QCOMPARE(invalid, QStringLiteral("U+001D in Object-barcode:data"));
+    }
+
+    void inflatesSystemGzip()
+    {
+        QByteArray plain;
+        for (int i = 0; i < 5000; ++i)
+            plain += "<line n=\"" + QByteArray::number(i) + "\"/>\n";
+        const QByteArray packed = gzipWithSystemTool(plain);
+        QVERIFY(packed.startsWith("\x1f\x8b"));
+
+        QByteArray out;
+        XmlLabelIo::InflateOutcome outcome;
+        XmlLabelIo::inflateGzip(packed, out, 1 << 20, &outcome);
+        QCOMPARE(outcome, XmlLabelIo::InflateOutcome::Complete);
+        QCOMPARE(out, plain);
+
+        // Cut in the middle: what came out so far is given, marked as damaged.
+        XmlLabelIo::inflateGzip(packed.left(packed.size() / 2), out, 1 << 20, &outcome);
+        QCOMPARE(outcome, XmlLabelIo::InflateOutcome::Damaged);
+        QVERIFY(!out.isEmpty());
+        QVERIFY(plain.startsWith(out));
+
+        // Only the magic, then rubbish.
+        XmlLabelIo::inflateGzip(QByteArray("\x1f\x8b<Quorvel-document/>"), out, 1 << 20, &outcome);
+        QCOMPARE(outcome, XmlLabelIo::InflateOutcome::Damaged);
+        QVERIFY(out.isEmpty());
+
+        XmlLabelIo::inflateGzip(QByteArray("\x1f\x8b\x08\x00", 4), out, 1 << 20, &outcome);
+        QCOMPARE(outcome, XmlLabelIo::InflateOutcome::Truncated);
+        QVERIFY(out.isEmpty());
+
+        // Past the limit nothing is kept.
+        XmlLabelIo::inflateGzip(packed, out, plain.size() - 1, &outcome);
+        QCOMPARE(outcome, XmlLabelIo::InflateOutcome::TooLarge);
+        QVERIFY(out.isEmpty());
+        XmlLabelIo::inflateGzip(packed, out, plain.size(), &outcome);
+        QCOMPARE(outcome, XmlLabelIo::InflateOutcome::Complete);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmlIo)
+#include "tst_xmlio.moc"
