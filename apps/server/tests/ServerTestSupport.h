@@ -76,6 +76,8 @@ public:
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000);
     // Sends the signal and waits for the exit; returns the exit code (-1 when it did not end).
     int stop(int signalNumber);
+    // Waits for the server to end by itself; returns its exit code (-1 when it did not end).
+    int waitForExit(int timeoutMs = 20000);
     qint64 processId() const;
     QByteArray readStandardError();
     QByteArray readStandardOutput();

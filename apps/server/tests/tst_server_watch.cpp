@@ -1,0 +1,275 @@
+// The long-running modes: timers and their first passes, waiting jobs, idleness, signals,
+// and the serving mode's start.
+#include "ServerTestSupport.h"
+#include "WorkerTimers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+using namespace talv::server;
+using namespace talv::server::test;
+
+class TestServerWatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString freshWorkspace()
+    {
+        static int counter = 0;
+        const QString path = m_dir.filePath(QStringLiteral("ws-%1").arg(++counter));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static bool logHas(const QString &ws, const QStringList &events)
+    {
+        return logEvents(ws) == events;
+    }
+
+    static bool hasChildProcess(qint64 parent)
+    {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
+        return children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty();
+    }
+
+private slots:
+    void intervalFloor_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("effective");
+        QTest::newRow("negative") << -5 << 50;
+        QTest::newRow("zero") << 0 << 50;
+        QTest::newRow("ten") << 10 << 50;
+        QTest::newRow("fifty") << 50 << 50;
+        QTest::newRow("fifty-one") << 51 << 51;
+        QTest::newRow("default") << 1000 << 1000;
+    }
+
+    void intervalFloor()
+    {
+        QFETCH(int, given);
+        QFETCH(int, effective);
+        QCOMPARE(WorkerTimers::effectiveInterval(given), effective);
+    }
+
+    void firstPassesInOrderThenStop()
+    {
+        const QString ws = freshWorkspace();
+        setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("a.json"), {{"jobId", "A"}}),
+                    QDateTime::currentDateTime().addSecs(-60));
+        setModified(writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("s.pdf"), "%PDF"),
+                    QDateTime::currentDateTime().addSecs(-60));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--render-processing"),
+                              QStringLiteral("--dispatch-print-spool"), QStringLiteral("--batch-executable"),
+                              m_dir.filePath(QStringLiteral("missing-batch")), QStringLiteral("--poll-ms"), QStringLiteral("abc"),
+                              QStringLiteral("--render-ms"), QStringLiteral("600000"), QStringLiteral("--dispatch-ms"),
+                              QStringLiteral("600000")},
+                             m_dir.path()));
+        const QStringList expected{"server.ready", "server.hotfolderClaim", "server.error", "server.printSpoolDispatch"};
+        QVERIFY2(ServerProcess::waitFor([&] { return logEvents(ws).size() >= 4; }), qPrintable(logEvents(ws).join(',')));
+        QCOMPARE(logEvents(ws), expected);
+        const QList<QJsonObject> lines = logLines(ws);
+        QCOMPARE(lines.at(1).value(QStringLiteral("claimedJobs")).toArray().size(), 2);
+        QVERIFY(lines.at(2).value(QStringLiteral("error")).toString().startsWith(QLatin1String("batch executable not found")));
+        QCOMPARE(lines.at(3).value(QStringLiteral("dispatchedJobs")).toArray().size(), 1);
+
+        QCOMPARE(server.stop(SIGTERM), 0);
+        QCOMPARE(logEvents(ws), expected + QStringList{"server.stopped"});
+        const QJsonObject finalState = readJson(ws + QStringLiteral("/server-state.json"));
+        QCOMPARE(finalState.value(QStringLiteral("mode")).toString(), QStringLiteral("stopped"));
+        QCOMPARE(finalState.value(QStringLiteral("signal")).toString(), QStringLiteral("SIGTERM"));
+        // The start state went to standard output, with the interval as given.
+        const QJsonObject start = QJsonDocument::fromJson(server.readStandardOutput()).object();
+        QCOMPARE(start.value(QStringLiteral("mode")).toString(), QStringLiteral("hotfolder-watch"));
+        QCOMPARE(start.value(QStringLiteral("pollMs")).toInt(-1), 0);
+        QCOMPARE(start.value(QStringLiteral("renderWorker")).toBool(), true);
+        QCOMPARE(start.value(QStringLiteral("printSpoolWorker")).toString(), QStringLiteral("printSpoolDispatch"));
+        // The render failure was told once on standard error, not on every tick.
+        QCOMPARE(server.readStandardError().count("batch executable not found"), 1);
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
+    }
+
+    void processingWorkerFirstPass()
+    {
+        const QString ws = freshWorkspace();
+        setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("a.json"), {{"jobId", "A"}}),
+                    QDateTime::currentDateTime().addSecs(-60));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--process-processing"),
+                              QStringLiteral("--poll-ms"), QStringLiteral("10"), QStringLiteral("--process-ms"), QStringLiteral("600000")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logEvents(ws).size() >= 3; }));
+        QCOMPARE(logEvents(ws), (QStringList{"server.ready", "server.hotfolderClaim", "server.process"}));
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/done")), QStringList{"a.json"});
+        QCOMPARE(server.stop(SIGINT), 0);
+        QCOMPARE(readJson(ws + QStringLiteral("/server-state.json")).value(QStringLiteral("signal")).toString(),
+                 QStringLiteral("SIGINT"));
+        QCOMPARE(QJsonDocument::fromJson(server.readStandardOutput()).object().value(QStringLiteral("pollMs")).toInt(), 10);
+    }
+
+    void waitingJobsAreLoggedWhenTheSetChanges()
+    {
+        const QString ws = freshWorkspace();
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--poll-ms"),
+                              QStringLiteral("50"), QStringLiteral("--min-age-ms"), QStringLiteral("100")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        const QString incoming = ws + QStringLiteral("/automation/incoming");
+        // A young file (its time lies ahead) and a job scheduled a little later.
+        const QString young = writeAutomationJob(incoming, QStringLiteral("young.json"), {{"jobId", "Y"}});
+        setModified(young, QDateTime::currentDateTime().addMSecs(1200));
+        setModified(writeAutomationJob(incoming, QStringLiteral("later.json"),
+                                       {{"jobId", "L"},
+                                        {"scheduledAt", QDateTime::currentDateTimeUtc().addMSecs(2500).toString(Qt::ISODateWithMs)}}),
+                    QDateTime::currentDateTime().addSecs(-60));
+
+        QVERIFY(ServerProcess::waitFor([&] { return logEvents(ws).count(QStringLiteral("server.hotfolderClaim")) == 2; }));
+        const QStringList events = logEvents(ws);
+        // About fifty ticks went by while the jobs waited; each change of the waiting set was
+        // recorded once (a tick may fall between the two files being written).
+        const int waits = events.count(QStringLiteral("server.hotfolderWait"));
+        QVERIFY2(waits >= 1 && waits <= 2, qPrintable(events.join(',')));
+        QCOMPARE(events.size(), 1 + waits + 2);
+        const QList<QJsonObject> lines = logLines(ws);
+        QStringList reasons;
+        for (const QJsonValue &job : lines.at(waits).value(QStringLiteral("waitingJobs")).toArray())
+            reasons.append(job.toObject().value(QStringLiteral("waitingReason")).toString());
+        reasons.sort();
+        QCOMPARE(reasons, (QStringList{"fileAgeBelowMinAgeMs", "scheduledAtInFuture"}));
+        const QJsonObject firstClaim = lines.at(waits + 1);
+        QCOMPARE(firstClaim.value(QStringLiteral("claimedJobs")).toArray().first().toObject().value(QStringLiteral("jobId")).toString(),
+                 QStringLiteral("Y"));
+        QCOMPARE(firstClaim.value(QStringLiteral("waitingJobs")).toArray().size(), 1);
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), (QStringList{"later.json", "young.json"}));
+        QCOMPARE(server.stop(SIGTERM), 0);
+    }
+
+    void idleServerWritesNothing()
+    {
+        const QString ws = freshWorkspace();
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--process-processing"),
+                              QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--process-ms"), QStringLiteral("50")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        const QByteArray state = readBytes(ws + QStringLiteral("/server-state.json"));
+        const QDateTime stamp = QFileInfo(ws + QStringLiteral("/server-state.json")).lastModified();
+        QThread::msleep(600);
+        QCOMPARE(logEvents(ws), QStringList{"server.ready"});
+        QCOMPARE(readBytes(ws + QStringLiteral("/server-state.json")), state);
+        QCOMPARE(QFileInfo(ws + QStringLiteral("/server-state.json")).lastModified(), stamp);
+        QCOMPARE(server.stop(SIGTERM), 0);
+        QCOMPARE(logEvents(ws), (QStringList{"server.ready", "server.stopped"}));
+    }
+
+    void oneBadJobDoesNotStopTheServer()
+    {
+        const QString ws = freshWorkspace();
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--poll-ms"),
+                              QStringLiteral("50"), QStringLiteral("--min-age-ms"), QStringLiteral("0")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("empty.pdf"), QByteArray());
+        QVERIFY(ServerProcess::waitFor([&] { return logEvents(ws).contains(QStringLiteral("server.error")); }));
+        QCOMPARE(fileNames(ws + QStringLiteral("/print-spool/error")), QStringList{"empty.pdf.job.json"});
+        writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("next.json"), {{"jobId", "N"}});
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/processing/next.json")); }));
+        QCOMPARE(server.stop(SIGTERM), 0);
+    }
+
+    void goneWorkspaceEndsTheServer()
+    {
+        const QString ws = freshWorkspace();
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--poll-ms"),
+                              QStringLiteral("50")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        QVERIFY(QDir(ws).removeRecursively());
+        QCOMPARE(server.waitForExit(), 255);
+        QVERIFY(server.readStandardError().contains(QStringLiteral("workspace '%1' is gone.").arg(ws).toLocal8Bit()));
+    }
+
+    void servingModeStartsNoTimerOfItsOwn()
+    {
+        const QString ws = freshWorkspace();
+        setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("a.json"), {{"jobId", "A"}}),
+                    QDateTime::currentDateTime().addSecs(-60));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("abc"),
+                              QStringLiteral("--poll-ms"), QStringLiteral("50")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        const QJsonObject state = readJson(ws + QStringLiteral("/server-state.json"));
+        QCOMPARE(state.value(QStringLiteral("mode")).toString(), QStringLiteral("rest"));
+        QCOMPARE(state.value(QStringLiteral("host")).toString(), QStringLiteral("127.0.0.1"));
+        const int port = state.value(QStringLiteral("port")).toInt();
+        QVERIFY(port > 0);
+        QCOMPARE(state.value(QStringLiteral("baseUrl")).toString(), QStringLiteral("http://127.0.0.1:%1").arg(port));
+        QCOMPARE(state.value(QStringLiteral("hotFolderWatch")).toBool(true), false);
+        QVERIFY(!state.contains(QStringLiteral("pollMs")));
+
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
+        QVERIFY(socket.waitForConnected(5000));
+        QThread::msleep(300);
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"a.json"});
+        QCOMPARE(server.stop(SIGTERM), 0);
+        QCOMPARE(QJsonDocument::fromJson(server.readStandardOutput()).object().value(QStringLiteral("port")).toInt(), port);
+        QCOMPARE(logEvents(ws), (QStringList{"server.ready", "server.stopped"}));
+    }
+
+    void stopDuringARender()
+    {
+        const QString missing = missingBatchRenderer();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QString ws = freshWorkspace();
+        // Enough records that the render is still running when the signal comes, as a rule;
+        // either way no job may be left in processing and nothing may be spooled twice.
+        QJsonArray records;
+        for (int i = 0; i < 4000; ++i)
+            records.append(QJsonObject{{"orderNo", QString::number(i)}});
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--render-processing"),
+                              QStringLiteral("--batch-executable"), batchProgram(), QStringLiteral("--poll-ms"),
+                              QStringLiteral("50"), QStringLiteral("--render-ms"), QStringLiteral("50"), QStringLiteral("--min-age-ms"),
+                              QStringLiteral("0")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("big.json"),
+                           {{"jobId", "BIG"}, {"template", testDataPath(QStringLiteral("order-label.talv"))},
+                            {"printer", "P"}, {"quantity", 1}, {"data", records}});
+        QVERIFY(ServerProcess::waitFor([&] {
+            return hasChildProcess(server.processId()) || QFile::exists(ws + QStringLiteral("/automation/done/big.json"));
+        }));
+        QCOMPARE(server.stop(SIGTERM), 0);
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList());
+        const QStringList spool = fileNames(ws + QStringLiteral("/print-spool/incoming"));
+        if (QFile::exists(ws + QStringLiteral("/automation/done/big.json"))) {
+            QCOMPARE(spool.size(), 2);
+        } else {
+            QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"big.json"});
+            QCOMPARE(spool, QStringList());
+        }
+        QCOMPARE(logEvents(ws).last(), QStringLiteral("server.stopped"));
+        QVERIFY(!hasChildProcess(server.processId()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerWatch)
+#include "tst_server_watch.moc"
