@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-l10n-tools qt6-image-formats-plugins libqt6opengl6-dev
     libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev libsqliteodbc
     libzint-dev libqrencode-dev liblcms2-dev zlib1g-dev
-    cups-client cups-daemon cups-filters
+    cups cups-client cups-daemon cups-filters
     fonts-dejavu-core
     poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools liblcms2-utils
     icc-profiles-free libgs-common libgdk-pixbuf2.0-bin
