@@ -1,0 +1,63 @@
+#pragma once
+
+// Reading and checking an automation job file (format "TALV_AUTOMATION_JOB") for the batch
+// renderer. The checks follow the shared job contract rule for rule, but stop at the first
+// fault, hand back one lower-case "automation job ..." message, and need no printer.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace talv::plugins {
+class AutomationJobPatternCache;
+}
+
+namespace talv::batch {
+
+using talv::plugins::AutomationJobPatternCache;
+
+// The fields the record engine writes into records, besides those the job names.
+extern const char *const kRecordIndexField; // "talvRecordIndex"
+extern const char *const kRecordNumberField; // "talvRecordNumber"
+extern const char *const kDateField; // "talvDate"
+extern const char *const kDateTimeField; // "talvDateTime"
+extern const char *const kCopyIndexField; // "talvCopyIndex"
+extern const char *const kCopyNumberField; // "talvCopyNumber"
+
+// Reads the file and runs every check; on the first fault puts its message into error and
+// returns false. job holds the parsed object as soon as the file parses, also on a later fault.
+// Regular expressions of the job are compiled into patterns, once each, so that the record
+// engine reuses them.
+bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
+bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error);
+
+// The object checks alone, as loadAutomationJob runs them after reading the file.
+bool validateAutomationJob(const QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
+
+// The operator form ("operatorForm") and the data rules ("filters", "sort", "conditional").
+bool validateOperatorForm(const QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
+bool validateDataRules(const QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
+
+// The record range against the records left after filtering and sorting.
+bool validateSelectedAutomationData(const QJsonObject &job, const QJsonArray &prepared, QString &error);
+
+// "operatorForm"."fields", or an empty array.
+QJsonArray operatorFormFields(const QJsonObject &job);
+// The form's field names, trimmed, without empties and repeats.
+QStringList operatorRuntimeFieldNames(const QJsonObject &job);
+// Every field name that the job adds to its records, in the order the preview reports them.
+QStringList automationGeneratedFieldNames(const QJsonObject &job);
+
+// The text of object[key]: strings as they are, numbers in %g form with 6 digits, bools as
+// "true"/"false", anything else (null, arrays, objects, a missing key) as the empty text.
+QString jsonStringValue(const QJsonObject &object, const QString &key);
+
+// A whole number in the 32-bit range, else defaultValue (fractions and strings included).
+int jobInt(const QJsonObject &object, const QString &key, int defaultValue);
+// A JSON string's text, else the empty text.
+QString jobText(const QJsonObject &object, const QString &key);
+// The size of an array member; 0 for a missing key or another type.
+int jobArraySize(const QJsonObject &object, const QString &key);
+
+} // namespace talv::batch

@@ -1,0 +1,383 @@
+#include "automation/AutomationRecords.h"
+
+#include "automation/AutomationJob.h"
+
+#include <talv/plugins/AutomationJobRules.h>
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <vector>
+
+namespace talv::batch {
+
+namespace {
+
+QString valueText(const QJsonValue &value)
+{
+    return talv::plugins::automationJobStringValue(value);
+}
+
+// "{name}": one or more characters other than braces between a pair of braces.
+const QRegularExpression &fieldPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\{([^{}]+)\\}"));
+    return pattern;
+}
+
+// Two's-complement arithmetic, as a 32-bit serial counter wraps.
+int serialNumber(int start, int step, int position)
+{
+    return int(quint32(start) + quint32(step) * quint32(position));
+}
+
+QString paddedSerial(int number, int padWidth)
+{
+    QString text = QString::number(number);
+    if (text.size() < padWidth)
+        text.prepend(QString(padWidth - text.size(), QLatin1Char('0')));
+    return text;
+}
+
+// Decimal text of a count that may not fit 64 bits (copies times quantity).
+QString countText(unsigned __int128 count)
+{
+    QString digits;
+    do {
+        digits.prepend(QLatin1Char(char('0' + int(count % 10))));
+        count /= 10;
+    } while (count != 0);
+    return digits;
+}
+
+QString labelLimitMessage(unsigned __int128 labels)
+{
+    return QStringLiteral("automation job expands to %1 labels, more than the short-run limit of %2.")
+        .arg(countText(labels))
+        .arg(kAutomationLabelLimit);
+}
+
+// A cell of the merge CSV. The merge reader takes a backslash inside quotes as an escape, so
+// backslashes are doubled as well as quotes.
+void appendCsvCell(QString &line, const QString &text)
+{
+    line.append(QLatin1Char('"'));
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            line.append(c);
+        line.append(c);
+    }
+    line.append(QLatin1Char('"'));
+}
+
+} // namespace
+
+bool automationRecordMatchesFilter(
+    const QJsonObject &record, const QJsonObject &condition, AutomationJobPatternCache &patterns)
+{
+    const QString actual = jsonStringValue(record, jobText(condition, QStringLiteral("field")));
+    const QString expected = jsonStringValue(condition, QStringLiteral("value"));
+    const QJsonValue opValue = condition.value(QLatin1String("op"));
+    const QString op = opValue.isString() ? opValue.toString() : QStringLiteral("equals");
+
+    if (op == QLatin1String("equals"))
+        return actual == expected;
+    if (op == QLatin1String("notEquals"))
+        return actual != expected;
+    if (op == QLatin1String("contains"))
+        return actual.contains(expected, Qt::CaseInsensitive);
+    if (op == QLatin1String("startsWith"))
+        return actual.startsWith(expected, Qt::CaseInsensitive);
+    if (op == QLatin1String("endsWith"))
+        return actual.endsWith(expected, Qt::CaseInsensitive);
+    if (op == QLatin1String("regex"))
+        return patterns.hasMatch(expected, actual);
+    if (op == QLatin1String("nonEmpty"))
+        return !actual.trimmed().isEmpty();
+    if (op == QLatin1String("empty"))
+        return actual.trimmed().isEmpty();
+    return false;
+}
+
+QString calculatedTemplateValue(const QString &templateText, const QJsonObject &record)
+{
+    QString result = templateText;
+    QRegularExpressionMatchIterator it = fieldPattern().globalMatch(templateText);
+    // Each placeholder replaces all its occurrences in the text as it stands, so text inserted
+    // by an earlier placeholder takes part in later replacements.
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result.replace(match.captured(0), jsonStringValue(record, match.captured(1)));
+    }
+    return result;
+}
+
+QJsonArray augmentedAutomationData(const QJsonObject &job, AutomationJobPatternCache &patterns)
+{
+    // One reading of the clock for the whole job, so every record carries the same date.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString date = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString dateTime = now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+
+    const QJsonObject serial = job.value(QLatin1String("serial")).toObject();
+    const QString serialField = jobText(serial, QStringLiteral("field"));
+    const int serialStart = jobInt(serial, QStringLiteral("start"), 1);
+    const int serialStep = jobInt(serial, QStringLiteral("step"), 1);
+    const int serialPad = jobInt(serial, QStringLiteral("padWidth"), 0);
+    const QString serialPrefix = jobText(serial, QStringLiteral("prefix"));
+    const QString serialSuffix = jobText(serial, QStringLiteral("suffix"));
+
+    // The value given in "values" wins, even an empty one; else the field's default.
+    QList<QPair<QString, QJsonValue>> runtimeValues;
+    const QJsonObject formValues
+        = job.value(QLatin1String("operatorForm")).toObject().value(QLatin1String("values")).toObject();
+    const QJsonArray formFields = operatorFormFields(job);
+    for (const QJsonValue &element : formFields) {
+        const QJsonObject field = element.toObject();
+        const QString name = jobText(field, QStringLiteral("name")).trimmed();
+        if (name.isEmpty())
+            continue;
+        if (formValues.contains(name))
+            runtimeValues.append({ name, formValues.value(name) });
+        else if (field.contains(QLatin1String("default")))
+            runtimeValues.append({ name, field.value(QLatin1String("default")) });
+    }
+
+    const QJsonArray rules = job.value(QLatin1String("conditional")).toArray();
+    const QJsonObject calculated = job.value(QLatin1String("calculated")).toObject();
+    const QJsonArray data = job.value(QLatin1String("data")).toArray();
+
+    QJsonArray result;
+    for (int i = 0; i < data.size(); ++i) {
+        QJsonObject record = data.at(i).toObject();
+        for (const auto &runtime : runtimeValues)
+            record.insert(runtime.first, runtime.second);
+        record.insert(QLatin1String(kRecordIndexField), i);
+        record.insert(QLatin1String(kRecordNumberField), i + 1);
+        record.insert(QLatin1String(kDateField), date);
+        record.insert(QLatin1String(kDateTimeField), dateTime);
+        if (!serialField.isEmpty())
+            record.insert(serialField,
+                QString(serialPrefix + paddedSerial(serialNumber(serialStart, serialStep, i), serialPad)
+                    + serialSuffix));
+
+        // Later keys and later rules see what earlier ones wrote.
+        for (const QJsonValue &ruleValue : rules) {
+            const QJsonObject rule = ruleValue.toObject();
+            const QJsonArray when = rule.value(QLatin1String("when")).toArray();
+            const bool applies = std::all_of(when.begin(), when.end(), [&](const QJsonValue &condition) {
+                return automationRecordMatchesFilter(record, condition.toObject(), patterns);
+            });
+            if (!applies)
+                continue;
+            const QJsonObject set = rule.value(QLatin1String("set")).toObject();
+            for (auto it = set.constBegin(); it != set.constEnd(); ++it)
+                record.insert(it.key(), calculatedTemplateValue(valueText(it.value()), record));
+        }
+
+        for (auto it = calculated.constBegin(); it != calculated.constEnd(); ++it)
+            record.insert(it.key(), calculatedTemplateValue(valueText(it.value()), record));
+
+        result.append(record);
+    }
+    return result;
+}
+
+QJsonArray sortedAutomationData(const QJsonArray &records, const QJsonObject &job)
+{
+    const QJsonArray sort = job.value(QLatin1String("sort")).toArray();
+    if (sort.isEmpty() || records.size() < 2)
+        return records;
+
+    struct Key
+    {
+        QString field;
+        bool descending;
+    };
+    std::vector<Key> keys;
+    for (const QJsonValue &element : sort) {
+        const QJsonObject key = element.toObject();
+        const QJsonValue direction = key.value(QLatin1String("direction"));
+        keys.push_back({ jobText(key, QStringLiteral("field")),
+            direction.isString() && direction.toString().toLower() == QLatin1String("desc") });
+    }
+
+    // The texts are read once per record and key, not once per comparison.
+    const int count = int(records.size());
+    std::vector<QStringList> texts(count);
+    for (int i = 0; i < count; ++i) {
+        const QJsonObject record = records.at(i).toObject();
+        for (const Key &key : keys)
+            texts[i].append(jsonStringValue(record, key.field));
+    }
+
+    std::vector<int> order(count);
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const int compared = QString::localeAwareCompare(texts[a].at(int(k)), texts[b].at(int(k)));
+            if (compared != 0)
+                return keys[k].descending ? compared > 0 : compared < 0;
+        }
+        return false;
+    });
+
+    QJsonArray result;
+    for (const int index : order)
+        result.append(records.at(index));
+    return result;
+}
+
+QJsonArray preparedAutomationData(const QJsonObject &job, AutomationJobPatternCache &patterns)
+{
+    const QJsonArray augmented = augmentedAutomationData(job, patterns);
+    const QJsonArray filters = job.value(QLatin1String("filters")).toArray();
+    if (filters.isEmpty())
+        return sortedAutomationData(augmented, job);
+
+    QJsonArray kept;
+    for (const QJsonValue &element : augmented) {
+        const QJsonObject record = element.toObject();
+        const bool keep = std::all_of(filters.begin(), filters.end(), [&](const QJsonValue &filter) {
+            return automationRecordMatchesFilter(record, filter.toObject(), patterns);
+        });
+        if (keep)
+            kept.append(record);
+    }
+    return sortedAutomationData(kept, job);
+}
+
+QJsonArray selectedAutomationData(const QJsonObject &job)
+{
+    const QJsonArray data = job.value(QLatin1String("data")).toArray();
+    const int first = qMax(jobInt(job, QStringLiteral("recordFirst"), 1), 1);
+    const int last = qMin(jobInt(job, QStringLiteral("recordLast"), int(data.size())), int(data.size()));
+    QJsonArray result;
+    for (int number = first; number <= last; ++number)
+        result.append(data.at(number - 1));
+    return result;
+}
+
+QJsonArray expandedAutomationDataByQuantity(const QJsonArray &records, const QJsonObject &job, QString &error)
+{
+    const unsigned __int128 quantity = unsigned(qMax(jobInt(job, QStringLiteral("quantity"), 0), 0));
+    const QString name = jobText(job, QStringLiteral("quantityField")).trimmed();
+    if (name.isEmpty()) {
+        const unsigned __int128 labels = quantity * unsigned(records.size());
+        if (labels > unsigned(kAutomationLabelLimit)) {
+            error = labelLimitMessage(labels);
+            return {};
+        }
+        return records;
+    }
+
+    // Every count is read, and the total checked, before one copy is made: a count near the
+    // 32-bit limit must fail here rather than exhaust memory.
+    std::vector<int> counts;
+    counts.reserve(records.size());
+    unsigned __int128 copies = 0;
+    for (const QJsonValue &element : records) {
+        bool ok = false;
+        const int count = jsonStringValue(element.toObject(), name).toInt(&ok, 10);
+        if (!ok || count <= 0) {
+            error = QStringLiteral("automation job quantityField '%1' must contain positive integers.").arg(name);
+            return {};
+        }
+        counts.push_back(count);
+        copies += unsigned(count);
+    }
+    if (copies * quantity > unsigned(kAutomationLabelLimit)) {
+        error = labelLimitMessage(copies * quantity);
+        return {};
+    }
+
+    QJsonArray result;
+    for (int i = 0; i < records.size(); ++i) {
+        QJsonObject copy = records.at(i).toObject();
+        for (int k = 0; k < counts[i]; ++k) {
+            copy.insert(QLatin1String(kCopyIndexField), k);
+            copy.insert(QLatin1String(kCopyNumberField), k + 1);
+            result.append(copy);
+        }
+    }
+    return result;
+}
+
+QMap<QString, QString> firstAutomationRecordVariables(const QJsonArray &records)
+{
+    QMap<QString, QString> variables;
+    if (records.isEmpty() || !records.first().isObject())
+        return variables;
+    const QJsonObject record = records.first().toObject();
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+        variables.insert(it.key(), valueText(it.value()));
+    return variables;
+}
+
+QByteArray automationCsv(const QJsonArray &records, QString &error)
+{
+    QStringList columns;
+    QSet<QString> known;
+    for (const QJsonValue &element : records) {
+        if (!element.isObject()) {
+            error = QStringLiteral("automation job data records must be JSON objects.");
+            return {};
+        }
+        const QJsonObject record = element.toObject();
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+            if (!known.contains(it.key())) {
+                known.insert(it.key());
+                columns.append(it.key());
+            }
+        }
+    }
+    if (columns.isEmpty()) {
+        error = QStringLiteral("automation job data records must contain fields.");
+        return {};
+    }
+
+    // Header cells are quoted like data: a comma or quote in a field name must not shift columns.
+    QString text;
+    for (int c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            text.append(QLatin1Char(','));
+        appendCsvCell(text, columns.at(c));
+    }
+    text.append(QLatin1Char('\n'));
+    for (const QJsonValue &element : records) {
+        const QJsonObject record = element.toObject();
+        for (int c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                text.append(QLatin1Char(','));
+            appendCsvCell(text, jsonStringValue(record, columns.at(c)));
+        }
+        text.append(QLatin1Char('\n'));
+    }
+    return text.toUtf8();
+}
+
+bool writeAutomationCsv(const QJsonArray &records, QTemporaryFile &file, QString &error)
+{
+    const QByteArray bytes = automationCsv(records, error);
+    if (bytes.isEmpty())
+        return false;
+    if (!file.open()) {
+        error = QStringLiteral("could not create automation merge CSV.");
+        return false;
+    }
+    // A short write (a full disk) must not print from a cut-off record list.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("could not write automation merge CSV.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace talv::batch

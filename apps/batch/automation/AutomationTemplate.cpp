@@ -1,0 +1,101 @@
+#include "automation/AutomationTemplate.h"
+
+#include "merge/Factory.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zlib.h>
+
+namespace talv::batch {
+
+QString resolvedAutomationTemplatePath(const QString &jobPath, const QString &templatePath)
+{
+    if (QDir::isAbsolutePath(templatePath))
+        return templatePath;
+    const QString folder = QFileInfo(jobPath).path();
+    if (folder == QLatin1String("."))
+        return templatePath;
+    return folder + QLatin1Char('/') + templatePath;
+}
+
+bool gunzipAutomationTemplate(const QByteArray &data, QByteArray &out)
+{
+    z_stream stream = {};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    out.clear();
+    char buffer[64 * 1024];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer);
+        stream.avail_out = sizeof(buffer);
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_OK || status == Z_STREAM_END)
+            out.append(buffer, qsizetype(sizeof(buffer) - stream.avail_out));
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            break; // input ended before the stream did
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END;
+}
+
+QStringList automationTemplateMergePaths(const QByteArray &document, const QString &projectFolder)
+{
+    QByteArray xml = document;
+    if (xml.startsWith("\x1f\x8b")) {
+        QByteArray inflated;
+        if (!gunzipAutomationTemplate(document, inflated))
+            return {};
+        xml = inflated;
+    }
+    QDomDocument dom;
+    if (!dom.setContent(xml))
+        return {};
+    const QDomElement root = dom.documentElement();
+    // The reader takes any other version (none included) as a version-3 document, whose merge
+    // paths are used as written.
+    const bool current = root.attribute(QStringLiteral("version")) == QLatin1String("4.0");
+
+    QStringList paths;
+    for (QDomElement merge = root.firstChildElement(QStringLiteral("Merge")); !merge.isNull();
+         merge = merge.nextSiblingElement(QStringLiteral("Merge"))) {
+        const QString type = merge.attribute(QStringLiteral("type"), QStringLiteral("None"));
+        const QString src = merge.attribute(QStringLiteral("src"));
+        if (src.isEmpty() || quorvel::merge::Factory::idToType(type) != quorvel::merge::Factory::FileSource)
+            continue;
+        paths.append(current ? QDir::cleanPath(QDir(projectFolder).absoluteFilePath(src)) : src);
+    }
+    return paths;
+}
+
+bool checkAutomationTemplateFiles(const QString &templatePath, QString &error)
+{
+    const QFileInfo info(templatePath);
+    if (!info.exists())
+        return true;
+    if (!info.isFile()) {
+        error = QStringLiteral("automation job template '%1' is not a regular file.").arg(templatePath);
+        return false;
+    }
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the reader says why
+    const QString folder = QFileInfo(info.canonicalFilePath()).absolutePath();
+    const QStringList mergePaths = automationTemplateMergePaths(file.readAll(), folder);
+    for (const QString &path : mergePaths) {
+        const QFileInfo merge(path);
+        if (merge.exists() && !merge.isFile()) {
+            error = QStringLiteral("automation job template merge source '%1' is not a regular file.").arg(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace talv::batch
