@@ -1,0 +1,127 @@
+#include "BatchRun.h"
+
+#include "BatchCommandLine.h"
+#include "ProjectMode.h"
+
+#include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "model/Settings.h"
+#include "model/Version.h"
+#include "templates/Db.h"
+#include "templates/FileUtil.h"
+
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace talv::batch {
+
+namespace {
+
+const QString APPLICATION_NAME = QStringLiteral("talv-label-batch");
+
+// Text, images and printing need a Qt platform; a headless machine has no display to open.
+void chooseHeadlessPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+void installTranslators(QCoreApplication &app, std::vector<std::unique_ptr<QTranslator>> &translators)
+{
+    const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString appDir = quorvel::model::FileUtil::translationsDir().canonicalPath();
+    const struct
+    {
+        const char *name;
+        const QString &dir;
+    } catalogues[] = { { "qt", qtDir }, { "quorvel", appDir }, { "templates", appDir } };
+    for (const auto &c : catalogues) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QLocale::system(), QString::fromLatin1(c.name), QStringLiteral("_"), c.dir)) {
+            app.installTranslator(translator.get());
+            translators.push_back(std::move(translator));
+        }
+    }
+}
+
+// The checks made before the mode is chosen; the first failure ends the run.
+bool checkOptions(const BatchOptions &options, QMap<QString, QString> *definitions)
+{
+    if (options.spoolDirSet && options.printerSet) {
+        qWarning() << "Error: --file-spool-dir cannot be combined with --printer.";
+        return false;
+    }
+    if (options.spoolDirSet && options.output == QStringLiteral("-")) {
+        qWarning() << "Error: --file-spool-dir cannot spool output written to stdout.";
+        return false;
+    }
+    if (options.automationPreview && !options.automationJobSet) {
+        qWarning() << "Error: --automation-preview requires --automation-job.";
+        return false;
+    }
+    QString bad;
+    if (!parseDefinitions(options.defines, definitions, &bad)) {
+        qWarning() << "Error: bad variable definition: " << bad;
+        return false;
+    }
+    return true;
+}
+
+void initCore()
+{
+    quorvel::model::Settings::init();
+    quorvel::model::Db::init();
+    quorvel::merge::Factory::init();
+    quorvel::barcode::Backends::init();
+}
+
+} // namespace
+
+int batchMain(int argc, char *argv[])
+{
+    chooseHeadlessPlatform();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(quorvel::model::Version::ORGANIZATION_NAME);
+    QCoreApplication::setOrganizationDomain(quorvel::model::Version::ORGANIZATION_DOMAIN);
+    QCoreApplication::setApplicationName(APPLICATION_NAME);
+    QCoreApplication::setApplicationVersion(quorvel::model::Version::LONG_STRING);
+
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    installTranslators(app, translators);
+
+    QCommandLineParser parser;
+    declareOptions(parser);
+    parser.process(app);
+    const BatchOptions options = readOptions(parser);
+
+    if (options.detailedVersion) {
+        const QByteArray report = quorvel::model::Version::details().toUtf8() + '\n';
+        std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
+    QMap<QString, QString> definitions;
+    if (!checkOptions(options, &definitions)) {
+        return -1;
+    }
+
+    initCore();
+    if (options.automationJobSet) {
+        // Automation jobs are a mode of their own that this build does not have yet.
+        qWarning() << "Error: --automation-job is not supported by this build.";
+        return -1;
+    }
+    return runProjectMode(options, definitions);
+}
+
+} // namespace talv::batch

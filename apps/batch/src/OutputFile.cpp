@@ -1,0 +1,64 @@
+#include "OutputFile.h"
+
+#include "BatchCommandLine.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace talv::batch {
+
+OutputFile::OutputFile(const QString &outputName)
+    : mOutputName(outputName)
+    , mWritePath(outputName)
+{
+    const QFileInfo info(outputName);
+    // /dev/stdout may resolve to a regular file when output is redirected; it is still a stream.
+    const bool stream = outputName == STDOUT_FILENAME || (info.exists() && !info.isFile() && !info.isDir());
+    if (!stream) {
+        mWritePath = outputName + QStringLiteral(".tmp");
+    }
+}
+
+OutputFile::~OutputFile()
+{
+    discard();
+}
+
+bool OutputFile::commit(QString *error)
+{
+    if (mDone) {
+        return true;
+    }
+    if (isDirect()) {
+        mDone = true;
+        return true;
+    }
+    const QFileInfo written(mWritePath);
+    if (!written.isFile() || written.size() <= 0) {
+        *error = written.exists() ? QStringLiteral("output file is empty:")
+                                  : QStringLiteral("output file was not written:");
+        discard();
+        return false;
+    }
+    // rename(2) replaces an existing output in one step.
+    if (std::rename(QFile::encodeName(mWritePath).constData(), QFile::encodeName(mOutputName).constData())
+        != 0) {
+        *error = QStringLiteral("could not replace output file:");
+        discard();
+        return false;
+    }
+    mDone = true;
+    return true;
+}
+
+void OutputFile::discard()
+{
+    if (!mDone && !isDirect()) {
+        QFile::remove(mWritePath);
+    }
+    mDone = true;
+}
+
+} // namespace talv::batch
