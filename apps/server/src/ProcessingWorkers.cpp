@@ -18,6 +18,8 @@
 #include <QUuid>
 
 #include <cmath>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace talv {
 namespace server {
@@ -55,8 +57,9 @@ RunEnd waitForBatch(QProcess *process)
         if (process->waitForFinished(100) || process->state() == QProcess::NotRunning)
             return RunEnd::Finished;
         if (ShutdownSignals::isStopRequested()) {
+            // Quick enough for a caller that kills the server a few seconds after asking it to stop.
             process->terminate();
-            if (!process->waitForFinished(10000)) {
+            if (!process->waitForFinished(2000)) {
                 process->kill();
                 process->waitForFinished(kRenderKillWaitMs);
             }
@@ -285,6 +288,9 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         QProcess batch;
         batch.setProcessChannelMode(QProcess::SeparateChannels);
         batch.setStandardInputFile(QProcess::nullDevice());
+        // A server killed outright takes its render with it, rather than leaving it to spool
+        // a job that is still in processing and will be rendered again.
+        batch.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         batch.start(program, {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), output,
                               QStringLiteral("--file-spool-dir"), spoolIncoming});
         const RunEnd end = waitForBatch(&batch);

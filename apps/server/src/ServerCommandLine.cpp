@@ -83,7 +83,7 @@ QString defaultFor(const OptionRow &row)
 
 } // namespace
 
-ServerCommandLine::ServerCommandLine()
+ServerCommandLine::ServerCommandLine(const QList<QCommandLineOption> &extraOptions)
 {
     m_parser.setApplicationDescription(QStringLiteral("TALV Label Server headless automation front-end"));
     m_parser.addHelpOption();
@@ -100,6 +100,8 @@ ServerCommandLine::ServerCommandLine()
         }
         m_parser.addOption(QCommandLineOption(names, help, QString::fromLatin1(row.valueName), defaultFor(row)));
     }
+    for (const QCommandLineOption &option : extraOptions)
+        m_parser.addOption(option);
 }
 
 void ServerCommandLine::process(const QCoreApplication &application)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 
 class QCoreApplication;
@@ -8,12 +10,12 @@ class QCoreApplication;
 namespace talv {
 namespace server {
 
-// The options of talv-label-server, declared from one table in their help order. Options are
-// looked up by their long name.
+// The options of talv-label-server, declared from one table in their help order, then any
+// options a layer over the server adds. Options are looked up by their long name.
 class ServerCommandLine
 {
 public:
-    ServerCommandLine();
+    explicit ServerCommandLine(const QList<QCommandLineOption> &extraOptions = {});
 
     // Parses the application's arguments; help, version and parser errors end the process
     // (status 0 for help and version, 1 for an unknown option or a missing value).

@@ -12,6 +12,7 @@
 #include "ShutdownSignals.h"
 #include "WorkerTimers.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -344,7 +345,8 @@ bool runRestServer(QCoreApplication &application, const QString &workspace, cons
                    const QString &portText, bool watchHotFolders, int pollMs, int minAgeMs,
                    bool processWorker, int processMs, bool renderWorker, int renderMs,
                    const QString &batchExecutable, bool dispatchWorker, int dispatchMs,
-                   const ConnectionHandler &connectionHandler, QString *error)
+                   const ConnectionHandler &connectionHandler, const QCommandLineParser &options,
+                   QString *error)
 {
     // Only a numeric address: a name would be looked up, and a null address means every interface.
     const QHostAddress address(host);
@@ -364,6 +366,19 @@ bool runRestServer(QCoreApplication &application, const QString &workspace, cons
     if (!server.listen(address, static_cast<quint16>(port))) {
         *error = server.errorString();
         return false;
+    }
+    // No event is handled before the loop runs, so wiring the connections now is the same as
+    // wiring them after the start state is out; a refusal here records nothing.
+    if (connectionHandler) {
+        if (!connectionHandler(&server, workspace, batchExecutable, options, error))
+            return false;
+    } else {
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                socket->close();
+                socket->deleteLater();
+            }
+        });
     }
 
     WorkerSettings settings;
@@ -391,16 +406,6 @@ bool runRestServer(QCoreApplication &application, const QString &workspace, cons
     if (!announce(workspace, state, error))
         return false;
 
-    if (connectionHandler) {
-        connectionHandler(&server, workspace, batchExecutable);
-    } else {
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
-            while (QTcpSocket *socket = server.nextPendingConnection()) {
-                socket->close();
-                socket->deleteLater();
-            }
-        });
-    }
     WorkerTimers timers(workspace);
     startWorkerTimers(&timers, settings, watchHotFolders);
     if (g_signals)
@@ -413,14 +418,14 @@ bool runRestServer(QCoreApplication &application, const QString &workspace, cons
     return true;
 }
 
-int serverMain(int argc, char *argv[], const ConnectionHandler &connectionHandler)
+int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
 {
     selectHeadlessPlatform();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("talv-label-server"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
 
-    ServerCommandLine options;
+    ServerCommandLine options(extensions.options);
     options.process(application);
 
     const QString workspace = options.value(QStringLiteral("workspace"));
@@ -456,7 +461,7 @@ int serverMain(int argc, char *argv[], const ConnectionHandler &connectionHandle
                            options.value(QStringLiteral("port")), watch, settings.pollMs, settings.minAgeMs,
                            settings.processWorker, settings.processMs, settings.renderWorker, settings.renderMs,
                            settings.batchExecutable, settings.dispatchWorker, settings.dispatchMs,
-                           connectionHandler, &error)) {
+                           extensions.connectionHandler, options.parser(), &error)) {
             writeFailureLine(error);
             status = -1;
         }
