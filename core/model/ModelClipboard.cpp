@@ -1,0 +1,196 @@
+// The document's clipboard operations (declared in Model.h): copied objects travel as the
+// project format's object stream; images, image files and plain text from other programs paste
+// as new objects.
+
+#include "model/Model.h"
+
+#include "model/ModelImageObject.h"
+#include "model/ModelObject.h"
+#include "model/ModelTextObject.h"
+#include "model/RegularFile_p.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QMimeData>
+#include <QUrl>
+
+#include <cmath>
+
+#if __has_include("format/XmlLabelParser.h") && __has_include("format/XmlLabelVidavav.h")
+#include "format/XmlLabelParser.h"
+#include "format/XmlLabelVidavav.h"
+#define QUORVEL_HAS_OBJECT_STREAM 1
+#else
+#define QUORVEL_HAS_OBJECT_STREAM 0
+#endif
+
+namespace quorvel::model {
+
+const QString Model::MIME_TYPE = QStringLiteral("application/x-quorvel-objects");
+
+namespace {
+
+const Distance pasteStep = Distance::pt(10);
+
+QClipboard *clipboard()
+{
+    return QGuiApplication::clipboard();
+}
+
+bool hasObjectStream()
+{
+    return QUORVEL_HAS_OBJECT_STREAM;
+}
+
+[[maybe_unused]] void warnNoObjectStream(const char *operation)
+{
+    qWarning().noquote() << QStringLiteral("%1: copying label objects is not available in this build "
+                                           "(no object stream reader and writer).")
+                                .arg(QLatin1String(operation));
+}
+
+// Steps the next pasted image on and wraps it back into the label; a label without size has
+// nothing to wrap into, so the position just steps on.
+Distance nextPastePosition(Distance position, Distance labelSize)
+{
+    const Distance next = position + pasteStep;
+    if (labelSize.pt() <= 0)
+        return next;
+    return Distance::pt(std::fmod(next.pt(), labelSize.pt()));
+}
+
+QImage readImage(const QString &path)
+{
+    QFile file;
+    if (!openRegularFile(path, file))
+        return QImage();
+    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
+    return reader.read();
+}
+
+} // namespace
+
+void Model::copySelection()
+{
+    const QList<ModelObject *> selection = getSelection();
+    if (selection.isEmpty())
+        return;
+#if QUORVEL_HAS_OBJECT_STREAM
+    auto *mimeData = new QMimeData;
+    mimeData->setData(MIME_TYPE, XmlLabelVidavav::serializeObjects(selection, this));
+    clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
+#else
+    warnNoObjectStream("Model::copySelection");
+#endif
+}
+
+void Model::cutSelection()
+{
+    // Deleting what could not be copied would lose it.
+    if (!hasObjectStream()) {
+        warnNoObjectStream("Model::cutSelection");
+        return;
+    }
+    copySelection();
+    deleteSelection();
+}
+
+bool Model::canPaste() const
+{
+    const QMimeData *mimeData = clipboard()->mimeData(QClipboard::Clipboard);
+    if (!mimeData)
+        return false;
+    return (hasObjectStream() && mimeData->hasFormat(MIME_TYPE)) || mimeData->hasUrls()
+        || mimeData->hasImage() || mimeData->hasText();
+}
+
+void Model::paste(const Point &point)
+{
+    const QMimeData *mimeData = clipboard()->mimeData(QClipboard::Clipboard);
+    if (!mimeData)
+        return;
+    if (hasObjectStream() && mimeData->hasFormat(MIME_TYPE))
+        pasteAsNativeObjects(mimeData, point);
+    else if (mimeData->hasUrls())
+        pasteAsUrls(mimeData, point);
+    else if (mimeData->hasImage())
+        pasteAsImage(mimeData, point);
+    else if (mimeData->hasText())
+        pasteAsText(mimeData, point);
+}
+
+void Model::pasteAsNativeObjects(const QMimeData *mimeData, const Point &point)
+{
+#if QUORVEL_HAS_OBJECT_STREAM
+    const QList<ModelObject *> objects = XmlLabelParser::deserializeObjects(mimeData->data(MIME_TYPE), this);
+    unselectAll();
+    for (ModelObject *object : objects) {
+        object->setPositionRelative(point.x(), point.y());
+        addObject(object);
+        selectObject(object);
+    }
+#else
+    Q_UNUSED(mimeData)
+    Q_UNUSED(point)
+    warnNoObjectStream("Model::pasteAsNativeObjects");
+#endif
+}
+
+void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
+{
+    Distance x = point.x();
+    Distance y = point.y();
+    unselectAll();
+    for (const QUrl &url : mimeData->urls()) {
+        if (!url.isLocalFile()) {
+            qWarning() << "Cannot paste" << url.toString() << ": currently unsupported file location.";
+            continue;
+        }
+        const QString path = url.toLocalFile();
+        const QImage image = readImage(path);
+        if (image.isNull()) {
+            qWarning() << "Cannot paste" << path << ": does not exist or currently unsupported file type.";
+            continue;
+        }
+        auto *object = new ModelImageObject;
+        object->setImage(path, image);
+        object->setSize(object->naturalSize());
+        object->setPosition(x, y);
+        addObject(object);
+        selectObject(object);
+        x = nextPastePosition(x, w());
+        y = nextPastePosition(y, h());
+    }
+}
+
+void Model::pasteAsImage(const QMimeData *mimeData, const Point &point)
+{
+    const QImage image = qvariant_cast<QImage>(mimeData->imageData());
+    if (image.isNull())
+        return;
+    auto *object = new ModelImageObject;
+    object->setImage(image);
+    object->setSize(object->naturalSize());
+    object->setPosition(point.x(), point.y());
+    addObject(object);
+    unselectAll();
+    selectObject(object);
+}
+
+void Model::pasteAsText(const QMimeData *mimeData, const Point &point)
+{
+    auto *object = new ModelTextObject;
+    object->setText(mimeData->text());
+    object->setSize(object->naturalSize());
+    object->setPosition(point.x(), point.y());
+    addObject(object);
+    unselectAll();
+    selectObject(object);
+}
+
+} // namespace quorvel::model

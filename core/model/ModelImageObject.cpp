@@ -1,0 +1,400 @@
+#include "model/ModelImageObject.h"
+
+#include "model/Model.h"
+#include "model/RegularFile_p.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSvgRenderer>
+
+namespace quorvel::model {
+
+namespace {
+
+const Distance pad = Distance::pt(2);
+const QColor fillColor(224, 224, 224);
+const QColor labelColor(102, 102, 102);
+
+bool currentFolderFallbackEnabled = false;
+
+const QImage &defaultImage()
+{
+    // Null when the program carries no such resource; the placeholder is then its label alone.
+    static const QImage image(QStringLiteral(":images/checkerboard.png"));
+    return image;
+}
+
+bool isValidSvg(const QByteArray &svg)
+{
+    return !svg.isEmpty() && QSvgRenderer(svg).isValid();
+}
+
+QRectF frameRect(Distance w, Distance h)
+{
+    return QRectF(0, 0, w.pt(), h.pt());
+}
+
+// The image's silhouette in the colour: colour's red, green and blue everywhere, the colour's
+// alpha scaled by each pixel's alpha.
+QImage shadowImage(const QImage &image, const QColor &color)
+{
+    QImage shadow = image.convertToFormat(QImage::Format_ARGB32);
+    const int shadowAlpha = color.alpha();
+    const QRgb rgb = color.rgb() & 0x00ffffff;
+    for (int y = 0; y < shadow.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
+        for (int x = 0; x < shadow.width(); ++x) {
+            const int alpha = (shadowAlpha * qAlpha(line[x])) / 255;
+            line[x] = (QRgb(alpha) << 24) | rgb;
+        }
+    }
+    return shadow;
+}
+
+} // namespace
+
+ModelImageObject::ModelImageObject()
+{
+    setupBoxHandles();
+    setLockAspectRatio(true);
+}
+
+ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+    const TextNode &filenameNode, const QTransform &matrix, bool shadowState, Distance shadowX,
+    Distance shadowY, double shadowOpacity, const ColorNode &shadowColorNode, const QString &baseDir)
+    : ModelObject(
+        x0, y0, w, h, lockAspectRatio, matrix, shadowState, shadowX, shadowY, shadowOpacity, shadowColorNode)
+    , mFilenameNode(filenameNode)
+    , mBaseDir(baseDir)
+{
+    setupBoxHandles();
+    loadImage();
+}
+
+ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+    const QString &filename, const QImage &image, const QTransform &matrix, bool shadowState,
+    Distance shadowX, Distance shadowY, double shadowOpacity, const ColorNode &shadowColorNode)
+    : ModelObject(
+        x0, y0, w, h, lockAspectRatio, matrix, shadowState, shadowX, shadowY, shadowOpacity, shadowColorNode)
+    , mFilenameNode(false, filename)
+    , mImage(image)
+{
+    setupBoxHandles();
+}
+
+ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+    const QString &filename, const QByteArray &svg, const QTransform &matrix, bool shadowState,
+    Distance shadowX, Distance shadowY, double shadowOpacity, const ColorNode &shadowColorNode)
+    : ModelObject(
+        x0, y0, w, h, lockAspectRatio, matrix, shadowState, shadowX, shadowY, shadowOpacity, shadowColorNode)
+    , mFilenameNode(false, filename)
+{
+    setupBoxHandles();
+    if (isValidSvg(svg))
+        mSvg = svg;
+}
+
+ModelImageObject::ModelImageObject(const ModelImageObject *object)
+    : ModelObject(object)
+    , mFilenameNode(object->mFilenameNode)
+    , mImage(object->mImage)
+    , mSvg(object->mSvg)
+    , mBaseDir(object->mBaseDir)
+{ }
+
+ModelObject *ModelImageObject::clone() const
+{
+    return new ModelImageObject(this);
+}
+
+Size ModelImageObject::naturalSize() const
+{
+    if (!mImage.isNull())
+        return Size(Distance::pt(mImage.width()), Distance::pt(mImage.height()));
+    if (!mSvg.isEmpty()) {
+        const QSize size = QSvgRenderer(mSvg).defaultSize();
+        return Size(Distance::pt(size.width()), Distance::pt(size.height()));
+    }
+    return Size(Distance::pt(72), Distance::pt(72));
+}
+
+TextNode ModelImageObject::filenameNode() const
+{
+    return mFilenameNode;
+}
+
+void ModelImageObject::setFilenameNode(const TextNode &filenameNode)
+{
+    if (filenameNode == mFilenameNode)
+        return;
+    mFilenameNode = filenameNode;
+    loadImage();
+    emit changed();
+}
+
+const QImage &ModelImageObject::image() const
+{
+    return mImage;
+}
+
+void ModelImageObject::setImage(const QImage &image)
+{
+    if (image.isNull())
+        return;
+    setImage(imageName(image), image);
+}
+
+void ModelImageObject::setImage(const QString &name, const QImage &image)
+{
+    if (image.isNull())
+        return;
+    mSvg.clear();
+    mImage = image;
+    mFilenameNode = TextNode(false, name);
+    emit changed();
+}
+
+const QByteArray &ModelImageObject::svg() const
+{
+    return mSvg;
+}
+
+void ModelImageObject::setSvg(const QString &name, const QByteArray &svg)
+{
+    if (svg.isEmpty())
+        return;
+    mImage = QImage();
+    mSvg.clear();
+    if (isValidSvg(svg))
+        mSvg = svg;
+    mFilenameNode = TextNode(false, name);
+    emit changed();
+}
+
+QString ModelImageObject::imageName(const QImage &image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const qint32 header[] = { image.width(), image.height(), qint32(image.format()) };
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(header), sizeof header));
+    const QList<QRgb> colors = image.colorTable();
+    hash.addData(QByteArrayView(
+        reinterpret_cast<const char *>(colors.constData()), colors.size() * qsizetype(sizeof(QRgb))));
+    // Row by row: the padding at the end of each scan line is not part of the picture.
+    const qsizetype rowBytes = (qsizetype(image.width()) * image.depth() + 7) / 8;
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes));
+    return QStringLiteral("%image_%1%").arg(QString::fromLatin1(hash.result().toHex()));
+}
+
+void ModelImageObject::setCurrentFolderFallback(bool enabled)
+{
+    currentFolderFallbackEnabled = enabled;
+}
+
+bool ModelImageObject::currentFolderFallback()
+{
+    return currentFolderFallbackEnabled;
+}
+
+QString ModelImageObject::baseDir() const
+{
+    if (const auto *model = qobject_cast<const Model *>(parent()))
+        return model->dirPath();
+    if (!mBaseDir.isEmpty())
+        return mBaseDir;
+    return QDir::currentPath();
+}
+
+void ModelImageObject::setBaseDir(const QString &dir)
+{
+    mBaseDir = dir;
+}
+
+QString ModelImageObject::resolve(const QString &fileName, QStringList *candidates) const
+{
+    if (QFileInfo(fileName).isAbsolute()) {
+        candidates->append(fileName);
+    } else {
+        const QString base = baseDir();
+        candidates->append(QDir(base).filePath(fileName));
+        if (currentFolderFallbackEnabled && QDir(base) != QDir::current())
+            candidates->append(QDir::current().filePath(fileName));
+    }
+    for (const QString &candidate : *candidates) {
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+bool ModelImageObject::readImageFile(const QString &fileName, QImage &image, QByteArray &svg) const
+{
+    image = QImage();
+    svg.clear();
+    if (fileName.isEmpty())
+        return false;
+
+    QStringList candidates;
+    const QString path = resolve(fileName, &candidates);
+    if (path.isEmpty())
+        return false;
+    QFile file;
+    if (!openRegularFile(path, file))
+        return false;
+
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
+        svg = file.readAll();
+        if (!isValidSvg(svg))
+            svg.clear();
+    } else {
+        QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
+        image = reader.read();
+    }
+    return !image.isNull() || !svg.isEmpty();
+}
+
+void ModelImageObject::loadImage()
+{
+    mImage = QImage();
+    mSvg.clear();
+    if (mFilenameNode.isField())
+        return;
+    if (!readImageFile(mFilenameNode.data(), mImage, mSvg))
+        return;
+
+    double cw = 0;
+    double ch = 0;
+    if (!mSvg.isEmpty()) {
+        const QRectF box = QSvgRenderer(mSvg).viewBoxF();
+        cw = box.width();
+        ch = box.height();
+    } else {
+        cw = mImage.width();
+        ch = mImage.height();
+    }
+    if (cw == 0)
+        return;
+    const double r = ch / cw;
+    if (r == 0)
+        return;
+    // Fit inside the current rectangle with the content's proportions, silently: this is part
+    // of reading the content, not an edit.
+    const QSignalBlocker blocker(this);
+    if (h() > r * w())
+        setSize(w(), r * w());
+    else
+        setSize(h() / r, h());
+}
+
+void ModelImageObject::drawPlaceHolder(QPainter *painter) const
+{
+    const QRectF rect = frameRect(w(), h());
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!defaultImage().isNull())
+        painter->drawImage(rect, defaultImage());
+    painter->restore();
+
+    if (w() <= 6 * pad || h() <= 4 * pad)
+        return;
+
+    const QString label
+        = mFilenameNode.isField() ? QStringLiteral("${%1}").arg(mFilenameNode.data()) : tr("No image");
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSizeF(6);
+    QRectF textRect = QFontMetricsF(font, painter->device()).boundingRect(label);
+    const double maxW = (w() - 2 * pad).pt();
+    const double maxH = (h() - 2 * pad).pt();
+    if (textRect.width() > maxW || textRect.height() > maxH) {
+        font.setPointSizeF(6 * std::min(maxH / textRect.height(), maxW / textRect.width()));
+        textRect = QFontMetricsF(font, painter->device()).boundingRect(label);
+    }
+    const double tw = textRect.width();
+    const double th = textRect.height();
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fillColor);
+    painter->drawRect(QRectF((w().pt() - tw) / 2 - pad.pt(), (h().pt() - th) / 2 - pad.pt(),
+        tw + 2 * pad.pt(), th + 2 * pad.pt()));
+    painter->setFont(font);
+    painter->setPen(labelColor);
+    painter->drawText(rect, Qt::AlignCenter, label);
+    painter->restore();
+}
+
+void ModelImageObject::drawContent(QPainter *painter, const QImage &image, const QByteArray &svg) const
+{
+    const QRectF rect = frameRect(w(), h());
+    if (!image.isNull()) {
+        painter->drawImage(rect, image);
+    } else if (!svg.isEmpty()) {
+        QSvgRenderer renderer(svg);
+        renderer.render(painter, rect);
+    }
+}
+
+void ModelImageObject::drawObject(
+    QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const
+{
+    const bool hasContent = !mImage.isNull() || !mSvg.isEmpty();
+    if (inEditor && (mFilenameNode.isField() || !hasContent)) {
+        drawPlaceHolder(painter);
+        return;
+    }
+    if (hasContent) {
+        drawContent(painter, mImage, mSvg);
+        return;
+    }
+    if (mFilenameNode.isField()) {
+        QImage image;
+        QByteArray svg;
+        if (readImageFile(mFilenameNode.text(record, variables).trimmed(), image, svg))
+            drawContent(painter, image, svg);
+    }
+}
+
+void ModelImageObject::drawShadowOf(QPainter *painter, const QImage &image, const QColor &color) const
+{
+    const QRectF rect = frameRect(w(), h());
+    if (!image.isNull() && image.hasAlphaChannel() && image.depth() == 32) {
+        painter->drawImage(rect, shadowImage(image, color));
+    } else {
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRect(rect);
+        painter->restore();
+    }
+}
+
+void ModelImageObject::drawShadow(
+    QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const
+{
+    const QColor color = shadowColor(record, variables);
+
+    if (!mImage.isNull() || !mSvg.isEmpty() || inEditor) {
+        drawShadowOf(painter, mImage, color);
+        return;
+    }
+    QImage image;
+    QByteArray svg;
+    if (readImageFile(mFilenameNode.text(record, variables).trimmed(), image, svg))
+        drawShadowOf(painter, image, color);
+}
+
+QPainterPath ModelImageObject::hoverPath(double) const
+{
+    QPainterPath path;
+    path.addRect(frameRect(w(), h()));
+    return path;
+}
+
+} // namespace quorvel::model

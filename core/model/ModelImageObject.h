@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/ModelObject.h"
+#include "model/TextNode.h"
+
+#include <QByteArray>
+#include <QImage>
+
+namespace quorvel::model {
+
+// A raster image or an SVG drawing, stretched to the object's rectangle. The content comes from
+// a file named by a literal or a merge field, or is held embedded under a literal name.
+class ModelImageObject : public ModelObject
+{
+    Q_OBJECT
+
+public:
+    ModelImageObject();
+    // Reads the file of a literal node at once; a field node is read per record when drawing.
+    // Relative names resolve against the document's folder; baseDir stands in for it while the
+    // object is not yet in a document (a project reader passes the project's folder).
+    ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+        const TextNode &filenameNode, const QTransform &matrix, bool shadowState, Distance shadowX,
+        Distance shadowY, double shadowOpacity, const ColorNode &shadowColorNode,
+        const QString &baseDir = QString());
+    // Embedded content: stored under the name, nothing is read and the size is kept.
+    ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+        const QString &filename, const QImage &image, const QTransform &matrix, bool shadowState,
+        Distance shadowX, Distance shadowY, double shadowOpacity, const ColorNode &shadowColorNode);
+    // SVG bytes that do not parse are dropped; the name is kept.
+    ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+        const QString &filename, const QByteArray &svg, const QTransform &matrix, bool shadowState,
+        Distance shadowX, Distance shadowY, double shadowOpacity, const ColorNode &shadowColorNode);
+    explicit ModelImageObject(const ModelImageObject *object);
+
+    ModelObject *clone() const override;
+    Size naturalSize() const override;
+
+    TextNode filenameNode() const override;
+    void setFilenameNode(const TextNode &filenameNode) override;
+
+    const QImage &image() const override;
+    // Names the image "%image_<content hash>%": one name per distinct content, so two different
+    // pasted images never share an embedded file.
+    void setImage(const QImage &image) override;
+    void setImage(const QString &name, const QImage &image) override;
+    const QByteArray &svg() const override;
+    void setSvg(const QString &name, const QByteArray &svg) override;
+
+    // Reads a raster image, or an SVG for a name whose suffix is "svg" in any case. Only regular
+    // files are opened, so a FIFO or a device named by merge data cannot block a render.
+    bool readImageFile(const QString &fileName, QImage &image, QByteArray &svg) const;
+    // The folder relative names resolve against: the document's, else the base folder, else the
+    // current folder.
+    QString baseDir() const;
+    void setBaseDir(const QString &dir);
+
+    // The embedded name of an image: "%image_%1%" with the SHA-256 of its size, format, colour
+    // table and pixels.
+    static QString imageName(const QImage &image);
+    // The designer also looks for relative names in the current folder after the project's.
+    static void setCurrentFolderFallback(bool enabled);
+    static bool currentFolderFallback();
+
+    void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
+        const Variables &variables) const override;
+    void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
+        const Variables &variables) const override;
+    QPainterPath hoverPath(double scale) const override;
+
+private:
+    void loadImage();
+    void drawPlaceHolder(QPainter *painter) const;
+    void drawContent(QPainter *painter, const QImage &image, const QByteArray &svg) const;
+    void drawShadowOf(QPainter *painter, const QImage &image, const QColor &color) const;
+    QString resolve(const QString &fileName, QStringList *candidates) const;
+
+    TextNode mFilenameNode;
+    QImage mImage;
+    QByteArray mSvg;
+    QString mBaseDir;
+};
+
+} // namespace quorvel::model

@@ -1,0 +1,438 @@
+#include "model/ModelTextObject.h"
+
+#include "merge/Record.h"
+#include "model/Variables.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace quorvel::model {
+
+namespace {
+
+const double margin = 3; // points on every side
+
+// Fit tests compare sizes that went through the layout engine's fixed-point arithmetic.
+const double fitTolerance = 1.0 / 64;
+
+QTextDocument *plainDocument(const QString &string)
+{
+    auto *document = new QTextDocument;
+    document->setPlainText(string);
+    return document;
+}
+
+} // namespace
+
+ModelTextObject::ModelTextObject()
+    : mTextColorNode(QColor(Qt::black))
+{
+    setupBoxHandles();
+}
+
+ModelTextObject::ModelTextObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+    const QString &text, const QString &fontFamily, double fontSize, QFont::Weight fontWeight, bool italic,
+    bool underline, const ColorNode &textColorNode, Qt::Alignment hAlign, Qt::Alignment vAlign,
+    QTextOption::WrapMode wrapMode, double lineSpacing, bool autoShrink, const QTransform &matrix,
+    bool shadowState, Distance shadowX, Distance shadowY, double shadowOpacity,
+    const ColorNode &shadowColorNode)
+    : ModelObject(
+        x0, y0, w, h, lockAspectRatio, matrix, shadowState, shadowX, shadowY, shadowOpacity, shadowColorNode)
+    , mText(text)
+    , mFontFamily(fontFamily)
+    , mFontSize(fontSize)
+    , mFontWeight(fontWeight)
+    , mFontItalicFlag(italic)
+    , mFontUnderlineFlag(underline)
+    , mTextColorNode(textColorNode)
+    , mTextHAlign(hAlign)
+    , mTextVAlign(vAlign)
+    , mTextWrapMode(wrapMode)
+    , mTextLineSpacing(lineSpacing)
+    , mTextAutoShrink(autoShrink)
+{
+    setupBoxHandles();
+    update();
+}
+
+ModelTextObject::ModelTextObject(const ModelTextObject *object)
+    : ModelObject(object)
+    , mText(object->mText)
+    , mFontFamily(object->mFontFamily)
+    , mFontSize(object->mFontSize)
+    , mFontWeight(object->mFontWeight)
+    , mFontItalicFlag(object->mFontItalicFlag)
+    , mFontUnderlineFlag(object->mFontUnderlineFlag)
+    , mTextColorNode(object->mTextColorNode)
+    , mTextHAlign(object->mTextHAlign)
+    , mTextVAlign(object->mTextVAlign)
+    , mTextWrapMode(object->mTextWrapMode)
+    , mTextLineSpacing(object->mTextLineSpacing)
+    , mTextAutoShrink(object->mTextAutoShrink)
+{
+    update();
+}
+
+ModelTextObject::~ModelTextObject()
+{
+    clearEditorLayouts();
+}
+
+ModelObject *ModelTextObject::clone() const
+{
+    return new ModelTextObject(this);
+}
+
+QString ModelTextObject::text() const
+{
+    return mText.toString();
+}
+
+void ModelTextObject::setText(const QString &text)
+{
+    if (text == mText.toString())
+        return;
+    mText = RawText(text);
+    update();
+    emit changed();
+}
+
+QString ModelTextObject::fontFamily() const
+{
+    return mFontFamily;
+}
+
+void ModelTextObject::setFontFamily(const QString &fontFamily)
+{
+    if (fontFamily == mFontFamily)
+        return;
+    mFontFamily = fontFamily;
+    update();
+    emit changed();
+}
+
+double ModelTextObject::fontSize() const
+{
+    return mFontSize;
+}
+
+void ModelTextObject::setFontSize(double fontSize)
+{
+    if (fontSize == mFontSize)
+        return;
+    mFontSize = fontSize;
+    update();
+    emit changed();
+}
+
+QFont::Weight ModelTextObject::fontWeight() const
+{
+    return mFontWeight;
+}
+
+void ModelTextObject::setFontWeight(QFont::Weight fontWeight)
+{
+    if (fontWeight == mFontWeight)
+        return;
+    mFontWeight = fontWeight;
+    update();
+    emit changed();
+}
+
+bool ModelTextObject::fontItalicFlag() const
+{
+    return mFontItalicFlag;
+}
+
+void ModelTextObject::setFontItalicFlag(bool fontItalicFlag)
+{
+    if (fontItalicFlag == mFontItalicFlag)
+        return;
+    mFontItalicFlag = fontItalicFlag;
+    update();
+    emit changed();
+}
+
+bool ModelTextObject::fontUnderlineFlag() const
+{
+    return mFontUnderlineFlag;
+}
+
+void ModelTextObject::setFontUnderlineFlag(bool fontUnderlineFlag)
+{
+    if (fontUnderlineFlag == mFontUnderlineFlag)
+        return;
+    mFontUnderlineFlag = fontUnderlineFlag;
+    update();
+    emit changed();
+}
+
+ColorNode ModelTextObject::textColorNode() const
+{
+    return mTextColorNode;
+}
+
+void ModelTextObject::setTextColorNode(const ColorNode &textColorNode)
+{
+    if (textColorNode == mTextColorNode)
+        return;
+    mTextColorNode = textColorNode;
+    update();
+    emit changed();
+}
+
+Qt::Alignment ModelTextObject::textHAlign() const
+{
+    return mTextHAlign;
+}
+
+void ModelTextObject::setTextHAlign(Qt::Alignment textHAlign)
+{
+    if (textHAlign == mTextHAlign)
+        return;
+    mTextHAlign = textHAlign;
+    update();
+    emit changed();
+}
+
+Qt::Alignment ModelTextObject::textVAlign() const
+{
+    return mTextVAlign;
+}
+
+void ModelTextObject::setTextVAlign(Qt::Alignment textVAlign)
+{
+    if (textVAlign == mTextVAlign)
+        return;
+    mTextVAlign = textVAlign;
+    update();
+    emit changed();
+}
+
+QTextOption::WrapMode ModelTextObject::textWrapMode() const
+{
+    return mTextWrapMode;
+}
+
+void ModelTextObject::setTextWrapMode(QTextOption::WrapMode textWrapMode)
+{
+    if (textWrapMode == mTextWrapMode)
+        return;
+    mTextWrapMode = textWrapMode;
+    update();
+    emit changed();
+}
+
+double ModelTextObject::textLineSpacing() const
+{
+    return mTextLineSpacing;
+}
+
+void ModelTextObject::setTextLineSpacing(double textLineSpacing)
+{
+    if (textLineSpacing == mTextLineSpacing)
+        return;
+    mTextLineSpacing = textLineSpacing;
+    update();
+    emit changed();
+}
+
+bool ModelTextObject::textAutoShrink() const
+{
+    return mTextAutoShrink;
+}
+
+void ModelTextObject::setTextAutoShrink(bool textAutoShrink)
+{
+    if (textAutoShrink == mTextAutoShrink)
+        return;
+    mTextAutoShrink = textAutoShrink;
+    update();
+    emit changed();
+}
+
+bool ModelTextObject::canText() const
+{
+    return true;
+}
+
+QFont ModelTextObject::font(double fontSize) const
+{
+    // One font pixel is one label point, so text is set at whole-point sizes.
+    QFont font(mFontFamily);
+    font.setPixelSize(std::max(1, qRound(fontSize)));
+    font.setWeight(mFontWeight);
+    font.setItalic(mFontItalicFlag);
+    font.setUnderline(mFontUnderlineFlag);
+    return font;
+}
+
+QList<QTextLayout *> ModelTextObject::layout(
+    const QTextDocument &document, double fontSize, double lineWidth, QSizeF *textSize) const
+{
+    const QFont layoutFont = font(fontSize);
+    QTextOption option;
+    option.setAlignment(mTextHAlign);
+    option.setWrapMode(mTextWrapMode);
+    const double step = QFontMetricsF(layoutFont).lineSpacing() * mTextLineSpacing;
+
+    QList<QTextLayout *> layouts;
+    QRectF bounds;
+    double y = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        auto *blockLayout = new QTextLayout(block.text(), layoutFont);
+        blockLayout->setTextOption(option);
+        blockLayout->setCacheEnabled(true);
+        blockLayout->beginLayout();
+        for (QTextLine line = blockLayout->createLine(); line.isValid(); line = blockLayout->createLine()) {
+            if (lineWidth >= 0)
+                line.setLineWidth(lineWidth);
+            line.setPosition(QPointF(0, y));
+            y += step;
+        }
+        blockLayout->endLayout();
+        bounds = layouts.isEmpty() ? blockLayout->boundingRect() : bounds.united(blockLayout->boundingRect());
+        layouts.append(blockLayout);
+    }
+
+    const double textHeight = bounds.height();
+    double y0 = margin;
+    if (mTextVAlign == Qt::AlignBottom)
+        y0 = h().pt() - textHeight - margin;
+    else if (mTextVAlign == Qt::AlignVCenter)
+        y0 = h().pt() / 2 - textHeight / 2;
+
+    int k = 0;
+    for (QTextLayout *blockLayout : layouts) {
+        for (int i = 0; i < blockLayout->lineCount(); ++i, ++k)
+            blockLayout->lineAt(i).setPosition(QPointF(margin, y0 + k * step));
+    }
+    if (textSize)
+        *textSize = bounds.size();
+    return layouts;
+}
+
+void ModelTextObject::clearEditorLayouts()
+{
+    qDeleteAll(mEditorLayouts);
+    mEditorLayouts.clear();
+}
+
+void ModelTextObject::update()
+{
+    const QString string = mText.isEmpty() ? tr("Text") : mText.toString();
+    std::unique_ptr<QTextDocument> document(plainDocument(string));
+    QList<QTextLayout *> layouts = layout(*document, mFontSize, std::max(0.0, w().pt() - 2 * margin));
+    clearEditorLayouts();
+    mEditorLayouts = layouts;
+
+    QPainterPath path;
+    for (const QTextLayout *blockLayout : mEditorLayouts) {
+        for (int i = 0; i < blockLayout->lineCount(); ++i) {
+            QPainterPath linePath;
+            linePath.addRect(blockLayout->lineAt(i).naturalTextRect());
+            path = path.united(linePath);
+        }
+    }
+    mHoverPath = path;
+}
+
+void ModelTextObject::sizeUpdated()
+{
+    update();
+}
+
+Size ModelTextObject::naturalSize() const
+{
+    const QString string = mText.isEmpty() ? tr("Text") : mText.toString();
+    std::unique_ptr<QTextDocument> document(plainDocument(string));
+    QSizeF textSize;
+    qDeleteAll(layout(*document, mFontSize, -1, &textSize));
+    return Size(Distance::pt(textSize.width() + 2 * margin), Distance::pt(textSize.height() + 2 * margin));
+}
+
+double ModelTextObject::autoShrinkFontSize(const merge::Record &record, const Variables &variables) const
+{
+    double size = mFontSize;
+    if (size <= 1)
+        return size;
+    std::unique_ptr<QTextDocument> document(plainDocument(mText.expand(record, variables)));
+    const double lineWidth = std::max(0.0, w().pt() - 2 * margin);
+    for (; size > 1; size -= 0.5) {
+        QSizeF textSize;
+        qDeleteAll(layout(*document, size, lineWidth, &textSize));
+        if (w().pt() + fitTolerance >= textSize.width() + 2 * margin
+            && h().pt() + fitTolerance >= textSize.height() + 2 * margin)
+            break;
+    }
+    return size;
+}
+
+void ModelTextObject::drawTextInEditor(QPainter *painter, const QColor &color) const
+{
+    QColor penColor = color;
+    // The stand-in word of an empty text is drawn faint.
+    if (mText.isEmpty())
+        penColor.setAlphaF(color.alphaF() / 2);
+    painter->save();
+    painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
+    painter->setPen(penColor);
+    for (const QTextLayout *blockLayout : mEditorLayouts)
+        blockLayout->draw(painter, QPointF(0, 0));
+    painter->restore();
+}
+
+void ModelTextObject::drawText(
+    QPainter *painter, const QColor &color, const merge::Record &record, const Variables &variables) const
+{
+    const QString string = mText.expand(record, variables);
+    if (string.isEmpty())
+        return;
+    const double size = mTextAutoShrink ? autoShrinkFontSize(record, variables) : mFontSize;
+    std::unique_ptr<QTextDocument> document(plainDocument(string));
+    const QList<QTextLayout *> layouts = layout(*document, size, std::max(0.0, w().pt() - 2 * margin));
+
+    painter->save();
+    // Within the label's own clip: text that overflows its object never reaches a neighbour label.
+    painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
+    painter->setPen(color);
+    for (const QTextLayout *blockLayout : layouts)
+        blockLayout->draw(painter, QPointF(0, 0));
+    painter->restore();
+    qDeleteAll(layouts);
+}
+
+void ModelTextObject::drawObject(
+    QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const
+{
+    const QColor color = mTextColorNode.color(record, variables);
+    if (inEditor)
+        drawTextInEditor(painter, color);
+    else
+        drawText(painter, color, record, variables);
+}
+
+void ModelTextObject::drawShadow(
+    QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const
+{
+    if (mTextColorNode.color(record, variables).alpha() == 0)
+        return;
+    const QColor color = shadowColor(record, variables);
+    if (inEditor)
+        drawTextInEditor(painter, color);
+    else
+        drawText(painter, color, record, variables);
+}
+
+QPainterPath ModelTextObject::hoverPath(double) const
+{
+    return mHoverPath;
+}
+
+} // namespace quorvel::model
