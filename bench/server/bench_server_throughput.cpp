@@ -29,11 +29,22 @@ QString batchProblem()
 {
     if (!QFileInfo(kBatch).isExecutable())
         return QStringLiteral("talv-label-batch is not built (%1)").arg(kBatch);
-    QProcess help;
-    help.start(kBatch, {QStringLiteral("--help")});
-    help.waitForFinished(30000);
-    if (!help.readAll().contains("--automation-job") && !help.readAllStandardError().contains("--automation-job"))
-        return QStringLiteral("talv-label-batch has no --automation-job mode");
+    // A build with the automation mode reads the job and then fails on its missing template.
+    QTemporaryDir dir;
+    const QString job = dir.filePath(QStringLiteral("probe.json"));
+    QFile file(job);
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
+                                         {QStringLiteral("template"), dir.filePath(QStringLiteral("absent.talv"))},
+                                         {QStringLiteral("quantity"), 1},
+                                         {QStringLiteral("data"), QJsonArray{QJsonObject()}}})
+                   .toJson());
+    file.close();
+    QProcess probe;
+    probe.start(kBatch, {QStringLiteral("--automation-job"), job, QStringLiteral("--output"), dir.filePath(QStringLiteral("p.pdf"))});
+    probe.waitForFinished(30000);
+    if (!probe.readAllStandardError().contains("could not read automation job template"))
+        return QStringLiteral("talv-label-batch cannot render automation jobs yet");
     return QString();
 }
 

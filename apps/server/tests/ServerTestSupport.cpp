@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -31,14 +32,27 @@ QString testDataPath(const QString &name)
 
 QString missingBatchRenderer()
 {
-    const QString program = batchProgram();
-    if (!QFileInfo(program).isExecutable())
-        return QStringLiteral("talv-label-batch is not built yet (%1)").arg(program);
-    const ProgramRun help = runProgram(program, {QStringLiteral("--help")}, QDir::tempPath(),
-                                       QProcessEnvironment::systemEnvironment(), 30000);
-    if (!help.out.contains("--automation-job") && !help.err.contains("--automation-job"))
-        return QStringLiteral("talv-label-batch has no --automation-job mode yet");
-    return QString();
+    static QString missing = [] {
+        const QString program = batchProgram();
+        if (!QFileInfo(program).isExecutable())
+            return QStringLiteral("talv-label-batch is not built yet (%1)").arg(program);
+        // A build with the automation mode reads the job and then fails on its template.
+        QTemporaryDir dir;
+        const QString job = dir.filePath(QStringLiteral("probe.json"));
+        writeJson(job, QJsonObject{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
+                                   {QStringLiteral("template"), dir.filePath(QStringLiteral("absent.talv"))},
+                                   {QStringLiteral("quantity"), 1},
+                                   {QStringLiteral("data"), QJsonArray{QJsonObject()}}});
+        const ProgramRun probe = runProgram(program, {QStringLiteral("--automation-job"), job, QStringLiteral("--output"),
+                                                      dir.filePath(QStringLiteral("probe.pdf"))},
+                                            dir.path(), QProcessEnvironment::systemEnvironment(), 30000);
+        if (probe.err.contains("could not read automation job template"))
+            return QString();
+        const QList<QByteArray> lines = probe.err.trimmed().split('\n');
+        return QStringLiteral("talv-label-batch cannot render automation jobs yet (%1)")
+            .arg(QString::fromLocal8Bit(lines.last()));
+    }();
+    return missing;
 }
 
 ProgramRun runProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
