@@ -2,16 +2,19 @@
 
 #include "HttpAnswer.h"
 
-#include <QJsonObject>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <sys/socket.h>
 
 namespace talv {
 namespace server {
 
 namespace {
+
+// How long a connection that has its answer may still drain the peer's surplus bytes.
+constexpr int kLingerMs = 2000;
 
 QByteArray refusal(int status, const QByteArray &reason, const QString &message)
 {
@@ -26,16 +29,47 @@ QByteArray refusal(int status, const QByteArray &reason, const QString &message)
 class Connection : public QObject
 {
 public:
-    explicit Connection(QTcpSocket *socket)
+    Connection(QTcpSocket *socket, int idleMs)
         : QObject(socket)
+        , socket(socket)
         , idle(this)
     {
         idle.setSingleShot(true);
+        idle.setInterval(idleMs);
     }
 
+    // Writes the whole answer, then closes the sending side once it is out and drains what the
+    // peer still sends until it closes too: closing at once with unread bytes would reset the
+    // connection, and the peer could lose the answer (a refusal of an oversized request, a
+    // request followed by surplus bytes).
+    void finish(const QByteArray &message)
+    {
+        answered = true;
+        buffer.clear();
+        socket->write(message);
+        idle.start();
+        QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+            idle.start();
+            closeSendingWhenFlushed();
+        });
+        socket->flush();
+        closeSendingWhenFlushed();
+    }
+
+    void closeSendingWhenFlushed()
+    {
+        if (sendingClosed || socket->bytesToWrite() > 0)
+            return;
+        sendingClosed = true;
+        ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+        idle.start(qMin(kLingerMs, idle.interval()));
+    }
+
+    QTcpSocket *socket;
     QByteArray buffer;
     QTimer idle;
     bool answered = false;
+    bool sendingClosed = false;
 };
 
 } // namespace
@@ -54,64 +88,52 @@ void RestServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto *connection = new Connection(socket, m_settings.idleTimeoutMs);
+        // The server is the context of every connection: each ends when either side is gone.
+        connect(&connection->idle, &QTimer::timeout, this, [this, connection] {
+            if (connection->answered) {
+                // The peer stopped taking the answer, or keeps its side open.
+                connection->socket->abort();
+                return;
+            }
+            connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
+                                       QStringLiteral("request not completed within %1 ms.")
+                                           .arg(m_settings.idleTimeoutMs)));
+        });
+        connect(socket, &QTcpSocket::readyRead, this, [this, connection] { readRequest(connection); });
         if (m_openConnections >= m_settings.maxConnections) {
-            socket->write(refusal(503, QByteArrayLiteral("Service Unavailable"),
-                                  QStringLiteral("too many open connections; try again.")));
-            socket->disconnectFromHost();
-            // A peer that never reads must not keep it open.
-            QTimer::singleShot(m_settings.idleTimeoutMs, socket, [socket] { socket->abort(); });
+            connection->finish(refusal(503, QByteArrayLiteral("Service Unavailable"),
+                                       QStringLiteral("too many open connections; try again later.")));
             continue;
         }
         ++m_openConnections;
         connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
-        serve(socket);
+        connection->idle.start();
     }
 }
 
-void RestServer::serve(QTcpSocket *socket)
+void RestServer::readRequest(QObject *connectionObject)
 {
-    auto *connection = new Connection(socket);
-    connection->idle.setInterval(m_settings.idleTimeoutMs);
-    const auto answer = [socket, connection](const QByteArray &message) {
-        connection->answered = true;
-        socket->write(message);
-        socket->disconnectFromHost();
-        connection->idle.start();
-    };
-
-    // The server is the context of every connection: each closes when either side is gone.
-    connect(&connection->idle, &QTimer::timeout, this, [socket, connection, answer, this] {
-        if (connection->answered) {
-            // The peer stopped taking the answer.
-            socket->abort();
-            return;
-        }
-        answer(refusal(408, QByteArrayLiteral("Request Timeout"),
-                       QStringLiteral("request not completed within %1 ms.").arg(m_settings.idleTimeoutMs)));
-    });
-    connect(socket, &QTcpSocket::bytesWritten, this, [connection] { connection->idle.start(); });
-    connect(socket, &QTcpSocket::readyRead, this, [socket, connection, answer, this] {
-        if (connection->answered) {
-            socket->readAll();
-            return;
-        }
-        connection->buffer += socket->readAll();
-        connection->idle.start();
-        const HttpParseResult parsed = parseHttpRequest(connection->buffer, m_settings.limits);
-        switch (parsed.status) {
-        case HttpParseStatus::NeedMore:
-            return;
-        case HttpParseStatus::Refused:
-            answer(refusal(parsed.refusalStatus, parsed.refusalReason, parsed.refusalMessage));
-            return;
-        case HttpParseStatus::Complete:
-            connection->buffer.clear();
-            connection->idle.stop();
-            answer(httpMessage(answerRestRequest(m_context, parsed.request)));
-            return;
-        }
-    });
+    auto *connection = static_cast<Connection *>(connectionObject);
+    QTcpSocket *socket = connection->socket;
+    if (connection->answered) {
+        socket->readAll();
+        return;
+    }
+    connection->buffer += socket->readAll();
     connection->idle.start();
+    const HttpParseResult parsed = parseHttpRequest(connection->buffer, m_settings.limits);
+    switch (parsed.status) {
+    case HttpParseStatus::NeedMore:
+        return;
+    case HttpParseStatus::Refused:
+        connection->finish(refusal(parsed.refusalStatus, parsed.refusalReason, parsed.refusalMessage));
+        return;
+    case HttpParseStatus::Complete:
+        connection->idle.stop();
+        connection->finish(httpMessage(answerRestRequest(m_context, parsed.request)));
+        return;
+    }
 }
 
 } // namespace server

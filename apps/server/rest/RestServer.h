@@ -7,7 +7,6 @@
 #include <QString>
 
 class QTcpServer;
-class QTcpSocket;
 
 namespace talv {
 namespace server {
@@ -34,7 +33,7 @@ public:
 
 private:
     void acceptConnections();
-    void serve(QTcpSocket *socket);
+    void readRequest(QObject *connection);
 
     QTcpServer *m_listener;
     RestServerSettings m_settings;

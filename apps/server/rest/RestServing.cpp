@@ -1,0 +1,36 @@
+#include "RestServing.h"
+
+#include "RestAccess.h"
+#include "RestServer.h"
+
+#include <QCommandLineParser>
+#include <QTcpServer>
+
+namespace talv {
+namespace server {
+
+ServerExtensions restServerExtensions()
+{
+    ServerExtensions extensions;
+    extensions.options.append(QCommandLineOption(
+        QStringList{QStringLiteral("token-file")},
+        QStringLiteral("File holding the bearer token that REST clients must send (else the environment "
+                       "variable %1); required when --host is not a loopback address.")
+            .arg(QString::fromLatin1(restTokenEnvironmentVariable())),
+        QStringLiteral("path")));
+    extensions.connectionHandler = [](QTcpServer *listener, const QString &workspace, const QString &batchExecutable,
+                                      const QCommandLineParser &options, QString *error) {
+        RestServerSettings settings;
+        settings.workspace = workspace;
+        settings.batchExecutable = batchExecutable;
+        if (!resolveRestToken(listener->serverAddress(), options.value(QStringLiteral("token-file")),
+                              &settings.token, error))
+            return false;
+        new RestServer(listener, settings, listener);
+        return true;
+    };
+    return extensions;
+}
+
+} // namespace server
+} // namespace talv
