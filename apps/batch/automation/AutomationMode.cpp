@@ -1,0 +1,229 @@
+#include "automation/AutomationMode.h"
+
+#include "automation/AutomationJob.h"
+#include "automation/AutomationPreview.h"
+#include "automation/AutomationRecords.h"
+#include "automation/AutomationTemplate.h"
+
+#include "OutputFile.h"
+#include "ProjectMode.h"
+#include "SpoolStep.h"
+
+#include <talv/plugins/AutomationJobContract.h>
+#include <talv/plugins/AutomationJobRules.h>
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+#if __has_include("format/XmlLabelParser.h") && __has_include("model/PageRenderer.h")
+#define TALV_BATCH_CAN_RENDER 1
+#include "format/XmlLabelParser.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "model/Model.h"
+#include "model/PageRenderer.h"
+#include "model/Variables.h"
+
+#include <QPrinter>
+#endif
+
+namespace talv::batch {
+
+namespace {
+
+// The kind the expanded records are handed over in, whatever merge source the template has:
+// only a keyed comma source reads back exactly the CSV that writeAutomationCsv writes.
+const char *const kAutomationMergeKind = "Text/Comma/Line1Keys";
+
+int failWith(const QString &error)
+{
+    qWarning() << "Error:" << error;
+    return -1;
+}
+
+bool writeStandardOutput(const QByteArray &bytes)
+{
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    return std::fflush(stdout) == 0 && written;
+}
+
+struct RenderRequest
+{
+    QString templatePath;
+    QJsonArray expanded;
+    int quantity = 1;
+    int first = 1;
+    QVariantMap summary;
+};
+
+#ifdef TALV_BATCH_CAN_RENDER
+
+int renderAutomationJob(const BatchOptions &options, const RenderRequest &request)
+{
+    std::unique_ptr<quorvel::model::Model> model(quorvel::model::XmlLabelParser::readFile(request.templatePath));
+    if (!model) {
+        qWarning() << "Error: could not read automation job template.";
+        return -1;
+    }
+
+    // Every expanded record reaches its label through the merge CSV, also when the template
+    // has no merge data or its own merge file is unreadable now; such a template's variables
+    // also take the first record's values.
+    const bool templateHasFields = !model->merge()->keys().isEmpty();
+    QTemporaryFile csv;
+    QString error;
+    if (!writeAutomationCsv(request.expanded, csv, error))
+        return failWith(error);
+    quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QString::fromLatin1(kAutomationMergeKind));
+    model->setMerge(merge);
+    merge->setSource(csv.fileName());
+    if (!merge->lastError().isEmpty() || merge->recordList().size() != request.expanded.size())
+        return failWith(QStringLiteral("automation job records could not be handed to the template: %1 of %2 read. %3")
+                            .arg(merge->recordList().size())
+                            .arg(request.expanded.size())
+                            .arg(merge->lastError())
+                            .trimmed());
+    if (!templateHasFields)
+        model->variables()->setVariables(firstAutomationRecordVariables(request.expanded));
+
+    const QString outputName = outputFileName(options.output);
+    qDebug() << "Output =" << outputName;
+    OutputFile output(outputName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    printer.setOutputFileName(output.writePath());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+
+    quorvel::model::PageRenderer renderer(model.get());
+    renderer.setNCopies(request.quantity);
+    renderer.setStartItem(request.first - 1);
+    renderer.setIsCollated(options.collate);
+    renderer.setAreGroupsContiguous(!options.group);
+    renderer.setPrintOutlines(options.outlines);
+    renderer.setPrintCropMarks(options.cropMarks);
+    renderer.setPrintReverse(options.reverse);
+    renderer.print(&printer);
+
+    if (!output.commit(&error)) {
+        qWarning() << "Error:" << error << outputName;
+        return -1;
+    }
+    if (options.spoolDirSet
+        && !spoolRenderedOutput(options.spoolDir, outputName, printer.resolution(), request.summary,
+            SpoolMode::AutomationJob))
+        return -1;
+    return 0;
+}
+
+#else
+
+int renderAutomationJob(const BatchOptions &, const RenderRequest &request)
+{
+    // Rendering needs the label project reader and the page renderer of the label core.
+    qWarning() << "Error: this build cannot render automation job templates:" << request.templatePath;
+    return -1;
+}
+
+#endif
+
+} // namespace
+
+QVariantMap automationSpoolSummary(const QJsonObject &job, const QString &templatePath, int preparedCount,
+    int selectedCount, int renderedCount)
+{
+    const QJsonObject rip = job.value(QLatin1String("rip")).toObject();
+    const QJsonValue route = job.value(QLatin1String("outputRoute"));
+    QVariantMap summary;
+    summary.insert(QStringLiteral("inputFormat"), QStringLiteral("TALV_AUTOMATION_JOB"));
+    summary.insert(QStringLiteral("automationJobId"), jobText(job, QStringLiteral("jobId")));
+    summary.insert(QStringLiteral("template"), templatePath);
+    summary.insert(QStringLiteral("quantity"), jobInt(job, QStringLiteral("quantity"), 0));
+    summary.insert(QStringLiteral("recordCount"), jobArraySize(job, QStringLiteral("data")));
+    summary.insert(QStringLiteral("recordFirst"), jobInt(job, QStringLiteral("recordFirst"), 1));
+    summary.insert(QStringLiteral("recordLast"), jobInt(job, QStringLiteral("recordLast"), preparedCount));
+    summary.insert(QStringLiteral("filteredRecordCount"), preparedCount);
+    summary.insert(QStringLiteral("selectedRecordCount"), selectedCount);
+    summary.insert(QStringLiteral("renderedRecordCount"), renderedCount);
+    summary.insert(QStringLiteral("filterCount"), jobArraySize(job, QStringLiteral("filters")));
+    summary.insert(QStringLiteral("sortFieldCount"), jobArraySize(job, QStringLiteral("sort")));
+    summary.insert(QStringLiteral("conditionalRuleCount"), jobArraySize(job, QStringLiteral("conditional")));
+    summary.insert(QStringLiteral("quantityField"), jobText(job, QStringLiteral("quantityField")));
+    summary.insert(QStringLiteral("operatorFormFieldCount"), int(operatorFormFields(job).size()));
+    summary.insert(QStringLiteral("runtimeVariableFields"), operatorRuntimeFieldNames(job));
+    summary.insert(QStringLiteral("generatedVariableFields"), automationGeneratedFieldNames(job));
+    summary.insert(QStringLiteral("outputRoute"), route.isString() ? route.toString() : QStringLiteral("talv-rip"));
+    summary.insert(QStringLiteral("printer"), talv::plugins::automationJobPrinterName(job));
+    summary.insert(QStringLiteral("whiteMode"), jobText(rip, QStringLiteral("whiteMode")));
+    summary.insert(QStringLiteral("screening"), jobText(rip, QStringLiteral("screening")));
+    return summary;
+}
+
+int runAutomationJobMode(const BatchOptions &options)
+{
+    if (!options.positional.isEmpty()) {
+        qWarning() << "Error: --automation-job cannot be combined with a positional project file.";
+        return -1;
+    }
+
+    // One cache for the whole run: each of the job's patterns compiles once, in the checks,
+    // and the record engine reuses it for every record.
+    talv::plugins::AutomationJobPatternCache patterns;
+    QJsonObject job;
+    QString error;
+    if (!loadAutomationJob(options.automationJob, job, error, patterns))
+        return failWith(error);
+
+    const QJsonArray prepared = preparedAutomationData(job, patterns);
+    if (!validateSelectedAutomationData(job, prepared, error))
+        return failWith(error);
+
+    QJsonObject working = job;
+    working.insert(QStringLiteral("sourceRecordCount"), jobArraySize(job, QStringLiteral("data")));
+    working.insert(QStringLiteral("data"), prepared);
+    working.insert(QStringLiteral("preparedRecordCount"), int(prepared.size()));
+
+    const QJsonArray selected = selectedAutomationData(working);
+    const QJsonArray expanded = expandedAutomationDataByQuantity(selected, job, error);
+    if (!error.isEmpty())
+        return failWith(error);
+
+    if (options.automationPreview) {
+        bool ok = false;
+        const int limit = options.automationPreviewLimit.toInt(&ok, 10);
+        if (!ok || limit < 0) {
+            qWarning() << "Error: --automation-preview-limit must be zero or greater.";
+            return -1;
+        }
+        const QJsonObject preview = automationPreviewJson(working, selected, expanded, limit);
+        if (!writeStandardOutput(QJsonDocument(preview).toJson(QJsonDocument::Indented))) {
+            qWarning() << "Error: could not write the automation preview to standard output.";
+            return -1;
+        }
+        return 0;
+    }
+
+    RenderRequest request;
+    request.expanded = expanded;
+    request.quantity = jobInt(job, QStringLiteral("quantity"), 0);
+    // Checked like project mode's "--first", before anything is read or written.
+    if (options.firstSet
+        && !readCountOption("first", options.first, 1, std::numeric_limits<int>::max(), &request.first))
+        return -1;
+
+    request.templatePath = resolvedAutomationTemplatePath(options.automationJob, jobText(job, QStringLiteral("template")));
+    qDebug() << "Automation job =" << options.automationJob;
+    qDebug() << "Project file =" << request.templatePath;
+    if (!checkAutomationTemplateFiles(request.templatePath, error))
+        return failWith(error);
+
+    request.summary = automationSpoolSummary(job, request.templatePath, int(prepared.size()), int(selected.size()),
+        int(expanded.size()));
+    return renderAutomationJob(options, request);
+}
+
+} // namespace talv::batch

@@ -1,0 +1,237 @@
+// What the program's output cannot show directly: patterns compiled once per job, the label
+// limit reached before any copy is made, the field-name lists and the preview's counts.
+
+#include "automation/AutomationJob.h"
+#include "automation/AutomationMode.h"
+#include "automation/AutomationPreview.h"
+#include "automation/AutomationRecords.h"
+
+#include <talv/plugins/AutomationJobRules.h>
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace talv::batch;
+
+namespace {
+
+QJsonObject object(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+QJsonObject jobWithRecords(int count, const QJsonObject &extra = {})
+{
+    QJsonObject job = extra;
+    job.insert(QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB"));
+    job.insert(QStringLiteral("template"), QStringLiteral("label.quorvel"));
+    if (!job.contains(QLatin1String("quantity")))
+        job.insert(QStringLiteral("quantity"), 1);
+    QJsonArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(QJsonObject { { QStringLiteral("sku"), QStringLiteral("SKU-%1").arg(i) },
+            { QStringLiteral("n"), QStringLiteral("1") } });
+    job.insert(QStringLiteral("data"), data);
+    return job;
+}
+
+} // namespace
+
+class TestAutomationEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void patternsCompileOncePerJob();
+    void labelLimit_data();
+    void labelLimit();
+    void hugeCopyCountFailsWithoutExpanding();
+    void generatedFieldNames_data();
+    void generatedFieldNames();
+    void previewCounts();
+    void spoolSummaryCounts();
+};
+
+void TestAutomationEngine::patternsCompileOncePerJob()
+{
+    QJsonObject job = jobWithRecords(300,
+        object(R"({
+            "filters": [{"field": "sku", "op": "regex", "value": "^SKU-[0-9]+$"}],
+            "conditional": [{"when": [{"field": "sku", "op": "regex", "value": "^SKU-[0-9]+$"}],
+                             "set": {"hit": "yes"}},
+                            {"when": [{"field": "sku", "op": "regex", "value": "7$"}], "set": {"seven": "1"}}],
+            "operatorForm": {"fields": [{"name": "lot", "pattern": "^SKU"}], "values": {"lot": "SKU-x"}}
+        })"));
+    talv::plugins::AutomationJobPatternCache patterns;
+    QString error;
+    QVERIFY2(validateAutomationJob(job, error, patterns), qPrintable(error));
+    QCOMPARE(patterns.compiledCount(), 3);
+
+    const QJsonArray prepared = preparedAutomationData(job, patterns);
+    QCOMPARE(prepared.size(), 300);
+    QCOMPARE(patterns.compiledCount(), 3);
+    QCOMPARE(prepared.at(17).toObject().value("seven").toString(), QStringLiteral("1"));
+    QCOMPARE(prepared.at(18).toObject().value("hit").toString(), QStringLiteral("yes"));
+
+    // A pattern past the length cap is refused by the checks and never compiled.
+    const QString longPattern = QString(talv::plugins::automationJobMaxPatternLength + 1, QLatin1Char('a'));
+    QJsonObject tooLong = jobWithRecords(1);
+    tooLong.insert(QStringLiteral("filters"),
+        QJsonArray { QJsonObject { { "field", "sku" }, { "op", "regex" }, { "value", longPattern } } });
+    talv::plugins::AutomationJobPatternCache fresh;
+    QVERIFY(!validateAutomationJob(tooLong, error, fresh));
+    QCOMPARE(error, QStringLiteral("automation job filter 'sku' regex is invalid."));
+    QCOMPARE(fresh.compiledCount(), 0);
+}
+
+void TestAutomationEngine::labelLimit_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("copyCount"); // per-record count, empty for no quantityField
+    QTest::addColumn<QString>("error");
+
+    const QString over = QStringLiteral("automation job expands to %1 labels, more than the short-run limit of 5000.");
+    QTest::newRow("5000 records") << 5000 << 1 << QString() << QString();
+    QTest::newRow("5001 records") << 5001 << 1 << QString() << over.arg(5001);
+    QTest::newRow("quantity counts") << 2501 << 2 << QString() << over.arg(5002);
+    QTest::newRow("copies at the limit") << 1000 << 1 << QStringLiteral("5") << QString();
+    QTest::newRow("copies times quantity") << 1000 << 2 << QStringLiteral("3") << over.arg(6000);
+    // Copies times quantity beyond 64 bits is still counted and named exactly.
+    QTest::newRow("beyond 64 bits") << 5 << 2147483647 << QStringLiteral("2147483647")
+                                            << over.arg(QStringLiteral("23058430070662103045"));
+}
+
+void TestAutomationEngine::labelLimit()
+{
+    QFETCH(int, records);
+    QFETCH(int, quantity);
+    QFETCH(QString, copyCount);
+    QFETCH(QString, error);
+
+    QJsonObject job = jobWithRecords(records);
+    job.insert(QStringLiteral("quantity"), quantity);
+    QJsonArray data = job.value("data").toArray();
+    if (!copyCount.isEmpty()) {
+        job.insert(QStringLiteral("quantityField"), QStringLiteral(" n "));
+        for (int i = 0; i < data.size(); ++i) {
+            QJsonObject record = data.at(i).toObject();
+            record.insert(QStringLiteral("n"), copyCount);
+            data[i] = record;
+        }
+    }
+    QString message;
+    const QJsonArray expanded = expandedAutomationDataByQuantity(data, job, message);
+    QCOMPARE(message, error);
+    if (error.isEmpty())
+        QCOMPARE(expanded.size(), copyCount.isEmpty() ? records : records * copyCount.toInt());
+    else
+        QVERIFY(expanded.isEmpty());
+}
+
+// A count near 2^31 must be refused from the counts alone, not after building the copies.
+void TestAutomationEngine::hugeCopyCountFailsWithoutExpanding()
+{
+    QJsonObject job = jobWithRecords(1);
+    job.insert(QStringLiteral("quantityField"), QStringLiteral("n"));
+    QJsonArray data { QJsonObject { { "n", "2147483647" } } };
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    QVERIFY(expandedAutomationDataByQuantity(data, job, error).isEmpty());
+    QCOMPARE(error, QStringLiteral("automation job expands to 2147483647 labels, more than the short-run limit of 5000."));
+    QVERIFY(timer.elapsed() < 5000);
+}
+
+void TestAutomationEngine::generatedFieldNames_data()
+{
+    QTest::addColumn<QByteArray>("job");
+    QTest::addColumn<QStringList>("names");
+    const QStringList base { "talvRecordIndex", "talvRecordNumber", "talvDate", "talvDateTime" };
+
+    QTest::newRow("nothing optional") << QByteArray("{}") << base;
+    QTest::newRow("quantityField only")
+        << QByteArray(R"({"quantityField": " n "})") << base + QStringList { "talvCopyIndex", "talvCopyNumber" };
+    QTest::newRow("every source in order")
+        << QByteArray(R"({"serial": {"field": " sn"}, "calculated": {"z": "", "a": ""},
+                         "conditional": [{"set": {"k": "", "  ": "", "a": ""}}, {"set": {"m": ""}}],
+                         "quantityField": "n",
+                         "operatorForm": {"fields": [{"name": " op "}, {"name": "k"}, {"name": "op"}]}})")
+        << base + QStringList { " sn", "a", "z", "k", "m", "talvCopyIndex", "talvCopyNumber", "op" };
+    QTest::newRow("copy fields listed without the presence test")
+        << QByteArray(R"({"serial": {"field": "talvCopyIndex"}, "quantityField": "n"})")
+        << base + QStringList { "talvCopyIndex", "talvCopyIndex", "talvCopyNumber" };
+}
+
+void TestAutomationEngine::generatedFieldNames()
+{
+    QFETCH(QByteArray, job);
+    QFETCH(QStringList, names);
+    QCOMPARE(automationGeneratedFieldNames(object(job)), names);
+}
+
+// Five records, filters keep three, range 2-3, two copies each.
+void TestAutomationEngine::previewCounts()
+{
+    const QJsonObject job = object(R"({
+        "format": "TALV_AUTOMATION_JOB", "template": "t", "quantity": 1, "jobId": "J-7",
+        "quantityField": " n ", "recordFirst": 2, "recordLast": 3,
+        "filters": [{"field": "keep", "value": "y"}],
+        "data": [{"keep": "y", "n": 2}, {"keep": "n", "n": 2}, {"keep": "y", "n": 2},
+                 {"keep": "n", "n": 2}, {"keep": "y", "n": 2}]})");
+    talv::plugins::AutomationJobPatternCache patterns;
+    const QJsonArray prepared = preparedAutomationData(job, patterns);
+    QJsonObject working = job;
+    working.insert("sourceRecordCount", 5);
+    working.insert("data", prepared);
+    working.insert("preparedRecordCount", int(prepared.size()));
+    const QJsonArray selected = selectedAutomationData(working);
+    QString error;
+    const QJsonArray expanded = expandedAutomationDataByQuantity(selected, job, error);
+    QVERIFY(error.isEmpty());
+
+    const QJsonObject preview = automationPreviewJson(working, selected, expanded, 3);
+    QCOMPARE(preview.size(), 18);
+    QCOMPARE(preview.value("recordCount").toInt(), 5);
+    QCOMPARE(preview.value("filteredRecordCount").toInt(), 3);
+    QCOMPARE(preview.value("selectedRecordCount").toInt(), 2);
+    QCOMPARE(preview.value("renderedRecordCount").toInt(), 4);
+    QCOMPARE(preview.value("previewRecordCount").toInt(), 3);
+    QCOMPARE(preview.value("quantityField").toString(), QStringLiteral(" n "));
+    QCOMPARE(preview.value("automationJobId").toString(), QStringLiteral("J-7"));
+    // Records 3 then 5 of the data, copies 1 and 2 of each.
+    const QJsonArray records = preview.value("records").toArray();
+    QCOMPARE(records.at(0).toObject().value("talvRecordNumber").toInt(), 3);
+    QCOMPARE(records.at(1).toObject().value("talvCopyNumber").toInt(), 2);
+    QCOMPARE(records.at(2).toObject().value("talvRecordNumber").toInt(), 5);
+    QCOMPARE(records.at(2).toObject().value("talvCopyIndex").toInt(), 0);
+
+    // Without "recordLast" the default is the number of prepared records, not of source ones.
+    working.remove("recordLast");
+    QCOMPARE(automationPreviewJson(working, selected, expanded, 0).value("recordLast").toInt(), 3);
+}
+
+void TestAutomationEngine::spoolSummaryCounts()
+{
+    const QJsonObject job = object(R"({"jobId": 12, "quantity": 2, "data": [{}, {}, {}],
+        "printer": {"model": "", "id": "press-2"}, "rip": {"whiteMode": "spot", "screening": 5},
+        "sort": [{"field": "a"}], "operatorForm": {"fields": [{"name": "op"}]}})");
+    const QVariantMap summary = automationSpoolSummary(job, "/jobs/t.quorvel", 2, 1, 4);
+    QCOMPARE(summary.size(), 21);
+    QCOMPARE(summary.value("automationJobId").toString(), QString()); // not a string
+    QCOMPARE(summary.value("printer").toString(), QStringLiteral("press-2"));
+    QCOMPARE(summary.value("outputRoute").toString(), QStringLiteral("talv-rip"));
+    QCOMPARE(summary.value("recordCount").toInt(), 3);
+    QCOMPARE(summary.value("recordLast").toInt(), 2);
+    QCOMPARE(summary.value("whiteMode").toString(), QStringLiteral("spot"));
+    QCOMPARE(summary.value("screening").toString(), QString());
+    QCOMPARE(summary.value("runtimeVariableFields").toStringList(), QStringList { "op" });
+}
+
+QTEST_GUILESS_MAIN(TestAutomationEngine)
+#include "tst_automation_engine.moc"
