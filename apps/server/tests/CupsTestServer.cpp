@@ -110,6 +110,7 @@ bool CupsTestServer::writeConfiguration(QString *error)
     const QByteArray cupsd = "Listen " + socketPath().toLocal8Bit()
                              + "\n"
                                "LogLevel warn\n"
+                               "DirtyCleanInterval 0\n"
                                "WebInterface No\n"
                                "Browsing No\n"
                                "DefaultAuthType None\n"
@@ -258,6 +259,12 @@ QStringList CupsTestServer::jobIds(const QString &queue) const
     for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         ids.append(line.section(QLatin1Char(' '), 0, 0));
     return ids;
+}
+
+QByteArray CupsTestServer::jobControlData(const QString &jobId) const
+{
+    const int number = jobId.section(QLatin1Char('-'), -1).toInt();
+    return readBytes(QDir(m_root.path()).filePath(QStringLiteral("spool/c%1").arg(number, 5, 10, QLatin1Char('0'))));
 }
 
 QString CupsTestServer::errorLog() const

@@ -41,6 +41,9 @@ public:
     bool waitForCompletedJob(const QString &queue, const QString &jobId, int timeoutMs = 30000) const;
     // The ids of every job the queue has seen, completed or not.
     QStringList jobIds(const QString &queue) const;
+    // The scheduler's stored attributes of a job ("Queue-7"), as raw IPP bytes: they hold the
+    // job name, copies and options that lp sent.
+    QByteArray jobControlData(const QString &jobId) const;
     QString errorLog() const;
 
 private:

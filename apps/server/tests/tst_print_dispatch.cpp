@@ -227,6 +227,11 @@ private slots:
         QVERIFY(m_cups.jobIds(QStringLiteral("TalvTest")).contains(requestId));
         QVERIFY2(m_cups.waitForCompletedJob(QStringLiteral("TalvTest"), requestId), qPrintable(m_cups.errorLog()));
         QCOMPARE(readBytes(m_queueFile), payload);
+        // What lp handed over: the title (from the job id) and the "-o" option.
+        QVERIFY(ServerProcess::waitFor([&] {
+            const QByteArray attributes = m_cups.jobControlData(requestId);
+            return attributes.contains("b-print") && attributes.contains("Letter");
+        }));
         QCOMPARE(readBytes(folder(QStringLiteral("print-spool/done/b-print.pdf"))), payload);
 
         // The refused job is filed under error with what lp said, payload and all.
