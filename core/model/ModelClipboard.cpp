@@ -92,7 +92,7 @@ void Model::copySelection()
 void Model::cutSelection()
 {
     // Deleting what could not be copied would lose it.
-    if (!hasObjectStream()) {
+    if (!hasObjectStream() && !isSelectionEmpty()) {
         warnNoObjectStream("Model::cutSelection");
         return;
     }
