@@ -1,5 +1,7 @@
 #include "templates/XmlUtil.h"
 
+#include "templates/LengthText_p.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
@@ -19,46 +21,6 @@ void warnBad(const char *message, const QDomElement &node, const QString &name, 
 QString number(double value)
 {
     return QString::number(value, 'g', 6);
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Length of the decimal number at the start of s: sign, digits, fraction, exponent.
-qsizetype numberLength(QStringView s)
-{
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        ++i;
-    qsizetype digits = 0;
-    while (i < n && isAsciiDigit(s[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && s[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && isAsciiDigit(s[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0;
-    // An exponent counts only when digits follow it.
-    if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
-            ++j;
-        if (j < n && isAsciiDigit(s[j])) {
-            while (j < n && isAsciiDigit(s[j]))
-                ++j;
-            i = j;
-        }
-    }
-    return i;
 }
 
 struct Keyword
@@ -186,25 +148,13 @@ Distance XmlUtil::getLengthAttr(const QDomElement &node, const QString &name, Di
     if (text.isEmpty())
         return default_value;
 
-    const QStringView s(text);
-    qsizetype i = 0;
-    while (i < s.size() && s[i].isSpace())
-        ++i;
-    const qsizetype numLen = numberLength(s.mid(i));
-    const double value = numLen > 0 ? QLocale::c().toDouble(s.mid(i, numLen)) : 0.0;
-    i += numLen;
-    while (i < s.size() && s[i].isSpace())
-        ++i;
-    qsizetype end = i;
-    while (end < s.size() && !s[end].isSpace())
-        ++end;
-    const QString unitId = s.mid(i, end - i).toString();
-
-    if (!unitId.isEmpty() && !Units::isIdValid(unitId)) {
+    // An overflowing number is as unreadable as an unknown unit.
+    const lengthtext::Scan scan = lengthtext::scan(text);
+    if (!scan.isFinite || (!scan.unitId.isEmpty() && !Units::isIdValid(scan.unitId))) {
         warnBad("Error: bad length value in attribute ", node, name, text);
         return default_value;
     }
-    return Distance(value, Units(unitId));
+    return Distance(scan.value, Units(scan.unitId));
 }
 
 QFont::Weight XmlUtil::getWeightAttr(

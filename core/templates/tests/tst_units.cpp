@@ -198,6 +198,7 @@ void TestUnits::fromString_data()
     QTest::newRow("unknown word") << "10 furlongs" << 10.0 << true;
     QTest::newRow("ids are case-sensitive") << "3MM" << 3.0 << true;
     QTest::newRow("exponent without digits is a word") << "2em" << 2.0 << true;
+    QTest::newRow("overflow is no length") << "1e999mm" << 0.0 << false;
 }
 
 void TestUnits::fromString()

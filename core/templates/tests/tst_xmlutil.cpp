@@ -153,6 +153,7 @@ void TestXmlUtil::getters_data()
         { "length MM", "length", true, "12.5MM", 10.0, true },
         { "length comma", "length", true, "12,5mm", 10.0, true },
         { "length abc", "length", true, "abc", 10.0, true },
+        { "length overflow", "length", true, "1e999mm", 10.0, true },
         // Keywords, case-sensitive.
         { "weight bold", "weight", true, "bold", int(QFont::Bold), false },
         { "weight normal", "weight", true, "normal", int(QFont::Normal), false },
