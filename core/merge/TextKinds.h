@@ -4,7 +4,7 @@
 
 namespace quorvel::merge {
 
-struct TextKindSpec
+struct TextKindRow
 {
     char16_t delimiter;
     bool line1Keys;
@@ -12,7 +12,7 @@ struct TextKindSpec
 };
 
 // Note the keyed semicolon id ends in "/Keys", unlike the others; project files hold it so.
-inline constexpr TextKindSpec kTextKinds[] = {
+inline constexpr TextKindRow kTextKinds[] = {
     {u',', false, "Text/Comma"},
     {u',', true, "Text/Comma/Line1Keys"},
     {u'\t', false, "Text/Tab"},

@@ -406,7 +406,7 @@ private slots:
         }
     }
 
-    // The worked examples of the Intelligent Mail barcode specification.
+    // The worked examples published with the USPS Intelligent Mail barcode.
     void onecodeExamples_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(QString::fromStdString(postalBars(record(*barcode))), bars);
     }
 
-    // Binary values and frame check sequences of the specification's first and last examples.
+    // Binary values and frame check sequences of the first and last published examples.
     void onecodeFrameCheckSequence()
     {
         const unsigned char noRouting[13]
