@@ -37,10 +37,25 @@ private:
         return logEvents(ws) == events;
     }
 
+    // True while `parent` has a child process (the render worker's batch run).
     static bool hasChildProcess(qint64 parent)
     {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
-        return children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty();
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            bool numeric = false;
+            entry.toLongLong(&numeric);
+            if (!numeric)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // "pid (name) state ppid ...": the name may hold blanks, so count from its end.
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields.at(1).toLongLong() == parent)
+                return true;
+        }
+        return false;
     }
 
 private slots:
