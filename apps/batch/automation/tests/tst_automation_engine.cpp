@@ -1,9 +1,8 @@
 // What the program's output cannot show directly: patterns compiled once per job, the label
-// limit reached before any copy is made, the field-name lists and the preview's counts.
+// limit reached before any copy is made, the field-name lists and the spool summary.
 
 #include "automation/AutomationJob.h"
 #include "automation/AutomationMode.h"
-#include "automation/AutomationPreview.h"
 #include "automation/AutomationRecords.h"
 
 #include <talv/plugins/AutomationJobRules.h>
@@ -53,7 +52,6 @@ private slots:
     void hugeCopyCountFailsWithoutExpanding();
     void generatedFieldNames_data();
     void generatedFieldNames();
-    void previewCounts();
     void spoolSummaryCounts();
 };
 
@@ -173,47 +171,6 @@ void TestAutomationEngine::generatedFieldNames()
     QFETCH(QByteArray, job);
     QFETCH(QStringList, names);
     QCOMPARE(automationGeneratedFieldNames(object(job)), names);
-}
-
-// Five records, filters keep three, range 2-3, two copies each.
-void TestAutomationEngine::previewCounts()
-{
-    const QJsonObject job = object(R"({
-        "format": "TALV_AUTOMATION_JOB", "template": "t", "quantity": 1, "jobId": "J-7",
-        "quantityField": " n ", "recordFirst": 2, "recordLast": 3,
-        "filters": [{"field": "keep", "value": "y"}],
-        "data": [{"keep": "y", "n": 2}, {"keep": "n", "n": 2}, {"keep": "y", "n": 2},
-                 {"keep": "n", "n": 2}, {"keep": "y", "n": 2}]})");
-    talv::plugins::AutomationJobPatternCache patterns;
-    const QJsonArray prepared = preparedAutomationData(job, patterns);
-    QJsonObject working = job;
-    working.insert("sourceRecordCount", 5);
-    working.insert("data", prepared);
-    working.insert("preparedRecordCount", int(prepared.size()));
-    const QJsonArray selected = selectedAutomationData(working);
-    QString error;
-    const QJsonArray expanded = expandedAutomationDataByQuantity(selected, job, error);
-    QVERIFY(error.isEmpty());
-
-    const QJsonObject preview = automationPreviewJson(working, selected, expanded, 3);
-    QCOMPARE(preview.size(), 18);
-    QCOMPARE(preview.value("recordCount").toInt(), 5);
-    QCOMPARE(preview.value("filteredRecordCount").toInt(), 3);
-    QCOMPARE(preview.value("selectedRecordCount").toInt(), 2);
-    QCOMPARE(preview.value("renderedRecordCount").toInt(), 4);
-    QCOMPARE(preview.value("previewRecordCount").toInt(), 3);
-    QCOMPARE(preview.value("quantityField").toString(), QStringLiteral(" n "));
-    QCOMPARE(preview.value("automationJobId").toString(), QStringLiteral("J-7"));
-    // Records 3 then 5 of the data, copies 1 and 2 of each.
-    const QJsonArray records = preview.value("records").toArray();
-    QCOMPARE(records.at(0).toObject().value("talvRecordNumber").toInt(), 3);
-    QCOMPARE(records.at(1).toObject().value("talvCopyNumber").toInt(), 2);
-    QCOMPARE(records.at(2).toObject().value("talvRecordNumber").toInt(), 5);
-    QCOMPARE(records.at(2).toObject().value("talvCopyIndex").toInt(), 0);
-
-    // Without "recordLast" the default is the number of prepared records, not of source ones.
-    working.remove("recordLast");
-    QCOMPARE(automationPreviewJson(working, selected, expanded, 0).value("recordLast").toInt(), 3);
 }
 
 void TestAutomationEngine::spoolSummaryCounts()

@@ -1,0 +1,83 @@
+#pragma once
+
+// Writes automation job files and runs the real talv-label-batch on them, with its
+// settings, user data and temporary folder in folders of its own.
+
+#include "../../tests/BatchProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+class AutomationJobRun
+{
+public:
+    AutomationJobRun()
+    {
+        QDir(mDir.path()).mkpath(QStringLiteral("tmp"));
+        QDir(mDir.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        mProcess.environment().insert(QStringLiteral("TMPDIR"), tempDir());
+        // Else Qt makes a runtime folder in the temporary folder, which must hold only our files.
+        mProcess.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+    }
+
+    QString dir() const { return mDir.path(); }
+    QString path(const QString &name) const { return mDir.filePath(name); }
+    // The run's system temporary folder, where the merge CSV goes.
+    QString tempDir() const { return mDir.filePath(QStringLiteral("tmp")); }
+
+    QString writeJob(const QJsonObject &job, const QString &name = QStringLiteral("job.json")) const
+    {
+        return writeFile(name, QJsonDocument(job).toJson());
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(file));
+        return file;
+    }
+
+    BatchRun run(const QStringList &args) const { return mProcess.run(args, QByteArray(), mDir.path()); }
+
+    // The preview of a job file, parsed; an empty object when the run failed.
+    QJsonObject preview(const QString &jobFile, const QStringList &extra = {}, BatchRun *result = nullptr) const
+    {
+        const BatchRun r = run(QStringList { QStringLiteral("--automation-job"), jobFile,
+                                   QStringLiteral("--automation-preview") }
+            + extra);
+        if (result)
+            *result = r;
+        return r.exitCode == 0 ? QJsonDocument::fromJson(r.out).object() : QJsonObject();
+    }
+
+private:
+    QTemporaryDir mDir;
+    BatchProcess mProcess;
+};
+
+// A job that passes the checks, with `extra` merged over it.
+inline QJsonObject automationJob(const QJsonObject &extra)
+{
+    QJsonObject job { { QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB") },
+        { QStringLiteral("template"), QStringLiteral("label.talv") }, { QStringLiteral("quantity"), 1 } };
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+        job.insert(it.key(), it.value());
+    return job;
+}
+
+inline QJsonObject jsonObject(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qFatal("bad test JSON (%s): %s", qPrintable(error.errorString()), json.constData());
+    return document.object();
+}
