@@ -124,6 +124,23 @@ void removeTemplateFromFile(const QString &fileName, const QString &brand, const
         qWarning() << "Problem writing user template" << fileName << ":" << out.errorString();
 }
 
+// A look-up of one map: an empty key writes nullWarning, a key not in the map has unknown()
+// write its own warning; both give the empty record.
+template<typename Record, typename Unknown>
+Record lookup(const QMap<QString, Record> &map, const QString &key, const char *nullWarning, Unknown unknown)
+{
+    if (key.isEmpty()) {
+        qWarning() << nullWarning;
+        return Record();
+    }
+    const auto it = map.constFind(key);
+    if (it == map.constEnd()) {
+        unknown();
+        return Record();
+    }
+    return *it;
+}
+
 } // namespace
 
 void Db::init()
@@ -320,32 +337,24 @@ QList<Template> Db::templates()
     return list;
 }
 
+const Template *Db::findTemplate(const QString &name)
+{
+    auto it = mTemplatesNameMap.constFind(name);
+    if (it != mTemplatesNameMap.constEnd())
+        return &*it;
+    it = mUserTemplatesNameMap.constFind(name);
+    return it != mUserTemplatesNameMap.constEnd() ? &*it : nullptr;
+}
+
 Paper Db::lookupPaperFromName(const QString &name)
 {
-    if (name.isEmpty()) {
-        qWarning() << "NULL paper name.";
-        return Paper();
-    }
-    const auto it = mPapersNameMap.constFind(name);
-    if (it == mPapersNameMap.constEnd()) {
-        qWarning() << "Unknown paper name: " << name;
-        return Paper();
-    }
-    return *it;
+    return lookup(
+        mPapersNameMap, name, "NULL paper name.", [&] { qWarning() << "Unknown paper name: " << name; });
 }
 
 Paper Db::lookupPaperFromId(const QString &id)
 {
-    if (id.isEmpty()) {
-        qWarning() << "NULL paper id.";
-        return Paper();
-    }
-    const auto it = mPapersIdMap.constFind(id);
-    if (it == mPapersIdMap.constEnd()) {
-        qWarning() << "Unknown paper ID: " << id;
-        return Paper();
-    }
-    return *it;
+    return lookup(mPapersIdMap, id, "NULL paper id.", [&] { qWarning() << "Unknown paper ID: " << id; });
 }
 
 QString Db::lookupPaperIdFromName(const QString &name)
@@ -360,30 +369,14 @@ QString Db::lookupPaperNameFromId(const QString &id)
 
 Category Db::lookupCategoryFromName(const QString &name)
 {
-    if (name.isEmpty()) {
-        qWarning() << "NULL category name.";
-        return Category();
-    }
-    const auto it = mCategoriesNameMap.constFind(name);
-    if (it == mCategoriesNameMap.constEnd()) {
-        qWarning().noquote() << QStringLiteral("Unknown category name: \"%1\".").arg(name);
-        return Category();
-    }
-    return *it;
+    return lookup(mCategoriesNameMap, name, "NULL category name.",
+        [&] { qWarning().noquote() << QStringLiteral("Unknown category name: \"%1\".").arg(name); });
 }
 
 Category Db::lookupCategoryFromId(const QString &id)
 {
-    if (id.isEmpty()) {
-        qWarning() << "NULL category id.";
-        return Category();
-    }
-    const auto it = mCategoriesIdMap.constFind(id);
-    if (it == mCategoriesIdMap.constEnd()) {
-        qWarning().noquote() << QStringLiteral("Unknown category ID: \"%1\".").arg(id);
-        return Category();
-    }
-    return *it;
+    return lookup(mCategoriesIdMap, id, "NULL category id.",
+        [&] { qWarning().noquote() << QStringLiteral("Unknown category ID: \"%1\".").arg(id); });
 }
 
 QString Db::lookupCategoryIdFromName(const QString &name)
@@ -398,16 +391,8 @@ QString Db::lookupCategoryNameFromId(const QString &id)
 
 Vendor Db::lookupVendorFromName(const QString &name)
 {
-    if (name.isEmpty()) {
-        qWarning() << "NULL vendor name.";
-        return Vendor();
-    }
-    const auto it = mVendorsNameMap.constFind(name);
-    if (it == mVendorsNameMap.constEnd()) {
-        qWarning() << "Unknown vendor name: " << name;
-        return Vendor();
-    }
-    return *it;
+    return lookup(
+        mVendorsNameMap, name, "NULL vendor name.", [&] { qWarning() << "Unknown vendor name: " << name; });
 }
 
 QString Db::lookupVendorUrlFromName(const QString &name)
@@ -421,12 +406,8 @@ Template Db::lookupTemplateFromName(const QString &name)
         qWarning() << "NULL template name.";
         return Template();
     }
-    auto it = mTemplatesNameMap.constFind(name);
-    if (it != mTemplatesNameMap.constEnd())
-        return *it;
-    it = mUserTemplatesNameMap.constFind(name);
-    if (it != mUserTemplatesNameMap.constEnd())
-        return *it;
+    if (const Template *found = findTemplate(name))
+        return *found;
     qWarning() << "Unknown template name: " << name;
     return Template();
 }
@@ -437,13 +418,8 @@ Template Db::lookupTemplateFromBrandPart(const QString &brand, const QString &pa
         qWarning() << "NULL template brand and/or part.";
         return Template();
     }
-    const QString name = Template::brandPartToName(brand, part);
-    auto it = mTemplatesNameMap.constFind(name);
-    if (it != mTemplatesNameMap.constEnd())
-        return *it;
-    it = mUserTemplatesNameMap.constFind(name);
-    if (it != mUserTemplatesNameMap.constEnd())
-        return *it;
+    if (const Template *found = findTemplate(Template::brandPartToName(brand, part)))
+        return *found;
     qWarning() << "Unknown template brand, part: " << brand << ", " << part;
     return Template();
 }
@@ -454,12 +430,8 @@ Template Db::lookupUserTemplateFromBrandPart(const QString &brand, const QString
         qWarning() << "NULL template brand and/or part.";
         return Template();
     }
-    const auto it = mUserTemplatesNameMap.constFind(Template::brandPartToName(brand, part));
-    if (it == mUserTemplatesNameMap.constEnd()) {
-        qWarning() << "Unknown user template brand, part: " << brand << ", " << part;
-        return Template();
-    }
-    return *it;
+    return lookup(mUserTemplatesNameMap, Template::brandPartToName(brand, part), "",
+        [&] { qWarning() << "Unknown user template brand, part: " << brand << ", " << part; });
 }
 
 bool Db::isPaperIdKnown(const QString &id)

@@ -92,6 +92,9 @@ public:
     static void printKnownTemplates();
 
 private:
+    // The system template of that name, else the user template, else null.
+    static const Template *findTemplate(const QString &name);
+
     static QList<Paper> mPapers;
     static QMap<QString, Paper> mPapersNameMap;
     static QMap<QString, Paper> mPapersIdMap;
