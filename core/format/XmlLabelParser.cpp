@@ -1,0 +1,535 @@
+#include "format/XmlLabelParser.h"
+
+#include "format/XmlLabelIo_p.h"
+#include "format/XmlLabelParser_3.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/None.h"
+#include "model/DataCache.h"
+#include "model/Model.h"
+#include "model/ModelBarcodeObject.h"
+#include "model/ModelBoxObject.h"
+#include "model/ModelEllipseObject.h"
+#include "model/ModelImageObject.h"
+#include "model/ModelLineObject.h"
+#include "model/ModelTextObject.h"
+#include "model/Variables.h"
+#include "templates/XmlTemplateParser.h"
+#include "templates/XmlUtil.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <memory>
+
+namespace quorvel::model {
+
+namespace {
+
+const QString CurrentVersion = QStringLiteral("4.0");
+constexpr unsigned int OpaqueBlack = 0x000000ff;
+
+enum class VersionKind { Current, Older, Newer, Unknown };
+
+// "4.0" is current. No version, or a number below 4, is a version-3 document. Anything else is
+// refused: a newer file read as 4.0 would lose what this program does not know.
+VersionKind classifyVersion(const QString &version)
+{
+    if (version == CurrentVersion)
+        return VersionKind::Current;
+    if (version.trimmed().isEmpty())
+        return VersionKind::Older;
+    bool ok = false;
+    const double number = version.toDouble(&ok);
+    if (!ok || !qIsFinite(number) || number < 0)
+        return VersionKind::Unknown;
+    if (number < 4)
+        return VersionKind::Older;
+    return number == 4 ? VersionKind::Current : VersionKind::Newer;
+}
+
+QTransform parseMatrix(const QDomElement &node)
+{
+    return QTransform(XmlUtil::getDoubleAttr(node, QStringLiteral("a0"), 1.0),
+                      XmlUtil::getDoubleAttr(node, QStringLiteral("a1"), 0.0),
+                      XmlUtil::getDoubleAttr(node, QStringLiteral("a2"), 0.0),
+                      XmlUtil::getDoubleAttr(node, QStringLiteral("a3"), 1.0),
+                      XmlUtil::getDoubleAttr(node, QStringLiteral("a4"), 0.0),
+                      XmlUtil::getDoubleAttr(node, QStringLiteral("a5"), 0.0));
+}
+
+struct Shadow
+{
+    bool on;
+    Distance x;
+    Distance y;
+    double opacity;
+    ColorNode color;
+};
+
+Shadow parseShadow(const QDomElement &node)
+{
+    return {XmlUtil::getBoolAttr(node, QStringLiteral("shadow"), false),
+            XmlUtil::getLengthAttr(node, QStringLiteral("shadow_x"), Distance::pt(0)),
+            XmlUtil::getLengthAttr(node, QStringLiteral("shadow_y"), Distance::pt(0)),
+            XmlUtil::getDoubleAttr(node, QStringLiteral("shadow_opacity"), 1.0),
+            XmlUtil::getColorNodeAttr(node, QStringLiteral("shadow_color"), OpaqueBlack)};
+}
+
+Distance length(const QDomElement &node, const char *name)
+{
+    return XmlUtil::getLengthAttr(node, QString::fromLatin1(name), Distance::pt(0));
+}
+
+void parseStateAttrs(const QDomElement &node, ModelObject *object)
+{
+    XmlLabelParser::parseWhiteInkAttrs(node, object);
+    object->setLocked(XmlUtil::getBoolAttr(node, QStringLiteral("locked"), false));
+    object->setVisible(XmlUtil::getBoolAttr(node, QStringLiteral("visible"), true));
+    object->setGroupId(XmlUtil::getIntAttr(node, QStringLiteral("group_id"), 0));
+}
+
+void logUnexpected(const QDomElement &parent, const QDomNode &child)
+{
+    qWarning() << "Unexpected" << parent.tagName() << "child:" << child.toElement().tagName();
+}
+
+template<typename Shape>
+ModelObject *parseShape(const QDomElement &node)
+{
+    const Shadow shadow = parseShadow(node);
+    auto *object = new Shape(length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),
+                             XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false),
+                             XmlUtil::getLengthAttr(node, QStringLiteral("line_width"), Distance::pt(1)),
+                             XmlUtil::getColorNodeAttr(node, QStringLiteral("line_color"), OpaqueBlack),
+                             XmlUtil::getColorNodeAttr(node, QStringLiteral("fill_color"), OpaqueBlack),
+                             parseMatrix(node), shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
+    parseStateAttrs(node, object);
+    return object;
+}
+
+} // namespace
+
+Model *XmlLabelParser::readFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        qWarning() << fileName << "does not exist!";
+        return nullptr;
+    }
+    // Pipes such as /dev/stdin have no canonical path; they keep the path they were given.
+    QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = info.absoluteFilePath();
+
+    QFile file(fileName);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Error: Cannot read file" << fileName << ":"
+                   << (info.isDir() ? QStringLiteral("Is a directory") : file.errorString());
+        return nullptr;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+
+    if (bytes.size() >= 2 && uchar(bytes.at(0)) == 0x1f && uchar(bytes.at(1)) == 0x8b) {
+        QByteArray inflated;
+        bool tooLarge = false;
+        gunzip(bytes, inflated, &tooLarge);
+        if (tooLarge) {
+            qWarning() << "Error: Compressed file" << fileName << "inflates to more than"
+                       << MaxInflatedSize / (1024 * 1024) << "MiB; it is not read";
+            return nullptr;
+        }
+        bytes = std::move(inflated);
+    }
+
+    QDomDocument doc;
+    if (!parseXml(bytes, doc))
+        return nullptr;
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("Quorvel-document")) {
+        qWarning() << "Error: Not a Quorvel-document file";
+        return nullptr;
+    }
+    return parseRootNode(root, canonical);
+}
+
+Model *XmlLabelParser::readBuffer(const QByteArray &data)
+{
+    QDomDocument doc;
+    if (!parseXml(data, doc))
+        return nullptr;
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("Quorvel-document")) {
+        qWarning() << "Error: Not a Quorvel-document file";
+        return nullptr;
+    }
+    return parseRootNode(root, QString());
+}
+
+bool XmlLabelParser::parseXml(const QByteArray &data, QDomDocument &doc)
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!XmlLabelIo::parseDocument(data, doc, {QStringLiteral("p"), QStringLiteral("Span")}, &message, &line,
+                                   &column)) {
+        qWarning() << "Error: Parse error at line " << line << "column " << column << ": " << message;
+        return false;
+    }
+    return true;
+}
+
+int XmlLabelParser::gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge)
+{
+    XmlLabelIo::InflateOutcome outcome;
+    const int status = XmlLabelIo::inflateGzip(in, out, MaxInflatedSize, &outcome);
+    if (tooLarge)
+        *tooLarge = outcome == XmlLabelIo::InflateOutcome::TooLarge;
+    if (outcome == XmlLabelIo::InflateOutcome::Truncated)
+        qWarning() << "XmlLabelParser::gunzip: Input data is truncated";
+    else if (outcome == XmlLabelIo::InflateOutcome::Damaged)
+        qWarning() << "XmlLabelParser::gunzip: Compressed data is damaged or incomplete";
+    return status;
+}
+
+Model *XmlLabelParser::parseRootNode(const QDomElement &root, const QString &fileName)
+{
+    const QString version = root.attribute(QStringLiteral("version"));
+    switch (classifyVersion(version)) {
+    case VersionKind::Older:
+        return XmlLabelParser_3::parseRootNode(root, fileName);
+    case VersionKind::Newer:
+        qWarning() << "Error: Label project version" << version << "is newer than this program reads ("
+                   << CurrentVersion << ")";
+        return nullptr;
+    case VersionKind::Unknown:
+        qWarning() << "Error: Unknown label project version" << version;
+        return nullptr;
+    case VersionKind::Current:
+        break;
+    }
+
+    std::unique_ptr<Model> model(new Model());
+    model->setFileName(fileName);
+
+    DataCache data;
+    for (QDomElement child = root.firstChildElement(QStringLiteral("Data")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("Data")))
+        parseDataNode(child, model.get(), data);
+
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isComment())
+            continue;
+        const QDomElement child = node.toElement();
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("Template")) {
+            const Template tmplate = XmlTemplateParser().parseTemplateNode(child, QString());
+            if (tmplate.isNull()) {
+                qWarning() << "Unable to parse template";
+                return nullptr;
+            }
+            model->setTmplate(tmplate);
+        } else if (tag == QLatin1String("Objects")) {
+            model->setRotate(parseRotateAttr(child));
+            const QList<ModelObject *> objects = parseObjectsNode(child, model.get(), data);
+            for (ModelObject *object : objects)
+                model->addObject(object);
+        } else if (tag == QLatin1String("Merge")) {
+            parseMergeNode(child, model.get());
+        } else if (tag == QLatin1String("GroupNames")) {
+            parseGroupNamesNode(child, model.get());
+        } else if (tag == QLatin1String("PrepressZones")) {
+            parsePrepressZonesNode(child, model.get());
+        } else if (tag == QLatin1String("Variables")) {
+            parseVariablesNode(child, model.get());
+        } else if (tag != QLatin1String("Data")) {
+            logUnexpected(root, node);
+        }
+    }
+
+    model->clearModified();
+    return model.release();
+}
+
+QList<ModelObject *> XmlLabelParser::deserializeObjects(const QByteArray &data, const Model *model)
+{
+    QDomDocument doc;
+    if (!parseXml(data, doc))
+        return {};
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("Quorvel-objects")) {
+        qWarning() << "Error: Not a Quorvel-objects stream";
+        return {};
+    }
+
+    DataCache cache;
+    for (QDomElement child = root.firstChildElement(QStringLiteral("Data")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("Data")))
+        parseDataNode(child, model, cache);
+
+    QList<ModelObject *> objects;
+    for (QDomElement child = root.firstChildElement(QStringLiteral("Objects")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("Objects"))) {
+        // Only the last "Objects" counts; the objects of earlier ones are not handed out.
+        qDeleteAll(objects);
+        objects = parseObjectsNode(child, model, cache);
+    }
+    return objects;
+}
+
+void XmlLabelParser::parseDataNode(const QDomElement &node, const Model *model, DataCache &data)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isComment())
+            continue;
+        if (child.toElement().tagName() == QLatin1String("File"))
+            parseFileNode(child.toElement(), model, data);
+        else
+            logUnexpected(node, child);
+    }
+}
+
+void XmlLabelParser::parseFileNode(const QDomElement &node, const Model *model, DataCache &data)
+{
+    const QString name = XmlUtil::getStringAttr(node, QStringLiteral("name"), QString());
+    const QString mimetype = XmlUtil::getStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
+    const QString encoding = XmlUtil::getStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
+    const QString key = QDir::cleanPath(model->dir().absoluteFilePath(name));
+
+    if (mimetype == QLatin1String("image/png")) {
+        if (encoding != QLatin1String("base64")) {
+            qWarning() << "Unexpected encoding:" << encoding << "node:" << node.tagName();
+            return;
+        }
+        const QByteArray bytes = QByteArray::fromBase64(node.text().toUtf8());
+        QImage image;
+        image.loadFromData(bytes, "PNG");
+        data.addImage(key, image);
+    } else if (mimetype == QLatin1String("image/svg+xml")) {
+        data.addSvg(key, node.text().toUtf8());
+    }
+}
+
+QList<ModelObject *> XmlLabelParser::parseObjectsNode(const QDomElement &node, const Model *model,
+                                                      const DataCache &data)
+{
+    QList<ModelObject *> objects;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isComment())
+            continue;
+        const QDomElement element = child.toElement();
+        const QString tag = element.tagName();
+        if (tag == QLatin1String("Object-box"))
+            objects.append(parseObjectBoxNode(element));
+        else if (tag == QLatin1String("Object-ellipse"))
+            objects.append(parseObjectEllipseNode(element));
+        else if (tag == QLatin1String("Object-line"))
+            objects.append(parseObjectLineNode(element));
+        else if (tag == QLatin1String("Object-text"))
+            objects.append(parseObjectTextNode(element));
+        else if (tag == QLatin1String("Object-image"))
+            objects.append(parseObjectImageNode(element, model, data));
+        else if (tag == QLatin1String("Object-barcode"))
+            objects.append(parseObjectBarcodeNode(element));
+        else
+            logUnexpected(node, child);
+    }
+    return objects;
+}
+
+bool XmlLabelParser::parseRotateAttr(const QDomElement &node)
+{
+    return XmlUtil::getBoolAttr(node, QStringLiteral("rotate"), false);
+}
+
+void XmlLabelParser::parseMergeNode(const QDomElement &node, Model *model)
+{
+    const QString type = XmlUtil::getStringAttr(node, QStringLiteral("type"), QStringLiteral("None"));
+    const QString src = XmlUtil::getStringAttr(node, QStringLiteral("src"), QString());
+
+    merge::Merge *source = merge::Factory::createMerge(type);
+    if (!source)
+        source = new merge::None();
+    // An empty name stays empty: resolved, it would name the project's folder.
+    if (merge::Factory::idToType(type) == merge::Factory::FileSource && !src.isEmpty())
+        source->setSource(QDir::cleanPath(model->dir().absoluteFilePath(src)));
+    model->setMerge(source);
+}
+
+void XmlLabelParser::parseGroupNamesNode(const QDomElement &node, Model *model)
+{
+    for (QDomElement child = node.firstChildElement(QStringLiteral("GroupName")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("GroupName"))) {
+        const int id = XmlUtil::getIntAttr(child, QStringLiteral("id"), 0);
+        const QString name = XmlUtil::getStringAttr(child, QStringLiteral("name"), QString()).trimmed();
+        if (id > 0 && !name.isEmpty())
+            model->setGroupDisplayName(id, name);
+    }
+}
+
+void XmlLabelParser::parsePrepressZonesNode(const QDomElement &node, Model *model)
+{
+    model->setPrepressZones(XmlUtil::getLengthAttr(node, QStringLiteral("bleed"), model->prepressBleed()),
+                            XmlUtil::getLengthAttr(node, QStringLiteral("margin"), model->prepressMargin()),
+                            XmlUtil::getLengthAttr(node, QStringLiteral("safety"), model->prepressSafety()));
+}
+
+void XmlLabelParser::parseVariablesNode(const QDomElement &node, Model *model)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isComment())
+            continue;
+        if (child.toElement().tagName() == QLatin1String("Variable"))
+            parseVariableNode(child.toElement(), model);
+        else
+            logUnexpected(node, child);
+    }
+}
+
+void XmlLabelParser::parseVariableNode(const QDomElement &node, Model *model)
+{
+    const QString type = XmlUtil::getStringAttr(node, QStringLiteral("type"), QStringLiteral("string"));
+    const QString name = XmlUtil::getStringAttr(node, QStringLiteral("name"), QStringLiteral("unknown"));
+    const QString initialValue = XmlUtil::getStringAttr(node, QStringLiteral("initialValue"), QStringLiteral("0"));
+    const QString increment = XmlUtil::getStringAttr(node, QStringLiteral("increment"), QStringLiteral("never"));
+    const QString stepSize = XmlUtil::getStringAttr(node, QStringLiteral("stepSize"), QStringLiteral("0"));
+    model->variables()->addVariable(Variable(Variable::idStringToType(type), name, initialValue,
+                                             Variable::idStringToIncrement(increment), stepSize));
+}
+
+ModelObject *XmlLabelParser::parseObjectBoxNode(const QDomElement &node)
+{
+    return parseShape<ModelBoxObject>(node);
+}
+
+ModelObject *XmlLabelParser::parseObjectEllipseNode(const QDomElement &node)
+{
+    return parseShape<ModelEllipseObject>(node);
+}
+
+ModelObject *XmlLabelParser::parseObjectLineNode(const QDomElement &node)
+{
+    const Shadow shadow = parseShadow(node);
+    auto *object = new ModelLineObject(length(node, "x"), length(node, "y"), length(node, "dx"), length(node, "dy"),
+                                       XmlUtil::getLengthAttr(node, QStringLiteral("line_width"), Distance::pt(1)),
+                                       XmlUtil::getColorNodeAttr(node, QStringLiteral("line_color"), OpaqueBlack),
+                                       parseMatrix(node), shadow.on, shadow.x, shadow.y, shadow.opacity,
+                                       shadow.color);
+    parseStateAttrs(node, object);
+    return object;
+}
+
+ModelObject *XmlLabelParser::parseObjectImageNode(const QDomElement &node, const Model *model,
+                                                  const DataCache &data)
+{
+    const Distance x = length(node, "x");
+    const Distance y = length(node, "y");
+    const Distance w = length(node, "w");
+    const Distance h = length(node, "h");
+    const bool lockAspectRatio = XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false);
+    const QString srcField = XmlUtil::getStringAttr(node, QStringLiteral("src_field"), QString());
+    const QString src = XmlUtil::getStringAttr(node, QStringLiteral("src"), QString());
+    const QTransform matrix = parseMatrix(node);
+    const Shadow shadow = parseShadow(node);
+
+    ModelImageObject *object = nullptr;
+    if (!srcField.isEmpty()) {
+        object = new ModelImageObject(x, y, w, h, lockAspectRatio, TextNode(true, srcField), matrix, shadow.on,
+                                      shadow.x, shadow.y, shadow.opacity, shadow.color, model->dirPath());
+    } else {
+        const QString key = QDir::cleanPath(model->dir().absoluteFilePath(src));
+        if (data.hasImage(key)) {
+            object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getImage(key), matrix, shadow.on,
+                                          shadow.x, shadow.y, shadow.opacity, shadow.color);
+        } else if (data.hasSvg(key)) {
+            object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getSvg(key), matrix, shadow.on,
+                                          shadow.x, shadow.y, shadow.opacity, shadow.color);
+        } else {
+            TextNode filename(false, src);
+            if (!src.isEmpty()) {
+                qWarning() << "Embedded file" << key << "missing. Trying actual file.";
+                filename.setData(key);
+            }
+            object = new ModelImageObject(x, y, w, h, lockAspectRatio, filename, matrix, shadow.on, shadow.x,
+                                          shadow.y, shadow.opacity, shadow.color, model->dirPath());
+        }
+    }
+    parseStateAttrs(node, object);
+    return object;
+}
+
+ModelTextObject *XmlLabelParser::parseObjectTextNode(const QDomElement &node)
+{
+    QStringList paragraphs;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isComment())
+            continue;
+        if (child.isElement() && child.toElement().tagName() == QLatin1String("p"))
+            paragraphs.append(parsePNode(child.toElement()));
+        else
+            logUnexpected(node, child);
+    }
+
+    const Shadow shadow = parseShadow(node);
+    auto *object = new ModelTextObject(
+        length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),
+        XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false), paragraphs.join(QLatin1Char('\n')),
+        XmlUtil::getStringAttr(node, QStringLiteral("font_family"), QStringLiteral("Sans")),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("font_size"), 10.0),
+        XmlUtil::getWeightAttr(node, QStringLiteral("font_weight"), QFont::Normal),
+        XmlUtil::getBoolAttr(node, QStringLiteral("font_italic"), false),
+        XmlUtil::getBoolAttr(node, QStringLiteral("font_underline"), false),
+        XmlUtil::getColorNodeAttr(node, QStringLiteral("color"), OpaqueBlack),
+        XmlUtil::getAlignmentAttr(node, QStringLiteral("align"), Qt::AlignLeft),
+        XmlUtil::getAlignmentAttr(node, QStringLiteral("valign"), Qt::AlignTop),
+        XmlUtil::getWrapModeAttr(node, QStringLiteral("wrap"), QTextOption::WordWrap),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("line_spacing"), 1.0),
+        XmlUtil::getBoolAttr(node, QStringLiteral("auto_shrink"), false), parseMatrix(node), shadow.on, shadow.x,
+        shadow.y, shadow.opacity, shadow.color);
+    parseStateAttrs(node, object);
+    return object;
+}
+
+QString XmlLabelParser::parsePNode(const QDomElement &node)
+{
+    return node.text();
+}
+
+ModelObject *XmlLabelParser::parseObjectBarcodeNode(const QDomElement &node)
+{
+    const QString backend = XmlUtil::getStringAttr(node, QStringLiteral("backend"), QString());
+    const QString styleId = XmlUtil::getStringAttr(node, QStringLiteral("style"), QString());
+    // A style this build lacks keeps its ids, so that a save writes them back unchanged.
+    const barcode::Style style = ModelBarcodeObject::lookupStyle(backend, styleId);
+
+    auto *object = new ModelBarcodeObject(
+        length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),
+        XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false), style,
+        XmlUtil::getBoolAttr(node, QStringLiteral("text"), true),
+        XmlUtil::getBoolAttr(node, QStringLiteral("checksum"), true),
+        XmlUtil::getStringAttr(node, QStringLiteral("data"), QString()),
+        XmlUtil::getColorNodeAttr(node, QStringLiteral("color"), OpaqueBlack), parseMatrix(node),
+        XmlUtil::getBoolAttr(node, QStringLiteral("quiet_zone"), true));
+    parseStateAttrs(node, object);
+    return object;
+}
+
+void XmlLabelParser::parseWhiteInkAttrs(const QDomElement &node, ModelObject *object)
+{
+    WhiteInkSettings ink;
+    ink.printCmyk = XmlUtil::getBoolAttr(node, QStringLiteral("white_print_cmyk"), true);
+    ink.printWhite = XmlUtil::getBoolAttr(node, QStringLiteral("white_print_white"), false);
+    ink.mask = XmlUtil::getBoolAttr(node, QStringLiteral("white_mask"), false);
+    ink.underprint = XmlUtil::getBoolAttr(node, QStringLiteral("white_underprint"), false);
+    ink.excludeUnderprint = XmlUtil::getBoolAttr(node, QStringLiteral("white_exclude_underprint"), false);
+    ink.density = XmlUtil::getDoubleAttr(node, QStringLiteral("white_density"), 100.0);
+    ink.spread = XmlUtil::getLengthAttr(node, QStringLiteral("white_spread"), Distance::pt(0));
+    ink.choke = XmlUtil::getLengthAttr(node, QStringLiteral("white_choke"), Distance::pt(0));
+    object->setWhiteInkSettings(ink);
+}
+
+} // namespace quorvel::model
