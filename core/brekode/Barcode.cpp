@@ -100,6 +100,17 @@ void Barcode::setHeight(double value)
     d->height = value;
 }
 
+bool Barcode::beginBuild(const std::string &data)
+{
+    clear();
+    setWidth(0);
+    setHeight(0);
+    setIsEmpty(data.empty());
+    if (data.empty())
+        setIsDataValid(false);
+    return !data.empty();
+}
+
 void Barcode::clear()
 {
     for (DrawingPrimitive *primitive : d->primitives)

@@ -39,6 +39,10 @@ public:
     void render(Renderer &renderer) const;
 
 protected:
+    // The start of every build: the previous primitives and size go and emptiness is recorded.
+    // False for empty data, which ends the build as not valid.
+    bool beginBuild(const std::string &data);
+
     void setIsEmpty(bool value);
     void setIsDataValid(bool value);
     void setWidth(double value);

@@ -4,22 +4,11 @@ namespace brekode {
 
 void Barcode1dBase::build(const std::string &data, double w, double h)
 {
-    clear();
-    setWidth(0);
-    setHeight(0);
-
-    if (data.empty()) {
-        setIsEmpty(true);
-        setIsDataValid(false);
+    if (!beginBuild(data))
         return;
-    }
-    setIsEmpty(false);
-
-    if (!validate(data)) {
-        setIsDataValid(false);
+    setIsDataValid(validate(data));
+    if (!isDataValid())
         return;
-    }
-    setIsDataValid(true);
 
     const std::string cooked = preprocess(data);
     const std::string encoded = encode(cooked);

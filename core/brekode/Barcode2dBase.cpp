@@ -10,22 +10,11 @@ const double MinModuleSize = 1.125;
 
 void Barcode2dBase::build(const std::string &data, double w, double h)
 {
-    clear();
-    setWidth(0);
-    setHeight(0);
-
-    if (data.empty()) {
-        setIsEmpty(true);
-        setIsDataValid(false);
+    if (!beginBuild(data))
         return;
-    }
-    setIsEmpty(false);
-
-    if (!validate(data)) {
-        setIsDataValid(false);
+    setIsDataValid(validate(data));
+    if (!isDataValid())
         return;
-    }
-    setIsDataValid(true);
 
     const std::string cooked = preprocess(data);
     Matrix<bool> matrix;
