@@ -1,0 +1,409 @@
+#include "merge/Record.h"
+#include "model/Model.h"
+#include "model/ModelImageObject.h"
+#include "model/Variables.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace quorvel::model;
+using quorvel::merge::Record;
+
+namespace {
+
+const double Scale = 2;
+const QRgb PlaceHolderGrey = qRgb(224, 224, 224);
+
+const QByteArray SvgBytes
+    = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 20 10'>"
+      "<rect width='20' height='10' fill='#00ff00'/></svg>";
+
+QImage solidImage(int w, int h, QColor color, QImage::Format format = QImage::Format_ARGB32)
+{
+    QImage image(w, h, format);
+    image.fill(color);
+    return image;
+}
+
+TextNode literal(const QString &name)
+{
+    return TextNode(false, name);
+}
+
+std::unique_ptr<ModelImageObject> makeImage(
+    const TextNode &node, double w, double h, const QString &baseDir = QString())
+{
+    return std::make_unique<ModelImageObject>(Distance::pt(0), Distance::pt(0), Distance::pt(w),
+        Distance::pt(h), true, node, QTransform(), false, Distance(), Distance(), 1.0,
+        ColorNode(QColor(Qt::black)), baseDir);
+}
+
+enum class Part { Object, Shadow };
+
+QImage render(const ModelImageObject &object, Part part, bool inEditor, const Record &record = Record())
+{
+    QImage image(qCeil(object.w().pt() * Scale), qCeil(object.h().pt() * Scale), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(Scale, Scale);
+    Variables variables;
+    if (part == Part::Object)
+        object.drawObject(&painter, inEditor, record, variables);
+    else
+        object.drawShadow(&painter, inEditor, record, variables);
+    painter.end();
+    return image;
+}
+
+int opaquePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 0;
+    return count;
+}
+
+Record recordOf(const QString &key, const QString &value)
+{
+    Record record;
+    record.insert(key, value);
+    return record;
+}
+
+// Switches the process's current folder for one test.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString &path)
+        : mOld(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentFolder() { QDir::setCurrent(mOld); }
+
+private:
+    QString mOld;
+};
+
+} // namespace
+
+class TstImageObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fitsToContentProportions_data();
+    void fitsToContentProportions();
+    void relativeNamesResolveBesideTheProject();
+    void svgBySuffixAndInvalidSvg();
+    void onlyRegularFilesAreOpened();
+    void editorPlaceHolder();
+    void fieldImagePrintsPerRecord();
+    void shadows();
+    void embeddedNamesFollowContent();
+    void contentSetters();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TstImageObject::initTestCase()
+{
+    QVERIFY(mDir.isValid());
+    QVERIFY(solidImage(200, 100, Qt::red).save(mDir.filePath(QStringLiteral("wide.png"))));
+    QVERIFY(solidImage(100, 200, Qt::red).save(mDir.filePath(QStringLiteral("tall.png"))));
+    QVERIFY(
+        solidImage(20, 20, Qt::blue, QImage::Format_RGB32).save(mDir.filePath(QStringLiteral("photo.jpg"))));
+    QVERIFY(solidImage(20, 20, Qt::transparent).save(mDir.filePath(QStringLiteral("clear.png"))));
+    QImage half = solidImage(20, 20, Qt::transparent);
+    QPainter(&half).fillRect(0, 0, 10, 20, Qt::red);
+    QVERIFY(half.save(mDir.filePath(QStringLiteral("half.png"))));
+    QFile svg(mDir.filePath(QStringLiteral("drawing.SVG")));
+    QVERIFY(svg.open(QIODevice::WriteOnly) && svg.write(SvgBytes) == SvgBytes.size());
+    svg.close();
+    QFile bad(mDir.filePath(QStringLiteral("broken.svg")));
+    QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("<svg><rect") > 0);
+    bad.close();
+}
+
+void TstImageObject::fitsToContentProportions_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("fitW");
+    QTest::addColumn<double>("fitH");
+    QTest::newRow("wide in a square") << "wide.png" << 100.0 << 100.0 << 100.0 << 50.0;
+    QTest::newRow("wide in a tall box") << "wide.png" << 40.0 << 100.0 << 40.0 << 20.0;
+    QTest::newRow("tall in a square") << "tall.png" << 100.0 << 100.0 << 50.0 << 100.0;
+    QTest::newRow("svg view box") << "drawing.SVG" << 100.0 << 100.0 << 100.0 << 50.0;
+    QTest::newRow("missing file keeps the size") << "nothing.png" << 30.0 << 70.0 << 30.0 << 70.0;
+}
+
+void TstImageObject::fitsToContentProportions()
+{
+    QFETCH(QString, file);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, fitW);
+    QFETCH(double, fitH);
+    auto object = makeImage(literal(mDir.filePath(file)), w, h);
+    QCOMPARE(object->size(), Size(Distance::pt(fitW), Distance::pt(fitH)));
+
+    // Through the setter as well, announced once.
+    auto other = makeImage(literal(QString()), w, h);
+    QSignalSpy spy(other.get(), &ModelObject::changed);
+    other->setFilenameNode(literal(mDir.filePath(file)));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(other->size(), Size(Distance::pt(fitW), Distance::pt(fitH)));
+}
+
+void TstImageObject::relativeNamesResolveBesideTheProject()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::copy(
+        mDir.filePath(QStringLiteral("wide.png")), elsewhere.filePath(QStringLiteral("here.png"))));
+    const CurrentFolder current(elsewhere.path());
+
+    Model project;
+    project.setFileName(mDir.filePath(QStringLiteral("label.quorvel")));
+    auto *inProject = new ModelImageObject;
+    project.addObject(inProject);
+    inProject->setFilenameNode(literal(QStringLiteral("wide.png")));
+    QVERIFY(!inProject->image().isNull());
+
+    // A reader builds the object before it joins a document; the project's folder comes along.
+    QVERIFY(!makeImage(literal(QStringLiteral("wide.png")), 10, 10, mDir.path())->image().isNull());
+
+    // The current folder counts for a saved project only where the designer asks for it.
+    inProject->setFilenameNode(literal(QStringLiteral("here.png")));
+    QVERIFY(inProject->image().isNull());
+    ModelImageObject::setCurrentFolderFallback(true);
+    inProject->setFilenameNode(literal(QString()));
+    inProject->setFilenameNode(literal(QStringLiteral("here.png")));
+    ModelImageObject::setCurrentFolderFallback(false);
+    QVERIFY(!inProject->image().isNull());
+
+    // An unsaved project's folder is the current folder.
+    Model unsaved;
+    auto *loose = new ModelImageObject;
+    unsaved.addObject(loose);
+    loose->setFilenameNode(literal(QStringLiteral("here.png")));
+    QVERIFY(!loose->image().isNull());
+    loose->setFilenameNode(literal(QStringLiteral("wide.png")));
+    QVERIFY(loose->image().isNull());
+
+    // Field values resolve the same way, per record.
+    auto *field = new ModelImageObject;
+    project.addObject(field);
+    field->setSize(Distance::pt(20), Distance::pt(10));
+    field->setFilenameNode(TextNode(true, QStringLiteral("logo")));
+    QVERIFY(opaquePixels(render(*field, Part::Object, false, recordOf("logo", " wide.png "))) > 0);
+    QCOMPARE(opaquePixels(render(*field, Part::Object, false, recordOf("logo", "here.png"))), 0);
+}
+
+void TstImageObject::svgBySuffixAndInvalidSvg()
+{
+    auto drawing = makeImage(literal(mDir.filePath(QStringLiteral("drawing.SVG"))), 50, 50);
+    QVERIFY(drawing->image().isNull());
+    QCOMPARE(drawing->svg(), SvgBytes);
+    QCOMPARE(drawing->naturalSize(), Size(Distance::pt(40), Distance::pt(20)));
+    const QImage drawn = render(*drawing, Part::Object, false);
+    QCOMPARE(drawn.pixel(drawn.width() / 2, drawn.height() / 2), qRgb(0, 255, 0));
+
+    QImage image;
+    QByteArray svg;
+    QVERIFY(!drawing->readImageFile(mDir.filePath(QStringLiteral("broken.svg")), image, svg));
+    QVERIFY(image.isNull() && svg.isEmpty());
+    auto broken = makeImage(literal(mDir.filePath(QStringLiteral("broken.svg"))), 50, 50);
+    QVERIFY(broken->svg().isEmpty() && broken->image().isNull());
+    QCOMPARE(broken->naturalSize(), Size(Distance::pt(72), Distance::pt(72)));
+}
+
+void TstImageObject::onlyRegularFilesAreOpened()
+{
+    // Reading a FIFO without a writer would wait for ever; a folder is no image either.
+    const QString fifo = mDir.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto object = makeImage(literal(fifo), 40, 40);
+    QVERIFY(object->image().isNull());
+    QImage image;
+    QByteArray svg;
+    QVERIFY(!object->readImageFile(fifo, image, svg));
+    QVERIFY(!object->readImageFile(mDir.path(), image, svg));
+
+    auto field = makeImage(TextNode(true, QStringLiteral("f")), 40, 40);
+    field->setShadow(true);
+    QCOMPARE(opaquePixels(render(*field, Part::Object, false, recordOf("f", fifo))), 0);
+    QCOMPARE(opaquePixels(render(*field, Part::Shadow, false, recordOf("f", fifo))), 0);
+}
+
+void TstImageObject::editorPlaceHolder()
+{
+    auto field = makeImage(TextNode(true, QStringLiteral("logo")), 60, 30);
+    const QImage shown = render(*field, Part::Object, true);
+    bool grey = false;
+    for (int y = 0; y < shown.height() && !grey; ++y)
+        for (int x = 0; x < shown.width() && !grey; ++x)
+            grey = shown.pixel(x, y) == PlaceHolderGrey;
+    QVERIFY(grey);
+
+    // The field's name is the label, so two fields look different and differ from "No image".
+    auto other = makeImage(TextNode(true, QStringLiteral("picture")), 60, 30);
+    auto empty = makeImage(literal(QString()), 60, 30);
+    QVERIFY(render(*other, Part::Object, true) != shown);
+    QVERIFY(render(*empty, Part::Object, true) != shown);
+
+    // Nothing of it on output; no label on objects of 12 pt width or 8 pt height or less (the
+    // checkerboard itself is an application resource, absent here).
+    QCOMPARE(opaquePixels(render(*field, Part::Object, false)), 0);
+    field->setSize(Distance::pt(12), Distance::pt(30));
+    QCOMPARE(opaquePixels(render(*field, Part::Object, true)), 0);
+    field->setSize(Distance::pt(30), Distance::pt(8));
+    QCOMPARE(opaquePixels(render(*field, Part::Object, true)), 0);
+    field->setSize(Distance::pt(13), Distance::pt(9));
+    QVERIFY(opaquePixels(render(*field, Part::Object, true)) > 0);
+}
+
+void TstImageObject::fieldImagePrintsPerRecord()
+{
+    auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 20);
+    QVERIFY(field->image().isNull());
+    const QImage wide = render(*field, Part::Object, false, recordOf("logo", mDir.filePath("wide.png")));
+    QCOMPARE(wide.pixel(wide.width() / 2, wide.height() / 2), qRgb(255, 0, 0));
+    const QImage svg = render(*field, Part::Object, false, recordOf("logo", mDir.filePath("drawing.SVG")));
+    QCOMPARE(svg.pixel(svg.width() / 2, svg.height() / 2), qRgb(0, 255, 0));
+    QCOMPARE(opaquePixels(render(*field, Part::Object, false, recordOf("logo", QString()))), 0);
+
+    // Content is stretched to the rectangle, whatever its proportions.
+    QImage twoColours(2, 1, QImage::Format_RGB32);
+    twoColours.setPixel(0, 0, qRgb(255, 0, 0));
+    twoColours.setPixel(1, 0, qRgb(0, 0, 255));
+    auto stretched = makeImage(literal(QString()), 0, 0);
+    stretched->setImage(twoColours);
+    stretched->setSize(Distance::pt(100), Distance::pt(100));
+    const QImage drawn = render(*stretched, Part::Object, false);
+    QCOMPARE(drawn.pixel(20, 190), qRgb(255, 0, 0));
+    QCOMPARE(drawn.pixel(180, 10), qRgb(0, 0, 255));
+}
+
+void TstImageObject::shadows()
+{
+    const int all = int(40 * Scale * 40 * Scale);
+
+    auto clear = makeImage(literal(mDir.filePath(QStringLiteral("clear.png"))), 40, 40);
+    QVERIFY(!clear->image().isNull());
+    QCOMPARE(opaquePixels(render(*clear, Part::Shadow, false)), 0);
+
+    auto photo = makeImage(literal(mDir.filePath(QStringLiteral("photo.jpg"))), 40, 40);
+    QVERIFY(!photo->image().isNull());
+    QCOMPARE(opaquePixels(render(*photo, Part::Shadow, false)), all);
+
+    // The silhouette of the opaque half, in the shadow colour at the shadow's opacity.
+    auto half = makeImage(literal(mDir.filePath(QStringLiteral("half.png"))), 40, 40);
+    half->setShadowOpacity(0.5);
+    half->setShadowColorNode(ColorNode(QColor(Qt::blue)));
+    const QImage silhouette = render(*half, Part::Shadow, false);
+    QCOMPARE(opaquePixels(silhouette), all / 2);
+    const QRgb inside = silhouette.pixel(10, 40);
+    QCOMPARE(qBlue(inside), 255);
+    QCOMPARE(qRed(inside), 0);
+    QVERIFY(qAbs(qAlpha(inside) - 128) <= 1);
+
+    // Without content: a filled box in the editor, nothing on output unless the record's file reads.
+    auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 40);
+    QCOMPARE(opaquePixels(render(*field, Part::Shadow, true)), all);
+    QCOMPARE(opaquePixels(render(*field, Part::Shadow, false)), 0);
+    QCOMPARE(opaquePixels(render(*field, Part::Shadow, false, recordOf("logo", mDir.filePath("half.png")))),
+        all / 2);
+}
+
+void TstImageObject::embeddedNamesFollowContent()
+{
+    const QRegularExpression pattern(QStringLiteral("^%image_[0-9a-f]{64}%$"));
+    ModelImageObject object;
+    object.setImage(solidImage(4, 4, Qt::red));
+    const QString red = object.filenameNode().data();
+    QVERIFY2(pattern.match(red).hasMatch(), qPrintable(red));
+
+    QCOMPARE(ModelImageObject::imageName(solidImage(4, 4, Qt::red)), red);
+    QVERIFY(ModelImageObject::imageName(solidImage(4, 4, Qt::blue)) != red);
+    QVERIFY(ModelImageObject::imageName(solidImage(2, 8, Qt::red)) != red);
+    QVERIFY(ModelImageObject::imageName(solidImage(4, 4, Qt::red, QImage::Format_RGB32)) != red);
+
+    // Same indices, other palette: a different picture.
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({ qRgb(0, 0, 0) });
+    indexed.fill(0);
+    QImage recoloured = indexed.copy();
+    recoloured.setColorTable({ qRgb(255, 255, 255) });
+    QVERIFY(ModelImageObject::imageName(indexed) != ModelImageObject::imageName(recoloured));
+
+    // Scan-line padding is not part of the picture: 3 pixels of RGB888 leave 3 spare bytes a line.
+    QImage a(3, 2, QImage::Format_RGB888);
+    QImage b(3, 2, QImage::Format_RGB888);
+    QVERIFY(a.bytesPerLine() > 9);
+    memset(a.bits(), 0x11, a.sizeInBytes());
+    memset(b.bits(), 0x77, b.sizeInBytes());
+    for (int y = 0; y < 2; ++y) {
+        memset(a.scanLine(y), 0x42, 9);
+        memset(b.scanLine(y), 0x42, 9);
+    }
+    QCOMPARE(ModelImageObject::imageName(a), ModelImageObject::imageName(b));
+}
+
+void TstImageObject::contentSetters()
+{
+    ModelImageObject object;
+    QVERIFY(object.lockAspectRatio());
+    QCOMPARE(object.naturalSize(), Size(Distance::pt(72), Distance::pt(72)));
+    QSignalSpy spy(&object, &ModelObject::changed);
+
+    object.setImage(QImage());
+    object.setImage(QStringLiteral("n"), QImage());
+    object.setSvg(QStringLiteral("n"), QByteArray());
+    QCOMPARE(spy.count(), 0);
+
+    object.setImage(QStringLiteral("pasted.png"), solidImage(30, 10, Qt::red));
+    QCOMPARE(object.filenameNode(), literal(QStringLiteral("pasted.png")));
+    QCOMPARE(object.naturalSize(), Size(Distance::pt(30), Distance::pt(10)));
+
+    object.setSvg(QStringLiteral("art.svg"), SvgBytes);
+    QVERIFY(object.image().isNull());
+    QCOMPARE(object.svg(), SvgBytes);
+
+    // Bytes that do not parse leave no content, but the name and the signal still come.
+    object.setSvg(QStringLiteral("bad.svg"), QByteArrayLiteral("<svg"));
+    QVERIFY(object.svg().isEmpty() && object.image().isNull());
+    QCOMPARE(object.filenameNode(), literal(QStringLiteral("bad.svg")));
+    QCOMPARE(spy.count(), 3);
+
+    // Embedded content keeps the size it was given and reads nothing.
+    ModelImageObject embedded(Distance::pt(1), Distance::pt(2), Distance::pt(33), Distance::pt(44), true,
+        mDir.filePath(QStringLiteral("wide.png")), solidImage(5, 5, Qt::blue), QTransform(), false,
+        Distance(), Distance(), 1.0, ColorNode());
+    QCOMPARE(embedded.size(), Size(Distance::pt(33), Distance::pt(44)));
+    QCOMPARE(embedded.image().pixel(0, 0), qRgb(0, 0, 255));
+    ModelImageObject badSvg(Distance(), Distance(), Distance::pt(10), Distance::pt(10), true,
+        QStringLiteral("x.svg"), QByteArrayLiteral("not svg"), QTransform(), false, Distance(), Distance(),
+        1.0, ColorNode());
+    QVERIFY(badSvg.svg().isEmpty());
+
+    std::unique_ptr<ModelObject> copy(embedded.clone());
+    QCOMPARE(copy->image(), embedded.image());
+    QCOMPARE(copy->filenameNode(), embedded.filenameNode());
+    QCOMPARE(copy->size(), embedded.size());
+}
+
+QTEST_MAIN(TstImageObject)
+#include "tst_imageobject.moc"
