@@ -533,14 +533,18 @@ void ModelObject::flipVert()
 
 Region ModelObject::getExtent() const
 {
+    // Widened outwards from the rectangle's own edges, so that a line drawn backwards (negative
+    // w or h) has the same extent as the same line drawn forwards.
     const double half = lineWidth().pt() / 2;
-    const double w = mW.pt();
-    const double h = mH.pt();
+    const double left = std::min(0.0, mW.pt()) - half;
+    const double right = std::max(0.0, mW.pt()) + half;
+    const double top = std::min(0.0, mH.pt()) - half;
+    const double bottom = std::max(0.0, mH.pt()) + half;
     const QPointF corners[4] = {
-        mMatrix.map(QPointF(-half, -half)),
-        mMatrix.map(QPointF(w + half, -half)),
-        mMatrix.map(QPointF(w + half, h + half)),
-        mMatrix.map(QPointF(-half, h + half)),
+        mMatrix.map(QPointF(left, top)),
+        mMatrix.map(QPointF(right, top)),
+        mMatrix.map(QPointF(right, bottom)),
+        mMatrix.map(QPointF(left, bottom)),
     };
     double xMin = corners[0].x();
     double xMax = xMin;

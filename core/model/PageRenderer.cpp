@@ -1,0 +1,465 @@
+#include "model/PageRenderer.h"
+
+#include "merge/Merge.h"
+#include "merge/None.h"
+#include "model/Model.h"
+#include "model/ModelObject.h"
+#include "model/Variables.h"
+#include "templates/Frame.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace quorvel::model {
+
+namespace {
+
+const QColor kLabelOutlineColor(0, 0, 0, 255);
+constexpr double kOutlineWidth = 0.25;
+constexpr Distance kCropMarkGap = Distance::pt(2.25);
+constexpr Distance kCropMarkLength = Distance::pt(18);
+
+QPen outlinePen()
+{
+    return QPen(QBrush(kLabelOutlineColor), kOutlineWidth);
+}
+
+const Frame *labelFrame(const Model *model)
+{
+    return model ? model->frame(QStringLiteral("0")) : nullptr;
+}
+
+QString printerDescription(const QPrinter *printer)
+{
+    if (!printer->outputFileName().isEmpty())
+        return QStringLiteral("\"%1\"").arg(printer->outputFileName());
+    return QStringLiteral("the printer \"%1\"").arg(printer->printerName());
+}
+
+bool printerFailed(const QPrinter *printer)
+{
+    return printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted;
+}
+
+bool fail(QString *errorMessage, const QString &message)
+{
+    if (errorMessage)
+        *errorMessage = message;
+    return false;
+}
+
+} // namespace
+
+PageRenderer::PageRenderer(const Model *model)
+{
+    if (model)
+        setModel(model);
+}
+
+PageRenderer::~PageRenderer() = default;
+
+void PageRenderer::setModel(const Model *model)
+{
+    if (mModel)
+        disconnect(mModel, nullptr, this, nullptr);
+    mModel = model;
+    if (mModel)
+        connect(mModel, &Model::changed, this, &PageRenderer::onModelChanged);
+    onModelChanged();
+}
+
+void PageRenderer::setNCopies(int nCopies)
+{
+    mNCopies = nCopies;
+    updateNPages();
+    emit changed();
+}
+
+void PageRenderer::setStartItem(int startItem)
+{
+    // A negative start would read label slots before the first one.
+    mStartItem = std::max(0, startItem);
+    updateNPages();
+    emit changed();
+}
+
+void PageRenderer::setIsCollated(bool isCollated)
+{
+    mIsCollated = isCollated;
+    updateNPages();
+    emit changed();
+}
+
+void PageRenderer::setAreGroupsContiguous(bool areGroupsContiguous)
+{
+    mAreGroupsContiguous = areGroupsContiguous;
+    updateNPages();
+    emit changed();
+}
+
+void PageRenderer::setPrintOutlines(bool printOutlines)
+{
+    mPrintOutlines = printOutlines;
+    emit changed();
+}
+
+void PageRenderer::setPrintCropMarks(bool printCropMarks)
+{
+    mPrintCropMarks = printCropMarks;
+    emit changed();
+}
+
+void PageRenderer::setPrintReverse(bool printReverse)
+{
+    mPrintReverse = printReverse;
+    emit changed();
+}
+
+void PageRenderer::setIPage(int iPage)
+{
+    mIPage = iPage;
+    emit changed();
+}
+
+QRectF PageRenderer::pageRect() const
+{
+    if (!mModel)
+        return QRectF();
+    const Template *tmplate = mModel->tmplate();
+    return QRectF(0, 0, tmplate->pageWidth().pt(), tmplate->pageHeight().pt());
+}
+
+void PageRenderer::onModelChanged()
+{
+    mMerge = mModel ? mModel->merge() : nullptr;
+    const Frame *frame = labelFrame(mModel);
+    mOrigins = frame ? frame->getOrigins() : QList<Point>();
+    mNLabelsPerPage = frame ? frame->nLabels() : 0;
+    mIsMerge = mMerge && !dynamic_cast<const merge::None *>(mMerge);
+    updateNPages();
+    emit changed();
+}
+
+void PageRenderer::updateNPages()
+{
+    invalidate();
+    if (!mModel) {
+        mNPages = 0;
+        return;
+    }
+    if (!mIsMerge) {
+        mNItems = mNCopies;
+        mNGroups = 1;
+        mNItemsPerGroup = mNCopies;
+        mLastItem = mStartItem + mNCopies - 1;
+    } else {
+        const int nRecords = mMerge->nSelectedRecords();
+        mNGroups = mIsCollated ? mNCopies : nRecords;
+        mNItemsPerGroup = mIsCollated ? nRecords : mNCopies;
+        mNItems = mNGroups * mNItemsPerGroup;
+        if (mAreGroupsContiguous) {
+            mLastItem = mStartItem + mNItems - 1;
+        } else if (mNLabelsPerPage > 0) {
+            mNPagesPerGroup = (mStartItem + mNItemsPerGroup - 1) / mNLabelsPerPage + 1;
+            mLastItem = mStartItem + mNItemsPerGroup - 1 + mNLabelsPerPage * mNPagesPerGroup * (mNGroups - 1);
+        }
+    }
+    // A frame without labels still gives one page, which shows only crop marks.
+    mNPages = mNLabelsPerPage > 0 ? mLastItem / mNLabelsPerPage + 1 : 1;
+}
+
+int PageRenderer::position(int item) const
+{
+    if (!mIsMerge || mAreGroupsContiguous || mNItemsPerGroup <= 0)
+        return mStartItem + item;
+    const int group = item / mNItemsPerGroup;
+    return mStartItem + mNPagesPerGroup * group * mNLabelsPerPage + item % mNItemsPerGroup;
+}
+
+void PageRenderer::invalidate()
+{
+    mWalkValid = false;
+    mPageStarts.clear();
+    mSelectedRecords.clear();
+    mBaseRecords.clear();
+    mBaseVariables.clear();
+    mSourceProblem.clear();
+    mPageProblems.clear();
+}
+
+void PageRenderer::ensureWalkCache() const
+{
+    const Variables &documentVariables = *mModel->constVariables();
+    // Copies share their data until one side changes; a document edit that bypassed the
+    // change signal still shows as data no longer shared.
+    bool current = mWalkValid && mBaseVariables.isSharedWith(documentVariables);
+    if (current && mIsMerge)
+        current = mBaseRecords.isSharedWith(mMerge->recordList());
+    if (current)
+        return;
+
+    mBaseVariables = documentVariables;
+    if (mIsMerge) {
+        mBaseRecords = mMerge->recordList();
+        mSelectedRecords = mMerge->selectedRecords();
+    } else {
+        mBaseRecords.clear();
+        mSelectedRecords.clear();
+    }
+    mPageStarts.clear();
+    mPageStarts.append(PageStart { 0, mBaseVariables });
+    mWalkValid = true;
+}
+
+void PageRenderer::advanceVariables(Variables *variables, int item) const
+{
+    variables->incrementVariablesOnItem();
+    if (!mIsMerge) {
+        variables->incrementVariablesOnCopy();
+    } else if (mIsCollated) {
+        if (item % mNItemsPerGroup == mNItemsPerGroup - 1)
+            variables->incrementVariablesOnCopy();
+    } else {
+        variables->incrementVariablesOnCopy();
+        if (item % mNItemsPerGroup == mNItemsPerGroup - 1)
+            variables->resetOnCopyVariables();
+    }
+    if (position(item + 1) % mNLabelsPerPage == 0)
+        variables->incrementVariablesOnPage();
+}
+
+void PageRenderer::printPage(QPainter *painter) const
+{
+    printPage(painter, mIPage);
+}
+
+void PageRenderer::printPage(QPainter *painter, int page) const
+{
+    if (!mModel)
+        return;
+    painter->save();
+    if (mPrintCropMarks)
+        paintCropMarks(painter);
+
+    QList<OutputProblem> problems;
+    if (mIsMerge && !mMerge->lastError().isEmpty())
+        mSourceProblem = mMerge->lastError();
+
+    const bool anyRecords = !mIsMerge || mMerge->nSelectedRecords() > 0;
+    if (anyRecords && mNCopies >= 1 && page >= 0 && mNLabelsPerPage > 0 && mNItems > 0) {
+        ensureWalkCache();
+
+        // Resume from the nearest known page start at or before this page.
+        const int known = int(std::min<qsizetype>(page, mPageStarts.size() - 1));
+        Variables variables;
+        static_cast<QMap<QString, Variable> &>(variables) = mPageStarts[known].variables;
+        static const merge::Record kNoRecord;
+
+        for (int item = mPageStarts[known].item; item < mNItems; ++item) {
+            const int pos = position(item);
+            const int itemPage = pos / mNLabelsPerPage;
+            while (mPageStarts.size() <= itemPage)
+                mPageStarts.append(PageStart { item, variables });
+            if (itemPage > page)
+                break;
+            if (itemPage == page) {
+                int recordIndex = -1;
+                if (mIsMerge)
+                    recordIndex = mIsCollated ? item % mNItemsPerGroup : item / mNItemsPerGroup;
+                const merge::Record &record = recordIndex >= 0 ? mSelectedRecords.at(recordIndex) : kNoRecord;
+                collectProblems(page, item, recordIndex, record, variables, &problems);
+                paintLabel(painter, pos % mNLabelsPerPage, record, variables);
+            }
+            advanceVariables(&variables, item);
+        }
+    }
+
+    if (problems.isEmpty())
+        mPageProblems.remove(page);
+    else
+        mPageProblems.insert(page, problems);
+    painter->restore();
+}
+
+void PageRenderer::collectProblems(int page, int item, int recordIndex, const merge::Record &record,
+    const Variables &variables, QList<OutputProblem> *problems) const
+{
+    const QList<ModelObject *> &objects = mModel->objectList();
+    for (int i = 0; i < objects.size(); ++i) {
+        const ModelObject *object = objects.at(i);
+        if (!object->isVisible())
+            continue;
+        const QString message = object->outputProblem(record, variables);
+        if (!message.isEmpty())
+            problems->append(OutputProblem { page, item, recordIndex, i, object->id(), message });
+    }
+}
+
+void PageRenderer::paintLabel(
+    QPainter *painter, int slot, const merge::Record &record, const Variables &variables) const
+{
+    if (slot < 0 || slot >= mOrigins.size())
+        return;
+    const Frame *frame = labelFrame(mModel);
+    const Point &origin = mOrigins.at(slot);
+
+    painter->save();
+    painter->translate(origin.x().pt(), origin.y().pt());
+
+    painter->save();
+    painter->setClipPath(frame->clipPath(), Qt::ReplaceClip);
+    painter->save();
+    if (mModel->rotate()) {
+        painter->rotate(-90.0);
+        painter->translate(-mModel->w().pt(), 0);
+    }
+    // The mirror acts in the document's own coordinates, before the rotation.
+    if (mPrintReverse) {
+        painter->translate(mModel->w().pt(), 0);
+        painter->scale(-1, 1);
+    }
+    mModel->draw(painter, false, record, variables);
+    painter->restore();
+    painter->restore();
+
+    if (mPrintOutlines) {
+        painter->save();
+        painter->setPen(outlinePen());
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(frame->path());
+        painter->restore();
+    }
+    painter->restore();
+}
+
+void PageRenderer::paintCropMarks(QPainter *painter) const
+{
+    const Frame *frame = labelFrame(mModel);
+    if (!frame)
+        return;
+    const Distance w = frame->w();
+    const Distance h = frame->h();
+    const Distance pageW = mModel->tmplate()->pageWidth();
+    const Distance pageH = mModel->tmplate()->pageHeight();
+    const Distance g = kCropMarkGap;
+    const Distance len = kCropMarkLength;
+    const Distance zero;
+
+    painter->save();
+    painter->setPen(outlinePen());
+    painter->setBrush(Qt::NoBrush);
+    // Marks are drawn on whole points.
+    auto line = [painter](Distance x1, Distance y1, Distance x2, Distance y2) {
+        painter->drawLine(QLineF(int(x1.pt()), int(y1.pt()), int(x2.pt()), int(y2.pt())));
+    };
+
+    for (const Layout &layout : frame->layouts()) {
+        const Distance x0 = layout.x0();
+        const Distance y0 = layout.y0();
+        const Distance dx = layout.dx();
+        const Distance dy = layout.dy();
+        const int nx = layout.nx();
+        const int ny = layout.ny();
+
+        for (int i = 0; i < nx; ++i) {
+            const Distance xl = x0 + double(i) * dx;
+            const Distance xr = xl + w;
+            const Distance a = max(y0 - g, zero);
+            const Distance b = max(a - len, zero);
+            const Distance c = min(y0 + double(ny - 1) * dy + h + g, pageH);
+            const Distance d = min(c + len, pageH);
+            line(xl, a, xl, b);
+            line(xr, a, xr, b);
+            line(xl, c, xl, d);
+            line(xr, c, xr, d);
+        }
+        for (int j = 0; j < ny; ++j) {
+            const Distance yt = y0 + double(j) * dy;
+            const Distance yb = yt + h;
+            const Distance e = max(x0 - g, zero);
+            const Distance f = max(e - len, zero);
+            const Distance m = min(x0 + double(nx - 1) * dx + w + g, pageW);
+            const Distance n = min(m + len, pageW);
+            line(e, yt, f, yt);
+            line(e, yb, f, yb);
+            line(m, yt, n, yt);
+            line(m, yb, n, yb);
+        }
+    }
+    painter->restore();
+}
+
+QList<OutputProblem> PageRenderer::problems() const
+{
+    QList<OutputProblem> all;
+    if (!mSourceProblem.isEmpty()) {
+        OutputProblem source;
+        source.message = mSourceProblem;
+        all.append(source);
+    }
+    for (const QList<OutputProblem> &page : mPageProblems)
+        all.append(page);
+    return all;
+}
+
+bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
+{
+    if (!mModel)
+        return fail(errorMessage, tr("There is no label document to print."));
+    const QRectF page = pageRect();
+    if (page.width() <= 0 || page.height() <= 0)
+        return fail(errorMessage, tr("The template \"%1\" has no page size.").arg(mModel->tmplate()->name()));
+
+    const QPageSize pageSize(page.size(), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    if (!printer->setPageSize(pageSize))
+        return fail(errorMessage,
+            tr("%1 does not accept the page size %2 x %3 pt.")
+                .arg(printerDescription(printer))
+                .arg(page.width())
+                .arg(page.height()));
+    printer->setFullPage(true);
+    if (!printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point))
+        return fail(
+            errorMessage, tr("%1 does not accept zero page margins.").arg(printerDescription(printer)));
+
+    // Problems are those of this run only.
+    mSourceProblem.clear();
+    mPageProblems.clear();
+    if (mNPages < 1)
+        return true;
+
+    QPainter painter;
+    if (!painter.begin(printer))
+        return fail(errorMessage, tr("Cannot start printing to %1.").arg(printerDescription(printer)));
+    const QRectF paperPoints = printer->paperRect(QPrinter::Point);
+    const QRectF paperPixels = printer->paperRect(QPrinter::DevicePixel);
+    painter.scale(paperPixels.width() / paperPoints.width(), paperPixels.height() / paperPoints.height());
+
+    for (int i = 0; i < mNPages; ++i) {
+        if (i > 0 && !printer->newPage()) {
+            painter.end();
+            return fail(errorMessage,
+                tr("Cannot start page %1 of %2 on %3.")
+                    .arg(i + 1)
+                    .arg(mNPages)
+                    .arg(printerDescription(printer)));
+        }
+        printPage(&painter, i);
+        if (printerFailed(printer)) {
+            painter.end();
+            return fail(errorMessage,
+                tr("Printing to %1 failed on page %2 of %3.")
+                    .arg(printerDescription(printer))
+                    .arg(i + 1)
+                    .arg(mNPages));
+        }
+    }
+    if (!painter.end() || printerFailed(printer))
+        return fail(errorMessage, tr("Printing to %1 did not complete.").arg(printerDescription(printer)));
+    return true;
+}
+
+} // namespace quorvel::model

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "merge/Record.h"
+#include "model/OutputProblem.h"
+#include "model/Variable.h"
+#include "templates/Point.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+namespace quorvel::merge {
+class Merge;
+}
+
+namespace quorvel::model {
+
+class Model;
+class Variables;
+
+// Lays the labels of a document out on the sheets of its template and paints them, in
+// points from the top-left corner of the sheet: plain copies, or one label per selected
+// merge record and copy (collated or not, groups running on or on fresh pages), from a start
+// position on the first sheet, with optional outlines, crop marks and mirroring.
+//
+// The item, copy and page counters of the user variables advance here, on private copies:
+// output never changes the document. Any page can be painted alone and shows the counter
+// values of a full run; the variable state at the start of each page is remembered, so a run
+// costs time linear in its length.
+//
+// Objects that cannot be output for a record are drawn as they can be and reported through
+// problems().
+class PageRenderer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PageRenderer(const Model *model = nullptr);
+    ~PageRenderer() override;
+
+    void setModel(const Model *model);
+    const Model *model() const { return mModel; }
+
+    // Without merge data: the number of labels; with merge data: copies of each record.
+    void setNCopies(int nCopies);
+    // The 0-based label position on the first sheet that takes the first label; negative
+    // values count as 0.
+    void setStartItem(int startItem);
+    void setIsCollated(bool isCollated);
+    // False: every merge group (all copies of a record, or one pass over the records)
+    // starts on a fresh page.
+    void setAreGroupsContiguous(bool areGroupsContiguous);
+    void setPrintOutlines(bool printOutlines);
+    void setPrintCropMarks(bool printCropMarks);
+    void setPrintReverse(bool printReverse);
+    // The page that printPage(QPainter*) paints.
+    void setIPage(int iPage);
+
+    int nItems() const { return mNItems; }
+    int nPages() const { return mNPages; }
+    QRectF pageRect() const;
+
+    // Paints every page onto the printer at the template's page size. False, with a message
+    // naming the printer or file, when the printer cannot take the page size, cannot be
+    // opened, refuses a new page or ends in an error state.
+    bool print(QPrinter *printer, QString *errorMessage = nullptr) const;
+    // Paints one page onto a painter that maps points to its device; draws only crop marks,
+    // labels and outlines, and leaves the painter's state as it found it.
+    void printPage(QPainter *painter, int page) const;
+    void printPage(QPainter *painter) const;
+
+    void updateNPages();
+
+    // What went wrong in the pages painted since the last change of document or counts
+    // (print() starts afresh): first a merge source that could not be read, then every
+    // object that could not be output, in page, label and list order. Painting a page again
+    // replaces that page's entries.
+    QList<OutputProblem> problems() const;
+
+signals:
+    void changed();
+
+public slots:
+    void onModelChanged();
+
+private:
+    struct PageStart
+    {
+        int item; // the first item on or after the page
+        QMap<QString, Variable> variables; // their state before that item
+    };
+
+    int position(int item) const;
+    // Rebuilds the cached records and page starts when the document's variables or records
+    // changed behind the renderer's back.
+    void ensureWalkCache() const;
+    void invalidate();
+    void advanceVariables(Variables *variables, int item) const;
+    void paintLabel(
+        QPainter *painter, int slot, const merge::Record &record, const Variables &variables) const;
+    void paintCropMarks(QPainter *painter) const;
+    void collectProblems(int page, int item, int recordIndex, const merge::Record &record,
+        const Variables &variables, QList<OutputProblem> *problems) const;
+
+    QPointer<const Model> mModel;
+    merge::Merge *mMerge = nullptr;
+    int mNCopies = 0;
+    int mStartItem = 0;
+    int mLastItem = 0;
+    int mNGroups = 0;
+    int mNItemsPerGroup = 0;
+    int mNPagesPerGroup = 0;
+    int mIPage = 0;
+    bool mIsMerge = false;
+    int mNItems = 0;
+    int mNPages = 0;
+    int mNLabelsPerPage = 0;
+    bool mIsCollated = false;
+    bool mAreGroupsContiguous = false;
+    bool mPrintOutlines = false;
+    bool mPrintCropMarks = false;
+    bool mPrintReverse = false;
+    QList<Point> mOrigins;
+
+    // Memo of the walk, invisible to callers: painting stays const.
+    mutable bool mWalkValid = false;
+    mutable QMap<QString, Variable> mBaseVariables; // shares the document's data while current
+    mutable QList<merge::Record> mBaseRecords; // shares the source's data while current
+    mutable QList<merge::Record> mSelectedRecords;
+    mutable QList<PageStart> mPageStarts;
+    mutable QString mSourceProblem;
+    mutable QMap<int, QList<OutputProblem>> mPageProblems;
+};
+
+} // namespace quorvel::model
