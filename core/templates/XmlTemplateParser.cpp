@@ -22,6 +22,8 @@ namespace quorvel::model {
 
 namespace {
 
+constexpr qint64 maxLabelsPerLayout = 100000;
+
 void warnBadElement(const QDomNode &node)
 {
     qWarning() << "Warning: bad element: " << node.toElement().tagName() << ", Ignored.";
@@ -291,7 +293,14 @@ void XmlTemplateParser::parseLayoutNode(const QDomElement &node, Frame &frame)
     const Distance y0 = length(node, "y0");
     const Distance dx = length(node, "dx");
     const Distance dy = length(node, "dy");
-    frame.addLayout(Layout(nx, ny, x0, y0, dx, dy));
+    const Layout layout(nx, ny, x0, y0, dx, dy);
+    // No sheet holds this many labels: such a count comes from a damaged or hostile file, and
+    // every later use of the frame would allocate and walk that many label positions.
+    if (layout.labelCount() > maxLabelsPerLayout) {
+        qWarning() << "Warning: layout of" << nx << "x" << ny << "labels is too large, Ignored.";
+        return;
+    }
+    frame.addLayout(layout);
 }
 
 void XmlTemplateParser::parseMarkupMarginNode(const QDomElement &node, Frame &frame)

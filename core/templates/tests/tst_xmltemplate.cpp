@@ -345,6 +345,17 @@ void TestXmlTemplate::readerFrames()
     QCOMPARE(cd->id(), QStringLiteral("7"));
     QCOMPARE(cd->w(), Distance::mm(117));
     QCOMPARE(cd->waste().pt(), 9.0);
+
+    // A layout of more labels than any sheet holds is dropped with a warning; the rest is read.
+    QDomDocument doc;
+    QVERIFY(
+        doc.setContent(QByteArray("<Template brand='Acme' part='huge' size='Paper'>"
+                                  "<Label-rectangle width='1' height='1'><Layout nx='100000' ny='100000'/>"
+                                  "<Layout nx='2' ny='3'/></Label-rectangle></Template>")));
+    QTest::ignoreMessage(QtWarningMsg, "Warning: layout of 100000 x 100000 labels is too large, Ignored.");
+    const Template huge = XmlTemplateParser().parseTemplateNode(doc.documentElement(), QString());
+    QCOMPARE(huge.frame()->layouts().size(), 1);
+    QCOMPARE(huge.frame()->nLabels(), 6);
 }
 
 void TestXmlTemplate::equivalents()
