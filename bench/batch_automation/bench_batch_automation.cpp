@@ -49,7 +49,8 @@ double runOnce(const QStringList &args, const QString &dir, bool *ok)
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"), args);
-    *ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    *ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
     const double ms = timer.nsecsElapsed() / 1e6;
     if (!*ok)
         std::fprintf(stderr, "run failed: %s\n", process.readAllStandardError().constData());
@@ -72,16 +73,22 @@ int main(int argc, char **argv)
             { "sku", QStringLiteral("SKU-%1").arg(i % 977, 4, 10, QLatin1Char('0')) },
             { "city", QString::fromLatin1(cities[i % 5]) }, { "weight", (i % 40) + 0.5 } });
     const QJsonObject job {
-        { "format", "TALV_AUTOMATION_JOB" }, { "jobId", "bench" }, { "template", "label.talv" }, { "quantity", 1 },
+        { "format", "TALV_AUTOMATION_JOB" },
+        { "jobId", "bench" },
+        { "template", "label.talv" },
+        { "quantity", 1 },
         { "data", data },
         { "filters",
             QJsonArray { QJsonObject { { "field", "sku" }, { "op", "regex" }, { "value", "^SKU-[0-9]{4}$" } },
                 QJsonObject { { "field", "name" }, { "op", "regex" }, { "value", "Customer [0-9]+" } } } },
         { "conditional",
-            QJsonArray { QJsonObject {
-                { "when", QJsonArray { QJsonObject { { "field", "city" }, { "op", "regex" }, { "value", "^(Lyon|Porto)$" } } } },
+            QJsonArray { QJsonObject { { "when",
+                                           QJsonArray { QJsonObject { { "field", "city" }, { "op", "regex" },
+                                               { "value", "^(Lyon|Porto)$" } } } },
                 { "set", QJsonObject { { "zone", "south-{city}" } } } } } },
-        { "sort", QJsonArray { QJsonObject { { "field", "city" } }, QJsonObject { { "field", "sku" }, { "direction", "desc" } } } },
+        { "sort",
+            QJsonArray { QJsonObject { { "field", "city" } },
+                QJsonObject { { "field", "sku" }, { "direction", "desc" } } } },
         { "serial", QJsonObject { { "field", "sn" }, { "start", 100000 }, { "prefix", "TRK" } } },
     };
     if (!writeFile(dir.filePath("job.json"), QJsonDocument(job).toJson())
@@ -90,7 +97,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QStringList preview { "--automation-job", "job.json", "--automation-preview", "--automation-preview-limit", "0" };
+    const QStringList preview { "--automation-job", "job.json", "--automation-preview",
+        "--automation-preview-limit", "0" };
     const QStringList render { "--automation-job", "job.json", "--output", "out.pdf" };
     std::vector<double> previewTimes;
     std::vector<double> renderTimes;
@@ -108,7 +116,8 @@ int main(int argc, char **argv)
     const qint64 bytes = QFileInfo(dir.filePath("out.pdf")).size();
     std::printf("batch_automation_5000_preview: median %.0f ms, best %.0f ms (%d runs)\n",
         previewTimes[previewTimes.size() / 2], previewTimes.front(), kRuns);
-    std::printf("batch_automation_5000_render: %d labels, %.1f MB PDF, median %.0f ms, best %.0f ms (%d runs)\n",
+    std::printf(
+        "batch_automation_5000_render: %d labels, %.1f MB PDF, median %.0f ms, best %.0f ms (%d runs)\n",
         kRecords, bytes / 1e6, renderTimes[renderTimes.size() / 2], renderTimes.front(), kRuns);
     return 0;
 }

@@ -56,7 +56,8 @@ QString jsonStringValue(const QJsonObject &object, const QString &key)
     return talv::plugins::automationJobStringValue(object.value(key));
 }
 
-bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error, AutomationJobPatternCache &patterns)
+bool loadAutomationJob(
+    const QString &path, QJsonObject &job, QString &error, AutomationJobPatternCache &patterns)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -93,7 +94,8 @@ bool validateAutomationJob(const QJsonObject &job, QString &error, AutomationJob
     if (first < 1)
         return fail(error, QStringLiteral("automation job recordFirst must be at least 1."));
     if (last < first)
-        return fail(error, QStringLiteral("automation job recordLast must be greater than or equal to recordFirst."));
+        return fail(
+            error, QStringLiteral("automation job recordLast must be greater than or equal to recordFirst."));
     if (last > recordCount)
         return fail(error, QStringLiteral("automation job recordLast exceeds data record count."));
 
@@ -182,7 +184,8 @@ QStringList automationGeneratedFieldNames(const QJsonObject &job)
     for (const char *field : { kRecordIndexField, kRecordNumberField, kDateField, kDateTimeField })
         add(QLatin1String(field));
 
-    const QString serialField = jobText(job.value(QLatin1String("serial")).toObject(), QStringLiteral("field"));
+    const QString serialField
+        = jobText(job.value(QLatin1String("serial")).toObject(), QStringLiteral("field"));
     if (!serialField.isEmpty())
         add(serialField);
 

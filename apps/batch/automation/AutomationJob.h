@@ -29,7 +29,8 @@ extern const char *const kCopyNumberField; // "talvCopyNumber"
 // returns false. job holds the parsed object as soon as the file parses, also on a later fault.
 // Regular expressions of the job are compiled into patterns, once each, so that the record
 // engine reuses them.
-bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
+bool loadAutomationJob(
+    const QString &path, QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
 bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error);
 
 // The object checks alone, as loadAutomationJob runs them after reading the file.

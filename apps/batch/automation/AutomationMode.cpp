@@ -48,7 +48,8 @@ int failWith(const QString &error)
 
 bool writeStandardOutput(const QByteArray &bytes)
 {
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    const bool written
+        = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
     return std::fflush(stdout) == 0 && written;
 }
 
@@ -65,7 +66,8 @@ struct RenderRequest
 
 int renderAutomationJob(const BatchOptions &options, const RenderRequest &request)
 {
-    std::unique_ptr<quorvel::model::Model> model(quorvel::model::XmlLabelParser::readFile(request.templatePath));
+    std::unique_ptr<quorvel::model::Model> model(
+        quorvel::model::XmlLabelParser::readFile(request.templatePath));
     if (!model) {
         qWarning() << "Error: could not read automation job template.";
         return -1;
@@ -79,15 +81,17 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
     QString error;
     if (!writeAutomationCsv(request.expanded, csv, error))
         return failWith(error);
-    quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QString::fromLatin1(kAutomationMergeKind));
+    quorvel::merge::Merge *merge
+        = quorvel::merge::Factory::createMerge(QString::fromLatin1(kAutomationMergeKind));
     model->setMerge(merge);
     merge->setSource(csv.fileName());
     if (!merge->lastError().isEmpty() || merge->recordList().size() != request.expanded.size())
-        return failWith(QStringLiteral("automation job records could not be handed to the template: %1 of %2 read. %3")
-                            .arg(merge->recordList().size())
-                            .arg(request.expanded.size())
-                            .arg(merge->lastError())
-                            .trimmed());
+        return failWith(
+            QStringLiteral("automation job records could not be handed to the template: %1 of %2 read. %3")
+                .arg(merge->recordList().size())
+                .arg(request.expanded.size())
+                .arg(merge->lastError())
+                .trimmed());
     if (!templateHasFields)
         model->variables()->setVariables(firstAutomationRecordVariables(request.expanded));
 
@@ -114,8 +118,8 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
         return -1;
     }
     if (options.spoolDirSet
-        && !spoolRenderedOutput(options.spoolDir, outputName, printer.resolution(), request.summary,
-            SpoolMode::AutomationJob))
+        && !spoolRenderedOutput(
+            options.spoolDir, outputName, printer.resolution(), request.summary, SpoolMode::AutomationJob))
         return -1;
     return 0;
 }
@@ -156,7 +160,8 @@ QVariantMap automationSpoolSummary(const QJsonObject &job, const QString &templa
     summary.insert(QStringLiteral("operatorFormFieldCount"), int(operatorFormFields(job).size()));
     summary.insert(QStringLiteral("runtimeVariableFields"), operatorRuntimeFieldNames(job));
     summary.insert(QStringLiteral("generatedVariableFields"), automationGeneratedFieldNames(job));
-    summary.insert(QStringLiteral("outputRoute"), route.isString() ? route.toString() : QStringLiteral("talv-rip"));
+    summary.insert(
+        QStringLiteral("outputRoute"), route.isString() ? route.toString() : QStringLiteral("talv-rip"));
     summary.insert(QStringLiteral("printer"), talv::plugins::automationJobPrinterName(job));
     summary.insert(QStringLiteral("whiteMode"), jobText(rip, QStringLiteral("whiteMode")));
     summary.insert(QStringLiteral("screening"), jobText(rip, QStringLiteral("screening")));
@@ -215,14 +220,15 @@ int runAutomationJobMode(const BatchOptions &options)
         && !readCountOption("first", options.first, 1, std::numeric_limits<int>::max(), &request.first))
         return -1;
 
-    request.templatePath = resolvedAutomationTemplatePath(options.automationJob, jobText(job, QStringLiteral("template")));
+    request.templatePath
+        = resolvedAutomationTemplatePath(options.automationJob, jobText(job, QStringLiteral("template")));
     qDebug() << "Automation job =" << options.automationJob;
     qDebug() << "Project file =" << request.templatePath;
     if (!checkAutomationTemplateFiles(request.templatePath, error))
         return failWith(error);
 
-    request.summary = automationSpoolSummary(job, request.templatePath, int(prepared.size()), int(selected.size()),
-        int(expanded.size()));
+    request.summary = automationSpoolSummary(
+        job, request.templatePath, int(prepared.size()), int(selected.size()), int(expanded.size()));
     return renderAutomationJob(options, request);
 }
 

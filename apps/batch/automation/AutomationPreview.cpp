@@ -15,7 +15,8 @@ QJsonObject automationPreviewJson(
     const int dataSize = jobArraySize(workingJob, QStringLiteral("data"));
     QJsonObject preview;
     preview.insert(QStringLiteral("automationJobId"), jobText(workingJob, QStringLiteral("jobId")));
-    preview.insert(QStringLiteral("conditionalRuleCount"), jobArraySize(workingJob, QStringLiteral("conditional")));
+    preview.insert(
+        QStringLiteral("conditionalRuleCount"), jobArraySize(workingJob, QStringLiteral("conditional")));
     preview.insert(QStringLiteral("filterCount"), jobArraySize(workingJob, QStringLiteral("filters")));
     preview.insert(QStringLiteral("filteredRecordCount"),
         jobInt(workingJob, QStringLiteral("preparedRecordCount"), int(selected.size())));
@@ -25,7 +26,8 @@ QJsonObject automationPreviewJson(
     preview.insert(QStringLiteral("operatorFormFieldCount"), int(operatorFormFields(workingJob).size()));
     preview.insert(QStringLiteral("previewRecordCount"), shown);
     preview.insert(QStringLiteral("quantityField"), jobText(workingJob, QStringLiteral("quantityField")));
-    preview.insert(QStringLiteral("recordCount"), jobInt(workingJob, QStringLiteral("sourceRecordCount"), dataSize));
+    preview.insert(
+        QStringLiteral("recordCount"), jobInt(workingJob, QStringLiteral("sourceRecordCount"), dataSize));
     preview.insert(QStringLiteral("recordFirst"), jobInt(workingJob, QStringLiteral("recordFirst"), 1));
     preview.insert(QStringLiteral("recordLast"), jobInt(workingJob, QStringLiteral("recordLast"), dataSize));
     preview.insert(QStringLiteral("records"), records);

@@ -285,7 +285,8 @@ QJsonArray expandedAutomationDataByQuantity(const QJsonArray &records, const QJs
         bool ok = false;
         const int count = jsonStringValue(element.toObject(), name).toInt(&ok, 10);
         if (!ok || count <= 0) {
-            error = QStringLiteral("automation job quantityField '%1' must contain positive integers.").arg(name);
+            error = QStringLiteral("automation job quantityField '%1' must contain positive integers.")
+                        .arg(name);
             return {};
         }
         counts.push_back(count);

@@ -47,7 +47,8 @@ QJsonArray selectedAutomationData(const QJsonObject &job);
 // "talvCopyNumber"; the list unchanged when the job names no such field. On a bad count, or
 // when the labels (copies times "quantity") would exceed kAutomationLabelLimit, an empty list
 // and the message in error. The limit is checked before any copy is made.
-QJsonArray expandedAutomationDataByQuantity(const QJsonArray &records, const QJsonObject &job, QString &error);
+QJsonArray expandedAutomationDataByQuantity(
+    const QJsonArray &records, const QJsonObject &job, QString &error);
 
 // Field name to text of the first record; empty for an empty list.
 QMap<QString, QString> firstAutomationRecordVariables(const QJsonArray &records);

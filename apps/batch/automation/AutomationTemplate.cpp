@@ -91,7 +91,8 @@ bool checkAutomationTemplateFiles(const QString &templatePath, QString &error)
     for (const QString &path : mergePaths) {
         const QFileInfo merge(path);
         if (merge.exists() && !merge.isFile()) {
-            error = QStringLiteral("automation job template merge source '%1' is not a regular file.").arg(path);
+            error = QStringLiteral("automation job template merge source '%1' is not a regular file.")
+                        .arg(path);
             return false;
         }
     }

@@ -19,7 +19,8 @@ public:
     {
         QDir(mDir.path()).mkpath(QStringLiteral("tmp"));
         QDir(mDir.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(
+            path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         mProcess.environment().insert(QStringLiteral("TMPDIR"), tempDir());
         // Else Qt makes a runtime folder in the temporary folder, which must hold only our files.
         mProcess.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
@@ -48,7 +49,8 @@ public:
     BatchRun run(const QStringList &args) const { return mProcess.run(args, QByteArray(), mDir.path()); }
 
     // The preview of a job file, parsed; an empty object when the run failed.
-    QJsonObject preview(const QString &jobFile, const QStringList &extra = {}, BatchRun *result = nullptr) const
+    QJsonObject preview(
+        const QString &jobFile, const QStringList &extra = {}, BatchRun *result = nullptr) const
     {
         const BatchRun r = run(QStringList { QStringLiteral("--automation-job"), jobFile,
                                    QStringLiteral("--automation-preview") }

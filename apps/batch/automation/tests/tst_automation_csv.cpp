@@ -45,11 +45,12 @@ void TestAutomationCsv::bytes_data()
     QTest::newRow("quote doubled") << QByteArray(R"([{"v":"a\"b"}])") << QByteArray("\"v\"\n\"a\"\"b\"\n");
     QTest::newRow("header quoted like data")
         << QByteArray(R"([{"x,y":"1","q\"k":"2"}])") << QByteArray("\"q\"\"k\",\"x,y\"\n\"2\",\"1\"\n");
-    QTest::newRow("backslash doubled") << QByteArray(R"([{"p":"C:\\n"}])") << QByteArray("\"p\"\n\"C:\\\\n\"\n");
+    QTest::newRow("backslash doubled")
+        << QByteArray(R"([{"p":"C:\\n"}])") << QByteArray("\"p\"\n\"C:\\\\n\"\n");
     QTest::newRow("values as text") << QByteArray(R"([{"n":2.5,"b":true,"z":null,"o":{}}])")
                                     << QByteArray("\"b\",\"n\",\"o\",\"z\"\n\"true\",\"2.5\",\"\",\"\"\n");
-    QTest::newRow("utf-8 without mark") << QByteArray(R"([{"name":"Größe"}])")
-                                        << QByteArray("\"name\"\n\"Gr\xc3\xb6\xc3\x9f\x65\"\n");
+    QTest::newRow("utf-8 without mark")
+        << QByteArray(R"([{"name":"Größe"}])") << QByteArray("\"name\"\n\"Gr\xc3\xb6\xc3\x9f\x65\"\n");
 }
 
 void TestAutomationCsv::bytes()
@@ -71,7 +72,8 @@ void TestAutomationCsv::refusals_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("not an object") << QByteArray(R"([{"a":"1"},3])")
                                    << "automation job data records must be JSON objects.";
-    QTest::newRow("no field") << QByteArray(R"([{},{}])") << "automation job data records must contain fields.";
+    QTest::newRow("no field") << QByteArray(R"([{},{}])")
+                              << "automation job data records must contain fields.";
 }
 
 void TestAutomationCsv::refusals()
@@ -100,8 +102,7 @@ void TestAutomationCsv::roundTripThroughMergeReader()
     quorvel::merge::TextCsvKeys merge;
     merge.setSource(file.fileName());
     QVERIFY2(merge.lastError().isEmpty(), qPrintable(merge.lastError()));
-    QCOMPARE(merge.keys(),
-        QStringList({ "lines", "name, first", "path", "tab", "extra", "n", "q\"uote" }));
+    QCOMPARE(merge.keys(), QStringList({ "lines", "name, first", "path", "tab", "extra", "n", "q\"uote" }));
     QCOMPARE(merge.recordList().size(), input.size());
     for (int i = 0; i < input.size(); ++i) {
         const QJsonObject expected = input.at(i).toObject();

@@ -57,8 +57,7 @@ private slots:
 
 void TestAutomationEngine::patternsCompileOncePerJob()
 {
-    QJsonObject job = jobWithRecords(300,
-        object(R"({
+    QJsonObject job = jobWithRecords(300, object(R"({
             "filters": [{"field": "sku", "op": "regex", "value": "^SKU-[0-9]+$"}],
             "conditional": [{"when": [{"field": "sku", "op": "regex", "value": "^SKU-[0-9]+$"}],
                              "set": {"hit": "yes"}},
@@ -94,7 +93,8 @@ void TestAutomationEngine::labelLimit_data()
     QTest::addColumn<QString>("copyCount"); // per-record count, empty for no quantityField
     QTest::addColumn<QString>("error");
 
-    const QString over = QStringLiteral("automation job expands to %1 labels, more than the short-run limit of 5000.");
+    const QString over
+        = QStringLiteral("automation job expands to %1 labels, more than the short-run limit of 5000.");
     QTest::newRow("5000 records") << 5000 << 1 << QString() << QString();
     QTest::newRow("5001 records") << 5001 << 1 << QString() << over.arg(5001);
     QTest::newRow("quantity counts") << 2501 << 2 << QString() << over.arg(5002);
@@ -102,7 +102,7 @@ void TestAutomationEngine::labelLimit_data()
     QTest::newRow("copies times quantity") << 1000 << 2 << QStringLiteral("3") << over.arg(6000);
     // Copies times quantity beyond 64 bits is still counted and named exactly.
     QTest::newRow("beyond 64 bits") << 5 << 2147483647 << QStringLiteral("2147483647")
-                                            << over.arg(QStringLiteral("23058430070662103045"));
+                                    << over.arg(QStringLiteral("23058430070662103045"));
 }
 
 void TestAutomationEngine::labelLimit()
@@ -142,7 +142,9 @@ void TestAutomationEngine::hugeCopyCountFailsWithoutExpanding()
     timer.start();
     QString error;
     QVERIFY(expandedAutomationDataByQuantity(data, job, error).isEmpty());
-    QCOMPARE(error, QStringLiteral("automation job expands to 2147483647 labels, more than the short-run limit of 5000."));
+    QCOMPARE(error,
+        QStringLiteral(
+            "automation job expands to 2147483647 labels, more than the short-run limit of 5000."));
     QVERIFY(timer.elapsed() < 5000);
 }
 
@@ -153,8 +155,8 @@ void TestAutomationEngine::generatedFieldNames_data()
     const QStringList base { "talvRecordIndex", "talvRecordNumber", "talvDate", "talvDateTime" };
 
     QTest::newRow("nothing optional") << QByteArray("{}") << base;
-    QTest::newRow("quantityField only")
-        << QByteArray(R"({"quantityField": " n "})") << base + QStringList { "talvCopyIndex", "talvCopyNumber" };
+    QTest::newRow("quantityField only") << QByteArray(R"({"quantityField": " n "})")
+                                        << base + QStringList { "talvCopyIndex", "talvCopyNumber" };
     QTest::newRow("every source in order")
         << QByteArray(R"({"serial": {"field": " sn"}, "calculated": {"z": "", "a": ""},
                          "conditional": [{"set": {"k": "", "  ": "", "a": ""}}, {"set": {"m": ""}}],

@@ -25,7 +25,8 @@ void TestAutomationJobChecks::refusals_data()
     const QJsonArray cases = table.value("cases").toArray();
     QVERIFY(!cases.isEmpty());
     for (const QJsonValue &c : cases)
-        QTest::newRow(qPrintable(c.toObject().value("name").toString())) << c.toObject() << table.value("base").toObject();
+        QTest::newRow(qPrintable(c.toObject().value("name").toString()))
+            << c.toObject() << table.value("base").toObject();
 }
 
 void TestAutomationJobChecks::refusals()
@@ -53,11 +54,12 @@ void TestAutomationJobChecks::refusals()
         jobFile = run.writeJob(job);
     }
 
-    const BatchRun r = run.run({ "--automation-job", jobFile, "--output", run.path("out.pdf"), "--file-spool-dir",
-        run.path("spool") });
+    const BatchRun r = run.run({ "--automation-job", jobFile, "--output", run.path("out.pdf"),
+        "--file-spool-dir", run.path("spool") });
     QVERIFY2(!r.crashed, qPrintable(r.err));
     QCOMPARE(r.exitCode, 255);
-    QCOMPARE(r.errorLines(), QStringList { QStringLiteral("Error: \"%1\"").arg(testCase.value("error").toString()) });
+    QCOMPARE(r.errorLines(),
+        QStringList { QStringLiteral("Error: \"%1\"").arg(testCase.value("error").toString()) });
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
     QVERIFY(QDir(run.path("spool")).isEmpty());

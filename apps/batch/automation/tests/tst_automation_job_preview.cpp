@@ -35,10 +35,10 @@ void TestAutomationJobPreview::membersAndLayout()
             members << m.captured(1);
     }
     QCOMPARE(members,
-        QStringList({ "automationJobId", "conditionalRuleCount", "filterCount", "filteredRecordCount", "format",
-            "generatedVariableFields", "operatorFormFieldCount", "previewRecordCount", "quantityField", "recordCount",
-            "recordFirst", "recordLast", "records", "renderedRecordCount", "runtimeVariableFields", "schemaVersion",
-            "selectedRecordCount", "sortFieldCount" }));
+        QStringList({ "automationJobId", "conditionalRuleCount", "filterCount", "filteredRecordCount",
+            "format", "generatedVariableFields", "operatorFormFieldCount", "previewRecordCount",
+            "quantityField", "recordCount", "recordFirst", "recordLast", "records", "renderedRecordCount",
+            "runtimeVariableFields", "schemaVersion", "selectedRecordCount", "sortFieldCount" }));
     // Records nest one level deeper: their fields at twelve blanks.
     QVERIFY(text.contains(QLatin1String("\n            \"a\": \"1\",\n")));
 
@@ -114,7 +114,8 @@ void TestAutomationJobPreview::limits()
     const QJsonObject preview = run.preview(run.writeJob(automationJob({ { "data", data } })), args, &r);
     if (shown < 0) {
         QCOMPARE(r.exitCode, 255);
-        QCOMPARE(r.errorLines(), QStringList { "Error: --automation-preview-limit must be zero or greater." });
+        QCOMPARE(
+            r.errorLines(), QStringList { "Error: --automation-preview-limit must be zero or greater." });
         QVERIFY(r.out.isEmpty());
         return;
     }
@@ -128,10 +129,10 @@ void TestAutomationJobPreview::limits()
 void TestAutomationJobPreview::noTemplateNoSpool()
 {
     AutomationJobRun run;
-    const QString job
-        = run.writeJob(automationJob(jsonObject(R"({"template": "/no/such/label.talv", "data": [{"a": "1"}]})")));
-    const BatchRun r = run.run({ "--automation-job", job, "--automation-preview", "--output", run.path("out.pdf"),
-        "--file-spool-dir", run.path("spool") });
+    const QString job = run.writeJob(
+        automationJob(jsonObject(R"({"template": "/no/such/label.talv", "data": [{"a": "1"}]})")));
+    const BatchRun r = run.run({ "--automation-job", job, "--automation-preview", "--output",
+        run.path("out.pdf"), "--file-spool-dir", run.path("spool") });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(r.out).object().value("renderedRecordCount").toInt(), 1);
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));

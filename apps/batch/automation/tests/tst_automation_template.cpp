@@ -19,8 +19,9 @@ namespace {
 
 QByteArray project(const char *version, const QByteArray &merges)
 {
-    return QByteArray("<?xml version=\"1.0\"?>\n<Quorvel-document") + (version ? QByteArray(" version=\"") + version + "\"" : QByteArray())
-        + ">\n" + merges + "</Quorvel-document>\n";
+    return QByteArray("<?xml version=\"1.0\"?>\n<Quorvel-document")
+        + (version ? QByteArray(" version=\"") + version + "\"" : QByteArray()) + ">\n" + merges
+        + "</Quorvel-document>\n";
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -50,11 +51,21 @@ void TestAutomationTemplate::resolvedPath_data()
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("tmpl");
     QTest::addColumn<QString>("path");
-    QTest::newRow("beside an absolute job") << "/srv/jobs/a.json" << "label.quorvel" << "/srv/jobs/label.quorvel";
-    QTest::newRow("beside a relative job") << "jobs/a.json" << "sub/label.quorvel" << "jobs/sub/label.quorvel";
-    QTest::newRow("job in the current folder") << "a.json" << "label.quorvel" << "label.quorvel";
-    QTest::newRow("absolute stays") << "/srv/jobs/a.json" << "/t/label.quorvel" << "/t/label.quorvel";
-    QTest::newRow("blanks are a name") << "/j/a.json" << " " << "/j/ ";
+    QTest::newRow("beside an absolute job") << "/srv/jobs/a.json"
+                                            << "label.quorvel"
+                                            << "/srv/jobs/label.quorvel";
+    QTest::newRow("beside a relative job") << "jobs/a.json"
+                                           << "sub/label.quorvel"
+                                           << "jobs/sub/label.quorvel";
+    QTest::newRow("job in the current folder") << "a.json"
+                                               << "label.quorvel"
+                                               << "label.quorvel";
+    QTest::newRow("absolute stays") << "/srv/jobs/a.json"
+                                    << "/t/label.quorvel"
+                                    << "/t/label.quorvel";
+    QTest::newRow("blanks are a name") << "/j/a.json"
+                                       << " "
+                                       << "/j/ ";
 }
 
 void TestAutomationTemplate::resolvedPath()
@@ -70,17 +81,19 @@ void TestAutomationTemplate::mergePaths_data()
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QStringList>("paths");
     QTest::newRow("current, relative to the project")
-        << project("4.0", R"(<Merge type="Text/Comma/Line1Keys" src="data/x.csv"/>)") << QStringList { "/p/data/x.csv" };
+        << project("4.0", R"(<Merge type="Text/Comma/Line1Keys" src="data/x.csv"/>)")
+        << QStringList { "/p/data/x.csv" };
     QTest::newRow("current, absolute and cleaned")
         << project("4.0", R"(<Merge type="Text/Tab" src="/a/../b.tsv"/>)") << QStringList { "/b.tsv" };
     QTest::newRow("every merge element")
         << project("4.0", R"(<Merge type="Text/Comma" src="a"/><Merge type="Text/Colon" src="b"/>)")
         << QStringList { "/p/a", "/p/b" };
-    QTest::newRow("no file kind") << project("4.0", R"(<Merge type="None" src="a"/><Merge type="plugin:x" src="b"/>)")
+    QTest::newRow("no file kind") << project(
+        "4.0", R"(<Merge type="None" src="a"/><Merge type="plugin:x" src="b"/>)")
                                   << QStringList();
     QTest::newRow("empty src") << project("4.0", R"(<Merge type="Text/Comma"/>)") << QStringList();
-    QTest::newRow("version 3 as written") << project(nullptr, R"(<Merge type="Text/Comma" src="rel/x.csv"/>)")
-                                          << QStringList { "rel/x.csv" };
+    QTest::newRow("version 3 as written")
+        << project(nullptr, R"(<Merge type="Text/Comma" src="rel/x.csv"/>)") << QStringList { "rel/x.csv" };
     QTest::newRow("nested merge is not the project's")
         << project("4.0", R"(<Objects><Merge type="Text/Comma" src="a"/></Objects>)") << QStringList();
     QTest::newRow("not XML") << QByteArray("<Quorvel-document") << QStringList();
@@ -127,7 +140,8 @@ void TestAutomationTemplate::refusals()
     const QString pipeMerge = folder.filePath(QStringLiteral("pipe.quorvel"));
     const QString dirMerge = folder.filePath(QStringLiteral("dir.quorvel"));
     QVERIFY(writeFile(good, project("4.0", "")));
-    QVERIFY(writeFile(missingMerge, project("4.0", R"(<Merge type="Text/Comma/Line1Keys" src="gone.csv"/>)")));
+    QVERIFY(
+        writeFile(missingMerge, project("4.0", R"(<Merge type="Text/Comma/Line1Keys" src="gone.csv"/>)")));
     QVERIFY(writeFile(pipeMerge, project("4.0", R"(<Merge type="Text/Comma/Line1Keys" src="pipe.csv"/>)")));
     QVERIFY(writeFile(dirMerge, project("4.0", R"(<Merge type="Text/Comma" src="csvdir"/>)")));
 
@@ -143,7 +157,8 @@ void TestAutomationTemplate::refusals()
             QStringLiteral("automation job template '%1' is not a regular file.")
                 .arg(folder.filePath(QStringLiteral("folder.quorvel"))) },
         { fifo, QStringLiteral("automation job template '%1' is not a regular file.").arg(fifo) },
-        { pipeMerge, QStringLiteral("automation job template merge source '%1' is not a regular file.").arg(fifo) },
+        { pipeMerge,
+            QStringLiteral("automation job template merge source '%1' is not a regular file.").arg(fifo) },
         { dirMerge,
             QStringLiteral("automation job template merge source '%1' is not a regular file.")
                 .arg(folder.filePath(QStringLiteral("csvdir"))) },
