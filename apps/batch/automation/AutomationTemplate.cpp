@@ -1,5 +1,6 @@
 #include "automation/AutomationTemplate.h"
 
+#include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
-
-#include <zlib.h>
 
 namespace talv::batch {
 
@@ -22,35 +21,16 @@ QString resolvedAutomationTemplatePath(const QString &jobPath, const QString &te
     return folder + QLatin1Char('/') + templatePath;
 }
 
-bool gunzipAutomationTemplate(const QByteArray &data, QByteArray &out)
-{
-    z_stream stream = {};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return false;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    out.clear();
-    char buffer[64 * 1024];
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef *>(buffer);
-        stream.avail_out = sizeof(buffer);
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_OK || status == Z_STREAM_END)
-            out.append(buffer, qsizetype(sizeof(buffer) - stream.avail_out));
-        if (status == Z_BUF_ERROR && stream.avail_in == 0)
-            break; // input ended before the stream did
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END;
-}
-
 QStringList automationTemplateMergePaths(const QByteArray &document, const QString &projectFolder)
 {
     QByteArray xml = document;
     if (xml.startsWith("\x1f\x8b")) {
+        // The reader's own inflation, with its size bound: a document it would refuse is not
+        // worth a scan.
         QByteArray inflated;
-        if (!gunzipAutomationTemplate(document, inflated))
+        bool tooLarge = false;
+        quorvel::model::XmlLabelParser::gunzip(document, inflated, &tooLarge);
+        if (tooLarge || inflated.isEmpty())
             return {};
         xml = inflated;
     }

@@ -14,8 +14,8 @@ QString resolvedAutomationTemplatePath(const QString &jobPath, const QString &te
 
 // The merge files a project document would open while it is read: the "src" of every root
 // "Merge" element of a file kind, resolved as the project reader resolves it (against the
-// project's folder in a current document, as written in a version-3 one). Empty src values
-// and documents that do not parse give nothing; the reader reports those itself.
+// project's folder in a current document, as written in a version-3 one), also in a gzip
+// file. Empty src values and documents that do not parse give nothing; the reader reports those.
 QStringList automationTemplateMergePaths(const QByteArray &document, const QString &projectFolder);
 
 // Refuses, before the project reader touches them, a template path and any merge path of the
@@ -23,8 +23,5 @@ QStringList automationTemplateMergePaths(const QByteArray &document, const QStri
 // could block the run or read what no label project holds. A missing template is left to the
 // reader; a missing merge file does no harm, since the job's records replace it.
 bool checkAutomationTemplateFiles(const QString &templatePath, QString &error);
-
-// Inflates gzip data; false when data is not a complete gzip stream.
-bool gunzipAutomationTemplate(const QByteArray &data, QByteArray &out);
 
 } // namespace talv::batch

@@ -118,11 +118,8 @@ void TestAutomationTemplate::gzipDocument()
     const QByteArray packed = gzip.readAllStandardOutput();
     QVERIFY(packed.startsWith("\x1f\x8b"));
 
-    QByteArray out;
-    QVERIFY(gunzipAutomationTemplate(packed, out));
-    QCOMPARE(out, plain);
     QCOMPARE(automationTemplateMergePaths(packed, QStringLiteral("/p")), QStringList { "/p/d.csv" });
-    QVERIFY(!gunzipAutomationTemplate(packed.left(packed.size() - 12), out));
+    QCOMPARE(automationTemplateMergePaths(packed.left(packed.size() / 2), QStringLiteral("/p")), QStringList());
 }
 
 void TestAutomationTemplate::refusals()

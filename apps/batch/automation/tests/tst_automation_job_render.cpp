@@ -1,0 +1,238 @@
+// Rendering automation jobs with the real talv-label-batch: one label per expanded record in
+// the PDF (read back with pdftotext), whatever merge source the template has, the spool
+// sidecar's job summary, and the refusals of template and merge paths.
+
+#include "AutomationJobRun.h"
+
+#include "../../tests/PdfTools.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The fixture templates print one label per page: "LABEL <zid> SN <sn> COPY <copy>".
+QStringList labelsOnPages(const QString &pdf)
+{
+    QStringList labels;
+    const QStringList pages = PdfTools::text(pdf).split(QLatin1Char('\f'));
+    static const QRegularExpression label(QStringLiteral("LABEL (.*) SN (.*) COPY (\\S*)"));
+    for (const QString &page : pages) {
+        const QRegularExpressionMatch m = label.match(page);
+        if (m.hasMatch())
+            labels << QStringLiteral("%1/%2/%3")
+                          .arg(m.captured(1).trimmed(), m.captured(2).trimmed(), m.captured(3));
+    }
+    return labels;
+}
+
+QJsonArray records(const QStringList &ids)
+{
+    QJsonArray data;
+    for (const QString &id : ids)
+        data.append(QJsonObject { { "zid", id } });
+    return data;
+}
+
+} // namespace
+
+class TestAutomationJobRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyRecordReachesItsLabel_data();
+    void everyRecordReachesItsLabel();
+    void keysAndValuesWithCommasAndQuotes();
+    void spoolSidecarSummary();
+    void templateBesideTheJob();
+    void refusedPaths_data();
+    void refusedPaths();
+    void spoolFailureKeepsOutput();
+
+private:
+    void copyFixture(
+        const AutomationJobRun &run, const QString &name, const QString &folder = QString()) const;
+};
+
+void TestAutomationJobRender::initTestCase()
+{
+    QString missing;
+    if (!PdfTools::available(&missing))
+        QFAIL(qPrintable(QStringLiteral("%1 is needed (scripts/install-deps.sh installs it)").arg(missing)));
+}
+
+void TestAutomationJobRender::copyFixture(
+    const AutomationJobRun &run, const QString &name, const QString &folder) const
+{
+    QFile source(QStringLiteral(TALV_TEST_DATA_DIR "/") + name);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    run.writeFile(folder.isEmpty() ? name : folder + QLatin1Char('/') + name, source.readAll());
+}
+
+void TestAutomationJobRender::everyRecordReachesItsLabel_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("fixtures");
+    QTest::newRow("template with merge data") << "merge-label.talv" << QStringList { "own.csv" };
+    QTest::newRow("template without merge data") << "plain-label.talv" << QStringList();
+    QTest::newRow("template merge of another kind") << "tab-merge-label.talv" << QStringList { "own.tsv" };
+    QTest::newRow("template merge file unreadable") << "gone-merge-label.talv" << QStringList();
+}
+
+// Sorted, serial-numbered and copied: every page carries its own record's values.
+void TestAutomationJobRender::everyRecordReachesItsLabel()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, fixtures);
+    AutomationJobRun run;
+    copyFixture(run, templateName);
+    for (const QString &fixture : fixtures)
+        copyFixture(run, fixture);
+
+    QJsonObject job = automationJob(jsonObject(R"({
+        "template": "", "quantity": 2, "quantityField": "n", "sort": [{"field": "zid", "direction": "desc"}],
+        "serial": {"field": "sn", "start": 1, "padWidth": 3},
+        "data": [{"zid": "R-a", "n": 1}, {"zid": "R-c", "n": 2}, {"zid": "R-b", "n": 1}]})"));
+    job.insert("template", templateName);
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+
+    // Quantity 2 prints each expanded record twice; the copy field numbers the expansion.
+    QStringList labels = labelsOnPages(run.path("out.pdf"));
+    labels.sort();
+    QCOMPARE(labels,
+        QStringList({ "R-a/001/", "R-a/001/", "R-b/003/", "R-b/003/", "R-c/002/1", "R-c/002/1", "R-c/002/2",
+            "R-c/002/2" }));
+    QCOMPARE(PdfTools::pages(run.path("out.pdf")), 8);
+    QVERIFY(QDir(run.tempDir()).isEmpty()); // the merge CSV is gone
+    QVERIFY(!QFileInfo::exists(run.path("out.pdf.tmp")));
+}
+
+// A key holding a comma or a quote must not shift the other columns; values print as given.
+void TestAutomationJobRender::keysAndValuesWithCommasAndQuotes()
+{
+    AutomationJobRun run;
+    copyFixture(run, "merge-label.talv");
+    copyFixture(run, "own.csv");
+    const QJsonObject job = automationJob(jsonObject(R"({
+        "template": "merge-label.talv",
+        "data": [{"a,b": "x,y", "a\"q": "\"", "zid": "O'Neil, \"Jr\" C:\\tmp\\n", "sn": "1"},
+                 {"a,b": "", "zid": "plain", "sn": "2"}]})"));
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList({ "O'Neil, \"Jr\" C:\\tmp\\n/1/", "plain/2/" }));
+}
+
+void TestAutomationJobRender::spoolSidecarSummary()
+{
+    AutomationJobRun run;
+    copyFixture(run, "plain-label.talv");
+    const QJsonObject job = automationJob(jsonObject(R"({
+        "jobId": "JOB-9", "template": "plain-label.talv", "quantity": 3, "outputRoute": "official-driver",
+        "printer": {"model": "", "id": "press-2"}, "rip": {"whiteMode": "spot", "screening": "am"},
+        "filters": [{"field": "keep", "value": "y"}], "sort": [{"field": "zid"}],
+        "conditional": [{"set": {"tag": "t"}}], "quantityField": "n",
+        "operatorForm": {"fields": [{"name": "op", "default": "o"}]},
+        "data": [{"zid": "b", "keep": "y", "n": 2}, {"zid": "x", "keep": "n", "n": 1}, {"zid": "a", "keep": "y", "n": 1}]})"));
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"),
+        "--file-spool-dir", run.path("spool") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(r.err.contains(QLatin1String("Spooled output = \"") + run.path("spool")));
+    QCOMPARE(PdfTools::pages(run.path("out.pdf")), 9);
+
+    const QStringList sidecars = QDir(run.path("spool")).entryList({ "*.job.json" }, QDir::Files);
+    QCOMPARE(sidecars.size(), 1);
+    QFile sidecar(run.path("spool/") + sidecars.first());
+    QVERIFY(sidecar.open(QIODevice::ReadOnly));
+    const QJsonObject options
+        = QJsonDocument::fromJson(sidecar.readAll()).object().value("options").toObject();
+    QCOMPARE(options.size(), 21);
+    const QJsonObject expected = jsonObject(R"({
+        "inputFormat": "TALV_AUTOMATION_JOB", "automationJobId": "JOB-9", "quantity": 3,
+        "recordCount": 3, "recordFirst": 1, "recordLast": 2, "filteredRecordCount": 2, "selectedRecordCount": 2,
+        "renderedRecordCount": 3, "filterCount": 1, "sortFieldCount": 1, "conditionalRuleCount": 1,
+        "quantityField": "n", "operatorFormFieldCount": 1, "runtimeVariableFields": ["op"],
+        "generatedVariableFields": ["talvRecordIndex", "talvRecordNumber", "talvDate", "talvDateTime", "tag",
+                                    "talvCopyIndex", "talvCopyNumber", "op"],
+        "outputRoute": "official-driver", "printer": "press-2", "whiteMode": "spot", "screening": "am"})");
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        QCOMPARE(options.value(it.key()), it.value());
+    QCOMPARE(options.value("template").toString(), run.path("plain-label.talv"));
+}
+
+// A relative template is found beside the job file, not in the current folder.
+void TestAutomationJobRender::templateBesideTheJob()
+{
+    AutomationJobRun run;
+    copyFixture(run, "plain-label.talv", "jobs");
+    QJsonObject job
+        = automationJob({ { "template", "plain-label.talv" }, { "data", records({ "beside" }) } });
+    run.writeJob(job, "jobs/job.json");
+    const BatchRun r = run.run({ "--automation-job", "jobs/job.json", "--output", "out.pdf" });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(QLatin1String("Project file = \"jobs/plain-label.talv\"")));
+    QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList { "beside//" });
+}
+
+void TestAutomationJobRender::refusedPaths_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("error"); // %1: the run's folder
+    QTest::newRow("template is a folder")
+        << "folder.talv"
+        << "Error: \"automation job template '%1/folder.talv' is not a regular file.\"";
+    QTest::newRow("template is a pipe")
+        << "pipe.talv"
+        << "Error: \"automation job template '%1/pipe.talv' is not a regular file.\"";
+    QTest::newRow("merge source is a pipe")
+        << "pipe-merge.talv"
+        << "Error: \"automation job template merge source '%1/gone.csv' is not a regular file.\"";
+    QTest::newRow("template missing") << "absent.talv"
+                                      << "Error: could not read automation job template.";
+}
+
+// Nothing is read from a folder or a pipe, so the run neither hangs nor writes anything.
+void TestAutomationJobRender::refusedPaths()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QString, error);
+    AutomationJobRun run;
+    QVERIFY(QDir(run.dir()).mkdir("folder.talv"));
+    QCOMPARE(mkfifo(QFile::encodeName(run.path("pipe.talv")).constData(), 0600), 0);
+    QCOMPARE(mkfifo(QFile::encodeName(run.path("gone.csv")).constData(), 0600), 0);
+    copyFixture(run, "gone-merge-label.talv");
+    QVERIFY(QFile::rename(run.path("gone-merge-label.talv"), run.path("pipe-merge.talv")));
+
+    const QJsonObject job
+        = automationJob({ { "template", run.path(templateName) }, { "data", records({ "a" }) } });
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"),
+        "--file-spool-dir", run.path("spool") });
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(), QStringList { error.arg(QDir(run.dir()).canonicalPath()) });
+    QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
+    QVERIFY(QDir(run.path("spool")).isEmpty());
+    QVERIFY(QDir(run.tempDir()).isEmpty());
+}
+
+void TestAutomationJobRender::spoolFailureKeepsOutput()
+{
+    AutomationJobRun run;
+    copyFixture(run, "plain-label.talv");
+    const QJsonObject job
+        = automationJob({ { "template", "plain-label.talv" }, { "data", records({ "a" }) } });
+    const BatchRun r = run.run(
+        { "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"), "--file-spool-dir", "" });
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList {
+            "Error: could not spool rendered automation output: \"Print backend is not configured.\"" });
+    QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList { "a//" });
+}
+
+QTEST_GUILESS_MAIN(TestAutomationJobRender)
+#include "tst_automation_job_render.moc"
