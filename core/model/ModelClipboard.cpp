@@ -4,6 +4,8 @@
 
 #include "model/Model.h"
 
+#include "format/XmlLabelParser.h"
+#include "format/XmlLabelVidavav.h"
 #include "model/ModelImageObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
@@ -21,14 +23,6 @@
 
 #include <cmath>
 
-#if __has_include("format/XmlLabelParser.h") && __has_include("format/XmlLabelVidavav.h")
-#include "format/XmlLabelParser.h"
-#include "format/XmlLabelVidavav.h"
-#define QUORVEL_HAS_OBJECT_STREAM 1
-#else
-#define QUORVEL_HAS_OBJECT_STREAM 0
-#endif
-
 namespace quorvel::model {
 
 const QString Model::MIME_TYPE = QStringLiteral("application/x-quorvel-objects");
@@ -40,18 +34,6 @@ const Distance pasteStep = Distance::pt(10);
 QClipboard *clipboard()
 {
     return QGuiApplication::clipboard();
-}
-
-bool hasObjectStream()
-{
-    return QUORVEL_HAS_OBJECT_STREAM;
-}
-
-[[maybe_unused]] void warnNoObjectStream(const char *operation)
-{
-    qWarning().noquote() << QStringLiteral("%1: copying label objects is not available in this build "
-                                           "(no object stream reader and writer).")
-                                .arg(QLatin1String(operation));
 }
 
 // Steps the next pasted image on and wraps it back into the label; a label without size has
@@ -80,22 +62,13 @@ void Model::copySelection()
     const QList<ModelObject *> selection = getSelection();
     if (selection.isEmpty())
         return;
-#if QUORVEL_HAS_OBJECT_STREAM
     auto *mimeData = new QMimeData;
     mimeData->setData(MIME_TYPE, XmlLabelVidavav::serializeObjects(selection, this));
     clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
-#else
-    warnNoObjectStream("Model::copySelection");
-#endif
 }
 
 void Model::cutSelection()
 {
-    // Deleting what could not be copied would lose it.
-    if (!hasObjectStream() && !isSelectionEmpty()) {
-        warnNoObjectStream("Model::cutSelection");
-        return;
-    }
     copySelection();
     deleteSelection();
 }
@@ -105,8 +78,8 @@ bool Model::canPaste() const
     const QMimeData *mimeData = clipboard()->mimeData(QClipboard::Clipboard);
     if (!mimeData)
         return false;
-    return (hasObjectStream() && mimeData->hasFormat(MIME_TYPE)) || mimeData->hasUrls()
-        || mimeData->hasImage() || mimeData->hasText();
+    return mimeData->hasFormat(MIME_TYPE) || mimeData->hasUrls() || mimeData->hasImage()
+        || mimeData->hasText();
 }
 
 void Model::paste(const Point &point)
@@ -114,7 +87,7 @@ void Model::paste(const Point &point)
     const QMimeData *mimeData = clipboard()->mimeData(QClipboard::Clipboard);
     if (!mimeData)
         return;
-    if (hasObjectStream() && mimeData->hasFormat(MIME_TYPE))
+    if (mimeData->hasFormat(MIME_TYPE))
         pasteAsNativeObjects(mimeData, point);
     else if (mimeData->hasUrls())
         pasteAsUrls(mimeData, point);
@@ -126,7 +99,7 @@ void Model::paste(const Point &point)
 
 void Model::pasteAsNativeObjects(const QMimeData *mimeData, const Point &point)
 {
-#if QUORVEL_HAS_OBJECT_STREAM
+    // A damaged stream gives no objects (after the reader's warning); the selection is cleared anyway.
     const QList<ModelObject *> objects = XmlLabelParser::deserializeObjects(mimeData->data(MIME_TYPE), this);
     unselectAll();
     for (ModelObject *object : objects) {
@@ -134,11 +107,6 @@ void Model::pasteAsNativeObjects(const QMimeData *mimeData, const Point &point)
         addObject(object);
         selectObject(object);
     }
-#else
-    Q_UNUSED(mimeData)
-    Q_UNUSED(point)
-    warnNoObjectStream("Model::pasteAsNativeObjects");
-#endif
 }
 
 void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
