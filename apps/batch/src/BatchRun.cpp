@@ -2,6 +2,7 @@
 
 #include "BatchCommandLine.h"
 #include "ProjectMode.h"
+#include "automation/AutomationMode.h"
 
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
@@ -117,9 +118,7 @@ int batchMain(int argc, char *argv[])
 
     initCore();
     if (options.automationJobSet) {
-        // Automation jobs are a mode of their own that this build does not have yet.
-        qWarning() << "Error: --automation-job is not supported by this build.";
-        return -1;
+        return runAutomationJobMode(options);
     }
     return runProjectMode(options, definitions);
 }

@@ -2,6 +2,7 @@
 
 #include "BatchCommandLine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,7 +27,24 @@ OutputFile::~OutputFile()
     discard();
 }
 
-bool OutputFile::commit(QString *error)
+bool OutputFile::check(QString *reason) const
+{
+    if (isDirect()) {
+        return true;
+    }
+    const QFileInfo info(mOutputName);
+    if (info.isDir()) {
+        *reason = QStringLiteral("output file is a folder:");
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        *reason = QStringLiteral("output folder does not exist:");
+        return false;
+    }
+    return true;
+}
+
+bool OutputFile::commit(QString *reason)
 {
     if (mDone) {
         return true;
@@ -37,15 +55,15 @@ bool OutputFile::commit(QString *error)
     }
     const QFileInfo written(mWritePath);
     if (!written.isFile() || written.size() <= 0) {
-        *error = written.exists() ? QStringLiteral("output file is empty:")
-                                  : QStringLiteral("output file was not written:");
+        *reason = written.exists() ? QStringLiteral("output file is empty:")
+                                   : QStringLiteral("output file was not written:");
         discard();
         return false;
     }
     // rename(2) replaces an existing output in one step.
     if (std::rename(QFile::encodeName(mWritePath).constData(), QFile::encodeName(mOutputName).constData())
         != 0) {
-        *error = QStringLiteral("could not replace output file:");
+        *reason = QStringLiteral("could not replace output file:");
         discard();
         return false;
     }

@@ -20,8 +20,11 @@ public:
     QString writePath() const { return mWritePath; }
     bool isDirect() const { return mWritePath == mOutputName; }
 
-    // Checks that something was written and puts it in place; the error names the file.
-    bool commit(QString *error);
+    // Before rendering: false, with the reason, for an output that is a folder or whose
+    // folder does not exist. The reason is to be followed by the output's name.
+    bool check(QString *reason) const;
+    // Checks that something was written and puts it in place; false with the reason.
+    bool commit(QString *reason);
     void discard();
 
 private:

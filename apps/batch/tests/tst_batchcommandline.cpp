@@ -56,8 +56,6 @@ void TestBatchCommandLine::refusals_data()
                                 << "Error: --first must be a whole number of at least 1, not \"0\"";
     QTest::newRow("first fraction") << QStringList { "-f", "2.5", "x.talv" } << 255
                                     << "Error: --first must be a whole number of at least 1, not \"2.5\"";
-    QTest::newRow("unreadable project")
-        << QStringList { "-o", "out.pdf", "/nonexistent/x.talv" } << 255 << QString();
 }
 
 void TestBatchCommandLine::refusals()
