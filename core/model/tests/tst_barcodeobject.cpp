@@ -1,9 +1,16 @@
 #include "barcode/Backends.h"
 #include "brekode/Barcode.h"
 #include "brekode/Factory.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
 #include "merge/Record.h"
+#include "merge/TextKinds.h"
+#include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
+#include "model/PageRenderer.h"
+#include "model/Settings.h"
 #include "model/Variables.h"
+#include "templates/FrameRect.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -13,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace quorvel::model;
@@ -135,10 +143,20 @@ private slots:
     void unknownStyleIsKept();
     void settersAndClone();
     void shadowChangesNothing();
+    void renderedPageScansAndReportsProblems();
+
+private:
+    QTemporaryDir mHome;
 };
 
 void TstBarcodeObject::initTestCase()
 {
+    QVERIFY(mHome.isValid());
+    qputenv("XDG_CONFIG_HOME", mHome.filePath(QStringLiteral("config")).toLocal8Bit());
+    QCoreApplication::setOrganizationName(QStringLiteral("TALV"));
+    QCoreApplication::setApplicationName(QStringLiteral("talv-barcode-object-test"));
+    Settings::init();
+    quorvel::merge::Factory::init();
     Backends::init();
     if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
         QFAIL("zbarimg (zbar-tools) is needed to decode the rendered symbols");
@@ -390,6 +408,73 @@ void TstBarcodeObject::shadowChangesNothing()
     object->setShadowOpacity(1);
     object->setShadowX(Distance::pt(3));
     QCOMPARE(render(*object, false), plain);
+}
+
+void TstBarcodeObject::renderedPageScansAndReportsProblems()
+{
+    // Two labels on a sheet, one per record: the first record's values are good, the second's
+    // are not (letters in an EAN, a wrong GTIN check digit).
+    Template tmplate(QStringLiteral("Test"), QStringLiteral("BC-2"), QStringLiteral("barcode labels"),
+        QStringLiteral("other"), Distance::pt(200), Distance::pt(270), Distance::pt(0));
+    FrameRect frame(Distance::pt(180), Distance::pt(120), Distance::pt(0), Distance::pt(0), Distance::pt(0),
+        QStringLiteral("0"));
+    frame.addLayout(Layout(1, 2, Distance::pt(10), Distance::pt(10), Distance::pt(0), Distance::pt(130)));
+    tmplate.addFrame(frame);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("records.csv"));
+    QFile csv(path);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("ean,gtin\n400638133393,09501101530003\n4006381333AB,09501101530004\n");
+    csv.close();
+
+    Model model;
+    model.setTmplate(tmplate);
+    quorvel::merge::Merge *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
+    source->setSource(path);
+    model.setMerge(source);
+    auto *ean = new ModelBarcodeObject(Distance::pt(10), Distance::pt(10), Distance::pt(100),
+        Distance::pt(45), false, styleOf(QStringLiteral("ean-13")), true, true, QStringLiteral("${ean}"),
+        ColorNode(QColor(Qt::black)), QTransform());
+    auto *gs1 = new ModelBarcodeObject(Distance::pt(10), Distance::pt(65), Distance::pt(160),
+        Distance::pt(45), false, styleOf(QStringLiteral("zint::gs1-128")), true, true,
+        QStringLiteral("[01]${gtin}"), ColorNode(QColor(Qt::black)), QTransform());
+    model.addObject(ean);
+    model.addObject(gs1);
+
+    PageRenderer renderer(&model);
+    renderer.setNCopies(1);
+    renderer.setAreGroupsContiguous(true);
+    QCOMPARE(renderer.nPages(), 1);
+    QImage page(qCeil(200 * Scale), qCeil(270 * Scale), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.scale(Scale, Scale);
+    renderer.printPage(&painter, 0);
+    painter.end();
+
+    QList<Decoded> symbols = decode(page);
+    std::sort(
+        symbols.begin(), symbols.end(), [](const Decoded &a, const Decoded &b) { return a.type < b.type; });
+    QCOMPARE(symbols.size(), 2);
+    QCOMPARE(symbols.at(0).type, QStringLiteral("CODE-128"));
+    QVERIFY(symbols.at(0).gs1);
+    QCOMPARE(symbols.at(0).data, QStringLiteral("0109501101530003"));
+    QCOMPARE(symbols.at(1).type, QStringLiteral("EAN-13"));
+    QCOMPARE(symbols.at(1).data, QStringLiteral("4006381333931"));
+
+    // The second label lacks both symbols, and says so.
+    const QList<OutputProblem> problems = renderer.problems();
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.at(0).objectId, ean->id());
+    QCOMPARE(problems.at(1).objectId, gs1->id());
+    for (const OutputProblem &problem : problems) {
+        QCOMPARE(problem.item, 1);
+        QCOMPARE(problem.record, 1);
+        QVERIFY2(
+            problem.message.startsWith(QLatin1String("Invalid barcode data")), qPrintable(problem.message));
+    }
+    QVERIFY(problems.at(1).message.contains(QLatin1String("[01]09501101530004")));
 }
 
 QTEST_MAIN(TstBarcodeObject)
