@@ -1,5 +1,6 @@
 #include "format/XmlLabelParser.h"
 
+#include "barcode/Backends.h"
 #include "format/XmlLabelIo_p.h"
 #include "format/XmlLabelParser_3.h"
 #include "merge/Factory.h"
@@ -203,8 +204,7 @@ Model *XmlLabelParser::parseRootNode(const QDomElement &root, const QString &fil
     case VersionKind::Older:
         return XmlLabelParser_3::parseRootNode(root, fileName);
     case VersionKind::Newer:
-        qWarning() << "Error: Label project version" << version << "is newer than this program reads ("
-                   << CurrentVersion << ")";
+        qWarning() << "Error: Label project version" << version << "is newer than this program reads (4.0)";
         return nullptr;
     case VersionKind::Unknown:
         qWarning() << "Error: Unknown label project version" << version;
@@ -503,8 +503,10 @@ ModelObject *XmlLabelParser::parseObjectBarcodeNode(const QDomElement &node)
 {
     const QString backend = XmlUtil::getStringAttr(node, QStringLiteral("backend"), QString());
     const QString styleId = XmlUtil::getStringAttr(node, QStringLiteral("style"), QString());
-    // A style this build lacks keeps its ids, so that a save writes them back unchanged.
-    const barcode::Style style = ModelBarcodeObject::lookupStyle(backend, styleId);
+    // A style this build lacks keeps its ids, so that a save writes them back unchanged; no
+    // style id at all names nothing and gives the default style.
+    const barcode::Style style = styleId.isEmpty() ? barcode::Backends::style(backend, styleId)
+                                                   : ModelBarcodeObject::lookupStyle(backend, styleId);
 
     auto *object = new ModelBarcodeObject(
         length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),

@@ -375,7 +375,8 @@ ModelObject *XmlLabelParser_3::parseObjectBarcodeNode(const QDomElement &node)
             + QLatin1Char('}');
 
     return new ModelBarcodeObject(length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"), false,
-                                  ModelBarcodeObject::lookupStyle(backendId, styleId),
+                                  styleId.isEmpty() ? barcode::Backends::style(backendId, styleId)
+                                                    : ModelBarcodeObject::lookupStyle(backendId, styleId),
                                   XmlUtil::getBoolAttr(node, QStringLiteral("text"), true),
                                   XmlUtil::getBoolAttr(node, QStringLiteral("checksum"), true), data,
                                   colorPair(node, QStringLiteral("color")), parseAffineTransformation(node),

@@ -23,6 +23,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace quorvel::model {
 
@@ -130,11 +131,16 @@ bool XmlLabelVidavav::writeFile(Model *model, const QString &fileName, QString *
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
+    // QSaveFile::commit() renames even after its flush met an error (disk full, size limit), so
+    // the flush is checked first: a short write must never replace the previous file.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
         file.cancelWriting();
-        return fail(reason);
+        return fail(error ? qt_error_string(error) : file.errorString());
     }
+    if (!file.commit())
+        return fail(file.errorString());
 
     const QFileInfo written(fileName);
     if (!written.exists()) {
@@ -185,7 +191,10 @@ void XmlLabelVidavav::createDoc(QDomDocument &doc, const Model *model, const QDi
     root.setAttribute(QStringLiteral("version"), CurrentVersion);
     doc.appendChild(root);
 
-    XmlTemplateVidavav().createTemplateNode(root, *model->tmplate());
+    // A document without a template reads back with the default one; a Template element without
+    // brand and part would make the whole file unreadable.
+    if (!model->tmplate()->isNull())
+        XmlTemplateVidavav().createTemplateNode(root, *model->tmplate());
     createPrepressZonesNode(root, model);
     createObjectsNode(root, baseDir, model->objectList(), model->rotate());
     createGroupNamesNode(root, model);
