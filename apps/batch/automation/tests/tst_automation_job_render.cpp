@@ -4,8 +4,6 @@
 
 #include "AutomationJobRun.h"
 
-#include "../../tests/PdfTools.h"
-
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -16,8 +14,8 @@ namespace {
 QStringList labelsOnPages(const QString &pdf)
 {
     QStringList labels;
-    const QStringList pages = PdfTools::text(pdf).split(QLatin1Char('\f'));
-    static const QRegularExpression label(QStringLiteral("LABEL (.*) SN (.*) COPY (\\S*)"));
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    static const QRegularExpression label(QStringLiteral("LABEL\\s*(.*?)\\s*SN\\s*(.*?)\\s*COPY\\s*(\\S*)"));
     for (const QString &page : pages) {
         const QRegularExpressionMatch m = label.match(page);
         if (m.hasMatch())
@@ -59,9 +57,10 @@ private:
 
 void TestAutomationJobRender::initTestCase()
 {
-    QString missing;
-    if (!PdfTools::available(&missing))
-        QFAIL(qPrintable(QStringLiteral("%1 is needed (scripts/install-deps.sh installs it)").arg(missing)));
+    for (const char *tool : { "pdftotext", "pdfinfo" }) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 is needed (poppler-utils)").arg(QLatin1String(tool))));
+    }
 }
 
 void TestAutomationJobRender::copyFixture(
@@ -105,9 +104,9 @@ void TestAutomationJobRender::everyRecordReachesItsLabel()
     QStringList labels = labelsOnPages(run.path("out.pdf"));
     labels.sort();
     QCOMPARE(labels,
-        QStringList({ "R-a/001/", "R-a/001/", "R-b/003/", "R-b/003/", "R-c/002/1", "R-c/002/1", "R-c/002/2",
-            "R-c/002/2" }));
-    QCOMPARE(PdfTools::pages(run.path("out.pdf")), 8);
+        QStringList({ "R-a/001/1", "R-a/001/1", "R-b/003/1", "R-b/003/1", "R-c/002/1", "R-c/002/1",
+            "R-c/002/2", "R-c/002/2" }));
+    QCOMPARE(pdfPages(run.path("out.pdf")), 8);
     QVERIFY(QDir(run.tempDir()).isEmpty()); // the merge CSV is gone
     QVERIFY(!QFileInfo::exists(run.path("out.pdf.tmp")));
 }
@@ -143,7 +142,7 @@ void TestAutomationJobRender::spoolSidecarSummary()
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
     QVERIFY(r.err.contains(QLatin1String("Spooled output = \"") + run.path("spool")));
-    QCOMPARE(PdfTools::pages(run.path("out.pdf")), 9);
+    QCOMPARE(pdfPages(run.path("out.pdf")), 9);
 
     const QStringList sidecars = QDir(run.path("spool")).entryList({ "*.job.json" }, QDir::Files);
     QCOMPARE(sidecars.size(), 1);
@@ -213,7 +212,8 @@ void TestAutomationJobRender::refusedPaths()
     const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"),
         "--file-spool-dir", run.path("spool") });
     QCOMPARE(r.exitCode, 255);
-    QCOMPARE(r.errorLines(), QStringList { error.arg(QDir(run.dir()).canonicalPath()) });
+    QCOMPARE(r.errorLines(),
+        QStringList { error.contains("%1") ? error.arg(QDir(run.dir()).canonicalPath()) : error });
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
     QVERIFY(QDir(run.path("spool")).isEmpty());
     QVERIFY(QDir(run.tempDir()).isEmpty());

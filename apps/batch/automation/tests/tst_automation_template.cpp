@@ -119,7 +119,8 @@ void TestAutomationTemplate::gzipDocument()
     QVERIFY(packed.startsWith("\x1f\x8b"));
 
     QCOMPARE(automationTemplateMergePaths(packed, QStringLiteral("/p")), QStringList { "/p/d.csv" });
-    QCOMPARE(automationTemplateMergePaths(packed.left(packed.size() / 2), QStringLiteral("/p")), QStringList());
+    QCOMPARE(
+        automationTemplateMergePaths(packed.left(packed.size() / 2), QStringLiteral("/p")), QStringList());
 }
 
 void TestAutomationTemplate::refusals()
