@@ -1,19 +1,56 @@
 #include "ProjectMode.h"
 
+#include "OutputFile.h"
+#include "RenderOutput.h"
+#include "SpoolStep.h"
+
+#include "format/XmlLabelParser.h"
+#include "merge/Merge.h"
+#include "model/Model.h"
+#include "model/PageRenderer.h"
+#include "model/Variables.h"
+#include "templates/Frame.h"
+
 #include <QDebug>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <limits>
+#include <memory>
 
 namespace talv::batch {
+
+namespace {
+
+constexpr int MAX_COUNT = std::numeric_limits<int>::max();
+
+void reportFileError(const QString &what, const QString &fileName)
+{
+    QDebug line = qWarning();
+    line.noquote() << QStringLiteral("Error:") << what;
+    line.quote() << fileName;
+}
+
+// A merge source that names records it could not read would print nothing, or old data.
+bool checkMergeSource(const quorvel::merge::Merge *merge)
+{
+    if (!merge || merge->lastError().isEmpty()) {
+        return true;
+    }
+    qWarning() << "Error: could not read merge source:" << merge->lastError();
+    return false;
+}
+
+} // namespace
 
 bool readCountOption(const char *option, const QString &text, int minimum, int maximum, int *value)
 {
     if (parseWholeNumber(text, minimum, maximum, value)) {
         return true;
     }
-    const QString range = maximum == std::numeric_limits<int>::max()
-        ? QStringLiteral("of at least %1").arg(minimum)
-        : QStringLiteral("from %1 to %2").arg(minimum).arg(maximum);
+    const QString range = maximum == MAX_COUNT ? QStringLiteral("of at least %1").arg(minimum)
+                                               : QStringLiteral("from %1 to %2").arg(minimum).arg(maximum);
     QDebug line = qWarning();
     line.noquote() << QStringLiteral("Error: --%1 must be a whole number %2, not")
                           .arg(QString::fromLatin1(option), range);
@@ -23,7 +60,6 @@ bool readCountOption(const char *option, const QString &text, int minimum, int m
 
 int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &definitions)
 {
-    Q_UNUSED(definitions);
     if (options.positional.size() > 1) {
         qWarning() << "Error: batch mode supports only one quorvel project file.";
         return -1;
@@ -32,21 +68,115 @@ int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &de
         qWarning() << "Error: missing quorvel project file.";
         return -1;
     }
-    constexpr int maxCount = std::numeric_limits<int>::max();
     int sheets = 1;
     int copies = 1;
     int first = 1;
-    if ((options.sheetsSet && !readCountOption("sheets", options.sheets, 1, maxCount, &sheets))
-        || (options.copiesSet && !readCountOption("copies", options.copies, 1, maxCount, &copies))
-        || (options.firstSet && !readCountOption("first", options.first, 1, maxCount, &first))) {
+    if ((options.sheetsSet && !readCountOption("sheets", options.sheets, 1, MAX_COUNT, &sheets))
+        || (options.copiesSet && !readCountOption("copies", options.copies, 1, MAX_COUNT, &copies))
+        || (options.firstSet && !readCountOption("first", options.first, 1, MAX_COUNT, &first))) {
         return -1;
     }
+
     qDebug() << "Batch mode.";
     const QString fileName = inputFileName(options.positional.first());
     qDebug() << "Project file =" << fileName;
-    // Reading label projects comes with the project file reader, which this build lacks.
-    qWarning() << "Error: this build cannot read label project files:" << fileName;
-    return -1;
+    std::unique_ptr<quorvel::model::Model> model(quorvel::model::XmlLabelParser::readFile(fileName));
+    if (!model) {
+        return -1; // the reader has said why
+    }
+    model->variables()->setVariables(definitions);
+
+    const quorvel::model::Frame *frame = model->frame(QStringLiteral("0"));
+    if (!frame) {
+        qWarning() << "Error: the project's template has no label frame:" << fileName;
+        return -1;
+    }
+    const int labelsPerSheet = frame->nLabels();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    std::unique_ptr<OutputFile> output;
+    if (options.printerSet) {
+        qDebug() << "Printer =" << options.printer;
+        // Qt would quietly fall back to a file of no name for a printer it does not know.
+        if (!QPrinterInfo::availablePrinterNames().contains(options.printer)) {
+            qWarning() << "Error: printer is not available:" << options.printer;
+            return -1;
+        }
+        printer.setPrinterName(options.printer);
+    } else if (options.outputSet || options.spoolDirSet) {
+        const QString outputName = outputFileName(options.output);
+        qDebug() << "Output =" << outputName;
+        output = std::make_unique<OutputFile>(outputName);
+        QString reason;
+        if (!output->check(&reason)) {
+            reportFileError(reason, outputName);
+            return -1;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output->writePath());
+    } else {
+        const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+        qDebug() << "Batch mode.  printer =" << defaultPrinter;
+        if (defaultPrinter.isEmpty()) {
+            qWarning()
+                << "Error: no default printer is available; name one with --printer or write a file with "
+                   "--output.";
+            return -1;
+        }
+    }
+
+    if (options.inputSet) {
+        const QString source = inputFileName(options.input);
+        qDebug() << "Merge source =" << source;
+        model->merge()->setSource(source);
+    }
+    if (!checkMergeSource(model->merge())) {
+        return -1;
+    }
+
+    quorvel::model::PageRenderer renderer(model.get());
+    if (!model->merge()->keys().isEmpty()) {
+        if (!readCountOption("first", options.first, 1, qMax(1, labelsPerSheet), &first)) {
+            return -1;
+        }
+        renderer.setNCopies(copies);
+        renderer.setStartItem(first - 1);
+        renderer.setIsCollated(options.collate);
+        renderer.setAreGroupsContiguous(!options.group);
+    } else if (options.sheetsSet) {
+        // The label count must stay countable.
+        if (labelsPerSheet > 0
+            && !readCountOption("sheets", options.sheets, 1, MAX_COUNT / labelsPerSheet, &sheets)) {
+            return -1;
+        }
+        renderer.setNCopies(sheets * labelsPerSheet);
+        renderer.setStartItem(0);
+    } else if (options.copiesSet) {
+        if (!readCountOption("first", options.first, 1, qMax(1, labelsPerSheet), &first)) {
+            return -1;
+        }
+        renderer.setNCopies(copies);
+        renderer.setStartItem(first - 1);
+    } else {
+        renderer.setNCopies(labelsPerSheet);
+        renderer.setStartItem(0);
+    }
+    renderer.setPrintOutlines(options.outlines);
+    renderer.setPrintCropMarks(options.cropMarks);
+    renderer.setPrintReverse(options.reverse);
+
+    reportCounts(renderer);
+    if (!printAndCommit(renderer, printer, output.get())) {
+        return -1;
+    }
+
+    if (options.spoolDirSet
+        && !spoolRenderedOutput(
+            options.spoolDir, output->outputName(), printer.resolution(), {}, SpoolMode::Project)) {
+        return -1;
+    }
+    return 0;
 }
 
 } // namespace talv::batch

@@ -136,6 +136,15 @@ public:
         return {};
     }
 
+    // Every job the queue was ever given, finished or not.
+    int jobCount(const QString &queue) const
+    {
+        QString jobs;
+        run(QStringLiteral("lpstat"),
+            { QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue }, nullptr, &jobs);
+        return int(jobs.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+    }
+
 private:
     static QStringList sbinPaths()
     {

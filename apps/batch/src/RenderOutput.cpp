@@ -1,0 +1,93 @@
+#include "RenderOutput.h"
+
+#include "OutputFile.h"
+
+#include "model/Model.h"
+#include "model/PageRenderer.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+
+namespace talv::batch {
+
+void reportCounts(const quorvel::model::PageRenderer &renderer)
+{
+    const int nItems = renderer.nItems();
+    const int nPages = renderer.nPages();
+    if (nPages == 1 && nItems == 1) {
+        qDebug() << "Printing 1 item on 1 page.";
+    } else if (nPages == 1) {
+        qDebug() << "Printing" << nItems << "items on 1 page.";
+    } else {
+        qDebug() << "Printing" << nItems << "items on" << nPages << "pages.";
+    }
+}
+
+namespace {
+
+bool reportProblems(const quorvel::model::PageRenderer &renderer)
+{
+    const QList<quorvel::model::OutputProblem> problems = renderer.problems();
+    for (const quorvel::model::OutputProblem &problem : problems) {
+        if (problem.page >= 0 && problem.item >= 0) {
+            QDebug line = qWarning();
+            line.noquote()
+                << QStringLiteral("Error: page %1, label %2:").arg(problem.page + 1).arg(problem.item + 1);
+            line.quote() << problem.message;
+        } else {
+            qWarning() << "Error:" << problem.message;
+        }
+    }
+    return problems.isEmpty();
+}
+
+// A job handed to a printer cannot be called back: paint every page once where nothing is
+// printed, so that labels that cannot come out as designed stop the run before it starts.
+bool preflight(const quorvel::model::PageRenderer &renderer)
+{
+    for (int page = 0; page < renderer.nPages(); ++page) {
+        QPicture picture;
+        QPainter painter(&picture);
+        renderer.printPage(&painter, page);
+    }
+    return reportProblems(renderer);
+}
+
+} // namespace
+
+bool printAndCommit(const quorvel::model::PageRenderer &renderer, QPrinter &printer, OutputFile *output)
+{
+    if (!output && !preflight(renderer)) {
+        return false;
+    }
+    QString printError;
+    bool good = renderer.print(&printer, &printError);
+    if (!good) {
+        qWarning() << "Error: could not print:" << printError;
+    } else if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+        qWarning() << "Error: the printer reported an error.";
+        good = false;
+    }
+    if (!reportProblems(renderer)) {
+        good = false;
+    }
+    if (!output) {
+        return good;
+    }
+    if (!good) {
+        output->discard();
+        return false;
+    }
+    QString reason;
+    if (!output->commit(&reason)) {
+        QDebug line = qWarning();
+        line.noquote() << QStringLiteral("Error:") << reason;
+        line.quote() << output->outputName();
+        return false;
+    }
+    return true;
+}
+
+} // namespace talv::batch

@@ -1,0 +1,413 @@
+#include "BatchProcess.h"
+#include "PdfTools.h"
+#include "print/tests/CupsSandbox.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString SAMPLE = QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv");
+const QString SAMPLE_CSV = QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.csv");
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TALV_TEST_DATA_DIR "/") + name;
+}
+
+// The tracking numbers of the sample's CSV file, in file order.
+QStringList sampleTrackingNumbers()
+{
+    QFile f(SAMPLE_CSV);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList numbers;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(1)) {
+        numbers << line.section(QLatin1Char(','), -1);
+    }
+    return numbers;
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+// Real runs of talv-label-batch on label projects, checked with the PDF tools.
+class TestBatchProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void sampleRendersToPdf();
+    void standardOutputIsThePdfAlone();
+    void counts_data();
+    void counts();
+    void definitionsShowInOutput();
+    void readsProjectAndMergeFromStandardInput();
+    void spoolsPayloadAndSidecar();
+    void emptySpoolFolderFailsAfterRendering();
+    void failuresLeaveNoOutput_data();
+    void failuresLeaveNoOutput();
+    void failedRenderKeepsOlderOutput();
+    void printsToNamedAndDefaultPrinter();
+    void noDefaultPrinterIsAnError();
+
+private:
+    BatchProcess mBatch;
+    std::unique_ptr<QTemporaryDir> mWork;
+    std::unique_ptr<CupsSandbox> mCups;
+    QString mCupsError;
+};
+
+void TestBatchProject::initTestCase()
+{
+    QString missing;
+    QVERIFY2(PdfTools::available(&missing), qPrintable(missing + QStringLiteral(" is not installed")));
+    mCups = std::make_unique<CupsSandbox>();
+    if (!mCups->start(&mCupsError)
+        || !mCups->addQueue(QStringLiteral("talv_batch_default"), &mCupsError, true)
+        || !mCups->addQueue(QStringLiteral("talv_batch_named"), &mCupsError)) {
+        mCups.reset();
+    } else {
+        mBatch.environment().insert(QStringLiteral("CUPS_SERVER"), mCups->socketPath());
+    }
+}
+
+void TestBatchProject::init()
+{
+    mWork = std::make_unique<QTemporaryDir>();
+    QVERIFY(mWork->isValid());
+}
+
+void TestBatchProject::sampleRendersToPdf()
+{
+    const BatchRun r
+        = mBatch.run({ QStringLiteral("-o"), QStringLiteral("out.pdf"), SAMPLE }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.errorLines().isEmpty());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains(QStringLiteral("Printing 20 items on 2 pages.")), qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Output = \"out.pdf\"")));
+    QCOMPARE(entries(mWork->path()), QStringList { QStringLiteral("out.pdf") });
+
+    const QString pdf = mWork->filePath(QStringLiteral("out.pdf"));
+    const QMap<QString, QString> info = PdfTools::info(pdf);
+    QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("2"));
+    // The template's A4 page, 210 x 297 mm (595.3 x 841.9 pt); PDF page boxes come in whole points.
+    static const QRegularExpression pageSize(QStringLiteral("^([0-9.]+) x ([0-9.]+) pts"));
+    const QRegularExpressionMatch size = pageSize.match(info.value(QStringLiteral("Page size")));
+    QVERIFY2(size.hasMatch(), qPrintable(info.value(QStringLiteral("Page size"))));
+    QVERIFY(qAbs(size.captured(1).toDouble() - 210 * 72 / 25.4) < 1);
+    QVERIFY(qAbs(size.captured(2).toDouble() - 297 * 72 / 25.4) < 1);
+
+    const QString text = PdfTools::text(pdf);
+    for (const char *merged : { "Ada Brennan", "Unit 4, Harbour Park", "SO14 3TG Southampton",
+             "Viktor Wenning", "CV1 4FR Coventry" }) {
+        QVERIFY2(text.contains(QString::fromUtf8(merged)), merged);
+    }
+    QCOMPARE(text.count(QStringLiteral("Quillmark Supply Co.")), 20);
+    QCOMPARE(text.count(QStringLiteral("Batch 2026-12")), 20);
+
+    QStringList decoded = PdfTools::barcodes(pdf);
+    decoded.sort();
+    QStringList expected;
+    for (const QString &number : sampleTrackingNumbers()) {
+        expected << QStringLiteral("CODE-128:") + number;
+    }
+    expected.sort();
+    QCOMPARE(expected.size(), 20);
+    QCOMPARE(decoded, expected);
+}
+
+void TestBatchProject::standardOutputIsThePdfAlone()
+{
+    const BatchRun r
+        = mBatch.run({ QStringLiteral("--output"), QStringLiteral("-"), SAMPLE }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.out.startsWith("%PDF-"));
+    QVERIFY(r.out.trimmed().endsWith("%%EOF"));
+    QVERIFY(r.err.contains(QStringLiteral("Output = \"/dev/stdout\"")));
+    QVERIFY(entries(mWork->path()).isEmpty());
+    const QString saved = mWork->filePath(QStringLiteral("saved.pdf"));
+    QFile f(saved);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(r.out);
+    f.close();
+    QCOMPARE(PdfTools::pages(saved), 2);
+    QCOMPARE(PdfTools::text(saved).count(QStringLiteral("Quillmark Supply Co.")), 20);
+}
+
+void TestBatchProject::counts_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("label"); // the text each label shows once
+    QTest::addColumn<int>("labels");
+
+    const QString plain = QStringLiteral("plain.talv");
+    const QString records = QStringLiteral("records.talv");
+    QTest::newRow("no merge, no options: one full sheet")
+        << plain << QStringList() << "Printing 10 items on 1 page." << 1 << "Plain label" << 10;
+    QTest::newRow("no merge, first ignored without copies")
+        << plain << QStringList { "--first", "7" } << "Printing 10 items on 1 page." << 1 << "Plain label"
+        << 10;
+    QTest::newRow("three sheets of ten") << plain << QStringList { "--sheets", "3" }
+                                         << "Printing 30 items on 3 pages." << 3 << "Plain label" << 30;
+    QTest::newRow("sheets win over copies") << plain << QStringList { "-s", "2", "-c", "5", "-f", "4" }
+                                            << "Printing 20 items on 2 pages." << 2 << "Plain label" << 20;
+    QTest::newRow("one copy") << plain << QStringList { "--copies", "1" } << "Printing 1 item on 1 page." << 1
+                              << "Plain label" << 1;
+    QTest::newRow("copies from a later position")
+        << plain << QStringList { "-c", "4", "-f", "9" } << "Printing 4 items on 2 pages." << 2
+        << "Plain label" << 4;
+    QTest::newRow("merge: one label per record")
+        << records << QStringList() << "Printing 7 items on 1 page." << 1 << "Item R0" << 7;
+    QTest::newRow("merge: copies per record, sheets ignored")
+        << records << QStringList { "--copies", "2", "--sheets", "9" } << "Printing 14 items on 2 pages." << 2
+        << "Item R0" << 14;
+    QTest::newRow("merge: first position") << records << QStringList { "-c", "2", "-f", "8", "--collate" }
+                                           << "Printing 14 items on 3 pages." << 3 << "Item R0" << 14;
+    QTest::newRow("merge: each group on a new page")
+        << records << QStringList { "-c", "2", "-f", "8", "--collate", "--group" }
+        << "Printing 14 items on 4 pages." << 4 << "Item R0" << 14;
+}
+
+void TestBatchProject::counts()
+{
+    QFETCH(QString, project);
+    QFETCH(QStringList, args);
+    QFETCH(QString, line);
+    QFETCH(int, pages);
+    QFETCH(QString, label);
+    QFETCH(int, labels);
+
+    const BatchRun r
+        = mBatch.run(args + QStringList { QStringLiteral("-o"), QStringLiteral("out.pdf"), fixture(project) },
+            {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(line), qPrintable(r.err));
+    const QString pdf = mWork->filePath(QStringLiteral("out.pdf"));
+    QCOMPARE(PdfTools::pages(pdf), pages);
+    QCOMPARE(PdfTools::text(pdf).count(label), labels);
+}
+
+void TestBatchProject::definitionsShowInOutput()
+{
+    BatchRun r
+        = mBatch.run({ "-D", "note=first", "-D", "note=second", "-o", "plain.pdf", fixture("plain.talv") },
+            {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QString plain = PdfTools::text(mWork->filePath(QStringLiteral("plain.pdf")));
+    QCOMPARE(plain.count(QStringLiteral("Plain label second")), 10);
+    QVERIFY(!plain.contains(QStringLiteral("first")));
+
+    r = mBatch.run({ "--define", "batch=2027-01", "-o", "sample.pdf", SAMPLE }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QString sample = PdfTools::text(mWork->filePath(QStringLiteral("sample.pdf")));
+    QCOMPARE(sample.count(QStringLiteral("Batch 2027-01")), 20);
+    QVERIFY(!sample.contains(QStringLiteral("2026-12")));
+}
+
+void TestBatchProject::readsProjectAndMergeFromStandardInput()
+{
+    QFile project(fixture(QStringLiteral("plain.talv")));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    BatchRun r = mBatch.run({ "-o", "stdin.pdf", "-c", "3", "-" }, project.readAll(), mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Project file = \"/dev/stdin\"")));
+    QCOMPARE(
+        PdfTools::text(mWork->filePath(QStringLiteral("stdin.pdf"))).count(QStringLiteral("Plain label")), 3);
+
+    r = mBatch.run({ "-o", "merge.pdf", "--input", "-", fixture("records.talv") }, "sku\nS-alpha\nS-beta\n",
+        mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Merge source = \"/dev/stdin\"")));
+    QVERIFY(r.err.contains(QStringLiteral("Printing 2 items on 1 page.")));
+    const QString text = PdfTools::text(mWork->filePath(QStringLiteral("merge.pdf")));
+    QVERIFY(text.contains(QStringLiteral("Item S-alpha")) && text.contains(QStringLiteral("Item S-beta")));
+    QVERIFY(!text.contains(QStringLiteral("Item R0")));
+}
+
+void TestBatchProject::spoolsPayloadAndSidecar()
+{
+    const QString spool = mWork->filePath(QStringLiteral("print-spool/incoming"));
+    const BatchRun r = mBatch.run({ "--file-spool-dir", spool, "-o", "out.pdf", SAMPLE }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    const QStringList files = entries(spool);
+    QCOMPARE(files.size(), 2);
+    const QString payloadName = files.value(0);
+    QCOMPARE(files.value(1), payloadName + QStringLiteral(".job.json"));
+    QVERIFY(payloadName.endsWith(QStringLiteral(".pdf")));
+    const QString payload = spool + QLatin1Char('/') + payloadName;
+    QVERIFY2(r.err.contains(QStringLiteral("Spooled output = \"%1\"").arg(payload)), qPrintable(r.err));
+
+    QFile out(mWork->filePath(QStringLiteral("out.pdf")));
+    QFile copy(payload);
+    QVERIFY(out.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), out.readAll());
+
+    QFile sidecarFile(payload + QStringLiteral(".job.json"));
+    QVERIFY(sidecarFile.open(QIODevice::ReadOnly));
+    const QJsonObject job = QJsonDocument::fromJson(sidecarFile.readAll()).object();
+    QCOMPARE(job.keys(),
+        (QStringList { "backendId", "colorMode", "copies", "dpi", "format", "jobId", "mediaId", "options",
+            "outputPath", "payloadFileName", "payloadPath", "payloadReady", "payloadSizeBytes", "printerId",
+            "schemaVersion", "sourcePath" }));
+    QCOMPARE(job.value("format").toString(), QStringLiteral("TALV_FILE_PRINT_JOB"));
+    QCOMPARE(job.value("jobId").toString(), payloadName.chopped(4));
+    QCOMPARE(job.value("payloadSizeBytes").toInteger(), QFileInfo(payload).size());
+    QCOMPARE(job.value("payloadPath").toString(), payload);
+    QCOMPARE(job.value("sourcePath").toString(), QStringLiteral("out.pdf"));
+    QCOMPARE(job.value("printerId").toString(), QStringLiteral("file-spool"));
+    QCOMPARE(job.value("copies").toInt(), 1);
+    QCOMPARE(job.value("dpi").toInt(), 1200);
+    QCOMPARE(job.value("options").toObject(), QJsonObject());
+    QCOMPARE(entries(mWork->path()), (QStringList { "out.pdf", "print-spool" }));
+
+    // Only a spool folder: the output keeps its default name.
+    const BatchRun defaults = mBatch.run({ "--file-spool-dir", spool, SAMPLE }, {}, mWork->path());
+    QVERIFY2(defaults.exitCode == 0, qPrintable(defaults.err));
+    QVERIFY(defaults.err.contains(QStringLiteral("Output = \"output.pdf\"")));
+    QVERIFY(QFileInfo::exists(mWork->filePath(QStringLiteral("output.pdf"))));
+    QCOMPARE(entries(spool).size(), 4);
+}
+
+void TestBatchProject::emptySpoolFolderFailsAfterRendering()
+{
+    const BatchRun r
+        = mBatch.run({ "--file-spool-dir", "", "-o", "out.pdf", fixture("plain.talv") }, {}, mWork->path());
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList {
+            QStringLiteral("Error: could not spool rendered output: \"Print backend is not configured.\"") });
+    // The rendered file stays; only the hand-over failed.
+    QCOMPARE(PdfTools::pages(mWork->filePath(QStringLiteral("out.pdf"))), 1);
+}
+
+void TestBatchProject::failuresLeaveNoOutput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error"); // a text the first "Error:" line holds
+
+    QTest::newRow("output folder missing")
+        << QStringList { "-o", "no/such/folder/out.pdf", fixture("plain.talv") } << "no/such/folder/out.pdf";
+    QTest::newRow("output is a folder") << QStringList { "-o", ".", fixture("plain.talv") } << "\".\"";
+    QTest::newRow("invalid barcode data")
+        << QStringList { "-o", "out.pdf", fixture("bad-barcode.talv") } << "Error: page 1, label 1: \"";
+    QTest::newRow("merge file missing")
+        << QStringList { "-o", "out.pdf", fixture("missing-merge.talv") } << "no-such-records.csv";
+    QTest::newRow("merge input missing") << QStringList { "-o", "out.pdf", "-i", "nothing-here.csv",
+        fixture("records.talv") } << "nothing-here.csv";
+    QTest::newRow("first beyond the sheet") << QStringList { "-o", "out.pdf", "-c", "2", "-f", "11",
+        fixture("plain.talv") } << "Error: --first must be a whole number from 1 to 10, not \"11\"";
+    QTest::newRow("sheets beyond what can be counted")
+        << QStringList { "-o", "out.pdf", "-s", "2147483647", fixture("plain.talv") }
+        << "Error: --sheets must be a whole number from 1 to 214748364, not \"2147483647\"";
+    QTest::newRow("unknown printer") << QStringList { "-p", "no_such_queue", fixture("plain.talv") }
+                                     << "\"no_such_queue\"";
+    QTest::newRow("unreadable project")
+        << QStringList { "-o", "out.pdf", fixture("does-not-exist.talv") } << QString();
+}
+
+void TestBatchProject::failuresLeaveNoOutput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    const BatchRun r = mBatch.run(args, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.exitCode, 255);
+    QVERIFY(r.out.isEmpty());
+    if (!error.isEmpty()) {
+        QVERIFY2(!r.errorLines().isEmpty() && r.errorLines().first().contains(error), qPrintable(r.err));
+    }
+    QVERIFY(!r.err.contains(QStringLiteral("Spooled output")));
+    QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+void TestBatchProject::failedRenderKeepsOlderOutput()
+{
+    const QString out = mWork->filePath(QStringLiteral("out.pdf"));
+    BatchRun r = mBatch.run({ "-o", "out.pdf", fixture("plain.talv") }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray good = [&] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!good.isEmpty());
+
+    const QString spool = mWork->filePath(QStringLiteral("spool"));
+    r = mBatch.run(
+        { "-o", "out.pdf", "--file-spool-dir", spool, fixture("bad-barcode.talv") }, {}, mWork->path());
+    QCOMPARE(r.exitCode, 255);
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), good);
+    QCOMPARE(entries(mWork->path()), QStringList { QStringLiteral("out.pdf") });
+}
+
+void TestBatchProject::printsToNamedAndDefaultPrinter()
+{
+    if (!mCups) {
+        QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + mCupsError));
+    }
+    // "--printer" wins over "--output": the job goes to the queue and no file is written.
+    BatchRun r
+        = mBatch.run({ "--printer", "talv_batch_named", "-o", "ignored.pdf", SAMPLE }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Printer = \"talv_batch_named\"")));
+    QCOMPARE(entries(mWork->path()), QStringList());
+    QByteArray job = mCups->waitForOutput(QStringLiteral("talv_batch_named"));
+    QVERIFY2(job.startsWith("%PDF-"), job.left(16).constData());
+    QString saved = mWork->filePath(QStringLiteral("named.pdf"));
+    QFile named(saved);
+    QVERIFY(named.open(QIODevice::WriteOnly));
+    named.write(job);
+    named.close();
+    QCOMPARE(PdfTools::pages(saved), 2);
+    QVERIFY(PdfTools::text(saved).contains(QStringLiteral("Ada Brennan")));
+
+    // Labels that cannot come out as designed never reach the printer.
+    const int jobs = mCups->jobCount(QStringLiteral("talv_batch_named"));
+    r = mBatch.run({ "--printer", "talv_batch_named", fixture("bad-barcode.talv") }, {}, mWork->path());
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines().size(), 10);
+    QCOMPARE(mCups->jobCount(QStringLiteral("talv_batch_named")), jobs);
+
+    r = mBatch.run({ fixture("plain.talv") }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(
+        r.err.contains(QStringLiteral("Batch mode.  printer = \"talv_batch_default\"")), qPrintable(r.err));
+    job = mCups->waitForOutput(QStringLiteral("talv_batch_default"));
+    QVERIFY(job.startsWith("%PDF-"));
+    QVERIFY(QFile::remove(saved));
+    QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+void TestBatchProject::noDefaultPrinterIsAnError()
+{
+    BatchProcess noCups;
+    noCups.environment().insert(
+        QStringLiteral("CUPS_SERVER"), mWork->filePath(QStringLiteral("no-cups.sock")));
+    const BatchRun r = noCups.run({ fixture("plain.talv") }, {}, mWork->path());
+    QCOMPARE(r.exitCode, 255);
+    QVERIFY2(!r.errorLines().isEmpty(), qPrintable(r.err));
+    QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestBatchProject)
+#include "tst_batchproject.moc"
