@@ -147,12 +147,6 @@ private:
 
 } // namespace
 
-struct ModelBarcodeObject::Output
-{
-    std::unique_ptr<brekode::Barcode> barcode; // set only when it holds a valid symbol
-    QString problem;
-};
-
 ModelBarcodeObject::ModelBarcodeObject()
     : mBcStyle(barcode::Backends::defaultStyle())
     , mBcTextFlag(mBcStyle.canText())
@@ -331,6 +325,7 @@ brekode::Barcode *ModelBarcodeObject::createEncoder() const
 
 void ModelBarcodeObject::update()
 {
+    mOutputValid = false;
     mEditorBarcode.reset();
     mSampleBarcode.reset();
 
@@ -374,19 +369,24 @@ void ModelBarcodeObject::sizeUpdated()
         update();
 }
 
-ModelBarcodeObject::Output ModelBarcodeObject::buildOutput(
-    const merge::Record &record, const Variables &variables) const
+void ModelBarcodeObject::prepareOutput(const merge::Record &record, const Variables &variables) const
 {
-    Output output;
-    if (!isStyleAvailable()) {
-        output.problem = tr("Unknown barcode style \"%1\"").arg(mBcStyle.fullId());
-        return output;
-    }
-
     const QString data = mBcData.expand(record, variables);
+    // Copies of a label, and the problem check just before the drawing, ask for the same data.
+    if (mOutputValid && data == mOutputData)
+        return;
+    mOutputValid = true;
+    mOutputData = data;
+    mOutputBarcode.reset();
+    mOutputProblem.clear();
+
+    if (!isStyleAvailable()) {
+        mOutputProblem = tr("Unknown barcode style \"%1\"").arg(mBcStyle.fullId());
+        return;
+    }
     if (data.isEmpty()) {
-        output.problem = tr("No barcode data");
-        return output;
+        mOutputProblem = tr("No barcode data");
+        return;
     }
 
     std::unique_ptr<brekode::Barcode> encoder(createEncoder());
@@ -394,38 +394,38 @@ ModelBarcodeObject::Output ModelBarcodeObject::buildOutput(
         // The style's adapter knows the zint symbology and its options; GS1 mode is set here.
         auto *adapter = dynamic_cast<barcode::Zint::Base *>(encoder.get());
         if (!adapter) {
-            output.problem = tr("Invalid barcode data \"%1\" for style %2: not a zint style")
+            mOutputProblem = tr("Invalid barcode data \"%1\" for style %2: not a zint style")
                                  .arg(shortData(data), mBcStyle.fullId());
-            return output;
+            return;
         }
         adapter->encode(std::string());
-        auto gs1 = std::make_unique<Gs1Barcode>(adapter->symbology(), adapter->option2());
+        auto gs1 = std::make_shared<Gs1Barcode>(adapter->symbology(), adapter->option2());
         gs1->setChecksum(mBcChecksumFlag);
         gs1->setShowText(mBcTextFlag);
         gs1->setQuietZone(mBcQuietZoneFlag);
         gs1->build(data.trimmed().toStdString(), w().pt(), h().pt());
         if (!gs1->isDataValid()) {
-            output.problem = tr("Invalid barcode data \"%1\" for style %2: %3")
+            mOutputProblem = tr("Invalid barcode data \"%1\" for style %2: %3")
                                  .arg(shortData(data), mBcStyle.fullId(), gs1->error());
-            return output;
+            return;
         }
-        output.barcode = std::move(gs1);
-        return output;
+        mOutputBarcode = std::move(gs1);
+        return;
     }
 
     encoder->build(data.toStdString(), w().pt(), h().pt());
     if (!encoder->isDataValid()) {
-        output.problem
+        mOutputProblem
             = tr("Invalid barcode data \"%1\" for style %2").arg(shortData(data), mBcStyle.fullId());
-        return output;
+        return;
     }
-    output.barcode = std::move(encoder);
-    return output;
+    mOutputBarcode = std::move(encoder);
 }
 
 QString ModelBarcodeObject::outputProblem(const merge::Record &record, const Variables &variables) const
 {
-    return buildOutput(record, variables).problem;
+    prepareOutput(record, variables);
+    return mOutputProblem;
 }
 
 void ModelBarcodeObject::drawShadow(QPainter *, bool, const merge::Record &, const Variables &) const
@@ -440,11 +440,11 @@ void ModelBarcodeObject::drawObject(
 
     if (!inEditor) {
         // Output never shows a placeholder: with no valid symbol for the record it draws nothing.
-        const Output output = buildOutput(record, variables);
-        if (output.barcode) {
+        prepareOutput(record, variables);
+        if (mOutputBarcode) {
             painter->setPen(color);
             brekode::QtRenderer renderer(painter);
-            output.barcode->render(renderer);
+            mOutputBarcode->render(renderer);
         }
         return;
     }

@@ -70,12 +70,11 @@ protected:
     void sizeUpdated() override;
 
 private:
-    struct Output;
-
     void update();
     void adoptSize(Distance w, Distance h);
     brekode::Barcode *createEncoder() const;
-    Output buildOutput(const merge::Record &record, const Variables &variables) const;
+    // Encodes the record's data for output, or finds why it cannot be.
+    void prepareOutput(const merge::Record &record, const Variables &variables) const;
     void drawPlaceHolder(QPainter *painter, const QColor &color, const QString &text) const;
 
     barcode::Style mBcStyle;
@@ -90,7 +89,13 @@ private:
     std::unique_ptr<brekode::Barcode> mSampleBarcode;
     QPainterPath mHoverPath;
     bool mAdoptingSize = false;
-    QString mWarnedStyle; // full id of the last unavailable style warned about
+    QString mWarnedStyle;
+
+    // The last output encoding, valid until the next update().
+    mutable bool mOutputValid = false;
+    mutable QString mOutputData;
+    mutable std::shared_ptr<const brekode::Barcode> mOutputBarcode;
+    mutable QString mOutputProblem; // full id of the last unavailable style warned about
 };
 
 } // namespace quorvel::model
