@@ -345,9 +345,9 @@ ModelObject *XmlLabelParser_3::parseObjectImageNode(const QDomElement &node, con
                                     shadow.y, shadow.opacity, shadow.color);
 
     qWarning() << "Embedded file" << src << "missing. Trying actual file.";
-    // A relative name belongs to the project's folder, not to the folder the program runs in.
-    const QString path = src.isEmpty() ? src : QDir::cleanPath(model->dir().absoluteFilePath(src));
-    return new ModelImageObject(x, y, w, h, false, TextNode(false, path), matrix, shadow.on, shadow.x, shadow.y,
+    // A relative name belongs to the project's folder, not to the folder the program runs in;
+    // the name itself stays as written, so that a save stores it the same way.
+    return new ModelImageObject(x, y, w, h, false, TextNode(false, src), matrix, shadow.on, shadow.x, shadow.y,
                                 shadow.opacity, shadow.color, model->dirPath());
 }
 
