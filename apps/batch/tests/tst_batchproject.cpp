@@ -174,6 +174,9 @@ void TestBatchProject::counts_data()
     QTest::newRow("copies from a later position")
         << plain << QStringList { "-c", "4", "-f", "9" } << "Printing 4 items on 2 pages." << 2
         << "Plain label" << 4;
+    QTest::newRow("plug-in merge source reads as no merge data")
+        << QStringLiteral("plugin-merge.talv") << QStringList { "-c", "3" } << "Printing 3 items on 1 page."
+        << 1 << "Item" << 3;
     QTest::newRow("merge: one label per record")
         << records << QStringList() << "Printing 7 items on 1 page." << 1 << "Item R0" << 7;
     QTest::newRow("merge: copies per record, sheets ignored")
