@@ -272,6 +272,8 @@ private slots:
         QVERIFY(ServerProcess::waitFor([&] {
             return hasChildProcess(server.processId()) || QFile::exists(ws + QStringLiteral("/automation/done/big.json"));
         }));
+        // Taken while it runs: a finished process has no id any more.
+        const qint64 serverId = server.processId();
         QCOMPARE(server.stop(SIGTERM), 0);
         QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList());
         const QStringList spool = fileNames(ws + QStringLiteral("/print-spool/incoming"));
@@ -282,7 +284,7 @@ private slots:
             QCOMPARE(spool, QStringList());
         }
         QCOMPARE(logEvents(ws).last(), QStringLiteral("server.stopped"));
-        QVERIFY(!hasChildProcess(server.processId()));
+        QVERIFY(!hasChildProcess(serverId));
     }
 };
 
