@@ -75,10 +75,10 @@ double printRun(const QString &dir, int count, int *pages, qint64 *bytes)
     code->setPosition(pt(6), pt(36));
     code->setSize(pt(120), pt(30));
     model.addObject(code);
-    model.addObject(new ModelBoxObject(pt(140), pt(10), pt(30), pt(30), false, pt(1), ColorNode(QColor(Qt::black)),
-                                       ColorNode(QColor(200, 200, 200))));
-    model.variables()->addVariable(Variable(Variable::Integer, QStringLiteral("n"), QStringLiteral("1"),
-                                            Variable::PerItem, QStringLiteral("1")));
+    model.addObject(new ModelBoxObject(pt(140), pt(10), pt(30), pt(30), false, pt(1),
+        ColorNode(QColor(Qt::black)), ColorNode(QColor(200, 200, 200))));
+    model.variables()->addVariable(Variable(
+        Variable::Integer, QStringLiteral("n"), QStringLiteral("1"), Variable::PerItem, QStringLiteral("1")));
     auto *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
     source->setSource(csv);
     model.setMerge(source);
@@ -101,8 +101,8 @@ double printRun(const QString &dir, int count, int *pages, qint64 *bytes)
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (!renderer.problems().isEmpty())
         std::fprintf(stderr, "warning: %lld output problems, first: %s\n",
-                     static_cast<long long>(renderer.problems().size()),
-                     qPrintable(renderer.problems().first().message));
+            static_cast<long long>(renderer.problems().size()),
+            qPrintable(renderer.problems().first().message));
     *pages = renderer.nPages();
     *bytes = QFileInfo(pdf).size();
     return seconds;
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
         if (seconds < 0)
             return 1;
         std::printf("pdf_merged_%d_labels: %d pages, %.1f MB, %.2f s, %.0f labels/s, %.3f ms/label\n", count,
-                    pages, bytes / 1e6, seconds, count / seconds, seconds * 1000 / count);
+            pages, bytes / 1e6, seconds, count / seconds, seconds * 1000 / count);
     }
     return 0;
 }

@@ -231,6 +231,12 @@ void PageRenderer::advanceVariables(Variables *variables, int item) const
         variables->incrementVariablesOnPage();
 }
 
+void PageRenderer::noteSourceProblem() const
+{
+    if (mIsMerge && !mMerge->lastError().isEmpty())
+        mSourceProblem = mMerge->lastError();
+}
+
 void PageRenderer::printPage(QPainter *painter) const
 {
     printPage(painter, mIPage);
@@ -244,9 +250,8 @@ void PageRenderer::printPage(QPainter *painter, int page) const
     if (mPrintCropMarks)
         paintCropMarks(painter);
 
+    noteSourceProblem();
     QList<OutputProblem> problems;
-    if (mIsMerge && !mMerge->lastError().isEmpty())
-        mSourceProblem = mMerge->lastError();
 
     const bool anyRecords = !mIsMerge || mMerge->nSelectedRecords() > 0;
     if (anyRecords && mNCopies >= 1 && page >= 0 && mNLabelsPerPage > 0 && mNItems > 0) {
@@ -428,6 +433,8 @@ bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
     // Problems are those of this run only.
     mSourceProblem.clear();
     mPageProblems.clear();
+    // A run without pages still tells why, when its records could not be read.
+    noteSourceProblem();
     if (mNPages < 1)
         return true;
 

@@ -101,6 +101,7 @@ private:
     // changed behind the renderer's back.
     void ensureWalkCache() const;
     void invalidate();
+    void noteSourceProblem() const;
     void advanceVariables(Variables *variables, int item) const;
     void paintLabel(
         QPainter *painter, int slot, const merge::Record &record, const Variables &variables) const;

@@ -452,6 +452,15 @@ void TestPageRenderer::problems()
     QCOMPARE(renderer.problems().size(), 1);
     QCOMPARE(renderer.problems().at(0).message, doc.model.merge()->lastError());
     QCOMPARE(renderer.problems().at(0).item, -1);
+
+    // Also when the run has no page at all.
+    renderer.setAreGroupsContiguous(false);
+    QCOMPARE(renderer.nPages(), 0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(doc.dir.filePath("none.pdf"));
+    QVERIFY(renderer.print(&printer));
+    QCOMPARE(renderer.problems().size(), 1);
 }
 
 void TestPageRenderer::mirrorAndRotation_data()
