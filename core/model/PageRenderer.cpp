@@ -253,8 +253,7 @@ void PageRenderer::printPage(QPainter *painter, int page) const
     noteSourceProblem();
     QList<OutputProblem> problems;
 
-    const bool anyRecords = !mIsMerge || mMerge->nSelectedRecords() > 0;
-    if (anyRecords && mNCopies >= 1 && page >= 0 && mNLabelsPerPage > 0 && mNItems > 0) {
+    if (mNCopies >= 1 && page >= 0 && mNLabelsPerPage > 0 && mNItems > 0) {
         ensureWalkCache();
 
         // Resume from the nearest known page start at or before this page.
@@ -272,8 +271,12 @@ void PageRenderer::printPage(QPainter *painter, int page) const
                 break;
             if (itemPage == page) {
                 int recordIndex = -1;
-                if (mIsMerge)
+                if (mIsMerge) {
                     recordIndex = mIsCollated ? item % mNItemsPerGroup : item / mNItemsPerGroup;
+                    // Records that changed without a signal: the counts are stale, stop.
+                    if (recordIndex >= mSelectedRecords.size())
+                        break;
+                }
                 const merge::Record &record = recordIndex >= 0 ? mSelectedRecords.at(recordIndex) : kNoRecord;
                 collectProblems(page, item, recordIndex, record, variables, &problems);
                 paintLabel(painter, pos % mNLabelsPerPage, record, variables);
