@@ -26,6 +26,8 @@ ServerExtensions restServerExtensions()
         if (!resolveRestToken(listener->serverAddress(), options.value(QStringLiteral("token-file")),
                               &settings.token, error))
             return false;
+        // The batch renderer and lp run as children of the server; they have no use for it.
+        qunsetenv(restTokenEnvironmentVariable().constData());
         new RestServer(listener, settings, listener);
         return true;
     };

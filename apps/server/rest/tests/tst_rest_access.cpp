@@ -185,13 +185,33 @@ void TestRestAccess::tokenIsRequiredAndNeverShown()
 void TestRestAccess::tokenFromEnvironmentOnEveryInterface()
 {
     TestWorkspace workspace;
+    // A stand-in renderer that writes down the environment it was given.
+    const QString seen = workspace.filePath("child-environment.txt");
+    const QString renderer = workspace.filePath("renderer.sh");
+    QFile script(renderer);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nenv > '" + seen.toUtf8() + "'\nexit 3\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    workspace.addJob("processing", "r.json", {{"jobId", "R"}});
+
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TALV_LABEL_SERVER_TOKEN"), QStringLiteral("from-env"));
     RestServerProcess server;
-    QVERIFY(server.start(workspace.path(), {QStringLiteral("--host"), QStringLiteral("0.0.0.0")}, environment));
+    QVERIFY(server.start(workspace.path(),
+                         {QStringLiteral("--host"), QStringLiteral("0.0.0.0"), QStringLiteral("--batch-executable"), renderer},
+                         environment));
     QCOMPARE(server.startState().value("host").toString(), QStringLiteral("0.0.0.0"));
     QCOMPARE(server.get("/automation/status").status, 401);
     QCOMPARE(server.get("/automation/status", {"Authorization: Bearer from-env"}).status, 200);
+
+    // The server's children do not inherit the token.
+    QCOMPARE(server.post("/automation/jobs/render", QByteArray(), {"Authorization: Bearer from-env"}).status, 200);
+    QFile child(seen);
+    QVERIFY(child.open(QIODevice::ReadOnly));
+    const QByteArray childEnvironment = child.readAll();
+    QVERIFY(childEnvironment.contains("PATH="));
+    QVERIFY(!childEnvironment.contains("from-env"));
 }
 
 QTEST_GUILESS_MAIN(TestRestAccess)
