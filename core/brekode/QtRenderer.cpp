@@ -80,7 +80,11 @@ void QtRenderer::drawText(double x, double y, double size, const std::string &te
 
     QFont font(QStringLiteral("monospace"));
     font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(textPointSize(size));
+    // Painter units are points whatever the device: a font measured against the device's own
+    // resolution would be scaled a second time by the painter's transform on a printer.
+    const QPaintDevice *device = mPainter->device();
+    const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72.0;
+    font.setPointSizeF(textPointSize(size) * 72.0 / dpi);
 
     QTextLayout layout(
         QString::fromUtf8(text.data(), static_cast<int>(text.size())), font, mPainter->device());

@@ -18,15 +18,15 @@
 namespace scan {
 
 // One label point is pxPerPt pixels; the symbol sits on white with a margin of white pixels.
-inline bool renderPng(const brekode::Barcode &barcode, const QString &path, double pxPerPt, int margin = 40)
+inline QImage renderImage(const brekode::Barcode &barcode, double pxPerPt, int margin = 40, double deviceDpi = 72)
 {
     const int w = static_cast<int>(std::ceil(barcode.width() * pxPerPt)) + 2 * margin;
     const int h = static_cast<int>(std::ceil(barcode.height() * pxPerPt)) + 2 * margin;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
-    // 72 dots per inch, so that one painter unit is one point for fonts too.
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
+    // The device's own resolution must not change what is drawn in painter units.
+    image.setDotsPerMeterX(qRound(deviceDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(deviceDpi / 0.0254));
     QPainter painter(&image);
     painter.translate(margin, margin);
     painter.scale(pxPerPt, pxPerPt);
@@ -34,7 +34,12 @@ inline bool renderPng(const brekode::Barcode &barcode, const QString &path, doub
     brekode::QtRenderer renderer(&painter);
     barcode.render(renderer);
     painter.end();
-    return image.save(path, "PNG");
+    return image;
+}
+
+inline bool renderPng(const brekode::Barcode &barcode, const QString &path, double pxPerPt, int margin = 40)
+{
+    return renderImage(barcode, pxPerPt, margin).save(path, "PNG");
 }
 
 struct Result

@@ -43,6 +43,35 @@ private slots:
             QFAIL("zbarimg (zbar-tools) and dmtxread (dmtx-utils) are needed: scripts/install-deps.sh");
     }
 
+    // A printer paints in points through a scaled painter; the text under the bars must keep its
+    // size in points, not grow by the device's resolution and cover the bars.
+    void textSizeIndependentOfDeviceResolution_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("code39") << "code39" << QByteArray("1234567890");
+        QTest::newRow("upc-a") << "upc-a" << QByteArray("12345678901");
+    }
+
+    void textSizeIndependentOfDeviceResolution()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, data);
+        std::unique_ptr<Barcode> barcode(Factory::createBarcode(type.toStdString()));
+        barcode->setShowText(true);
+        barcode->build(data.toStdString(), 0, 0);
+        QVERIFY(barcode->isDataValid());
+        const double pxPerPt = 600.0 / 72.0;
+        const QImage at72 = scan::renderImage(*barcode, pxPerPt, 40, 72);
+        const QImage at600 = scan::renderImage(*barcode, pxPerPt, 40, 600);
+        QCOMPARE(at600.size(), at72.size());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(at600.constBits()), at600.sizeInBytes()),
+            QByteArray(reinterpret_cast<const char *>(at72.constBits()), at72.sizeInBytes()));
+        const QString path = mDir.filePath(QStringLiteral("%1-600dpi.png").arg(type));
+        QVERIFY(at600.save(path, "PNG"));
+        QVERIFY(!scan::zbar(path).isEmpty());
+    }
+
     void linear_data()
     {
         QTest::addColumn<QString>("type");
