@@ -1,6 +1,8 @@
 #include "format/XmlLabelIo_p.h"
 
 #include <QDomNode>
+#include <QThread>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -88,14 +90,23 @@ void collectElements(const QDomNode &node, const QStringList &tags, QList<QDomEl
     }
 }
 
+// Blank text can have been dropped only from an element left without children (a paragraph of
+// blanks) or from one whose content was more than one token (blanks between elements, comments
+// or CDATA sections). A single plain text child is all the content there was.
+bool mayHaveLostBlanks(const QDomElement &element)
+{
+    const QDomNode first = element.firstChild();
+    return first.isNull() || !first.nextSibling().isNull() || first.nodeType() != QDomNode::TextNode;
+}
+
 void restoreBlankTexts(const QByteArray &data, QDomDocument &doc, const QStringList &tags)
 {
     if (tags.isEmpty())
         return;
     QList<QDomElement> elements;
     collectElements(doc, tags, elements);
-    if (elements.isEmpty())
-        return;
+    if (std::none_of(elements.cbegin(), elements.cend(), mayHaveLostBlanks))
+        return; // spares the second pass over documents without such elements
 
     const std::vector<BlankText> blanks = findBlankTexts(data, tags);
     for (const BlankText &blank : blanks) {
@@ -208,15 +219,11 @@ private:
         for (int i = 0; i < attributes.size(); ++i)
             names.append(attributes.item(i).nodeName());
 
-        const auto orderIt = mOrder.constFind(element.tagName());
-        const QStringList *order = orderIt == mOrder.constEnd() ? nullptr : &orderIt.value();
-        auto rank = [order](const QString &name) {
-            const qsizetype index = order ? order->indexOf(name) : -1;
-            return index < 0 ? std::numeric_limits<qsizetype>::max() : index;
-        };
+        const QHash<QString, int> &ranks = ranksOf(element.tagName());
+        auto rank = [&ranks](const QString &name) { return ranks.value(name, std::numeric_limits<int>::max()); };
         std::sort(names.begin(), names.end(), [&rank](const QString &a, const QString &b) {
-            const qsizetype ra = rank(a);
-            const qsizetype rb = rank(b);
+            const int ra = rank(a);
+            const int rb = rank(b);
             return ra != rb ? ra < rb : a < b;
         });
 
@@ -227,6 +234,19 @@ private:
             appendEscaped(element.attribute(name), true, element.tagName() + QLatin1Char(':') + name);
             mOut.append('"');
         }
+    }
+
+    const QHash<QString, int> &ranksOf(const QString &tag)
+    {
+        auto it = mRanks.find(tag);
+        if (it == mRanks.end()) {
+            QHash<QString, int> ranks;
+            const QStringList order = mOrder.value(tag);
+            for (int i = 0; i < order.size(); ++i)
+                ranks.insert(order.at(i), i);
+            it = mRanks.insert(tag, ranks);
+        }
+        return it.value();
     }
 
     void noteInvalid(char32_t c, const QString &where)
@@ -259,6 +279,16 @@ private:
 
     void appendEscaped(const QString &text, bool attribute, const QString &where)
     {
+        // Most text (Base64 image data above all) is plain ASCII that needs no escape.
+        const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+        const char16_t *end = chars + text.size();
+        const char16_t *p = chars;
+        while (p != end && *p >= 0x20 && *p < 0x80 && *p != '&' && *p != '<' && *p != '>' && *p != '"')
+            ++p;
+        if (p == end) {
+            mOut.append(QStringView(text).toLatin1());
+            return;
+        }
         appendChecked(text, where);
         const QChar *begin = text.constData();
         const qsizetype size = text.size();
@@ -292,6 +322,7 @@ private:
     }
 
     const XmlLabelIo::AttributeOrder &mOrder;
+    QHash<QString, QHash<QString, int>> mRanks; // position of each attribute, by tag
     QString *mInvalidChar;
     QByteArray mOut;
 };
@@ -325,6 +356,20 @@ QByteArray XmlLabelIo::serializeDocument(const QDomDocument &doc, const Attribut
     QByteArray out = writer.take();
     out.append('\n');
     return out;
+}
+
+void XmlLabelIo::runParallel(int count, const std::function<void(int)> &job)
+{
+    if (count <= 1) {
+        for (int i = 0; i < count; ++i)
+            job(i);
+        return;
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::min(count, QThread::idealThreadCount()));
+    for (int i = 0; i < count; ++i)
+        pool.start([&job, i] { job(i); });
+    pool.waitForDone();
 }
 
 int XmlLabelIo::inflateGzip(const QByteArray &in, QByteArray &out, qsizetype maxSize, InflateOutcome *outcome)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace quorvel::model {
 
 // Low-level XML and gzip handling shared by the label project readers and writer.
@@ -37,6 +39,10 @@ public:
         Damaged,   // inflation stopped early (bad data or the stream ends before its end)
         TooLarge,  // more than maxSize bytes: refused, output cleared
     };
+
+    // Runs job(0) ... job(count - 1) on a few threads and returns when all are done; for the
+    // independent image encodings and decodings of a document.
+    static void runParallel(int count, const std::function<void(int)> &job);
 
     // Inflates a gzip stream (gzip wrapper only) in steps of 1024 bytes. Returns the zlib status
     // of ending the stream, or of a failed initialisation.

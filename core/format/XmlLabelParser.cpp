@@ -112,6 +112,29 @@ ModelObject *parseShape(const QDomElement &node)
     return object;
 }
 
+// Embedded files are keyed by their name resolved against the project's folder.
+QString fileKey(const QDomElement &file, const Model *model)
+{
+    return QDir::cleanPath(
+        model->dir().absoluteFilePath(XmlUtil::getStringAttr(file, QStringLiteral("name"), QString())));
+}
+
+bool isBase64Png(const QDomElement &file)
+{
+    return XmlUtil::getStringAttr(file, QStringLiteral("mimetype"), QStringLiteral("image/png"))
+        == QLatin1String("image/png")
+        && XmlUtil::getStringAttr(file, QStringLiteral("encoding"), QStringLiteral("base64"))
+        == QLatin1String("base64");
+}
+
+// Data that is no PNG gives a null image.
+QImage decodePng(const QDomElement &file)
+{
+    QImage image;
+    image.loadFromData(QByteArray::fromBase64(file.text().toLatin1()), "PNG");
+    return image;
+}
+
 } // namespace
 
 Model *XmlLabelParser::readFile(const QString &fileName)
@@ -283,34 +306,50 @@ QList<ModelObject *> XmlLabelParser::deserializeObjects(const QByteArray &data, 
 
 void XmlLabelParser::parseDataNode(const QDomElement &node, const Model *model, DataCache &data)
 {
+    QList<QDomElement> files;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isComment())
             continue;
         if (child.toElement().tagName() == QLatin1String("File"))
-            parseFileNode(child.toElement(), model, data);
+            files.append(child.toElement());
         else
             logUnexpected(node, child);
+    }
+
+    // Decoding is most of the cost of opening images; they are independent of each other, and
+    // the cache is then filled in document order, so that a later file still replaces an earlier.
+    QList<QImage> images(files.size());
+    QList<bool> decoded(files.size(), false);
+    QList<int> pngs;
+    for (int i = 0; i < files.size(); ++i) {
+        if (isBase64Png(files.at(i)))
+            pngs.append(i);
+    }
+    XmlLabelIo::runParallel(int(pngs.size()), [&](int job) {
+        const int i = pngs.at(job);
+        images[i] = decodePng(files.at(i));
+        decoded[i] = true;
+    });
+    for (int i = 0; i < files.size(); ++i) {
+        if (decoded.at(i))
+            data.addImage(fileKey(files.at(i), model), images.at(i));
+        else
+            parseFileNode(files.at(i), model, data);
     }
 }
 
 void XmlLabelParser::parseFileNode(const QDomElement &node, const Model *model, DataCache &data)
 {
-    const QString name = XmlUtil::getStringAttr(node, QStringLiteral("name"), QString());
     const QString mimetype = XmlUtil::getStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
     const QString encoding = XmlUtil::getStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
-    const QString key = QDir::cleanPath(model->dir().absoluteFilePath(name));
-
     if (mimetype == QLatin1String("image/png")) {
         if (encoding != QLatin1String("base64")) {
             qWarning() << "Unexpected encoding:" << encoding << "node:" << node.tagName();
             return;
         }
-        const QByteArray bytes = QByteArray::fromBase64(node.text().toUtf8());
-        QImage image;
-        image.loadFromData(bytes, "PNG");
-        data.addImage(key, image);
+        data.addImage(fileKey(node, model), decodePng(node));
     } else if (mimetype == QLatin1String("image/svg+xml")) {
-        data.addSvg(key, node.text().toUtf8());
+        data.addSvg(fileKey(node, model), node.text().toUtf8());
     }
 }
 

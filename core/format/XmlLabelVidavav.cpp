@@ -109,6 +109,24 @@ QStringList paragraphs(const QString &text)
     return out;
 }
 
+QByteArray pngBase64(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toBase64();
+}
+
+void appendPngFileNode(QDomElement &parent, const QString &name, const QByteArray &base64)
+{
+    QDomElement node = appendElement(parent, QStringLiteral("File"));
+    XmlUtil::setStringAttr(node, QStringLiteral("name"), name);
+    XmlUtil::setStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
+    XmlUtil::setStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
+    node.appendChild(parent.ownerDocument().createTextNode(QString::fromLatin1(base64)));
+}
+
 } // namespace
 
 bool XmlLabelVidavav::writeFile(Model *model, const QString &fileName, QString *errorString)
@@ -309,24 +327,20 @@ void XmlLabelVidavav::createDataNode(QDomElement &parent, const QDir &baseDir, c
 {
     QDomElement node = appendElement(parent, QStringLiteral("Data"));
     const DataCache data(objects);
-    for (const QString &name : data.imageNames())
-        createPngFileNode(node, FileUtil::makeRelativeIfInDir(baseDir, name), data.getImage(name));
+    const QStringList imageNames = data.imageNames();
+    // Encoding is most of the cost of saving images; they are independent of each other.
+    QList<QByteArray> encoded(imageNames.size());
+    XmlLabelIo::runParallel(int(imageNames.size()),
+                            [&](int i) { encoded[i] = pngBase64(data.getImage(imageNames.at(i))); });
+    for (int i = 0; i < imageNames.size(); ++i)
+        appendPngFileNode(node, FileUtil::makeRelativeIfInDir(baseDir, imageNames.at(i)), encoded.at(i));
     for (const QString &name : data.svgNames())
         createSvgFileNode(node, FileUtil::makeRelativeIfInDir(baseDir, name), data.getSvg(name));
 }
 
 void XmlLabelVidavav::createPngFileNode(QDomElement &parent, const QString &name, const QImage &image)
 {
-    QDomElement node = appendElement(parent, QStringLiteral("File"));
-    XmlUtil::setStringAttr(node, QStringLiteral("name"), name);
-    XmlUtil::setStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
-    XmlUtil::setStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
-
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    node.appendChild(parent.ownerDocument().createTextNode(QString::fromLatin1(bytes.toBase64())));
+    appendPngFileNode(parent, name, pngBase64(image));
 }
 
 void XmlLabelVidavav::createSvgFileNode(QDomElement &parent, const QString &name, const QByteArray &svg)

@@ -17,6 +17,7 @@
 #include "model/Settings.h"
 #include "templates/XmlTemplateParser.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QFile>
@@ -294,6 +295,35 @@ private slots:
         QVERIFY(model);
         QCOMPARE(model->objectList().size(), 1);
         QCOMPARE(model->objectList().first()->text(), QStringLiteral("kept"));
+    }
+
+    void laterDataReplacesEarlier()
+    {
+        // Images are decoded side by side; the cache still ends as the document says.
+        auto png = [](QColor color) {
+            QImage image(2, 1, QImage::Format_ARGB32);
+            image.fill(color);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return QString::fromLatin1(bytes.toBase64());
+        };
+        const QString xml = QStringLiteral(
+            "<Data><File name=\"a.png\">%1</File><File name=\"b.png\">%1</File><File name=\"./a.png\">%2</File>"
+            "<File name=\"bad.png\">bm90IGEgcG5n</File><File name=\"b.png\" mimetype=\"image/svg+xml\">&lt;svg/&gt;</File>"
+            "</Data>").arg(png(Qt::red), png(Qt::blue));
+        const std::unique_ptr<Model> model = newModel();
+        DataCache data;
+        XmlLabelParser::parseDataNode(element(xml), model.get(), data);
+        const QString a = QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("a.png")));
+        const QString b = QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("b.png")));
+        const QString bad = QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("bad.png")));
+        QCOMPARE(data.imageNames(), (QStringList {a, b, bad}));
+        QCOMPARE(data.getImage(a).pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(data.getImage(b).pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(data.hasImage(bad) && data.getImage(bad).isNull());
+        QCOMPARE(data.getSvg(b), QByteArray("<svg/>"));
     }
 
     void attributes_data()

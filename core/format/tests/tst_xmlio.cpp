@@ -59,6 +59,9 @@ private slots:
         QTest::newRow("around comment and cdata")
             << QByteArray("<r><e> <!-- c --> <![CDATA[ ]]>x</e></r>")
             << QStringList {"text[ ]", "comment", "text[ ]", "cdata[ ]", "text[x]"};
+        QTest::newRow("after a comment") << QByteArray("<r><e>a<!-- c -->  </e></r>")
+                                         << QStringList {"text[a]", "comment", "text[  ]"};
+        QTest::newRow("after cdata") << QByteArray("<r><e><![CDATA[a]]> </e></r>") << QStringList {"cdata[a]", "text[ ]"};
         QTest::newRow("nested kept element")
             << QByteArray("<r><e><i> <e> </e></i> </e></r>") << QStringList {"i", "text[ ]"};
     }
