@@ -58,33 +58,33 @@ Model *buildProject()
         ModelObject *object = nullptr;
         if (i % (kObjects / kImages) == 0 && images < kImages) {
             object = new ModelImageObject(x, y, Distance::pt(40), Distance::pt(40), true,
-                                          QStringLiteral("img/photo-%1.png").arg(images), noise(images), QTransform(),
-                                          false, zero, zero, 1.0, black);
+                QStringLiteral("img/photo-%1.png").arg(images), noise(images), QTransform(), false, zero,
+                zero, 1.0, black);
             ++images;
         } else {
             switch (i % 5) {
             case 0:
                 object = new ModelTextObject(x, y, Distance::pt(120), Distance::pt(30), false,
-                                             QStringLiteral("Item %1\n${name}\nBest before ${date}").arg(i),
-                                             QStringLiteral("Sans"), 10, QFont::Normal, false, false, black,
-                                             Qt::AlignLeft, Qt::AlignTop, QTextOption::WordWrap, 1.0, false,
-                                             QTransform(), false, zero, zero, 1.0, black);
+                    QStringLiteral("Item %1\n${name}\nBest before ${date}").arg(i), QStringLiteral("Sans"),
+                    10, QFont::Normal, false, false, black, Qt::AlignLeft, Qt::AlignTop,
+                    QTextOption::WordWrap, 1.0, false, QTransform(), false, zero, zero, 1.0, black);
                 break;
             case 1:
                 object = new ModelBarcodeObject(x, y, Distance::pt(100), Distance::pt(40), false,
-                                                quorvel::barcode::Backends::defaultStyle(), true, true,
-                                                QStringLiteral("SKU%1").arg(i), black, QTransform());
+                    quorvel::barcode::Backends::defaultStyle(), true, true, QStringLiteral("SKU%1").arg(i),
+                    black, QTransform());
                 break;
             case 2:
-                object = new ModelBoxObject(x, y, Distance::pt(30), Distance::pt(20), false, Distance::pt(1), black,
-                                            ColorNode(QColor(200, 30, 30)));
+                object = new ModelBoxObject(x, y, Distance::pt(30), Distance::pt(20), false, Distance::pt(1),
+                    black, ColorNode(QColor(200, 30, 30)));
                 break;
             case 3:
-                object = new ModelEllipseObject(x, y, Distance::pt(30), Distance::pt(20), false, Distance::pt(1),
-                                                black, ColorNode(QColor(30, 30, 200)));
+                object = new ModelEllipseObject(x, y, Distance::pt(30), Distance::pt(20), false,
+                    Distance::pt(1), black, ColorNode(QColor(30, 30, 200)));
                 break;
             default:
-                object = new ModelLineObject(x, y, Distance::pt(50), Distance::pt(-5), Distance::pt(0.5), black);
+                object
+                    = new ModelLineObject(x, y, Distance::pt(50), Distance::pt(-5), Distance::pt(0.5), black);
                 break;
             }
         }
@@ -135,8 +135,8 @@ int main(int argc, char **argv)
         model = std::move(opened); // the next save writes what was read
     }
     std::printf("project_save_1000_objects_20_images: %.1f MB, median %.0f ms, best %.0f ms (%d runs)\n",
-                QFile(path).size() / 1e6, median(saves), *std::min_element(saves.begin(), saves.end()), kRuns);
-    std::printf("project_open_1000_objects_20_images: median %.0f ms, best %.0f ms (%d runs)\n", median(opens),
-                *std::min_element(opens.begin(), opens.end()), kRuns);
+        QFile(path).size() / 1e6, median(saves), *std::min_element(saves.begin(), saves.end()), kRuns);
+    std::printf("project_open_1000_objects_20_images: median %.0f ms, best %.0f ms (%d runs)\n",
+        median(opens), *std::min_element(opens.begin(), opens.end()), kRuns);
     return 0;
 }

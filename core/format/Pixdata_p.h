@@ -14,7 +14,7 @@ public:
     enum Error {
         NoError,
         BadMagic,
-        BadSize,         // negative, larger than the stream holds, or more than MaxPixels
+        BadSize, // negative, larger than the stream holds, or more than MaxPixels
         UnknownType,
         NegativePadding, // rowstride shorter than a row of pixels
     };

@@ -25,7 +25,7 @@ bool domKeepsText(const QXmlStreamReader &reader)
 struct BlankText
 {
     int elementIndex; // among the elements whose tag is kept, in document order
-    int position;     // child index the text node takes in that element
+    int position; // child index the text node takes in that element
     QString text;
 };
 
@@ -49,7 +49,7 @@ std::vector<BlankText> findBlankTexts(const QByteArray &data, const QStringList 
             if (!stack.empty())
                 ++stack.back().childCount;
             const bool keep = tags.contains(reader.qualifiedName().toString());
-            stack.push_back({keep ? nextIndex++ : -1, 0});
+            stack.push_back({ keep ? nextIndex++ : -1, 0 });
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -62,7 +62,8 @@ std::vector<BlankText> findBlankTexts(const QByteArray &data, const QStringList 
             if (domKeepsText(reader)) {
                 ++stack.back().childCount;
             } else if (stack.back().elementIndex >= 0) {
-                result.push_back({stack.back().elementIndex, stack.back().childCount, reader.text().toString()});
+                result.push_back(
+                    { stack.back().elementIndex, stack.back().childCount, reader.text().toString() });
                 ++stack.back().childCount;
             }
             break;
@@ -137,8 +138,7 @@ public:
     Writer(const XmlLabelIo::AttributeOrder &order, QString *invalidChar)
         : mOrder(order)
         , mInvalidChar(invalidChar)
-    {
-    }
+    { }
 
     QByteArray take() { return std::move(mOut); }
 
@@ -220,7 +220,8 @@ private:
             names.append(attributes.item(i).nodeName());
 
         const QHash<QString, int> &ranks = ranksOf(element.tagName());
-        auto rank = [&ranks](const QString &name) { return ranks.value(name, std::numeric_limits<int>::max()); };
+        auto rank
+            = [&ranks](const QString &name) { return ranks.value(name, std::numeric_limits<int>::max()); };
         std::sort(names.begin(), names.end(), [&rank](const QString &a, const QString &b) {
             const int ra = rank(a);
             const int rb = rank(b);
@@ -252,9 +253,9 @@ private:
     void noteInvalid(char32_t c, const QString &where)
     {
         if (mInvalidChar && mInvalidChar->isEmpty()) {
-            *mInvalidChar = QStringLiteral("U+%1 in %2")
-                                .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')),
-                                     where);
+            *mInvalidChar
+                = QStringLiteral("U+%1 in %2")
+                      .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')), where);
         }
     }
 
@@ -301,16 +302,31 @@ private:
             const char16_t c = begin[i].unicode();
             const char *escape = nullptr;
             switch (c) {
-            case '&': escape = "&amp;"; break;
-            case '<': escape = "&lt;"; break;
-            case '>': escape = "&gt;"; break;
+            case '&':
+                escape = "&amp;";
+                break;
+            case '<':
+                escape = "&lt;";
+                break;
+            case '>':
+                escape = "&gt;";
+                break;
             // Line ends in text would be normalised to a line feed, and blanks in attributes to
             // spaces, by the reader: character references keep them.
-            case '\r': escape = "&#xd;"; break;
-            case '"': escape = attribute ? "&quot;" : nullptr; break;
-            case '\n': escape = attribute ? "&#xa;" : nullptr; break;
-            case '\t': escape = attribute ? "&#x9;" : nullptr; break;
-            default: break;
+            case '\r':
+                escape = "&#xd;";
+                break;
+            case '"':
+                escape = attribute ? "&quot;" : nullptr;
+                break;
+            case '\n':
+                escape = attribute ? "&#xa;" : nullptr;
+                break;
+            case '\t':
+                escape = attribute ? "&#x9;" : nullptr;
+                break;
+            default:
+                break;
             }
             if (escape) {
                 flush(i);
@@ -330,7 +346,7 @@ private:
 } // namespace
 
 bool XmlLabelIo::parseDocument(const QByteArray &data, QDomDocument &doc, const QStringList &keepBlanksIn,
-                               QString *errorMessage, int *errorLine, int *errorColumn)
+    QString *errorMessage, int *errorLine, int *errorColumn)
 {
     QDomDocument parsed;
     if (!parsed.setContent(data, false, errorMessage, errorLine, errorColumn))
@@ -340,8 +356,8 @@ bool XmlLabelIo::parseDocument(const QByteArray &data, QDomDocument &doc, const 
     return true;
 }
 
-QByteArray XmlLabelIo::serializeDocument(const QDomDocument &doc, const AttributeOrder &order,
-                                         QString *invalidChar)
+QByteArray XmlLabelIo::serializeDocument(
+    const QDomDocument &doc, const AttributeOrder &order, QString *invalidChar)
 {
     if (invalidChar)
         invalidChar->clear();
@@ -404,7 +420,8 @@ int XmlLabelIo::inflateGzip(const QByteArray &in, QByteArray &out, qsizetype max
         stream.next_out = reinterpret_cast<Bytef *>(buffer);
         stream.avail_out = chunk;
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_NEED_DICT || status == Z_STREAM_ERROR)
+        if (status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_NEED_DICT
+            || status == Z_STREAM_ERROR)
             break;
         const int produced = chunk - int(stream.avail_out);
         if (out.size() + produced > maxSize) {

@@ -20,7 +20,7 @@ public:
     // dropped), but gives back the blank text standing directly in elements whose tag is in
     // keepBlanksIn: a paragraph of spaces is text, not indentation.
     static bool parseDocument(const QByteArray &data, QDomDocument &doc, const QStringList &keepBlanksIn,
-                              QString *errorMessage, int *errorLine, int *errorColumn);
+        QString *errorMessage, int *errorLine, int *errorColumn);
 
     // Writing order of the attributes of each tag; attributes not listed follow, by name.
     using AttributeOrder = QHash<QString, QStringList>;
@@ -30,14 +30,14 @@ public:
     // Elements that hold text keep their children on one line, so no blanks are added to text.
     // When a text or attribute holds a character that XML 1.0 cannot represent, *invalidChar
     // names it and where it stands (the bytes are still produced).
-    static QByteArray serializeDocument(const QDomDocument &doc, const AttributeOrder &order,
-                                        QString *invalidChar = nullptr);
+    static QByteArray serializeDocument(
+        const QDomDocument &doc, const AttributeOrder &order, QString *invalidChar = nullptr);
 
     enum class InflateOutcome {
-        Complete,  // the gzip stream ended properly
+        Complete, // the gzip stream ended properly
         Truncated, // 4 bytes or fewer: not even a gzip header
-        Damaged,   // inflation stopped early (bad data or the stream ends before its end)
-        TooLarge,  // more than maxSize bytes: refused, output cleared
+        Damaged, // inflation stopped early (bad data or the stream ends before its end)
+        TooLarge, // more than maxSize bytes: refused, output cleared
     };
 
     // Runs job(0) ... job(count - 1) on a few threads and returns when all are done; for the

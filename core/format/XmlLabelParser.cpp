@@ -55,11 +55,11 @@ VersionKind classifyVersion(const QString &version)
 QTransform parseMatrix(const QDomElement &node)
 {
     return QTransform(XmlUtil::getDoubleAttr(node, QStringLiteral("a0"), 1.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a1"), 0.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a2"), 0.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a3"), 1.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a4"), 0.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a5"), 0.0));
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a1"), 0.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a2"), 0.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a3"), 1.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a4"), 0.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a5"), 0.0));
 }
 
 struct Shadow
@@ -73,11 +73,11 @@ struct Shadow
 
 Shadow parseShadow(const QDomElement &node)
 {
-    return {XmlUtil::getBoolAttr(node, QStringLiteral("shadow"), false),
-            XmlUtil::getLengthAttr(node, QStringLiteral("shadow_x"), Distance::pt(0)),
-            XmlUtil::getLengthAttr(node, QStringLiteral("shadow_y"), Distance::pt(0)),
-            XmlUtil::getDoubleAttr(node, QStringLiteral("shadow_opacity"), 1.0),
-            XmlUtil::getColorNodeAttr(node, QStringLiteral("shadow_color"), OpaqueBlack)};
+    return { XmlUtil::getBoolAttr(node, QStringLiteral("shadow"), false),
+        XmlUtil::getLengthAttr(node, QStringLiteral("shadow_x"), Distance::pt(0)),
+        XmlUtil::getLengthAttr(node, QStringLiteral("shadow_y"), Distance::pt(0)),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("shadow_opacity"), 1.0),
+        XmlUtil::getColorNodeAttr(node, QStringLiteral("shadow_color"), OpaqueBlack) };
 }
 
 Distance length(const QDomElement &node, const char *name)
@@ -98,16 +98,15 @@ void logUnexpected(const QDomElement &parent, const QDomNode &child)
     qWarning() << "Unexpected" << parent.tagName() << "child:" << child.toElement().tagName();
 }
 
-template<typename Shape>
-ModelObject *parseShape(const QDomElement &node)
+template<typename Shape> ModelObject *parseShape(const QDomElement &node)
 {
     const Shadow shadow = parseShadow(node);
     auto *object = new Shape(length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),
-                             XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false),
-                             XmlUtil::getLengthAttr(node, QStringLiteral("line_width"), Distance::pt(1)),
-                             XmlUtil::getColorNodeAttr(node, QStringLiteral("line_color"), OpaqueBlack),
-                             XmlUtil::getColorNodeAttr(node, QStringLiteral("fill_color"), OpaqueBlack),
-                             parseMatrix(node), shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
+        XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false),
+        XmlUtil::getLengthAttr(node, QStringLiteral("line_width"), Distance::pt(1)),
+        XmlUtil::getColorNodeAttr(node, QStringLiteral("line_color"), OpaqueBlack),
+        XmlUtil::getColorNodeAttr(node, QStringLiteral("fill_color"), OpaqueBlack), parseMatrix(node),
+        shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
     parseStateAttrs(node, object);
     return object;
 }
@@ -128,10 +127,10 @@ bool isBase64Png(const QDomElement &file)
 }
 
 // Data that is no PNG gives a null image.
-QImage decodePng(const QDomElement &file)
+QImage decodePng(const QString &base64)
 {
     QImage image;
-    image.loadFromData(QByteArray::fromBase64(file.text().toLatin1()), "PNG");
+    image.loadFromData(QByteArray::fromBase64(base64.toLatin1()), "PNG");
     return image;
 }
 
@@ -199,8 +198,8 @@ bool XmlLabelParser::parseXml(const QByteArray &data, QDomDocument &doc)
     QString message;
     int line = 0;
     int column = 0;
-    if (!XmlLabelIo::parseDocument(data, doc, {QStringLiteral("p"), QStringLiteral("Span")}, &message, &line,
-                                   &column)) {
+    if (!XmlLabelIo::parseDocument(
+            data, doc, { QStringLiteral("p"), QStringLiteral("Span") }, &message, &line, &column)) {
         qWarning() << "Error: Parse error at line " << line << "column " << column << ": " << message;
         return false;
     }
@@ -318,21 +317,23 @@ void XmlLabelParser::parseDataNode(const QDomElement &node, const Model *model, 
 
     // Decoding is most of the cost of opening images; they are independent of each other, and
     // the cache is then filled in document order, so that a later file still replaces an earlier.
-    QList<QImage> images(files.size());
-    QList<bool> decoded(files.size(), false);
+    // The DOM is read here only; the jobs get the texts and write their own slots.
     QList<int> pngs;
+    QList<QString> texts;
     for (int i = 0; i < files.size(); ++i) {
-        if (isBase64Png(files.at(i)))
+        if (isBase64Png(files.at(i))) {
             pngs.append(i);
+            texts.append(files.at(i).text());
+        }
     }
-    XmlLabelIo::runParallel(int(pngs.size()), [&](int job) {
-        const int i = pngs.at(job);
-        images[i] = decodePng(files.at(i));
-        decoded[i] = true;
-    });
-    for (int i = 0; i < files.size(); ++i) {
-        if (decoded.at(i))
-            data.addImage(fileKey(files.at(i), model), images.at(i));
+    QList<QImage> images(pngs.size());
+    const QString *in = texts.constData();
+    QImage *out = images.data();
+    XmlLabelIo::runParallel(int(pngs.size()), [in, out](int job) { out[job] = decodePng(in[job]); });
+
+    for (int i = 0, job = 0; i < files.size(); ++i) {
+        if (job < pngs.size() && pngs.at(job) == i)
+            data.addImage(fileKey(files.at(i), model), images.at(job++));
         else
             parseFileNode(files.at(i), model, data);
     }
@@ -340,21 +341,23 @@ void XmlLabelParser::parseDataNode(const QDomElement &node, const Model *model, 
 
 void XmlLabelParser::parseFileNode(const QDomElement &node, const Model *model, DataCache &data)
 {
-    const QString mimetype = XmlUtil::getStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
-    const QString encoding = XmlUtil::getStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
+    const QString mimetype
+        = XmlUtil::getStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
+    const QString encoding
+        = XmlUtil::getStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
     if (mimetype == QLatin1String("image/png")) {
         if (encoding != QLatin1String("base64")) {
             qWarning() << "Unexpected encoding:" << encoding << "node:" << node.tagName();
             return;
         }
-        data.addImage(fileKey(node, model), decodePng(node));
+        data.addImage(fileKey(node, model), decodePng(node.text()));
     } else if (mimetype == QLatin1String("image/svg+xml")) {
         data.addSvg(fileKey(node, model), node.text().toUtf8());
     }
 }
 
-QList<ModelObject *> XmlLabelParser::parseObjectsNode(const QDomElement &node, const Model *model,
-                                                      const DataCache &data)
+QList<ModelObject *> XmlLabelParser::parseObjectsNode(
+    const QDomElement &node, const Model *model, const DataCache &data)
 {
     QList<ModelObject *> objects;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
@@ -413,8 +416,8 @@ void XmlLabelParser::parseGroupNamesNode(const QDomElement &node, Model *model)
 void XmlLabelParser::parsePrepressZonesNode(const QDomElement &node, Model *model)
 {
     model->setPrepressZones(XmlUtil::getLengthAttr(node, QStringLiteral("bleed"), model->prepressBleed()),
-                            XmlUtil::getLengthAttr(node, QStringLiteral("margin"), model->prepressMargin()),
-                            XmlUtil::getLengthAttr(node, QStringLiteral("safety"), model->prepressSafety()));
+        XmlUtil::getLengthAttr(node, QStringLiteral("margin"), model->prepressMargin()),
+        XmlUtil::getLengthAttr(node, QStringLiteral("safety"), model->prepressSafety()));
 }
 
 void XmlLabelParser::parseVariablesNode(const QDomElement &node, Model *model)
@@ -433,11 +436,13 @@ void XmlLabelParser::parseVariableNode(const QDomElement &node, Model *model)
 {
     const QString type = XmlUtil::getStringAttr(node, QStringLiteral("type"), QStringLiteral("string"));
     const QString name = XmlUtil::getStringAttr(node, QStringLiteral("name"), QStringLiteral("unknown"));
-    const QString initialValue = XmlUtil::getStringAttr(node, QStringLiteral("initialValue"), QStringLiteral("0"));
-    const QString increment = XmlUtil::getStringAttr(node, QStringLiteral("increment"), QStringLiteral("never"));
+    const QString initialValue
+        = XmlUtil::getStringAttr(node, QStringLiteral("initialValue"), QStringLiteral("0"));
+    const QString increment
+        = XmlUtil::getStringAttr(node, QStringLiteral("increment"), QStringLiteral("never"));
     const QString stepSize = XmlUtil::getStringAttr(node, QStringLiteral("stepSize"), QStringLiteral("0"));
     model->variables()->addVariable(Variable(Variable::idStringToType(type), name, initialValue,
-                                             Variable::idStringToIncrement(increment), stepSize));
+        Variable::idStringToIncrement(increment), stepSize));
 }
 
 ModelObject *XmlLabelParser::parseObjectBoxNode(const QDomElement &node)
@@ -453,17 +458,16 @@ ModelObject *XmlLabelParser::parseObjectEllipseNode(const QDomElement &node)
 ModelObject *XmlLabelParser::parseObjectLineNode(const QDomElement &node)
 {
     const Shadow shadow = parseShadow(node);
-    auto *object = new ModelLineObject(length(node, "x"), length(node, "y"), length(node, "dx"), length(node, "dy"),
-                                       XmlUtil::getLengthAttr(node, QStringLiteral("line_width"), Distance::pt(1)),
-                                       XmlUtil::getColorNodeAttr(node, QStringLiteral("line_color"), OpaqueBlack),
-                                       parseMatrix(node), shadow.on, shadow.x, shadow.y, shadow.opacity,
-                                       shadow.color);
+    auto *object = new ModelLineObject(length(node, "x"), length(node, "y"), length(node, "dx"),
+        length(node, "dy"), XmlUtil::getLengthAttr(node, QStringLiteral("line_width"), Distance::pt(1)),
+        XmlUtil::getColorNodeAttr(node, QStringLiteral("line_color"), OpaqueBlack), parseMatrix(node),
+        shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
     parseStateAttrs(node, object);
     return object;
 }
 
-ModelObject *XmlLabelParser::parseObjectImageNode(const QDomElement &node, const Model *model,
-                                                  const DataCache &data)
+ModelObject *XmlLabelParser::parseObjectImageNode(
+    const QDomElement &node, const Model *model, const DataCache &data)
 {
     const Distance x = length(node, "x");
     const Distance y = length(node, "y");
@@ -477,16 +481,16 @@ ModelObject *XmlLabelParser::parseObjectImageNode(const QDomElement &node, const
 
     ModelImageObject *object = nullptr;
     if (!srcField.isEmpty()) {
-        object = new ModelImageObject(x, y, w, h, lockAspectRatio, TextNode(true, srcField), matrix, shadow.on,
-                                      shadow.x, shadow.y, shadow.opacity, shadow.color, model->dirPath());
+        object = new ModelImageObject(x, y, w, h, lockAspectRatio, TextNode(true, srcField), matrix,
+            shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color, model->dirPath());
     } else {
         const QString key = QDir::cleanPath(model->dir().absoluteFilePath(src));
         if (data.hasImage(key)) {
-            object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getImage(key), matrix, shadow.on,
-                                          shadow.x, shadow.y, shadow.opacity, shadow.color);
+            object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getImage(key), matrix,
+                shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
         } else if (data.hasSvg(key)) {
-            object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getSvg(key), matrix, shadow.on,
-                                          shadow.x, shadow.y, shadow.opacity, shadow.color);
+            object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getSvg(key), matrix,
+                shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
         } else {
             TextNode filename(false, src);
             if (!src.isEmpty()) {
@@ -494,7 +498,7 @@ ModelObject *XmlLabelParser::parseObjectImageNode(const QDomElement &node, const
                 filename.setData(key);
             }
             object = new ModelImageObject(x, y, w, h, lockAspectRatio, filename, matrix, shadow.on, shadow.x,
-                                          shadow.y, shadow.opacity, shadow.color, model->dirPath());
+                shadow.y, shadow.opacity, shadow.color, model->dirPath());
         }
     }
     parseStateAttrs(node, object);
@@ -514,9 +518,9 @@ ModelTextObject *XmlLabelParser::parseObjectTextNode(const QDomElement &node)
     }
 
     const Shadow shadow = parseShadow(node);
-    auto *object = new ModelTextObject(
-        length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),
-        XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false), paragraphs.join(QLatin1Char('\n')),
+    auto *object = new ModelTextObject(length(node, "x"), length(node, "y"), length(node, "w"),
+        length(node, "h"), XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false),
+        paragraphs.join(QLatin1Char('\n')),
         XmlUtil::getStringAttr(node, QStringLiteral("font_family"), QStringLiteral("Sans")),
         XmlUtil::getDoubleAttr(node, QStringLiteral("font_size"), 10.0),
         XmlUtil::getWeightAttr(node, QStringLiteral("font_weight"), QFont::Normal),
@@ -527,8 +531,8 @@ ModelTextObject *XmlLabelParser::parseObjectTextNode(const QDomElement &node)
         XmlUtil::getAlignmentAttr(node, QStringLiteral("valign"), Qt::AlignTop),
         XmlUtil::getWrapModeAttr(node, QStringLiteral("wrap"), QTextOption::WordWrap),
         XmlUtil::getDoubleAttr(node, QStringLiteral("line_spacing"), 1.0),
-        XmlUtil::getBoolAttr(node, QStringLiteral("auto_shrink"), false), parseMatrix(node), shadow.on, shadow.x,
-        shadow.y, shadow.opacity, shadow.color);
+        XmlUtil::getBoolAttr(node, QStringLiteral("auto_shrink"), false), parseMatrix(node), shadow.on,
+        shadow.x, shadow.y, shadow.opacity, shadow.color);
     parseStateAttrs(node, object);
     return object;
 }
@@ -547,9 +551,8 @@ ModelObject *XmlLabelParser::parseObjectBarcodeNode(const QDomElement &node)
     const barcode::Style style = styleId.isEmpty() ? barcode::Backends::style(backend, styleId)
                                                    : ModelBarcodeObject::lookupStyle(backend, styleId);
 
-    auto *object = new ModelBarcodeObject(
-        length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),
-        XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false), style,
+    auto *object = new ModelBarcodeObject(length(node, "x"), length(node, "y"), length(node, "w"),
+        length(node, "h"), XmlUtil::getBoolAttr(node, QStringLiteral("lock_aspect_ratio"), false), style,
         XmlUtil::getBoolAttr(node, QStringLiteral("text"), true),
         XmlUtil::getBoolAttr(node, QStringLiteral("checksum"), true),
         XmlUtil::getStringAttr(node, QStringLiteral("data"), QString()),

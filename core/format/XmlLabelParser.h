@@ -42,8 +42,8 @@ public:
 
     static void parseDataNode(const QDomElement &node, const Model *model, DataCache &data);
     static void parseFileNode(const QDomElement &node, const Model *model, DataCache &data);
-    static QList<ModelObject *> parseObjectsNode(const QDomElement &node, const Model *model,
-                                                 const DataCache &data);
+    static QList<ModelObject *> parseObjectsNode(
+        const QDomElement &node, const Model *model, const DataCache &data);
     static bool parseRotateAttr(const QDomElement &node);
     static void parseMergeNode(const QDomElement &node, Model *model);
     static void parseGroupNamesNode(const QDomElement &node, Model *model);
@@ -55,7 +55,8 @@ public:
     static ModelObject *parseObjectBoxNode(const QDomElement &node);
     static ModelObject *parseObjectEllipseNode(const QDomElement &node);
     static ModelObject *parseObjectLineNode(const QDomElement &node);
-    static ModelObject *parseObjectImageNode(const QDomElement &node, const Model *model, const DataCache &data);
+    static ModelObject *parseObjectImageNode(
+        const QDomElement &node, const Model *model, const DataCache &data);
     static ModelTextObject *parseObjectTextNode(const QDomElement &node);
     static ModelObject *parseObjectBarcodeNode(const QDomElement &node);
     static QString parsePNode(const QDomElement &node);

@@ -27,8 +27,7 @@ namespace {
 
 // Every children walk of this format: comments are skipped, other non-elements reported, and
 // elements the handler does not take are reported as unexpected.
-template<typename Handler>
-void walkChildren(const QDomElement &parent, Handler handle)
+template<typename Handler> void walkChildren(const QDomElement &parent, Handler handle)
 {
     for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isComment())
@@ -66,20 +65,18 @@ struct Shadow
 
 Shadow parseShadow(const QDomElement &node)
 {
-    return {XmlUtil::getBoolAttr(node, QStringLiteral("shadow"), false), length(node, "shadow_x"),
-            length(node, "shadow_y"), XmlUtil::getDoubleAttr(node, QStringLiteral("shadow_opacity"), 1.0),
-            colorPair(node, QStringLiteral("shadow_color"))};
+    return { XmlUtil::getBoolAttr(node, QStringLiteral("shadow"), false), length(node, "shadow_x"),
+        length(node, "shadow_y"), XmlUtil::getDoubleAttr(node, QStringLiteral("shadow_opacity"), 1.0),
+        colorPair(node, QStringLiteral("shadow_color")) };
 }
 
-template<typename Shape>
-ModelObject *parseShape(const QDomElement &node)
+template<typename Shape> ModelObject *parseShape(const QDomElement &node)
 {
     const Shadow shadow = parseShadow(node);
     return new Shape(length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"), false,
-                     length(node, "line_width", Distance::pt(1)), colorPair(node, QStringLiteral("line_color")),
-                     colorPair(node, QStringLiteral("fill_color")),
-                     XmlLabelParser_3::parseAffineTransformation(node), shadow.on, shadow.x, shadow.y,
-                     shadow.opacity, shadow.color);
+        length(node, "line_width", Distance::pt(1)), colorPair(node, QStringLiteral("line_color")),
+        colorPair(node, QStringLiteral("fill_color")), XmlLabelParser_3::parseAffineTransformation(node),
+        shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
 }
 
 // The text of a Span: its text as written, a line break per "NL", "${name}" per "Field".
@@ -94,8 +91,8 @@ QString spanText(const QDomElement &span)
             if (element.tagName() == QLatin1String("NL"))
                 text += QLatin1Char('\n');
             else if (element.tagName() == QLatin1String("Field"))
-                text += QLatin1String("${") + XmlUtil::getStringAttr(element, QStringLiteral("name"), QString())
-                    + QLatin1Char('}');
+                text += QLatin1String("${")
+                    + XmlUtil::getStringAttr(element, QStringLiteral("name"), QString()) + QLatin1Char('}');
         }
     }
     return text;
@@ -129,10 +126,10 @@ struct PixdataMessage
 };
 
 const PixdataMessage pixdataMessages[] = {
-    {Pixdata::BadMagic, "GDK pixbuf magic is not correct. Abort reading of pixdata. "},
-    {Pixdata::BadSize, "rowstride, width or height is to large. Abort reading of pixdata. "},
-    {Pixdata::UnknownType, "pixdata color type is unknown. Abort reading of pixdata. "},
-    {Pixdata::NegativePadding, "padding to is negativ. Abort reading of pixdata. "},
+    { Pixdata::BadMagic, "GDK pixbuf magic is not correct. Abort reading of pixdata. " },
+    { Pixdata::BadSize, "rowstride, width or height is to large. Abort reading of pixdata. " },
+    { Pixdata::UnknownType, "pixdata color type is unknown. Abort reading of pixdata. " },
+    { Pixdata::NegativePadding, "padding to is negativ. Abort reading of pixdata. " },
 };
 
 } // namespace
@@ -205,7 +202,8 @@ void XmlLabelParser_3::parseFileNode(const QDomElement &node, DataCache &data)
 void XmlLabelParser_3::parsePixdataNode(const QDomElement &node, DataCache &data)
 {
     const QString name = XmlUtil::getStringAttr(node, QStringLiteral("name"), QString());
-    const QString encoding = XmlUtil::getStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
+    const QString encoding
+        = XmlUtil::getStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
     if (encoding.toLower() != QLatin1String("base64")) {
         qWarning() << "Unexpected encoding:" << encoding << "node:" << node.tagName();
         return;
@@ -227,8 +225,8 @@ bool XmlLabelParser_3::parseRotateAttr(const QDomElement &node)
     return XmlUtil::getBoolAttr(node, QStringLiteral("rotate"), false);
 }
 
-QList<ModelObject *> XmlLabelParser_3::parseObjectsNode(const QDomElement &node, const Model *model,
-                                                        const DataCache &data)
+QList<ModelObject *> XmlLabelParser_3::parseObjectsNode(
+    const QDomElement &node, const Model *model, const DataCache &data)
 {
     QList<ModelObject *> objects;
     walkChildren(node, [&](const QDomElement &child) {
@@ -266,9 +264,8 @@ ModelObject *XmlLabelParser_3::parseObjectLineNode(const QDomElement &node)
 {
     const Shadow shadow = parseShadow(node);
     return new ModelLineObject(length(node, "x"), length(node, "y"), length(node, "dx"), length(node, "dy"),
-                               length(node, "line_width", Distance::pt(1)),
-                               colorPair(node, QStringLiteral("line_color")), parseAffineTransformation(node),
-                               shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
+        length(node, "line_width", Distance::pt(1)), colorPair(node, QStringLiteral("line_color")),
+        parseAffineTransformation(node), shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
 }
 
 ModelObject *XmlLabelParser_3::parseObjectTextNode(const QDomElement &node)
@@ -314,16 +311,15 @@ ModelObject *XmlLabelParser_3::parseObjectTextNode(const QDomElement &node)
         y -= Distance::pt(MARGIN_OFFSET);
 
     auto *object = new ModelTextObject(x, y, w, h, false, plainText(text), fontFamily, fontSize, fontWeight,
-                                       italic, false, color, hAlign, vAlign, QTextOption::WordWrap, lineSpacing,
-                                       autoShrink, matrix, shadow.on, shadow.x, shadow.y, shadow.opacity,
-                                       shadow.color);
+        italic, false, color, hAlign, vAlign, QTextOption::WordWrap, lineSpacing, autoShrink, matrix,
+        shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
     if (w.pt() == 0 || h.pt() == 0)
         object->setSize(object->naturalSize());
     return object;
 }
 
-ModelObject *XmlLabelParser_3::parseObjectImageNode(const QDomElement &node, const Model *model,
-                                                    const DataCache &data)
+ModelObject *XmlLabelParser_3::parseObjectImageNode(
+    const QDomElement &node, const Model *model, const DataCache &data)
 {
     const Distance x = length(node, "x");
     const Distance y = length(node, "y");
@@ -336,19 +332,19 @@ ModelObject *XmlLabelParser_3::parseObjectImageNode(const QDomElement &node, con
 
     if (!field.isEmpty())
         return new ModelImageObject(x, y, w, h, false, TextNode(true, field), matrix, shadow.on, shadow.x,
-                                    shadow.y, shadow.opacity, shadow.color, model->dirPath());
+            shadow.y, shadow.opacity, shadow.color, model->dirPath());
     if (data.hasImage(src))
         return new ModelImageObject(x, y, w, h, false, src, data.getImage(src), matrix, shadow.on, shadow.x,
-                                    shadow.y, shadow.opacity, shadow.color);
+            shadow.y, shadow.opacity, shadow.color);
     if (data.hasSvg(src))
         return new ModelImageObject(x, y, w, h, false, src, data.getSvg(src), matrix, shadow.on, shadow.x,
-                                    shadow.y, shadow.opacity, shadow.color);
+            shadow.y, shadow.opacity, shadow.color);
 
     qWarning() << "Embedded file" << src << "missing. Trying actual file.";
     // A relative name belongs to the project's folder, not to the folder the program runs in;
     // the name itself stays as written, so that a save stores it the same way.
-    return new ModelImageObject(x, y, w, h, false, TextNode(false, src), matrix, shadow.on, shadow.x, shadow.y,
-                                shadow.opacity, shadow.color, model->dirPath());
+    return new ModelImageObject(x, y, w, h, false, TextNode(false, src), matrix, shadow.on, shadow.x,
+        shadow.y, shadow.opacity, shadow.color, model->dirPath());
 }
 
 ModelObject *XmlLabelParser_3::parseObjectBarcodeNode(const QDomElement &node)
@@ -374,13 +370,14 @@ ModelObject *XmlLabelParser_3::parseObjectBarcodeNode(const QDomElement &node)
         data = QLatin1String("${") + XmlUtil::getStringAttr(node, QStringLiteral("field"), QString())
             + QLatin1Char('}');
 
-    return new ModelBarcodeObject(length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"), false,
-                                  styleId.isEmpty() ? barcode::Backends::style(backendId, styleId)
-                                                    : ModelBarcodeObject::lookupStyle(backendId, styleId),
-                                  XmlUtil::getBoolAttr(node, QStringLiteral("text"), true),
-                                  XmlUtil::getBoolAttr(node, QStringLiteral("checksum"), true), data,
-                                  colorPair(node, QStringLiteral("color")), parseAffineTransformation(node),
-                                  XmlUtil::getBoolAttr(node, QStringLiteral("quiet_zone"), true));
+    return new ModelBarcodeObject(length(node, "x"), length(node, "y"), length(node, "w"), length(node, "h"),
+        false,
+        styleId.isEmpty() ? barcode::Backends::style(backendId, styleId)
+                          : ModelBarcodeObject::lookupStyle(backendId, styleId),
+        XmlUtil::getBoolAttr(node, QStringLiteral("text"), true),
+        XmlUtil::getBoolAttr(node, QStringLiteral("checksum"), true), data,
+        colorPair(node, QStringLiteral("color")), parseAffineTransformation(node),
+        XmlUtil::getBoolAttr(node, QStringLiteral("quiet_zone"), true));
 }
 
 void XmlLabelParser_3::parseMergeNode(const QDomElement &node, Model *model)
@@ -401,15 +398,15 @@ void XmlLabelParser_3::parseMergeNode(const QDomElement &node, Model *model)
 QTransform XmlLabelParser_3::parseAffineTransformation(const QDomElement &node)
 {
     return QTransform(XmlUtil::getDoubleAttr(node, QStringLiteral("a0"), 1.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a1"), 0.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a2"), 0.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a3"), 1.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a4"), 0.0),
-                      XmlUtil::getDoubleAttr(node, QStringLiteral("a5"), 0.0));
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a1"), 0.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a2"), 0.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a3"), 1.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a4"), 0.0),
+        XmlUtil::getDoubleAttr(node, QStringLiteral("a5"), 0.0));
 }
 
-Qt::Alignment XmlLabelParser_3::getHAlignmentAttr(const QDomElement &node, const QString &name,
-                                                  Qt::Alignment defaultValue)
+Qt::Alignment XmlLabelParser_3::getHAlignmentAttr(
+    const QDomElement &node, const QString &name, Qt::Alignment defaultValue)
 {
     const QString value = node.attribute(name);
     if (value == QLatin1String("Left"))
@@ -421,8 +418,8 @@ Qt::Alignment XmlLabelParser_3::getHAlignmentAttr(const QDomElement &node, const
     return defaultValue;
 }
 
-Qt::Alignment XmlLabelParser_3::getVAlignmentAttr(const QDomElement &node, const QString &name,
-                                                  Qt::Alignment defaultValue)
+Qt::Alignment XmlLabelParser_3::getVAlignmentAttr(
+    const QDomElement &node, const QString &name, Qt::Alignment defaultValue)
 {
     const QString value = node.attribute(name);
     if (value == QLatin1String("Top"))
@@ -434,8 +431,8 @@ Qt::Alignment XmlLabelParser_3::getVAlignmentAttr(const QDomElement &node, const
     return defaultValue;
 }
 
-QFont::Weight XmlLabelParser_3::getWeightAttr(const QDomElement &node, const QString &name,
-                                              QFont::Weight defaultValue)
+QFont::Weight XmlLabelParser_3::getWeightAttr(
+    const QDomElement &node, const QString &name, QFont::Weight defaultValue)
 {
     const QString value = node.attribute(name);
     if (value == QLatin1String("Bold"))

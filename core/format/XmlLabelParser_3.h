@@ -31,18 +31,23 @@ public:
     static void parseFileNode(const QDomElement &node, DataCache &data);
     static void parsePixdataNode(const QDomElement &node, DataCache &data);
     static bool parseRotateAttr(const QDomElement &node);
-    static QList<ModelObject *> parseObjectsNode(const QDomElement &node, const Model *model, const DataCache &data);
+    static QList<ModelObject *> parseObjectsNode(
+        const QDomElement &node, const Model *model, const DataCache &data);
     static ModelObject *parseObjectBoxNode(const QDomElement &node);
     static ModelObject *parseObjectEllipseNode(const QDomElement &node);
     static ModelObject *parseObjectLineNode(const QDomElement &node);
     static ModelObject *parseObjectTextNode(const QDomElement &node);
-    static ModelObject *parseObjectImageNode(const QDomElement &node, const Model *model, const DataCache &data);
+    static ModelObject *parseObjectImageNode(
+        const QDomElement &node, const Model *model, const DataCache &data);
     static ModelObject *parseObjectBarcodeNode(const QDomElement &node);
     static void parseMergeNode(const QDomElement &node, Model *model);
     static QTransform parseAffineTransformation(const QDomElement &node);
-    static Qt::Alignment getHAlignmentAttr(const QDomElement &node, const QString &name, Qt::Alignment defaultValue);
-    static Qt::Alignment getVAlignmentAttr(const QDomElement &node, const QString &name, Qt::Alignment defaultValue);
-    static QFont::Weight getWeightAttr(const QDomElement &node, const QString &name, QFont::Weight defaultValue);
+    static Qt::Alignment getHAlignmentAttr(
+        const QDomElement &node, const QString &name, Qt::Alignment defaultValue);
+    static Qt::Alignment getVAlignmentAttr(
+        const QDomElement &node, const QString &name, Qt::Alignment defaultValue);
+    static QFont::Weight getWeightAttr(
+        const QDomElement &node, const QString &name, QFont::Weight defaultValue);
 };
 
 } // namespace quorvel::model

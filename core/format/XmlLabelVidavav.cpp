@@ -33,8 +33,9 @@ const QString CurrentVersion = QStringLiteral("4.0");
 
 QStringList colorFamily(const QString &name)
 {
-    QStringList out {name, name + QLatin1String("_field")};
-    for (const char *suffix : {"_spot_name", "_spot_library", "_spot_alternate", "_spot_tint", "_spot_overprint"})
+    QStringList out { name, name + QLatin1String("_field") };
+    for (const char *suffix :
+        { "_spot_name", "_spot_library", "_spot_alternate", "_spot_tint", "_spot_overprint" })
         out << name + QLatin1String(suffix);
     return out;
 }
@@ -44,41 +45,41 @@ QStringList colorFamily(const QString &name)
 const XmlLabelIo::AttributeOrder &attributeOrder()
 {
     static const XmlLabelIo::AttributeOrder order = [] {
-        const QStringList position {"x", "y"};
-        const QStringList size {"w", "h", "lock_aspect_ratio", "locked", "visible", "group_id"};
-        const QStringList line = QStringList {"line_width"} + colorFamily(QStringLiteral("line_color"));
+        const QStringList position { "x", "y" };
+        const QStringList size { "w", "h", "lock_aspect_ratio", "locked", "visible", "group_id" };
+        const QStringList line = QStringList { "line_width" } + colorFamily(QStringLiteral("line_color"));
         const QStringList fill = colorFamily(QStringLiteral("fill_color"));
-        const QStringList affine {"a0", "a1", "a2", "a3", "a4", "a5"};
-        const QStringList shadow = QStringList {"shadow", "shadow_x", "shadow_y"}
-            + colorFamily(QStringLiteral("shadow_color")) + QStringList {"shadow_opacity"};
-        const QStringList whiteInk {"white_print_cmyk", "white_print_white", "white_mask", "white_underprint",
-                                    "white_exclude_underprint", "white_density", "white_spread", "white_choke"};
+        const QStringList affine { "a0", "a1", "a2", "a3", "a4", "a5" };
+        const QStringList shadow = QStringList { "shadow", "shadow_x", "shadow_y" }
+            + colorFamily(QStringLiteral("shadow_color")) + QStringList { "shadow_opacity" };
+        const QStringList whiteInk { "white_print_cmyk", "white_print_white", "white_mask",
+            "white_underprint", "white_exclude_underprint", "white_density", "white_spread", "white_choke" };
         const QStringList shape = position + size + line + fill + affine + shadow + whiteInk;
 
         XmlLabelIo::AttributeOrder o;
-        o.insert(QStringLiteral("Quorvel-document"), {"version"});
-        o.insert(QStringLiteral("Quorvel-objects"), {"version"});
-        o.insert(QStringLiteral("PrepressZones"), {"bleed", "margin", "safety"});
-        o.insert(QStringLiteral("Objects"), {"id", "rotate"});
-        o.insert(QStringLiteral("GroupName"), {"id", "name"});
-        o.insert(QStringLiteral("Merge"), {"type", "src"});
-        o.insert(QStringLiteral("Variable"), {"type", "name", "initialValue", "increment", "stepSize"});
-        o.insert(QStringLiteral("File"), {"name", "mimetype", "encoding"});
+        o.insert(QStringLiteral("Quorvel-document"), { "version" });
+        o.insert(QStringLiteral("Quorvel-objects"), { "version" });
+        o.insert(QStringLiteral("PrepressZones"), { "bleed", "margin", "safety" });
+        o.insert(QStringLiteral("Objects"), { "id", "rotate" });
+        o.insert(QStringLiteral("GroupName"), { "id", "name" });
+        o.insert(QStringLiteral("Merge"), { "type", "src" });
+        o.insert(QStringLiteral("Variable"), { "type", "name", "initialValue", "increment", "stepSize" });
+        o.insert(QStringLiteral("File"), { "name", "mimetype", "encoding" });
         o.insert(QStringLiteral("Object-box"), shape);
         o.insert(QStringLiteral("Object-ellipse"), shape);
         o.insert(QStringLiteral("Object-line"),
-                 position + QStringList {"dx", "dy", "locked", "visible", "group_id"} + line + affine + shadow
-                     + whiteInk);
+            position + QStringList { "dx", "dy", "locked", "visible", "group_id" } + line + affine + shadow
+                + whiteInk);
         o.insert(QStringLiteral("Object-image"),
-                 position + size + QStringList {"src_field", "src"} + affine + shadow + whiteInk);
+            position + size + QStringList { "src_field", "src" } + affine + shadow + whiteInk);
         o.insert(QStringLiteral("Object-text"),
-                 position + size + colorFamily(QStringLiteral("color"))
-                     + QStringList {"font_family", "font_size", "font_weight", "font_italic", "font_underline",
-                                    "align", "valign", "wrap", "line_spacing", "auto_shrink"}
-                     + affine + shadow + whiteInk);
+            position + size + colorFamily(QStringLiteral("color"))
+                + QStringList { "font_family", "font_size", "font_weight", "font_italic", "font_underline",
+                    "align", "valign", "wrap", "line_spacing", "auto_shrink" }
+                + affine + shadow + whiteInk);
         o.insert(QStringLiteral("Object-barcode"),
-                 position + size + QStringList {"backend", "style", "text", "checksum", "quiet_zone"}
-                     + colorFamily(QStringLiteral("color")) + QStringList {"data"} + affine + whiteInk);
+            position + size + QStringList { "backend", "style", "text", "checksum", "quiet_zone" }
+                + colorFamily(QStringLiteral("color")) + QStringList { "data" } + affine + whiteInk);
         return o;
     }();
     return order;
@@ -144,7 +145,8 @@ bool XmlLabelVidavav::writeFile(Model *model, const QString &fileName, QString *
     const QByteArray bytes = toBytes(doc, &invalidChar);
     // Such a file could never be read again: refuse it and keep the previous one.
     if (!invalidChar.isEmpty())
-        return fail(QStringLiteral("the project holds a character that XML cannot store (%1)").arg(invalidChar));
+        return fail(
+            QStringLiteral("the project holds a character that XML cannot store (%1)").arg(invalidChar));
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -183,7 +185,8 @@ QByteArray XmlLabelVidavav::serializeObjects(const QList<ModelObject *> &objects
 {
     const QDir baseDir = model->dir();
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
     QDomElement root = doc.createElement(QStringLiteral("Quorvel-objects"));
     root.setAttribute(QStringLiteral("version"), CurrentVersion);
     doc.appendChild(root);
@@ -204,7 +207,8 @@ void XmlLabelVidavav::createDoc(QDomDocument &doc, const Model *model)
 
 void XmlLabelVidavav::createDoc(QDomDocument &doc, const Model *model, const QDir &baseDir)
 {
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
     QDomElement root = doc.createElement(QStringLiteral("Quorvel-document"));
     root.setAttribute(QStringLiteral("version"), CurrentVersion);
     doc.appendChild(root);
@@ -229,14 +233,14 @@ void XmlLabelVidavav::createPrepressZonesNode(QDomElement &parent, const Model *
     XmlUtil::setLengthAttr(node, QStringLiteral("safety"), model->prepressSafety());
 }
 
-void XmlLabelVidavav::createObjectsNode(QDomElement &parent, const Model *model,
-                                        const QList<ModelObject *> &objects, bool rotate)
+void XmlLabelVidavav::createObjectsNode(
+    QDomElement &parent, const Model *model, const QList<ModelObject *> &objects, bool rotate)
 {
     createObjectsNode(parent, model->dir(), objects, rotate);
 }
 
-void XmlLabelVidavav::createObjectsNode(QDomElement &parent, const QDir &baseDir,
-                                        const QList<ModelObject *> &objects, bool rotate)
+void XmlLabelVidavav::createObjectsNode(
+    QDomElement &parent, const QDir &baseDir, const QList<ModelObject *> &objects, bool rotate)
 {
     QDomElement node = appendElement(parent, QStringLiteral("Objects"));
     XmlUtil::setStringAttr(node, QStringLiteral("id"), QStringLiteral("0"));
@@ -292,7 +296,8 @@ void XmlLabelVidavav::createMergeNode(QDomElement &parent, const Model *model, c
     QDomElement node = appendElement(parent, QStringLiteral("Merge"));
     XmlUtil::setStringAttr(node, QStringLiteral("type"), source->id());
     if (merge::Factory::idToType(source->id()) == merge::Factory::FileSource)
-        XmlUtil::setStringAttr(node, QStringLiteral("src"), FileUtil::makeRelativeIfInDir(baseDir, source->source()));
+        XmlUtil::setStringAttr(
+            node, QStringLiteral("src"), FileUtil::makeRelativeIfInDir(baseDir, source->source()));
 }
 
 void XmlLabelVidavav::createVariablesNode(QDomElement &parent, const Model *model)
@@ -312,26 +317,34 @@ void XmlLabelVidavav::createVariableNode(QDomElement &parent, const Variable &va
     XmlUtil::setStringAttr(node, QStringLiteral("name"), variable.name());
     XmlUtil::setStringAttr(node, QStringLiteral("initialValue"), variable.initialValue());
     if (variable.type() == Variable::Integer || variable.type() == Variable::FloatingPoint) {
-        XmlUtil::setStringAttr(node, QStringLiteral("increment"), Variable::incrementToIdString(variable.increment()));
+        XmlUtil::setStringAttr(
+            node, QStringLiteral("increment"), Variable::incrementToIdString(variable.increment()));
         if (variable.increment() != Variable::Never)
             XmlUtil::setStringAttr(node, QStringLiteral("stepSize"), variable.stepSize());
     }
 }
 
-void XmlLabelVidavav::createDataNode(QDomElement &parent, const Model *model, const QList<ModelObject *> &objects)
+void XmlLabelVidavav::createDataNode(
+    QDomElement &parent, const Model *model, const QList<ModelObject *> &objects)
 {
     createDataNode(parent, model->dir(), objects);
 }
 
-void XmlLabelVidavav::createDataNode(QDomElement &parent, const QDir &baseDir, const QList<ModelObject *> &objects)
+void XmlLabelVidavav::createDataNode(
+    QDomElement &parent, const QDir &baseDir, const QList<ModelObject *> &objects)
 {
     QDomElement node = appendElement(parent, QStringLiteral("Data"));
     const DataCache data(objects);
     const QStringList imageNames = data.imageNames();
-    // Encoding is most of the cost of saving images; they are independent of each other.
+    // Encoding is most of the cost of saving images; they are independent of each other. The
+    // jobs only read their own image and write their own slot.
+    QList<QImage> images;
+    for (const QString &name : imageNames)
+        images.append(data.getImage(name));
     QList<QByteArray> encoded(imageNames.size());
-    XmlLabelIo::runParallel(int(imageNames.size()),
-                            [&](int i) { encoded[i] = pngBase64(data.getImage(imageNames.at(i))); });
+    const QImage *in = images.constData();
+    QByteArray *out = encoded.data();
+    XmlLabelIo::runParallel(int(imageNames.size()), [in, out](int i) { out[i] = pngBase64(in[i]); });
     for (int i = 0; i < imageNames.size(); ++i)
         appendPngFileNode(node, FileUtil::makeRelativeIfInDir(baseDir, imageNames.at(i)), encoded.at(i));
     for (const QString &name : data.svgNames())
@@ -391,12 +404,14 @@ void XmlLabelVidavav::createObjectLineNode(QDomElement &parent, const ModelLineO
     createWhiteInkAttrs(node, object);
 }
 
-void XmlLabelVidavav::createObjectImageNode(QDomElement &parent, const Model *model, const ModelImageObject *object)
+void XmlLabelVidavav::createObjectImageNode(
+    QDomElement &parent, const Model *model, const ModelImageObject *object)
 {
     createObjectImageNode(parent, model->dir(), object);
 }
 
-void XmlLabelVidavav::createObjectImageNode(QDomElement &parent, const QDir &baseDir, const ModelImageObject *object)
+void XmlLabelVidavav::createObjectImageNode(
+    QDomElement &parent, const QDir &baseDir, const ModelImageObject *object)
 {
     QDomElement node = appendElement(parent, QStringLiteral("Object-image"));
     createPositionAttrs(node, object);
@@ -405,7 +420,8 @@ void XmlLabelVidavav::createObjectImageNode(QDomElement &parent, const QDir &bas
     if (filename.isField())
         XmlUtil::setStringAttr(node, QStringLiteral("src_field"), filename.data());
     else
-        XmlUtil::setStringAttr(node, QStringLiteral("src"), FileUtil::makeRelativeIfInDir(baseDir, filename.data()));
+        XmlUtil::setStringAttr(
+            node, QStringLiteral("src"), FileUtil::makeRelativeIfInDir(baseDir, filename.data()));
     createAffineAttrs(node, object);
     createShadowAttrs(node, object);
     createWhiteInkAttrs(node, object);

@@ -43,8 +43,8 @@ public:
     static void createDoc(QDomDocument &doc, const Model *model);
 
     static void createPrepressZonesNode(QDomElement &parent, const Model *model);
-    static void createObjectsNode(QDomElement &parent, const Model *model, const QList<ModelObject *> &objects,
-                                  bool rotate);
+    static void createObjectsNode(
+        QDomElement &parent, const Model *model, const QList<ModelObject *> &objects, bool rotate);
     static void createGroupNamesNode(QDomElement &parent, const Model *model);
     static void createMergeNode(QDomElement &parent, const Model *model);
     static void createVariablesNode(QDomElement &parent, const Model *model);
@@ -56,7 +56,8 @@ public:
     static void createObjectBoxNode(QDomElement &parent, const ModelBoxObject *object);
     static void createObjectEllipseNode(QDomElement &parent, const ModelEllipseObject *object);
     static void createObjectLineNode(QDomElement &parent, const ModelLineObject *object);
-    static void createObjectImageNode(QDomElement &parent, const Model *model, const ModelImageObject *object);
+    static void createObjectImageNode(
+        QDomElement &parent, const Model *model, const ModelImageObject *object);
     static void createObjectTextNode(QDomElement &parent, const ModelTextObject *object);
     static void createObjectBarcodeNode(QDomElement &parent, const ModelBarcodeObject *object);
     static void createPNode(QDomElement &parent, const QString &text);
@@ -71,11 +72,12 @@ public:
 
 private:
     static void createDoc(QDomDocument &doc, const Model *model, const QDir &baseDir);
-    static void createObjectsNode(QDomElement &parent, const QDir &baseDir, const QList<ModelObject *> &objects,
-                                  bool rotate);
+    static void createObjectsNode(
+        QDomElement &parent, const QDir &baseDir, const QList<ModelObject *> &objects, bool rotate);
     static void createMergeNode(QDomElement &parent, const Model *model, const QDir &baseDir);
     static void createDataNode(QDomElement &parent, const QDir &baseDir, const QList<ModelObject *> &objects);
-    static void createObjectImageNode(QDomElement &parent, const QDir &baseDir, const ModelImageObject *object);
+    static void createObjectImageNode(
+        QDomElement &parent, const QDir &baseDir, const ModelImageObject *object);
     static QByteArray toBytes(const QDomDocument &doc, QString *invalidChar = nullptr);
 };
 

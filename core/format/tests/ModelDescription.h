@@ -37,8 +37,9 @@ inline QString describeColor(const ColorNode &node)
     if (node.hasSpotColor()) {
         const SpotColor spot = node.spotColor();
         text += QStringLiteral(" spot[%1|%2|%3|%4|%5]")
-                    .arg(spot.name, spot.library, spot.alternateColor.name(QColor::HexRgb), num(spot.tintPercent),
-                         spot.overprint ? QStringLiteral("overprint") : QStringLiteral("-"));
+                    .arg(spot.name, spot.library, spot.alternateColor.name(QColor::HexRgb),
+                        num(spot.tintPercent),
+                        spot.overprint ? QStringLiteral("overprint") : QStringLiteral("-"));
     }
     return text;
 }
@@ -51,7 +52,10 @@ inline QString describeImage(const QImage &image)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (int y = 0; y < argb.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(argb.constScanLine(y)), argb.width() * 4));
-    return QStringLiteral("%1x%2 %3").arg(argb.width()).arg(argb.height()).arg(QString::fromLatin1(hash.result().toHex().left(12)));
+    return QStringLiteral("%1x%2 %3")
+        .arg(argb.width())
+        .arg(argb.height())
+        .arg(QString::fromLatin1(hash.result().toHex().left(12)));
 }
 
 inline QString describeObject(const ModelObject *o)
@@ -69,7 +73,8 @@ inline QString describeObject(const ModelObject *o)
              .arg(num(m.m11()), num(m.m12()), num(m.m21()), num(m.m22()), num(m.dx()), num(m.dy()));
     f << QStringLiteral("shadow %1 %2,%3 %4 %5")
              .arg(o->shadow())
-             .arg(len(o->shadowX()), len(o->shadowY()), num(o->shadowOpacity()), describeColor(o->shadowColorNode()));
+             .arg(len(o->shadowX()), len(o->shadowY()), num(o->shadowOpacity()),
+                 describeColor(o->shadowColorNode()));
     const WhiteInkSettings w = o->whiteInkSettings();
     f << QStringLiteral("white %1%2%3%4%5 %6 %7 %8")
              .arg(w.printCmyk)
@@ -108,8 +113,9 @@ inline QString describeObject(const ModelObject *o)
     if (!file.data().isEmpty() || file.isField())
         f << QStringLiteral("file %1[%2] image %3 svg %4")
                  .arg(file.isField() ? QStringLiteral("field") : QStringLiteral("name"), file.data(),
-                      describeImage(o->image()),
-                      QString::fromLatin1(QCryptographicHash::hash(o->svg(), QCryptographicHash::Sha1).toHex().left(12)));
+                     describeImage(o->image()),
+                     QString::fromLatin1(
+                         QCryptographicHash::hash(o->svg(), QCryptographicHash::Sha1).toHex().left(12)));
     return f.join(QLatin1String("; "));
 }
 
@@ -117,12 +123,15 @@ inline QStringList describe(const Model *model)
 {
     QStringList out;
     const Template *t = model->tmplate();
-    out << QStringLiteral("template %1 %2 page %3x%4").arg(t->brand(), t->part(), len(t->pageWidth()), len(t->pageHeight()));
+    out << QStringLiteral("template %1 %2 page %3x%4")
+               .arg(t->brand(), t->part(), len(t->pageWidth()), len(t->pageHeight()));
     if (const Frame *frame = t->frame())
-        out << QStringLiteral("frame %1x%2 labels %3").arg(len(frame->w()), len(frame->h())).arg(frame->nLabels());
+        out << QStringLiteral("frame %1x%2 labels %3")
+                   .arg(len(frame->w()), len(frame->h()))
+                   .arg(frame->nLabels());
     out << QStringLiteral("rotate %1").arg(model->rotate());
-    out << QStringLiteral("zones %1 %2 %3").arg(len(model->prepressBleed()), len(model->prepressMargin()),
-                                               len(model->prepressSafety()));
+    out << QStringLiteral("zones %1 %2 %3")
+               .arg(len(model->prepressBleed()), len(model->prepressMargin()), len(model->prepressSafety()));
     QList<int> ids = model->groupDisplayNames().keys();
     std::sort(ids.begin(), ids.end());
     for (int id : ids)
@@ -133,7 +142,7 @@ inline QStringList describe(const Model *model)
     for (const Variable &v : *model->constVariables())
         out << QStringLiteral("variable %1 %2 [%3] %4 [%5]")
                    .arg(Variable::typeToIdString(v.type()), v.name(), v.initialValue(),
-                        Variable::incrementToIdString(v.increment()), v.stepSize());
+                       Variable::incrementToIdString(v.increment()), v.stepSize());
     for (const ModelObject *object : model->objectList())
         out << describeObject(object);
     return out;

@@ -19,9 +19,9 @@
 
 #include <QBuffer>
 #include <QDomDocument>
-#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,7 +58,7 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 // The fixture project with its merge file, copied where the test may write.
 QString copyFixture(const QTemporaryDir &dir)
 {
-    for (const char *name : {"project.quorvel", "data.csv"})
+    for (const char *name : { "project.quorvel", "data.csv" })
         QFile::copy(FixtureDir + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name)));
     return dir.filePath(QStringLiteral("project.quorvel"));
 }
@@ -66,7 +66,8 @@ QString copyFixture(const QTemporaryDir &dir)
 QByteArray gzip(const QByteArray &data)
 {
     QProcess process;
-    process.start(QStringLiteral("gzip"), {QStringLiteral("-c"), QStringLiteral("-n"), QStringLiteral("-9")});
+    process.start(
+        QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-n"), QStringLiteral("-9") });
     process.write(data);
     process.closeWriteChannel();
     process.waitForFinished();
@@ -173,19 +174,21 @@ private slots:
 
         // Spot fill, field shadow, rotation matrix, white ink, lock and group on the box.
         QCOMPARE(describeObject(objects.at(0)),
-                 QStringLiteral("ModelBoxObject; at 10pt,12.5pt size 100ptx50pt; aspect 0 locked 1 visible 1 group 2; "
-                                "matrix 0.866025 0.5 -0.5 0.866025 0 0; shadow 1 2pt,3pt 0.4 field:ShadowColour; "
-                                "white 11010 85 0.5pt 0.25pt; line 1.5pt 0x336699ff fill 0xe4002bff "
-                                "spot[PANTONE 185 C|Pantone|#e4002b|80|overprint]"));
+            QStringLiteral(
+                "ModelBoxObject; at 10pt,12.5pt size 100ptx50pt; aspect 0 locked 1 visible 1 group 2; "
+                "matrix 0.866025 0.5 -0.5 0.866025 0 0; shadow 1 2pt,3pt 0.4 field:ShadowColour; "
+                "white 11010 85 0.5pt 0.25pt; line 1.5pt 0x336699ff fill 0xe4002bff "
+                "spot[PANTONE 185 C|Pantone|#e4002b|80|overprint]"));
         QCOMPARE(objects.at(1)->fillColorNode().key(), QStringLiteral("Colour"));
         QVERIFY(!objects.at(1)->isVisible());
         QCOMPARE(objects.at(2)->w().pt(), -150.0);
         QCOMPARE(formattest::describeImage(objects.at(3)->image()),
-                 formattest::describeImage(QImage(FixtureDir + QStringLiteral("/logo.png"))));
+            formattest::describeImage(QImage(FixtureDir + QStringLiteral("/logo.png"))));
         QVERIFY(objects.at(4)->svg().startsWith("<svg"));
         QVERIFY(objects.at(5)->filenameNode().isField());
         // The blank paragraph keeps its blanks; the last empty one keeps the final line break.
-        QCOMPARE(objects.at(6)->text(), QStringLiteral("Product: ${name}\n   \nBest before ${date:%d.%m.%Y}\n"));
+        QCOMPARE(
+            objects.at(6)->text(), QStringLiteral("Product: ${name}\n   \nBest before ${date:%d.%m.%Y}\n"));
         QCOMPARE(objects.at(6)->textColorNode().spotColor().name, QStringLiteral("Black C"));
         QCOMPARE(objects.at(7)->bcStyle().id(), QStringLiteral("code39"));
         QCOMPARE(objects.at(8)->bcStyle().backendId(), QStringLiteral("qrencode"));
@@ -211,7 +214,8 @@ private slots:
 
         // Only the gzip trailer cut off: the whole document came out, so it is read, with a warning.
         QVERIFY(writeAll(path, packed.left(packed.size() - 8)));
-        QTest::ignoreMessage(QtWarningMsg, "XmlLabelParser::gunzip: Compressed data is damaged or incomplete");
+        QTest::ignoreMessage(
+            QtWarningMsg, "XmlLabelParser::gunzip: Compressed data is damaged or incomplete");
         unpacked.reset(XmlLabelParser::readFile(path));
         QVERIFY(unpacked);
         QCOMPARE(describe(unpacked.get()), describe(plain.get()));
@@ -223,46 +227,57 @@ private slots:
         QTest::addColumn<QStringList>("messages"); // "%1" is the file's path; "re:" starts a pattern
 
         const QByteArray fixture = readAll(FixtureDir + QStringLiteral("/project.quorvel"));
-        QTest::newRow("missing file") << QByteArray("<missing>") << QStringList {"\"%1\" does not exist!"};
+        QTest::newRow("missing file") << QByteArray("<missing>") << QStringList { "\"%1\" does not exist!" };
         QTest::newRow("folder") << QByteArray("<folder>")
-                                << QStringList {"Error: Cannot read file \"%1\" : \"Is a directory\""};
+                                << QStringList { "Error: Cannot read file \"%1\" : \"Is a directory\"" };
         QTest::newRow("malformed XML")
             << QByteArray("<Quorvel-document version=\"4.0\">\n  <Objects>\n</Quorvel-document>\n")
-            << QStringList {"Error: Parse error at line  3 column  19 :  \"Opening and ending tag mismatch.\""};
-        QTest::newRow("empty file") << QByteArray()
-                                    << QStringList {"Error: Parse error at line  1 column  0 :  \"Premature end of document.\""};
+            << QStringList {
+                   "Error: Parse error at line  3 column  19 :  \"Opening and ending tag mismatch.\""
+               };
+        QTest::newRow("empty file")
+            << QByteArray()
+            << QStringList { "Error: Parse error at line  1 column  0 :  \"Premature end of document.\"" };
         QTest::newRow("wrong root") << QByteArray("<?xml version=\"1.0\"?>\n<Quorvel-templates/>\n")
-                                    << QStringList {"Error: Not a Quorvel-document file"};
+                                    << QStringList { "Error: Not a Quorvel-document file" };
         QTest::newRow("template without brand or part")
-            << QByteArray("<Quorvel-document version=\"4.0\"><Objects id=\"0\"><Object-box/></Objects>"
-                          "<Template part=\"X\" size=\"Other\" width=\"10pt\" height=\"10pt\"/></Quorvel-document>")
-            << QStringList {"Error: missing name or brand/part attributes.", "Unable to parse template"};
-        QTest::newRow("newer version") << QByteArray("<Quorvel-document version=\"4.1\"/>")
-                                       << QStringList {"Error: Label project version \"4.1\" is newer than this "
-                                                       "program reads (4.0)"};
-        QTest::newRow("much newer version") << QByteArray("<Quorvel-document version=\"10\"/>")
-                                            << QStringList {"Error: Label project version \"10\" is newer than "
-                                                            "this program reads (4.0)"};
-        QTest::newRow("unreadable version") << QByteArray("<Quorvel-document version=\"four\"/>")
-                                            << QStringList {"Error: Unknown label project version \"four\""};
+            << QByteArray(
+                   "<Quorvel-document version=\"4.0\"><Objects id=\"0\"><Object-box/></Objects>"
+                   "<Template part=\"X\" size=\"Other\" width=\"10pt\" height=\"10pt\"/></Quorvel-document>")
+            << QStringList { "Error: missing name or brand/part attributes.", "Unable to parse template" };
+        QTest::newRow("newer version")
+            << QByteArray("<Quorvel-document version=\"4.1\"/>")
+            << QStringList { "Error: Label project version \"4.1\" is newer than this "
+                             "program reads (4.0)" };
+        QTest::newRow("much newer version")
+            << QByteArray("<Quorvel-document version=\"10\"/>")
+            << QStringList { "Error: Label project version \"10\" is newer than "
+                             "this program reads (4.0)" };
+        QTest::newRow("unreadable version")
+            << QByteArray("<Quorvel-document version=\"four\"/>")
+            << QStringList { "Error: Unknown label project version \"four\"" };
         QTest::newRow("inflation bomb")
             << gzipZeros(XmlLabelParser::MaxInflatedSize + 1)
-            << QStringList {"Error: Compressed file \"%1\" inflates to more than 256 MiB; it is not read"};
-        QTest::newRow("truncated gzip") << gzip(fixture).left(1000)
-                                        << QStringList {"XmlLabelParser::gunzip: Compressed data is damaged or "
-                                                        "incomplete",
-                                                        "re:^Error: Parse error at line .*$"};
-        QTest::newRow("gzip magic only") << QByteArray("\x1f\x8b<Quorvel-document version=\"4.0\"/>")
-                                         << QStringList {"XmlLabelParser::gunzip: Compressed data is damaged or "
-                                                         "incomplete",
-                                                         "Error: Parse error at line  1 column  0 :  \"Premature end of document.\""};
-        QTest::newRow("gzip header cut") << QByteArray("\x1f\x8b\x08\x00", 4)
-                                         << QStringList {"XmlLabelParser::gunzip: Input data is truncated",
-                                                         "Error: Parse error at line  1 column  0 :  \"Premature end of document.\""};
+            << QStringList { "Error: Compressed file \"%1\" inflates to more than 256 MiB; it is not read" };
+        QTest::newRow("truncated gzip")
+            << gzip(fixture).left(1000)
+            << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
+                             "incomplete",
+                   "re:^Error: Parse error at line .*$" };
+        QTest::newRow("gzip magic only")
+            << QByteArray("\x1f\x8b<Quorvel-document version=\"4.0\"/>")
+            << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
+                             "incomplete",
+                   "Error: Parse error at line  1 column  0 :  \"Premature end of document.\"" };
+        QTest::newRow("gzip header cut")
+            << QByteArray("\x1f\x8b\x08\x00", 4)
+            << QStringList { "XmlLabelParser::gunzip: Input data is truncated",
+                   "Error: Parse error at line  1 column  0 :  \"Premature end of document.\"" };
         // Not the gzip magic: read as XML, where the control character is an error.
-        QTest::newRow("0x1f then XML") << QByteArray("\x1f<Quorvel-document version=\"4.0\"/>")
-                                       << QStringList {"Error: Parse error at line  1 column  1 :  \"Start tag "
-                                                       "expected.\""};
+        QTest::newRow("0x1f then XML")
+            << QByteArray("\x1f<Quorvel-document version=\"4.0\"/>")
+            << QStringList { "Error: Parse error at line  1 column  1 :  \"Start tag "
+                             "expected.\"" };
     }
 
     void readFailures()
@@ -280,7 +295,8 @@ private slots:
             if (message.startsWith(QLatin1String("re:")))
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message.mid(3)));
             else
-                QTest::ignoreMessage(QtWarningMsg, QString(message).replace(QLatin1String("%1"), path).toUtf8().constData());
+                QTest::ignoreMessage(
+                    QtWarningMsg, QString(message).replace(QLatin1String("%1"), path).toUtf8().constData());
         }
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QCOMPARE(XmlLabelParser::readFile(path), nullptr);
@@ -309,17 +325,19 @@ private slots:
             image.save(&buffer, "PNG");
             return QString::fromLatin1(bytes.toBase64());
         };
-        const QString xml = QStringLiteral(
-            "<Data><File name=\"a.png\">%1</File><File name=\"b.png\">%1</File><File name=\"./a.png\">%2</File>"
-            "<File name=\"bad.png\">bm90IGEgcG5n</File><File name=\"b.png\" mimetype=\"image/svg+xml\">&lt;svg/&gt;</File>"
-            "</Data>").arg(png(Qt::red), png(Qt::blue));
+        const QString xml = QStringLiteral("<Data><File name=\"a.png\">%1</File><File "
+                                           "name=\"b.png\">%1</File><File name=\"./a.png\">%2</File>"
+                                           "<File name=\"bad.png\">bm90IGEgcG5n</File><File name=\"b.png\" "
+                                           "mimetype=\"image/svg+xml\">&lt;svg/&gt;</File>"
+                                           "</Data>")
+                                .arg(png(Qt::red), png(Qt::blue));
         const std::unique_ptr<Model> model = newModel();
         DataCache data;
         XmlLabelParser::parseDataNode(element(xml), model.get(), data);
         const QString a = QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("a.png")));
         const QString b = QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("b.png")));
         const QString bad = QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("bad.png")));
-        QCOMPARE(data.imageNames(), (QStringList {a, b, bad}));
+        QCOMPARE(data.imageNames(), (QStringList { a, b, bad }));
         QCOMPARE(data.getImage(a).pixelColor(0, 0), QColor(Qt::blue));
         QCOMPARE(data.getImage(b).pixelColor(0, 0), QColor(Qt::red));
         QVERIFY(data.hasImage(bad) && data.getImage(bad).isNull());
@@ -334,7 +352,7 @@ private slots:
         QTest::addColumn<QString>("warning");
 
         const auto row = [](const char *name, const char *xml, const char *probe, const char *expected,
-                            const char *warning = "") {
+                             const char *warning = "") {
             QTest::newRow(name) << QString::fromUtf8(xml) << QString::fromLatin1(probe)
                                 << QString::fromUtf8(expected) << QString::fromUtf8(warning);
         };
@@ -369,38 +387,48 @@ private slots:
         row("octal colour", "<Object-box line_color=\"0377\"/>", "line", "0x000000ff");
         row("bad colour", "<Object-box line_color=\"red\"/>", "line", "0x000000ff",
             "Error: bad unsigned integer value in attribute  \"Object-box\" : \"line_color\" = \"red\"");
-        row("empty field key", "<Object-box fill_color=\"0xffffffff\" fill_color_field=\"\"/>", "fill", "0xffffffff");
+        row("empty field key", "<Object-box fill_color=\"0xffffffff\" fill_color_field=\"\"/>", "fill",
+            "0xffffffff");
         row("field colour", "<Object-box fill_color_field=\"Colour\"/>", "fill", "field:Colour");
         row("empty shadow field", "<Object-box shadow_color_field=\"\"/>", "shadowColor", "0x000000ff");
         row("empty image field", "<Object-image src_field=\"\"/>", "file", "name[]");
         row("empty barcode data", "<Object-barcode data=\"\"/>", "barcode", "|code39 data []");
-        row("blank spot name", "<Object-box fill_color=\"0xff\" fill_color_spot_name=\"   \"/>", "fill", "0x000000ff");
-        row("spot without library and alternate", "<Object-box fill_color=\"0x336699ff\" fill_color_spot_name=\" Ink \"/>",
-            "fill", "0x336699ff spot[Ink|User|#336699|100|-]");
-        row("spot with empty library", "<Object-box fill_color_spot_name=\"Ink\" fill_color_spot_library=\"\"/>",
-            "fill", "0x000000ff spot[Ink||#000000|100|-]");
-        row("spot with bad alternate", "<Object-box fill_color_spot_name=\"Ink\" fill_color_spot_alternate=\"nope\"/>",
-            "fill", "0x000000ff");
+        row("blank spot name", "<Object-box fill_color=\"0xff\" fill_color_spot_name=\"   \"/>", "fill",
+            "0x000000ff");
+        row("spot without library and alternate",
+            "<Object-box fill_color=\"0x336699ff\" fill_color_spot_name=\" Ink \"/>", "fill",
+            "0x336699ff spot[Ink|User|#336699|100|-]");
+        row("spot with empty library",
+            "<Object-box fill_color_spot_name=\"Ink\" fill_color_spot_library=\"\"/>", "fill",
+            "0x000000ff spot[Ink||#000000|100|-]");
+        row("spot with bad alternate",
+            "<Object-box fill_color_spot_name=\"Ink\" fill_color_spot_alternate=\"nope\"/>", "fill",
+            "0x000000ff");
         row("white ink in millimetres", "<Object-box white_spread=\"1mm\" white_density=\"50\"/>", "white",
             "white 10000 50 2.83465pt 0pt");
-        row("built-in style", "<Object-barcode backend=\"\" style=\"ean-13\"/>", "barcode", "|ean-13 data []");
+        row("built-in style", "<Object-barcode backend=\"\" style=\"ean-13\"/>", "barcode",
+            "|ean-13 data []");
         row("qrencode style", "<Object-barcode backend=\"qrencode\" style=\"qrcode\"/>", "barcode",
             "qrencode|qrcode data []");
         // A style this build lacks keeps its ids, so the next save writes them back.
-        row("unknown zint style", "<Object-barcode backend=\"zint\" style=\"nosuchcode\" data=\"12\"/>", "barcode",
-            "zint|nosuchcode data [12]", "re:^Invalid barcode style .*");
-        row("unknown backend", "<Object-barcode backend=\"Zint\" style=\"code128\"/>", "barcode", "Zint|code128 data []",
-            "re:^Invalid barcode style .*");
+        row("unknown zint style", "<Object-barcode backend=\"zint\" style=\"nosuchcode\" data=\"12\"/>",
+            "barcode", "zint|nosuchcode data [12]", "re:^Invalid barcode style .*");
+        row("unknown backend", "<Object-barcode backend=\"Zint\" style=\"code128\"/>", "barcode",
+            "Zint|code128 data []", "re:^Invalid barcode style .*");
         row("barcode flags default on", "<Object-barcode/>", "barcodeFlags", "111");
         row("barcode ignores shadow", "<Object-barcode shadow=\"true\" shadow_x=\"5pt\"/>", "shadow", "0");
         row("empty box", "<Object-box/>", "all",
-            "ModelBoxObject; at 0pt,0pt size 0ptx0pt; aspect 0 locked 0 visible 1 group 0; matrix 1 0 0 1 0 0; "
+            "ModelBoxObject; at 0pt,0pt size 0ptx0pt; aspect 0 locked 0 visible 1 group 0; matrix 1 0 0 1 0 "
+            "0; "
             "shadow 0 0pt,0pt 1 0x000000ff; white 10000 100 0pt 0pt; line 1pt 0x000000ff fill 0x000000ff");
         row("empty text", "<Object-text/>", "all",
-            "ModelTextObject; at 0pt,0pt size 0ptx0pt; aspect 0 locked 0 visible 1 group 0; matrix 1 0 0 1 0 0; "
-            "shadow 0 0pt,0pt 1 0x000000ff; white 10000 100 0pt 0pt; line 0pt 0x00000000 fill 0x00000000; text []; "
+            "ModelTextObject; at 0pt,0pt size 0ptx0pt; aspect 0 locked 0 visible 1 group 0; matrix 1 0 0 1 0 "
+            "0; "
+            "shadow 0 0pt,0pt 1 0x000000ff; white 10000 100 0pt 0pt; line 0pt 0x00000000 fill 0x00000000; "
+            "text []; "
             "font Sans 10 w400 i0 u0 0x000000ff; align 1 32 wrap 1 spacing 1 shrink 0");
-        row("paragraphs", "<Object-text><p>A</p><!-- note --><p>B</p><p> </p><p/></Object-text>", "text", "A\nB\n \n");
+        row("paragraphs", "<Object-text><p>A</p><!-- note --><p>B</p><p> </p><p/></Object-text>", "text",
+            "A\nB\n \n");
         row("upper-case P", "<Object-text><p>A</p><P>B</P><p>C</p></Object-text>", "text", "A\nC",
             "Unexpected \"Object-text\" child: \"P\"");
         row("text outside paragraphs", "<Object-text>stray<p>A</p></Object-text>", "text", "A",
@@ -440,32 +468,39 @@ private slots:
 
         const ModelObject *o = object.get();
         const QMap<QString, std::function<QString()>> probes {
-            {"x", [o] { return formattest::len(o->x0()); }},
-            {"w", [o] { return formattest::len(o->w()); }},
-            {"visible", [o] { return QString::number(o->isVisible()); }},
-            {"locked", [o] { return QString::number(o->isLocked()); }},
-            {"group", [o] { return QString::number(o->groupId()); }},
-            {"weight", [o] { return QString::number(int(o->fontWeight())); }},
-            {"align", [o] { return QString::number(int(o->textHAlign())); }},
-            {"wrap", [o] { return QString::number(int(o->textWrapMode())); }},
-            {"fontSize", [o] { return formattest::num(o->fontSize()); }},
-            {"line", [o] { return formattest::describeColor(o->lineColorNode()); }},
-            {"fill", [o] { return formattest::describeColor(o->fillColorNode()); }},
-            {"shadowColor", [o] { return formattest::describeColor(o->shadowColorNode()); }},
-            {"shadow", [o] { return QString::number(o->shadow()); }},
-            {"file", [o] {
-                 return QStringLiteral("%1[%2]").arg(o->filenameNode().isField() ? "field" : "name",
-                                                     o->filenameNode().data());
-             }},
-            {"barcode", [o] {
-                 return QStringLiteral("%1|%2 data [%3]").arg(o->bcStyle().backendId(), o->bcStyle().id(), o->bcData());
-             }},
-            {"barcodeFlags", [o] {
-                 return QStringLiteral("%1%2%3").arg(o->bcTextFlag()).arg(o->bcChecksumFlag()).arg(o->bcQuietZoneFlag());
-             }},
-            {"white", [o] { return describeObject(o).section(QLatin1String("; "), 5, 5); }},
-            {"text", [o] { return o->text(); }},
-            {"all", [o] { return describeObject(o); }},
+            { "x", [o] { return formattest::len(o->x0()); } },
+            { "w", [o] { return formattest::len(o->w()); } },
+            { "visible", [o] { return QString::number(o->isVisible()); } },
+            { "locked", [o] { return QString::number(o->isLocked()); } },
+            { "group", [o] { return QString::number(o->groupId()); } },
+            { "weight", [o] { return QString::number(int(o->fontWeight())); } },
+            { "align", [o] { return QString::number(int(o->textHAlign())); } },
+            { "wrap", [o] { return QString::number(int(o->textWrapMode())); } },
+            { "fontSize", [o] { return formattest::num(o->fontSize()); } },
+            { "line", [o] { return formattest::describeColor(o->lineColorNode()); } },
+            { "fill", [o] { return formattest::describeColor(o->fillColorNode()); } },
+            { "shadowColor", [o] { return formattest::describeColor(o->shadowColorNode()); } },
+            { "shadow", [o] { return QString::number(o->shadow()); } },
+            { "file",
+                [o] {
+                    return QStringLiteral("%1[%2]").arg(
+                        o->filenameNode().isField() ? "field" : "name", o->filenameNode().data());
+                } },
+            { "barcode",
+                [o] {
+                    return QStringLiteral("%1|%2 data [%3]")
+                        .arg(o->bcStyle().backendId(), o->bcStyle().id(), o->bcData());
+                } },
+            { "barcodeFlags",
+                [o] {
+                    return QStringLiteral("%1%2%3")
+                        .arg(o->bcTextFlag())
+                        .arg(o->bcChecksumFlag())
+                        .arg(o->bcQuietZoneFlag());
+                } },
+            { "white", [o] { return describeObject(o).section(QLatin1String("; "), 5, 5); } },
+            { "text", [o] { return o->text(); } },
+            { "all", [o] { return describeObject(o); } },
         };
         QVERIFY2(probes.contains(probe), qPrintable(probe));
         QCOMPARE(probes.value(probe)(), expected);
@@ -473,7 +508,8 @@ private slots:
 
     void unknownBarcodeStyleIsWrittenBack()
     {
-        const QDomElement node = element(QStringLiteral("<Object-barcode backend=\"zint\" style=\"nosuchcode\"/>"));
+        const QDomElement node
+            = element(QStringLiteral("<Object-barcode backend=\"zint\" style=\"nosuchcode\"/>"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Invalid barcode style .*")));
         std::unique_ptr<ModelObject> barcode(XmlLabelParser::parseObjectBarcodeNode(node));
         QDomDocument doc;
@@ -498,11 +534,12 @@ private slots:
         QVERIFY(QFile::copy(FixtureDir + QStringLiteral("/data.csv"), csv));
 
         std::unique_ptr<Model> model = newModel();
-        for (const QString &file : {logo, side})
-            model->addObject(new ModelImageObject(Distance::pt(0), Distance::pt(0), Distance::pt(40), Distance::pt(30),
-                                                  true, TextNode(false, file), QTransform(), false, Distance(),
-                                                  Distance(), 1.0, ColorNode()));
-        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        for (const QString &file : { logo, side })
+            model->addObject(new ModelImageObject(Distance::pt(0), Distance::pt(0), Distance::pt(40),
+                Distance::pt(30), true, TextNode(false, file), QTransform(), false, Distance(), Distance(),
+                1.0, ColorNode()));
+        quorvel::merge::Merge *merge
+            = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
         merge->setSource(csv);
         model->setMerge(merge);
 
@@ -511,26 +548,28 @@ private slots:
             XmlLabelParser::parseXml(readAll(path), doc);
             const QDomElement root = doc.documentElement();
             QStringList out;
-            for (QDomElement e = root.firstChildElement(QStringLiteral("Objects")).firstChildElement(); !e.isNull();
-                 e = e.nextSiblingElement())
+            for (QDomElement e = root.firstChildElement(QStringLiteral("Objects")).firstChildElement();
+                 !e.isNull(); e = e.nextSiblingElement())
                 out << QStringLiteral("src ") + e.attribute(QStringLiteral("src"));
-            for (QDomElement e = root.firstChildElement(QStringLiteral("Data")).firstChildElement(); !e.isNull();
-                 e = e.nextSiblingElement())
+            for (QDomElement e = root.firstChildElement(QStringLiteral("Data")).firstChildElement();
+                 !e.isNull(); e = e.nextSiblingElement())
                 out << QStringLiteral("file ") + e.attribute(QStringLiteral("name"));
-            out << QStringLiteral("merge ") + root.firstChildElement(QStringLiteral("Merge")).attribute(QStringLiteral("src"));
+            out << QStringLiteral("merge ")
+                    + root.firstChildElement(QStringLiteral("Merge")).attribute(QStringLiteral("src"));
             return out;
         };
 
         const QString first = root.filePath(QStringLiteral("proj/label.quorvel"));
         QVERIFY(XmlLabelVidavav::writeFile(model.get(), first));
-        QCOMPARE(written(first), (QStringList {"src img/logo.png", "src " + side, "file " + side,
-                                               "file img/logo.png", "merge data.csv"}));
+        QCOMPARE(written(first),
+            (QStringList {
+                "src img/logo.png", "src " + side, "file " + side, "file img/logo.png", "merge data.csv" }));
 
         // Saved into the other folder, the names follow the new folder.
         const QString second = root.filePath(QStringLiteral("other/label.quorvel"));
         QVERIFY(XmlLabelVidavav::writeFile(model.get(), second));
         QCOMPARE(written(second),
-                 (QStringList {"src " + logo, "src side.png", "file side.png", "file " + logo, "merge " + csv}));
+            (QStringList { "src " + logo, "src side.png", "file side.png", "file " + logo, "merge " + csv }));
 
         std::unique_ptr<Model> back(XmlLabelParser::readFile(second));
         QVERIFY(back);
@@ -557,7 +596,8 @@ private slots:
         QVERIFY(written);
         QCOMPARE(model->fileName(), canonical);
 
-        std::unique_ptr<Model> back(XmlLabelParser::readFile(root.filePath(QStringLiteral("link/label.quorvel"))));
+        std::unique_ptr<Model> back(
+            XmlLabelParser::readFile(root.filePath(QStringLiteral("link/label.quorvel"))));
         QVERIFY(back);
         QCOMPARE(back->fileName(), canonical);
     }
@@ -567,7 +607,8 @@ private slots:
         // As the batch renderer reads "-": a pipe has no canonical name and keeps the one given.
         int fds[2];
         QCOMPARE(::pipe(fds), 0);
-        const QByteArray bytes("<Quorvel-document version=\"4.0\"><Objects rotate=\"true\"/></Quorvel-document>");
+        const QByteArray bytes(
+            "<Quorvel-document version=\"4.0\"><Objects rotate=\"true\"/></Quorvel-document>");
         QCOMPARE(::write(fds[1], bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
         ::close(fds[1]);
         const QString name = QStringLiteral("/proc/self/fd/%1").arg(fds[0]);
@@ -582,7 +623,8 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only folder") << QStringLiteral("read-only") << QStringLiteral("Permission denied");
+        QTest::newRow("read-only folder")
+            << QStringLiteral("read-only") << QStringLiteral("Permission denied");
         // The file size limit fails the write half way, as a full disk does.
         QTest::newRow("disk full") << QStringLiteral("full") << QStringLiteral("File too large");
     }
@@ -592,7 +634,8 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(
+            dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
         const QString folder = dir.filePath(QStringLiteral("shop"));
         QVERIFY(QDir().mkdir(folder));
         const QString path = folder + QStringLiteral("/label.quorvel");
@@ -606,9 +649,11 @@ private slots:
 
         QString error;
         bool written = true;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file .*")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file .*")));
         if (failure == QLatin1String("read-only")) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            QFile::setPermissions(
+                folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
             // Root writes anywhere: act as an ordinary user for the write.
             const bool dropped = ::geteuid() == 0;
             if (dropped && ::seteuid(65534) != 0)
@@ -631,7 +676,7 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(error, QStringLiteral("Cannot write file %1: %2").arg(path, reason));
         QCOMPARE(readAll(path), previous);
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("label.quorvel")});
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("label.quorvel") });
         QVERIFY(model->isModified());
         QCOMPARE(model->fileName(), fileName);
     }
@@ -645,10 +690,11 @@ private slots:
         const QByteArray previous = readAll(path);
 
         // A GS1 group separator typed into the data: XML 1.0 has no way to store it.
-        model->addObject(new ModelBarcodeObject(Distance::pt(0), Distance::pt(0), Distance::pt(100), Distance::pt(40),
-                                                false, quorvel::barcode::Backends::defaultStyle(), true, true,
-                                                QStringLiteral("(01)1\x1d(10)2"), ColorNode(), QTransform()));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file .*U\\+001D.*")));
+        model->addObject(new ModelBarcodeObject(Distance::pt(0), Distance::pt(0), Distance::pt(100),
+            Distance::pt(40), false, quorvel::barcode::Backends::defaultStyle(), true, true,
+            QStringLiteral("(01)1\x1d(10)2"), ColorNode(), QTransform()));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file .*U\\+001D.*")));
         QString error;
         QVERIFY(!XmlLabelVidavav::writeFile(model.get(), path, &error));
         QVERIFY2(error.contains(QLatin1String("U+001D in Object-barcode:data")), qPrintable(error));
@@ -680,22 +726,25 @@ private slots:
     void clipboardStreamEdges()
     {
         const std::unique_ptr<Model> model = newModel();
-        const QByteArray twoLists = "<Quorvel-objects><Objects><Object-box x=\"1pt\"/><Object-box x=\"2pt\"/></Objects>"
-                                    "<Objects><Object-line x=\"3pt\"/></Objects></Quorvel-objects>";
+        const QByteArray twoLists
+            = "<Quorvel-objects><Objects><Object-box x=\"1pt\"/><Object-box x=\"2pt\"/></Objects>"
+              "<Objects><Object-line x=\"3pt\"/></Objects></Quorvel-objects>";
         QList<ModelObject *> objects = XmlLabelParser::deserializeObjects(twoLists, model.get());
         QCOMPARE(objects.size(), 1);
         QCOMPARE(objects.first()->x0().pt(), 3.0);
         qDeleteAll(objects);
 
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        QVERIFY(XmlLabelParser::deserializeObjects("<Quorvel-objects><Objects/></Quorvel-objects>", model.get())
-                    .isEmpty());
+        QVERIFY(
+            XmlLabelParser::deserializeObjects("<Quorvel-objects><Objects/></Quorvel-objects>", model.get())
+                .isEmpty());
 
         QTest::ignoreMessage(QtWarningMsg, "Error: Not a Quorvel-objects stream");
-        QVERIFY(XmlLabelParser::deserializeObjects(readAll(FixtureDir + QStringLiteral("/project.quorvel")),
-                                                   model.get())
+        QVERIFY(XmlLabelParser::deserializeObjects(
+            readAll(FixtureDir + QStringLiteral("/project.quorvel")), model.get())
                     .isEmpty());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Parse error at line  1 .*")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Parse error at line  1 .*")));
         QVERIFY(XmlLabelParser::deserializeObjects("<Quorvel-objects>", model.get()).isEmpty());
     }
 };

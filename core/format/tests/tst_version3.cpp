@@ -40,7 +40,7 @@ QByteArray readAll(const QString &path)
 QString copyFixture(const QTemporaryDir &dir)
 {
     QDir(dir.path()).mkdir(QStringLiteral("photos"));
-    for (const char *name : {"project3.quorvel", "data.csv", "photos/side.png"})
+    for (const char *name : { "project3.quorvel", "data.csv", "photos/side.png" })
         QFile::copy(FixtureDir + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name)));
     return dir.filePath(QStringLiteral("project3.quorvel"));
 }
@@ -62,7 +62,7 @@ std::unique_ptr<Model> read(const QByteArray &xml)
 QByteArray pixdata(qint32 magic, qint32 type, qint32 rowstride, qint32 width, qint32 height, int payload)
 {
     QByteArray out(24, '\0');
-    const qint32 fields[] = {magic, 24 + payload, type, rowstride, width, height};
+    const qint32 fields[] = { magic, 24 + payload, type, rowstride, width, height };
     for (int i = 0; i < 6; ++i)
         qToBigEndian(fields[i], out.data() + 4 * i);
     out.append(QByteArray(payload, '\x7f'));
@@ -127,18 +127,21 @@ private slots:
         QCOMPARE(o.at(4)->y0().pt(), 57.0);
         QCOMPARE(o.at(4)->size(), o.at(4)->naturalSize());
 
-        QCOMPARE(describeImage(o.at(5)->image()), describeImage(QImage(FixtureDir + QStringLiteral("/rgb3x2.png"))));
+        QCOMPARE(describeImage(o.at(5)->image()),
+            describeImage(QImage(FixtureDir + QStringLiteral("/rgb3x2.png"))));
         QCOMPARE(o.at(5)->filenameNode().data(), QStringLiteral("rgb.png"));
-        QCOMPARE(describeImage(o.at(6)->image()), describeImage(QImage(FixtureDir + QStringLiteral("/rgba2x2.png"))));
+        QCOMPARE(describeImage(o.at(6)->image()),
+            describeImage(QImage(FixtureDir + QStringLiteral("/rgba2x2.png"))));
         QVERIFY(o.at(7)->svg().contains("<circle"));
         QVERIFY(o.at(8)->filenameNode().isField());
         QCOMPARE(o.at(8)->filenameNode().data(), QStringLiteral("photo"));
         // Not embedded: read from the project's folder, whatever the current folder is.
         QCOMPARE(o.at(9)->filenameNode().data(), QStringLiteral("photos/side.png"));
-        QCOMPARE(describeImage(o.at(9)->image()), describeImage(QImage(FixtureDir + QStringLiteral("/photos/side.png"))));
+        QCOMPARE(describeImage(o.at(9)->image()),
+            describeImage(QImage(FixtureDir + QStringLiteral("/photos/side.png"))));
 
-        const QStringList barcodes {"|ean-13 [123456789012] 1 1 1", "|datamatrix [DM-1] 1 1 1",
-                                    "qrencode|qrcode [${url}] 0 1 0"};
+        const QStringList barcodes { "|ean-13 [123456789012] 1 1 1", "|datamatrix [DM-1] 1 1 1",
+            "qrencode|qrcode [${url}] 0 1 0" };
         for (int i = 0; i < barcodes.size(); ++i) {
             const ModelObject *b = o.at(10 + i);
             QCOMPARE(QStringLiteral("%1|%2 [%3] %4 %5 %6")
@@ -146,7 +149,7 @@ private slots:
                          .arg(b->bcTextFlag())
                          .arg(b->bcChecksumFlag())
                          .arg(b->bcQuietZoneFlag()),
-                     barcodes.at(i));
+                barcodes.at(i));
         }
     }
 
@@ -183,11 +186,13 @@ private slots:
         // Span text is read only by the version-3 reader, "p" text only by the current one.
         const QString objects = QStringLiteral("<Objects><Object-text><Span>span</Span><p>p</p></Object-text>"
                                                "</Objects></Quorvel-document>");
-        QTest::ignoreMessage(QtWarningMsg, readAsVersion3 ? "Unexpected \"Object-text\" child: \"p\""
-                                                          : "Unexpected \"Object-text\" child: \"Span\"");
+        QTest::ignoreMessage(QtWarningMsg,
+            readAsVersion3 ? "Unexpected \"Object-text\" child: \"p\""
+                           : "Unexpected \"Object-text\" child: \"Span\"");
         std::unique_ptr<Model> model = read((root + objects).toUtf8());
         QVERIFY(model);
-        QCOMPARE(model->objectList().first()->text(), readAsVersion3 ? QStringLiteral("span") : QStringLiteral("p"));
+        QCOMPARE(model->objectList().first()->text(),
+            readAsVersion3 ? QStringLiteral("span") : QStringLiteral("p"));
     }
 
     void marginOffset_data()
@@ -207,9 +212,9 @@ private slots:
         QFETCH(QString, valign);
         QFETCH(double, y);
         QFETCH(int, alignment);
-        std::unique_ptr<Model> model =
-            read(document(QStringLiteral("<Object-text y=\"10pt\" w=\"50pt\" h=\"20pt\" %1><Span>x</Span></Object-text>")
-                              .arg(valign)));
+        std::unique_ptr<Model> model = read(document(
+            QStringLiteral("<Object-text y=\"10pt\" w=\"50pt\" h=\"20pt\" %1><Span>x</Span></Object-text>")
+                .arg(valign)));
         QCOMPARE(model->objectList().first()->y0().pt(), y);
         QCOMPARE(int(model->objectList().first()->textVAlign()), alignment);
     }
@@ -218,15 +223,24 @@ private slots:
     {
         QTest::addColumn<QString>("spans");
         QTest::addColumn<QString>("text");
-        QTest::newRow("two spans") << "<Span>Hello</Span><Span>World</Span>" << "Hello\nWorld";
-        QTest::newRow("NL") << "<Span>A<NL/>B</Span>" << "A\nB";
-        QTest::newRow("field") << "<Span>SKU: <Field name=\"sku\"/></Span>" << "SKU: ${sku}";
-        QTest::newRow("blank between fields") << "<Span><Field name=\"a\"/> <Field name=\"b\"/></Span>" << "${a} ${b}";
-        QTest::newRow("empty span after first") << "<Span>A</Span><Span/>" << "A\n";
-        QTest::newRow("other span child") << "<Span>A<b>x</b>B</Span>" << "AB";
-        QTest::newRow("no-break space") << "<Span>1\u00a0kg</Span>" << "1 kg";
-        QTest::newRow("comment between spans") << "<Span>A</Span><!-- c --><Span>B</Span>" << "A\nB";
-        QTest::newRow("no span") << "" << "";
+        QTest::newRow("two spans") << "<Span>Hello</Span><Span>World</Span>"
+                                   << "Hello\nWorld";
+        QTest::newRow("NL") << "<Span>A<NL/>B</Span>"
+                            << "A\nB";
+        QTest::newRow("field") << "<Span>SKU: <Field name=\"sku\"/></Span>"
+                               << "SKU: ${sku}";
+        QTest::newRow("blank between fields") << "<Span><Field name=\"a\"/> <Field name=\"b\"/></Span>"
+                                              << "${a} ${b}";
+        QTest::newRow("empty span after first") << "<Span>A</Span><Span/>"
+                                                << "A\n";
+        QTest::newRow("other span child") << "<Span>A<b>x</b>B</Span>"
+                                          << "AB";
+        QTest::newRow("no-break space") << "<Span>1\u00a0kg</Span>"
+                                        << "1 kg";
+        QTest::newRow("comment between spans") << "<Span>A</Span><!-- c --><Span>B</Span>"
+                                               << "A\nB";
+        QTest::newRow("no span") << ""
+                                 << "";
     }
 
     void spans()
@@ -234,16 +248,17 @@ private slots:
         QFETCH(QString, spans);
         QFETCH(QString, text);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        std::unique_ptr<Model> model =
-            read(document(QStringLiteral("<Object-text w=\"100pt\" h=\"20pt\">%1</Object-text>").arg(spans)));
+        std::unique_ptr<Model> model = read(
+            document(QStringLiteral("<Object-text w=\"100pt\" h=\"20pt\">%1</Object-text>").arg(spans)));
         QCOMPARE(model->objectList().first()->text(), text);
     }
 
     void fontOfTheLastSpan()
     {
-        std::unique_ptr<Model> model = read(document(QStringLiteral(
-            "<Object-text w=\"100pt\" h=\"20pt\"><Span font_size=\"24\" font_weight=\"Bold\" color=\"0xff0000ff\">"
-            "A</Span><Span font_weight=\"bold\">B</Span></Object-text>")));
+        std::unique_ptr<Model> model
+            = read(document(QStringLiteral("<Object-text w=\"100pt\" h=\"20pt\"><Span font_size=\"24\" "
+                                           "font_weight=\"Bold\" color=\"0xff0000ff\">"
+                                           "A</Span><Span font_weight=\"bold\">B</Span></Object-text>")));
         const ModelObject *text = model->objectList().first();
         QCOMPARE(text->fontSize(), 10.0);
         QCOMPARE(text->fontWeight(), QFont::Normal); // lower-case "bold" is no weight word
@@ -259,9 +274,9 @@ private slots:
             "<Object-text w=\"80pt\" h=\"30pt\"><Span font_size=\"12\">Natural size</Span></Object-text>")));
         const QList<ModelObject *> &o = model->objectList();
         ModelTextObject reference(Distance::pt(0), Distance::pt(0), Distance::pt(80), Distance::pt(30), false,
-                                  QStringLiteral("Natural size"), QStringLiteral("Sans"), 12, QFont::Normal, false,
-                                  false, ColorNode(), Qt::AlignLeft, Qt::AlignTop, QTextOption::WordWrap, 1.0, false,
-                                  QTransform(), false, Distance(), Distance(), 1.0, ColorNode());
+            QStringLiteral("Natural size"), QStringLiteral("Sans"), 12, QFont::Normal, false, false,
+            ColorNode(), Qt::AlignLeft, Qt::AlignTop, QTextOption::WordWrap, 1.0, false, QTransform(), false,
+            Distance(), Distance(), 1.0, ColorNode());
         const Size natural = reference.naturalSize();
         QVERIFY(natural.w().pt() > 0 && natural.h().pt() > 0);
         QCOMPARE(o.at(0)->size(), natural);
@@ -274,17 +289,26 @@ private slots:
     {
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("built-in") << "backend=\"built-in\" style=\"EAN-13\" data=\"1\"" << "|ean-13 [1]";
-        QTest::newRow("libiec16022") << "backend=\"libiec16022\" style=\"anything\" data=\"1\"" << "|datamatrix [1]";
-        QTest::newRow("libqrencode") << "backend=\"libqrencode\" style=\"x\" data=\"1\"" << "qrencode|qrcode [1]";
-        QTest::newRow("zint") << "backend=\"zint\" style=\"Code128\" data=\"1\"" << "zint|code128 [1]";
-        QTest::newRow("field data") << "backend=\"built-in\" style=\"code39\" field=\"sku\"" << "|code39 [${sku}]";
-        QTest::newRow("data wins over field") << "backend=\"built-in\" style=\"code39\" data=\"7\" field=\"sku\""
-                                              << "|code39 [7]";
-        QTest::newRow("neither data nor field") << "backend=\"built-in\" style=\"code39\"" << "|code39 [${}]";
-        QTest::newRow("no style") << "" << "|code39 [${}]";
+        QTest::newRow("built-in") << "backend=\"built-in\" style=\"EAN-13\" data=\"1\""
+                                  << "|ean-13 [1]";
+        QTest::newRow("libiec16022") << "backend=\"libiec16022\" style=\"anything\" data=\"1\""
+                                     << "|datamatrix [1]";
+        QTest::newRow("libqrencode") << "backend=\"libqrencode\" style=\"x\" data=\"1\""
+                                     << "qrencode|qrcode [1]";
+        QTest::newRow("zint") << "backend=\"zint\" style=\"Code128\" data=\"1\""
+                              << "zint|code128 [1]";
+        QTest::newRow("field data") << "backend=\"built-in\" style=\"code39\" field=\"sku\""
+                                    << "|code39 [${sku}]";
+        QTest::newRow("data wins over field")
+            << "backend=\"built-in\" style=\"code39\" data=\"7\" field=\"sku\""
+            << "|code39 [7]";
+        QTest::newRow("neither data nor field") << "backend=\"built-in\" style=\"code39\""
+                                                << "|code39 [${}]";
+        QTest::newRow("no style") << ""
+                                  << "|code39 [${}]";
         // A backend this build does not know keeps the ids it was written with.
-        QTest::newRow("unknown backend") << "backend=\"Zint\" style=\"Code128\" data=\"1\"" << "Zint|code128 [1]";
+        QTest::newRow("unknown backend") << "backend=\"Zint\" style=\"Code128\" data=\"1\""
+                                         << "Zint|code128 [1]";
     }
 
     void barcodeBackends()
@@ -292,10 +316,12 @@ private slots:
         QFETCH(QString, attributes);
         QFETCH(QString, expected);
         if (expected.startsWith(QLatin1String("Zint")))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Invalid barcode style .*")));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^Invalid barcode style .*")));
         std::unique_ptr<Model> model = read(document(QStringLiteral("<Object-barcode %1/>").arg(attributes)));
         const ModelObject *b = model->objectList().first();
-        QCOMPARE(QStringLiteral("%1|%2 [%3]").arg(b->bcStyle().backendId(), b->bcStyle().id(), b->bcData()), expected);
+        QCOMPARE(QStringLiteral("%1|%2 [%3]").arg(b->bcStyle().backendId(), b->bcStyle().id(), b->bcData()),
+            expected);
     }
 
     void pixdataImages()
@@ -310,14 +336,14 @@ private slots:
         XmlLabelParser_3::parseDataNode(data, cache);
         QCOMPARE(cache.getImage(QStringLiteral("rgb.png")).format(), QImage::Format_RGB888);
         QCOMPARE(describeImage(cache.getImage(QStringLiteral("rgb.png"))),
-                 describeImage(QImage(FixtureDir + QStringLiteral("/rgb3x2.png"))));
+            describeImage(QImage(FixtureDir + QStringLiteral("/rgb3x2.png"))));
         QCOMPARE(cache.getImage(QStringLiteral("rgba.png")).format(), QImage::Format_RGBA8888);
         QCOMPARE(cache.getImage(QStringLiteral("rgba.png")).pixelColor(0, 1), QColor(0, 0, 255, 0));
 
         // Only the lowest byte of the type counts; a zero width stores an empty image.
         Pixdata::Error error;
         QCOMPARE(Pixdata::decode(pixdata(0x47646B50, 0x7f000002, 4, 1, 1, 4), &error).format(),
-                 QImage::Format_RGBA8888);
+            QImage::Format_RGBA8888);
         QCOMPARE(error, Pixdata::NoError);
         QVERIFY(Pixdata::decode(pixdata(0x47646B50, 1, 0, 0, 5, 0), &error).isNull());
         QCOMPARE(error, Pixdata::NoError);
@@ -330,26 +356,33 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const qint32 magic = 0x47646B50;
-        QTest::newRow("wrong magic") << pixdata(0x47646B51, 1, 3, 1, 1, 3) << "base64"
-                                     << "GDK pixbuf magic is not correct. Abort reading of pixdata.  Node: \"Pixdata\"";
-        QTest::newRow("negative width") << pixdata(magic, 1, 3, -1, 1, 3) << "base64"
-                                        << "rowstride, width or height is to large. Abort reading of pixdata.  Node: "
-                                           "\"Pixdata\"";
-        QTest::newRow("unknown pixel type") << pixdata(magic, 3, 3, 1, 1, 3) << "base64"
-                                            << "pixdata color type is unknown. Abort reading of pixdata.  Node: "
-                                               "\"Pixdata\"";
-        QTest::newRow("short rowstride") << pixdata(magic, 2, 7, 2, 1, 8) << "base64"
-                                         << "padding to is negativ. Abort reading of pixdata.  Node: \"Pixdata\"";
+        QTest::newRow("wrong magic")
+            << pixdata(0x47646B51, 1, 3, 1, 1, 3) << "base64"
+            << "GDK pixbuf magic is not correct. Abort reading of pixdata.  Node: \"Pixdata\"";
+        QTest::newRow("negative width")
+            << pixdata(magic, 1, 3, -1, 1, 3) << "base64"
+            << "rowstride, width or height is to large. Abort reading of pixdata.  Node: "
+               "\"Pixdata\"";
+        QTest::newRow("unknown pixel type")
+            << pixdata(magic, 3, 3, 1, 1, 3) << "base64"
+            << "pixdata color type is unknown. Abort reading of pixdata.  Node: "
+               "\"Pixdata\"";
+        QTest::newRow("short rowstride")
+            << pixdata(magic, 2, 7, 2, 1, 8) << "base64"
+            << "padding to is negativ. Abort reading of pixdata.  Node: \"Pixdata\"";
         // 30 bytes that ask for a 100000 x 100000 image: refused before anything is allocated.
-        QTest::newRow("hostile header") << pixdata(magic, 1, 300000, 100000, 100000, 6) << "base64"
-                                        << "rowstride, width or height is to large. Abort reading of pixdata.  Node: "
-                                           "\"Pixdata\"";
-        QTest::newRow("rows past the end") << pixdata(magic, 1, 12, 3, 2, 20) << "base64"
-                                           << "rowstride, width or height is to large. Abort reading of pixdata.  "
-                                              "Node: \"Pixdata\"";
-        QTest::newRow("too many pixels") << pixdata(magic, 2, 40000, 10000, 10000, 0) << "base64"
-                                         << "rowstride, width or height is to large. Abort reading of pixdata.  "
-                                            "Node: \"Pixdata\"";
+        QTest::newRow("hostile header")
+            << pixdata(magic, 1, 300000, 100000, 100000, 6) << "base64"
+            << "rowstride, width or height is to large. Abort reading of pixdata.  Node: "
+               "\"Pixdata\"";
+        QTest::newRow("rows past the end")
+            << pixdata(magic, 1, 12, 3, 2, 20) << "base64"
+            << "rowstride, width or height is to large. Abort reading of pixdata.  "
+               "Node: \"Pixdata\"";
+        QTest::newRow("too many pixels")
+            << pixdata(magic, 2, 40000, 10000, 10000, 0) << "base64"
+            << "rowstride, width or height is to large. Abort reading of pixdata.  "
+               "Node: \"Pixdata\"";
         QTest::newRow("not base64") << pixdata(magic, 1, 3, 1, 1, 3) << "uuencode"
                                     << "Unexpected encoding: \"uuencode\" node: \"Pixdata\"";
     }
@@ -360,11 +393,12 @@ private slots:
         QFETCH(QString, encoding);
         QFETCH(QString, message);
 
-        const QString xml = QStringLiteral("<Object-image x=\"0\" y=\"0\" w=\"10pt\" h=\"10pt\" src=\"pic.png\"/>");
+        const QString xml
+            = QStringLiteral("<Object-image x=\"0\" y=\"0\" w=\"10pt\" h=\"10pt\" src=\"pic.png\"/>");
         const QString data = QStringLiteral("<Pixdata name=\"pic.png\" encoding=\"%1\">%2</Pixdata>")
                                  .arg(encoding, QString::fromLatin1(stream.toBase64()));
-        QTest::ignoreMessage(encoding == QLatin1String("base64") ? QtCriticalMsg : QtWarningMsg,
-                             message.toUtf8().constData());
+        QTest::ignoreMessage(
+            encoding == QLatin1String("base64") ? QtCriticalMsg : QtWarningMsg, message.toUtf8().constData());
         // Nothing was stored, so the image falls back to a file of that name, which is not there.
         QTest::ignoreMessage(QtWarningMsg, "Embedded file \"pic.png\" missing. Trying actual file.");
         std::unique_ptr<Model> model = read(document(xml, data));
@@ -379,9 +413,9 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Unexpected \"Objects\" child: \"Object-star\"");
         QTest::ignoreMessage(QtWarningMsg, "Unexpected \"Quorvel-document\" child: \"Variables\"");
         QTest::ignoreMessage(QtCriticalMsg, "Unknown embedded file format: \"PNG\"");
-        std::unique_ptr<Model> model = read(
-            "<Quorvel-document><!-- c --><Objects><!-- c -->stray<Object-star/><Object-box/></Objects>"
-            "<Variables/><Data><File name=\"a\" format=\"PNG\">x</File></Data></Quorvel-document>");
+        std::unique_ptr<Model> model
+            = read("<Quorvel-document><!-- c --><Objects><!-- c -->stray<Object-star/><Object-box/></Objects>"
+                   "<Variables/><Data><File name=\"a\" format=\"PNG\">x</File></Data></Quorvel-document>");
         QVERIFY(model);
         QCOMPARE(model->objectList().size(), 1);
         QVERIFY(model->tmplate()->isNull()); // no Template: the template of a new document
@@ -393,7 +427,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Unable to parse template");
         QCOMPARE(XmlLabelParser::readBuffer("<Quorvel-document><Objects><Object-box/></Objects>"
                                             "<Template part=\"X\"/></Quorvel-document>"),
-                 nullptr);
+            nullptr);
     }
 
     void mergeSources()
@@ -403,7 +437,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.quorvel"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<Quorvel-document><Merge type=\"Text/Comma/Line1Keys\" src=\"./data.csv\"/></Quorvel-document>");
+        file.write(
+            "<Quorvel-document><Merge type=\"Text/Comma/Line1Keys\" src=\"./data.csv\"/></Quorvel-document>");
         file.close();
         std::unique_ptr<Model> model(XmlLabelParser::readFile(path));
         QVERIFY(model);

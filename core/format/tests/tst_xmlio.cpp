@@ -28,7 +28,7 @@ QStringList childSummary(const QDomElement &element)
 QByteArray gzipWithSystemTool(const QByteArray &data)
 {
     QProcess gzip;
-    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c"), QStringLiteral("-n")});
+    gzip.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-n") });
     gzip.write(data);
     gzip.closeWriteChannel();
     gzip.waitForFinished();
@@ -47,23 +47,26 @@ private slots:
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QStringList>("expected"); // children of the first <e>
 
-        QTest::newRow("spaces only") << QByteArray("<r>\n  <e>   </e>\n</r>") << QStringList {"text[   ]"};
-        QTest::newRow("tab") << QByteArray("<r><e>\t</e></r>") << QStringList {"text[\t]"};
-        QTest::newRow("no-break space") << QByteArray("<r><e>\xc2\xa0</e></r>") << QStringList {"text[\u00a0]"};
-        QTest::newRow("character reference") << QByteArray("<r><e>&#x20;</e></r>") << QStringList {"text[ ]"};
+        QTest::newRow("spaces only") << QByteArray("<r>\n  <e>   </e>\n</r>") << QStringList { "text[   ]" };
+        QTest::newRow("tab") << QByteArray("<r><e>\t</e></r>") << QStringList { "text[\t]" };
+        QTest::newRow("no-break space")
+            << QByteArray("<r><e>\xc2\xa0</e></r>") << QStringList { "text[\u00a0]" };
+        QTest::newRow("character reference")
+            << QByteArray("<r><e>&#x20;</e></r>") << QStringList { "text[ ]" };
         QTest::newRow("empty stays empty") << QByteArray("<r><e/></r>") << QStringList {};
-        QTest::newRow("text is untouched") << QByteArray("<r><e> a &amp; b </e></r>") << QStringList {"text[ a & b ]"};
-        QTest::newRow("between elements")
-            << QByteArray("<r><e>A<NL/> <F n=\"x\"/>  <F n=\"y\"/></e></r>")
-            << QStringList {"text[A]", "NL", "text[ ]", "F", "text[  ]", "F"};
+        QTest::newRow("text is untouched")
+            << QByteArray("<r><e> a &amp; b </e></r>") << QStringList { "text[ a & b ]" };
+        QTest::newRow("between elements") << QByteArray("<r><e>A<NL/> <F n=\"x\"/>  <F n=\"y\"/></e></r>")
+                                          << QStringList { "text[A]", "NL", "text[ ]", "F", "text[  ]", "F" };
         QTest::newRow("around comment and cdata")
             << QByteArray("<r><e> <!-- c --> <![CDATA[ ]]>x</e></r>")
-            << QStringList {"text[ ]", "comment", "text[ ]", "cdata[ ]", "text[x]"};
-        QTest::newRow("after a comment") << QByteArray("<r><e>a<!-- c -->  </e></r>")
-                                         << QStringList {"text[a]", "comment", "text[  ]"};
-        QTest::newRow("after cdata") << QByteArray("<r><e><![CDATA[a]]> </e></r>") << QStringList {"cdata[a]", "text[ ]"};
+            << QStringList { "text[ ]", "comment", "text[ ]", "cdata[ ]", "text[x]" };
+        QTest::newRow("after a comment")
+            << QByteArray("<r><e>a<!-- c -->  </e></r>") << QStringList { "text[a]", "comment", "text[  ]" };
+        QTest::newRow("after cdata") << QByteArray("<r><e><![CDATA[a]]> </e></r>")
+                                     << QStringList { "cdata[a]", "text[ ]" };
         QTest::newRow("nested kept element")
-            << QByteArray("<r><e><i> <e> </e></i> </e></r>") << QStringList {"i", "text[ ]"};
+            << QByteArray("<r><e><i> <e> </e></i> </e></r>") << QStringList { "i", "text[ ]" };
     }
 
     void blankTextIsKeptWhereAsked()
@@ -73,7 +76,7 @@ private slots:
         QDomDocument doc;
         QString message;
         int line = 0, column = 0;
-        QVERIFY(XmlLabelIo::parseDocument(xml, doc, {QStringLiteral("e")}, &message, &line, &column));
+        QVERIFY(XmlLabelIo::parseDocument(xml, doc, { QStringLiteral("e") }, &message, &line, &column));
         const QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("e"));
         QCOMPARE(childSummary(e), expected);
         // Elsewhere blanks stay dropped, as the readers' children walks expect.
@@ -84,12 +87,13 @@ private slots:
     void nestedKeptElementsGetTheirOwnBlanks()
     {
         QDomDocument doc;
-        QVERIFY(XmlLabelIo::parseDocument("<r><e><i> <e>  </e></i> </e></r>", doc, {QStringLiteral("e")}, nullptr,
-                                          nullptr, nullptr));
-        const QDomElement inner = doc.documentElement().firstChildElement().firstChildElement().firstChildElement();
-        QCOMPARE(childSummary(inner), QStringList {"text[  ]"});
+        QVERIFY(XmlLabelIo::parseDocument(
+            "<r><e><i> <e>  </e></i> </e></r>", doc, { QStringLiteral("e") }, nullptr, nullptr, nullptr));
+        const QDomElement inner
+            = doc.documentElement().firstChildElement().firstChildElement().firstChildElement();
+        QCOMPARE(childSummary(inner), QStringList { "text[  ]" });
         // The blank in <i> is not asked for.
-        QCOMPARE(childSummary(inner.parentNode().toElement()), QStringList {"e"});
+        QCOMPARE(childSummary(inner.parentNode().toElement()), QStringList { "e" });
     }
 
     void parseErrorsAreQDomErrors()
@@ -97,7 +101,8 @@ private slots:
         QDomDocument doc;
         QString message;
         int line = 0, column = 0;
-        QVERIFY(!XmlLabelIo::parseDocument("<r>\n<e></r>", doc, {QStringLiteral("e")}, &message, &line, &column));
+        QVERIFY(!XmlLabelIo::parseDocument(
+            "<r>\n<e></r>", doc, { QStringLiteral("e") }, &message, &line, &column));
         QCOMPARE(line, 2);
         QVERIFY(!message.isEmpty());
         QVERIFY(doc.isNull());
@@ -106,19 +111,20 @@ private slots:
     void serialisationIsStableAndOrdered()
     {
         QDomDocument doc;
-        doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
+        doc.appendChild(
+            doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
         QDomElement root = doc.createElement(QStringLiteral("Root"));
         doc.appendChild(root);
         QDomElement item = doc.createElement(QStringLiteral("Item"));
         root.appendChild(item);
-        for (const char *name : {"zeta", "y", "x", "alpha", "w"})
+        for (const char *name : { "zeta", "y", "x", "alpha", "w" })
             item.setAttribute(QString::fromLatin1(name), QStringLiteral("1"));
         QDomElement p = doc.createElement(QStringLiteral("p"));
         p.appendChild(doc.createTextNode(QStringLiteral("  two  ")));
         root.appendChild(p);
         root.appendChild(doc.createElement(QStringLiteral("empty")));
 
-        const XmlLabelIo::AttributeOrder order {{QStringLiteral("Item"), {"x", "y", "w"}}};
+        const XmlLabelIo::AttributeOrder order { { QStringLiteral("Item"), { "x", "y", "w" } } };
         const QByteArray expected = "<?xml version=\"1.0\"?>\n"
                                     "<Root>\n"
                                     "  <Item x=\"1\" y=\"1\" w=\"1\" alpha=\"1\" zeta=\"1\"/>\n"
@@ -156,13 +162,14 @@ private slots:
         const QByteArray bytes = XmlLabelIo::serializeDocument(doc, {}, &invalid);
         QVERIFY(invalid.isEmpty());
         QDomDocument back;
-        QVERIFY(XmlLabelIo::parseDocument(bytes, back, {QStringLiteral("t")}, nullptr, nullptr, nullptr));
+        QVERIFY(XmlLabelIo::parseDocument(bytes, back, { QStringLiteral("t") }, nullptr, nullptr, nullptr));
         const QDomElement r = back.documentElement();
         QCOMPARE(r.attribute(QStringLiteral("a")), value);
         QCOMPARE(r.firstChildElement(QStringLiteral("t")).text(), value);
         // CDATA line ends are normalised by every XML reader; compare without them.
         QString expectedCdata = value;
-        expectedCdata.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        expectedCdata.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QCOMPARE(r.firstChildElement(QStringLiteral("c")).text(), expectedCdata);
     }
 
