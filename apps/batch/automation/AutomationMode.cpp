@@ -7,30 +7,28 @@
 
 #include "OutputFile.h"
 #include "ProjectMode.h"
+#include "RenderOutput.h"
 #include "SpoolStep.h"
 
-#include <talv/plugins/AutomationJobContract.h>
-#include <talv/plugins/AutomationJobRules.h>
-
-#include <QDebug>
-#include <QJsonDocument>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <limits>
-#include <memory>
-
-#if __has_include("format/XmlLabelParser.h") && __has_include("model/PageRenderer.h")
-#define TALV_BATCH_CAN_RENDER 1
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 #include "model/Variables.h"
+#include "templates/Frame.h"
 
+#include <talv/plugins/AutomationJobContract.h>
+#include <talv/plugins/AutomationJobRules.h>
+
+#include <QDebug>
+#include <QJsonDocument>
 #include <QPrinter>
-#endif
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <limits>
+#include <memory>
 
 namespace talv::batch {
 
@@ -58,11 +56,15 @@ struct RenderRequest
     QString templatePath;
     QJsonArray expanded;
     int quantity = 1;
-    int first = 1;
     QVariantMap summary;
 };
 
-#ifdef TALV_BATCH_CAN_RENDER
+void reportFileError(const QString &reason, const QString &fileName)
+{
+    QDebug line = qWarning();
+    line.noquote() << QStringLiteral("Error:") << reason;
+    line.quote() << fileName;
+}
 
 int renderAutomationJob(const BatchOptions &options, const RenderRequest &request)
 {
@@ -70,6 +72,24 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
         quorvel::model::XmlLabelParser::readFile(request.templatePath));
     if (!model) {
         qWarning() << "Error: could not read automation job template.";
+        return -1;
+    }
+    const quorvel::model::Frame *frame = model->frame(QStringLiteral("0"));
+    if (!frame) {
+        qWarning() << "Error: the automation job template has no label frame:" << request.templatePath;
+        return -1;
+    }
+    // As in project mode: the start position lies on the first sheet.
+    int first = 1;
+    if (!readCountOption("first", options.first, 1, qMax(1, frame->nLabels()), &first))
+        return -1;
+
+    const QString outputName = outputFileName(options.output);
+    qDebug() << "Output =" << outputName;
+    OutputFile output(outputName);
+    QString reason;
+    if (!output.check(&reason)) {
+        reportFileError(reason, outputName);
         return -1;
     }
 
@@ -95,45 +115,28 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
     if (!templateHasFields)
         model->variables()->setVariables(firstAutomationRecordVariables(request.expanded));
 
-    const QString outputName = outputFileName(options.output);
-    qDebug() << "Output =" << outputName;
-    OutputFile output(outputName);
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
-    printer.setOutputFileName(output.writePath());
     printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(output.writePath());
 
     quorvel::model::PageRenderer renderer(model.get());
     renderer.setNCopies(request.quantity);
-    renderer.setStartItem(request.first - 1);
+    renderer.setStartItem(first - 1);
     renderer.setIsCollated(options.collate);
     renderer.setAreGroupsContiguous(!options.group);
     renderer.setPrintOutlines(options.outlines);
     renderer.setPrintCropMarks(options.cropMarks);
     renderer.setPrintReverse(options.reverse);
-    renderer.print(&printer);
-
-    if (!output.commit(&error)) {
-        qWarning() << "Error:" << error << outputName;
+    if (!printAndCommit(renderer, printer, &output))
         return -1;
-    }
+
     if (options.spoolDirSet
         && !spoolRenderedOutput(
             options.spoolDir, outputName, printer.resolution(), request.summary, SpoolMode::AutomationJob))
         return -1;
     return 0;
 }
-
-#else
-
-int renderAutomationJob(const BatchOptions &, const RenderRequest &request)
-{
-    // Rendering needs the label project reader and the page renderer of the label core.
-    qWarning() << "Error: this build cannot render automation job templates:" << request.templatePath;
-    return -1;
-}
-
-#endif
 
 } // namespace
 
@@ -215,9 +218,11 @@ int runAutomationJobMode(const BatchOptions &options)
     RenderRequest request;
     request.expanded = expanded;
     request.quantity = jobInt(job, QStringLiteral("quantity"), 0);
-    // Checked like project mode's "--first", before anything is read or written.
+    // Checked like project mode's "--first", before anything is read or written; the template's
+    // sheet bounds it further once it is read.
+    int first = 1;
     if (options.firstSet
-        && !readCountOption("first", options.first, 1, std::numeric_limits<int>::max(), &request.first))
+        && !readCountOption("first", options.first, 1, std::numeric_limits<int>::max(), &first))
         return -1;
 
     request.templatePath

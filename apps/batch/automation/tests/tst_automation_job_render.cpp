@@ -49,6 +49,8 @@ private slots:
     void refusedPaths_data();
     void refusedPaths();
     void spoolFailureKeepsOutput();
+    void renderFailures_data();
+    void renderFailures();
 
 private:
     void copyFixture(
@@ -232,6 +234,49 @@ void TestAutomationJobRender::spoolFailureKeepsOutput()
         QStringList {
             "Error: could not spool rendered automation output: \"Print backend is not configured.\"" });
     QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList { "a//" });
+}
+
+void TestAutomationJobRender::renderFailures_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("line"); // the start of the one error line
+    // A record that cannot be printed fails the job instead of printing a broken label.
+    QTest::newRow("a record's barcode cannot be made")
+        << "ean-label.talv" << QStringList { "400638133393", "NOT-DIGITS" } << QStringList()
+        << "Error: page 2, label 2: \"";
+    QTest::newRow("first beyond the sheet")
+        << "plain-label.talv" << QStringList { "a" } << QStringList { "--first", "2" }
+        << "Error: --first must be a whole number from 1 to 1, not \"2\"";
+    QTest::newRow("first not a number")
+        << "plain-label.talv" << QStringList { "a" } << QStringList { "--first", "x" }
+        << "Error: --first must be a whole number of at least 1, not \"x\"";
+    QTest::newRow("output folder missing")
+        << "plain-label.talv" << QStringList { "a" } << QStringList { "--output", "no-such-folder/out.pdf" }
+        << "Error:";
+}
+
+void TestAutomationJobRender::renderFailures()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, args);
+    QFETCH(QString, line);
+    AutomationJobRun run;
+    copyFixture(run, templateName);
+    const QJsonObject job = automationJob({ { "template", templateName }, { "data", records(ids) } });
+    QStringList arguments { "--automation-job", run.writeJob(job), "--file-spool-dir", run.path("spool") };
+    if (!args.contains("--output"))
+        arguments << "--output" << run.path("out.pdf");
+    const BatchRun r = run.run(arguments + args);
+    QCOMPARE(r.exitCode, 255);
+    const QStringList errors = r.errorLines();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(line), qPrintable(errors.first()));
+    QCOMPARE(QDir(run.dir()).entryList({ "*.pdf*" }, QDir::Files), QStringList());
+    QVERIFY(QDir(run.path("spool")).isEmpty());
+    QVERIFY(QDir(run.tempDir()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAutomationJobRender)
