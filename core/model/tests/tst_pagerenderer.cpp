@@ -1,9 +1,11 @@
 // The page renderer: page counts, where each label and record goes, the counters of the user
 // variables, problems reported during output, and real PDF output checked with poppler.
+#include "barcode/Backends.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "merge/TextKinds.h"
 #include "model/Model.h"
+#include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
 #include "model/ModelTextObject.h"
 #include "model/PageRenderer.h"
@@ -182,6 +184,8 @@ private slots:
     void mirrorAndRotation();
     void pdfSheet();
     void pdfCounterOnAPageAlone();
+    void pdfBarcodeTextUnderTheBars_data();
+    void pdfBarcodeTextUnderTheBars();
     void printFailures();
 
 private:
@@ -195,6 +199,7 @@ void TestPageRenderer::initTestCase()
     QCoreApplication::setOrganizationName("TALV");
     QCoreApplication::setApplicationName("talv-page-renderer-test");
     quorvel::merge::Factory::init();
+    quorvel::barcode::Backends::init();
     mHavePoppler = !QStandardPaths::findExecutable("pdfinfo").isEmpty()
         && !QStandardPaths::findExecutable("pdftoppm").isEmpty()
         && !QStandardPaths::findExecutable("pdftotext").isEmpty();
@@ -627,6 +632,111 @@ void TestPageRenderer::pdfCounterOnAPageAlone()
         expected.append(QString::number(i));
     QCOMPARE(numbers(run("pdftotext", { "-f", "3", "-l", "3", whole, "-" })), expected);
     QCOMPARE(numbers(run("pdftotext", { alone, "-" })), expected);
+}
+
+void TestPageRenderer::pdfBarcodeTextUnderTheBars_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("scanned"); // zbarimg's line
+    QTest::addColumn<QString>("text"); // the digits under the bars, read left to right
+
+    QTest::newRow("zint code 128") << "zint"
+                                   << "code128"
+                                   << "QM2612000101"
+                                   << "CODE-128:QM2612000101"
+                                   << "QM2612000101";
+    QTest::newRow("built-in EAN-13") << ""
+                                     << "ean-13"
+                                     << "400638133393"
+                                     << "EAN-13:4006381333931"
+                                     << "4006381333931";
+}
+
+void TestPageRenderer::pdfBarcodeTextUnderTheBars()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, style);
+    QFETCH(QString, data);
+    QFETCH(QString, scanned);
+    QFETCH(QString, text);
+    if (!mHavePoppler || QStandardPaths::findExecutable("zbarimg").isEmpty())
+        QSKIP("poppler-utils or zbar-tools are not installed");
+
+    // A printer resolution far above 72 dpi: the human-readable text must keep its size in points.
+    Template tmplate("Test", "BC-1", "barcode label", "other", pt(300), pt(240), pt(0));
+    FrameRect frame(pt(260), pt(200), pt(0), pt(0), pt(0), "0");
+    frame.addLayout(Layout(1, 1, pt(20), pt(20), pt(0), pt(0)));
+    tmplate.addFrame(frame);
+    Model model;
+    model.setTmplate(tmplate);
+    auto *barcode = new ModelBarcodeObject(pt(20), pt(10), pt(200), pt(90), false,
+        ModelBarcodeObject::lookupStyle(backend, style), true, true, data, ColorNode(QColor(Qt::black)),
+        QTransform());
+    model.addObject(barcode);
+    PageRenderer renderer(&model);
+    renderer.setNCopies(1);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("barcode.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString error;
+    QVERIFY2(renderer.print(&printer, &error), qPrintable(error));
+    QVERIFY(renderer.problems().isEmpty());
+
+    // The bars scan from the rendered page.
+    bool ok = false;
+    run("pdftoppm", { "-r", "300", "-gray", "-png", pdf, dir.filePath("page") }, &ok);
+    QVERIFY(ok);
+    const QString png = dir.filePath("page-1.png");
+    QCOMPARE(run("zbarimg", { "-q", png }).trimmed(), scanned);
+
+    // The symbol on the page, in points.
+    const QRectF symbol(
+        20 + barcode->x0().pt(), 20 + barcode->y0().pt(), barcode->w().pt(), barcode->h().pt());
+    const QImage page(png);
+    constexpr double s = 300.0 / 72.0;
+    // Bars make many changes from ink to paper along a row.
+    auto changesAlong = [&](double y, double x1, double x2) {
+        int changes = 0;
+        bool inked = false;
+        for (int x = int(x1 * s); x < int(x2 * s); ++x) {
+            const bool dark = qGray(page.pixel(x, int(y * s))) < 128;
+            changes += dark != inked;
+            inked = dark;
+        }
+        return changes;
+    };
+
+    // Each word of the text lies in the lower part of the symbol at a type size, not at a size
+    // multiplied by the printer's resolution, and the bars stand above the longest one.
+    const QString words = run("pdftotext", { "-bbox", pdf, "-" });
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    QString read;
+    QRectF longest;
+    for (auto it = word.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        const QString where = QString("%1 at %2,%3 %4x%5")
+                                  .arg(m.captured(5))
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height());
+        QVERIFY2(symbol.adjusted(-1, -1, 1, 1).contains(box), qPrintable(where));
+        QVERIFY2(box.top() > symbol.center().y(), qPrintable(where));
+        QVERIFY2(box.height() > 2 && box.height() < symbol.height() / 4, qPrintable(where));
+        if (box.width() > longest.width())
+            longest = box;
+        read += m.captured(5);
+    }
+    QCOMPARE(read, text);
+    QVERIFY(changesAlong((symbol.top() + longest.top()) / 2, longest.left(), longest.right()) >= 8);
 }
 
 void TestPageRenderer::printFailures()
