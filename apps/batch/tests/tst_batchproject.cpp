@@ -77,8 +77,8 @@ void TestBatchProject::initTestCase()
     QVERIFY2(PdfTools::available(&missing), qPrintable(missing + QStringLiteral(" is not installed")));
     mCups = std::make_unique<CupsSandbox>();
     if (!mCups->start(&mCupsError)
-        || !mCups->addQueue(QStringLiteral("talv_batch_default"), &mCupsError, true)
-        || !mCups->addQueue(QStringLiteral("talv_batch_named"), &mCupsError)) {
+        || !mCups->addFileQueue(QStringLiteral("talv_batch_default"), nullptr, &mCupsError, true)
+        || !mCups->addFileQueue(QStringLiteral("talv_batch_named"), nullptr, &mCupsError)) {
         mCups.reset();
     } else {
         mBatch.environment().insert(QStringLiteral("CUPS_SERVER"), mCups->socketPath());
@@ -125,6 +125,8 @@ void TestBatchProject::sampleRendersToPdf()
     QStringList expected;
     for (const QString &number : sampleTrackingNumbers()) {
         expected << QStringLiteral("CODE-128:") + number;
+        // The barcode's own human-readable text.
+        QVERIFY2(text.contains(number), qPrintable(number));
     }
     expected.sort();
     QCOMPARE(expected.size(), 20);
@@ -385,11 +387,11 @@ void TestBatchProject::printsToNamedAndDefaultPrinter()
     QVERIFY(PdfTools::text(saved).contains(QStringLiteral("Ada Brennan")));
 
     // Labels that cannot come out as designed never reach the printer.
-    const int jobs = mCups->jobCount(QStringLiteral("talv_batch_named"));
+    const int jobs = mCups->jobIds(QStringLiteral("talv_batch_named")).size();
     r = mBatch.run({ "--printer", "talv_batch_named", fixture("bad-barcode.talv") }, {}, mWork->path());
     QCOMPARE(r.exitCode, 255);
     QCOMPARE(r.errorLines().size(), 10);
-    QCOMPARE(mCups->jobCount(QStringLiteral("talv_batch_named")), jobs);
+    QCOMPARE(mCups->jobIds(QStringLiteral("talv_batch_named")).size(), jobs);
 
     r = mBatch.run({ fixture("plain.talv") }, {}, mWork->path());
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));

@@ -1,16 +1,23 @@
 #pragma once
 
-// A private CUPS scheduler for tests: its own server root, spool and socket, queues that
-// write each job's bytes unchanged into a file. start() points CUPS_SERVER at the socket,
-// so it must run before anything in the process talks to CUPS. Header-only, so that
-// every test folder can include it.
+// A private CUPS scheduler for tests that print: its own server root, spool, logs and Unix
+// socket in a temporary folder, with file: devices allowed. Queues print to files through a
+// small PPD whose filters pass every input type through gziptoany unchanged, so the printed
+// file holds the submitted bytes. The CUPS clients (lp, lpstat, lpadmin) reach it through
+// CUPS_SERVER: environment() gives that to child processes; a test that asks CUPS from its
+// own process sets it itself before Qt first talks to CUPS. The scheduler stops when the
+// object goes. Header-only, so that every test folder can use it.
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,113 +27,146 @@ public:
     CupsSandbox() = default;
     CupsSandbox(const CupsSandbox &) = delete;
     CupsSandbox &operator=(const CupsSandbox &) = delete;
+    ~CupsSandbox() { stop(); }
 
-    ~CupsSandbox()
+    // Empty when this machine can run a private scheduler; else what is missing.
+    static QString missingRequirement()
     {
-        if (mCupsd.state() != QProcess::NotRunning) {
-            mCupsd.terminate();
-            if (!mCupsd.waitForFinished(5000)) {
-                mCupsd.kill();
-                mCupsd.waitForFinished(5000);
+        for (const char *program : { "cupsd", "lp", "lpstat", "lpadmin" }) {
+            if (findProgram(QString::fromLatin1(program)).isEmpty()) {
+                return QStringLiteral("%1 is not installed (packages cups-daemon, cups-client)")
+                    .arg(QString::fromLatin1(program));
             }
         }
-    }
-
-    static bool isAvailable()
-    {
-        return !cupsdPath().isEmpty()
-            && !QStandardPaths::findExecutable(QStringLiteral("lpadmin"), sbinPaths()).isEmpty();
+        if (!QFileInfo::exists(QStringLiteral("/usr/lib/cups/filter/gziptoany"))) {
+            return QStringLiteral("the gziptoany filter is not installed (package cups)");
+        }
+        return QString();
     }
 
     bool start(QString *error)
     {
-        if (!isAvailable()) {
-            *error = QStringLiteral("cupsd or lpadmin is not installed");
+        const QString missing = missingRequirement();
+        if (!missing.isEmpty()) {
+            *error = missing;
             return false;
         }
         if (!mDir.isValid()) {
-            *error = QStringLiteral("no temporary folder");
+            *error = QStringLiteral("could not create a temporary folder");
             return false;
         }
-        const QString root = mDir.path();
-        for (const char *sub : { "conf", "spool", "cache", "state", "log", "out" }) {
-            QDir(root).mkpath(QString::fromLatin1(sub));
+        if (!writeConfiguration(error)) {
+            return false;
         }
-        // The filters run as an unprivileged user: they must reach the spool and the output.
-        QFile::setPermissions(root,
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        const QFileDevice::Permissions all = QFileDevice::Permissions(0x7777);
-        QFile::setPermissions(root + QStringLiteral("/spool"), all);
-        QFile::setPermissions(root + QStringLiteral("/out"), all);
-
-        mSocket = root + QStringLiteral("/cups.sock");
-        const QString log = root + QStringLiteral("/log");
-        writeFile(root + QStringLiteral("/conf/cupsd.conf"),
-            QStringLiteral("Listen %1\nLogLevel warn\nErrorLog %2/error_log\nAccessLog %2/access_log\n"
-                           "PageLog %2/page_log\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
-                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n"
-                           "  </Limit>\n</Policy>\n")
-                .arg(mSocket, log));
-        writeFile(root + QStringLiteral("/conf/cups-files.conf"),
-            QStringLiteral("FileDevice Yes\nServerRoot %1/conf\nRequestRoot %1/spool\nCacheDir %1/cache\n"
-                           "StateDir %1/state\nTempDir %1/spool\nErrorLog %2/error_log\n"
-                           "AccessLog %2/access_log\nPageLog %2/page_log\nSystemGroup root\n")
-                .arg(root, log));
-        writeFile(root + QStringLiteral("/conf/talv-file.ppd"), ppd());
-
         mCupsd.setProcessChannelMode(QProcess::MergedChannels);
-        mCupsd.start(cupsdPath(),
-            { QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/conf/cupsd.conf"),
-                QStringLiteral("-s"), root + QStringLiteral("/conf/cups-files.conf") });
-        if (!mCupsd.waitForStarted(5000)) {
-            *error = QStringLiteral("cupsd did not start");
+        mCupsd.setStandardInputFile(QProcess::nullDevice());
+        mCupsd.start(findProgram(QStringLiteral("cupsd")),
+            { QStringLiteral("-f"), QStringLiteral("-c"), mDir.filePath(QStringLiteral("conf/cupsd.conf")),
+                QStringLiteral("-s"), mDir.filePath(QStringLiteral("conf/cups-files.conf")) });
+        if (!mCupsd.waitForStarted(10000)) {
+            *error = QStringLiteral("cupsd did not start: ") + mCupsd.errorString();
             return false;
         }
-        qputenv("CUPS_SERVER", mSocket.toLocal8Bit());
-        QDeadlineTimer deadline(15000);
+        // Ready once lpstat reaches it through the socket.
+        QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired()) {
             if (mCupsd.state() == QProcess::NotRunning) {
-                *error = QStringLiteral("cupsd stopped: ") + QString::fromLocal8Bit(mCupsd.readAll());
+                *error = QStringLiteral("cupsd stopped: ") + QString::fromLocal8Bit(mCupsd.readAll())
+                    + errorLog();
                 return false;
             }
-            if (QFileInfo::exists(mSocket)
-                && run(QStringLiteral("lpstat"), { QStringLiteral("-r") }, nullptr)) {
+            QString output;
+            if (QFileInfo::exists(socketPath())
+                && runClient(QStringLiteral("lpstat"), { QStringLiteral("-r") }, &output) == 0
+                && output.contains(QLatin1String("is running"))
+                && !output.contains(QLatin1String("not running"))) {
                 return true;
             }
             QThread::msleep(50);
         }
-        *error = QStringLiteral("cupsd did not answer on ") + mSocket;
+        *error = QStringLiteral("cupsd did not answer on ") + socketPath() + QLatin1Char(' ') + errorLog();
+        stop();
         return false;
     }
 
-    // A queue on a file: device; each job's bytes land unchanged in outputPath(name).
-    bool addQueue(const QString &name, QString *error, bool makeDefault = false)
+    void stop()
     {
-        QStringList args { QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-            QStringLiteral("file:") + outputPath(name), QStringLiteral("-P"),
-            mDir.path() + QStringLiteral("/conf/talv-file.ppd"), QStringLiteral("-L"),
-            QStringLiteral("Test bench") };
-        if (!run(QStringLiteral("lpadmin"), args, error)) {
+        if (mCupsd.state() == QProcess::NotRunning) {
+            return;
+        }
+        mCupsd.terminate();
+        if (!mCupsd.waitForFinished(10000)) {
+            mCupsd.kill();
+            mCupsd.waitForFinished(5000);
+        }
+    }
+
+    bool isRunning() const { return mCupsd.state() == QProcess::Running; }
+
+    // An enabled queue on a file: device; each job's bytes land unchanged in outputPath(name),
+    // which `outputFile` receives when given.
+    bool addFileQueue(const QString &name, QString *outputFile, QString *error, bool makeDefault = false)
+    {
+        QString output;
+        int status = runClient(QStringLiteral("lpadmin"),
+            { QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                QStringLiteral("file:") + outputPath(name), QStringLiteral("-P"),
+                mDir.filePath(QStringLiteral("conf/talv-file.ppd")), QStringLiteral("-L"),
+                QStringLiteral("Test bench") },
+            &output);
+        if (status == 0 && makeDefault) {
+            status = runClient(QStringLiteral("lpadmin"), { QStringLiteral("-d"), name }, &output);
+        }
+        if (status != 0) {
+            *error = QStringLiteral("lpadmin failed (%1): %2").arg(status).arg(output);
             return false;
         }
-        return !makeDefault || run(QStringLiteral("lpadmin"), { QStringLiteral("-d"), name }, error);
+        if (outputFile) {
+            *outputFile = outputPath(name);
+        }
+        return true;
     }
 
     QString outputPath(const QString &queue) const
     {
-        return mDir.path() + QStringLiteral("/out/") + queue + QStringLiteral(".out");
+        return mDir.filePath(QStringLiteral("out/") + queue + QStringLiteral(".out"));
     }
-    QString socketPath() const { return mSocket; }
+    QString socketPath() const { return mDir.filePath(QStringLiteral("cups.sock")); }
 
-    // Waits until the queue has written a non-empty file and has no job left.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), socketPath());
+        return env;
+    }
+
+    // Runs a CUPS client program against this scheduler; its exit code, or -1 when it did not
+    // end normally. `output` receives what it wrote, standard error included.
+    int runClient(const QString &program, const QStringList &arguments, QString *output = nullptr) const
+    {
+        QProcess client;
+        client.setProcessEnvironment(environment());
+        client.setProcessChannelMode(QProcess::MergedChannels);
+        client.setStandardInputFile(QProcess::nullDevice());
+        client.start(findProgram(program), arguments);
+        if (!client.waitForFinished(30000)) {
+            client.kill();
+            client.waitForFinished(5000);
+            return -1;
+        }
+        if (output) {
+            *output = QString::fromLocal8Bit(client.readAll());
+        }
+        return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+    }
+
+    // Waits until the queue has written a non-empty file and has no job left; that file's bytes.
     QByteArray waitForOutput(const QString &queue, int timeoutMs = 20000) const
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!deadline.hasExpired()) {
             QString pending;
-            run(QStringLiteral("lpstat"), { QStringLiteral("-o"), queue }, nullptr, &pending);
+            runClient(QStringLiteral("lpstat"), { QStringLiteral("-o"), queue }, &pending);
             QFile out(outputPath(queue));
             if (pending.trimmed().isEmpty() && out.size() > 0 && out.open(QIODevice::ReadOnly)) {
                 return out.readAll();
@@ -136,48 +176,105 @@ public:
         return {};
     }
 
-    // Every job the queue was ever given, finished or not.
-    int jobCount(const QString &queue) const
+    // Waits until the job is listed as completed; true when it was.
+    bool waitForCompletedJob(const QString &queue, const QString &jobId, int timeoutMs = 30000) const
     {
-        QString jobs;
-        run(QStringLiteral("lpstat"),
-            { QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue }, nullptr, &jobs);
-        return int(jobs.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            if (jobIds(queue, QStringLiteral("completed")).contains(jobId)) {
+                return true;
+            }
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    // The ids ("Queue-7") of every job the queue has seen, completed or not.
+    QStringList jobIds(const QString &queue, const QString &which = QStringLiteral("all")) const
+    {
+        QString output;
+        runClient(
+            QStringLiteral("lpstat"), { QStringLiteral("-W"), which, QStringLiteral("-o"), queue }, &output);
+        QStringList ids;
+        for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString id = line.section(QLatin1Char(' '), 0, 0);
+            if (id.startsWith(queue + QLatin1Char('-'))) {
+                ids.append(id);
+            }
+        }
+        return ids;
+    }
+
+    // The scheduler's stored attributes of a job, as raw IPP bytes: they hold the job name,
+    // copies and options that lp sent.
+    QByteArray jobControlData(const QString &jobId) const
+    {
+        const int number = jobId.section(QLatin1Char('-'), -1).toInt();
+        return readFile(mDir.filePath(QStringLiteral("spool/c%1").arg(number, 5, 10, QLatin1Char('0'))));
+    }
+
+    QString errorLog() const
+    {
+        return QString::fromLocal8Bit(readFile(mDir.filePath(QStringLiteral("log/error_log"))));
     }
 
 private:
-    static QStringList sbinPaths()
+    static QString findProgram(const QString &name)
     {
-        return { QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"),
-            QStringLiteral("/bin") };
+        const QString onPath = QStandardPaths::findExecutable(name);
+        return onPath.isEmpty()
+            ? QStandardPaths::findExecutable(name, { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin") })
+            : onPath;
     }
 
-    static QString cupsdPath()
+    static QByteArray readFile(const QString &path)
     {
-        return QStandardPaths::findExecutable(QStringLiteral("cupsd"), sbinPaths());
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static void writeFile(const QString &path, const QString &text)
+    static bool writeFile(const QString &path, const QString &text)
     {
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            f.write(text.toUtf8());
-        }
+        QFile file(path);
+        const QByteArray bytes = text.toUtf8();
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     }
 
-    bool run(const QString &program, const QStringList &args, QString *error, QString *output = nullptr) const
+    bool writeConfiguration(QString *error)
     {
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(program, sbinPaths()), args);
-        const bool finished = p.waitForFinished(10000);
-        if (output) {
-            *output = QString::fromLocal8Bit(p.readAllStandardOutput());
-        }
-        if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            if (error) {
-                *error = program + QStringLiteral(" failed: ")
-                    + QString::fromLocal8Bit(p.readAllStandardError());
+        const QDir root(mDir.path());
+        for (const char *folder : { "conf", "spool", "cache", "state", "log", "out" }) {
+            if (!root.mkpath(QString::fromLatin1(folder))) {
+                *error = QStringLiteral("could not create %1").arg(QString::fromLatin1(folder));
+                return false;
             }
+        }
+        // When the scheduler runs as root its filters run as an unprivileged user, which must
+        // reach the spool and write the printed files.
+        QFile::setPermissions(root.path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const QFileDevice::Permissions all = QFileDevice::Permissions(0x7777);
+        QFile::setPermissions(root.filePath(QStringLiteral("spool")), all);
+        QFile::setPermissions(root.filePath(QStringLiteral("out")), all);
+
+        const QString log = root.filePath(QStringLiteral("log"));
+        // Job control files are written at once (DirtyCleanInterval 0), so a test can read
+        // what lp sent.
+        const QString cupsd = QStringLiteral(
+            "Listen %1\nLogLevel warn\nDirtyCleanInterval 0\nBrowsing Off\nWebInterface No\n"
+            "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+            "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n</Policy>\n")
+                                  .arg(socketPath());
+        const QString files = QStringLiteral(
+            "FileDevice Yes\nServerRoot %1/conf\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+            "StateDir %1/state\nTempDir %1/spool\nErrorLog %2/error_log\nAccessLog %2/access_log\n"
+            "PageLog %2/page_log\nSystemGroup root\n")
+                                  .arg(root.path(), log);
+        if (!writeFile(root.filePath(QStringLiteral("conf/cupsd.conf")), cupsd)
+            || !writeFile(root.filePath(QStringLiteral("conf/cups-files.conf")), files)
+            || !writeFile(root.filePath(QStringLiteral("conf/talv-file.ppd")), ppd())) {
+            *error = QStringLiteral("could not write the scheduler configuration in ") + root.path();
             return false;
         }
         return true;
@@ -195,6 +292,7 @@ private:
             "*cupsFilter2: \"application/pdf application/vnd.cups-raw 0 gziptoany\"\n"
             "*cupsFilter2: \"application/postscript application/vnd.cups-raw 0 gziptoany\"\n"
             "*cupsFilter2: \"text/plain application/vnd.cups-raw 0 gziptoany\"\n"
+            "*cupsFilter2: \"application/octet-stream application/vnd.cups-raw 0 gziptoany\"\n"
             "*OpenUI *PageSize: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: A4\n"
             "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
             "*PageSize Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageSize\n"
@@ -203,7 +301,7 @@ private:
             "*PaperDimension A4/A4: \"595 842\"\n*PaperDimension Letter/US Letter: \"612 792\"\n");
     }
 
+    // A short path: a Unix socket's name may not be long.
     QTemporaryDir mDir { QDir::tempPath() + QStringLiteral("/talv-cups-XXXXXX") };
-    QString mSocket;
     QProcess mCupsd;
 };

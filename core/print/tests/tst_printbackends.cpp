@@ -104,9 +104,12 @@ void TestPrintBackends::initTestCase()
     QVERIFY(mDir.isValid());
     // The private scheduler has to be in place before Qt first asks CUPS for printers.
     mCups = std::make_unique<CupsSandbox>();
-    if (!mCups->start(&mCupsError) || !mCups->addQueue(QStringLiteral("talv_label_a"), &mCupsError, true)
-        || !mCups->addQueue(QStringLiteral("talv_label_b"), &mCupsError)) {
+    if (!mCups->start(&mCupsError)
+        || !mCups->addFileQueue(QStringLiteral("talv_label_a"), nullptr, &mCupsError, true)
+        || !mCups->addFileQueue(QStringLiteral("talv_label_b"), nullptr, &mCupsError)) {
         mCups.reset();
+    } else {
+        qputenv("CUPS_SERVER", mCups->socketPath().toLocal8Bit());
     }
 }
 
