@@ -1,5 +1,7 @@
 #include "ServerTestSupport.h"
 
+#include "ServerRun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,6 +123,23 @@ QStringList fileNames(const QString &folder)
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     names.sort();
     return names;
+}
+
+QStringList fieldOf(const QJsonArray &jobs, const QString &key)
+{
+    QStringList result;
+    for (const QJsonValue &job : jobs)
+        result.append(job.toObject().value(key).toString());
+    return result;
+}
+
+QString makeWorkspace(const QTemporaryDir &dir)
+{
+    QString error;
+    const QString workspace = dir.filePath(QStringLiteral("ws"));
+    if (!prepareWorkspace(workspace, &error))
+        qFatal("%s", qPrintable(error));
+    return workspace;
 }
 
 QList<QJsonObject> logLines(const QString &workspace)

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QTemporaryDir;
+
 // Helpers of the server tests: the real programs of the build, workspaces with job files
 // written as the batch renderer and hot-folder clients write them, and reading back what the
 // server left.
@@ -49,6 +51,10 @@ void setModified(const QString &path, const QDateTime &time);
 
 // The folder's plain file names, sorted.
 QStringList fileNames(const QString &folder);
+// The text of `key` in each job object, in order.
+QStringList fieldOf(const QJsonArray &jobs, const QString &key);
+// A workspace "ws" with all its folders in `dir`; a test cannot go on without it.
+QString makeWorkspace(const QTemporaryDir &dir);
 // The event types of the job log, in order.
 QStringList logEvents(const QString &workspace);
 QList<QJsonObject> logLines(const QString &workspace);

@@ -19,15 +19,6 @@ class TestJobFiles : public QObject
     Q_OBJECT
 
 private:
-    QString makeWorkspace(QTemporaryDir &dir)
-    {
-        QString error;
-        const QString workspace = dir.filePath(QStringLiteral("ws"));
-        if (!prepareWorkspace(workspace, &error))
-            qFatal("%s", qPrintable(error));
-        return workspace;
-    }
-
     static QStringList names(const QJsonArray &jobs)
     {
         QStringList result;

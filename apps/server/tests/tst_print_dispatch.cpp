@@ -58,14 +58,6 @@ private:
     QString folder(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
     QString processing() const { return folder(QStringLiteral("print-spool/processing")); }
 
-    static QStringList fieldOf(const QJsonArray &jobs, const QString &key)
-    {
-        QStringList result;
-        for (const QJsonValue &job : jobs)
-            result.append(job.toObject().value(key).toString());
-        return result;
-    }
-
     void requireCups()
     {
         if (!m_cupsProblem.isEmpty())

@@ -23,14 +23,6 @@ private:
 
     QString folder(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
 
-    static QStringList fieldOf(const QJsonArray &jobs, const QString &key)
-    {
-        QStringList result;
-        for (const QJsonValue &job : jobs)
-            result.append(job.toObject().value(key).toString());
-        return result;
-    }
-
     static QString isoIn(qint64 seconds)
     {
         return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs);

@@ -20,15 +20,6 @@ class TestServerState : public QObject
     Q_OBJECT
 
 private:
-    QString makeWorkspace(QTemporaryDir &dir)
-    {
-        QString error;
-        const QString workspace = dir.filePath(QStringLiteral("ws"));
-        if (!prepareWorkspace(workspace, &error))
-            qFatal("%s", qPrintable(error));
-        return workspace;
-    }
-
     // True when every object in the text lists its keys in ascending order.
     static bool keysAscending(const QJsonValue &value)
     {

@@ -24,14 +24,6 @@ private:
 
     QString folder(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
 
-    static QStringList fieldOf(const QJsonArray &jobs, const QString &key)
-    {
-        QStringList result;
-        for (const QJsonValue &job : jobs)
-            result.append(job.toObject().value(key).toString());
-        return result;
-    }
-
     QString renderJob(const QString &fileName, const QJsonObject &keys)
     {
         QJsonObject job{{"template", testDataPath(QStringLiteral("order-label.talv"))},
