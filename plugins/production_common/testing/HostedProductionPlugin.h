@@ -1,0 +1,133 @@
+#pragma once
+
+// Test support: an automation plug-in as the designer gets it, discovered in the plug-in folder
+// of the build tree and loaded by the real plug-in host, and a check of what the host sees of
+// its shell. Include from a QtTest program that links talv_plugin_host.
+
+#include "ProductionPluginTable.h"
+#include "pluginhost/MainWindowExportLogger.h"
+#include "pluginhost/MainWindowPluginContext.h"
+#include "pluginhost/PluginManager.h"
+
+#include <talv/plugins/AutomationResult.h>
+#include <talv/plugins/IAutomationPlugin.h>
+#include <talv/plugins/PluginCast.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QtTest>
+
+#include <memory>
+
+namespace talv {
+namespace plugins {
+namespace testing {
+
+inline QJsonObject readJsonObject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+struct HostedAutomationPlugin
+{
+    explicit HostedAutomationPlugin(const char *pluginId, bool withLogger = true)
+        : context(withLogger ? &logger : nullptr)
+        , manager(std::make_unique<PluginManager>(&context))
+    {
+        QList<PluginManager::PluginInfo> entries
+            = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
+        for (PluginManager::PluginInfo &candidate : entries) {
+            if (candidate.manifest.id == QLatin1String(pluginId)) {
+                entry = candidate;
+                if (manager->loadPlugin(entry))
+                    automation = pluginInterface<IAutomationPlugin>(entry.instance);
+            }
+        }
+    }
+
+    IAutomationPlugin *operator->() const { return automation; }
+
+    quorvel::MainWindowExportLogger logger;
+    quorvel::MainWindowPluginContext context;
+    std::unique_ptr<PluginManager> manager;
+    PluginManager::PluginInfo entry;
+    IAutomationPlugin *automation = nullptr;
+};
+
+// A result full of leftovers, to show that an operation starts from an empty one.
+inline AutomationResult staleAutomationResult()
+{
+    AutomationResult result;
+    result.success = true;
+    result.processingPath = QStringLiteral("/stale/processing");
+    result.archivePath = QStringLiteral("/stale/archive");
+    result.warnings = QStringList { QStringLiteral("stale warning") };
+    result.errors = QStringList { QStringLiteral("stale error") };
+    result.metadata.insert(QStringLiteral("stale"), true);
+    return result;
+}
+
+// What the host sees of the plug-in before any task operation: identity and capability words
+// from the catalogue row, the interface casts, the metadata block compiled from plugin.json,
+// and the two log lines. Uses QtTest macros; check QTest::currentTestFailed() afterwards.
+inline void verifyHostedShell(const char *pluginId)
+{
+    const ProductionPluginRow *row = findProductionPluginRow(QLatin1String(pluginId));
+    QVERIFY(row);
+    {
+        HostedAutomationPlugin hosted(pluginId);
+        QVERIFY2(hosted.entry.state == PluginManager::Loaded, qPrintable(hosted.entry.error));
+        QVERIFY(hosted.automation);
+
+        IPlugin *plugin = hosted.entry.instance;
+        QCOMPARE(plugin->id(), QLatin1String(row->id));
+        QCOMPARE(plugin->name(), QLatin1String(row->name));
+        QCOMPARE(plugin->version(), QStringLiteral("1.0.0"));
+        QCOMPARE(plugin->type(), QStringLiteral("automation"));
+        QCOMPARE(plugin->capabilities(), row->capabilityList());
+        QCOMPARE(hosted->automationType(), QLatin1String(row->automationType));
+
+        QObject *object = dynamic_cast<QObject *>(plugin);
+        QVERIFY(object);
+        QCOMPARE(object->qt_metacast(row->className), static_cast<void *>(object));
+        QCOMPARE(
+            object->qt_metacast("talv::plugins::IAutomationPlugin"), static_cast<void *>(hosted.automation));
+        QCOMPARE(object->qt_metacast(TALV_IAUTOMATIONPLUGIN_IID), static_cast<void *>(hosted.automation));
+        QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
+        QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
+        QCOMPARE(object->qt_metacast(nullptr), nullptr);
+
+        const QString deliverable = QLatin1String(row->deliverable);
+        const QJsonObject source = readJsonObject(
+            QStringLiteral(TALV_SOURCE_DIR "/plugins/") + deliverable + QStringLiteral("/plugin.json"));
+        QVERIFY(!source.isEmpty());
+        QCOMPARE(readJsonObject(hosted.entry.directory.filePath(QStringLiteral("plugin.json"))), source);
+        QPluginLoader loader(hosted.entry.libraryPath);
+        const QJsonObject block = loader.metaData();
+        QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
+        QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(row->className));
+        QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), source);
+        QCOMPARE(QFileInfo(hosted.entry.libraryPath).fileName(), deliverable + QStringLiteral(".so"));
+
+        const QString initialized = QStringLiteral("INFO  ") + QLatin1String(row->initializedLine);
+        QCOMPARE(hosted.logger.lines(), QStringList { initialized });
+        hosted.manager.reset();
+        QCOMPARE(hosted.logger.lines(),
+            (QStringList { initialized, QStringLiteral("INFO  ") + QLatin1String(row->shutdownLine) }));
+    }
+    HostedAutomationPlugin silent(pluginId, false);
+    QCOMPARE(silent.entry.state, PluginManager::Loaded);
+    silent.manager.reset();
+    QVERIFY(silent.logger.lines().isEmpty());
+}
+
+} // namespace testing
+} // namespace plugins
+} // namespace talv
