@@ -89,13 +89,13 @@ private:
     std::unique_ptr<brekode::Barcode> mSampleBarcode;
     QPainterPath mHoverPath;
     bool mAdoptingSize = false;
-    QString mWarnedStyle;
+    QString mWarnedStyle; // full id of the last unavailable style warned about
 
     // The last output encoding, valid until the next update().
     mutable bool mOutputValid = false;
     mutable QString mOutputData;
     mutable std::shared_ptr<const brekode::Barcode> mOutputBarcode;
-    mutable QString mOutputProblem; // full id of the last unavailable style warned about
+    mutable QString mOutputProblem; // why the last output encoding drew no symbol
 };
 
 } // namespace quorvel::model
