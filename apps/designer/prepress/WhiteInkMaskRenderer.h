@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+
+namespace quorvel::model {
+
+class Model;
+
+// The generated white-ink plate of a document. Stateless; the document is only read.
+class WhiteInkMaskRenderer
+{
+public:
+    WhiteInkMaskRenderer() = delete;
+
+    // Grayscale8 mask of an area of sizeMm from the label's top-left corner at dpi (0 = no
+    // white, 255 = full white). In list order, each object with a white role (white, mask,
+    // underprint, exclusion) is drawn alone; its coverage is spread, then choked, and then
+    // either knocks the mask out (exclusion) or raises it by its density. Null for a size of
+    // 0 or less or dpi below 1.
+    static QImage renderLabelMask(const Model &model, const QSizeF &sizeMm, int dpi);
+
+    // The largest (dilate) or smallest (erode) value within Chebyshev distance radius of each
+    // pixel, the window clipped at the border. A radius below 1 returns the image unchanged.
+    static QImage dilate(const QImage &mask, int radius);
+    static QImage erode(const QImage &mask, int radius);
+};
+
+} // namespace quorvel::model

@@ -1,0 +1,228 @@
+// Spot colours of a document, their keys and file-name forms, and the coverage masks drawn
+// from the objects that carry them.
+#include "PrepressTestDocuments.h"
+
+#include "prepress/SeparationRenderer.h"
+
+#include "model/ModelTextObject.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace quorvel::model;
+using namespace prepresstest;
+
+class SeparationRendererTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rasterSize_data();
+    void rasterSize();
+    void degenerateRequestsGiveNothing();
+    void spotKeyIgnoresCaseAndBlanks();
+    void collectKeepsFirstUseInObjectAndNodeOrder();
+    void shadowOnlySpotDrawsTheWholeObject();
+    void outlineSpotCoversTheFill();
+    void tint_data();
+    void tint();
+    void hiddenObjectsAndRepeatedRequests();
+    void safeFilePart_data();
+    void safeFilePart();
+};
+
+void SeparationRendererTest::rasterSize_data()
+{
+    QTest::addColumn<QSizeF>("sizeMm");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("10x5 mm at 300") << QSizeF(10, 5) << 300 << QSize(118, 59);
+    QTest::newRow("tiny area is one pixel") << QSizeF(0.01, 0.01) << 72 << QSize(1, 1);
+    QTest::newRow("50x30 mm at 300") << QSizeF(50, 30) << 300 << QSize(591, 354);
+    QTest::newRow("half rounds up") << QSizeF(25.4 * 10.5 / 72, 25.4) << 72 << QSize(11, 72);
+}
+
+void SeparationRendererTest::rasterSize()
+{
+    QFETCH(QSizeF, sizeMm);
+    QFETCH(int, dpi);
+    QFETCH(QSize, pixels);
+    auto model = document();
+    addBox(*model, 0, 0, 1000, 1000, spotNode(spot("PANTONE", "185 C")));
+    const QList<SpotSeparation> separations = SeparationRenderer::renderSpotSeparations(
+        *model, SeparationRenderer::collectSpotColors(*model), sizeMm, dpi);
+    QCOMPARE(separations.size(), 1);
+    QCOMPARE(separations[0].mask.size(), pixels);
+    QCOMPARE(separations[0].mask.format(), QImage::Format_Grayscale8);
+    QVERIFY(separations[0].hasCoverage);
+}
+
+void SeparationRendererTest::degenerateRequestsGiveNothing()
+{
+    auto model = document();
+    addBox(*model, 0, 0, 100, 100, spotNode(spot("PANTONE", "185 C")));
+    const QList<SpotColor> spots = SeparationRenderer::collectSpotColors(*model);
+    QCOMPARE(spots.size(), 1);
+    QVERIFY(SeparationRenderer::renderSpotSeparations(*model, spots, QSizeF(10, 10), 0).isEmpty());
+    QVERIFY(SeparationRenderer::renderSpotSeparations(*model, spots, QSizeF(0, 10), 300).isEmpty());
+    QVERIFY(SeparationRenderer::renderSpotSeparations(*model, spots, QSizeF(10, -1), 300).isEmpty());
+    QVERIFY(SeparationRenderer::renderSpotSeparations(*model, spots, QSizeF(qQNaN(), 10), 300).isEmpty());
+    QVERIFY(SeparationRenderer::renderSpotSeparations(*model, {}, QSizeF(10, 10), 300).isEmpty());
+
+    auto plain = document();
+    addBox(*plain, 0, 0, 100, 100);
+    QVERIFY(SeparationRenderer::collectSpotColors(*plain).isEmpty());
+}
+
+void SeparationRendererTest::spotKeyIgnoresCaseAndBlanks()
+{
+    QCOMPARE(SeparationRenderer::spotKey(spot(" PANTONE\t", " 185 C ")), QStringLiteral("pantone\n185 c"));
+    QCOMPARE(SeparationRenderer::spotKey(spot("pantone ", "185 c", 40, Qt::green, true)),
+        SeparationRenderer::spotKey(spot("PANTONE", "185 C")));
+    QVERIFY(SeparationRenderer::spotKey(spot("A", "B C")) != SeparationRenderer::spotKey(spot("A B", "C")));
+}
+
+void SeparationRendererTest::collectKeepsFirstUseInObjectAndNodeOrder()
+{
+    auto model = document();
+    ModelBoxObject *first
+        = addBox(*model, 0, 0, 10, 10, spotNode(spot("PANTONE", "185 C", 80, QColor(1, 2, 3))));
+    // Within one object the outline comes before the fill.
+    first->setLineColorNode(spotNode(spot("HKS", "43 K")));
+    ModelBoxObject *second
+        = addBox(*model, 20, 0, 10, 10, spotNode(spot("pantone ", "185 c", 30, QColor(9, 9, 9))));
+    second->setLineColorNode(spotNode(spot("User", "Gold")));
+
+    const QList<SpotColor> spots = SeparationRenderer::collectSpotColors(*model);
+    QCOMPARE(spots.size(), 3);
+    QCOMPARE(spots[0].name, QStringLiteral("43 K"));
+    QCOMPARE(spots[1].library, QStringLiteral("PANTONE"));
+    QCOMPARE(spots[1].name, QStringLiteral("185 C"));
+    QCOMPARE(spots[1].tintPercent, 80.0);
+    QCOMPARE(spots[1].alternateColor, QColor(1, 2, 3));
+    QCOMPARE(spots[2].name, QStringLiteral("Gold"));
+
+    // Both objects carry the one separation.
+    const QList<SpotSeparation> separations
+        = SeparationRenderer::renderSpotSeparations(*model, { spots[1] }, QSizeF(50, 30), 72);
+    QCOMPARE(separations.size(), 1);
+    QCOMPARE(separations[0].spotColor.tintPercent, 80.0);
+    QCOMPARE(gray(separations[0].mask, 5, 5), 204);
+    QCOMPARE(gray(separations[0].mask, 25, 5), 204);
+    QCOMPARE(gray(separations[0].mask, 15, 5), 0);
+}
+
+void SeparationRendererTest::shadowOnlySpotDrawsTheWholeObject()
+{
+    auto model = document();
+    ModelBoxObject *box = addBox(*model, 10, 10, 20, 10, color(Qt::blue));
+    box->setShadow(true);
+    box->setShadowX(pt(5));
+    box->setShadowY(pt(5));
+    box->setShadowOpacity(1.0);
+    box->setShadowColorNode(spotNode(spot("Spot", "Varnish")));
+    addBox(*model, 60, 10, 20, 10, color(Qt::red));
+
+    const QList<SpotColor> spots = SeparationRenderer::collectSpotColors(*model);
+    QCOMPARE(spots.size(), 1);
+    QCOMPARE(spots[0].name, QStringLiteral("Varnish"));
+    const QList<SpotSeparation> separations
+        = SeparationRenderer::renderSpotSeparations(*model, spots, QSizeF(50, 30), 72);
+    QCOMPARE(separations.size(), 1);
+    // The box itself and its shadow; the other box is not drawn.
+    QCOMPARE(inkedRect(separations[0].mask), QRect(10, 10, 25, 15));
+    QCOMPARE(gray(separations[0].mask, 12, 12), 255);
+    QCOMPARE(gray(separations[0].mask, 70, 15), 0);
+}
+
+void SeparationRendererTest::outlineSpotCoversTheFill()
+{
+    auto model = document();
+    ModelBoxObject *box = addBox(*model, 10, 10, 40, 40, color(Qt::yellow));
+    box->setLineWidth(pt(2));
+    box->setLineColorNode(spotNode(spot("PANTONE", "Warm Red")));
+    const QList<SpotSeparation> separations = SeparationRenderer::renderSpotSeparations(
+        *model, SeparationRenderer::collectSpotColors(*model), QSizeF(50, 30), 72);
+    QCOMPARE(separations.size(), 1);
+    QCOMPARE(gray(separations[0].mask, 30, 30), 255);
+    QCOMPARE(inkedRect(separations[0].mask), QRect(9, 9, 42, 42));
+}
+
+void SeparationRendererTest::tint_data()
+{
+    QTest::addColumn<double>("tint");
+    QTest::addColumn<int>("value"); // -1: no separation
+    QTest::newRow("full") << 100.0 << 255;
+    QTest::newRow("half rounds up") << 50.0 << 128;
+    QTest::newRow("above 100 counts as 100") << 130.0 << 255;
+    QTest::newRow("zero") << 0.0 << -1;
+    QTest::newRow("negative") << -20.0 << -1;
+    QTest::newRow("not a number") << qQNaN() << -1;
+}
+
+void SeparationRendererTest::tint()
+{
+    QFETCH(double, tint);
+    QFETCH(int, value);
+    auto model = document();
+    addBox(*model, 0, 0, 20, 20, spotNode(spot("PANTONE", "185 C", tint)));
+    const QList<SpotSeparation> separations = SeparationRenderer::renderSpotSeparations(
+        *model, SeparationRenderer::collectSpotColors(*model), QSizeF(50, 30), 72);
+    if (value < 0) {
+        QVERIFY(separations.isEmpty());
+        return;
+    }
+    QCOMPARE(separations.size(), 1);
+    QCOMPARE(gray(separations[0].mask, 10, 10), value);
+    QCOMPARE(maxGray(separations[0].mask), value);
+}
+
+void SeparationRendererTest::hiddenObjectsAndRepeatedRequests()
+{
+    auto model = document();
+    ModelBoxObject *box = addBox(*model, 0, 0, 10, 10, spotNode(spot("PANTONE", "185 C")));
+    box->setVisible(false);
+    // A spot colour whose artwork draws nothing gives no separation.
+    addBox(*model, 20, 0, 10, 10, spotNode(spot("PANTONE", "Clear"), QColor(0, 0, 0, 0)));
+
+    const QList<SpotColor> spots = SeparationRenderer::collectSpotColors(*model);
+    QCOMPARE(spots.size(), 2);
+    const QList<SpotSeparation> separations = SeparationRenderer::renderSpotSeparations(
+        *model, { spots[0], spots[1], spots[0] }, QSizeF(50, 30), 72);
+    QCOMPARE(separations.size(), 2);
+    QCOMPARE(separations[0].spotColor.name, QStringLiteral("185 C"));
+    QCOMPARE(separations[1].spotColor.name, QStringLiteral("185 C"));
+    QCOMPARE(gray(separations[0].mask, 5, 5), 255);
+}
+
+void SeparationRendererTest::safeFilePart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("spaces") << "PANTONE-185 C"
+                            << "pantone-185-c";
+    QTest::newRow("kept punctuation") << "A__B..C"
+                                      << "a__b..c";
+    QTest::newRow("empty") << ""
+                           << "spot";
+    QTest::newRow("blanks") << "   "
+                            << "spot";
+    QTest::newRow("hyphens") << "---"
+                             << "spot";
+    QTest::newRow("ends trimmed") << " -Gold / Silver- "
+                                  << "gold-silver";
+    QTest::newRow("accents are unsafe") << QString::fromUtf8("Grün Ö") << "gr-n";
+    QTest::newRow("path separators") << "../x/y"
+                                     << "..-x-y";
+}
+
+void SeparationRendererTest::safeFilePart()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, part);
+    QCOMPARE(SeparationRenderer::safeFilePart(text), part);
+}
+
+QTEST_MAIN(SeparationRendererTest)
+#include "tst_separationrenderer.moc"
