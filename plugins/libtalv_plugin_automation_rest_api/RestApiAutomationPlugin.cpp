@@ -1,0 +1,156 @@
+#include "RestApiAutomationPlugin.h"
+
+#include "AutomationFolderWorkflow.h"
+
+#include <talv/plugins/AutomationJobContract.h>
+
+using talv::plugins::AutomationFolderWorkflow;
+using talv::plugins::AutomationJob;
+using talv::plugins::automationJobTextValue;
+using talv::plugins::AutomationResult;
+
+namespace {
+
+const QString submitPath = QStringLiteral("/automation/jobs");
+const QString previewPath = QStringLiteral("/automation/preview");
+
+const AutomationFolderWorkflow &workflow()
+{
+    static const AutomationFolderWorkflow instance(
+        {
+            { QStringLiteral("incoming"), QStringLiteral("incomingDir") },
+            { QStringLiteral("processing"), QStringLiteral("processingDir") },
+            { QStringLiteral("done"), QStringLiteral("doneDir") },
+            { QStringLiteral("error"), QStringLiteral("errorDir") },
+        },
+        { QStringLiteral("*.json"), QStringLiteral("*.api.json") },
+        {
+            QStringLiteral("REST API workspace path is required."),
+            QStringLiteral("Could not create REST API folder '%1'."),
+            QStringLiteral("REST API request input path is required."),
+            QStringLiteral("REST API request input file does not exist."),
+            QStringLiteral("Could not read REST API request file."),
+            QStringLiteral("REST API request JSON is invalid."),
+            QStringLiteral("Could not move '%1' to '%2'."),
+        },
+        talv::plugins::AutomationMoveMode::RenameOnly);
+    return instance;
+}
+
+} // namespace
+
+RestApiAutomationPlugin::RestApiAutomationPlugin()
+    : ProductionPlugin("com.talv.plugins.automation.rest_api")
+{ }
+
+QString RestApiAutomationPlugin::automationType() const
+{
+    return QStringLiteral("rest_api");
+}
+
+QString RestApiAutomationPlugin::incomingDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("incoming"));
+}
+
+QString RestApiAutomationPlugin::processingDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("processing"));
+}
+
+QString RestApiAutomationPlugin::doneDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("done"));
+}
+
+QString RestApiAutomationPlugin::errorDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("error"));
+}
+
+QString RestApiAutomationPlugin::uniquePath(const QString &folder, const QString &fileName)
+{
+    return AutomationFolderWorkflow::uniquePath(folder, fileName);
+}
+
+bool RestApiAutomationPlugin::moveFile(const QString &source, const QString &target, AutomationResult &result)
+{
+    return workflow().moveFile(source, target, result);
+}
+
+bool RestApiAutomationPlugin::prepareWorkspace(const QString &workspacePath, AutomationResult &result)
+{
+    if (!workflow().prepareWorkspace(workspacePath, result))
+        return false;
+    result.metadata.insert(QStringLiteral("submitEndpoint"), QString(QStringLiteral("POST ") + submitPath));
+    result.metadata.insert(QStringLiteral("previewEndpoint"), QString(QStringLiteral("POST ") + previewPath));
+    return true;
+}
+
+QList<AutomationJob> RestApiAutomationPlugin::pendingJobs(const QString &workspacePath) const
+{
+    return workflow().listFolder(workspacePath, QStringLiteral("incoming"),
+        { { QStringLiteral("sourceFormat"), QStringLiteral("rest-api-request") } });
+}
+
+bool RestApiAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
+{
+    return workflow().processJsonJob(
+        job, result,
+        [this](const QString &workspacePath, AutomationResult &scratch) {
+            return prepareWorkspace(workspacePath, scratch);
+        },
+        [](const QJsonObject &document, AutomationResult &checked) {
+            QJsonObject automationJob;
+            return extractAutomationJobJson(document, automationJob, checked)
+                && validateAutomationJobJson(automationJob, checked);
+        });
+}
+
+bool RestApiAutomationPlugin::extractAutomationJobJson(
+    const QJsonObject &document, QJsonObject &job, AutomationResult &result)
+{
+    QVariantMap &metadata = result.metadata;
+    const QString format = automationJobTextValue(document.value(QLatin1String("format")));
+    if (format == QLatin1String("TALV_AUTOMATION_JOB")) {
+        job = document;
+        metadata.insert(QStringLiteral("apiFormat"), QStringLiteral("direct"));
+        metadata.insert(QStringLiteral("method"), QStringLiteral("POST"));
+        metadata.insert(QStringLiteral("path"), submitPath);
+        metadata.insert(QStringLiteral("requestType"), QStringLiteral("submit"));
+        return true;
+    }
+    if (format != QLatin1String("TALV_REST_API_REQUEST")) {
+        result.errors.append(QStringLiteral("Unsupported REST API request format '%1'.").arg(format));
+        return false;
+    }
+
+    const QString method = automationJobTextValue(document.value(QLatin1String("method"))).toUpper();
+    const QString path = automationJobTextValue(document.value(QLatin1String("path")));
+    // Kept also when the request is refused, so the refusal shows what was asked.
+    metadata.insert(QStringLiteral("apiFormat"), format);
+    metadata.insert(QStringLiteral("method"), method);
+    metadata.insert(QStringLiteral("path"), path);
+    metadata.insert(
+        QStringLiteral("requestId"), automationJobTextValue(document.value(QLatin1String("requestId"))));
+
+    if (method != QLatin1String("POST") || (path != submitPath && path != previewPath)) {
+        result.errors.append(QStringLiteral("Unsupported REST API endpoint '%1 %2'.").arg(method, path));
+        return false;
+    }
+    const QJsonObject body = document.value(QLatin1String("body")).toObject();
+    if (body.isEmpty()) {
+        result.errors.append(QStringLiteral("REST API request body is required."));
+        return false;
+    }
+    job = body;
+    metadata.insert(QStringLiteral("requestType"),
+        path == previewPath ? QStringLiteral("preview") : QStringLiteral("submit"));
+    return true;
+}
+
+bool RestApiAutomationPlugin::validateAutomationJobJson(const QJsonObject &job, AutomationResult &result)
+{
+    return talv::plugins::validateAutomationJobContract(
+        job, result, QStringLiteral("REST API body must contain TALV_AUTOMATION_JOB, got '%1'."));
+}
