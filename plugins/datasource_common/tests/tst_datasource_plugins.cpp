@@ -1,0 +1,247 @@
+#include "HostedDataSource.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using talv::plugins::IDataSourcePlugin;
+using talv::plugins::IPlugin;
+using talv::plugins::PluginManager;
+
+namespace {
+
+// What each data-source plug-in must answer and carry in its manifest.
+struct Expected
+{
+    const char *folder;
+    const char *className;
+    const char *id;
+    const char *name;
+    const char *type;
+    const char *description;
+    const char *license;
+    const char *manifestCapabilities;
+    const char *capabilities;
+    bool hasDependencies;
+    const char *initializedLine;
+    const char *shutdownLine;
+};
+
+const Expected expectedPlugins[] = {
+    { "libtalv_plugin_datasource_csv", "CsvDataSourcePlugin", "com.talv.plugins.datasource.csv",
+        "CSV Data Source", "data-source", "CSV data source plugin for variable label data.", "GPL-3.0-or-later",
+        "csv variable-data header-row", "csv variable-data header-row custom-delimiter comments trim-fields",
+        false, "CSV data source plugin initialized.", "CSV data source plugin shut down." },
+    { "libtalv_plugin_datasource_json", "JsonDataSourcePlugin", "com.talv.plugins.datasource.json",
+        "JSON Data Source", "data-source", "JSON data source plugin for variable label data.", "GPL-3.0-or-later",
+        "json variable-data records-array", "json variable-data records-array single-object records-key", false,
+        "JSON data source plugin initialized.", "JSON data source plugin shut down." },
+    { "libtalv_plugin_datasource_rest", "RestDataSourcePlugin", "com.talv.plugins.datasource.rest",
+        "REST Data Source", "data-source",
+        "REST/HTTP JSON data source plugin for ERP, WMS and web API variable data.", "GPLv3",
+        "rest http https json variable-data records-key headers post-json",
+        "rest http https json variable-data records-key headers post-json", true,
+        "REST data source plugin initialized.", "REST data source plugin shut down." },
+    { "libtalv_plugin_datasource_xml", "XmlDataSourcePlugin", "com.talv.plugins.datasource.xml",
+        "XML Data Source", "data-source",
+        "XML data source plugin for variable label data from ERP, WMS and legacy systems.", "GPLv3",
+        "xml variable-data record-element attributes child-elements",
+        "xml variable-data record-element attributes child-elements", true, "XML data source plugin initialized.",
+        "XML data source plugin shut down." },
+    { "libtalv_plugin_datasource_excel", "ExcelDataSourcePlugin", "com.talv.plugins.datasource.excel",
+        "Excel Data Source", "datasource", "Reads records from Microsoft Excel .xlsx files for variable data printing.",
+        "GPLv3", "xlsx excel tabular datasource", "xlsx excel tabular", true, nullptr, nullptr },
+    { "libtalv_plugin_datasource_sqlite", "SqliteDataSourcePlugin", "com.talv.plugins.datasource.sqlite",
+        "SQLite Data Source", "data-source", "SQLite data source plugin for variable label data.",
+        "GPL-3.0-or-later", "sqlite variable-data sql-query", "sqlite variable-data sql-query read-only table limit",
+        false, "SQLite data source plugin initialized.", "SQLite data source plugin shut down." },
+    { "libtalv_plugin_datasource_odbc", "OdbcDataSourcePlugin", "com.talv.plugins.datasource.odbc",
+        "ODBC / SQL Data Source", "data-source",
+        "Connects to any ODBC-compatible database (SQL Server, MySQL, PostgreSQL, SQLite, Oracle, etc.) and "
+        "executes a SQL SELECT query to provide variable merge data.",
+        "Proprietary", "odbc sql sql-server mysql postgresql sqlite variable-data query",
+        "odbc sql sql-server mysql postgresql sqlite variable-data query", true,
+        "ODBC/SQL data source plugin initialized.", "ODBC/SQL data source plugin shut down." },
+};
+
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QJsonObject readObject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString sourceManifest(const Expected &plugin)
+{
+    return QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(plugin.folder) + QStringLiteral("/plugin.json");
+}
+
+void addRows()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(expectedPlugins)); ++i)
+        QTest::newRow(expectedPlugins[i].folder) << i;
+}
+
+} // namespace
+
+class DataSourcePluginsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identityAndManifest_data() { addRows(); }
+    void identityAndManifest();
+    void lifecycleLines_data() { addRows(); }
+    void lifecycleLines();
+    void casts_data() { addRows(); }
+    void casts();
+    void entryPointKeepsOneInstance();
+};
+
+
+void DataSourcePluginsTest::identityAndManifest()
+{
+    QFETCH(int, row);
+    const Expected &expected = expectedPlugins[row];
+    HostedDataSource host(QLatin1String(expected.id));
+    QVERIFY2(host.entry.state == PluginManager::Loaded, qPrintable(host.entry.error));
+    QVERIFY(host.source);
+
+    IPlugin *plugin = host.entry.instance;
+    QCOMPARE(plugin->id(), QLatin1String(expected.id));
+    QCOMPARE(plugin->name(), QLatin1String(expected.name));
+    QCOMPARE(plugin->version(), QStringLiteral("1.0.0"));
+    QCOMPARE(plugin->type(), QLatin1String(expected.type));
+    QCOMPARE(plugin->capabilities(), words(expected.capabilities));
+
+    const QJsonObject manifest = readObject(sourceManifest(expected));
+    const QString stem = QLatin1String(expected.folder).mid(3);
+    QJsonObject wanted {
+        { "id", expected.id },
+        { "name", expected.name },
+        { "version", "1.0.0" },
+        { "type", expected.type },
+        { "vendor", "TALV" },
+        { "description", expected.description },
+        { "license", expected.license },
+        { "apiVersion", "1.0" },
+        { "platforms", QJsonArray { "linux", "macos", "windows" } },
+        { "binary",
+            QJsonObject { { "linux", QString(QStringLiteral("lib") + stem + QStringLiteral(".so")) },
+                { "macos", QString(QStringLiteral("lib") + stem + QStringLiteral(".dylib")) },
+                { "windows", QString(stem + QStringLiteral(".dll")) } } },
+        { "capabilities", QJsonArray::fromStringList(words(expected.manifestCapabilities)) },
+    };
+    if (expected.hasDependencies)
+        wanted.insert(QStringLiteral("dependencies"), QJsonArray());
+    if (manifest.contains(QLatin1String("options"))) {
+        QCOMPARE(plugin->id(), QStringLiteral("com.talv.plugins.datasource.odbc"));
+        wanted.insert(QStringLiteral("options"), manifest.value(QLatin1String("options")));
+    }
+    QCOMPARE(manifest, wanted);
+
+    // The copy beside the library and the block compiled into it are that same file.
+    QCOMPARE(readObject(host.entry.directory.filePath(QStringLiteral("plugin.json"))), manifest);
+    QPluginLoader loader(host.entry.libraryPath);
+    const QJsonObject block = loader.metaData();
+    QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
+    QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(expected.className));
+    QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), manifest);
+}
+
+void DataSourcePluginsTest::lifecycleLines()
+{
+    QFETCH(int, row);
+    const Expected &expected = expectedPlugins[row];
+    QStringList lines;
+    if (expected.initializedLine)
+        lines << QStringLiteral("INFO ") + QLatin1String(expected.initializedLine);
+    {
+        HostedDataSource host(QLatin1String(expected.id));
+        QVERIFY(host.source);
+        QCOMPARE(host.logger.lines, lines);
+        host.manager.reset();
+        if (expected.shutdownLine)
+            lines << QStringLiteral("INFO ") + QLatin1String(expected.shutdownLine);
+        QCOMPARE(host.logger.lines, lines);
+    }
+    HostedDataSource silent(QLatin1String(expected.id), false);
+    QVERIFY(silent.source);
+    QVERIFY(!silent.open(QStringLiteral("/nonexistent/source")));
+    silent.manager.reset();
+    QVERIFY(silent.logger.lines.isEmpty());
+}
+
+void DataSourcePluginsTest::casts()
+{
+    QFETCH(int, row);
+    const Expected &expected = expectedPlugins[row];
+    HostedDataSource host(QLatin1String(expected.id));
+    QVERIFY(host.source);
+    QObject *object = dynamic_cast<QObject *>(host.entry.instance);
+    QVERIFY(object);
+    QCOMPARE(object->qt_metacast(expected.className), static_cast<void *>(object));
+    QCOMPARE(object->qt_metacast("talv::plugins::IDataSourcePlugin"), static_cast<void *>(host.source));
+    QCOMPARE(object->qt_metacast(TALV_IDATASOURCEPLUGIN_IID), static_cast<void *>(host.source));
+    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(host.entry.instance));
+    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
+    QCOMPARE(object->qt_metacast("com.talv.plugins.IValidationPlugin/1.0"), nullptr);
+    QCOMPARE(object->qt_metacast(nullptr), nullptr);
+}
+
+void DataSourcePluginsTest::entryPointKeepsOneInstance()
+{
+    // The entry point is the same code in every data-source library; checked on one.
+    const Expected &expected = expectedPlugins[1];
+    QCOMPARE(expected.id, "com.talv.plugins.datasource.json");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[{\"sku\": \"A1\"}]");
+    file.close();
+
+    QPluginLoader loader(QStringLiteral(TALV_PLUGINS_DIR "/") + QLatin1String(expected.folder) + QLatin1Char('/')
+        + QLatin1String(expected.folder) + QStringLiteral(".so"));
+    QObject *first = loader.instance();
+    QVERIFY2(first, qPrintable(loader.errorString()));
+    QCOMPARE(loader.instance(), first);
+
+    RecordingLogger logger;
+    quorvel::MainWindowPluginContext context(&logger);
+    auto *source = qobject_cast<IDataSourcePlugin *>(first);
+    QVERIFY(source);
+    source->initialize(&context);
+    talv::plugins::DataSourceConfig config;
+    config.source = path;
+    QVERIFY(source->open(config));
+    QCOMPARE(source->recordCount(), 1);
+    delete first;
+
+    // A fresh object: empty store and no context.
+    QObject *second = loader.instance();
+    QVERIFY(second);
+    source = qobject_cast<IDataSourcePlugin *>(second);
+    QCOMPARE(source->recordCount(), 0);
+    logger.lines.clear();
+    source->shutdown();
+    QVERIFY(logger.lines.isEmpty());
+    QCOMPARE(loader.instance(), second);
+    loader.unload();
+}
+
+QTEST_GUILESS_MAIN(DataSourcePluginsTest)
+#include "tst_datasource_plugins.moc"

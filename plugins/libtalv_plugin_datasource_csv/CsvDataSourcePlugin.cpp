@@ -1,0 +1,178 @@
+#include "CsvDataSourcePlugin.h"
+
+#include <QFile>
+
+using talv::plugins::DataSourceConfig;
+
+namespace {
+
+const talv::plugins::DataSourceIdentity identity = {
+    "com.talv.plugins.datasource.csv",
+    "CSV Data Source",
+    "data-source",
+    "csv variable-data header-row custom-delimiter comments trim-fields",
+    "CSV data source plugin initialized.",
+    "CSV data source plugin shut down.",
+};
+
+QChar delimiterFrom(const QString &option)
+{
+    if (option == QLatin1String("\\t"))
+        return QLatin1Char('\t');
+    if (option.isEmpty())
+        return QLatin1Char(',');
+    return option.at(0);
+}
+
+// Collects cells and rows and applies the row filters as each row ends.
+class RowBuilder
+{
+public:
+    RowBuilder(bool trimFields, bool skipEmptyRows, const QString &commentPrefix)
+        : m_trim(trimFields)
+        , m_skipEmpty(skipEmptyRows)
+        , m_commentPrefix(commentPrefix)
+    {
+    }
+
+    void finishCell(QString &cell)
+    {
+        m_row.append(m_trim ? cell.trimmed() : cell);
+        cell.clear();
+    }
+
+    void finishRow()
+    {
+        if (!dropRow())
+            m_rows.append(m_row);
+        m_row.clear();
+    }
+
+    bool rowHasCells() const { return !m_row.isEmpty(); }
+    QList<QStringList> takeRows() { return std::move(m_rows); }
+
+private:
+    bool dropRow() const
+    {
+        if (m_skipEmpty) {
+            bool allEmpty = true;
+            for (const QString &cell : m_row) {
+                if (!cell.trimmed().isEmpty()) {
+                    allEmpty = false;
+                    break;
+                }
+            }
+            if (allEmpty)
+                return true;
+        }
+        return !m_commentPrefix.isEmpty() && !m_row.isEmpty()
+            && m_row.first().trimmed().startsWith(m_commentPrefix);
+    }
+
+    const bool m_trim;
+    const bool m_skipEmpty;
+    const QString m_commentPrefix;
+    QStringList m_row;
+    QList<QStringList> m_rows;
+};
+
+} // namespace
+
+CsvDataSourcePlugin::CsvDataSourcePlugin()
+    : DataSourcePlugin(identity)
+{
+}
+
+bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
+{
+    clearStore();
+
+    QFile file(config.source);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logError(QStringLiteral("Could not open CSV data source: ") + config.source);
+        return false;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    const QChar delimiter = delimiterFrom(textOption(config, "delimiter", QStringLiteral(",")));
+    const bool trimFields = flagOption(config, "trimFields", false);
+    const bool skipEmptyRows = flagOption(config, "skipEmptyRows", true);
+    const QString commentPrefix = textOption(config, "commentPrefix");
+
+    QList<QStringList> rows = parseCsv(text, delimiter, trimFields, skipEmptyRows, commentPrefix);
+    if (rows.isEmpty())
+        return true;
+
+    qsizetype firstData = 0;
+    if (flagOption(config, "firstRowIsHeader", true)) {
+        fieldNames = rows.first();
+        firstData = 1;
+    } else {
+        fieldNames = defaultFieldNames(int(rows.first().size()));
+    }
+
+    recordList.reserve(rows.size() - firstData);
+    for (qsizetype r = firstData; r < rows.size(); ++r) {
+        const QStringList &row = rows.at(r);
+        QVariantMap record;
+        // Inserting a repeated name again lets its right-most column win.
+        for (qsizetype j = 0; j < fieldNames.size(); ++j)
+            record.insert(fieldNames.at(j), j < row.size() ? row.at(j) : QString());
+        recordList.append(record);
+    }
+    return true;
+}
+
+QList<QStringList> CsvDataSourcePlugin::parseCsv(
+    const QString &text, QChar delimiter, bool trimFields, bool skipEmptyRows, const QString &commentPrefix)
+{
+    const QChar quote = QLatin1Char('"');
+    RowBuilder rows(trimFields, skipEmptyRows, commentPrefix);
+    QString cell;
+    bool quoted = false;
+
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c != quote) {
+                cell.append(c);
+            } else if (i + 1 < length && text.at(i + 1) == quote) {
+                cell.append(quote);
+                ++i;
+            } else {
+                quoted = false;
+            }
+            continue;
+        }
+        // The quote is tested before the delimiter, so a quote delimiter never splits.
+        if (c == quote) {
+            quoted = true;
+        } else if (c == delimiter) {
+            rows.finishCell(cell);
+        } else if (c == QLatin1Char('\r')) {
+            // ignored outside quotes
+        } else if (c == QLatin1Char('\n')) {
+            rows.finishCell(cell);
+            rows.finishRow();
+        } else {
+            cell.append(c);
+        }
+    }
+    if (!cell.isEmpty() || rows.rowHasCells()) {
+        rows.finishCell(cell);
+        rows.finishRow();
+    }
+    return rows.takeRows();
+}
+
+QStringList CsvDataSourcePlugin::defaultFieldNames(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names.append(QStringLiteral("column%1").arg(i));
+    return names;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DataSourcePlugin.h"
+
+#include <QChar>
+#include <QList>
+#include <QStringList>
+
+// Reads merge records from a delimited text file (UTF-8, line-feed rows, double-quoted cells).
+// The first kept row names the fields unless "firstRowIsHeader" is false.
+class CsvDataSourcePlugin : public talv::plugins::DataSourcePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
+
+public:
+    CsvDataSourcePlugin();
+
+    bool open(const talv::plugins::DataSourceConfig &config) override;
+
+    // The kept rows of text, each a list of cells, in text order. Never fails.
+    static QList<QStringList> parseCsv(
+        const QString &text, QChar delimiter, bool trimFields, bool skipEmptyRows, const QString &commentPrefix);
+    // column1, column2, ... up to count.
+    static QStringList defaultFieldNames(int count);
+};

@@ -1,0 +1,173 @@
+#include "HostedDataSource.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// Records as their values in field order, which shows every cell at a glance.
+Rows valuesOf(const QList<QVariantMap> &records, const QStringList &fields)
+{
+    Rows rows;
+    for (const QVariantMap &record : records) {
+        QStringList values;
+        for (const QString &field : fields) {
+            const QVariant value = record.value(field);
+            values.append(value.userType() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>"));
+        }
+        rows.append(values);
+    }
+    return rows;
+}
+
+} // namespace
+
+class CsvDataSourceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void reads_data();
+    void reads();
+    void repeatedHeaderNameKeepsRightmostColumn();
+    void missingFileFailsAndEmptiesTheStore();
+
+private:
+    QString write(const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+void CsvDataSourceTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString CsvDataSourceTest::write(const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(QStringLiteral("data%1.csv").arg(++m_files));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void CsvDataSourceTest::reads_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVariantMap>("options");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<Rows>("values");
+
+    const QVariantMap none;
+    const QVariantMap noHeader { { "firstRowIsHeader", false } };
+
+    QTest::newRow("header, CRLF lines, BOM, no final line feed")
+        << QByteArray("\xEF\xBB\xBFsku,name\r\nA1,Bolt\r\nA2,Nut") << none << QStringList { "sku", "name" }
+        << Rows { { "A1", "Bolt" }, { "A2", "Nut" } };
+    QTest::newRow("quoted delimiter, doubled quote, quote inside a cell")
+        << QByteArray("a,\"b,c\",d\n\"x\"\"y\",ab\"c,d\"e\n") << noHeader
+        << QStringList { "column1", "column2", "column3" } << Rows { { "a", "b,c", "d" }, { "x\"y", "abc,de", "" } };
+    QTest::newRow("quoted line feed stays in one cell")
+        << QByteArray("note,qty\n\"two\nlines\",3\n") << none << QStringList { "note", "qty" }
+        << Rows { { "two\nlines", "3" } };
+    QTest::newRow("unclosed quote runs to the end")
+        << QByteArray("k\n\"open,\nrest\n") << none << QStringList { "k" } << Rows { { "open,\nrest\n" } };
+    QTest::newRow("empty lines dropped by default")
+        << QByteArray("k,v\n\n1,2\n , \n") << none << QStringList { "k", "v" } << Rows { { "1", "2" } };
+    QTest::newRow("empty lines kept")
+        << QByteArray("k,v\n\n1,2\n") << QVariantMap { { "skipEmptyRows", false } } << QStringList { "k", "v" }
+        << Rows { { "", "" }, { "1", "2" } };
+    QTest::newRow("short row padded, long row cut")
+        << QByteArray("a,b,c\n1\n1,2,3,4,5\n") << none << QStringList { "a", "b", "c" }
+        << Rows { { "1", "", "" }, { "1", "2", "3" } };
+    QTest::newRow("without header the first row sets the width")
+        << QByteArray("1,2,3\n4,5,6,7,8\n") << noHeader << QStringList { "column1", "column2", "column3" }
+        << Rows { { "1", "2", "3" }, { "4", "5", "6" } };
+    QTest::newRow("untrimmed keeps blanks in names and values")
+        << QByteArray(" sku, name\n A1 ,x\n") << none << QStringList { " sku", " name" } << Rows { { " A1 ", "x" } };
+    QTest::newRow("trimmed") << QByteArray(" sku, name\n A1 ,x\n") << QVariantMap { { "trimFields", true } }
+                             << QStringList { "sku", "name" } << Rows { { "A1", "x" } };
+    QTest::newRow("tab written as backslash t")
+        << QByteArray("a\tb\n1,5\t2\n") << QVariantMap { { "delimiter", "\\t" } } << QStringList { "a", "b" }
+        << Rows { { "1,5", "2" } };
+    QTest::newRow("first character of a longer delimiter")
+        << QByteArray("a;b\n1;;2\n") << QVariantMap { { "delimiter", ";;" } } << QStringList { "a", "b" }
+        << Rows { { "1", "" } };
+    QTest::newRow("empty delimiter is the comma")
+        << QByteArray("a,b\n1,2\n") << QVariantMap { { "delimiter", "" } } << QStringList { "a", "b" }
+        << Rows { { "1", "2" } };
+    QTest::newRow("quote as delimiter never splits")
+        << QByteArray("a\"b\n") << QVariantMap { { "delimiter", "\"" } } << QStringList { "ab\n" } << Rows {};
+    QTest::newRow("comment lines")
+        << QByteArray("# head\nk,v\n  # indented\nx,#kept\n#x,y\n") << QVariantMap { { "commentPrefix", "#" } }
+        << QStringList { "k", "v" } << Rows { { "x", "#kept" } };
+    QTest::newRow("comment prefix is case-sensitive")
+        << QByteArray("k\nREM a\nrem b\n") << QVariantMap { { "commentPrefix", "rem" } } << QStringList { "k" }
+        << Rows { { "REM a" } };
+    QTest::newRow("option keys are case-sensitive")
+        << QByteArray("a;b\n") << QVariantMap { { "Delimiter", ";" }, { "FirstRowIsHeader", false } }
+        << QStringList { "a;b" } << Rows {};
+    QTest::newRow("only a header") << QByteArray("sku,name\n") << none << QStringList { "sku", "name" } << Rows {};
+    QTest::newRow("empty file") << QByteArray() << none << QStringList {} << Rows {};
+    QTest::newRow("blank and comment lines only")
+        << QByteArray("\n\r\n#c\n") << QVariantMap { { "commentPrefix", "#" } } << QStringList {} << Rows {};
+    QTest::newRow("invalid UTF-8 is replaced, not refused")
+        << QByteArray("k\n\xFF\n") << none << QStringList { "k" } << Rows { { QString(QChar::ReplacementCharacter) } };
+}
+
+void CsvDataSourceTest::reads()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QVariantMap, options);
+    QFETCH(QStringList, fields);
+    QFETCH(Rows, values);
+
+    HostedDataSource host(QStringLiteral("com.talv.plugins.datasource.csv"));
+    QVERIFY(host.source);
+    QVERIFY(host.open(write(text), options));
+    QCOMPARE(host.source->fields(), fields);
+    QCOMPARE(valuesOf(host.source->records(), fields), values);
+    QCOMPARE(host.source->recordCount(), values.size());
+    // Every record holds exactly the distinct field names.
+    QStringList distinct = fields;
+    distinct.removeDuplicates();
+    distinct.sort();
+    for (const QVariantMap &record : host.source->records())
+        QCOMPARE(record.keys(), distinct);
+    QVERIFY(host.logger.lines.isEmpty());
+}
+
+void CsvDataSourceTest::repeatedHeaderNameKeepsRightmostColumn()
+{
+    HostedDataSource host(QStringLiteral("com.talv.plugins.datasource.csv"));
+    QVERIFY(host.source);
+    QVERIFY(host.open(write("qty,sku,qty\n1,A,2\n")));
+    QCOMPARE(host.source->fields(), (QStringList { "qty", "sku", "qty" }));
+    QCOMPARE(host.source->record(0), (QVariantMap { { "qty", "2" }, { "sku", "A" } }));
+}
+
+void CsvDataSourceTest::missingFileFailsAndEmptiesTheStore()
+{
+    HostedDataSource host(QStringLiteral("com.talv.plugins.datasource.csv"));
+    QVERIFY(host.source);
+    QVERIFY(host.open(write("k\n1\n")));
+    QCOMPARE(host.source->recordCount(), 1);
+
+    const QString missing = m_dir.filePath(QStringLiteral("missing.csv"));
+    QVERIFY(!host.open(missing));
+    QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR Could not open CSV data source: ") + missing });
+    QVERIFY(host.source->fields().isEmpty());
+    QCOMPARE(host.source->recordCount(), 0);
+
+    QVERIFY(!host.open(m_dir.path())); // a folder is no file
+    QCOMPARE(host.logger.lines.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(CsvDataSourceTest)
+#include "tst_csv_datasource.moc"

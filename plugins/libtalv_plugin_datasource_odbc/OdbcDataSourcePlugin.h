@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DataSourcePlugin.h"
+
+// Reads merge records with one SQL text through any installed Qt SQL driver (ODBC by default):
+// every result column is a field, every row a record. The connection settings go to the driver
+// unchanged; the password goes into no log line.
+class OdbcDataSourcePlugin : public talv::plugins::DataSourcePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
+
+public:
+    OdbcDataSourcePlugin();
+
+    bool open(const talv::plugins::DataSourceConfig &config) override;
+};
