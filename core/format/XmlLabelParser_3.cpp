@@ -144,17 +144,21 @@ Model *XmlLabelParser_3::parseRootNode(const QDomElement &root, const QString &f
          child = child.nextSiblingElement(QStringLiteral("Data")))
         parseDataNode(child, data);
 
-    bool templateFailed = false;
-    walkChildren(root, [&](const QDomElement &child) {
-        if (templateFailed)
-            return true;
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isComment())
+            continue;
+        if (!node.isElement()) {
+            qCritical() << "Can't convert the node to an element. Try to continue.";
+            continue;
+        }
+        const QDomElement child = node.toElement();
         const QString tag = child.tagName();
         if (tag == QLatin1String("Template")) {
             const Template tmplate = XmlTemplateParser().parseTemplateNode(child, QString());
             if (tmplate.isNull()) {
+                // Nothing more is read; the model and what it holds go.
                 qWarning() << "Unable to parse template";
-                templateFailed = true;
-                return true;
+                return nullptr;
             }
             model->setTmplate(tmplate);
         } else if (tag == QLatin1String("Objects")) {
@@ -165,12 +169,9 @@ Model *XmlLabelParser_3::parseRootNode(const QDomElement &root, const QString &f
         } else if (tag == QLatin1String("Merge")) {
             parseMergeNode(child, model.get());
         } else if (tag != QLatin1String("Data")) {
-            return false;
+            qWarning() << "Unexpected" << root.tagName() << "child:" << tag;
         }
-        return true;
-    });
-    if (templateFailed)
-        return nullptr;
+    }
 
     model->clearModified();
     return model.release();
