@@ -10,6 +10,21 @@
 
 namespace talv::batch {
 
+namespace {
+
+bool endsWithPdfTrailer(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const qint64 tail = 64;
+    file.seek(qMax<qint64>(0, file.size() - tail));
+    return file.read(tail).trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
 OutputFile::OutputFile(const QString &outputName)
     : mOutputName(outputName)
     , mWritePath(outputName)
@@ -57,6 +72,13 @@ bool OutputFile::commit(QString *reason)
     if (!written.isFile() || written.size() <= 0) {
         *reason = written.exists() ? QStringLiteral("output file is empty:")
                                    : QStringLiteral("output file was not written:");
+        discard();
+        return false;
+    }
+    // The PDF writer does not report failed writes (a full disk, a quota): a file cut short
+    // lacks the end-of-file marker that it always writes last.
+    if (!endsWithPdfTrailer(mWritePath)) {
+        *reason = QStringLiteral("output file is incomplete:");
         discard();
         return false;
     }

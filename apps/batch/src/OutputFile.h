@@ -23,7 +23,7 @@ public:
     // Before rendering: false, with the reason, for an output that is a folder or whose
     // folder does not exist. The reason is to be followed by the output's name.
     bool check(QString *reason) const;
-    // Checks that something was written and puts it in place; false with the reason.
+    // Checks that a whole PDF was written and puts it in place; false with the reason.
     bool commit(QString *reason);
     void discard();
 
