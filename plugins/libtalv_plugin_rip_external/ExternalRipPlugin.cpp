@@ -1,0 +1,245 @@
+#include "ExternalRipPlugin.h"
+
+#include "RipArguments_p.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSaveFile>
+
+using talv::plugins::RipCapabilities;
+using talv::plugins::RipJob;
+using talv::plugins::RipResult;
+
+namespace {
+
+const int defaultTimeoutMs = 300000;
+const int killWaitMs = 5000;
+
+// The payload format: the "inputFormat" option as given, else the path's suffix upper-cased.
+QString inputFormatOf(const RipJob &job)
+{
+    const QString key = QStringLiteral("inputFormat");
+    if (job.calibration.contains(key))
+        return job.calibration.value(key).toString();
+    return QFileInfo(job.inputPath).suffix().toUpper();
+}
+
+// The job id names every file the bridge writes, so it must stay one plain file name.
+bool isPlainFileName(const QString &name)
+{
+    return name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool isExecutableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && info.isExecutable();
+}
+
+} // namespace
+
+ExternalRipPlugin::ExternalRipPlugin()
+    : ProductionPlugin("com.talv.plugins.rip.external")
+{ }
+
+QString ExternalRipPlugin::ripEngineName() const
+{
+    return QStringLiteral("TALV RIP Engine");
+}
+
+bool ExternalRipPlugin::isRipAvailable() const
+{
+    return isExecutableFile(enginePathFromEnvironment());
+}
+
+RipCapabilities ExternalRipPlugin::ripCapabilities() const
+{
+    RipCapabilities caps;
+    caps.engineName = ripEngineName();
+    caps.inputFormats = QStringList { "PDF", "TIFF", "PNG" };
+    caps.outputFormats = QStringList { "PCL", "TIFF", "PDF", "JOB_JSON" };
+    caps.colorModes = QStringList { "CMYK", "CMYK+W", "CMYK+Clear", "White", "K+White", "CMYW", "CMY" };
+    caps.screeningMethods = QStringList { "external", "engine-default", "Serpentine", "Floyd", "EvenTone",
+        "HybridEvenTone", "FMSoft", "AMRound", "AMLine", "AMRoundCMYKW" };
+    caps.whiteChannel = true;
+    caps.extra = QVariantMap { { QStringLiteral("enginePathEnv"), QStringLiteral("TALV_RIP_ENGINE") },
+        { QStringLiteral("korvaxRenderEnv"), QStringLiteral("TALV_KORVAX_RENDER") },
+        { QStringLiteral("korvaxPclInfoEnv"), QStringLiteral("TALV_KORVAX_PCL_INFO") },
+        { QStringLiteral("korvaxHotfolderMode"),
+            QStringLiteral("copy payload and job JSON to a mounted NanoPi incoming folder") } };
+    return caps;
+}
+
+bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
+{
+    result = RipResult();
+    if (job.jobId.isEmpty()) {
+        result.errors.append(QStringLiteral("RIP job id is required."));
+        return false;
+    }
+    if (job.outputDir.isEmpty()) {
+        result.errors.append(QStringLiteral("RIP output directory is required."));
+        return false;
+    }
+    if (job.inputPath.isEmpty()) {
+        result.errors.append(QStringLiteral("RIP input path is required."));
+        return false;
+    }
+    if (!isPlainFileName(job.jobId)) {
+        result.errors.append(QStringLiteral("RIP job id '%1' is not a plain file name.").arg(job.jobId));
+        return false;
+    }
+
+    const QString format = inputFormatOf(job);
+    if (format != QLatin1String("PDF") && format != QLatin1String("TIFF") && format != QLatin1String("PNG")) {
+        result.errors.append(QStringLiteral("Unsupported RIP input format '%1'.")
+                                 .arg(format.isEmpty() ? QStringLiteral("UNSPECIFIED") : format));
+        return false;
+    }
+
+    const bool dryRun = job.calibration.value(QStringLiteral("dryRun")).toBool();
+    if (!dryRun && !QFileInfo::exists(job.inputPath)) {
+        result.errors.append(QStringLiteral("RIP input file does not exist."));
+        return false;
+    }
+
+    // mkpath also fails where a file holds the name.
+    if (!QFileInfo(job.outputDir).isDir() && !QDir().mkpath(job.outputDir)) {
+        result.errors.append(QStringLiteral("Could not create RIP output directory."));
+        return false;
+    }
+
+    const QString jobJsonPath = QDir(job.outputDir).filePath(job.jobId + QStringLiteral(".job.json"));
+    if (!writeJobJson(job, jobJsonPath, result))
+        return false;
+    result.outputPath = jobJsonPath;
+    result.metadata.insert(QStringLiteral("jobJson"), jobJsonPath);
+
+    const QString engineKey = QStringLiteral("engineType");
+    const QString engine
+        = (job.calibration.contains(engineKey) ? job.calibration.value(engineKey)
+                                               : job.calibration.value(QStringLiteral("ripEngine")))
+              .toString()
+              .toLower();
+    if (engine == QLatin1String("korvax") || engine == QLatin1String("kor-vax")
+        || engine == QLatin1String("oki-korvax"))
+        return processKorvaxJob(job, jobJsonPath, result);
+    if (engine == QLatin1String("korvax-hotfolder") || engine == QLatin1String("kor-vax-hotfolder")
+        || engine == QLatin1String("oki-korvax-hotfolder") || engine == QLatin1String("hotfolder"))
+        return processKorvaxHotfolderJob(job, jobJsonPath, result);
+    return processGenericEngineJob(job, jobJsonPath, result);
+}
+
+QString ExternalRipPlugin::enginePathFromEnvironment()
+{
+    return QString::fromLocal8Bit(qgetenv("TALV_RIP_ENGINE"));
+}
+
+bool ExternalRipPlugin::writeJobJson(const RipJob &job, const QString &path, RipResult &result) const
+{
+    const QString format = inputFormatOf(job);
+    QJsonObject object;
+    object.insert(QStringLiteral("format"), QStringLiteral("TALV_RIP_JOB"));
+    object.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
+    object.insert(QStringLiteral("jobId"), job.jobId);
+    object.insert(QStringLiteral("inputFormat"), format.isEmpty() ? QStringLiteral("UNSPECIFIED") : format);
+    object.insert(QStringLiteral("inputPath"), job.inputPath);
+    object.insert(QStringLiteral("outputDir"), job.outputDir);
+    object.insert(QStringLiteral("printerModel"), job.printerModel);
+    object.insert(
+        QStringLiteral("pageWidthMm"), job.calibration.value(QStringLiteral("pageWidthMm")).toDouble());
+    object.insert(
+        QStringLiteral("pageHeightMm"), job.calibration.value(QStringLiteral("pageHeightMm")).toDouble());
+    object.insert(QStringLiteral("printer"), variantMapToJson(job.printer));
+    object.insert(QStringLiteral("media"), variantMapToJson(job.media));
+    object.insert(QStringLiteral("color"), variantMapToJson(job.color));
+    object.insert(QStringLiteral("white"), variantMapToJson(job.white));
+    object.insert(QStringLiteral("screening"), variantMapToJson(job.screening));
+    object.insert(QStringLiteral("calibration"), variantMapToJson(job.calibration));
+
+    // Replaced whole or not at all: an engine never reads half a job file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+        result.errors.append(QStringLiteral("Could not write RIP job JSON."));
+        return false;
+    }
+    return true;
+}
+
+QJsonObject ExternalRipPlugin::variantMapToJson(const QVariantMap &map)
+{
+    return QJsonObject::fromVariantMap(map);
+}
+
+ExternalRipPlugin::ProcessResult ExternalRipPlugin::runProcess(
+    const QString &program, const QStringList &arguments, int timeoutMs) const
+{
+    ProcessResult run;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, arguments);
+    // A program that cannot be started fails this wait at once, as a time-out does.
+    if (!process.waitForFinished(timeoutMs > 0 ? timeoutMs : defaultTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(killWaitMs);
+        run.errorText = QStringLiteral("timeout");
+        run.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+        run.standardError = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+    run.standardError = QString::fromUtf8(process.readAllStandardError());
+    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return run;
+}
+
+bool ExternalRipPlugin::processGenericEngineJob(
+    const RipJob &job, const QString &jobJsonPath, RipResult &result) const
+{
+    const QVariantMap &options = job.calibration;
+    if (options.value(QStringLiteral("dryRun")).toBool()) {
+        result.success = true;
+        result.warnings.append(QStringLiteral("RIP dry run completed without invoking an engine."));
+        return true;
+    }
+
+    const QString engineKey = QStringLiteral("enginePath");
+    const QString engine
+        = options.contains(engineKey) ? options.value(engineKey).toString() : enginePathFromEnvironment();
+    if (!isExecutableFile(engine)) {
+        result.errors.append(QStringLiteral("External RIP engine is not configured or executable."));
+        return false;
+    }
+
+    const int timeoutMs = options.value(QStringLiteral("engineTimeoutMs"), defaultTimeoutMs).toInt();
+    const ProcessResult run = runProcess(engine, { rip::pathArgument(jobJsonPath) }, timeoutMs);
+    result.metadata.insert(QStringLiteral("stdout"), run.standardOutput);
+    result.metadata.insert(QStringLiteral("stderr"), run.standardError);
+    if (run.errorText == QLatin1String("timeout")) {
+        result.errors.append(QStringLiteral("External RIP engine timed out."));
+        result.metadata.insert(QStringLiteral("timeoutMs"), timeoutMs);
+        return false;
+    }
+    if (!run.ok) {
+        result.errors.append(QStringLiteral("External RIP engine failed."));
+        result.metadata.insert(QStringLiteral("exitCode"), run.exitCode);
+        return false;
+    }
+
+    // A file left by an earlier run satisfies this check too.
+    const QString expected = options.value(QStringLiteral("expectedOutputPath")).toString();
+    if (!expected.isEmpty()) {
+        if (!QFileInfo::exists(expected)) {
+            result.errors.append(QStringLiteral("Expected RIP output file was not created."));
+            return false;
+        }
+        result.outputPath = expected;
+    }
+    result.success = true;
+    return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ProductionPlugin.h"
+
+#include <talv/plugins/IRipPlugin.h>
+
+#include <QJsonObject>
+
+// Hands a rendered payload (PDF, TIFF or PNG) with the job's settings to a RIP outside the
+// system. Every job first gets a portable job file ("<jobId>.job.json" in the output folder);
+// then the engine word of the job's calibration options picks one road:
+//   - the Korvax command line: the renderer writes PCL, the PCL validator checks it;
+//   - the Korvax hot folder: payload, white mask and job file are staged for a NanoPi worker;
+//   - any other RIP executable, run with the job file as its only argument (the default).
+// Programs are always started with argument lists, never through a shell. Everything is reported
+// in the result record; nothing is logged.
+class ExternalRipPlugin : public talv::plugins::ProductionPlugin<talv::plugins::IRipPlugin>
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
+
+public:
+    // The outcome of one program run.
+    struct ProcessResult
+    {
+        // Finished in time, exited normally, exit code 0.
+        bool ok = false;
+        int exitCode = 0;
+        QString standardOutput;
+        QString standardError;
+        // "timeout" when the program did not finish in time or could not be started.
+        QString errorText;
+    };
+
+    // The two command lines of the Korvax command-line road.
+    struct KorvaxCommand
+    {
+        QString renderProgram;
+        QStringList renderArguments;
+        // Empty: no validation step.
+        QString validatorProgram;
+        QStringList validatorArguments;
+        QString pclOutputPath;
+        QVariantMap metadata;
+        QStringList warnings;
+    };
+
+    ExternalRipPlugin();
+
+    QString ripEngineName() const override;
+    // Whether TALV_RIP_ENGINE names an executable; the Korvax programs do not count.
+    bool isRipAvailable() const override;
+    talv::plugins::RipCapabilities ripCapabilities() const override;
+    // Runs one job to its end on the caller's thread.
+    bool processJob(const talv::plugins::RipJob &job, talv::plugins::RipResult &result) override;
+
+    static QString enginePathFromEnvironment();
+    bool writeJobJson(
+        const talv::plugins::RipJob &job, const QString &path, talv::plugins::RipResult &result) const;
+    static QJsonObject variantMapToJson(const QVariantMap &map);
+
+    bool processKorvaxJob(
+        const talv::plugins::RipJob &job, const QString &jobJsonPath, talv::plugins::RipResult &result) const;
+    bool processKorvaxHotfolderJob(
+        const talv::plugins::RipJob &job, const QString &jobJsonPath, talv::plugins::RipResult &result) const;
+    bool processGenericEngineJob(
+        const talv::plugins::RipJob &job, const QString &jobJsonPath, talv::plugins::RipResult &result) const;
+
+    bool buildKorvaxCommand(const talv::plugins::RipJob &job, const QString &jobJsonPath,
+        KorvaxCommand &command, talv::plugins::RipResult &result) const;
+    // Waits at most timeoutMs (300000 when 0 or less), then kills the program.
+    ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs) const;
+
+    static QStringList processArgumentsForMetadata(const QString &program, const QStringList &arguments);
+    static QString executableFromEnvironment(const char *name, const QString &fallback);
+    static QString optionString(const QVariantMap &primary, const QVariantMap &fallback, const QString &key);
+    static int optionInt(
+        const QVariantMap &primary, const QVariantMap &fallback, const QString &key, int defaultValue);
+
+    static QString korvaxModelName(const QString &printerModel);
+    static QString korvaxOutputMode(const talv::plugins::RipJob &job);
+    static QString korvaxExtraMode(const talv::plugins::RipJob &job);
+    static QString korvaxExtraOrder(const talv::plugins::RipJob &job);
+};

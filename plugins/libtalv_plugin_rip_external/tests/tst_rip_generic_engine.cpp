@@ -1,0 +1,189 @@
+#include "RipTestSupport.h"
+
+#include <QFileInfo>
+
+using talv::plugins::RipJob;
+using talv::plugins::RipResult;
+using namespace riptest;
+
+// The default road: any RIP executable, run with the job file as its only argument.
+class RipGenericEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void runsTheEngine();
+    void engineChoice_data();
+    void engineChoice();
+    void engineFailures_data();
+    void engineFailures();
+    void expectedOutput();
+
+private:
+    RipJob job(const QVariantMap &calibration) const;
+    std::unique_ptr<QTemporaryDir> m_dir; // fresh for every test: old outputs would count
+    QString m_pdf;
+};
+
+void RipGenericEngineTest::init()
+{
+    clearEnvironment();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_pdf = m_dir->filePath(QStringLiteral("jobs/L-7.pdf"));
+    QVERIFY(writeBytes(m_pdf, "%PDF-1.4\n%%EOF\n"));
+}
+
+RipJob RipGenericEngineTest::job(const QVariantMap &calibration) const
+{
+    RipJob job;
+    job.jobId = QStringLiteral("L-7");
+    job.inputPath = m_pdf;
+    job.outputDir = m_dir->filePath(QStringLiteral("rip/out"));
+    job.printerModel = QStringLiteral("OKI Pro9542");
+    job.calibration = calibration;
+    return job;
+}
+
+void RipGenericEngineTest::runsTheEngine()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    Standins standins;
+    qputenv("TALV_RIP_ENGINE", QFile::encodeName(standins.path("rip-engine")));
+    qputenv("STANDIN_RIP_ENGINE_STDOUT", "ripped 1 page\n");
+    qputenv("STANDIN_RIP_ENGINE_STDERR", "note: default screening\n");
+    const QString tif = m_dir->filePath(QStringLiteral("rip/out/L-7.tif"));
+
+    RipResult result = staleResult();
+    QVERIFY2(hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result),
+        qPrintable(result.errors.join('\n')));
+    QVERIFY(result.success);
+    QCOMPARE(result.outputPath, tif);
+    QVERIFY(QFileInfo::exists(tif));
+    const QString jobJson = m_dir->filePath(QStringLiteral("rip/out/L-7.job.json"));
+    QCOMPARE(standins.calls(), (QList<QStringList> { { "rip-engine", jobJson } }));
+    QCOMPARE(result.metadata,
+        (QVariantMap { { "jobJson", jobJson }, { "stdout", "ripped 1 page\n" },
+            { "stderr", "note: default screening\n" } }));
+    QVERIFY(result.errors.isEmpty() && result.warnings.isEmpty());
+
+    // Without an expected output any clean exit succeeds, and the job file is the output.
+    QVERIFY(hosted.rip->processJob(job({}), result));
+    QCOMPARE(result.outputPath, jobJson);
+    QVERIFY(!result.metadata.contains(QStringLiteral("engineType")));
+}
+
+void RipGenericEngineTest::engineChoice_data()
+{
+    QTest::addColumn<QString>("environment"); // "engine", "plain file", "" for unset
+    QTest::addColumn<QVariantMap>("calibration");
+    QTest::addColumn<bool>("runs");
+
+    QTest::newRow("environment") << "engine" << QVariantMap() << true;
+    QTest::newRow("option wins") << "" << QVariantMap { { "enginePath", "STANDIN" } } << true;
+    QTest::newRow("empty option wins") << "engine" << QVariantMap { { "enginePath", "" } } << false;
+    QTest::newRow("nothing configured") << "" << QVariantMap() << false;
+    QTest::newRow("not executable") << "plain file" << QVariantMap() << false;
+    QTest::newRow("missing") << "" << QVariantMap { { "enginePath", "/no/such/rip" } } << false;
+    // A dry run neither looks for an engine nor runs one.
+    QTest::newRow("dry run") << "" << QVariantMap { { "dryRun", "yes" } } << false;
+}
+
+void RipGenericEngineTest::engineChoice()
+{
+    QFETCH(QString, environment);
+    QFETCH(QVariantMap, calibration);
+    QFETCH(bool, runs);
+
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    Standins standins;
+    if (environment == QLatin1String("engine"))
+        qputenv("TALV_RIP_ENGINE", QFile::encodeName(standins.path("rip-engine")));
+    else if (environment == QLatin1String("plain file"))
+        qputenv("TALV_RIP_ENGINE", QFile::encodeName(m_pdf));
+    if (calibration.value("enginePath") == QLatin1String("STANDIN"))
+        calibration.insert("enginePath", standins.path("rip-engine"));
+
+    RipResult result;
+    const bool ok = hosted.rip->processJob(job(calibration), result);
+    const bool dryRun = calibration.contains("dryRun");
+    QCOMPARE(ok, runs || dryRun);
+    QCOMPARE(standins.calls().size(), runs ? 1 : 0);
+    if (dryRun)
+        QCOMPARE(result.warnings, QStringList { "RIP dry run completed without invoking an engine." });
+    else if (!runs)
+        QCOMPARE(result.errors, QStringList { "External RIP engine is not configured or executable." });
+}
+
+void RipGenericEngineTest::engineFailures_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QVariantMap>("calibration");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QVariantMap>("metadata"); // besides "jobJson", "stdout" and "stderr"
+
+    QTest::newRow("exit 3") << QByteArray("EXIT") << QByteArray("3") << QVariantMap()
+                            << "External RIP engine failed." << QVariantMap { { "exitCode", 3 } };
+    QTest::newRow("crash") << QByteArray("CRASH") << QByteArray("1") << QVariantMap()
+                           << "External RIP engine failed." << QVariantMap { { "exitCode", 0 } };
+    QTest::newRow("hang") << QByteArray("SLEEP_MS") << QByteArray("30000")
+                          << QVariantMap { { "engineTimeoutMs", 300 } } << "External RIP engine timed out."
+                          << QVariantMap { { "timeoutMs", 300 } };
+}
+
+void RipGenericEngineTest::engineFailures()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(QByteArray, value);
+    QFETCH(QVariantMap, calibration);
+    QFETCH(QString, error);
+    QFETCH(QVariantMap, metadata);
+
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    Standins standins;
+    qputenv("TALV_RIP_ENGINE", QFile::encodeName(standins.path("rip-engine")));
+    qputenv(QByteArray("STANDIN_RIP_ENGINE_" + setting).constData(), value);
+    qputenv("STANDIN_RIP_ENGINE_STDOUT", "partial output");
+
+    RipResult result;
+    QVERIFY(!hosted.rip->processJob(job(calibration), result));
+    QVERIFY(!result.success);
+    QCOMPARE(result.errors, QStringList { error });
+    QCOMPARE(result.outputPath, m_dir->filePath(QStringLiteral("rip/out/L-7.job.json")));
+    for (auto it = metadata.constBegin(); it != metadata.constEnd(); ++it) {
+        if (it.key() != QLatin1String("exitCode") || setting != "CRASH")
+            QCOMPARE(result.metadata.value(it.key()), it.value());
+    }
+    QCOMPARE(result.metadata.size(), metadata.size() + 3);
+    // The hung engine was killed before it printed; the others' output is kept.
+    QCOMPARE(result.metadata.value(QStringLiteral("stdout")).toString(),
+        setting == "SLEEP_MS" ? QString() : QStringLiteral("partial output"));
+}
+
+void RipGenericEngineTest::expectedOutput()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    Standins standins;
+    qputenv("TALV_RIP_ENGINE", QFile::encodeName(standins.path("rip-engine")));
+    qputenv("STANDIN_RIP_ENGINE_NO_OUTPUT", "1");
+    const QString tif = m_dir->filePath(QStringLiteral("rip/out/L-7.tif"));
+
+    RipResult result;
+    QVERIFY(!hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
+    QCOMPARE(result.errors, QStringList { "Expected RIP output file was not created." });
+    QVERIFY(result.metadata.contains(QStringLiteral("stdout"))
+        && result.metadata.contains(QStringLiteral("stderr")));
+
+    // A file left from an earlier run counts.
+    QVERIFY(writeBytes(tif, "old"));
+    QVERIFY(hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
+    QCOMPARE(result.outputPath, tif);
+}
+
+QTEST_GUILESS_MAIN(RipGenericEngineTest)
+#include "tst_rip_generic_engine.moc"

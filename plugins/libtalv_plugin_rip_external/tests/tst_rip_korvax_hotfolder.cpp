@@ -1,0 +1,259 @@
+#include "RipTestSupport.h"
+
+#include <QFileInfo>
+
+using talv::plugins::RipJob;
+using talv::plugins::RipResult;
+using namespace riptest;
+
+// The Korvax hot folder: the payload, the white mask and a rewritten job file are staged for the
+// NanoPi worker, the job file last.
+class RipKorvaxHotfolderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void stagesTheJob();
+    void stagingFolder();
+    void payloadNames();
+    void maskNames_data();
+    void maskNames();
+    void replacesAndRefuses();
+    void copyFailures();
+
+private:
+    RipJob example() const;
+    QString incoming(const QString &name = QString()) const;
+    std::unique_ptr<QTemporaryDir> m_dir; // fresh for every test: old outputs would count
+};
+
+void RipKorvaxHotfolderTest::init()
+{
+    clearEnvironment();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("jobs/L-7.pdf")), "%PDF-1.4 payload\n"));
+    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("jobs/L-7-mask.png")), "\x89PNG mask"));
+}
+
+RipJob RipKorvaxHotfolderTest::example() const
+{
+    RipJob job;
+    job.jobId = QStringLiteral("L-7");
+    job.inputPath = m_dir->filePath(QStringLiteral("jobs/L-7.pdf"));
+    job.outputDir = m_dir->filePath(QStringLiteral("rip/out"));
+    job.printerModel = QStringLiteral("OKI Pro1050");
+    job.white = QVariantMap { { "mode", "underprint" },
+        { "maskPath", m_dir->filePath(QStringLiteral("jobs/L-7-mask.png")) },
+        { "maskFormat", "PNG_GRAYSCALE_8" } };
+    job.calibration = QVariantMap { { "engineType", "hotfolder" },
+        { "hotfolderPath", m_dir->filePath(QStringLiteral("rip")) } };
+    return job;
+}
+
+QString RipKorvaxHotfolderTest::incoming(const QString &name) const
+{
+    const QString folder = m_dir->filePath(QStringLiteral("rip/incoming"));
+    return name.isEmpty() ? folder : folder + QLatin1Char('/') + name;
+}
+
+void RipKorvaxHotfolderTest::stagesTheJob()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    RipResult result = staleResult();
+    QVERIFY2(hosted.rip->processJob(example(), result), qPrintable(result.errors.join('\n')));
+
+    QVERIFY(result.success);
+    QCOMPARE(result.outputPath, incoming("L-7.job.json"));
+    QCOMPARE(result.warnings,
+        QStringList {
+            "Korvax hotfolder submission queued the job; RIP rendering happens on the NanoPi worker." });
+    const QString local = m_dir->filePath(QStringLiteral("rip/out/L-7.job.json"));
+    QCOMPARE(result.metadata,
+        (QVariantMap { { "engineType", "korvax-hotfolder" }, { "jobJson", local },
+            { "hotfolderJobJson", incoming("L-7.job.json") }, { "hotfolderPayload", incoming("L-7.pdf") },
+            { "hotfolderWhiteMask", incoming("L-7.white.png") }, { "hotfolderIncomingDir", incoming() } }));
+    QCOMPARE(QDir(incoming()).entryList(QDir::Files),
+        (QStringList { "L-7.job.json", "L-7.pdf", "L-7.white.png" }));
+
+    QFile payload(incoming("L-7.pdf"));
+    QVERIFY(payload.open(QIODevice::ReadOnly));
+    QCOMPARE(payload.readAll(), QByteArray("%PDF-1.4 payload\n"));
+
+    // The staged job file is the local one with four members changed.
+    QJsonObject expected = readObject(local);
+    QVERIFY(!expected.isEmpty());
+    expected.insert("inputPath", "L-7.pdf");
+    expected.insert("outputDir", "../done");
+    expected.insert("outputRoute", "korvax-hotfolder");
+    QJsonObject white = expected.value("white").toObject();
+    white.insert("maskPath", "L-7.white.png");
+    expected.insert("white", white);
+    QCOMPARE(readObject(incoming("L-7.job.json")), expected);
+    QCOMPARE(white.value("maskFormat").toString(), QStringLiteral("PNG_GRAYSCALE_8"));
+    QCOMPARE(
+        expected.value("calibration").toObject().value("engineType").toString(), QStringLiteral("hotfolder"));
+    QFile staged(incoming("L-7.job.json"));
+    QVERIFY(staged.open(QIODevice::ReadOnly));
+    QVERIFY(staged.readAll().startsWith("{\n    \"calibration\""));
+}
+
+void RipKorvaxHotfolderTest::stagingFolder()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    RipResult result;
+
+    // Present but empty wins over the other key.
+    RipJob job = example();
+    job.calibration.insert("hotfolderPath", "");
+    job.calibration.insert("korvaxHotfolderPath", m_dir->filePath(QStringLiteral("other")));
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "Korvax hotfolder path is required." });
+    QCOMPARE(result.metadata,
+        (QVariantMap { { "jobJson", m_dir->filePath(QStringLiteral("rip/out/L-7.job.json")) } }));
+    QCOMPARE(result.outputPath, m_dir->filePath(QStringLiteral("rip/out/L-7.job.json")));
+
+    // The other key when the first is absent; straight into the folder without "incoming".
+    job.calibration.remove("hotfolderPath");
+    job.calibration.insert("useIncomingSubdir", false);
+    QVERIFY(hosted.rip->processJob(job, result));
+    QCOMPARE(
+        result.metadata.value("hotfolderIncomingDir").toString(), m_dir->filePath(QStringLiteral("other")));
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("other/L-7.job.json"))));
+    QCOMPARE(readObject(m_dir->filePath(QStringLiteral("other/L-7.job.json"))).value("outputDir").toString(),
+        QStringLiteral("../done"));
+
+    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("blocked")), "x"));
+    job.calibration.insert("korvaxHotfolderPath", m_dir->filePath(QStringLiteral("blocked")));
+    job.calibration.insert("useIncomingSubdir", true);
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "Could not create Korvax hotfolder incoming directory." });
+}
+
+void RipKorvaxHotfolderTest::payloadNames()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("jobs/label.tiff")), "II*\0"));
+    RipJob job = example();
+    job.inputPath = m_dir->filePath(QStringLiteral("jobs/label.tiff"));
+    job.white = QVariantMap { { "mode", "underprint" } };
+    RipResult result;
+    QVERIFY(hosted.rip->processJob(job, result));
+    QCOMPARE(QDir(incoming()).entryList(QDir::Files), (QStringList { "L-7.job.json", "L-7.tiff" }));
+    const QJsonObject staged = readObject(incoming("L-7.job.json"));
+    QCOMPARE(staged.value("inputFormat").toString(), QStringLiteral("TIFF"));
+    QCOMPARE(staged.value("inputPath").toString(), QStringLiteral("L-7.tiff"));
+    QCOMPARE(staged.value("white").toObject(), (QJsonObject { { "mode", "underprint" } }));
+    QVERIFY(!result.metadata.contains("hotfolderWhiteMask"));
+
+    // The format option names the extension, in lower case.
+    job.inputPath = m_dir->filePath(QStringLiteral("jobs/L-7.pdf"));
+    job.calibration.insert("inputFormat", "PNG");
+    QVERIFY(hosted.rip->processJob(job, result));
+    QVERIFY(QFileInfo::exists(incoming("L-7.png")));
+}
+
+void RipKorvaxHotfolderTest::maskNames_data()
+{
+    QTest::addColumn<QString>("maskFile");
+    QTest::addColumn<QVariant>("maskFormat"); // invalid: no key
+    QTest::addColumn<QString>("staged");
+
+    QTest::newRow("PNG_GRAYSCALE_8") << "mask.png" << QVariant("PNG_GRAYSCALE_8") << "L-7.white.png";
+    QTest::newRow("TIFF") << "mask.png" << QVariant("TIFF") << "L-7.white.tif";
+    QTest::newRow("suffix tiff") << "mask.tiff" << QVariant() << "L-7.white.tiff";
+    QTest::newRow("no suffix") << "mask" << QVariant() << "L-7.white.png";
+    QTest::newRow("bmp") << "mask.png" << QVariant("bmp") << "L-7.white.bmp";
+    QTest::newRow("grayscale-bitmap") << "mask.png" << QVariant("grayscale-bitmap") << "L-7.white.png";
+    QTest::newRow("jpeg2k") << "mask.png" << QVariant("jpeg2k") << "L-7.white.png";
+    // A format word that would put a folder into the name gives png.
+    QTest::newRow("path in format") << "mask.png" << QVariant("../x") << "L-7.white.png";
+}
+
+void RipKorvaxHotfolderTest::maskNames()
+{
+    QFETCH(QString, maskFile);
+    QFETCH(QVariant, maskFormat);
+    QFETCH(QString, staged);
+
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    const QString mask = m_dir->filePath(QStringLiteral("masks/") + maskFile);
+    QVERIFY(writeBytes(mask, "mask bytes"));
+    RipJob job = example();
+    job.white = QVariantMap { { "maskPath", mask } };
+    if (maskFormat.isValid())
+        job.white.insert("maskFormat", maskFormat);
+    RipResult result;
+    QVERIFY(hosted.rip->processJob(job, result));
+    QCOMPARE(result.metadata.value("hotfolderWhiteMask").toString(), incoming(staged));
+    QCOMPARE(QDir(incoming()).entryList(QDir::Files), (QStringList { "L-7.job.json", "L-7.pdf", staged }));
+    QCOMPARE(
+        readObject(incoming("L-7.job.json")).value("white").toObject().value("maskPath").toString(), staged);
+}
+
+void RipKorvaxHotfolderTest::replacesAndRefuses()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    RipResult result;
+    QVERIFY(hosted.rip->processJob(example(), result));
+
+    // Submitted again with a new payload: all three files are replaced.
+    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("jobs/L-7.pdf")), "%PDF second\n"));
+    QVERIFY(writeBytes(incoming("L-7.job.json"), "stale"));
+    QVERIFY(hosted.rip->processJob(example(), result));
+    QFile payload(incoming("L-7.pdf"));
+    QVERIFY(payload.open(QIODevice::ReadOnly));
+    QCOMPARE(payload.readAll(), QByteArray("%PDF second\n"));
+    QCOMPARE(readObject(incoming("L-7.job.json")).value("jobId").toString(), QStringLiteral("L-7"));
+
+    // An old payload that cannot be removed stops the road before anything is copied.
+    QVERIFY(QFile::remove(incoming("L-7.pdf")));
+    QVERIFY(QDir().mkpath(incoming("L-7.pdf/inside")));
+    QVERIFY(!hosted.rip->processJob(example(), result));
+    QCOMPARE(result.errors, QStringList { "Could not replace existing Korvax hotfolder payload." });
+    QVERIFY(QFileInfo::exists(incoming("L-7.job.json")));
+    QVERIFY(QDir(incoming("L-7.pdf")).removeRecursively());
+
+    QVERIFY(QFile::remove(incoming("L-7.job.json")));
+    QVERIFY(QDir().mkpath(incoming("L-7.job.json/x")));
+    QVERIFY(!hosted.rip->processJob(example(), result));
+    QCOMPARE(result.errors, QStringList { "Could not replace existing Korvax hotfolder job JSON." });
+    QVERIFY(QDir(incoming("L-7.job.json")).removeRecursively());
+
+    QVERIFY(QFile::remove(incoming("L-7.white.png")));
+    QVERIFY(QDir().mkpath(incoming("L-7.white.png/x")));
+    QVERIFY(!hosted.rip->processJob(example(), result));
+    QCOMPARE(result.errors, QStringList { "Could not replace existing Korvax hotfolder white mask." });
+    // The payload is staged, but no job file names it.
+    QVERIFY(QFileInfo::exists(incoming("L-7.pdf")));
+    QVERIFY(!QFileInfo::exists(incoming("L-7.job.json")));
+}
+
+void RipKorvaxHotfolderTest::copyFailures()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    RipResult result;
+
+    // A dry run is staged like any job, so a missing payload fails the copy.
+    RipJob job = example();
+    job.inputPath = m_dir->filePath(QStringLiteral("jobs/missing.pdf"));
+    job.calibration.insert("dryRun", true);
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "Could not copy payload to Korvax hotfolder." });
+    QCOMPARE(result.metadata.size(), 1);
+
+    job = example();
+    job.white.insert("maskPath", m_dir->filePath(QStringLiteral("jobs/missing-mask.png")));
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "Could not copy white mask to Korvax hotfolder." });
+    QVERIFY(!QFileInfo::exists(incoming("L-7.job.json")));
+}
+
+QTEST_GUILESS_MAIN(RipKorvaxHotfolderTest)
+#include "tst_rip_korvax_hotfolder.moc"
