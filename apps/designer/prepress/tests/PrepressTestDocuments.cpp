@@ -68,6 +68,18 @@ ModelBoxObject *addBox(Model &model, double x, double y, double w, double h, con
     return box;
 }
 
+ModelTextObject *addText(Model &model, double x, double y, const QString &text)
+{
+    auto *object = new ModelTextObject();
+    object->setPosition(pt(x), pt(y));
+    object->setSize(pt(100), pt(20));
+    object->setFontFamily(QStringLiteral("DejaVu Sans"));
+    object->setFontSize(10);
+    object->setText(text);
+    model.addObject(object);
+    return object;
+}
+
 WhiteInkSettings white(bool printWhite, bool mask, bool underprint, bool exclude, double density)
 {
     WhiteInkSettings s;

@@ -3,6 +3,7 @@
 #include "model/ColorNode.h"
 #include "model/Model.h"
 #include "model/ModelBoxObject.h"
+#include "model/ModelTextObject.h"
 #include "model/SpotColor.h"
 #include "model/WhiteInkSettings.h"
 #include "templates/Template.h"
@@ -40,6 +41,10 @@ quorvel::model::ColorNode spotNode(const quorvel::model::SpotColor &spot, const 
 // added on top of the document's objects; the document owns it.
 quorvel::model::ModelBoxObject *addBox(quorvel::model::Model &model, double x, double y, double w, double h,
     const quorvel::model::ColorNode &fill = color(Qt::black));
+
+// A text object in label points (DejaVu Sans, 10 pt), on top of the document's objects.
+quorvel::model::ModelTextObject *addText(
+    quorvel::model::Model &model, double x, double y, const QString &text);
 
 quorvel::model::WhiteInkSettings white(
     bool printWhite, bool mask = false, bool underprint = false, bool exclude = false, double density = 100);

@@ -1,0 +1,113 @@
+#include "PdfExportPlugin.h"
+
+#include "PdfOutputIntent.h"
+
+#include "ExportFiles.h"
+#include "ExportOptions.h"
+
+#include "model/Model.h"
+#include "model/PageRenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+using namespace talv::plugins;
+
+PdfExportPlugin::PdfExportPlugin()
+    : PrepressExportPlugin("com.talv.plugins.export.pdf")
+{ }
+
+bool PdfExportPlugin::exportDocument(
+    const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
+{
+    const QFileInfo target(outputPath);
+    const QString folder = target.absolutePath();
+    if (!ensureFolder(folder)) {
+        logError(QStringLiteral("Could not create PDF export directory."));
+        return false;
+    }
+
+    const QVariantMap &options = settings.options;
+    const int nCopies = qMax(1, intOption(options, QStringLiteral("nCopies"), 1));
+    const int startItem = intOption(options, QStringLiteral("startItem"), 0);
+    const bool printOutlines = boolOption(options, QStringLiteral("printOutlines"), false);
+    const bool printCropMarks = boolOption(options, QStringLiteral("printCropMarks"), false);
+    const QString sourceIcc = stringOption(options, QStringLiteral("sourceIccPath"));
+    const QString destinationIcc = stringOption(options, QStringLiteral("destinationIccPath"));
+
+    quorvel::model::PageRenderer renderer(&model);
+    renderer.setNCopies(nCopies);
+    renderer.setStartItem(startItem);
+    renderer.setPrintOutlines(printOutlines);
+    renderer.setPrintCropMarks(printCropMarks);
+
+    // Printed beside the target and moved over it once complete.
+    QTemporaryFile partial(
+        QDir(folder).filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!partial.open()) {
+        logError(QStringLiteral("Could not write PDF export: %1").arg(partial.errorString()));
+        return false;
+    }
+    partial.close();
+
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(partial.fileName());
+        printer.setColorMode(QPrinter::Color);
+        QString printError;
+        if (!renderer.print(&printer, &printError)) {
+            logError(QStringLiteral("PDF export failed: %1").arg(printError));
+            return false;
+        }
+    }
+    // Labels that cannot come out as designed (bad barcode data, missing images) make the PDF
+    // wrong; say which and keep it from the target.
+    const QList<quorvel::model::OutputProblem> problems = renderer.problems();
+    for (const quorvel::model::OutputProblem &problem : problems) {
+        if (problem.page >= 0 && problem.item >= 0)
+            logError(QStringLiteral("PDF export: page %1, label %2: %3")
+                         .arg(problem.page + 1)
+                         .arg(problem.item + 1)
+                         .arg(problem.message));
+        else
+            logError(QStringLiteral("PDF export: %1").arg(problem.message));
+    }
+    if (!problems.isEmpty())
+        return false;
+
+    if (QFileInfo(partial.fileName()).size() <= 0) {
+        logError(QStringLiteral("PDF export produced no output."));
+        return false;
+    }
+
+    QString reason;
+    bool embedded = false;
+    if (!destinationIcc.isEmpty())
+        embedded = talv::pdfexport::appendPdfOutputIntent(partial.fileName(), destinationIcc, &reason);
+
+    QString moveError;
+    if (!replaceFile(partial.fileName(), outputPath, &moveError)) {
+        logError(QStringLiteral("Could not write PDF export: %1: %2").arg(outputPath, moveError));
+        return false;
+    }
+    partial.setAutoRemove(false);
+
+    if (!sourceIcc.isEmpty() || !destinationIcc.isEmpty()) {
+        if (embedded) {
+            logInfo(
+                QStringLiteral("PDF export embedded destination ICC OutputIntent: %1").arg(destinationIcc));
+        } else {
+            logInfo(QStringLiteral("PDF export ICC metadata contract: source=%1 destination=%2. OutputIntent "
+                                   "was not embedded: %3")
+                        .arg(sourceIcc.isEmpty() ? QStringLiteral("sRGB/default") : sourceIcc,
+                            destinationIcc.isEmpty() ? QStringLiteral("not set") : destinationIcc,
+                            destinationIcc.isEmpty() ? QStringLiteral("no destination ICC profile selected")
+                                                     : reason));
+        }
+    }
+    logInfo(QStringLiteral("PDF export written: %1").arg(outputPath));
+    return true;
+}

@@ -1,0 +1,328 @@
+// The PDF export plug-in through the designer's plug-in host: real PDFs read back with poppler
+// and qpdf, copies, outlines, the OutputIntent with a real CMYK profile, the log lines, and
+// failures that leave an older file as it was.
+#include "HostedExporter.h"
+#include "PrepressTestDocuments.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace prepresstest;
+using quorvel::model::Model;
+using talv::plugins::ExportSettings;
+
+namespace {
+
+const QString pluginId = QStringLiteral("com.talv.plugins.export.pdf");
+const QString cmykProfile = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
+
+// A sheet of 2 x 2 labels of 60 x 30 mm, each saying "LBL".
+std::unique_ptr<Model> labelSheet()
+{
+    auto model = document(rectSheet(60, 30, 2, 2, 5, 10));
+    addText(*model, 10, 10, QStringLiteral("LBL"));
+    return model;
+}
+
+ExportSettings settingsWith(const QVariantMap &options)
+{
+    ExportSettings settings;
+    settings.format = QStringLiteral("PDF");
+    settings.options = options;
+    return settings;
+}
+
+QString pdfinfoValue(const QString &path, const QString &key)
+{
+    const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), { path }));
+    const QRegularExpression line(
+        QStringLiteral("^%1:\\s*(.*)$").arg(key), QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+int labelCount(const QString &path)
+{
+    return QString::fromUtf8(runTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }))
+        .count(QStringLiteral("LBL"));
+}
+
+bool qpdfChecks(const QString &path, QByteArray *report = nullptr)
+{
+    int exitCode = -1;
+    QByteArray errors;
+    const QByteArray out
+        = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, &exitCode, &errors);
+    if (report)
+        *report = out + errors;
+    return exitCode == 0;
+}
+
+QByteArray qpdfObject(const QString &path, const QString &object, bool rawStream = false)
+{
+    QStringList arguments { QStringLiteral("--show-object=") + object };
+    if (rawStream)
+        arguments << QStringLiteral("--raw-stream-data");
+    arguments << path;
+    return runTool(QStringLiteral("qpdf"), arguments);
+}
+
+// "/Key 12 0 R" in a dictionary printed by qpdf: the object number.
+QString reference(const QByteArray &dictionary, const QString &key)
+{
+    const QRegularExpression pattern(QStringLiteral("/%1 \\[?\\s*(\\d+) 0 R").arg(key));
+    return pattern.match(QString::fromLatin1(dictionary)).captured(1);
+}
+
+// Pixels darker than mid grey on page 1 at 36 dpi.
+int darkPixels(const QString &pdf, const QString &prefix)
+{
+    runTool(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-singlefile"),
+            QStringLiteral("-png"), pdf, prefix });
+    const QImage image(prefix + QStringLiteral(".png"));
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    }
+    return dark;
+}
+
+// A box whose output always has a problem, as bad barcode data would.
+class BrokenBox : public quorvel::model::ModelBoxObject
+{
+public:
+    QString outputProblem(const quorvel::merge::Record &, const quorvel::model::Variables &) const override
+    {
+        return QStringLiteral("Invalid barcode data");
+    }
+};
+
+} // namespace
+
+class PdfExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copies_data();
+    void copies();
+    void outputIntentWithARealProfile();
+    void iccLogLines_data();
+    void iccLogLines();
+    void outlinesAndIgnoredSettings();
+    void foldersAndFailures();
+    void withoutLogger();
+};
+
+void PdfExportTest::copies_data()
+{
+    QTest::addColumn<int>("nCopies");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("zero") << 0 << 1 << 1;
+    QTest::newRow("one") << 1 << 1 << 1;
+    QTest::newRow("negative") << -4 << 1 << 1;
+    QTest::newRow("five over two sheets") << 5 << 5 << 2;
+}
+
+void PdfExportTest::copies()
+{
+    QFETCH(int, nCopies);
+    QFETCH(int, labels);
+    QFETCH(int, pages);
+    QTemporaryDir dir;
+    HostedExporter host(pluginId);
+    QVERIFY2(host.exporter, qPrintable(host.entry.error));
+    auto model = labelSheet();
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(host.exporter->exportDocument(*model, settingsWith({ { "nCopies", nCopies } }), path));
+    QCOMPARE(labelCount(path), labels);
+    QCOMPARE(pdfinfoValue(path, QStringLiteral("Pages")), QString::number(pages));
+    // 2 x 60 + 5 + 2 x 10 mm by 2 x 30 + 5 + 2 x 10 mm, in whole points as Qt's PDF engine
+    // writes page boxes.
+    QCOMPARE(pdfinfoValue(path, QStringLiteral("Page size")), QStringLiteral("411 x 241 pts"));
+    QVERIFY(qpdfChecks(path));
+
+    // The start position moves the first label along the sheet, and "3" reads as a number.
+    const QString moved = dir.filePath(QStringLiteral("moved.pdf"));
+    QVERIFY(host.exporter->exportDocument(
+        *model, settingsWith({ { "nCopies", "2" }, { "startItem", 3 } }), moved));
+    QCOMPARE(labelCount(moved), 2);
+    QCOMPARE(pdfinfoValue(moved, QStringLiteral("Pages")), QStringLiteral("2"));
+}
+
+void PdfExportTest::outputIntentWithARealProfile()
+{
+    QTemporaryDir dir;
+    HostedExporter host(pluginId);
+    QVERIFY(host.exporter);
+    host.takeLines();
+    auto model = labelSheet();
+    const QString path = dir.filePath(QStringLiteral("press.pdf"));
+    QVERIFY(host.exporter->exportDocument(
+        *model, settingsWith({ { "nCopies", 4 }, { "destinationIccPath", cmykProfile } }), path));
+    QCOMPARE(host.takeLines(),
+        QStringList(
+            { QStringLiteral("INFO  PDF export embedded destination ICC OutputIntent: ") + cmykProfile,
+                QStringLiteral("INFO  PDF export written: ") + path }));
+
+    QByteArray report;
+    QVERIFY2(qpdfChecks(path, &report), report.constData());
+    QCOMPARE(labelCount(path), 4);
+
+    const QByteArray trailer = qpdfObject(path, QStringLiteral("trailer"));
+    QVERIFY2(trailer.contains("/Prev"), trailer.constData());
+    const QByteArray catalog = qpdfObject(path, reference(trailer, QStringLiteral("Root")));
+    QVERIFY2(catalog.contains("/Pages"), catalog.constData());
+    const QString intentNumber = reference(catalog, QStringLiteral("OutputIntents"));
+    QVERIFY2(!intentNumber.isEmpty(), catalog.constData());
+    const QByteArray intent = qpdfObject(path, intentNumber);
+    QVERIFY(intent.contains("/S /GTS_PDFX"));
+    QVERIFY(intent.contains("/OutputConditionIdentifier (default_cmyk)"));
+    const QString profileNumber = reference(intent, QStringLiteral("DestOutputProfile"));
+    const QByteArray stream = qpdfObject(path, profileNumber, true);
+    QCOMPARE(stream, readBytes(cmykProfile));
+    const QByteArray streamDictionary = qpdfObject(path, profileNumber);
+    QVERIFY(streamDictionary.contains("/N 4"));
+}
+
+void PdfExportTest::iccLogLines_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("line"); // empty: no ICC line
+    QTest::newRow("neither") << QString() << QString() << QString();
+    QTest::newRow("only a source")
+        << "/profiles/rgb.icc" << QString()
+        << "INFO  PDF export ICC metadata contract: source=/profiles/rgb.icc "
+           "destination=not set. OutputIntent was not embedded: no destination ICC "
+           "profile selected";
+    QTest::newRow("missing destination")
+        << QString() << "/nowhere/cmyk.icc"
+        << "INFO  PDF export ICC metadata contract: source=sRGB/default "
+           "destination=/nowhere/cmyk.icc. OutputIntent was not embedded: could "
+           "not read destination ICC profile";
+}
+
+void PdfExportTest::iccLogLines()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    HostedExporter host(pluginId);
+    QVERIFY(host.exporter);
+    host.takeLines();
+    auto model = labelSheet();
+    const QString path = dir.filePath(QStringLiteral("label.pdf"));
+    QVariantMap options;
+    if (!source.isEmpty())
+        options.insert(QStringLiteral("sourceIccPath"), source);
+    if (!destination.isEmpty())
+        options.insert(QStringLiteral("destinationIccPath"), destination);
+    QVERIFY(host.exporter->exportDocument(*model, settingsWith(options), path));
+    QStringList expected;
+    if (!line.isEmpty())
+        expected << line;
+    expected << QStringLiteral("INFO  PDF export written: ") + path;
+    QCOMPARE(host.takeLines(), expected);
+    QVERIFY(qpdfChecks(path));
+    QVERIFY(!readBytes(path).contains("/OutputIntents"));
+}
+
+void PdfExportTest::outlinesAndIgnoredSettings()
+{
+    QTemporaryDir dir;
+    HostedExporter host(pluginId);
+    QVERIFY(host.exporter);
+    auto model = document(rectSheet(60, 30, 2, 2, 5, 10));
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    const QString outlined = dir.filePath(QStringLiteral("outlined.pdf"));
+    QVERIFY(host.exporter->exportDocument(*model, settingsWith({ { "nCopies", 4 } }), plain));
+    QVERIFY(host.exporter->exportDocument(*model,
+        settingsWith({ { "nCopies", 4 }, { "printOutlines", true }, { "printCropMarks", "true" } }),
+        outlined));
+    QCOMPARE(darkPixels(plain, dir.filePath(QStringLiteral("plain"))), 0);
+    QVERIFY(darkPixels(outlined, dir.filePath(QStringLiteral("outlined"))) > 100);
+
+    // Format word, resolution and page size of the record do not reach the PDF.
+    ExportSettings odd = settingsWith({ { "nCopies", 4 } });
+    odd.format = QStringLiteral("TIFF");
+    odd.dpi = 1;
+    odd.pageSizeMm = QSizeF(10, 10);
+    const QString other = dir.filePath(QStringLiteral("other.pdf"));
+    QVERIFY(host.exporter->exportDocument(*model, odd, other));
+    QCOMPARE(
+        pdfinfoValue(other, QStringLiteral("Page size")), pdfinfoValue(plain, QStringLiteral("Page size")));
+    QCOMPARE(pdfinfoValue(other, QStringLiteral("Pages")), QStringLiteral("1"));
+}
+
+void PdfExportTest::foldersAndFailures()
+{
+    QTemporaryDir dir;
+    HostedExporter host(pluginId);
+    QVERIFY(host.exporter);
+    host.takeLines();
+    auto model = labelSheet();
+
+    // A folder chain that does not exist yet is made.
+    const QString deep = dir.filePath(QStringLiteral("a/b/c/label.pdf"));
+    QVERIFY(host.exporter->exportDocument(*model, settingsWith({}), deep));
+    QCOMPARE(labelCount(deep), 1);
+    host.takeLines();
+
+    // A folder that cannot be made.
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!host.exporter->exportDocument(
+        *model, settingsWith({}), dir.filePath(QStringLiteral("file/label.pdf"))));
+    QCOMPARE(
+        host.takeLines(), QStringList { QStringLiteral("ERROR Could not create PDF export directory.") });
+
+    // A label that cannot come out as designed fails the export, and the older file stays.
+    const QString existing = dir.filePath(QStringLiteral("existing.pdf"));
+    QVERIFY(host.exporter->exportDocument(*model, settingsWith({}), existing));
+    const QByteArray before = readBytes(existing);
+    host.takeLines();
+    auto *broken = new BrokenBox;
+    broken->setSize(pt(10), pt(10));
+    model->addObject(broken);
+    QVERIFY(!host.exporter->exportDocument(*model, settingsWith({ { "nCopies", 2 } }), existing));
+    QCOMPARE(host.takeLines(),
+        QStringList({ QStringLiteral("ERROR PDF export: page 1, label 1: Invalid barcode data"),
+            QStringLiteral("ERROR PDF export: page 1, label 2: Invalid barcode data") }));
+    QCOMPARE(readBytes(existing), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ QStringLiteral("existing.pdf"), QStringLiteral("file") }));
+
+    // A target that is a folder cannot be replaced; nothing is left beside it.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
+    model->deleteObject(broken);
+    QVERIFY(
+        !host.exporter->exportDocument(*model, settingsWith({}), dir.filePath(QStringLiteral("taken.pdf"))));
+    const QStringList lines = host.takeLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("ERROR Could not write PDF export: ")), qPrintable(lines[0]));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ QStringLiteral("existing.pdf"), QStringLiteral("file") }));
+}
+
+void PdfExportTest::withoutLogger()
+{
+    QTemporaryDir dir;
+    HostedExporter host(pluginId, false);
+    QVERIFY(host.exporter);
+    auto model = labelSheet();
+    const QString path = dir.filePath(QStringLiteral("quiet.pdf"));
+    QVERIFY(
+        host.exporter->exportDocument(*model, settingsWith({ { "destinationIccPath", cmykProfile } }), path));
+    QVERIFY(qpdfChecks(path));
+    QVERIFY(readBytes(path).contains("/OutputIntents"));
+    QVERIFY(!host.exporter->exportDocument(*model, settingsWith({}), QString()));
+}
+
+QTEST_MAIN(PdfExportTest)
+#include "tst_pdfexport.moc"
