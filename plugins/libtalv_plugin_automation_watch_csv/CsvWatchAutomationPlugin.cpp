@@ -1,0 +1,162 @@
+#include "CsvWatchAutomationPlugin.h"
+
+#include "AutomationFolderWorkflow.h"
+#include "CsvWatchJob.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+using talv::plugins::AutomationFolderWorkflow;
+using talv::plugins::AutomationJob;
+using talv::plugins::AutomationResult;
+
+namespace {
+
+const AutomationFolderWorkflow &workflow()
+{
+    static const AutomationFolderWorkflow instance(
+        {
+            { QStringLiteral("incoming"), QStringLiteral("incomingDir") },
+            { QStringLiteral("processing"), QStringLiteral("processingDir") },
+            { QStringLiteral("done"), QStringLiteral("doneDir") },
+            { QStringLiteral("error"), QStringLiteral("errorDir") },
+        },
+        { QStringLiteral("*.csv") },
+        {
+            QStringLiteral("CSV watch workspace path is required."),
+            QStringLiteral("Could not create CSV watch folder '%1'."),
+            QStringLiteral("CSV watch job input path is required."),
+            QStringLiteral("CSV watch input file does not exist."),
+            QStringLiteral("Could not read CSV watch input file."),
+            QString(), // not JSON
+            QStringLiteral("Could not move '%1' to '%2'."),
+        },
+        talv::plugins::AutomationMoveMode::RenameOnly);
+    return instance;
+}
+
+} // namespace
+
+CsvWatchAutomationPlugin::CsvWatchAutomationPlugin()
+    : ProductionPlugin("com.talv.plugins.automation.watch_csv")
+{ }
+
+QString CsvWatchAutomationPlugin::automationType() const
+{
+    return QStringLiteral("watch_csv");
+}
+
+QString CsvWatchAutomationPlugin::incomingDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("incoming"));
+}
+
+QString CsvWatchAutomationPlugin::processingDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("processing"));
+}
+
+QString CsvWatchAutomationPlugin::doneDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("done"));
+}
+
+QString CsvWatchAutomationPlugin::errorDirPath(const QString &workspacePath)
+{
+    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("error"));
+}
+
+QString CsvWatchAutomationPlugin::uniquePath(const QString &folder, const QString &fileName)
+{
+    return AutomationFolderWorkflow::uniquePath(folder, fileName);
+}
+
+bool CsvWatchAutomationPlugin::moveFile(
+    const QString &source, const QString &target, AutomationResult &result)
+{
+    return workflow().moveFile(source, target, result);
+}
+
+QList<QStringList> CsvWatchAutomationPlugin::parseCsv(const QString &text)
+{
+    return talv::plugins::csvwatch::parseCsv(text);
+}
+
+bool CsvWatchAutomationPlugin::buildAutomationJobJson(
+    const QList<QStringList> &rows, const QString &jobId, QJsonObject &job, AutomationResult &result)
+{
+    return talv::plugins::csvwatch::buildAutomationJobJson(rows, jobId, job, result);
+}
+
+QString CsvWatchAutomationPlugin::automationJsonFileName(const QString &csvFileName)
+{
+    return talv::plugins::csvwatch::automationJsonFileName(csvFileName);
+}
+
+bool CsvWatchAutomationPlugin::prepareWorkspace(const QString &workspacePath, AutomationResult &result)
+{
+    return workflow().prepareWorkspace(workspacePath, result);
+}
+
+QList<AutomationJob> CsvWatchAutomationPlugin::pendingJobs(const QString &workspacePath) const
+{
+    return workflow().listFolder(workspacePath, QStringLiteral("incoming"),
+        { { QStringLiteral("sourceFormat"), QStringLiteral("csv") } });
+}
+
+bool CsvWatchAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
+{
+    result = AutomationResult();
+    const AutomationFolderWorkflow &flow = workflow();
+    const auto prepare = [this](const QString &workspacePath, AutomationResult &scratch) {
+        return prepareWorkspace(workspacePath, scratch);
+    };
+    if (!flow.claim(job, result, prepare))
+        return false;
+
+    QByteArray content;
+    QJsonObject generated;
+    if (!flow.readClaimed(result, content)
+        || !buildAutomationJobJson(parseCsv(QString::fromUtf8(content)), job.jobId, generated, result)) {
+        flow.archiveToError(job.folder, result);
+        return false;
+    }
+
+    QString archived;
+    if (!flow.fileClaimed(job.folder, QStringLiteral("done"), result, archived))
+        return false;
+
+    // Named after the file as it arrived, not after its claimed name.
+    const QString jobPath
+        = uniquePath(doneDirPath(job.folder), automationJsonFileName(QFileInfo(job.inputPath).fileName()));
+    QSaveFile file(jobPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.errors.append(QStringLiteral("Could not write generated automation job JSON."));
+        return false;
+    }
+    file.write(QJsonDocument(generated).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        result.errors.append(QStringLiteral("Could not write generated automation job JSON."));
+        return false;
+    }
+
+    result.success = true;
+    result.archivePath = archived;
+    QVariantMap &metadata = result.metadata;
+    const QJsonObject rip = generated.value(QLatin1String("rip")).toObject();
+    metadata.insert(QStringLiteral("format"), generated.value(QLatin1String("format")).toString());
+    metadata.insert(QStringLiteral("jobId"), job.jobId);
+    metadata.insert(QStringLiteral("generatedAutomationJobPath"), jobPath);
+    metadata.insert(QStringLiteral("automationJobId"), generated.value(QLatin1String("jobId")).toString());
+    metadata.insert(QStringLiteral("template"), generated.value(QLatin1String("template")).toString());
+    metadata.insert(QStringLiteral("printer"), generated.value(QLatin1String("printer")).toString());
+    metadata.insert(QStringLiteral("quantity"), generated.value(QLatin1String("quantity")).toInt());
+    metadata.insert(
+        QStringLiteral("recordCount"), qint64(generated.value(QLatin1String("data")).toArray().size()));
+    metadata.insert(QStringLiteral("whiteMode"), rip.value(QLatin1String("whiteMode")).toString());
+    metadata.insert(QStringLiteral("screening"), rip.value(QLatin1String("screening")).toString());
+    metadata.insert(QStringLiteral("outputRoute"), generated.value(QLatin1String("outputRoute")).toString());
+    return true;
+}

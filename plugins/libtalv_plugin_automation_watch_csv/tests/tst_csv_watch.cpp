@@ -1,0 +1,323 @@
+#include "../CsvWatchJob.h"
+#include "HostedProductionPlugin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using talv::plugins::AutomationJob;
+using talv::plugins::AutomationResult;
+using talv::plugins::csvwatch::buildAutomationJobJson;
+using talv::plugins::csvwatch::parseCsv;
+using talv::plugins::testing::HostedAutomationPlugin;
+using talv::plugins::testing::readJsonObject;
+using talv::plugins::testing::staleAutomationResult;
+
+using Rows = QList<QStringList>;
+
+namespace {
+
+const char *const pluginId = "com.talv.plugins.automation.watch_csv";
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(TALV_TEST_DATA_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+QJsonObject object(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+struct Workspace
+{
+    QString folder(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
+
+    QString put(const QString &folderName, const QString &fileName, const QByteArray &content) const
+    {
+        QDir().mkpath(folder(folderName));
+        QFile file(folder(folderName + QLatin1Char('/') + fileName));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(fileName));
+        return file.fileName();
+    }
+
+    QStringList files(const QString &folderName) const
+    {
+        return QDir(folder(folderName)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class CsvWatchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void build_data();
+    void build();
+    void shell();
+    void prepareAndList();
+    void convertsADrop();
+    void namesAfterTheArrivingFile();
+    void refusedFileGoesToError();
+    void archiveMoveFailureLeavesTheFileClaimed();
+};
+
+void CsvWatchTest::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Rows>("rows");
+
+    QTest::newRow("CR LF lines") << QString("a,b\r\n1,2\r\n") << Rows { { "a", "b" }, { "1", "2" } };
+    QTest::newRow("LF lines") << QString("a,b\n1,2\n") << Rows { { "a", "b" }, { "1", "2" } };
+    QTest::newRow("no final line feed") << QString("a,b") << Rows { { "a", "b" } };
+    QTest::newRow("quoted comma") << QString("\"x,y\",z") << Rows { { "x,y", "z" } };
+    QTest::newRow("doubled quote") << QString("\"say \"\"hi\"\"\",b") << Rows { { "say \"hi\"", "b" } };
+    QTest::newRow("quoted line feed") << QString("\"a\nb\",c\nd") << Rows { { "a\nb", "c" }, { "d" } };
+    QTest::newRow("empty line between") << QString("a\n\nb\n") << Rows { { "a" }, { "" }, { "b" } };
+    QTest::newRow("empty text") << QString() << Rows {};
+    QTest::newRow("only a line feed") << QString("\n") << Rows { { "" } };
+    QTest::newRow("trailing comma") << QString("a,\n") << Rows { { "a", "" } };
+    QTest::newRow("carriage return inside quotes") << QString("\"a\rb\",c") << Rows { { "a\rb", "c" } };
+    QTest::newRow("carriage return outside quotes") << QString("a\rb,c") << Rows { { "ab", "c" } };
+    QTest::newRow("pieces join") << QString("ab\"c,d\"e,f") << Rows { { "abc,de", "f" } };
+    QTest::newRow("cells not trimmed") << QString(" a , b ") << Rows { { " a ", " b " } };
+    QTest::newRow("unclosed quote") << QString("a,\"b\nc,d") << Rows { { "a", "b\nc,d" } };
+}
+
+void CsvWatchTest::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(Rows, rows);
+    QCOMPARE(parseCsv(text), rows);
+}
+
+void CsvWatchTest::build_data()
+{
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QJsonObject>("job");
+
+    QTest::newRow("header only") << QString("_template,_printer,sku\n")
+                                 << QString(
+                                        "CSV watch input requires a header row and at least one data row.")
+                                 << QJsonObject();
+    QTest::newRow("first template and printer, records in file order")
+        << QString("_template,_printer,_quantity,sku,name\nL1,P1,,A,Apple\n,,,B,Banana\n") << QString()
+        << object(R"({"format": "TALV_AUTOMATION_JOB", "schemaVersion": "1.0", "jobId": "orders",
+                      "template": "L1", "printer": "P1", "quantity": 2, "outputRoute": "talv-rip",
+                      "data": [{"name": "Apple", "sku": "A"}, {"name": "Banana", "sku": "B"}],
+                      "rip": {"whiteMode": "", "screening": ""}})");
+    QTest::newRow("first positive quantity")
+        << QString("_template,_printer,_quantity,sku\nL,P,0,a\n,,5,b\n,,9,c\n") << QString()
+        << object(R"({"quantity": 5})");
+    QTest::newRow("no whole number of at least one")
+        << QString("_template,_printer,_quantity,sku\nL,P,0,a\n,,-2,b\n,,abc,c\n,,3.5,d\n,,99999999999,e\n")
+        << QString() << object(R"({"quantity": 5})");
+    QTest::newRow("signed quantity after refused ones")
+        << QString("_template,_printer,_quantity,sku\nL,P,abc,a\n,, +4 ,b\n") << QString()
+        << object(R"({"quantity": 4})");
+    QTest::newRow("last route, white mode and screening")
+        << QString("_template,_printer,_outputRoute,_whiteMode,_screening,sku\n"
+                   "L,P,official-driver,underprint,am,a\n,,,,,b\n,,korvax-hotfolder, ,fm,c\n")
+        << QString()
+        << object(
+               R"({"outputRoute": "korvax-hotfolder", "rip": {"whiteMode": "underprint", "screening": "fm"}})");
+    QTest::newRow("blank line and short row")
+        << QString("_template,_printer,sku,name\nL,P,a,Apple\n\nz\n") << QString()
+        << object(R"({"quantity": 3, "data": [{"name": "Apple", "sku": "a"}, {"name": "", "sku": ""},
+                      {"name": "", "sku": ""}]})");
+    QTest::newRow("stripped data columns, the later duplicate wins")
+        << QString(" sku ,_template,_printer, _quantity ,sku,\"\"\n 1 ,L,P,8, 2 ,x\n") << QString()
+        << object(R"({"quantity": 1, "data": [{"sku": "2"}]})");
+    QTest::newRow("template column with a blank")
+        << QString(" _template,_printer,sku\nL,P,a\n") << QString("CSV watch _template column is required.")
+        << QJsonObject();
+    QTest::newRow("no printer column") << QString("_template,printer\nL,P\n")
+                                       << QString("CSV watch _printer column is required.") << QJsonObject();
+    QTest::newRow("no template value") << QString("_template,_printer,sku\n ,P,a\n")
+                                       << QString("CSV watch _template value is required.") << QJsonObject();
+    QTest::newRow("no printer value") << QString("_template,_printer,sku\nL,,a\n")
+                                      << QString("CSV watch _printer value is required.") << QJsonObject();
+    QTest::newRow("control columns only, quantity given")
+        << QString("_template,_printer,_quantity\nL,P,3\n") << QString("CSV watch data columns are required.")
+        << QJsonObject();
+    QTest::newRow("control columns only")
+        << QString("_template,_printer\nL,P\n") << QString("CSV watch quantity must be greater than zero.")
+        << QJsonObject();
+}
+
+void CsvWatchTest::build()
+{
+    QFETCH(QString, csv);
+    QFETCH(QString, error);
+    QFETCH(QJsonObject, job);
+
+    QJsonObject built { { "untouched", true } };
+    AutomationResult result;
+    const bool ok = buildAutomationJobJson(parseCsv(csv), QStringLiteral("orders"), built, result);
+    QCOMPARE(ok, error.isEmpty());
+    QCOMPARE(result.errors, ok ? QStringList() : QStringList { error });
+    if (!ok) {
+        QCOMPARE(built, QJsonObject({ { "untouched", true } }));
+        return;
+    }
+    QCOMPARE(QStringList(built.keys()),
+        (QStringList { "data", "format", "jobId", "outputRoute", "printer", "quantity", "rip",
+            "schemaVersion", "template" }));
+    for (auto it = job.constBegin(); it != job.constEnd(); ++it)
+        QVERIFY2(built.value(it.key()) == it.value(),
+            qPrintable(it.key() + ": " + QJsonDocument(built).toJson(QJsonDocument::Compact)));
+}
+
+void CsvWatchTest::shell()
+{
+    talv::plugins::testing::verifyHostedShell(pluginId);
+}
+
+void CsvWatchTest::prepareAndList()
+{
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    Workspace ws;
+
+    AutomationResult result = staleAutomationResult();
+    QVERIFY(!csv->prepareWorkspace(QString(), result));
+    QCOMPARE(result.errors, QStringList { "CSV watch workspace path is required." });
+    QVERIFY(csv->prepareWorkspace(ws.folder("drops"), result));
+    QCOMPARE(result.metadata.keys(), (QStringList { "doneDir", "errorDir", "incomingDir", "processingDir" }));
+    ws.put(QString(), "blocked", "in the way");
+    QVERIFY(!csv->prepareWorkspace(ws.folder("blocked/x"), result));
+    QCOMPARE(result.errors, QStringList { "Could not create CSV watch folder 'incoming'." });
+
+    ws.put("drops/incoming", "orders-0412.csv", "x");
+    ws.put("drops/incoming", "B.CSV", "x");
+    ws.put("drops/incoming", "orders.json", "{}");
+    const QList<AutomationJob> jobs = csv->pendingJobs(ws.folder("drops"));
+    QCOMPARE(jobs.size(), 2);
+    QCOMPARE(jobs.at(0).jobId, QStringLiteral("B"));
+    QCOMPARE(jobs.at(1).jobId, QStringLiteral("orders-0412"));
+    QCOMPARE(jobs.at(1).folder, ws.folder("drops"));
+    QCOMPARE(jobs.at(1).metadata, (QVariantMap { { "sourceFormat", "csv" } }));
+}
+
+void CsvWatchTest::convertsADrop()
+{
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    Workspace ws;
+    ws.put("incoming", "orders.csv", fixture("orders.csv"));
+
+    AutomationResult result = staleAutomationResult();
+    QVERIFY(csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QVERIFY(result.success && result.errors.isEmpty() && result.warnings.isEmpty());
+    QCOMPARE(result.processingPath, ws.folder("processing/orders.csv"));
+    QCOMPARE(result.archivePath, ws.folder("done/orders.csv"));
+    QCOMPARE(ws.files("done"), (QStringList { "orders.automation.json", "orders.csv" }));
+    QVERIFY(ws.files("incoming").isEmpty() && ws.files("processing").isEmpty());
+
+    const QString jobPath = ws.folder("done/orders.automation.json");
+    QCOMPARE(result.metadata,
+        (QVariantMap { { "format", "TALV_AUTOMATION_JOB" }, { "jobId", "orders" },
+            { "generatedAutomationJobPath", jobPath }, { "automationJobId", "orders" },
+            { "template", "projects/preserves.talv" }, { "printer", "OKI Pro1050" }, { "quantity", 3 },
+            { "recordCount", qint64(3) }, { "whiteMode", "underprint" }, { "screening", "" },
+            { "outputRoute", "official-driver" } }));
+
+    QFile file(jobPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("{\n    \"data\": [\n")); // indented, members in key order
+    const QJsonObject job = QJsonDocument::fromJson(bytes).object();
+    const QJsonArray records = QJsonDocument::fromJson(R"([{"flavour": "Crème brûlée, burnt", "lot": "L-1"},
+        {"flavour": "Gooseberry \"wild\"", "lot": "L-2"}, {"flavour": "Quince", "lot": ""}])")
+                                   .array();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(job.value("data").toArray(), records);
+    QCOMPARE(job.value("rip").toObject(), object(R"({"whiteMode": "underprint", "screening": ""})"));
+
+    // The same drop again: the next free names, the same job id.
+    ws.put("incoming", "orders.csv", fixture("orders.csv"));
+    QVERIFY(csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QCOMPARE(result.archivePath, ws.folder("done/orders-1.csv"));
+    QCOMPARE(result.metadata.value("generatedAutomationJobPath").toString(),
+        ws.folder("done/orders.automation-1.json"));
+    QCOMPARE(readJsonObject(ws.folder("done/orders.automation-1.json")).value("jobId").toString(),
+        QStringLiteral("orders"));
+    QCOMPARE(csv.logger.lines().size(), 1); // the task operations never log
+}
+
+void CsvWatchTest::namesAfterTheArrivingFile()
+{
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    Workspace ws;
+    ws.put("processing", "orders.csv", "stuck");
+    ws.put("incoming", "orders.csv", fixture("orders.csv"));
+    AutomationResult result;
+    QVERIFY(csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QCOMPARE(result.processingPath, ws.folder("processing/orders-1.csv"));
+    QCOMPARE(result.archivePath, ws.folder("done/orders-1.csv"));
+    QCOMPARE(result.metadata.value("generatedAutomationJobPath").toString(),
+        ws.folder("done/orders.automation.json"));
+}
+
+void CsvWatchTest::refusedFileGoesToError()
+{
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    Workspace ws;
+    ws.put("incoming", "header.csv", "_template,_printer,sku\n");
+    AutomationResult result;
+    QVERIFY(!csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QCOMPARE(
+        result.errors, QStringList { "CSV watch input requires a header row and at least one data row." });
+    QCOMPARE(result.archivePath, ws.folder("error/header.csv"));
+    QCOMPARE(ws.files("error"), QStringList { "header.csv" });
+    QVERIFY(ws.files("done").isEmpty());
+    QVERIFY(result.metadata.isEmpty());
+
+    AutomationJob gone = csv->pendingJobs(ws.dir.path()).value(0);
+    gone.inputPath = ws.folder("incoming/gone.csv");
+    gone.folder = ws.dir.path();
+    QVERIFY(!csv->processJob(gone, result));
+    QCOMPARE(result.errors, QStringList { "CSV watch input file does not exist." });
+}
+
+void CsvWatchTest::archiveMoveFailureLeavesTheFileClaimed()
+{
+    Workspace ws;
+    QTemporaryDir other(QStringLiteral("/dev/shm/talv-csv-XXXXXX"));
+    if (!other.isValid() || QStorageInfo(other.path()).device() == QStorageInfo(ws.dir.path()).device())
+        QSKIP("needs a second file system at /dev/shm");
+    QVERIFY(QFile::link(other.path(), ws.folder("done")));
+
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    ws.put("incoming", "orders.csv", fixture("orders.csv"));
+    AutomationResult result;
+    QVERIFY(!csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QCOMPARE(result.errors.size(), 1);
+    QVERIFY(result.errors.constFirst().startsWith("Could not move '"));
+    QVERIFY(result.archivePath.isEmpty() && !result.success);
+    QCOMPARE(ws.files("processing"), QStringList { "orders.csv" });
+    QVERIFY(QDir(other.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // no job file either
+}
+
+QTEST_GUILESS_MAIN(CsvWatchTest)
+#include "tst_csv_watch.moc"
