@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PluginFrame.h"
+
+#include <talv/plugins/IExportPlugin.h>
+
+#include <QImage>
+#include <QString>
+
+// Writes every page of a label document as a full-colour image at print resolution, as TIFF
+// (LZW) or PNG, one file per page, for RIP input. Colour and alpha are kept.
+class TiffExportPlugin : public talv::plugins::PluginFrame<talv::plugins::IExportPlugin>
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
+
+public:
+    TiffExportPlugin();
+
+    QStringList supportedFormats() const override;
+    // The format word, upper-cased, picks the writer and resolution: "TIFF_600" and "TIFF_1200"
+    // write TIFF at that dpi, "PNG" writes PNG and anything else TIFF, both at the settings' dpi
+    // (600 below 1). Reads "nCopies", "startItem", "printOutlines", "printCropMarks",
+    // "whiteBackground" and the ICC keys. True when every page was written.
+    bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+        const QString &outputPath) override;
+
+    // The path itself for a single page; otherwise "<base>_<n>.<suffix>" in the same folder,
+    // n counted from 1 and padded to four digits, "tiff" for a path without suffix.
+    QString pageOutputPath(const QString &outputPath, int pageIndex, int pageCount) const;
+    // Writes one page as "TIFF" or "PNG"; a TIFF that cannot be written goes to a PNG beside it
+    // under the same base name. The target is replaced only by a complete file.
+    bool writePage(const QImage &image, const QString &path, const QString &format) const;
+};

@@ -1,0 +1,63 @@
+#include "PageExport.h"
+
+#include "model/Model.h"
+#include "model/PageRenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace talv {
+namespace plugins {
+
+bool PageExport::ensureOutputFolder(const QString &outputPath)
+{
+    const QDir folder = QFileInfo(outputPath).dir();
+    return folder.exists() || folder.mkpath(QStringLiteral("."));
+}
+
+QSize PageExport::rasterSize(const QRectF &pageRect, int dpi)
+{
+    const double scale = dpi / 72.0;
+    auto side = [scale](double points) {
+        const double dots = std::round(scale * points);
+        // Beyond int the image cannot exist anyway; keep the number impossible, not wrapped.
+        if (!(dots < double(std::numeric_limits<int>::max())))
+            return std::numeric_limits<int>::max();
+        return std::max(1, int(dots));
+    };
+    return QSize(side(pageRect.width()), side(pageRect.height()));
+}
+
+void PageExport::paintPage(
+    const quorvel::model::PageRenderer &renderer, int page, QImage *image, double scale)
+{
+    QPainter painter(image);
+    painter.setRenderHints(
+        QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    renderer.printPage(&painter, page);
+    painter.end();
+}
+
+QStringList PageExport::problemLines(
+    const QList<quorvel::model::OutputProblem> &problems, const QString &prefix)
+{
+    QStringList lines;
+    for (const quorvel::model::OutputProblem &problem : problems) {
+        if (problem.page >= 0 && problem.item >= 0)
+            lines.append(QStringLiteral("%1: page %2, label %3: %4")
+                             .arg(prefix, QString::number(problem.page + 1),
+                                 QString::number(problem.item + 1), problem.message));
+        else
+            lines.append(prefix + QStringLiteral(": ") + problem.message);
+    }
+    return lines;
+}
+
+} // namespace plugins
+} // namespace talv

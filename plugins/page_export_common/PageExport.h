@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/OutputProblem.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel::model {
+class PageRenderer;
+}
+
+namespace talv {
+namespace plugins {
+
+// Steps that every page exporter of this family takes the same way.
+class PageExport
+{
+public:
+    PageExport() = delete;
+
+    // Creates the folder of `outputPath` (its directory part as given, "." for a bare file
+    // name) with all missing parents. False when it is missing and cannot be created.
+    static bool ensureOutputFolder(const QString &outputPath);
+
+    // One pixel per printer dot: the page rectangle in points times dpi / 72, each side rounded
+    // half away from zero and at least 1. A side too large for an image is left too large, so
+    // that the image fails to allocate and the caller reports it.
+    static QSize rasterSize(const QRectF &pageRect, int dpi);
+
+    // Paints one page of the renderer onto the image, antialiased (shapes, text and scaled
+    // images), scaled from points by `scale` on both axes.
+    static void paintPage(
+        const quorvel::model::PageRenderer &renderer, int page, QImage *image, double scale);
+
+    // One error line per problem, for a log: "<prefix>: page P, label L: <message>" (both
+    // counted from 1), or "<prefix>: <message>" for a problem of the whole run.
+    static QStringList problemLines(
+        const QList<quorvel::model::OutputProblem> &problems, const QString &prefix);
+};
+
+} // namespace plugins
+} // namespace talv
