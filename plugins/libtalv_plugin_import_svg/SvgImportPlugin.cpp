@@ -1,0 +1,176 @@
+#include "SvgImportPlugin.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+
+using talv::plugins::ImportedAsset;
+using talv::plugins::ImportResult;
+using talv::plugins::ImportSettings;
+
+namespace {
+
+const talv::plugins::PluginIdentity identity = {
+    "com.talv.plugins.import.svg",
+    "SVG Import",
+    "1.0.0",
+    "import",
+    "svg vector-import embedded-image preview",
+    "SVG import plugin initialized.",
+    "SVG import plugin shut down.",
+};
+
+// Size used when the artwork states none.
+constexpr double fallbackSideMm = 25.0;
+// Twice the size in user units.
+constexpr double previewPixelsPerInch = 144.0;
+constexpr double maximumPreviewSide = 1024.0;
+
+bool isUsableSize(const QSizeF &size)
+{
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0
+        && size.height() > 0;
+}
+
+// The view box when it has an area, else the default size; one unit is one point.
+QSizeF artworkSizeMm(const QSvgRenderer &renderer)
+{
+    const QRectF viewBox = renderer.viewBoxF();
+    const QSizeF size = isUsableSize(viewBox.size()) ? viewBox.size() : QSizeF(renderer.defaultSize());
+    if (!isUsableSize(size))
+        return QSizeF(fallbackSideMm, fallbackSideMm);
+    return QSizeF(size.width() * 25.4 / 72.0, size.height() * 25.4 / 72.0);
+}
+
+// Each side on its own, so a very long artwork loses its proportions in the preview.
+int previewSide(double mm)
+{
+    return int(std::clamp(std::round(mm * previewPixelsPerInch / 25.4), 1.0, maximumPreviewSide));
+}
+
+QImage renderPreview(QSvgRenderer &renderer, const QSizeF &sizeMm)
+{
+    QImage preview(
+        previewSide(sizeMm.width()), previewSide(sizeMm.height()), QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    QPainter painter(&preview);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    renderer.render(&painter, QRectF(0, 0, preview.width(), preview.height()));
+    painter.end();
+    return preview;
+}
+
+enum class Inflated { Done, TooLarge, Damaged };
+
+// Compressed artwork (".svgz") is inflated here, within the same limit as plain files, before
+// Qt SVG sees it: left to itself the renderer inflates without bound.
+Inflated inflateGzip(const QByteArray &compressed, qint64 limit, QByteArray *document)
+{
+    z_stream stream {};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return Inflated::Damaged;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    document->clear();
+    char chunk[64 * 1024];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            break;
+        document->append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+        if (document->size() > limit) {
+            inflateEnd(&stream);
+            return Inflated::TooLarge;
+        }
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? Inflated::Done : Inflated::Damaged;
+}
+
+bool isGzip(const QByteArray &bytes)
+{
+    return bytes.startsWith("\x1f\x8b");
+}
+
+ImportResult failed(ImportResult result, const QString &error)
+{
+    result.errors.append(error);
+    return result;
+}
+
+} // namespace
+
+SvgImportPlugin::SvgImportPlugin()
+    : PluginShell(identity)
+{ }
+
+QStringList SvgImportPlugin::supportedFormats() const
+{
+    return { QStringLiteral("SVG") };
+}
+
+ImportResult SvgImportPlugin::importFile(const QString &path, const ImportSettings &settings)
+{
+    Q_UNUSED(settings);
+    ImportResult result;
+
+    // Opening a pipe would wait for a writer and a device never ends: only regular files.
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return failed(result, QStringLiteral("Cannot open SVG file: %1").arg(path));
+    const QString tooLarge = QStringLiteral("SVG file is too large to import (over 64 MiB): %1").arg(path);
+    if (file.size() > maximumFileSize)
+        return failed(result, tooLarge);
+    // One byte past the limit, so that a file that grew meanwhile is still caught.
+    const QByteArray bytes = file.read(maximumFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed(result, QStringLiteral("Cannot open SVG file: %1").arg(path));
+    if (bytes.size() > maximumFileSize)
+        return failed(result, tooLarge);
+    file.close();
+
+    const QString invalid = QStringLiteral("Invalid SVG file: %1").arg(path);
+    QByteArray document = bytes;
+    if (isGzip(bytes)) {
+        const Inflated inflated = inflateGzip(bytes, maximumFileSize, &document);
+        if (inflated == Inflated::TooLarge)
+            return failed(result, tooLarge);
+        // A document inside is never compressed twice; the renderer would inflate that again.
+        if (inflated == Inflated::Damaged || isGzip(document))
+            return failed(result, invalid);
+    }
+
+    QSvgRenderer renderer(document);
+    if (!renderer.isValid())
+        return failed(result, invalid);
+
+    ImportedAsset asset;
+    asset.name = info.fileName();
+    asset.kind = QStringLiteral("SVG");
+    asset.data = bytes;
+    asset.sizeMm = artworkSizeMm(renderer);
+    asset.preview = renderPreview(renderer, asset.sizeMm);
+    const QSize defaultSize = renderer.defaultSize();
+    asset.metadata.insert(QStringLiteral("sourcePath"), path);
+    asset.metadata.insert(QStringLiteral("viewBox"), renderer.viewBoxF());
+    asset.metadata.insert(QStringLiteral("defaultWidthPx"), defaultSize.width());
+    asset.metadata.insert(QStringLiteral("defaultHeightPx"), defaultSize.height());
+
+    result.success = true;
+    result.assets.append(asset);
+    result.metadata.insert(QStringLiteral("assetCount"), 1);
+    return result;
+}
