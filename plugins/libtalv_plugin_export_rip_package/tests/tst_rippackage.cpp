@@ -1,0 +1,415 @@
+// The RIP package plug-in through the designer's plug-in host: the files of a package and its
+// job file against a golden copy, payload names and formats, re-export in place, white and
+// spot masks read back, ICC profile copies, and what each failure leaves behind.
+#include "HostedExporter.h"
+#include "PrepressTestDocuments.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace prepresstest;
+using quorvel::model::Model;
+using talv::plugins::ExportSettings;
+
+namespace {
+
+const QString pluginId = QStringLiteral("com.talv.plugins.export.rip-package");
+const QString ghostscriptIcc = QStringLiteral("/usr/share/color/icc/ghostscript/");
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+ExportSettings settingsWith(const QVariantMap &options, int dpi = 300, QSizeF sizeMm = QSizeF(50, 30))
+{
+    ExportSettings settings;
+    settings.format = QStringLiteral("JOB_JSON");
+    settings.dpi = dpi;
+    settings.pageSizeMm = sizeMm;
+    settings.options = options;
+    return settings;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// A white box at 1 x 1 inch, a PANTONE 185 C box (tint 50) and a box outlined in "Gold" of no
+// library, on a 50 x 30 mm label.
+std::unique_ptr<Model> pressLabel()
+{
+    auto model = document();
+    addBox(*model, 72, 0, 36, 36)->setWhiteInkSettings(white(true));
+    addBox(*model, 0, 0, 36, 36, spotNode(spot("PANTONE", "185 C", 50, QColor(200, 16, 46), true)));
+    quorvel::model::ModelBoxObject *gold = addBox(*model, 0, 40, 20, 20, color(Qt::white));
+    gold->setLineWidth(pt(2));
+    gold->setLineColorNode(spotNode(spot("", "Gold", 100, QColor(212, 175, 55))));
+    return model;
+}
+
+} // namespace
+
+class RipPackageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void packageMatchesGolden();
+    void payloadNames_data();
+    void payloadNames();
+    void reExportInPlace();
+    void whiteMaskOnlyWhenUsed();
+    void spotColorsAndSeparations();
+    void iccProfiles();
+    void failuresKeepWhatWasWritten();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<HostedExporter> host;
+    QString payload;
+};
+
+void RipPackageTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    host = std::make_unique<HostedExporter>(pluginId);
+    QVERIFY2(host->exporter, qPrintable(host->entry.error));
+    host->takeLines();
+    payload = dir->filePath(QStringLiteral("render/x.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(payload).path()));
+    writeFile(payload, "%PDF-1.4 payload bytes\n");
+}
+
+void RipPackageTest::packageMatchesGolden()
+{
+    const QString rgb = dir->filePath(QStringLiteral("icc/Source RGB.icc"));
+    QVERIFY(QDir().mkpath(QFileInfo(rgb).path()));
+    QVERIFY(QFile::copy(ghostscriptIcc + QStringLiteral("default_rgb.icc"), rgb));
+    auto model = pressLabel();
+    QVariantMap color { { "sourceIccPath", rgb },
+        { "destinationIccPath", QString(ghostscriptIcc + QStringLiteral("default_cmyk.icc")) },
+        { "renderingIntent", "perceptual" }, { "spotSeparationMode", "caller" },
+        { "spotColors", QVariantList { QVariantMap { { "library", "pantone " }, { "name", "185 c" } } } } };
+    const QVariantMap options { { "inputPath", payload }, { "color", color },
+        { "printer", QVariantMap { { "model", "OKI Pro1050" }, { "dpi", 600 } } },
+        { "media", QVariantMap { { "id", "clear-film" }, { "widthMm", 101.6 } } },
+        { "white", QVariantMap { { "mode", "underprint" }, { "maskPath", "stale.png" } } },
+        { "screening", QVariantMap { { "lpi", 150 } } }, { "calibration", "not a map" },
+        { "operator", "ann" }, { "copies", 3 } };
+    const QString out = dir->filePath(QStringLiteral("out/label.job.json"));
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(options), out));
+    QCOMPARE(host->takeLines(), QStringList());
+
+    const QString package = dir->filePath(QStringLiteral("out"));
+    QCOMPARE(filesIn(package),
+        QStringList({ "label.job.json", "label.pdf", "label.spot.gold.png", "label.spot.pantone-185-c.png",
+            "label.white.png", "profiles/Source RGB.icc", "profiles/default_cmyk.icc" }));
+    QCOMPARE(readBytes(package + QStringLiteral("/label.pdf")), readBytes(payload));
+    QCOMPARE(readBytes(package + QStringLiteral("/profiles/Source RGB.icc")), readBytes(rgb));
+
+    const QImage whiteMask(package + QStringLiteral("/label.white.png"));
+    QCOMPARE(whiteMask.size(), QSize(591, 354));
+    QCOMPARE(whiteMask.format(), QImage::Format_Grayscale8);
+    QCOMPARE(inkedRect(whiteMask), QRect(300, 0, 150, 150));
+    const QImage pantone(package + QStringLiteral("/label.spot.pantone-185-c.png"));
+    QCOMPARE(pantone.format(), QImage::Format_Grayscale8);
+    QCOMPARE(inkedRect(pantone), QRect(0, 0, 150, 150));
+    QCOMPARE(gray(pantone, 75, 75), 128);
+
+    // The job file as written, with the test's own folder and the objects' ids put back.
+    QString job = QString::fromUtf8(readBytes(out));
+    for (int i = 0; i < model->objectList().size(); ++i) {
+        const QString id = QStringLiteral("\"id\": %1,").arg(model->objectList()[i]->id());
+        QVERIFY2(job.contains(id), qPrintable(id));
+        job.replace(id, QStringLiteral("\"id\": @ID%1@,").arg(i));
+    }
+    job.replace(package, QStringLiteral("@PACKAGE@"));
+    const QString golden = QString::fromUtf8(readBytes(QStringLiteral(TALV_TEST_DATA_DIR "/label.job.json")));
+    QCOMPARE(job, golden);
+}
+
+void RipPackageTest::payloadNames_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("input"); // in render/, created unless "missing"
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("copy"); // empty: the export fails
+    QTest::addColumn<QString>("error");
+    QTest::newRow("plain json") << "job.json"
+                                << "x.pdf" << QString() << "job.pdf" << QString();
+    QTest::newRow("only the job suffix") << ".job.json"
+                                         << "x.pdf" << QString() << "input.pdf" << QString();
+    QTest::newRow("format word wins") << "label.job.json"
+                                      << "x.pdf"
+                                      << "png"
+                                      << "label.png" << QString();
+    QTest::newRow("tiff") << "label.job.json"
+                          << "x.TIFF" << QString() << "label.tiff" << QString();
+    QTest::newRow("no suffix means PDF") << "label.job.json"
+                                         << "payload" << QString() << "label.pdf" << QString();
+    QTest::newRow("tif is not a format")
+        << "label.job.json"
+        << "x.tif" << QString() << QString() << "ERROR Unsupported RIP package payload format 'TIF'.";
+    QTest::newRow("missing payload") << "label.job.json"
+                                     << "missing" << QString() << QString()
+                                     << "ERROR Could not copy RIP package payload.";
+    QTest::newRow("job named like its payload")
+        << "label.pdf"
+        << "x.pdf" << QString() << QString()
+        << "ERROR RIP package job file cannot replace its own payload: @OUT@";
+}
+
+void RipPackageTest::payloadNames()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, input);
+    QFETCH(QString, format);
+    QFETCH(QString, copy);
+    QFETCH(QString, error);
+    const QString inputPath = dir->filePath(QStringLiteral("render/") + input);
+    if (input != QLatin1String("missing"))
+        writeFile(inputPath, "payload");
+    QVariantMap options { { "inputPath", inputPath } };
+    if (!format.isEmpty())
+        options.insert(QStringLiteral("inputFormat"), format);
+    auto model = document();
+    const QString out = dir->filePath(QStringLiteral("pkg/") + output);
+    const bool ok = host->exporter->exportDocument(*model, settingsWith(options), out);
+    QCOMPARE(ok, !copy.isEmpty());
+    if (ok) {
+        QCOMPARE(host->takeLines(), QStringList());
+        QStringList expected { copy, output };
+        expected.sort();
+        QCOMPARE(filesIn(dir->filePath(QStringLiteral("pkg"))), expected);
+        const QJsonObject job = readJsonObject(out);
+        QCOMPARE(job.value("inputPath").toString(), copy);
+        QCOMPARE(job.value("inputFormat").toString(), QFileInfo(copy).suffix().toUpper());
+        QCOMPARE(job.value("jobId").toString(), QFileInfo(copy).completeBaseName());
+    } else {
+        QCOMPARE(host->takeLines(), QStringList { QString(error).replace(QStringLiteral("@OUT@"), out) });
+        QCOMPARE(filesIn(dir->filePath(QStringLiteral("pkg"))), QStringList());
+    }
+
+    // Without a payload at all.
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith({}), out));
+    QCOMPARE(host->takeLines(),
+        QStringList { QStringLiteral("ERROR RIP package payload inputPath is required.") });
+}
+
+void RipPackageTest::reExportInPlace()
+{
+    auto model = document();
+    const QString package = dir->filePath(QStringLiteral("pkg"));
+    QVERIFY(QDir().mkpath(package));
+    const QString own = package + QStringLiteral("/label.pdf");
+    writeFile(own, "already here");
+    QVERIFY(host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", own } }), package + QStringLiteral("/label.job.json")));
+    QCOMPARE(readBytes(own), QByteArray("already here"));
+
+    // The same file reached through a linked folder is not removed either.
+    const QString link = dir->filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(package, link));
+    QVERIFY(host->exporter->exportDocument(*model,
+        settingsWith({ { "inputPath", QString(link + QStringLiteral("/label.pdf")) } }),
+        package + QStringLiteral("/label.job.json")));
+    QCOMPARE(readBytes(own), QByteArray("already here"));
+
+    // An empty payload in place fails, silently.
+    writeFile(own, QByteArray());
+    QVERIFY(!host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", own } }), package + QStringLiteral("/label.job.json")));
+    QCOMPARE(host->takeLines(), QStringList());
+}
+
+void RipPackageTest::whiteMaskOnlyWhenUsed()
+{
+    const QString out = dir->filePath(QStringLiteral("pkg/label.job.json"));
+    const QString mask = dir->filePath(QStringLiteral("pkg/label.white.png"));
+
+    // No white-ink object: no mask and no mask reference.
+    auto plain = document();
+    addBox(*plain, 0, 0, 10, 10);
+    QVERIFY(host->exporter->exportDocument(*plain,
+        settingsWith({ { "inputPath", payload }, { "white", QVariantMap { { "mode", "none" } } } }), out));
+    QVERIFY(!QFile::exists(mask));
+    QCOMPARE(readJsonObject(out).value("white").toObject(), QJsonObject({ { "mode", "none" } }));
+
+    // An exclusion alone still asks for a mask, all zero.
+    auto excluding = document();
+    addBox(*excluding, 0, 0, 10, 10)->setWhiteInkSettings(white(false, false, false, true));
+    QVERIFY(host->exporter->exportDocument(*excluding, settingsWith({ { "inputPath", payload } }), out));
+    QCOMPARE(maxGray(QImage(mask)), 0);
+    QCOMPARE(QImage(mask).size(), QSize(591, 354));
+    QCOMPARE(readJsonObject(out).value("white").toObject(),
+        QJsonObject({ { "maskFormat", "PNG_GRAYSCALE_8" }, { "maskPath", "label.white.png" } }));
+
+    // Density alone makes an object active in the job file, but asks for no mask.
+    auto density = document();
+    quorvel::model::WhiteInkSettings settings = white(false);
+    settings.density = 80;
+    addBox(*density, 72, 0, 10, 10)->setWhiteInkSettings(settings);
+    const QString other = dir->filePath(QStringLiteral("other/label.job.json"));
+    QVERIFY(host->exporter->exportDocument(*density, settingsWith({ { "inputPath", payload } }), other));
+    QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("other/label.white.png"))));
+    const QJsonObject entry
+        = readJsonObject(other).value("objects").toObject().value("whiteInk").toArray()[0].toObject();
+    QCOMPARE(entry.value("active").toBool(), true);
+    QCOMPARE(entry.value("boundsMm").toObject().value("xMm").toDouble(), 25.400000000011996);
+
+    // Without a resolution there are no masks: a white-ink document fails, others go through.
+    QVERIFY(!host->exporter->exportDocument(*excluding, settingsWith({ { "inputPath", payload } }, 0),
+        dir->filePath(QStringLiteral("zero/label.job.json"))));
+    QCOMPARE(
+        host->takeLines(), QStringList { QStringLiteral("ERROR Could not write RIP package white mask.") });
+    QCOMPARE(filesIn(dir->filePath(QStringLiteral("zero"))), QStringList { QStringLiteral("label.pdf") });
+    auto spotted = document();
+    addBox(*spotted, 0, 0, 10, 10, spotNode(spot("PANTONE", "185 C")));
+    QVERIFY(host->exporter->exportDocument(*spotted, settingsWith({ { "inputPath", payload } }, 0),
+        dir->filePath(QStringLiteral("zero/label.job.json"))));
+    QCOMPARE(filesIn(dir->filePath(QStringLiteral("zero"))), QStringList({ "label.job.json", "label.pdf" }));
+    const QJsonObject job = readJsonObject(dir->filePath(QStringLiteral("zero/label.job.json")));
+    QCOMPARE(job.value("dpi").toInt(-1), 0);
+    QCOMPARE(job.value("color").toObject().value("spotSeparations").toArray(), QJsonArray());
+    QCOMPARE(job.value("color").toObject().value("spotColors").toArray().size(), 1);
+}
+
+void RipPackageTest::spotColorsAndSeparations()
+{
+    auto model = document();
+    // Two spot colours whose safe names are the same, and one that draws nothing.
+    addBox(*model, 0, 0, 10, 10, spotNode(spot("A-B", "C")));
+    addBox(*model, 20, 0, 10, 10, spotNode(spot("A", "B-C")));
+    addBox(*model, 40, 0, 10, 10, spotNode(spot("PANTONE", "Clear"), QColor(0, 0, 0, 0)));
+    addBox(*model, 60, 0, 10, 10, spotNode(spot("", "Gold")));
+    const QVariantMap color { { "pantone", QVariantMap { { "own", true } } },
+        { "spotColors",
+            QVariantList { QVariantMap { { "library", "" }, { "name", "Gold" } }, "odd entry" } } };
+    const QString out = dir->filePath(QStringLiteral("pkg/label.job.json"));
+    QVERIFY(host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", payload }, { "color", color } }), out));
+
+    QCOMPARE(filesIn(dir->filePath(QStringLiteral("pkg"))),
+        QStringList({ "label.job.json", "label.pdf", "label.spot.a-b-c-2.png", "label.spot.a-b-c.png",
+            "label.spot.gold.png" }));
+    const QJsonObject job = readJsonObject(out).value("color").toObject();
+    QCOMPARE(job.value("pantone").toObject(), QJsonObject({ { "own", true } }));
+    const QJsonArray separations = job.value("spotSeparations").toArray();
+    QCOMPARE(separations.size(), 3);
+    QCOMPARE(separations[0].toObject().value("maskPath").toString(), QStringLiteral("label.spot.a-b-c.png"));
+    QCOMPARE(
+        separations[1].toObject().value("maskPath").toString(), QStringLiteral("label.spot.a-b-c-2.png"));
+    QCOMPARE(separations[2].toObject().value("library").toString(), QString());
+    QCOMPARE(
+        inkedRect(QImage(dir->filePath(QStringLiteral("pkg/label.spot.a-b-c-2.png")))), QRect(83, 0, 42, 42));
+
+    // The caller's entries first; a document colour with no library is "User" and does not
+    // match the caller's entry without library; the colour that draws nothing is listed too.
+    const QJsonArray spots = job.value("spotColors").toArray();
+    QCOMPARE(spots.size(), 6);
+    QCOMPARE(spots[1].toString(), QStringLiteral("odd entry"));
+    QCOMPARE(spots[4].toObject().value("name").toString(), QStringLiteral("Clear"));
+    QCOMPARE(spots[5].toObject(),
+        QJsonObject({ { "alternateColor", "#C8102E" }, { "alternateColorSpace", "sRGB" },
+            { "library", "User" }, { "name", "Gold" }, { "overprint", false }, { "tintPercent", 100 } }));
+}
+
+void RipPackageTest::iccProfiles()
+{
+    auto model = document();
+    const QString package = dir->filePath(QStringLiteral("pkg"));
+    QVERIFY(QDir().mkpath(package + QStringLiteral("/profiles")));
+    const QString inPlace = package + QStringLiteral("/profiles/press.icc");
+    QVERIFY(QFile::copy(ghostscriptIcc + QStringLiteral("default_cmyk.icc"), inPlace));
+    const QVariantMap color { { "sourceIccPath", "/nowhere/Missing RGB.icc" },
+        { "destinationIccPath", inPlace } };
+    QVERIFY(
+        host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload }, { "color", color } }),
+            package + QStringLiteral("/label.job.json")));
+    QCOMPARE(host->takeLines(),
+        QStringList { QStringLiteral(
+            "WARN  ICC profile was not copied because it does not exist: /nowhere/Missing RGB.icc") });
+    const QJsonObject job
+        = readJsonObject(package + QStringLiteral("/label.job.json")).value("color").toObject();
+    QCOMPARE(job.value("sourceIccPath").toString(), QStringLiteral("Missing RGB.icc"));
+    QCOMPARE(job.value("sourceIccFile").toString(), QStringLiteral("Missing RGB.icc"));
+    QCOMPARE(job.value("destinationIccPath").toString(), QStringLiteral("profiles/press.icc"));
+    QCOMPARE(readBytes(inPlace), readBytes(ghostscriptIcc + QStringLiteral("default_cmyk.icc")));
+    // The defaults of a colour map without them.
+    QCOMPARE(job.value("colorManagement").toBool(), true);
+    QCOMPARE(job.value("outputColorSpace").toString(), QStringLiteral("CMYK+W"));
+    QCOMPARE(job.value("renderingIntent").toString(), QStringLiteral("relative-colorimetric"));
+
+    // A profiles folder that cannot be made.
+    const QString blocked = dir->filePath(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkpath(blocked));
+    writeFile(blocked + QStringLiteral("/profiles"), "a file");
+    QVERIFY(host->exporter->exportDocument(*model,
+        settingsWith({ { "inputPath", payload },
+            { "color",
+                QVariantMap { { "destinationIccPath",
+                    QString(ghostscriptIcc + QStringLiteral("default_cmyk.icc")) } } } }),
+        blocked + QStringLiteral("/label.job.json")));
+    QCOMPARE(host->takeLines(),
+        QStringList { QStringLiteral("WARN  Could not create RIP package profiles directory.") });
+    QCOMPARE(readJsonObject(blocked + QStringLiteral("/label.job.json"))
+                 .value("color")
+                 .toObject()
+                 .value("destinationIccPath")
+                 .toString(),
+        QStringLiteral("default_cmyk.icc"));
+}
+
+void RipPackageTest::failuresKeepWhatWasWritten()
+{
+    auto model = pressLabel();
+    // The job file's place is taken by a folder: everything else is written, the job is not.
+    const QString package = dir->filePath(QStringLiteral("pkg"));
+    QVERIFY(QDir().mkpath(package + QStringLiteral("/label.job.json")));
+    QVERIFY(!host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", payload } }), package + QStringLiteral("/label.job.json")));
+    QCOMPARE(host->takeLines(), QStringList { QStringLiteral("ERROR Could not write RIP package export.") });
+    QCOMPARE(filesIn(package),
+        QStringList(
+            { "label.pdf", "label.spot.gold.png", "label.spot.pantone-185-c.png", "label.white.png" }));
+
+    // A spot mask that cannot be written is left out with a warning.
+    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("spots/label.spot.gold.png"))));
+    const QString out = dir->filePath(QStringLiteral("spots/label.job.json"));
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }), out));
+    QCOMPARE(host->takeLines(),
+        QStringList { QStringLiteral("WARN  Could not write spot separation mask for Gold.") });
+    const QJsonArray separations
+        = readJsonObject(out).value("color").toObject().value("spotSeparations").toArray();
+    QCOMPARE(separations.size(), 1);
+    QCOMPARE(separations[0].toObject().value("name").toString(), QStringLiteral("185 C"));
+
+    // A payload copy whose place is taken cannot be replaced.
+    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("taken/label.pdf"))));
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }),
+        dir->filePath(QStringLiteral("taken/label.job.json"))));
+    QCOMPARE(host->takeLines(),
+        QStringList { QStringLiteral("ERROR Could not replace existing RIP package payload.") });
+
+    // A package folder that cannot be made.
+    writeFile(dir->filePath(QStringLiteral("file")), "x");
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }),
+        dir->filePath(QStringLiteral("file/label.job.json"))));
+    QCOMPARE(host->takeLines(),
+        QStringList { QStringLiteral("ERROR Could not create RIP package export directory.") });
+}
+
+QTEST_MAIN(RipPackageTest)
+#include "tst_rippackage.moc"
