@@ -15,6 +15,21 @@
 
 #include <sys/stat.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The render failure case asks for an image larger than any memory on purpose; the allocation
+// must fail as it does without the sanitizer.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
+// Qt PDF keeps some of what a failed load allocated; that is not this plug-in's to free.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6Pdf.so";
+}
+#endif
+
 using talv::plugins::IImportPlugin;
 using talv::plugins::ImportResult;
 using talv::plugins::ImportSettings;
