@@ -1,0 +1,176 @@
+// EPL2 output: the form of single rasters with raw graphic data, and whole exports through the
+// designer's host read back into bitmaps and scanned.
+#include "../EplExportPlugin.h"
+#include "ExportTestSupport.h"
+
+#include "model/Model.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using exporttest::HostedExporter;
+
+namespace {
+
+const QString eplId = QStringLiteral("com.talv.plugins.export.epl");
+
+QImage raster(const QStringList &rows)
+{
+    QImage image(rows.value(0).size(), rows.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == QLatin1Char('#'))
+                image.setPixel(x, y, qRgb(0, 0, 0));
+    return image;
+}
+
+// Reads forms as an EPL printer does: text lines, and B x H raw bytes after the GW header.
+struct Form
+{
+    QList<QByteArray> lines; // without their line feeds; the GW line without its data
+    int width = -1, height = -1;
+    QImage dots;
+};
+
+bool readLine(const QByteArray &file, qsizetype *pos, QByteArray *line)
+{
+    const qsizetype end = file.indexOf('\n', *pos);
+    if (end < 0)
+        return false;
+    *line = file.mid(*pos, end - *pos);
+    *pos = end + 1;
+    return true;
+}
+
+QList<Form> readForms(const QByteArray &file, bool *ok)
+{
+    QList<Form> forms;
+    qsizetype pos = 0;
+    *ok = false;
+    while (pos < file.size()) {
+        Form form;
+        QByteArray line;
+        for (int i = 0; i < 3; ++i) {
+            if (!readLine(file, &pos, &line))
+                return forms;
+            form.lines.append(line);
+        }
+        if (form.lines[0] != "N" || !form.lines[1].startsWith('q') || !form.lines[2].startsWith('Q'))
+            return forms;
+        form.width = form.lines[1].mid(1).toInt();
+        // The graphic header ends at its fourth comma; the data follows.
+        qsizetype comma = pos;
+        for (int i = 0; i < 4 && comma >= 0; ++i)
+            comma = file.indexOf(',', comma + 1);
+        if (comma < 0 || !file.mid(pos).startsWith("GW0,0,"))
+            return forms;
+        const QByteArray header = file.mid(pos, comma + 1 - pos);
+        form.lines.append(header);
+        const QList<QByteArray> fields = header.mid(2).split(',');
+        const int bytesPerRow = fields.value(2).toInt();
+        form.height = fields.value(3).toInt();
+        pos = comma + 1;
+        const qsizetype size = qsizetype(bytesPerRow) * form.height;
+        form.dots = exporttest::dotsFromRows(file.mid(pos, size), bytesPerRow, form.width, form.height);
+        pos += size;
+        if (file.mid(pos, 1) != "\n")
+            return forms;
+        ++pos;
+        if (!readLine(file, &pos, &line))
+            return forms;
+        form.lines.append(line);
+        forms.append(form);
+    }
+    *ok = true;
+    return forms;
+}
+
+} // namespace
+
+class EplExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { exporttest::initCore(); }
+    void form();
+    void quantity_data();
+    void quantity();
+    void exactFileOfASmallDocument();
+    void formDecodesToTheRenderedPage();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void EplExportTest::form()
+{
+    const QImage page = raster({ "##........", ".........." });
+    QCOMPARE(EplExportPlugin::pageToEpl(page, 1),
+        QByteArray("N\nq10\nQ2,0\nGW0,0,2,2,\xC0\x00\x00\x00\nP1\n", 29));
+
+    // Graphic bytes that read as line feeds or carriage returns stay what they are.
+    const QImage feeds = raster({ "....#.#.....##.#" });
+    QCOMPARE(EplExportPlugin::encodeBitmapRows(feeds), QByteArray("\x0A\x0D", 2));
+    QVERIFY(EplExportPlugin::pageToEpl(feeds, 1).contains(QByteArray("GW0,0,2,1,\x0A\x0D\nP1\n")));
+
+    QCOMPARE(EplExportPlugin::encodeBitmapRows(raster({ "##########", "##########" })),
+        QByteArray("\xFF\xC0\xFF\xC0"));
+}
+
+void EplExportTest::quantity_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("0") << 0 << QByteArray("\nP1\n");
+    QTest::newRow("-2") << -2 << QByteArray("\nP1\n");
+    QTest::newRow("3") << 3 << QByteArray("\nP3\n");
+}
+
+void EplExportTest::quantity()
+{
+    QFETCH(int, copies);
+    QFETCH(QByteArray, line);
+    QVERIFY(EplExportPlugin::pageToEpl(raster({ "#" }), copies).endsWith(line));
+}
+
+void EplExportTest::exactFileOfASmallDocument()
+{
+    // At 72 dpi one dot is one point: a 10 x 2 pt label black in its two top-left points.
+    auto model = exporttest::singleLabel(10, 2);
+    exporttest::addBox(model.get(), 0, 0, 2, 1, Qt::black);
+    const QString path = m_dir.filePath("small.epl");
+
+    HostedExporter hosted(eplId);
+    QVERIFY(hosted.exporter);
+    QVERIFY(
+        hosted.exporter->exportDocument(*model, exporttest::settings("PNG", 72, { { "nCopies", 2 } }), path));
+    const QByteArray form("N\nq10\nQ2,0\nGW0,0,2,2,\xC0\x00\x00\x00\nP1\n", 29);
+    QCOMPARE(exporttest::readAll(path), form + form);
+    QCOMPARE(hosted.exportLines(), QStringList { "INFO  EPL export written (2 page(s), 72 dpi): " + path });
+}
+
+void EplExportTest::formDecodesToTheRenderedPage()
+{
+    auto model = exporttest::readProject(exporttest::fixture("label-2x1.talv"));
+    QVERIFY(model);
+    const QString path = m_dir.filePath("label.epl");
+    HostedExporter hosted(eplId);
+    QVERIFY(hosted.exporter);
+    QVERIFY(
+        hosted.exporter->exportDocument(*model, exporttest::settings("EPL", 0, { { "nCopies", 2 } }), path));
+
+    bool ok = false;
+    const QList<Form> forms = readForms(exporttest::readAll(path), &ok);
+    QVERIFY(ok);
+    QCOMPARE(forms.size(), 2);
+    for (const Form &form : forms) {
+        QCOMPARE(form.lines, (QList<QByteArray> { "N", "q406", "Q203,0", "GW0,0,51,203,", "P1" }));
+        QCOMPARE(form.dots, exporttest::referenceDots(*model, 0, 203));
+    }
+    QCOMPARE(exporttest::scan(forms[1].dots), QStringList { "TALV-2041" });
+}
+
+QTEST_MAIN(EplExportTest)
+#include "tst_epl_export.moc"
