@@ -58,6 +58,9 @@ AutomationFolderWorkflow::AutomationFolderWorkflow(const QList<AutomationFolder>
 
 QString AutomationFolderWorkflow::folderPath(const QString &workspacePath, const QString &folderName)
 {
+    // An empty workspace is the current folder, never the root.
+    if (workspacePath.isEmpty())
+        return folderName;
     if (workspacePath.endsWith(QLatin1Char('/')))
         return workspacePath + folderName;
     return workspacePath + QLatin1Char('/') + folderName;

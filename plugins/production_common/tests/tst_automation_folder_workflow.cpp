@@ -56,6 +56,7 @@ class AutomationFolderWorkflowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void folderPaths();
     void uniquePath_data();
     void uniquePath();
     void moveNeverReplaces_data();
@@ -64,6 +65,19 @@ private slots:
     void moveAcrossFileSystems();
     void listing();
 };
+
+void AutomationFolderWorkflowTest::folderPaths()
+{
+    QCOMPARE(AutomationFolderWorkflow::folderPath(QStringLiteral("/shop"), QStringLiteral("incoming")),
+        QStringLiteral("/shop/incoming"));
+    QCOMPARE(AutomationFolderWorkflow::folderPath(QStringLiteral("/shop/"), QStringLiteral("incoming")),
+        QStringLiteral("/shop/incoming"));
+    QCOMPARE(AutomationFolderWorkflow::folderPath(QStringLiteral("shop"), QStringLiteral("done")),
+        QStringLiteral("shop/done"));
+    // No workspace is the current folder, not the root.
+    QCOMPARE(AutomationFolderWorkflow::folderPath(QString(), QStringLiteral("incoming")),
+        QStringLiteral("incoming"));
+}
 
 void AutomationFolderWorkflowTest::uniquePath_data()
 {
