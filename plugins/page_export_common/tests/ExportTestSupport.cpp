@@ -206,6 +206,7 @@ HostedExporter::HostedExporter(const QString &id, bool withLogger)
                 qWarning("Exporter %s did not load: %s", qPrintable(id), qPrintable(entry.error));
         }
     }
+    loadLines = logger.lines().size();
 }
 
 talv::plugins::ExportSettings settings(const QString &format, int dpi, const QVariantMap &options)

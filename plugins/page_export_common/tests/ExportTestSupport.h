@@ -62,14 +62,16 @@ struct HostedExporter
     explicit HostedExporter(const QString &id, bool withLogger = true);
 
     QStringList lines() const { return logger.lines(); }
-    // The lines logged since the plug-in's initialisation line.
-    QStringList exportLines() const { return logger.lines().mid(1); }
+    // The lines logged since loading (which logs the initialisation line only for the first
+    // manager that loads the library).
+    QStringList exportLines() const { return logger.lines().mid(loadLines); }
 
     quorvel::MainWindowExportLogger logger;
     quorvel::MainWindowPluginContext context;
     std::unique_ptr<talv::plugins::PluginManager> manager;
     talv::plugins::PluginManager::PluginInfo entry;
     talv::plugins::IExportPlugin *exporter = nullptr;
+    qsizetype loadLines = 0;
 };
 
 // Export settings of a format word, a dpi and options.
