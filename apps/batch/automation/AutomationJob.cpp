@@ -109,8 +109,14 @@ bool validateAutomationJob(const QJsonObject &job, QString &error, AutomationJob
             return fail(error, QStringLiteral("automation job serial.field is required."));
         if (jobInt(serial, QStringLiteral("step"), 1) == 0)
             return fail(error, QStringLiteral("automation job serial.step cannot be zero."));
-        if (jobInt(serial, QStringLiteral("padWidth"), 0) < 0)
+        const int padWidth = jobInt(serial, QStringLiteral("padWidth"), 0);
+        if (padWidth < 0)
             return fail(error, QStringLiteral("automation job serial.padWidth cannot be negative."));
+        // Each record would carry that many characters: no label holds such a serial.
+        if (padWidth > kAutomationMaxPadWidth)
+            return fail(error,
+                QStringLiteral("automation job serial.padWidth cannot exceed %1.")
+                    .arg(kAutomationMaxPadWidth));
     }
 
     if (job.contains(QLatin1String("calculated"))) {

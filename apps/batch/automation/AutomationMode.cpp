@@ -186,7 +186,9 @@ int runAutomationJobMode(const BatchOptions &options)
     if (!loadAutomationJob(options.automationJob, job, error, patterns))
         return failWith(error);
 
-    const QJsonArray prepared = preparedAutomationData(job, patterns);
+    const QJsonArray prepared = preparedAutomationData(job, patterns, error);
+    if (!error.isEmpty())
+        return failWith(error);
     if (!validateSelectedAutomationData(job, prepared, error))
         return failWith(error);
 

@@ -5,12 +5,14 @@
 #include <talv/plugins/AutomationJobRules.h>
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace talv::batch {
@@ -74,6 +76,48 @@ void appendCsvCell(QString &line, const QString &text)
     line.append(QLatin1Char('"'));
 }
 
+// The template filled from the record, as calculatedTemplateValue gives it; false, with result
+// unfinished, as soon as the text would grow past maxLength. The size is checked before each
+// replacement, so a template that multiplies itself never allocates more than that.
+bool fillTemplate(
+    const QString &templateText, const QJsonObject &record, qsizetype maxLength, QString &result)
+{
+    result = templateText;
+    if (result.size() > maxLength)
+        return false;
+    QRegularExpressionMatchIterator it = fieldPattern().globalMatch(templateText);
+    // Each placeholder replaces all its occurrences in the text as it stands, so text inserted
+    // by an earlier placeholder takes part in later replacements.
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString placeholder = match.captured(0);
+        const QString value = jsonStringValue(record, match.captured(1));
+        const qsizetype count = result.count(placeholder);
+        const qsizetype growth = value.size() - placeholder.size();
+        if (growth > 0 && count > (maxLength - result.size()) / growth)
+            return false;
+        result.replace(placeholder, value);
+    }
+    return true;
+}
+
+// What a JSON value costs when it is copied into every record: its text, or for an array or
+// object its compact JSON.
+qsizetype valueCost(const QJsonValue &value)
+{
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).size();
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).size();
+    return valueText(value).size();
+}
+
+QString fieldTextLimitMessage()
+{
+    return QStringLiteral("automation job field values written by its rules exceed %1 characters.")
+        .arg(kAutomationFieldTextLimit);
+}
+
 } // namespace
 
 bool automationRecordMatchesFilter(
@@ -105,18 +149,13 @@ bool automationRecordMatchesFilter(
 
 QString calculatedTemplateValue(const QString &templateText, const QJsonObject &record)
 {
-    QString result = templateText;
-    QRegularExpressionMatchIterator it = fieldPattern().globalMatch(templateText);
-    // Each placeholder replaces all its occurrences in the text as it stands, so text inserted
-    // by an earlier placeholder takes part in later replacements.
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result.replace(match.captured(0), jsonStringValue(record, match.captured(1)));
-    }
+    QString result;
+    fillTemplate(templateText, record, std::numeric_limits<qsizetype>::max(), result);
     return result;
 }
 
-QJsonArray augmentedAutomationData(const QJsonObject &job, AutomationJobPatternCache &patterns)
+QJsonArray augmentedAutomationData(
+    const QJsonObject &job, AutomationJobPatternCache &patterns, QString &error)
 {
     // One reading of the clock for the whole job, so every record carries the same date.
     const QDateTime now = QDateTime::currentDateTime();
@@ -146,24 +185,53 @@ QJsonArray augmentedAutomationData(const QJsonObject &job, AutomationJobPatternC
         else if (field.contains(QLatin1String("default")))
             runtimeValues.append({ name, field.value(QLatin1String("default")) });
     }
+    qsizetype runtimeCost = 0;
+    for (const auto &runtime : runtimeValues)
+        runtimeCost += valueCost(runtime.second);
 
     const QJsonArray rules = job.value(QLatin1String("conditional")).toArray();
     const QJsonObject calculated = job.value(QLatin1String("calculated")).toObject();
     const QJsonArray data = job.value(QLatin1String("data")).toArray();
 
+    // What the job's rules may still write, over all records.
+    qsizetype budget = kAutomationFieldTextLimit;
+    const auto spend = [&budget](qsizetype size) {
+        budget -= size;
+        return budget >= 0;
+    };
+    const auto fail = [&error] {
+        error = fieldTextLimitMessage();
+        return QJsonArray();
+    };
+    // A filled template written under key: what it adds beyond the text it replaces counts.
+    QString filled;
+    const auto write = [&](QJsonObject &record, const QString &key, const QString &templateText) {
+        const QJsonValue previous = record.value(key);
+        const qsizetype freed = previous.isString() ? previous.toString().size() : 0;
+        if (!fillTemplate(templateText, record, budget + freed, filled) || !spend(filled.size() - freed))
+            return false;
+        record.insert(key, filled);
+        return true;
+    };
+
     QJsonArray result;
     for (int i = 0; i < data.size(); ++i) {
         QJsonObject record = data.at(i).toObject();
+        if (!spend(runtimeCost))
+            return fail();
         for (const auto &runtime : runtimeValues)
             record.insert(runtime.first, runtime.second);
         record.insert(QLatin1String(kRecordIndexField), i);
         record.insert(QLatin1String(kRecordNumberField), i + 1);
         record.insert(QLatin1String(kDateField), date);
         record.insert(QLatin1String(kDateTimeField), dateTime);
-        if (!serialField.isEmpty())
-            record.insert(serialField,
-                QString(serialPrefix + paddedSerial(serialNumber(serialStart, serialStep, i), serialPad)
-                    + serialSuffix));
+        if (!serialField.isEmpty()) {
+            const QString serialText = serialPrefix
+                + paddedSerial(serialNumber(serialStart, serialStep, i), serialPad) + serialSuffix;
+            if (!spend(serialText.size()))
+                return fail();
+            record.insert(serialField, serialText);
+        }
 
         // Later keys and later rules see what earlier ones wrote.
         for (const QJsonValue &ruleValue : rules) {
@@ -175,12 +243,16 @@ QJsonArray augmentedAutomationData(const QJsonObject &job, AutomationJobPatternC
             if (!applies)
                 continue;
             const QJsonObject set = rule.value(QLatin1String("set")).toObject();
-            for (auto it = set.constBegin(); it != set.constEnd(); ++it)
-                record.insert(it.key(), calculatedTemplateValue(valueText(it.value()), record));
+            for (auto it = set.constBegin(); it != set.constEnd(); ++it) {
+                if (!write(record, it.key(), valueText(it.value())))
+                    return fail();
+            }
         }
 
-        for (auto it = calculated.constBegin(); it != calculated.constEnd(); ++it)
-            record.insert(it.key(), calculatedTemplateValue(valueText(it.value()), record));
+        for (auto it = calculated.constBegin(); it != calculated.constEnd(); ++it) {
+            if (!write(record, it.key(), valueText(it.value())))
+                return fail();
+        }
 
         result.append(record);
     }
@@ -233,9 +305,11 @@ QJsonArray sortedAutomationData(const QJsonArray &records, const QJsonObject &jo
     return result;
 }
 
-QJsonArray preparedAutomationData(const QJsonObject &job, AutomationJobPatternCache &patterns)
+QJsonArray preparedAutomationData(const QJsonObject &job, AutomationJobPatternCache &patterns, QString &error)
 {
-    const QJsonArray augmented = augmentedAutomationData(job, patterns);
+    const QJsonArray augmented = augmentedAutomationData(job, patterns, error);
+    if (!error.isEmpty())
+        return {};
     const QJsonArray filters = job.value(QLatin1String("filters")).toArray();
     if (filters.isEmpty())
         return sortedAutomationData(augmented, job);

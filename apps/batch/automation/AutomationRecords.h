@@ -23,8 +23,16 @@ using talv::plugins::AutomationJobPatternCache;
 // Most labels one job may print: its expanded records times its "quantity".
 constexpr int kAutomationLabelLimit = 5000;
 
-// One augmented record per element of "data", in order.
-QJsonArray augmentedAutomationData(const QJsonObject &job, AutomationJobPatternCache &patterns);
+// Most characters that a job's own rules may write into its records, all records together:
+// operator-form values, serials with their prefix and suffix, conditional and calculated
+// values. Templates that feed on each other grow without end; such a job fails instead of
+// exhausting the memory of the run.
+constexpr qsizetype kAutomationFieldTextLimit = qsizetype(32) * 1024 * 1024;
+
+// One augmented record per element of "data", in order. When the values the job writes would
+// pass kAutomationFieldTextLimit, an empty list and the message in error.
+QJsonArray augmentedAutomationData(
+    const QJsonObject &job, AutomationJobPatternCache &patterns, QString &error);
 
 // One condition ("field", "op", "value") on one record. A "regex" pattern is compiled through
 // patterns, so a job's pattern compiles once however many records it is tested on.
@@ -37,8 +45,9 @@ QString calculatedTemplateValue(const QString &templateText, const QJsonObject &
 // Stable sort by the job's "sort" keys in the current locale's collation.
 QJsonArray sortedAutomationData(const QJsonArray &records, const QJsonObject &job);
 
-// Augmented, filtered and sorted records.
-QJsonArray preparedAutomationData(const QJsonObject &job, AutomationJobPatternCache &patterns);
+// Augmented, filtered and sorted records; empty with error set when augmentation fails.
+QJsonArray preparedAutomationData(
+    const QJsonObject &job, AutomationJobPatternCache &patterns, QString &error);
 
 // Elements "recordFirst" to "recordLast" (counted from 1, inclusive) of job["data"].
 QJsonArray selectedAutomationData(const QJsonObject &job);

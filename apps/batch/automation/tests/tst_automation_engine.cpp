@@ -50,6 +50,8 @@ private slots:
     void labelLimit_data();
     void labelLimit();
     void hugeCopyCountFailsWithoutExpanding();
+    void fieldTextIsBounded_data();
+    void fieldTextIsBounded();
     void generatedFieldNames_data();
     void generatedFieldNames();
     void spoolSummaryCounts();
@@ -69,7 +71,8 @@ void TestAutomationEngine::patternsCompileOncePerJob()
     QVERIFY2(validateAutomationJob(job, error, patterns), qPrintable(error));
     QCOMPARE(patterns.compiledCount(), 3);
 
-    const QJsonArray prepared = preparedAutomationData(job, patterns);
+    const QJsonArray prepared = preparedAutomationData(job, patterns, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(prepared.size(), 300);
     QCOMPARE(patterns.compiledCount(), 3);
     QCOMPARE(prepared.at(17).toObject().value("seven").toString(), QStringLiteral("1"));
@@ -146,6 +149,58 @@ void TestAutomationEngine::hugeCopyCountFailsWithoutExpanding()
         QStringLiteral(
             "automation job expands to 2147483647 labels, more than the short-run limit of 5000."));
     QVERIFY(timer.elapsed() < 5000);
+}
+
+void TestAutomationEngine::fieldTextIsBounded_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QByteArray>("rules"); // merged into the job
+    QTest::addColumn<QString>("error");
+
+    const QString tooMuch
+        = QStringLiteral("automation job field values written by its rules exceed 33554432 characters.");
+    QTest::newRow("widest serial") << 2 << QByteArray(R"({"serial": {"field": "sn", "padWidth": 256}})")
+                                   << QString();
+    QTest::newRow("serial one wider") << 2 << QByteArray(R"({"serial": {"field": "sn", "padWidth": 257}})")
+                                      << QStringLiteral("automation job serial.padWidth cannot exceed 256.");
+    // 2000 records of 10000 characters: 20 million held, although 40 million are written.
+    const QByteArray wide = QByteArray(10000, 'w');
+    QTest::newRow("a field written twice counts once")
+        << 2000
+        << QByteArray(
+               R"({"conditional": [{"set": {"x": ")" + wide + R"("}}, {"set": {"x": ")" + wide + R"("}}]})")
+        << QString();
+    QTest::newRow("a second field counts too")
+        << 2000
+        << QByteArray(R"({"conditional": [{"set": {"x": ")" + wide + R"("}}], "calculated": {"y": "{x}"}})")
+        << tooMuch;
+    QTest::newRow("operator values go into every record")
+        << 4000
+        << QByteArray(R"({"operatorForm": {"fields": [{"name": "note", "default": ")" + wide + R"("}]}})")
+        << tooMuch;
+    QTest::newRow("serial prefix goes into every record")
+        << 4000 << QByteArray(R"({"serial": {"field": "sn", "prefix": ")" + wide + R"("}})") << tooMuch;
+}
+
+// What a job's rules write is bounded before it is allocated, not after.
+void TestAutomationEngine::fieldTextIsBounded()
+{
+    QFETCH(int, records);
+    QFETCH(QByteArray, rules);
+    QFETCH(QString, error);
+
+    const QJsonObject job = jobWithRecords(records, object(rules));
+    talv::plugins::AutomationJobPatternCache patterns;
+    QString message;
+    if (!validateAutomationJob(job, message, patterns)) {
+        QCOMPARE(message, error);
+        return;
+    }
+    const QJsonArray prepared = preparedAutomationData(job, patterns, message);
+    QCOMPARE(message, error);
+    QCOMPARE(prepared.size(), error.isEmpty() ? records : 0);
+    if (error.isEmpty() && job.contains(QLatin1String("serial")))
+        QCOMPARE(jsonStringValue(prepared.first().toObject(), "sn"), QString(255, QLatin1Char('0')) + "1");
 }
 
 void TestAutomationEngine::generatedFieldNames_data()
