@@ -1,0 +1,103 @@
+#include "SeparationsExportPlugin.h"
+
+#include "ExportFiles.h"
+#include "ExportOptions.h"
+
+#include "prepress/SeparationRenderer.h"
+
+#include "model/Model.h"
+#include "templates/Frame.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+
+using namespace talv::plugins;
+using quorvel::model::SeparationRenderer;
+
+SeparationsExportPlugin::SeparationsExportPlugin()
+    : PrepressExportPlugin("com.talv.plugins.export.separations")
+{ }
+
+bool SeparationsExportPlugin::exportDocument(
+    const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
+{
+    const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));
+    if (!frame) {
+        logError(QStringLiteral("Separations export: document has no valid label frame."));
+        return false;
+    }
+    const QDir folder(proofOutputFolder(outputPath));
+    if (!ensureFolder(folder.path())) {
+        logError(QStringLiteral("Separations export: cannot create output directory."));
+        return false;
+    }
+
+    const int dpi
+        = qMax(1, intOption(settings.options, QStringLiteral("dpi"), settings.dpi >= 1 ? settings.dpi : 300));
+    const bool tiff = settings.format.toUpper() == QLatin1String("SEPARATIONS_TIFF");
+    const QString formatWord = tiff ? QStringLiteral("SEPARATIONS_TIFF") : QStringLiteral("SEPARATIONS_PNG");
+    const char *writerFormat = tiff ? "TIFF" : "PNG";
+    const QString extension = tiff ? QStringLiteral("tif") : QStringLiteral("png");
+    const QSizeF labelMm(frame->w().pt() / pointsPerMm, frame->h().pt() / pointsPerMm);
+
+    const QList<quorvel::model::SpotColor> spots = SeparationRenderer::collectSpotColors(model);
+    const QList<quorvel::model::SpotSeparation> separations
+        = SeparationRenderer::renderSpotSeparations(model, spots, labelMm, dpi);
+
+    QJsonObject manifest;
+    manifest.insert(QStringLiteral("format"), formatWord);
+    manifest.insert(QStringLiteral("dpi"), dpi);
+    manifest.insert(QStringLiteral("widthMm"), labelMm.width());
+    manifest.insert(QStringLiteral("heightMm"), labelMm.height());
+    manifest.insert(QStringLiteral("spotCount"), spots.size());
+
+    bool failed = false;
+    QJsonArray plates;
+    for (int i = 0; i < separations.size(); ++i) {
+        const quorvel::model::SpotSeparation &separation = separations[i];
+        const quorvel::model::SpotColor &spot = separation.spotColor;
+        const QString library = spot.library.isEmpty() ? QStringLiteral("Spot") : spot.library;
+        const QString fileName
+            = QStringLiteral("%1_%2.%3")
+                  .arg(i + 1, 2, 10, QLatin1Char('0'))
+                  .arg(SeparationRenderer::safeFilePart(library + QLatin1Char('-') + spot.name), extension);
+        const QString path = folder.filePath(fileName);
+
+        QImage image = separation.mask.convertToFormat(QImage::Format_Grayscale8);
+        image.setDotsPerMeterX(dotsPerMeter(dpi));
+        image.setDotsPerMeterY(dotsPerMeter(dpi));
+        QString error;
+        if (!writeImageFile(image, path, writerFormat, 100, tiff ? 1 : -1, &error)) {
+            logError(QStringLiteral("Separations export: failed to write %1: %2").arg(path, error));
+            failed = true;
+        }
+
+        QJsonObject plate;
+        plate.insert(QStringLiteral("alternateColor"), spot.alternateColor.name());
+        plate.insert(QStringLiteral("file"), fileName);
+        plate.insert(QStringLiteral("hasPixels"), separation.hasCoverage);
+        plate.insert(QStringLiteral("heightPx"), image.height());
+        plate.insert(QStringLiteral("library"), library);
+        plate.insert(QStringLiteral("name"), spot.name);
+        plate.insert(QStringLiteral("overprint"), spot.overprint);
+        plate.insert(QStringLiteral("tintPercent"), spot.tintPercent);
+        plate.insert(QStringLiteral("widthPx"), image.width());
+        plates.append(plate);
+    }
+    manifest.insert(QStringLiteral("plates"), plates);
+
+    if (!writeJsonFile(folder.filePath(QStringLiteral("separations-manifest.json")), manifest)) {
+        logError(QStringLiteral("Separations export: cannot write separations-manifest.json."));
+        failed = true;
+    }
+
+    if (separations.isEmpty())
+        logInfo(QStringLiteral("Separations export: no spot/Pantone separations found."));
+    else
+        logInfo(QStringLiteral("Separations export written: %1 plate(s), %2 dpi, %3")
+                    .arg(separations.size())
+                    .arg(dpi)
+                    .arg(folder.absolutePath()));
+    return !failed;
+}

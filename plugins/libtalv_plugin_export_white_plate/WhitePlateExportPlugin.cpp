@@ -1,0 +1,115 @@
+#include "WhitePlateExportPlugin.h"
+
+#include "ExportFiles.h"
+#include "ExportOptions.h"
+
+#include "prepress/WhiteInkMaskRenderer.h"
+
+#include "model/Model.h"
+#include "model/ModelObject.h"
+#include "templates/Frame.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace talv::plugins;
+
+namespace {
+
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x])
+                return true;
+        }
+    }
+    return false;
+}
+
+QJsonObject roleCounts(const quorvel::model::Model &model)
+{
+    int cmykDisabled = 0;
+    int exclusion = 0;
+    int underprint = 0;
+    int white = 0;
+    for (const quorvel::model::ModelObject *object : model.objectList()) {
+        if (!object)
+            continue;
+        const quorvel::model::WhiteInkSettings &s = object->whiteInkSettings();
+        cmykDisabled += !s.printCmyk;
+        exclusion += s.excludeUnderprint;
+        underprint += s.underprint;
+        white += s.printWhite || s.mask;
+    }
+    QJsonObject counts;
+    counts.insert(QStringLiteral("cmykDisabledObjects"), cmykDisabled);
+    counts.insert(QStringLiteral("exclusionObjects"), exclusion);
+    counts.insert(QStringLiteral("underprintObjects"), underprint);
+    counts.insert(QStringLiteral("whiteObjects"), white);
+    return counts;
+}
+
+} // namespace
+
+WhitePlateExportPlugin::WhitePlateExportPlugin()
+    : PrepressExportPlugin("com.talv.plugins.export.white-plate")
+{ }
+
+bool WhitePlateExportPlugin::exportDocument(
+    const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
+{
+    const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));
+    if (!frame) {
+        logError(QStringLiteral("White plate export: document has no valid label frame."));
+        return false;
+    }
+    const QFileInfo target(outputPath);
+    const QDir folder = target.dir();
+    if (!ensureFolder(folder.path())) {
+        logError(QStringLiteral("White plate export: cannot create output directory."));
+        return false;
+    }
+
+    const int dpi
+        = qMax(1, intOption(settings.options, QStringLiteral("dpi"), settings.dpi >= 1 ? settings.dpi : 300));
+    const bool tiff = settings.format.toUpper() == QLatin1String("WHITE_PLATE_TIFF");
+    const QSizeF labelMm(frame->w().pt() / pointsPerMm, frame->h().pt() / pointsPerMm);
+
+    QImage mask = quorvel::model::WhiteInkMaskRenderer::renderLabelMask(model, labelMm, dpi);
+    if (mask.isNull()) {
+        logError(QStringLiteral("White plate export: white mask rendering failed."));
+        return false;
+    }
+    mask = mask.convertToFormat(QImage::Format_Grayscale8);
+    mask.setDotsPerMeterX(dotsPerMeter(dpi));
+    mask.setDotsPerMeterY(dotsPerMeter(dpi));
+
+    QString error;
+    if (!writeImageFile(mask, outputPath, tiff ? "TIFF" : "PNG", 100, tiff ? 1 : -1, &error)) {
+        logError(QStringLiteral("White plate export: failed to write %1: %2").arg(outputPath, error));
+        return false;
+    }
+
+    QJsonObject manifest;
+    manifest.insert(QStringLiteral("dpi"), dpi);
+    manifest.insert(QStringLiteral("format"),
+        tiff ? QStringLiteral("WHITE_PLATE_TIFF") : QStringLiteral("WHITE_PLATE_PNG"));
+    manifest.insert(QStringLiteral("hasPixels"), hasInk(mask));
+    manifest.insert(QStringLiteral("heightMm"), labelMm.height());
+    manifest.insert(QStringLiteral("heightPx"), mask.height());
+    manifest.insert(QStringLiteral("maskFile"), target.fileName());
+    manifest.insert(QStringLiteral("maskFormat"),
+        tiff ? QStringLiteral("TIFF_GRAYSCALE_8") : QStringLiteral("PNG_GRAYSCALE_8"));
+    manifest.insert(QStringLiteral("white"), roleCounts(model));
+    manifest.insert(QStringLiteral("widthMm"), labelMm.width());
+    manifest.insert(QStringLiteral("widthPx"), mask.width());
+    const QString manifestPath
+        = folder.filePath(target.completeBaseName() + QStringLiteral(".white-manifest.json"));
+    if (!writeJsonFile(manifestPath, manifest))
+        logError(QStringLiteral("White plate export: could not write white manifest JSON."));
+
+    logInfo(QStringLiteral("White plate proof written (%1 dpi): %2").arg(dpi).arg(outputPath));
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "PrepressExportPlugin.h"
+
+// Writes the generated white-ink plate of the label (0 = no white, 255 = full white) as a
+// grayscale PNG or TIFF at the output path, and "<name>.white-manifest.json" beside it.
+class WhitePlateExportPlugin : public talv::plugins::PrepressExportPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
+
+public:
+    WhitePlateExportPlugin();
+
+    bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+        const QString &outputPath) override;
+};
