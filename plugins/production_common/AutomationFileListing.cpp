@@ -9,16 +9,27 @@
 namespace talv {
 namespace plugins {
 
-bool automationFileNameMatches(const QString &fileName, const QStringList &patterns)
+namespace {
+
+QList<QRegularExpression> wildcards(const QStringList &patterns)
 {
-    for (const QString &pattern : patterns) {
-        const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(pattern),
-            QRegularExpression::CaseInsensitiveOption);
+    QList<QRegularExpression> expressions;
+    for (const QString &pattern : patterns)
+        expressions.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+            QRegularExpression::CaseInsensitiveOption));
+    return expressions;
+}
+
+bool matchesAny(const QString &fileName, const QList<QRegularExpression> &expressions)
+{
+    for (const QRegularExpression &expression : expressions) {
         if (expression.match(fileName).hasMatch())
             return true;
     }
     return false;
 }
+
+} // namespace
 
 QFileInfoList listAutomationFiles(
     const QString &folder, const QStringList &patterns, AutomationFileOrder order)
@@ -27,6 +38,7 @@ QFileInfoList listAutomationFiles(
     if (!dir.exists())
         return {};
 
+    const QList<QRegularExpression> expressions = wildcards(patterns);
     QFileInfoList files;
     // QDir::Files without QDir::System leaves out sockets, pipes and dangling links, so no
     // listed file can block a later read.
@@ -34,7 +46,7 @@ QFileInfoList listAutomationFiles(
     for (const QFileInfo &entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')))
             continue;
-        if (automationFileNameMatches(entry.fileName(), patterns))
+        if (matchesAny(entry.fileName(), expressions))
             files.append(entry);
     }
 

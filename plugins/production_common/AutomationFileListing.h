@@ -20,8 +20,5 @@ enum class AutomationFileOrder {
 QFileInfoList listAutomationFiles(
     const QString &folder, const QStringList &patterns, AutomationFileOrder order);
 
-// Whether a file name matches one of the wildcards, without regard to case.
-bool automationFileNameMatches(const QString &fileName, const QStringList &patterns);
-
 } // namespace plugins
 } // namespace talv
