@@ -1,0 +1,243 @@
+#include "HostedPlugin.h"
+
+#include "LabelMeasure.h"
+#include "ValidationOptions.h"
+
+#include "templates/FrameRect.h"
+
+#include <talv/plugins/IBarcodePlugin.h>
+#include <talv/plugins/IValidationPlugin.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QtTest>
+
+using talv::plugins::IBarcodePlugin;
+using talv::plugins::IPlugin;
+using talv::plugins::IValidationPlugin;
+using talv::plugins::PluginManager;
+
+namespace {
+
+// What each validation and barcode plug-in must answer and carry in its manifest.
+struct Expected
+{
+    const char *folder;
+    const char *className;
+    const char *id;
+    const char *name;
+    const char *type;
+    const char *description;
+    const char *license;
+    const char *capabilities; // the manifest's and capabilities(), the same words
+    bool hasDependencies;
+    // validationDomain() of a validator; supportedSymbologies() of the barcode plug-in.
+    const char *kindAnswer;
+    const char *initializedLine;
+    const char *shutdownLine;
+};
+
+const Expected expectedPlugins[] = {
+    { "libtalv_plugin_validation_barcode", "BarcodeValidationPlugin", "com.talv.plugins.validation.barcode",
+        "Barcode Validation", "validation",
+        "Validates barcode business rules, GS1 application identifiers and common check digits.", "GPLv3",
+        "barcode-validation gs1-ai-validation gtin-check-digit ean-check-digit sscc-check-digit date-ai-validation "
+        "sector-rules-udi-logistics-food",
+        true, "barcode", "Barcode validation plugin initialized.", "Barcode validation plugin shut down." },
+};
+
+bool isBarcodePlugin(const Expected &expected)
+{
+    return qstrcmp(expected.type, "barcode") == 0;
+}
+
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QJsonObject readObject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void addRows()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(expectedPlugins)); ++i)
+        QTest::newRow(expectedPlugins[i].folder) << i;
+}
+
+// The kind interface of a loaded plug-in, as the host casts it.
+void *kindInterface(const Expected &expected, IPlugin *plugin)
+{
+    if (isBarcodePlugin(expected))
+        return talv::plugins::pluginInterface<IBarcodePlugin>(plugin);
+    return talv::plugins::pluginInterface<IValidationPlugin>(plugin);
+}
+
+} // namespace
+
+class ValidationPluginsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identityAndManifest_data() { addRows(); }
+    void identityAndManifest();
+    void lifecycleLines_data() { addRows(); }
+    void lifecycleLines();
+    void casts_data() { addRows(); }
+    void casts();
+    void entryPointKeepsOneInstance();
+    void optionsAndMeasures();
+};
+
+void ValidationPluginsTest::identityAndManifest()
+{
+    QFETCH(int, row);
+    const Expected &expected = expectedPlugins[row];
+    HostedPlugin<IPlugin> host(QLatin1String(expected.id));
+    QVERIFY2(host.entry.state == PluginManager::Loaded, qPrintable(host.entry.error));
+    IPlugin *plugin = host.entry.instance;
+    QVERIFY(kindInterface(expected, plugin));
+    QCOMPARE(plugin->id(), QLatin1String(expected.id));
+    QCOMPARE(plugin->name(), QLatin1String(expected.name));
+    QCOMPARE(plugin->version(), QStringLiteral("1.0.0"));
+    QCOMPARE(plugin->type(), QLatin1String(expected.type));
+    QCOMPARE(plugin->capabilities(), words(expected.capabilities));
+    if (isBarcodePlugin(expected))
+        QCOMPARE(talv::plugins::pluginInterface<IBarcodePlugin>(plugin)->supportedSymbologies(),
+            words(expected.kindAnswer));
+    else
+        QCOMPARE(talv::plugins::pluginInterface<IValidationPlugin>(plugin)->validationDomain(),
+            QLatin1String(expected.kindAnswer));
+
+    const QJsonObject manifest = readObject(
+        QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(expected.folder) + QStringLiteral("/plugin.json"));
+    const QString stem = QLatin1String(expected.folder).mid(3);
+    QJsonObject wanted {
+        { "id", expected.id },
+        { "name", expected.name },
+        { "version", "1.0.0" },
+        { "type", expected.type },
+        { "vendor", "TALV" },
+        { "description", expected.description },
+        { "license", expected.license },
+        { "apiVersion", "1.0" },
+        { "platforms", QJsonArray { "linux", "macos", "windows" } },
+        { "binary",
+            QJsonObject { { "linux", QString(QStringLiteral("lib") + stem + QStringLiteral(".so")) },
+                { "macos", QString(QStringLiteral("lib") + stem + QStringLiteral(".dylib")) },
+                { "windows", QString(stem + QStringLiteral(".dll")) } } },
+        { "capabilities", QJsonArray::fromStringList(words(expected.capabilities)) },
+    };
+    if (expected.hasDependencies)
+        wanted.insert(QStringLiteral("dependencies"), QJsonArray());
+    QCOMPARE(manifest, wanted);
+
+    // The copy beside the library and the block compiled into it are that same file.
+    QCOMPARE(readObject(host.entry.directory.filePath(QStringLiteral("plugin.json"))), manifest);
+    QPluginLoader loader(host.entry.libraryPath);
+    const QJsonObject block = loader.metaData();
+    QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
+    QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(expected.className));
+    QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), manifest);
+}
+
+void ValidationPluginsTest::lifecycleLines()
+{
+    QFETCH(int, row);
+    const Expected &expected = expectedPlugins[row];
+    QStringList lines { QStringLiteral("INFO ") + QLatin1String(expected.initializedLine) };
+    {
+        HostedPlugin<IPlugin> host(QLatin1String(expected.id));
+        QVERIFY(host.entry.instance);
+        QCOMPARE(host.logger.lines, lines);
+        host.manager.reset();
+        lines << QStringLiteral("INFO ") + QLatin1String(expected.shutdownLine);
+        QCOMPARE(host.logger.lines, lines);
+    }
+    HostedPlugin<IPlugin> silent(QLatin1String(expected.id), false);
+    QVERIFY(silent.entry.instance);
+    QVERIFY(silent.entry.instance->initialize(nullptr));
+    silent.entry.instance->shutdown();
+    silent.entry.instance->shutdown();
+    silent.manager.reset();
+    QVERIFY(silent.logger.lines.isEmpty());
+}
+
+void ValidationPluginsTest::casts()
+{
+    QFETCH(int, row);
+    const Expected &expected = expectedPlugins[row];
+    HostedPlugin<IPlugin> host(QLatin1String(expected.id));
+    QVERIFY(host.entry.instance);
+    QObject *object = dynamic_cast<QObject *>(host.entry.instance);
+    QVERIFY(object);
+    void *kind = kindInterface(expected, host.entry.instance);
+    QVERIFY(kind);
+    const bool barcode = isBarcodePlugin(expected);
+    QCOMPARE(object->qt_metacast(expected.className), static_cast<void *>(object));
+    QCOMPARE(object->qt_metacast(barcode ? "talv::plugins::IBarcodePlugin" : "talv::plugins::IValidationPlugin"),
+        kind);
+    QCOMPARE(object->qt_metacast(barcode ? TALV_IBARCODEPLUGIN_IID : TALV_IVALIDATIONPLUGIN_IID), kind);
+    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(host.entry.instance));
+    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
+    QCOMPARE(object->qt_metacast(barcode ? TALV_IVALIDATIONPLUGIN_IID : TALV_IBARCODEPLUGIN_IID), nullptr);
+    QCOMPARE(object->qt_metacast("com.talv.plugins.IExportPlugin/1.0"), nullptr);
+    QCOMPARE(object->qt_metacast(nullptr), nullptr);
+}
+
+void ValidationPluginsTest::entryPointKeepsOneInstance()
+{
+    // The entry point is the same code in every library; checked on one.
+    const Expected &expected = expectedPlugins[0];
+    QPluginLoader loader(QStringLiteral(TALV_PLUGINS_DIR "/") + QLatin1String(expected.folder) + QLatin1Char('/')
+        + QLatin1String(expected.folder) + QStringLiteral(".so"));
+    QObject *first = loader.instance();
+    QVERIFY2(first, qPrintable(loader.errorString()));
+    QCOMPARE(loader.instance(), first);
+
+    RecordingLogger logger;
+    quorvel::MainWindowPluginContext context(&logger);
+    qobject_cast<IValidationPlugin *>(first)->initialize(&context);
+    delete first;
+
+    // A fresh object without the old context: its shutdown logs nothing.
+    QObject *second = loader.instance();
+    QVERIFY(second);
+    logger.lines.clear();
+    qobject_cast<IValidationPlugin *>(second)->shutdown();
+    QVERIFY(logger.lines.isEmpty());
+    QCOMPARE(loader.instance(), second);
+    loader.unload();
+}
+
+void ValidationPluginsTest::optionsAndMeasures()
+{
+    using namespace talv::plugins;
+    const QVariantMap options { { "dpi", "300" }, { "tac", "many" }, { "bpc", QString() }, { "path", 7 } };
+    QCOMPARE(validationIntOption(options, "dpi", 96), 300);
+    QCOMPARE(validationIntOption(options, "DPI", 96), 96);
+    QCOMPARE(validationDoubleOption(options, "tac", 280), 0.0);
+    QCOMPARE(validationBoolOption(options, "bpc", true), false);
+    QCOMPARE(validationBoolOption(options, "absent", true), true);
+    QCOMPARE(validationTextOption(options, "path", "x"), QString("7"));
+
+    // The frame's own width and height, in millimetres of the core's factor.
+    const quorvel::model::FrameRect frame(quorvel::model::Distance::pt(2.83464566929 * 50),
+        quorvel::model::Distance::pt(2.83464566929 * 30), quorvel::model::Distance::pt(0),
+        quorvel::model::Distance::pt(0), quorvel::model::Distance::pt(0), QStringLiteral("0"));
+    QCOMPARE(labelSizeMm(frame), QSizeF(50, 30));
+    QCOMPARE(toMm(quorvel::model::Distance::pt(72)), 25.400000000011996);
+}
+
+QTEST_MAIN(ValidationPluginsTest)
+#include "tst_validation_plugins.moc"
