@@ -32,8 +32,7 @@ bool lookUp(const DataSourceConfig &config, const char *key, QVariant &value)
 
 DataSourcePlugin::DataSourcePlugin(const DataSourceIdentity &identity)
     : m_identity(identity)
-{
-}
+{ }
 
 QString DataSourcePlugin::id() const
 {
@@ -210,7 +209,8 @@ bool DataSourcePlugin::appendJsonRecords(
     return true;
 }
 
-bool DataSourcePlugin::appendRecordValue(const QJsonValue &value, int index, const JsonRecordMessages &messages)
+bool DataSourcePlugin::appendRecordValue(
+    const QJsonValue &value, int index, const JsonRecordMessages &messages)
 {
     if (!value.isObject()) {
         logError(QString::fromLatin1(messages.recordNotObject).arg(index + 1));

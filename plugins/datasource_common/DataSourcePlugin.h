@@ -79,7 +79,8 @@ public:
 
     // Option reading: the key must match exactly; an absent key gives the fallback, a present
     // one its value converted by QVariant (a null value reads as empty text, false or 0).
-    static QString textOption(const DataSourceConfig &config, const char *key, const QString &fallback = QString());
+    static QString textOption(
+        const DataSourceConfig &config, const char *key, const QString &fallback = QString());
     static bool flagOption(const DataSourceConfig &config, const char *key, bool fallback);
     static int intOption(const DataSourceConfig &config, const char *key, int fallback);
     static QVariantMap mapOption(const DataSourceConfig &config, const char *key);
@@ -101,8 +102,8 @@ protected:
     // member of a top-level object, or (with "allowSingleObject") the object itself as one
     // record. Appends through appendRecord(); at the first failure logs one line and returns
     // false, keeping the records appended before a bad array element.
-    bool appendJsonRecords(const QByteArray &payload, const DataSourceConfig &config,
-        const JsonRecordMessages &messages);
+    bool appendJsonRecords(
+        const QByteArray &payload, const DataSourceConfig &config, const JsonRecordMessages &messages);
     bool appendRecordValue(const QJsonValue &value, int index, const JsonRecordMessages &messages);
 
     // Null before initialize() and after shutdown(); never owned.

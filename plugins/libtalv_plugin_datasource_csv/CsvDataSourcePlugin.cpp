@@ -32,8 +32,7 @@ public:
         : m_trim(trimFields)
         , m_skipEmpty(skipEmptyRows)
         , m_commentPrefix(commentPrefix)
-    {
-    }
+    { }
 
     void finishCell(QString &cell)
     {
@@ -80,8 +79,7 @@ private:
 
 CsvDataSourcePlugin::CsvDataSourcePlugin()
     : DataSourcePlugin(identity)
-{
-}
+{ }
 
 bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
 {

@@ -19,8 +19,8 @@ public:
     bool open(const talv::plugins::DataSourceConfig &config) override;
 
     // The kept rows of text, each a list of cells, in text order. Never fails.
-    static QList<QStringList> parseCsv(
-        const QString &text, QChar delimiter, bool trimFields, bool skipEmptyRows, const QString &commentPrefix);
+    static QList<QStringList> parseCsv(const QString &text, QChar delimiter, bool trimFields,
+        bool skipEmptyRows, const QString &commentPrefix);
     // column1, column2, ... up to count.
     static QStringList defaultFieldNames(int count);
 };

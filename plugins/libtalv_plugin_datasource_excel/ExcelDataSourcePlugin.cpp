@@ -110,12 +110,23 @@ int columnOf(const QString &reference)
     return int(column);
 }
 
+// A run of decimal digits, however long (too long for any integer type counts too).
+bool isDecimal(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ExcelDataSourcePlugin::ExcelDataSourcePlugin()
     : DataSourcePlugin(identity)
-{
-}
+{ }
 
 bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
 {
@@ -264,11 +275,12 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
         case QXmlStreamReader::StartElement: {
             const QStringView name = xml.name();
             if (name == QLatin1String("row")) {
+                const QStringView attribute = xml.attributes().value(QLatin1String("r"));
                 bool ok = false;
-                const qint64 number = xml.attributes().value(QLatin1String("r")).toLongLong(&ok);
-                if (ok && number > maxRows) {
+                const qint64 number = attribute.toLongLong(&ok);
+                if ((ok && number > maxRows) || (!ok && isDecimal(attribute))) {
                     limitError = QStringLiteral("Sheet data names row %1, beyond the last worksheet row %2.")
-                                     .arg(QString::number(number), QString::number(maxRows));
+                                     .arg(attribute.toString(), QString::number(maxRows));
                     break;
                 }
                 rowPosition = ok && number >= 1 ? int(number - 1) : -1;
@@ -346,7 +358,8 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
     return sheet;
 }
 
-QString ExcelDataSourcePlugin::cellValue(const QString &type, const QString &value, const QStringList &sharedStrings)
+QString ExcelDataSourcePlugin::cellValue(
+    const QString &type, const QString &value, const QStringList &sharedStrings)
 {
     if (type == QLatin1String("s")) {
         bool ok = false;

@@ -27,8 +27,7 @@ const talv::plugins::JsonRecordMessages messages = {
 
 JsonDataSourcePlugin::JsonDataSourcePlugin()
     : DataSourcePlugin(identity)
-{
-}
+{ }
 
 bool JsonDataSourcePlugin::open(const DataSourceConfig &config)
 {

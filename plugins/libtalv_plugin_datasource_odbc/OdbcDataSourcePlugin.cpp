@@ -23,7 +23,36 @@ const talv::plugins::DataSourceIdentity identity = {
 
 OdbcDataSourcePlugin::OdbcDataSourcePlugin()
     : DataSourcePlugin(identity)
+{ }
+
+bool OdbcDataSourcePlugin::runQuery(const QSqlDatabase &database, const QString &text)
 {
+    // The query is released when this returns, before the caller closes the connection: some
+    // drivers refuse to disconnect while a statement handle is still allocated.
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(text)) {
+        logError(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
+        return false;
+    }
+    const QSqlRecord columns = query.record();
+    for (int i = 0; i < columns.count(); ++i)
+        fieldNames.append(columns.fieldName(i));
+    while (query.next()) {
+        QVariantMap record;
+        // By position: a repeated name keeps its later column.
+        for (int i = 0; i < fieldNames.size(); ++i)
+            record.insert(fieldNames.at(i), query.value(i));
+        recordList.append(record);
+    }
+    // A row that fails to step ends the loop like the last one; never report the rows before
+    // it as the whole result.
+    if (query.lastError().isValid()) {
+        logError(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
+        clearStore();
+        return false;
+    }
+    return true;
 }
 
 bool OdbcDataSourcePlugin::open(const DataSourceConfig &config)
@@ -42,7 +71,8 @@ bool OdbcDataSourcePlugin::open(const DataSourceConfig &config)
         return false;
     }
 
-    const QString connectionName = QStringLiteral("talv_odbc_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString connectionName
+        = QStringLiteral("talv_odbc_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
     bool ok = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(driver, connectionName);
@@ -70,31 +100,7 @@ bool OdbcDataSourcePlugin::open(const DataSourceConfig &config)
             logError(QStringLiteral("Connection failed (%1): %2").arg(driver, database.lastError().text()));
         } else {
             logInfo(QStringLiteral("Connected via %1.").arg(driver));
-            QSqlQuery query(database);
-            query.setForwardOnly(true);
-            if (!query.exec(text)) {
-                logError(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
-            } else {
-                const QSqlRecord columns = query.record();
-                for (int i = 0; i < columns.count(); ++i)
-                    fieldNames.append(columns.fieldName(i));
-                while (query.next()) {
-                    QVariantMap record;
-                    // By position: a repeated name keeps its later column.
-                    for (int i = 0; i < fieldNames.size(); ++i)
-                        record.insert(fieldNames.at(i), query.value(i));
-                    recordList.append(record);
-                }
-                // A row that fails to step ends the loop like the last one; never report the
-                // rows before it as the whole result.
-                if (query.lastError().isValid()) {
-                    logError(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
-                    clearStore();
-                } else {
-                    ok = true;
-                }
-            }
-            query.finish();
+            ok = runQuery(database, text);
             database.close();
         }
     }

@@ -2,6 +2,8 @@
 
 #include "DataSourcePlugin.h"
 
+class QSqlDatabase;
+
 // Reads merge records with one SQL text through any installed Qt SQL driver (ODBC by default):
 // every result column is a field, every row a record. The connection settings go to the driver
 // unchanged; the password goes into no log line.
@@ -14,4 +16,8 @@ public:
     OdbcDataSourcePlugin();
 
     bool open(const talv::plugins::DataSourceConfig &config) override;
+
+private:
+    // Runs text on the open connection and fills the store; false (logged) when it fails.
+    bool runQuery(const QSqlDatabase &database, const QString &text);
 };

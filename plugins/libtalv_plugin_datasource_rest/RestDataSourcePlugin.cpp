@@ -31,15 +31,15 @@ const talv::plugins::JsonRecordMessages messages = {
 
 bool sendsBody(const QString &method)
 {
-    return method == QLatin1String("POST") || method == QLatin1String("PUT") || method == QLatin1String("PATCH");
+    return method == QLatin1String("POST") || method == QLatin1String("PUT")
+        || method == QLatin1String("PATCH");
 }
 
 } // namespace
 
 RestDataSourcePlugin::RestDataSourcePlugin()
     : DataSourcePlugin(identity)
-{
-}
+{ }
 
 bool RestDataSourcePlugin::open(const DataSourceConfig &config)
 {
@@ -101,7 +101,8 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     reply->deleteLater();
 
     if (error != QNetworkReply::NoError || status >= 400) {
-        logError(QStringLiteral("REST data source request failed (%1): %2").arg(QString::number(status), errorText));
+        logError(QStringLiteral("REST data source request failed (%1): %2")
+                     .arg(QString::number(status), errorText));
         return false;
     }
     return parseJsonPayload(body, config);

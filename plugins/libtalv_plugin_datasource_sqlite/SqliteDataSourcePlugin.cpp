@@ -24,8 +24,7 @@ const talv::plugins::DataSourceIdentity identity = {
 
 SqliteDataSourcePlugin::SqliteDataSourcePlugin()
     : DataSourcePlugin(identity)
-{
-}
+{ }
 
 QString SqliteDataSourcePlugin::queryText(const DataSourceConfig &config) const
 {
@@ -64,7 +63,8 @@ bool SqliteDataSourcePlugin::open(const DataSourceConfig &config)
     const QString text = queryText(config);
     const bool allowWrites = flagOption(config, "allowWriteQueries", false);
     if (!allowWrites && !isReadOnlyQuery(text)) {
-        logError(QStringLiteral("SQLite data source query must be SELECT or WITH unless allowWriteQueries is true."));
+        logError(QStringLiteral(
+            "SQLite data source query must be SELECT or WITH unless allowWriteQueries is true."));
         return false;
     }
 
@@ -107,7 +107,8 @@ bool SqliteDataSourcePlugin::open(const DataSourceConfig &config)
                     // A row that fails to step ends the loop like the last one; never report
                     // the rows before it as the whole result.
                     if (query.lastError().isValid())
-                        logError(QStringLiteral("Could not query SQLite data source: ") + query.lastError().text());
+                        logError(QStringLiteral("Could not query SQLite data source: ")
+                            + query.lastError().text());
                     else
                         ok = true;
                 }

@@ -4,6 +4,7 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QFile>
+#include <QXmlStreamReader>
 
 using talv::plugins::DataSourceConfig;
 
@@ -38,12 +39,34 @@ void collectElements(const QDomElement &root, const QString &name, QList<QDomEle
     }
 }
 
+// Building a document tree takes far more than linear time in the nesting depth (a file nested
+// 20000 levels deep takes seconds, 200000 levels hours), so deeper files are refused first.
+// Other faults are left to the document parser, which reports them in its own words.
+bool nestedTooDeeply(const QByteArray &bytes, qint64 &line, qint64 &column, QString &message)
+{
+    const int maxDepth = 512;
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth) {
+            line = xml.lineNumber();
+            column = xml.columnNumber();
+            message = QStringLiteral("elements nested deeper than %1 levels").arg(maxDepth);
+            return true;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
+
 } // namespace
 
 XmlDataSourcePlugin::XmlDataSourcePlugin()
     : DataSourcePlugin(identity)
-{
-}
+{ }
 
 bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
 {
@@ -54,16 +77,26 @@ bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
         logError(QStringLiteral("Could not open XML data source: ") + config.source);
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
     QDomDocument document;
     QString parseMessage;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, false, &parseMessage, &line, &column)) {
+    qint64 line = 0;
+    qint64 column = 0;
+    bool parsed = !nestedTooDeeply(bytes, line, column, parseMessage);
+    if (parsed) {
+        int domLine = 0;
+        int domColumn = 0;
+        parsed = document.setContent(bytes, false, &parseMessage, &domLine, &domColumn);
+        line = domLine;
+        column = domColumn;
+    }
+    if (!parsed) {
         logError(QStringLiteral("Could not parse XML data source at %1:%2: %3")
                      .arg(QString::number(line), QString::number(column), parseMessage));
         return false;
     }
-    file.close();
 
     const QString recordElement = textOption(config, "recordElement", QStringLiteral("record"));
     const bool includeAttributes = flagOption(config, "includeAttributes", true);
@@ -74,7 +107,8 @@ bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
     const QDomElement root = document.documentElement();
     QList<QDomElement> candidates;
     if (recordElement.isEmpty()) {
-        for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        for (QDomElement child = root.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement())
             candidates.append(child);
     } else {
         collectElements(root, recordElement, candidates);
@@ -109,13 +143,14 @@ QVariantMap XmlDataSourcePlugin::recordFromElement(const QDomElement &element, b
     if (!includeChildText)
         return record;
 
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         QStringList pieces;
         // Only the child's own text and CDATA nodes; text of deeper elements is not read.
         for (QDomNode node = child.firstChild(); !node.isNull(); node = node.nextSibling()) {
             if (!node.isText() && !node.isCDATASection())
                 continue;
-            const QString piece = node.toCharacterData().data().trimmed();
+            const QString piece = node.nodeValue().trimmed();
             if (!piece.isEmpty())
                 pieces.append(piece);
         }

@@ -34,8 +34,7 @@ class Context : public talv::plugins::PluginContext
 public:
     explicit Context(talv::plugins::ILogger *logger)
         : m_logger(logger)
-    {
-    }
+    { }
     talv::plugins::ILogger *logger() override { return m_logger; }
 
 private:
@@ -51,8 +50,7 @@ class ProbeDataSource : public DataSourcePlugin
 public:
     ProbeDataSource()
         : DataSourcePlugin(probeIdentity)
-    {
-    }
+    { }
 
     bool open(const DataSourceConfig &config) override
     {
@@ -110,9 +108,10 @@ void DataSourceFrameTest::fieldUnionInFirstSeenOrder_data()
 
     QTest::newRow("later keys join in ascending order")
         << QList<QStringList> { { "b", "a" }, { "c", "a" } } << QStringList { "a", "b", "c" };
-    QTest::newRow("first record first") << QList<QStringList> { { "x" }, { "a" } } << QStringList { "x", "a" };
-    QTest::newRow("sku and name, then price and name")
-        << QList<QStringList> { { "sku", "name" }, { "price", "name" } } << QStringList { "name", "sku", "price" };
+    QTest::newRow("first record first")
+        << QList<QStringList> { { "x" }, { "a" } } << QStringList { "x", "a" };
+    QTest::newRow("sku and name, then price and name") << QList<QStringList> { { "sku", "name" },
+        { "price", "name" } } << QStringList { "name", "sku", "price" };
     QTest::newRow("capitals sort first, case-sensitive")
         << QList<QStringList> { { "a", "B" }, { "b", "A" } } << QStringList { "B", "a", "A", "b" };
     QTest::newRow("empty record adds no field") << QList<QStringList> { {}, { "k" } } << QStringList { "k" };
@@ -170,7 +169,8 @@ void DataSourceFrameTest::options_data()
     QTest::newRow("absent") << QVariantMap {} << "dflt" << true << 7;
     QTest::newRow("other letter case is absent")
         << QVariantMap { { "Opt", "x" }, { "OPT", 0 } } << "dflt" << true << 7;
-    QTest::newRow("null value is not the default") << QVariantMap { { "opt", QVariant() } } << "" << false << 0;
+    QTest::newRow("null value is not the default")
+        << QVariantMap { { "opt", QVariant() } } << "" << false << 0;
     QTest::newRow("empty text") << QVariantMap { { "opt", "" } } << "" << false << 0;
     QTest::newRow("zero digit") << QVariantMap { { "opt", "0" } } << "0" << false << 0;
     QTest::newRow("FALSE word") << QVariantMap { { "opt", "FALSE" } } << "FALSE" << false << 0;
@@ -220,8 +220,9 @@ void DataSourceFrameTest::logsOnlyThroughALogger()
     source.shutdown();
     QVERIFY(!source.open(withRecords({}, true))); // after shutdown: runs, logs nothing
     QCOMPARE(logger.lines,
-        (QStringList { "INFO Probe data source plugin initialized.", "INFO Probe data source plugin initialized.",
-            "ERROR Probe failed.", "INFO Probe data source plugin shut down." }));
+        (QStringList { "INFO Probe data source plugin initialized.",
+            "INFO Probe data source plugin initialized.", "ERROR Probe failed.",
+            "INFO Probe data source plugin shut down." }));
 
     QCOMPARE(source.id(), QStringLiteral("com.talv.plugins.datasource.probe"));
     QCOMPARE(source.version(), QStringLiteral("1.0.0"));

@@ -1,5 +1,7 @@
 #include "HostedDataSource.h"
 
+#include "merge/PluginDataSource.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,12 +36,14 @@ struct Expected
 
 const Expected expectedPlugins[] = {
     { "libtalv_plugin_datasource_csv", "CsvDataSourcePlugin", "com.talv.plugins.datasource.csv",
-        "CSV Data Source", "data-source", "CSV data source plugin for variable label data.", "GPL-3.0-or-later",
-        "csv variable-data header-row", "csv variable-data header-row custom-delimiter comments trim-fields",
-        false, "CSV data source plugin initialized.", "CSV data source plugin shut down." },
+        "CSV Data Source", "data-source", "CSV data source plugin for variable label data.",
+        "GPL-3.0-or-later", "csv variable-data header-row",
+        "csv variable-data header-row custom-delimiter comments trim-fields", false,
+        "CSV data source plugin initialized.", "CSV data source plugin shut down." },
     { "libtalv_plugin_datasource_json", "JsonDataSourcePlugin", "com.talv.plugins.datasource.json",
-        "JSON Data Source", "data-source", "JSON data source plugin for variable label data.", "GPL-3.0-or-later",
-        "json variable-data records-array", "json variable-data records-array single-object records-key", false,
+        "JSON Data Source", "data-source", "JSON data source plugin for variable label data.",
+        "GPL-3.0-or-later", "json variable-data records-array",
+        "json variable-data records-array single-object records-key", false,
         "JSON data source plugin initialized.", "JSON data source plugin shut down." },
     { "libtalv_plugin_datasource_rest", "RestDataSourcePlugin", "com.talv.plugins.datasource.rest",
         "REST Data Source", "data-source",
@@ -51,15 +55,17 @@ const Expected expectedPlugins[] = {
         "XML Data Source", "data-source",
         "XML data source plugin for variable label data from ERP, WMS and legacy systems.", "GPLv3",
         "xml variable-data record-element attributes child-elements",
-        "xml variable-data record-element attributes child-elements", true, "XML data source plugin initialized.",
-        "XML data source plugin shut down." },
+        "xml variable-data record-element attributes child-elements", true,
+        "XML data source plugin initialized.", "XML data source plugin shut down." },
     { "libtalv_plugin_datasource_excel", "ExcelDataSourcePlugin", "com.talv.plugins.datasource.excel",
-        "Excel Data Source", "datasource", "Reads records from Microsoft Excel .xlsx files for variable data printing.",
-        "GPLv3", "xlsx excel tabular datasource", "xlsx excel tabular", true, nullptr, nullptr },
+        "Excel Data Source", "datasource",
+        "Reads records from Microsoft Excel .xlsx files for variable data printing.", "GPLv3",
+        "xlsx excel tabular datasource", "xlsx excel tabular", true, nullptr, nullptr },
     { "libtalv_plugin_datasource_sqlite", "SqliteDataSourcePlugin", "com.talv.plugins.datasource.sqlite",
         "SQLite Data Source", "data-source", "SQLite data source plugin for variable label data.",
-        "GPL-3.0-or-later", "sqlite variable-data sql-query", "sqlite variable-data sql-query read-only table limit",
-        false, "SQLite data source plugin initialized.", "SQLite data source plugin shut down." },
+        "GPL-3.0-or-later", "sqlite variable-data sql-query",
+        "sqlite variable-data sql-query read-only table limit", false,
+        "SQLite data source plugin initialized.", "SQLite data source plugin shut down." },
     { "libtalv_plugin_datasource_odbc", "OdbcDataSourcePlugin", "com.talv.plugins.datasource.odbc",
         "ODBC / SQL Data Source", "data-source",
         "Connects to any ODBC-compatible database (SQL Server, MySQL, PostgreSQL, SQLite, Oracle, etc.) and "
@@ -84,7 +90,8 @@ QJsonObject readObject(const QString &path)
 
 QString sourceManifest(const Expected &plugin)
 {
-    return QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(plugin.folder) + QStringLiteral("/plugin.json");
+    return QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(plugin.folder)
+        + QStringLiteral("/plugin.json");
 }
 
 void addRows()
@@ -108,8 +115,9 @@ private slots:
     void casts_data() { addRows(); }
     void casts();
     void entryPointKeepsOneInstance();
+    void designerMergeRoad_data();
+    void designerMergeRoad();
 };
-
 
 void DataSourcePluginsTest::identityAndManifest()
 {
@@ -214,8 +222,8 @@ void DataSourcePluginsTest::entryPointKeepsOneInstance()
     file.write("[{\"sku\": \"A1\"}]");
     file.close();
 
-    QPluginLoader loader(QStringLiteral(TALV_PLUGINS_DIR "/") + QLatin1String(expected.folder) + QLatin1Char('/')
-        + QLatin1String(expected.folder) + QStringLiteral(".so"));
+    QPluginLoader loader(QStringLiteral(TALV_PLUGINS_DIR "/") + QLatin1String(expected.folder)
+        + QLatin1Char('/') + QLatin1String(expected.folder) + QStringLiteral(".so"));
     QObject *first = loader.instance();
     QVERIFY2(first, qPrintable(loader.errorString()));
     QCOMPARE(loader.instance(), first);
@@ -241,6 +249,54 @@ void DataSourcePluginsTest::entryPointKeepsOneInstance()
     QVERIFY(logger.lines.isEmpty());
     QCOMPARE(loader.instance(), second);
     loader.unload();
+}
+
+void DataSourcePluginsTest::designerMergeRoad_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("csv") << "com.talv.plugins.datasource.csv"
+                         << "stock.csv" << QByteArray("sku,name\nA1,Bolt\nA2,Nut\n");
+    QTest::newRow("json") << "com.talv.plugins.datasource.json"
+                          << "stock.json"
+                          << QByteArray(
+                                 R"({"records":[{"sku":"A1","name":"Bolt"},{"sku":"A2","name":"Nut"}]})");
+    QTest::newRow("xml") << "com.talv.plugins.datasource.xml"
+                         << "stock.xml"
+                         << QByteArray("<stock><record><sku>A1</sku><name>Bolt</name></record>"
+                                       "<record><sku>A2</sku><name>Nut</name></record></stock>");
+}
+
+// The designer registers each data-source plug-in as merge kind "plugin:<id>"; that merge
+// source opens it with the location alone, so every option takes its default.
+void DataSourcePluginsTest::designerMergeRoad()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    HostedDataSource host(id);
+    QVERIFY(host.source);
+    const QString kind = QStringLiteral("plugin:") + id;
+    quorvel::merge::PluginDataSource::registerPlugin(kind, host.source);
+    std::unique_ptr<quorvel::merge::Merge> merge(quorvel::merge::PluginDataSource::create(kind));
+    QVERIFY(merge);
+    merge->setSource(path);
+    QVERIFY2(merge->lastError().isEmpty(), qPrintable(merge->lastError()));
+    QCOMPARE(QSet<QString>(merge->keys().cbegin(), merge->keys().cend()), (QSet<QString> { "sku", "name" }));
+    QCOMPARE(merge->recordList().size(), 2);
+    QCOMPARE(merge->recordList().at(1).value(QStringLiteral("name")), QStringLiteral("Nut"));
+    merge.reset();
+    quorvel::merge::PluginDataSource::registerPlugin(kind, nullptr);
 }
 
 QTEST_GUILESS_MAIN(DataSourcePluginsTest)

@@ -16,7 +16,8 @@ Rows valuesOf(const QList<QVariantMap> &records, const QStringList &fields)
         QStringList values;
         for (const QString &field : fields) {
             const QVariant value = record.value(field);
-            values.append(value.userType() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>"));
+            values.append(
+                value.userType() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>"));
         }
         rows.append(values);
     }
@@ -72,7 +73,8 @@ void CsvDataSourceTest::reads_data()
         << Rows { { "A1", "Bolt" }, { "A2", "Nut" } };
     QTest::newRow("quoted delimiter, doubled quote, quote inside a cell")
         << QByteArray("a,\"b,c\",d\n\"x\"\"y\",ab\"c,d\"e\n") << noHeader
-        << QStringList { "column1", "column2", "column3" } << Rows { { "a", "b,c", "d" }, { "x\"y", "abc,de", "" } };
+        << QStringList { "column1", "column2", "column3" }
+        << Rows { { "a", "b,c", "d" }, { "x\"y", "abc,de", "" } };
     QTest::newRow("quoted line feed stays in one cell")
         << QByteArray("note,qty\n\"two\nlines\",3\n") << none << QStringList { "note", "qty" }
         << Rows { { "two\nlines", "3" } };
@@ -81,8 +83,8 @@ void CsvDataSourceTest::reads_data()
     QTest::newRow("empty lines dropped by default")
         << QByteArray("k,v\n\n1,2\n , \n") << none << QStringList { "k", "v" } << Rows { { "1", "2" } };
     QTest::newRow("empty lines kept")
-        << QByteArray("k,v\n\n1,2\n") << QVariantMap { { "skipEmptyRows", false } } << QStringList { "k", "v" }
-        << Rows { { "", "" }, { "1", "2" } };
+        << QByteArray("k,v\n\n1,2\n") << QVariantMap { { "skipEmptyRows", false } }
+        << QStringList { "k", "v" } << Rows { { "", "" }, { "1", "2" } };
     QTest::newRow("short row padded, long row cut")
         << QByteArray("a,b,c\n1\n1,2,3,4,5\n") << none << QStringList { "a", "b", "c" }
         << Rows { { "1", "", "" }, { "1", "2", "3" } };
@@ -90,7 +92,8 @@ void CsvDataSourceTest::reads_data()
         << QByteArray("1,2,3\n4,5,6,7,8\n") << noHeader << QStringList { "column1", "column2", "column3" }
         << Rows { { "1", "2", "3" }, { "4", "5", "6" } };
     QTest::newRow("untrimmed keeps blanks in names and values")
-        << QByteArray(" sku, name\n A1 ,x\n") << none << QStringList { " sku", " name" } << Rows { { " A1 ", "x" } };
+        << QByteArray(" sku, name\n A1 ,x\n") << none << QStringList { " sku", " name" }
+        << Rows { { " A1 ", "x" } };
     QTest::newRow("trimmed") << QByteArray(" sku, name\n A1 ,x\n") << QVariantMap { { "trimFields", true } }
                              << QStringList { "sku", "name" } << Rows { { "A1", "x" } };
     QTest::newRow("tab written as backslash t")
@@ -104,21 +107,22 @@ void CsvDataSourceTest::reads_data()
         << Rows { { "1", "2" } };
     QTest::newRow("quote as delimiter never splits")
         << QByteArray("a\"b\n") << QVariantMap { { "delimiter", "\"" } } << QStringList { "ab\n" } << Rows {};
-    QTest::newRow("comment lines")
-        << QByteArray("# head\nk,v\n  # indented\nx,#kept\n#x,y\n") << QVariantMap { { "commentPrefix", "#" } }
-        << QStringList { "k", "v" } << Rows { { "x", "#kept" } };
+    QTest::newRow("comment lines") << QByteArray("# head\nk,v\n  # indented\nx,#kept\n#x,y\n")
+                                   << QVariantMap { { "commentPrefix", "#" } } << QStringList { "k", "v" }
+                                   << Rows { { "x", "#kept" } };
     QTest::newRow("comment prefix is case-sensitive")
-        << QByteArray("k\nREM a\nrem b\n") << QVariantMap { { "commentPrefix", "rem" } } << QStringList { "k" }
-        << Rows { { "REM a" } };
+        << QByteArray("k\nREM a\nrem b\n") << QVariantMap { { "commentPrefix", "rem" } }
+        << QStringList { "k" } << Rows { { "REM a" } };
     QTest::newRow("option keys are case-sensitive")
         << QByteArray("a;b\n") << QVariantMap { { "Delimiter", ";" }, { "FirstRowIsHeader", false } }
         << QStringList { "a;b" } << Rows {};
-    QTest::newRow("only a header") << QByteArray("sku,name\n") << none << QStringList { "sku", "name" } << Rows {};
+    QTest::newRow("only a header") << QByteArray("sku,name\n") << none << QStringList { "sku", "name" }
+                                   << Rows {};
     QTest::newRow("empty file") << QByteArray() << none << QStringList {} << Rows {};
     QTest::newRow("blank and comment lines only")
         << QByteArray("\n\r\n#c\n") << QVariantMap { { "commentPrefix", "#" } } << QStringList {} << Rows {};
-    QTest::newRow("invalid UTF-8 is replaced, not refused")
-        << QByteArray("k\n\xFF\n") << none << QStringList { "k" } << Rows { { QString(QChar::ReplacementCharacter) } };
+    QTest::newRow("invalid UTF-8 is replaced, not refused") << QByteArray(
+        "k\n\xFF\n") << none << QStringList { "k" } << Rows { { QString(QChar::ReplacementCharacter) } };
 }
 
 void CsvDataSourceTest::reads()
@@ -161,7 +165,8 @@ void CsvDataSourceTest::missingFileFailsAndEmptiesTheStore()
 
     const QString missing = m_dir.filePath(QStringLiteral("missing.csv"));
     QVERIFY(!host.open(missing));
-    QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR Could not open CSV data source: ") + missing });
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR Could not open CSV data source: ") + missing });
     QVERIFY(host.source->fields().isEmpty());
     QCOMPARE(host.source->recordCount(), 0);
 

@@ -45,17 +45,18 @@ void JsonDataSourceTest::reads_data()
     QTest::addColumn<QList<QVariantMap>>("records");
 
     QTest::newRow("top-level array; fields in first-seen order")
-        << QByteArray(R"([{"sku":"A1","name":"Bolt"},{"price":"2","name":"Nut"},{"sku":"A3"}])") << QVariantMap {}
-        << QStringList { "name", "sku", "price" }
-        << QList<QVariantMap> { { { "sku", "A1" }, { "name", "Bolt" } }, { { "price", "2" }, { "name", "Nut" } },
-               { { "sku", "A3" } } };
-    QTest::newRow("empty array") << QByteArray("[]") << QVariantMap {} << QStringList {} << QList<QVariantMap> {};
+        << QByteArray(R"([{"sku":"A1","name":"Bolt"},{"price":"2","name":"Nut"},{"sku":"A3"}])")
+        << QVariantMap {} << QStringList { "name", "sku", "price" }
+        << QList<QVariantMap> { { { "sku", "A1" }, { "name", "Bolt" } },
+               { { "price", "2" }, { "name", "Nut" } }, { { "sku", "A3" } } };
+    QTest::newRow("empty array") << QByteArray("[]") << QVariantMap {} << QStringList {}
+                                 << QList<QVariantMap> {};
     QTest::newRow("records member; other members ignored")
         << QByteArray(R"({"count":1,"records":[{"k":"v"}]})") << QVariantMap {} << QStringList { "k" }
         << QList<QVariantMap> { { { "k", "v" } } };
-    QTest::newRow("named records key")
-        << QByteArray(R"({"records":[{"a":"1"}],"items":[{"b":"2"}]})") << QVariantMap { { "recordsKey", "items" } }
-        << QStringList { "b" } << QList<QVariantMap> { { { "b", "2" } } };
+    QTest::newRow("named records key") << QByteArray(R"({"records":[{"a":"1"}],"items":[{"b":"2"}]})")
+                                       << QVariantMap { { "recordsKey", "items" } } << QStringList { "b" }
+                                       << QList<QVariantMap> { { { "b", "2" } } };
     QTest::newRow("dotted key is one key, not a path")
         << QByteArray(R"({"data.items":[{"c":"3"}],"data":{"items":[]}})")
         << QVariantMap { { "recordsKey", "data.items" } } << QStringList { "c" }
@@ -104,16 +105,16 @@ void JsonDataSourceTest::failures_data()
     QTest::addColumn<QStringList>("fieldsLeft");
     QTest::addColumn<int>("recordsLeft");
 
-    QTest::newRow("empty file") << QByteArray() << QVariantMap {} << "Could not parse JSON data source: "
-                                << QStringList {} << 0;
-    QTest::newRow("truncated") << QByteArray(R"([{"a":)") << QVariantMap {} << "Could not parse JSON data source: "
-                               << QStringList {} << 0;
+    QTest::newRow("empty file") << QByteArray() << QVariantMap {}
+                                << "Could not parse JSON data source: " << QStringList {} << 0;
+    QTest::newRow("truncated") << QByteArray(R"([{"a":)") << QVariantMap {}
+                               << "Could not parse JSON data source: " << QStringList {} << 0;
     QTest::newRow("second element a number stops there")
-        << QByteArray(R"([{"sku":"A1"},5,{"x":"y"}])") << QVariantMap {} << "JSON data source record 2 must be an object."
-        << QStringList { "sku" } << 1;
+        << QByteArray(R"([{"sku":"A1"},5,{"x":"y"}])") << QVariantMap {}
+        << "JSON data source record 2 must be an object." << QStringList { "sku" } << 1;
     QTest::newRow("records member is an object")
-        << QByteArray(R"({"records":{"a":1}})") << QVariantMap {} << "JSON data source 'records' must be an array."
-        << QStringList {} << 0;
+        << QByteArray(R"({"records":{"a":1}})") << QVariantMap {}
+        << "JSON data source 'records' must be an array." << QStringList {} << 0;
     QTest::newRow("records member is null")
         << QByteArray(R"({"rows":null})") << QVariantMap { { "recordsKey", "rows" } }
         << "JSON data source 'rows' must be an array." << QStringList {} << 0;
@@ -137,7 +138,8 @@ void JsonDataSourceTest::failures()
     QVERIFY(host.source);
     QVERIFY(!host.open(write(json), options));
     QCOMPARE(host.logger.lines.size(), 1);
-    QVERIFY2(host.logger.lines.first().startsWith(QStringLiteral("ERROR ") + line), qPrintable(host.logger.lines.first()));
+    QVERIFY2(host.logger.lines.first().startsWith(QStringLiteral("ERROR ") + line),
+        qPrintable(host.logger.lines.first()));
     if (line.endsWith(QLatin1String(": ")))
         QVERIFY(host.logger.lines.first().size() > line.size() + 6); // the parser's description follows
     else
@@ -148,7 +150,8 @@ void JsonDataSourceTest::failures()
     // Reopening a missing file afterwards leaves nothing of the failed call.
     const QString missing = m_dir.filePath(QStringLiteral("missing.json"));
     QVERIFY(!host.open(missing));
-    QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR Could not open JSON data source: ") + missing });
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR Could not open JSON data source: ") + missing });
     QCOMPARE(host.source->recordCount(), 0);
 }
 

@@ -70,7 +70,8 @@ private:
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const qsizetype colon = lines.at(i).indexOf(':');
             if (colon > 0)
-                request.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+                request.headers.insert(
+                    lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
         }
         const qsizetype length = request.headers.value("content-length").toLongLong();
         if (buffer.size() < end + 4 + length)
@@ -124,12 +125,11 @@ void RestDataSourceTest::reads_data()
         << QByteArray(R"([{"sku":"A1","qty":2},{"sku":"A2","lot":"L9"}])") << QVariantMap {}
         << QStringList { "qty", "sku", "lot" }
         << QList<QVariantMap> { { { "sku", "A1" }, { "qty", 2 } }, { { "sku", "A2" }, { "lot", "L9" } } };
-    QTest::newRow("records member")
-        << QByteArray(R"({"page":1,"records":[{"k":"v"}]})") << QVariantMap {} << QStringList { "k" }
-        << QList<QVariantMap> { { { "k", "v" } } };
+    QTest::newRow("records member") << QByteArray(R"({"page":1,"records":[{"k":"v"}]})") << QVariantMap {}
+                                    << QStringList { "k" } << QList<QVariantMap> { { { "k", "v" } } };
     QTest::newRow("named records key")
-        << QByteArray(R"({"data":[{"k":"v"}]})") << QVariantMap { { "recordsKey", "data" } } << QStringList { "k" }
-        << QList<QVariantMap> { { { "k", "v" } } };
+        << QByteArray(R"({"data":[{"k":"v"}]})") << QVariantMap { { "recordsKey", "data" } }
+        << QStringList { "k" } << QList<QVariantMap> { { { "k", "v" } } };
     QTest::newRow("one object") << QByteArray(R"({"sku":"A1"})") << QVariantMap {} << QStringList { "sku" }
                                 << QList<QVariantMap> { { { "sku", "A1" } } };
 }
@@ -145,7 +145,8 @@ void RestDataSourceTest::reads()
     server.answers.insert("/items", Answer { 200, body, false });
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
-    QVERIFY2(host.open(server.url(QStringLiteral("/items")), options), qPrintable(host.logger.lines.join('\n')));
+    QVERIFY2(
+        host.open(server.url(QStringLiteral("/items")), options), qPrintable(host.logger.lines.join('\n')));
     QCOMPARE(host.source->fields(), fields);
     QCOMPARE(host.source->records(), records);
     QVERIFY(host.logger.lines.isEmpty());
@@ -158,7 +159,8 @@ void RestDataSourceTest::requestShape_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("userAgent");
 
-    QTest::newRow("plain GET") << QVariantMap {} << QByteArray("GET") << QByteArray() << QByteArray("TALV Quillmark/1.0");
+    QTest::newRow("plain GET") << QVariantMap {} << QByteArray("GET") << QByteArray()
+                               << QByteArray("TALV Quillmark/1.0");
     QTest::newRow("lower-case post sends the body")
         << QVariantMap { { "method", "post" }, { "body", R"({"batch":7})" } } << QByteArray("POST")
         << QByteArray(R"({"batch":7})") << QByteArray("TALV Quillmark/1.0");
@@ -204,8 +206,10 @@ void RestDataSourceTest::failures_data()
 
     QTest::newRow("404") << 404 << QByteArray(R"([{"k":"v"}])") << QVariantMap {}
                          << "REST data source request failed (404): " << 0;
-    QTest::newRow("500") << 500 << QByteArray() << QVariantMap {} << "REST data source request failed (500): " << 0;
-    QTest::newRow("empty body") << 200 << QByteArray() << QVariantMap {} << "Could not parse REST JSON response: " << 0;
+    QTest::newRow("500") << 500 << QByteArray() << QVariantMap {}
+                         << "REST data source request failed (500): " << 0;
+    QTest::newRow("empty body") << 200 << QByteArray() << QVariantMap {}
+                                << "Could not parse REST JSON response: " << 0;
     QTest::newRow("records member not an array")
         << 200 << QByteArray(R"({"records":"none"})") << QVariantMap {}
         << "REST JSON response 'records' must be an array." << 0;
@@ -213,8 +217,8 @@ void RestDataSourceTest::failures_data()
         << 200 << QByteArray(R"({"sku":"A1"})") << QVariantMap { { "allowSingleObject", false } }
         << "REST JSON response records array 'records' is missing." << 0;
     QTest::newRow("third element not an object")
-        << 200 << QByteArray(R"([{"a":"1"},{"b":"2"},[3]])") << QVariantMap {} << "REST JSON record 3 must be an object."
-        << 2;
+        << 200 << QByteArray(R"([{"a":"1"},{"b":"2"},[3]])") << QVariantMap {}
+        << "REST JSON record 3 must be an object." << 2;
 }
 
 void RestDataSourceTest::failures()
@@ -252,14 +256,16 @@ void RestDataSourceTest::unreachableHostAndBadUrlSendNothing()
     probe.close();
     QVERIFY(!host.open(QStringLiteral("http://127.0.0.1:%1/items").arg(port)));
     QCOMPARE(host.logger.lines.size(), 1);
-    QVERIFY2(host.logger.lines.first().startsWith(QStringLiteral("ERROR REST data source request failed (0): ")),
+    QVERIFY2(
+        host.logger.lines.first().startsWith(QStringLiteral("ERROR REST data source request failed (0): ")),
         qPrintable(host.logger.lines.first()));
 
     HttpServer server;
-    for (const QString &bad : { QStringLiteral("127.0.0.1/items"), QStringLiteral("warehouse.local/api"),
-             QStringLiteral("") }) {
+    for (const QString &bad :
+        { QStringLiteral("127.0.0.1/items"), QStringLiteral("warehouse.local/api"), QStringLiteral("") }) {
         QVERIFY(!host.open(bad));
-        QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR REST data source URL is invalid: ") + bad });
+        QCOMPARE(host.logger.lines,
+            QStringList { QStringLiteral("ERROR REST data source URL is invalid: ") + bad });
     }
     QVERIFY(server.requests.isEmpty());
 }
@@ -303,7 +309,8 @@ void RestDataSourceTest::refusesToBeEnteredWhileWaiting()
     });
     QVERIFY(host.open(server.url(QStringLiteral("/a"))));
     QVERIFY(!innerResult);
-    QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR REST data source is already waiting for a reply.") });
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR REST data source is already waiting for a reply.") });
     QCOMPARE(host.source->records(), (QList<QVariantMap> { { { "from", "a" } } }));
     QCOMPARE(server.requests.size(), 1);
 }
