@@ -33,6 +33,27 @@ QString statusLineName(const QString &line)
     return parts.size() >= 2 ? parts.at(1) : QString();
 }
 
+// lp splits one "-o" argument into several options at blanks and reads quotes and
+// backslashes, so a value that has any is quoted: it stays the value of its own option.
+QString optionValue(const QString &value)
+{
+    static const QRegularExpression special(QStringLiteral("[\\s'\"\\\\]|^\\{"));
+    if (!special.match(value).hasMatch())
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A name with blanks, "=" or quotes inside would turn into other options.
+bool isOptionName(const QString &key)
+{
+    static const QRegularExpression special(QStringLiteral("[\\s='\"\\\\]"));
+    const QString name = key.trimmed();
+    return !name.isEmpty() && !special.match(name).hasMatch();
+}
+
 QString localText(const QByteArray &bytes)
 {
     return QString::fromLocal8Bit(bytes).trimmed();
@@ -134,9 +155,9 @@ bool readDestinationList(const QStringList &arguments, QString *output)
 void appendOption(QStringList &arguments, const QString &key, const QVariant &value)
 {
     const QString text = value.toString().trimmed();
-    if (key.trimmed().isEmpty() || text.isEmpty())
+    if (!isOptionName(key) || text.isEmpty())
         return;
-    arguments << QStringLiteral("-o") << key + QLatin1Char('=') + text;
+    arguments << QStringLiteral("-o") << key + QLatin1Char('=') + optionValue(text);
 }
 
 void appendOptionMap(QStringList &arguments, const QVariant &map)
@@ -151,8 +172,9 @@ QStringList untrimmedOptionMap(const QVariant &map)
     QStringList arguments;
     const QVariantMap entries = map.toMap();
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        if (!it.key().trimmed().isEmpty())
-            arguments << QStringLiteral("-o") << it.key() + QLatin1Char('=') + it.value().toString();
+        if (isOptionName(it.key()))
+            arguments << QStringLiteral("-o")
+                      << it.key() + QLatin1Char('=') + optionValue(it.value().toString());
     }
     return arguments;
 }

@@ -38,6 +38,7 @@ private slots:
     void destinationsWithoutDefault();
     void destinationsWithDefault();
     void printsToAQueue();
+    void optionValuesStayWhole();
     void jobArguments_data();
     void jobArguments();
     void lpRefusesTheJob();
@@ -177,6 +178,21 @@ void CupsPrintBackendTest::printsToAQueue()
     QCOMPARE(ippInteger(attributes, "copies"), 2);
     QCOMPARE(ippValue(attributes, "media"), QByteArray("Custom.62x100mm"));
     QVERIFY(QFileInfo::exists(m_pdf)); // the caller's file stays
+}
+
+void CupsPrintBackendTest::optionValuesStayWhole()
+{
+    requireCups();
+    HostedBackend hosted(pluginId);
+    QVERIFY(hosted.backend);
+    // A value with a blank would be read by lp as two options; it must stay one.
+    const PrintResult result = hosted.backend->printFile(job(QStringLiteral("Office"),
+        { { "lpOptions", QVariantMap { { "media", "Custom.62x100mm job-hold-until=indefinite" } } } }));
+    QVERIFY2(result.success, qPrintable(result.errors.join('\n')));
+    const QByteArray attributes = m_cups->jobControlData(result.requestId);
+    QCOMPARE(ippValue(attributes, "media"), QByteArray("Custom.62x100mm job-hold-until=indefinite"));
+    QVERIFY(ippValue(attributes, "job-hold-until") != "indefinite");
+    QVERIFY(m_cups->waitForOutput(QStringLiteral("Office")).startsWith(pdfBytes("cups backend")));
 }
 
 void CupsPrintBackendTest::jobArguments_data()

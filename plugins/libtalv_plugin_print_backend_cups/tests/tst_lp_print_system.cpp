@@ -141,6 +141,15 @@ void LpPrintSystemTest::optionRule_data()
     QTest::newRow("blank value") << "media" << QVariant("   ") << QStringList();
     QTest::newRow("absent value") << "media" << QVariant() << QStringList();
     QTest::newRow("blank key") << "  " << QVariant("x") << QStringList();
+    // lp would split these into further options: values are quoted, such names left out.
+    QTest::newRow("value with blanks") << "media" << QVariant("A4 job-hold-until=indefinite")
+                                       << QStringList { "-o", "media=\"A4 job-hold-until=indefinite\"" };
+    QTest::newRow("value with quotes")
+        << "note" << QVariant(R"(say "hi" \o/)") << QStringList { "-o", R"(note="say \"hi\" \\o/")" };
+    QTest::newRow("collection-like value")
+        << "media-col" << QVariant("{media-size=x}") << QStringList { "-o", "media-col=\"{media-size=x}\"" };
+    QTest::newRow("name with blank") << "media job-hold-until" << QVariant("indefinite") << QStringList();
+    QTest::newRow("name with equals") << "job-hold-until=indefinite media" << QVariant("A4") << QStringList();
 }
 
 void LpPrintSystemTest::optionRule()
@@ -177,7 +186,7 @@ void LpPrintSystemTest::untrimmedOptions()
     const QVariantMap map { { "media", "Custom.62x100mm" }, { "Quality", "" }, { " ", "x" },
         { "pad", " a " } };
     QCOMPARE(lpprint::untrimmedOptionMap(map),
-        (QStringList { "-o", "Quality=", "-o", "media=Custom.62x100mm", "-o", "pad= a " }));
+        (QStringList { "-o", "Quality=", "-o", "media=Custom.62x100mm", "-o", "pad=\" a \"" }));
     QVERIFY(lpprint::untrimmedOptionMap(QVariant("media=A4")).isEmpty());
 }
 
