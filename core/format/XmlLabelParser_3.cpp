@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QDir>
 
+#include <cstddef>
 #include <memory>
 
 namespace quorvel::model {
@@ -131,6 +132,41 @@ const PixdataMessage pixdataMessages[] = {
     { Pixdata::UnknownType, "pixdata color type is unknown. Abort reading of pixdata. " },
     { Pixdata::NegativePadding, "padding to is negativ. Abort reading of pixdata. " },
 };
+
+// The capitalised words of this version's alignment and weight attributes, compared exactly;
+// any other word, or none, gives the caller's default without a message.
+template<typename Value> struct Word
+{
+    const char *text;
+    Value value;
+};
+
+const Word<Qt::Alignment> horizontalWords[] = {
+    { "Left", Qt::AlignLeft },
+    { "Right", Qt::AlignRight },
+    { "Center", Qt::AlignHCenter },
+};
+const Word<Qt::Alignment> verticalWords[] = {
+    { "Top", Qt::AlignTop },
+    { "Bottom", Qt::AlignBottom },
+    { "Center", Qt::AlignVCenter },
+};
+const Word<QFont::Weight> weightWords[] = {
+    { "Bold", QFont::Bold },
+    { "Regular", QFont::Normal },
+};
+
+template<typename Value, std::size_t N>
+Value wordValue(
+    const QDomElement &node, const QString &name, const Word<Value> (&words)[N], Value defaultValue)
+{
+    const QString text = node.attribute(name);
+    for (const Word<Value> &word : words) {
+        if (text == QLatin1String(word.text))
+            return word.value;
+    }
+    return defaultValue;
+}
 
 } // namespace
 
@@ -409,38 +445,19 @@ QTransform XmlLabelParser_3::parseAffineTransformation(const QDomElement &node)
 Qt::Alignment XmlLabelParser_3::getHAlignmentAttr(
     const QDomElement &node, const QString &name, Qt::Alignment defaultValue)
 {
-    const QString value = node.attribute(name);
-    if (value == QLatin1String("Left"))
-        return Qt::AlignLeft;
-    if (value == QLatin1String("Right"))
-        return Qt::AlignRight;
-    if (value == QLatin1String("Center"))
-        return Qt::AlignHCenter;
-    return defaultValue;
+    return wordValue(node, name, horizontalWords, defaultValue);
 }
 
 Qt::Alignment XmlLabelParser_3::getVAlignmentAttr(
     const QDomElement &node, const QString &name, Qt::Alignment defaultValue)
 {
-    const QString value = node.attribute(name);
-    if (value == QLatin1String("Top"))
-        return Qt::AlignTop;
-    if (value == QLatin1String("Bottom"))
-        return Qt::AlignBottom;
-    if (value == QLatin1String("Center"))
-        return Qt::AlignVCenter;
-    return defaultValue;
+    return wordValue(node, name, verticalWords, defaultValue);
 }
 
 QFont::Weight XmlLabelParser_3::getWeightAttr(
     const QDomElement &node, const QString &name, QFont::Weight defaultValue)
 {
-    const QString value = node.attribute(name);
-    if (value == QLatin1String("Bold"))
-        return QFont::Bold;
-    if (value == QLatin1String("Regular"))
-        return QFont::Normal;
-    return defaultValue;
+    return wordValue(node, name, weightWords, defaultValue);
 }
 
 } // namespace quorvel::model

@@ -367,19 +367,18 @@ void XmlLabelVidavav::createSvgFileNode(QDomElement &parent, const QString &name
 
 void XmlLabelVidavav::createObjectBoxNode(QDomElement &parent, const ModelBoxObject *object)
 {
-    QDomElement node = appendElement(parent, QStringLiteral("Object-box"));
-    createPositionAttrs(node, object);
-    createSizeAttrs(node, object);
-    createLineAttrs(node, object);
-    createFillAttrs(node, object);
-    createAffineAttrs(node, object);
-    createShadowAttrs(node, object);
-    createWhiteInkAttrs(node, object);
+    createShapeNode(parent, QStringLiteral("Object-box"), object);
 }
 
 void XmlLabelVidavav::createObjectEllipseNode(QDomElement &parent, const ModelEllipseObject *object)
 {
-    QDomElement node = appendElement(parent, QStringLiteral("Object-ellipse"));
+    createShapeNode(parent, QStringLiteral("Object-ellipse"), object);
+}
+
+// Boxes and ellipses are written alike; only their element names differ.
+void XmlLabelVidavav::createShapeNode(QDomElement &parent, const QString &tag, const ModelObject *object)
+{
+    QDomElement node = appendElement(parent, tag);
     createPositionAttrs(node, object);
     createSizeAttrs(node, object);
     createLineAttrs(node, object);

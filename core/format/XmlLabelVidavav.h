@@ -78,6 +78,7 @@ private:
     static void createDataNode(QDomElement &parent, const QDir &baseDir, const QList<ModelObject *> &objects);
     static void createObjectImageNode(
         QDomElement &parent, const QDir &baseDir, const ModelImageObject *object);
+    static void createShapeNode(QDomElement &parent, const QString &tag, const ModelObject *object);
     static QByteArray toBytes(const QDomDocument &doc, QString *invalidChar = nullptr);
 };
 

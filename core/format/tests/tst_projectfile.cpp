@@ -344,6 +344,49 @@ private slots:
         QCOMPARE(data.getSvg(b), QByteArray("<svg/>"));
     }
 
+    void imagesSideBySideAsOneByOne()
+    {
+        // Several images are encoded and decoded on a few threads; the bytes and pixels must be
+        // those of one image at a time. Two names share one image's data, as copies do.
+        QTemporaryDir dir;
+        std::unique_ptr<Model> model = newModel(dir.filePath(QStringLiteral("many.quorvel")));
+        QList<QImage> images;
+        for (int i = 0; i < 7; ++i) {
+            QImage image(17 + 13 * i, 9 + 5 * i, i % 2 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(
+                        x, y, qRgba((x * 37 + i * 11) & 0xff, (y * 53) & 0xff, (x ^ y) & 0xff, 255 - 30 * i));
+            images.append(image);
+        }
+        images.append(images.at(3));
+        for (int i = 0; i < images.size(); ++i)
+            model->addObject(new ModelImageObject(Distance::pt(0), Distance::pt(0), Distance::pt(20),
+                Distance::pt(20), false, dir.filePath(QStringLiteral("img%1.png").arg(i)), images.at(i),
+                QTransform(), false, Distance(), Distance(), 1.0, ColorNode()));
+        const QString path = dir.filePath(QStringLiteral("many.quorvel"));
+        QVERIFY(XmlLabelVidavav::writeFile(model.get(), path));
+
+        QDomDocument doc;
+        QVERIFY(XmlLabelParser::parseXml(readAll(path), doc));
+        QDomElement file
+            = doc.documentElement().firstChildElement(QStringLiteral("Data")).firstChildElement();
+        for (int i = 0; i < images.size(); ++i, file = file.nextSiblingElement()) {
+            QCOMPARE(file.attribute(QStringLiteral("name")), QStringLiteral("img%1.png").arg(i));
+            QDomDocument single;
+            QDomElement parent = single.createElement(QStringLiteral("Data"));
+            XmlLabelVidavav::createPngFileNode(parent, QStringLiteral("x"), images.at(i));
+            QCOMPARE(file.text(), parent.firstChildElement().text());
+        }
+
+        std::unique_ptr<Model> back(XmlLabelParser::readFile(path));
+        QVERIFY(back);
+        QCOMPARE(back->objectList().size(), images.size());
+        for (int i = 0; i < images.size(); ++i)
+            QCOMPARE(back->objectList().at(i)->image().convertToFormat(QImage::Format_ARGB32),
+                images.at(i).convertToFormat(QImage::Format_ARGB32));
+    }
+
     void attributes_data()
     {
         QTest::addColumn<QString>("xml");

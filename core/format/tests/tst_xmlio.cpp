@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 using quorvel::model::XmlLabelIo;
 
@@ -182,6 +183,22 @@ private slots:
         QString invalid;
         XmlLabelIo::serializeDocument(doc, {}, &invalid);
         QCOMPARE(invalid, QStringLiteral("U+001D in Object-barcode:data"));
+    }
+
+    void parallelJobsRunOnceEach()
+    {
+        // No thread for a single job: a document with one image decodes it where it is read.
+        QList<QThread *> threads(3, nullptr);
+        XmlLabelIo::runParallel(1, [&threads](int i) { threads[i] = QThread::currentThread(); });
+        QCOMPARE(threads.at(0), QThread::currentThread());
+        XmlLabelIo::runParallel(0, [](int) { QFAIL("no job to run"); });
+
+        // Every job once, each into its own slot, and all done when the call returns.
+        QList<int> runs(200, 0);
+        int *counts = runs.data();
+        XmlLabelIo::runParallel(int(runs.size()), [counts](int i) { counts[i] += i + 1; });
+        for (int i = 0; i < runs.size(); ++i)
+            QCOMPARE(runs.at(i), i + 1);
     }
 
     void inflatesSystemGzip()
