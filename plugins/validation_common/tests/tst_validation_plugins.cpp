@@ -47,6 +47,12 @@ const Expected expectedPlugins[] = {
         "barcode-validation gs1-ai-validation gtin-check-digit ean-check-digit sscc-check-digit date-ai-validation "
         "sector-rules-udi-logistics-food",
         true, "barcode", "Barcode validation plugin initialized.", "Barcode validation plugin shut down." },
+    { "libtalv_plugin_barcode_zint", "ZintBarcodePlugin", "com.talv.plugins.barcode.zint", "Zint Barcode", "barcode",
+        "Barcode rendering and validation plugin powered by Zint.", "GPL-3.0-or-later",
+        "zint barcode-render barcode-validation gs1-ai-validation gs1-datamatrix gs1-qr-code hri-metadata "
+        "modulo-10-check-digit",
+        false, "AZTEC CODE128 DATAMATRIX EAN8 EAN13 GS1_128 GS1_DATAMATRIX GS1_QR_CODE PDF417 QR_CODE UPCA",
+        "Zint barcode plugin initialized.", "Zint barcode plugin shut down." },
 };
 
 bool isBarcodePlugin(const Expected &expected)
