@@ -3,7 +3,6 @@
 #include "HttpQuery.h"
 #include "JobFiles.h"
 #include "ServerState.h"
-#include "ServerTime.h"
 #include "WorkspaceReports.h"
 
 #include <QDir>
@@ -19,20 +18,6 @@ QJsonObject answerHead(const char *format)
         {QStringLiteral("format"), QString::fromLatin1(format)},
         {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
     };
-}
-
-QJsonObject reportHead(const QString &workspace, const char *format)
-{
-    QJsonObject head = answerHead(format);
-    head.insert(QStringLiteral("workspace"), QDir(workspace).absolutePath());
-    head.insert(QStringLiteral("createdAt"), utcNow());
-    return head;
-}
-
-void noteSkippedLines(QJsonObject *object, int skipped)
-{
-    if (skipped > 0)
-        object->insert(QStringLiteral("skippedLogLines"), skipped);
 }
 
 struct Listing
@@ -78,7 +63,7 @@ void getSummary(const RouteInput &input, RestAnswer *answer)
     const QJsonArray events = jobLogEntries(input.workspace, recentLimit, QString(), QString(), &answer->error, &skipped);
     if (!answer->error.isEmpty())
         return;
-    QJsonObject summary = reportHead(input.workspace, "TALV_LABEL_SERVER_SUMMARY");
+    QJsonObject summary = workspaceReportHead(input.workspace, "TALV_LABEL_SERVER_SUMMARY");
     summary.insert(QStringLiteral("queues"),
                    QJsonObject{
                        {QStringLiteral("automation"), queueState(dir, QStringLiteral("automation"))},
@@ -89,7 +74,7 @@ void getSummary(const RouteInput &input, RestAnswer *answer)
     summary.insert(QStringLiteral("recentEvents"), events);
     summary.insert(QStringLiteral("recentEventsLimit"), recentLimit);
     summary.insert(QStringLiteral("latestJobsLimit"), latestLimit);
-    noteSkippedLines(&summary, skipped);
+    noteSkippedLogLines(&summary, skipped);
     answer->object = summary;
 }
 
@@ -126,7 +111,7 @@ void getStatus(const RouteInput &input, RestAnswer *answer)
         if (severity == QLatin1String("warning"))
             status = severity;
     }
-    QJsonObject answerObject = reportHead(input.workspace, "TALV_LABEL_SERVER_STATUS");
+    QJsonObject answerObject = workspaceReportHead(input.workspace, "TALV_LABEL_SERVER_STATUS");
     answerObject.insert(QStringLiteral("status"), status);
     answerObject.insert(QStringLiteral("ready"), status != QLatin1String("critical"));
     answerObject.insert(QStringLiteral("alertCount"), alerts.size());
@@ -216,7 +201,7 @@ void getLogs(const RouteInput &input, RestAnswer *answer)
                                           });
     log.insert(QStringLiteral("totalMatches"), entries.size());
     log.insert(QStringLiteral("entries"), entries);
-    noteSkippedLines(&log, skipped);
+    noteSkippedLogLines(&log, skipped);
     answer->object = log;
 }
 

@@ -59,22 +59,6 @@ bool lineMatchesJobId(const QJsonObject &line, const QString &jobId)
     return false;
 }
 
-QJsonObject reportHead(const QString &workspace, const char *format)
-{
-    return QJsonObject{
-        {QStringLiteral("format"), QString::fromLatin1(format)},
-        {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
-        {QStringLiteral("workspace"), QDir(workspace).absolutePath()},
-        {QStringLiteral("createdAt"), utcNow()},
-    };
-}
-
-void noteSkippedLines(QJsonObject *report, int skipped)
-{
-    if (skipped > 0)
-        report->insert(QStringLiteral("skippedLogLines"), skipped);
-}
-
 QJsonObject activityItem(const QJsonObject &line, const QJsonObject &job)
 {
     return QJsonObject{
@@ -88,6 +72,22 @@ QJsonObject activityItem(const QJsonObject &line, const QJsonObject &job)
 }
 
 } // namespace
+
+QJsonObject workspaceReportHead(const QString &workspace, const char *format)
+{
+    return QJsonObject{
+        {QStringLiteral("format"), QString::fromLatin1(format)},
+        {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
+        {QStringLiteral("workspace"), QDir(workspace).absolutePath()},
+        {QStringLiteral("createdAt"), utcNow()},
+    };
+}
+
+void noteSkippedLogLines(QJsonObject *report, int skipped)
+{
+    if (skipped > 0)
+        report->insert(QStringLiteral("skippedLogLines"), skipped);
+}
 
 QStringList jobLogArrayKeys()
 {
@@ -174,13 +174,13 @@ QJsonObject automationMetrics(const QString &workspace, QString *error)
     for (const QJsonValue &value : lines)
         incrementJsonCount(&byType, stringValue(value.toObject(), "eventType"));
 
-    QJsonObject metrics = reportHead(workspace, "TALV_LABEL_SERVER_METRICS");
+    QJsonObject metrics = workspaceReportHead(workspace, "TALV_LABEL_SERVER_METRICS");
     metrics.insert(QStringLiteral("totalJobs"), jobs.size());
     metrics.insert(QStringLiteral("totalEvents"), lines.size());
     metrics.insert(QStringLiteral("jobsByState"), byState);
     metrics.insert(QStringLiteral("jobsByQueue"), byQueue);
     metrics.insert(QStringLiteral("eventsByType"), byType);
-    noteSkippedLines(&metrics, skipped);
+    noteSkippedLogLines(&metrics, skipped);
     return metrics;
 }
 
@@ -211,12 +211,12 @@ QJsonObject automationActivity(const QString &workspace, int limit, const QStrin
             }
         }
     }
-    QJsonObject activity = reportHead(workspace, "TALV_LABEL_SERVER_ACTIVITY");
+    QJsonObject activity = workspaceReportHead(workspace, "TALV_LABEL_SERVER_ACTIVITY");
     activity.insert(QStringLiteral("jobId"), jobId);
     activity.insert(QStringLiteral("limit"), limit);
     activity.insert(QStringLiteral("totalMatches"), items.size());
     activity.insert(QStringLiteral("activity"), limitedLogEntries(items, limit));
-    noteSkippedLines(&activity, skipped);
+    noteSkippedLogLines(&activity, skipped);
     return activity;
 }
 
@@ -233,7 +233,7 @@ QJsonObject automationAlerts(const QString &workspace)
         appendQueueAlert(&alerts, QString::fromLatin1(rule.code), QString::fromLatin1(rule.severity),
                          QString::fromLatin1(rule.queue), QString::fromLatin1(rule.state), count);
     }
-    QJsonObject report = reportHead(workspace, "TALV_LABEL_SERVER_ALERTS");
+    QJsonObject report = workspaceReportHead(workspace, "TALV_LABEL_SERVER_ALERTS");
     report.insert(QStringLiteral("alertCount"), alerts.size());
     report.insert(QStringLiteral("alerts"), alerts);
     return report;

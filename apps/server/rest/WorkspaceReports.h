@@ -36,5 +36,12 @@ void appendQueueAlert(QJsonArray *alerts, const QString &code, const QString &se
 // The log line's job arrays, in the order in which the job id filter and the activity read them.
 QStringList jobLogArrayKeys();
 
+// The head of every workspace report: "format", "schemaVersion" "1.0", the absolute
+// "workspace" and "createdAt" now.
+QJsonObject workspaceReportHead(const QString &workspace, const char *format);
+
+// Adds "skippedLogLines" to a report that read the log, when lines were skipped.
+void noteSkippedLogLines(QJsonObject *report, int skipped);
+
 } // namespace server
 } // namespace talv
