@@ -58,6 +58,9 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     }
 
     QNetworkRequest request(url);
+    // The request may carry credentials in its headers: follow a redirect only within the same
+    // scheme, host and port, never hand them to another server.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("TALV Quillmark/1.0"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QVariantMap headers = mapOption(config, "headers");

@@ -23,6 +23,8 @@ struct Answer
     QByteArray body;
     // Never answer: the client has to give up.
     bool hold = false;
+    // Sent as the Location header (with a 3xx status).
+    QByteArray location;
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 in the test's own thread: the plug-in's nested event
@@ -84,6 +86,7 @@ private:
         if (answer.hold)
             return;
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n"
+            + (answer.location.isEmpty() ? QByteArray() : "Location: " + answer.location + "\r\n")
             + "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(answer.body.size())
             + "\r\nConnection: close\r\n\r\n" + answer.body;
         socket->write(reply);
@@ -112,6 +115,7 @@ private slots:
     void unreachableHostAndBadUrlSendNothing();
     void timesOutThenStartsAfresh();
     void refusesToBeEnteredWhileWaiting();
+    void redirectsStayOnTheSameServer();
 };
 
 void RestDataSourceTest::reads_data()
@@ -142,7 +146,7 @@ void RestDataSourceTest::reads()
     QFETCH(QList<QVariantMap>, records);
 
     HttpServer server;
-    server.answers.insert("/items", Answer { 200, body, false });
+    server.answers.insert("/items", Answer { 200, body, false, {} });
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
     QVERIFY2(
@@ -182,7 +186,7 @@ void RestDataSourceTest::requestShape()
     QFETCH(QByteArray, userAgent);
 
     HttpServer server;
-    server.answers.insert("/items", Answer { 200, "[]", false });
+    server.answers.insert("/items", Answer { 200, "[]", false, {} });
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
     QVERIFY(host.open(server.url(QStringLiteral("/items")), options));
@@ -230,7 +234,7 @@ void RestDataSourceTest::failures()
     QFETCH(int, recordsLeft);
 
     HttpServer server;
-    server.answers.insert("/items", Answer { status, body, false });
+    server.answers.insert("/items", Answer { status, body, false, {} });
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
     options.insert("headers", QVariantMap { { "Authorization", "Bearer s3cret-token" } });
@@ -273,7 +277,7 @@ void RestDataSourceTest::unreachableHostAndBadUrlSendNothing()
 void RestDataSourceTest::timesOutThenStartsAfresh()
 {
     HttpServer server;
-    server.answers.insert("/slow", Answer { 200, "[]", true });
+    server.answers.insert("/slow", Answer { 200, "[]", true, {} });
     server.answers.insert("/items", Answer { 200, R"([{"k":"v"}])", false });
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
@@ -317,3 +321,25 @@ void RestDataSourceTest::refusesToBeEnteredWhileWaiting()
 
 QTEST_GUILESS_MAIN(RestDataSourceTest)
 #include "tst_rest_datasource.moc"
+
+// Headers may hold credentials: a redirect is followed on the same server only, never to another.
+void RestDataSourceTest::redirectsStayOnTheSameServer()
+{
+    HttpServer server;
+    HttpServer other;
+    other.answers.insert("/items", Answer { 200, R"([{"k":"elsewhere"}])", false, {} });
+    server.answers.insert("/moved", Answer { 302, {}, false, "/items" });
+    server.answers.insert("/items", Answer { 200, R"([{"k":"v"}])", false, {} });
+    server.answers.insert(
+        "/away", Answer { 302, {}, false, other.url(QStringLiteral("/items")).toUtf8() });
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+    const QVariantMap options { { "headers", QVariantMap { { "Authorization", "Bearer s3cret-token" } } } };
+
+    QVERIFY(host.open(server.url(QStringLiteral("/moved")), options));
+    QCOMPARE(host.source->records(), (QList<QVariantMap> { { { "k", "v" } } }));
+
+    QVERIFY(!host.open(server.url(QStringLiteral("/away")), options));
+    QVERIFY(other.requests.isEmpty());
+    QCOMPARE(host.source->recordCount(), 0);
+}
