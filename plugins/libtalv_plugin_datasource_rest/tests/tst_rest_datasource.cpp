@@ -278,7 +278,7 @@ void RestDataSourceTest::timesOutThenStartsAfresh()
 {
     HttpServer server;
     server.answers.insert("/slow", Answer { 200, "[]", true, {} });
-    server.answers.insert("/items", Answer { 200, R"([{"k":"v"}])", false });
+    server.answers.insert("/items", Answer { 200, R"([{"k":"v"}])", false, {} });
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
 
@@ -298,8 +298,8 @@ void RestDataSourceTest::timesOutThenStartsAfresh()
 void RestDataSourceTest::refusesToBeEnteredWhileWaiting()
 {
     HttpServer server;
-    server.answers.insert("/a", Answer { 200, R"([{"from":"a"}])", false });
-    server.answers.insert("/b", Answer { 200, R"([{"from":"b"}])", false });
+    server.answers.insert("/a", Answer { 200, R"([{"from":"a"}])", false, {} });
+    server.answers.insert("/b", Answer { 200, R"([{"from":"b"}])", false, {} });
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
 
