@@ -38,10 +38,9 @@ QStringList automationTemplateMergePaths(const QByteArray &document, const QStri
     if (!dom.setContent(xml))
         return {};
     const QDomElement root = dom.documentElement();
-    // The reader takes any other version (none included) as a version-3 document, whose merge
-    // paths are used as written.
-    const bool current = root.attribute(QStringLiteral("version")) == QLatin1String("4.0");
 
+    // Both readers, the current and the version-3 one, take a relative name against the
+    // project's folder.
     QStringList paths;
     for (QDomElement merge = root.firstChildElement(QStringLiteral("Merge")); !merge.isNull();
          merge = merge.nextSiblingElement(QStringLiteral("Merge"))) {
@@ -49,7 +48,7 @@ QStringList automationTemplateMergePaths(const QByteArray &document, const QStri
         const QString src = merge.attribute(QStringLiteral("src"));
         if (src.isEmpty() || quorvel::merge::Factory::idToType(type) != quorvel::merge::Factory::FileSource)
             continue;
-        paths.append(current ? QDir::cleanPath(QDir(projectFolder).absoluteFilePath(src)) : src);
+        paths.append(QDir::cleanPath(QDir(projectFolder).absoluteFilePath(src)));
     }
     return paths;
 }

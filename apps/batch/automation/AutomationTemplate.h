@@ -13,9 +13,9 @@ namespace talv::batch {
 QString resolvedAutomationTemplatePath(const QString &jobPath, const QString &templatePath);
 
 // The merge files a project document would open while it is read: the "src" of every root
-// "Merge" element of a file kind, resolved as the project reader resolves it (against the
-// project's folder in a current document, as written in a version-3 one), also in a gzip
-// file. Empty src values and documents that do not parse give nothing; the reader reports those.
+// "Merge" element of a file kind, resolved as the project readers resolve it (against the
+// project's folder, in a current and in a version-3 document alike), also in a gzip file. Empty src values
+// and documents that do not parse give nothing; the reader reports those.
 QStringList automationTemplateMergePaths(const QByteArray &document, const QString &projectFolder);
 
 // Refuses, before the project reader touches them, a template path and any merge path of the

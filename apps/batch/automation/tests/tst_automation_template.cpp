@@ -92,8 +92,8 @@ void TestAutomationTemplate::mergePaths_data()
         "4.0", R"(<Merge type="None" src="a"/><Merge type="plugin:x" src="b"/>)")
                                   << QStringList();
     QTest::newRow("empty src") << project("4.0", R"(<Merge type="Text/Comma"/>)") << QStringList();
-    QTest::newRow("version 3 as written")
-        << project(nullptr, R"(<Merge type="Text/Comma" src="rel/x.csv"/>)") << QStringList { "rel/x.csv" };
+    QTest::newRow("version 3, relative to the project too") << project(nullptr,
+        R"(<Merge type="Text/Comma" src="rel/x.csv"/>)") << QStringList { "/p/rel/x.csv" };
     QTest::newRow("nested merge is not the project's")
         << project("4.0", R"(<Objects><Merge type="Text/Comma" src="a"/></Objects>)") << QStringList();
     QTest::newRow("not XML") << QByteArray("<Quorvel-document") << QStringList();
@@ -142,6 +142,10 @@ void TestAutomationTemplate::refusals()
         writeFile(missingMerge, project("4.0", R"(<Merge type="Text/Comma/Line1Keys" src="gone.csv"/>)")));
     QVERIFY(writeFile(pipeMerge, project("4.0", R"(<Merge type="Text/Comma/Line1Keys" src="pipe.csv"/>)")));
     QVERIFY(writeFile(dirMerge, project("4.0", R"(<Merge type="Text/Comma" src="csvdir"/>)")));
+    // Read from the current folder, the run would go on to open the pipe beside the project.
+    const QString oldPipeMerge = folder.filePath(QStringLiteral("old-pipe.quorvel"));
+    QVERIFY(
+        writeFile(oldPipeMerge, project("3.0", R"(<Merge type="Text/Comma/Line1Keys" src="pipe.csv"/>)")));
 
     const struct
     {
@@ -160,6 +164,8 @@ void TestAutomationTemplate::refusals()
         { dirMerge,
             QStringLiteral("automation job template merge source '%1' is not a regular file.")
                 .arg(folder.filePath(QStringLiteral("csvdir"))) },
+        { oldPipeMerge,
+            QStringLiteral("automation job template merge source '%1' is not a regular file.").arg(fifo) },
     };
     for (const auto &c : cases) {
         QString error;
