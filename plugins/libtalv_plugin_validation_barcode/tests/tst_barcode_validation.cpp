@@ -62,6 +62,8 @@ private:
 
 void BarcodeValidationTest::initTestCase()
 {
+    // The documents read their default prepress zones from the settings; keep the user's away.
+    QStandardPaths::setTestModeEnabled(true);
     quorvel::barcode::Backends::init();
     m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(pluginId);
     QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));

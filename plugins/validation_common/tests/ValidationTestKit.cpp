@@ -6,6 +6,11 @@ namespace validationtest {
 
 using namespace quorvel::model;
 
+double coreMm(double value)
+{
+    return mm(value).pt() / 2.83464566929;
+}
+
 ModelBarcodeObject *addBarcode(Model &model, const QString &backendId, const QString &styleId, const QString &data)
 {
     auto *object = new ModelBarcodeObject(mm(5), mm(5), mm(40), mm(20), false,

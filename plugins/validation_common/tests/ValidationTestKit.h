@@ -19,6 +19,10 @@ namespace validationtest {
 
 using namespace prepresstest;
 
+// A length of value millimetres as the core gives it back: mm(value) in points over the core's
+// factor.
+double coreMm(double value);
+
 // A barcode of the registered style (Backends::init() must have run), 40 x 20 mm at (5, 5) mm.
 quorvel::model::ModelBarcodeObject *addBarcode(quorvel::model::Model &model, const QString &backendId,
     const QString &styleId, const QString &data);

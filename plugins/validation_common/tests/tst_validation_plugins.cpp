@@ -47,6 +47,11 @@ const Expected expectedPlugins[] = {
         "barcode-validation gs1-ai-validation gtin-check-digit ean-check-digit sscc-check-digit date-ai-validation "
         "sector-rules-udi-logistics-food",
         true, "barcode", "Barcode validation plugin initialized.", "Barcode validation plugin shut down." },
+    { "libtalv_plugin_validation_prepress", "PrepressValidationPlugin", "com.talv.plugins.validation.prepress",
+        "Prepress Validation", "validation",
+        "Checks label documents for common prepress, image, spot color, and white ink issues.", "GPLv3",
+        "prepress-validation object-bounds image-resolution spot-color-validation white-ink-validation", true,
+        "prepress", "Prepress validation plugin initialized.", "Prepress validation plugin shut down." },
     { "libtalv_plugin_barcode_zint", "ZintBarcodePlugin", "com.talv.plugins.barcode.zint", "Zint Barcode", "barcode",
         "Barcode rendering and validation plugin powered by Zint.", "GPL-3.0-or-later",
         "zint barcode-render barcode-validation gs1-ai-validation gs1-datamatrix gs1-qr-code hri-metadata "

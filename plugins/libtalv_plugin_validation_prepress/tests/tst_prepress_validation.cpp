@@ -1,0 +1,243 @@
+#include "HostedPlugin.h"
+#include "ValidationTestKit.h"
+
+#include <talv/plugins/IValidationPlugin.h>
+
+#include <QtTest>
+
+using namespace validationtest;
+using talv::plugins::IValidationPlugin;
+using talv::plugins::ValidationReport;
+
+namespace {
+
+struct Zones
+{
+    double bleed;
+    double margin;
+    double safety;
+};
+
+// A document without prepress zones, whatever the settings hold.
+std::unique_ptr<quorvel::model::Model> bareDocument(double wMm, double hMm)
+{
+    auto model = document(rectSheet(wMm, hMm));
+    model->setPrepressZones(mm(0), mm(0), mm(0));
+    return model;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Zones)
+
+class PrepressValidationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void geometry_data();
+    void geometry();
+    void detailsOfTheZoneIssues();
+    void visibilityAndWhiteInk();
+    void imageResolution_data();
+    void imageResolution();
+    void emptyDocumentAndSummary();
+    void labelWithoutSize();
+    void documentWithoutFrame();
+
+private:
+    ValidationReport validate(const quorvel::model::Model &model, const QVariantMap &options = QVariantMap())
+    {
+        return m_host->plugin->validateDocument(model, options);
+    }
+
+    std::unique_ptr<HostedPlugin<IValidationPlugin>> m_host;
+};
+
+void PrepressValidationTest::initTestCase()
+{
+    // The documents read their default prepress zones from the settings; keep the user's away.
+    QStandardPaths::setTestModeEnabled(true);
+    m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(QStringLiteral("com.talv.plugins.validation.prepress"));
+    QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));
+    QCOMPARE(m_host->plugin->validationDomain(), QString("prepress"));
+}
+
+void PrepressValidationTest::geometry_data()
+{
+    QTest::addColumn<QRectF>("objectMm");
+    QTest::addColumn<Zones>("zones");
+    QTest::addColumn<QStringList>("codes");
+
+    const Zones none { 0, 0, 0 };
+    const Zones zones { 2, 3, 2 };
+    QTest::newRow("edges on the label's edges") << QRectF(0, 0, 50, 30) << none << QStringList();
+    QTest::newRow("1 mm beyond the left edge")
+        << QRectF(-1, 5, 10, 10) << Zones { 2, 0, 0 } << QStringList { "object-outside-label" };
+    QTest::newRow("2.5 mm from the left edge")
+        << QRectF(2.5, 5, 10, 10) << zones << QStringList { "object-inside-margin-zone" };
+    QTest::newRow("1 mm from the left edge") << QRectF(1, 5, 10, 10) << zones
+                                             << QStringList { "object-inside-margin-zone", "object-outside-safety-zone" };
+    QTest::newRow("beyond the bottom edge")
+        << QRectF(10, 25, 10, 5.5) << none << QStringList { "object-outside-label" };
+    QTest::newRow("line, no zones")
+        << QRectF(5, 5, 20, 0) << none << QStringList { "object-invalid-size", "object-outside-label" };
+    QTest::newRow("line with zones")
+        << QRectF(5, 5, 20, 0) << Zones { 0, 1, 1 }
+        << QStringList { "object-invalid-size", "object-outside-label", "object-inside-margin-zone",
+               "object-outside-safety-zone" };
+    QTest::newRow("negative size inside the label")
+        << QRectF(20, 20, -10, -10) << none << QStringList { "object-invalid-size" };
+}
+
+void PrepressValidationTest::geometry()
+{
+    QFETCH(QRectF, objectMm);
+    QFETCH(Zones, zones);
+    QFETCH(QStringList, codes);
+
+    auto model = document(rectSheet(50, 30));
+    model->setPrepressZones(mm(zones.bleed), mm(zones.margin), mm(zones.safety));
+    auto *box = addBox(*model, 0, 0, 1, 1);
+    box->setPosition(mm(objectMm.x()), mm(objectMm.y()));
+    box->setSize(mm(objectMm.width()), mm(objectMm.height()));
+    const ValidationReport report = validate(*model);
+    QCOMPARE(validationtest::codes(report), codes);
+    for (const talv::plugins::ValidationIssue &issue : report.issues)
+        QCOMPARE(issue.objectIndex, box->id());
+}
+
+void PrepressValidationTest::detailsOfTheZoneIssues()
+{
+    auto model = document(rectSheet(50, 30));
+    model->setPrepressZones(mm(2), mm(3), mm(2.5));
+    auto *box = addBox(*model, 0, 0, 1, 1);
+    box->setPosition(mm(-1), mm(5));
+    box->setSize(mm(10), mm(10));
+    const QString id = QString::number(box->id());
+    ValidationReport report = validate(*model);
+    QCOMPARE(lines(report),
+        (QStringList { "1 object-outside-label " + id + ": Object " + id + " extends outside the label frame.",
+            "0 object-inside-margin-zone " + id + ": Object " + id + " is closer than 3.00 mm to the label edge.",
+            "1 object-outside-safety-zone " + id + ": Object " + id
+                + " is outside the document safety zone of 2.50 mm." }));
+    QCOMPARE(issue(report, "object-outside-label").details.value("withinBleed"), QVariant(true));
+    QCOMPARE(issue(report, "object-outside-label").details.value("bleedMm").toDouble(), 2.0);
+    QCOMPARE(issue(report, "object-inside-margin-zone").details,
+        (QVariantMap { { "marginMm", coreMm(3) } }));
+    QCOMPARE(issue(report, "object-outside-safety-zone").details,
+        (QVariantMap { { "safetyMm", coreMm(2.5) } }));
+
+    model->setPrepressZones(mm(0.5), mm(0), mm(0));
+    report = validate(*model);
+    QCOMPARE(validationtest::codes(report), QStringList { "object-outside-label" });
+    QCOMPARE(report.issues.first().details.value("withinBleed"), QVariant(false));
+}
+
+void PrepressValidationTest::visibilityAndWhiteInk()
+{
+    auto model = bareDocument(50, 30);
+    auto *hidden = addBox(*model, 10, 10, 20, 20);
+    hidden->setVisible(false);
+    auto *silent = addBox(*model, 10, 10, 20, 20);
+    quorvel::model::WhiteInkSettings off;
+    off.printCmyk = false;
+    silent->setWhiteInkSettings(off);
+    auto *excludeOnly = addBox(*model, 10, 10, 20, 20);
+    quorvel::model::WhiteInkSettings exclude = off;
+    exclude.excludeUnderprint = true;
+    excludeOnly->setWhiteInkSettings(exclude);
+    auto *conflict = addBox(*model, 10, 10, 20, 20);
+    exclude.underprint = true;
+    conflict->setWhiteInkSettings(exclude);
+    // A spot colour in force has a name and a fallback, so the spot checks pass it.
+    addBox(*model, 10, 10, 20, 20, spotNode(spot("PANTONE", "185 C")));
+
+    const auto n = [](const quorvel::model::ModelObject *object) { return QString::number(object->id()); };
+    QCOMPARE(lines(validate(*model)),
+        (QStringList { "0 object-hidden " + n(hidden) + ": Object " + n(hidden) + " is hidden and will not print.",
+            "1 object-not-printing " + n(silent) + ": Object " + n(silent)
+                + " has CMYK disabled and no white/underprint role enabled.",
+            "1 white-underprint-conflict " + n(conflict) + ": Object " + n(conflict)
+                + " both generates and excludes underprint." }));
+}
+
+void PrepressValidationTest::imageResolution_data()
+{
+    QTest::addColumn<QVariantMap>("options");
+    QTest::addColumn<QString>("message");
+
+    const QString low = QStringLiteral("Object # image resolution is about 100 dpi; recommended minimum is %1 dpi.");
+    QTest::newRow("default minimum") << QVariantMap() << low.arg(200);
+    QTest::newRow("minimum as text") << QVariantMap { { "minImageDpi", "150.4" } } << low.arg(150);
+    QTest::newRow("minimum at the resolution") << QVariantMap { { "minImageDpi", 100 } } << QString();
+    QTest::newRow("minimum 0") << QVariantMap { { "minImageDpi", 0 } } << QString();
+    QTest::newRow("minimum not a number") << QVariantMap { { "minImageDpi", "high" } } << QString();
+    QTest::newRow("key in another case") << QVariantMap { { "minimagedpi", 0 } } << low.arg(200);
+}
+
+void PrepressValidationTest::imageResolution()
+{
+    QFETCH(QVariantMap, options);
+    QFETCH(QString, message);
+
+    auto model = bareDocument(60, 60);
+    // 200 dpi across, 100 dpi down.
+    auto *image = addImage(*model, QSize(400, 200), 50.8, 50.8);
+    const ValidationReport report = validate(*model, options);
+    QStringList expected;
+    if (!message.isEmpty())
+        expected << "1 image-low-resolution " + QString::number(image->id()) + ": "
+                + QString(message).replace("#", QString::number(image->id()));
+    QCOMPARE(lines(report), expected);
+    QCOMPARE(report.summary.value("minImageDpi").toDouble(),
+        options.contains("minImageDpi") ? options.value("minImageDpi").toDouble() : 200.0);
+}
+
+void PrepressValidationTest::emptyDocumentAndSummary()
+{
+    auto model = document(rectSheet(50, 30));
+    model->setPrepressZones(mm(2), mm(3), mm(1));
+    const ValidationReport report = validate(*model);
+    QCOMPARE(lines(report), QStringList { "1 no-objects -1: The document contains no printable objects." });
+    const QVariantMap expected {
+        { "objectCount", qint64(0) },
+        { "minImageDpi", 200.0 },
+        { "prepressBleedMm", coreMm(2) },
+        { "prepressMarginMm", coreMm(3) },
+        { "prepressSafetyMm", coreMm(1) },
+        { "hasErrors", false },
+    };
+    QCOMPARE(report.summary, expected);
+    QCOMPARE(report.summary.value("objectCount").userType(), int(QMetaType::LongLong));
+    // Nothing is logged while validating, and the same document gives the same report.
+    QCOMPARE(m_host->logger.lines, QStringList { "INFO Prepress validation plugin initialized." });
+    QCOMPARE(lines(validate(*model)), lines(report));
+}
+
+void PrepressValidationTest::labelWithoutSize()
+{
+    auto model = bareDocument(0, 30);
+    auto *box = addBox(*model, 0, 0, 10, 10);
+    const QString id = QString::number(box->id());
+    const ValidationReport report = validate(*model);
+    QCOMPARE(lines(report),
+        (QStringList { "2 invalid-label-size -1: The label width or height is zero.",
+            "1 object-outside-label " + id + ": Object " + id + " extends outside the label frame." }));
+    QCOMPARE(report.summary.value("hasErrors"), QVariant(true));
+    QCOMPARE(report.summary.value("objectCount").toLongLong(), qint64(1));
+}
+
+void PrepressValidationTest::documentWithoutFrame()
+{
+    quorvel::model::Model model;
+    addBox(model, 0, 0, 10, 10);
+    const ValidationReport report = validate(model);
+    QCOMPARE(lines(report), QStringList { "2 missing-frame -1: The document has no valid label frame." });
+    QCOMPARE(report.issues.first().title, QString("Missing label frame"));
+    QVERIFY(report.summary.isEmpty());
+}
+
+QTEST_MAIN(PrepressValidationTest)
+#include "tst_prepress_validation.moc"
