@@ -501,7 +501,7 @@ void OkiPrinterProfilesTest::rollMediaShape()
     QCOMPARE(black->name, QStringLiteral("Black roll 100 mm black mark"));
     QCOMPARE(black->sensing, QStringLiteral("black-mark"));
     QCOMPARE(black->gapMm, 0.0);
-    const MediaProfile &first = oki.profiles->mediaProfiles("OKI Pro1040").constFirst();
+    const MediaProfile first = oki.profiles->mediaProfiles("OKI Pro1040").constFirst();
     QCOMPARE(first.name, QStringLiteral("Paper roll 76 mm gap sensor"));
     QCOMPARE(first.material, QStringLiteral("paper"));
     QCOMPARE(first.widthMm, 76.0);
