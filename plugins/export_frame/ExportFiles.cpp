@@ -35,7 +35,8 @@ QString proofOutputFolder(const QString &outputPath)
 {
     if (!outputPath.isEmpty() && QFileInfo(outputPath).isDir())
         return outputPath;
-    return QFileInfo(outputPath).path();
+    const QString parent = QFileInfo(outputPath).path();
+    return parent.isEmpty() ? QStringLiteral(".") : parent;
 }
 
 namespace {

@@ -1,0 +1,217 @@
+// The frame of the PDF and prepress export plug-ins, over every plug-in of its table loaded by
+// the designer's real host: identity against the manifest, the interface cast, the log lines of
+// initialize and shutdown with and without a logger, the one instance per library; and the
+// option and file helpers every plug-in reads and writes with.
+#include "HostedExporter.h"
+
+#include "ExportFiles.h"
+#include "ExportOptions.h"
+#include "PrepressExportTable.h"
+
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using talv::plugins::IPlugin;
+using talv::plugins::PrepressExportRow;
+using talv::plugins::prepressExportRows;
+
+Q_DECLARE_METATYPE(const PrepressExportRow *)
+
+using prepresstest::HostedExporter;
+
+namespace {
+
+void addPluginRows()
+{
+    QTest::addColumn<const PrepressExportRow *>("row");
+    static const QList<PrepressExportRow> rows = prepressExportRows();
+    for (const PrepressExportRow &row : rows)
+        QTest::newRow(row.id) << &row;
+}
+
+} // namespace
+
+class ExportFrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identityMatchesTheManifest_data() { addPluginRows(); }
+    void identityMatchesTheManifest();
+    void interfaceCast_data() { addPluginRows(); }
+    void interfaceCast();
+    void logLines_data() { addPluginRows(); }
+    void logLines();
+    void oneInstancePerLibrary_data() { addPluginRows(); }
+    void oneInstancePerLibrary();
+    void options();
+    void outputFolders();
+    void replacedFilesKeepUsualPermissions();
+};
+
+void ExportFrameTest::identityMatchesTheManifest()
+{
+    QFETCH(const PrepressExportRow *, row);
+    HostedExporter host(QLatin1String(row->id));
+    QVERIFY2(host.exporter, qPrintable(host.entry.error));
+    const talv::plugins::PluginManifest &manifest = host.entry.manifest;
+    QCOMPARE(host.exporter->id(), manifest.id);
+    QCOMPARE(host.exporter->name(), manifest.name);
+    QCOMPARE(host.exporter->name(), QLatin1String(row->name));
+    QCOMPARE(host.exporter->version(), QStringLiteral("1.0.0"));
+    QCOMPARE(host.exporter->version(), manifest.version);
+    QCOMPARE(host.exporter->type(), QStringLiteral("export"));
+    QCOMPARE(host.exporter->type(), manifest.type);
+    QCOMPARE(manifest.vendor, QStringLiteral("TALV"));
+    QCOMPARE(manifest.apiVersion, QStringLiteral("1.0"));
+    QCOMPARE(manifest.platforms, QStringList({ "linux", "macos", "windows" }));
+    const QString stem = QFileInfo(host.entry.libraryPath).completeBaseName().mid(3);
+    QCOMPARE(manifest.binaries.value(QStringLiteral("macos")),
+        QLatin1String("lib") + stem + QLatin1String(".dylib"));
+    QCOMPARE(manifest.binaries.value(QStringLiteral("windows")), stem + QLatin1String(".dll"));
+    // The plug-in may say more about itself than its manifest, never something else.
+    const QStringList capabilities = host.exporter->capabilities();
+    QCOMPARE(capabilities, row->capabilityList());
+    QCOMPARE(capabilities.mid(0, manifest.capabilities.size()), manifest.capabilities);
+    QCOMPARE(host.exporter->supportedFormats(), row->formatList());
+}
+
+void ExportFrameTest::interfaceCast()
+{
+    QFETCH(const PrepressExportRow *, row);
+    HostedExporter host(QLatin1String(row->id));
+    QVERIFY(host.exporter);
+    IPlugin *plugin = host.entry.instance;
+    QObject *object = dynamic_cast<QObject *>(plugin);
+    QVERIFY(object);
+    QCOMPARE(object->qt_metacast(row->className), static_cast<void *>(object));
+    QCOMPARE(object->qt_metacast("talv::plugins::IExportPlugin"), static_cast<void *>(host.exporter));
+    QCOMPARE(object->qt_metacast(TALV_IEXPORTPLUGIN_IID), static_cast<void *>(host.exporter));
+    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
+    QCOMPARE(static_cast<IPlugin *>(host.exporter), plugin);
+    QCOMPARE(object->qt_metacast("QObject"), static_cast<void *>(object));
+    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
+    QCOMPARE(object->qt_metacast("PrepressExportPlugin"), nullptr);
+    QCOMPARE(object->qt_metacast("com.talv.plugins.IValidationPlugin/1.0"), nullptr);
+    QCOMPARE(object->qt_metacast(nullptr), nullptr);
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), QLatin1String(row->className));
+}
+
+void ExportFrameTest::logLines()
+{
+    QFETCH(const PrepressExportRow *, row);
+    const QString initialized = QStringLiteral("INFO  ") + QLatin1String(row->initializedLine);
+    const QString shutDown = QStringLiteral("INFO  ") + QLatin1String(row->shutdownLine);
+    {
+        HostedExporter host(QLatin1String(row->id));
+        QVERIFY(host.exporter);
+        QCOMPARE(host.logger.lines(), QStringList { initialized });
+
+        // No context, or a context without logger: true, and nothing is logged.
+        QVERIFY(host.exporter->initialize(nullptr));
+        host.exporter->shutdown();
+        host.exporter->shutdown();
+        quorvel::MainWindowPluginContext silent(nullptr);
+        QVERIFY(host.exporter->initialize(&silent));
+        host.exporter->shutdown();
+        QCOMPARE(host.logger.lines(), QStringList { initialized });
+
+        QVERIFY(host.exporter->initialize(&host.context));
+        host.manager.reset();
+        QCOMPARE(host.logger.lines(), QStringList({ initialized, initialized, shutDown }));
+    }
+    HostedExporter quiet(QLatin1String(row->id), false);
+    QVERIFY(quiet.exporter);
+    QCOMPARE(quiet.logger.lines(), QStringList());
+}
+
+void ExportFrameTest::oneInstancePerLibrary()
+{
+    QFETCH(const PrepressExportRow *, row);
+    HostedExporter host(QLatin1String(row->id));
+    QVERIFY(host.exporter);
+    QLibrary library(host.entry.libraryPath);
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    using Instance = QObject *(*)();
+    const auto instance = reinterpret_cast<Instance>(library.resolve("qt_plugin_instance"));
+    QVERIFY(instance);
+    QObject *first = instance();
+    QCOMPARE(instance(), first);
+    QCOMPARE(first, dynamic_cast<QObject *>(host.entry.instance));
+    library.unload();
+}
+
+void ExportFrameTest::options()
+{
+    using namespace talv::plugins;
+    const QVariantMap map { { "digits", "12" }, { "word", "abc" }, { "flag", "true" }, { "no", "false" },
+        { "real", "0.25" }, { "map", QVariantMap { { "a", 1 } } }, { "list", QVariantList { 1 } },
+        { "n", 7 } };
+    QCOMPARE(intOption(map, QStringLiteral("digits"), 1), 12);
+    QCOMPARE(intOption(map, QStringLiteral("word"), 1), 0);
+    QCOMPARE(intOption(map, QStringLiteral("absent"), 5), 5);
+    QCOMPARE(intOption(map, QStringLiteral("Digits"), 5), 5);
+    QCOMPARE(boolOption(map, QStringLiteral("flag"), false), true);
+    QCOMPARE(boolOption(map, QStringLiteral("no"), true), false);
+    QCOMPARE(boolOption(map, QStringLiteral("absent"), true), true);
+    QCOMPARE(doubleOption(map, QStringLiteral("real"), 1), 0.25);
+    QCOMPARE(doubleOption(map, QStringLiteral("word"), 1), 0.0);
+    QCOMPARE(stringOption(map, QStringLiteral("n")), QStringLiteral("7"));
+    QCOMPARE(stringOption(map, QStringLiteral("absent"), QStringLiteral("x")), QStringLiteral("x"));
+    QCOMPARE(mapOption(map, QStringLiteral("map")), (QVariantMap { { "a", 1 } }));
+    QCOMPARE(mapOption(map, QStringLiteral("list")), QVariantMap());
+    QCOMPARE(mapOption(map, QStringLiteral("absent")), QVariantMap());
+    QCOMPARE(dotsPerMeter(300), 11811);
+    QCOMPARE(dotsPerMeter(1), 39);
+}
+
+void ExportFrameTest::outputFolders()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file.png"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QCOMPARE(talv::plugins::proofOutputFolder(dir.path()), dir.path());
+    QCOMPARE(talv::plugins::proofOutputFolder(file), dir.path());
+    QCOMPARE(talv::plugins::proofOutputFolder(dir.filePath(QStringLiteral("new/folder"))),
+        dir.filePath(QStringLiteral("new")));
+    QCOMPARE(talv::plugins::proofOutputFolder(QStringLiteral("bare.png")), QStringLiteral("."));
+    QCOMPARE(talv::plugins::proofOutputFolder(QString()), QStringLiteral("."));
+    QVERIFY(talv::plugins::ensureFolder(dir.filePath(QStringLiteral("a/b/c"))));
+    QVERIFY(!talv::plugins::ensureFolder(file + QStringLiteral("/sub")));
+    QVERIFY(!talv::plugins::ensureFolder(QString()));
+}
+
+void ExportFrameTest::replacedFilesKeepUsualPermissions()
+{
+    QTemporaryDir dir;
+    const mode_t previous = ::umask(022);
+    QTemporaryFile partial(dir.filePath(QStringLiteral(".x.XXXXXX")));
+    QVERIFY(partial.open());
+    partial.close();
+    const QString target = dir.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(talv::plugins::replaceFile(partial.fileName(), target));
+    partial.setAutoRemove(false);
+    ::umask(previous);
+    const QFile::Permissions perms = QFileInfo(target).permissions();
+    QVERIFY(perms & QFile::ReadOther);
+    QVERIFY(perms & QFile::ReadGroup);
+    QVERIFY(!(perms & QFile::WriteOther));
+
+    // A target that exists keeps its own permissions.
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    QTemporaryFile second(dir.filePath(QStringLiteral(".y.XXXXXX")));
+    QVERIFY(second.open());
+    second.write("new");
+    second.close();
+    QVERIFY(talv::plugins::replaceFile(second.fileName(), target));
+    second.setAutoRemove(false);
+    QCOMPARE(QFileInfo(target).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QCOMPARE(prepresstest::readBytes(target), QByteArray("new"));
+    QVERIFY(!talv::plugins::replaceFile(dir.filePath(QStringLiteral("gone")), target));
+}
+
+QTEST_MAIN(ExportFrameTest)
+#include "tst_exportframe.moc"
