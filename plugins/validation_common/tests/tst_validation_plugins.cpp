@@ -52,6 +52,14 @@ const Expected expectedPlugins[] = {
         "Checks label documents for common prepress, image, spot color, and white ink issues.", "GPLv3",
         "prepress-validation object-bounds image-resolution spot-color-validation white-ink-validation", true,
         "prepress", "Prepress validation plugin initialized.", "Prepress validation plugin shut down." },
+    { "libtalv_plugin_validation_color_rip", "ColorRipValidationPlugin", "com.talv.plugins.validation.color-rip",
+        "Color/RIP Audit", "validation",
+        "Audits ICC/LittleCMS availability, optional ICC profiles, spot separations, white ink and underprint "
+        "metadata before RIP package output.",
+        "GPLv3",
+        "color-rip-audit icc-validation icc-workflow-coverage littlecms spot-color-validation "
+        "spot-separation-validation white-ink-validation underprint-validation",
+        true, "color-rip", "Color/RIP audit plugin initialized.", "Color/RIP audit plugin shut down." },
     { "libtalv_plugin_barcode_zint", "ZintBarcodePlugin", "com.talv.plugins.barcode.zint", "Zint Barcode", "barcode",
         "Barcode rendering and validation plugin powered by Zint.", "GPL-3.0-or-later",
         "zint barcode-render barcode-validation gs1-ai-validation gs1-datamatrix gs1-qr-code hri-metadata "
