@@ -67,9 +67,11 @@ QStringList buildModelList()
 // Built when the library is loaded, released when it is unloaded.
 const QStringList kAllModels = buildModelList();
 
+// No trade-press article could be checked when this table was written, so the citation names
+// only what is known and says so, rather than quoting a headline nobody verified.
 const char *const sourceCitation
-    = "Labels & Labeling, 2024: \"Epson introduces the ColorWorks CW-D3800 compact "
-      "desktop colour label printers\"";
+    = "Epson product announcement of the ColorWorks CW-D3800 compact desktop colour label "
+      "printers (publication, date and headline not verified)";
 
 const EpsonModel *findModel(const QString &name)
 {
