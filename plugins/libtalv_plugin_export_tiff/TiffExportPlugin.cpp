@@ -127,9 +127,8 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
     for (int i = 0; i < count; ++i) {
         QImage image(size, QImage::Format_ARGB32);
         if (image.isNull()) {
-            log().error(QStringLiteral("TIFF export: cannot hold a page of %1 x %2 pixels in memory.")
-                            .arg(size.width())
-                            .arg(size.height()));
+            log().error(QStringLiteral("TIFF export: cannot hold a page of %1 pixels in memory.")
+                            .arg(PageExport::rasterSizeText(pageRect, dpi)));
             return false;
         }
         image.setDotsPerMeterX(dotsPerMetre);

@@ -33,6 +33,15 @@ QSize PageExport::rasterSize(const QRectF &pageRect, int dpi)
     return QSize(side(pageRect.width()), side(pageRect.height()));
 }
 
+QString PageExport::rasterSizeText(const QRectF &pageRect, int dpi)
+{
+    const double scale = dpi / 72.0;
+    auto side = [scale](double points) {
+        return QString::number(std::max(1.0, std::round(scale * points)), 'f', 0);
+    };
+    return side(pageRect.width()) + QStringLiteral(" x ") + side(pageRect.height());
+}
+
 void PageExport::paintPage(
     const quorvel::model::PageRenderer &renderer, int page, QImage *image, double scale)
 {

@@ -30,6 +30,8 @@ public:
     // half away from zero and at least 1. A side too large for an image is left too large, so
     // that the image fails to allocate and the caller reports it.
     static QSize rasterSize(const QRectF &pageRect, int dpi);
+    // The same size as text, "W x H", also where it is too large for rasterSize().
+    static QString rasterSizeText(const QRectF &pageRect, int dpi);
 
     // Paints one page of the renderer onto the image, antialiased (shapes, text and scaled
     // images), scaled from points by `scale` on both axes.

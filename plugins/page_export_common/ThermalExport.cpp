@@ -83,9 +83,8 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
         QImage raster(size, QImage::Format_ARGB32);
         if (raster.isNull()) {
             log.error(prefix
-                + QStringLiteral(": cannot hold a page of %1 x %2 dots in memory.")
-                      .arg(size.width())
-                      .arg(size.height()));
+                + QStringLiteral(": cannot hold a page of %1 dots in memory.")
+                      .arg(PageExport::rasterSizeText(pageRect, options.dpi)));
             file.cancelWriting();
             return false;
         }

@@ -79,6 +79,7 @@ private slots:
     void softProof();
     void labelThatCannotBeOutputFailsTheExport();
     void failedWriteKeepsTheOldFile();
+    void pageTooLargeForMemory();
 
 private:
     QTemporaryDir m_dir;
@@ -319,6 +320,18 @@ void ThermalExportTest::failedWriteKeepsTheOldFile()
         qPrintable(run.lines()[0]));
     QCOMPARE(exporttest::readAll(path), QByteArray("previous run\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "full.zpl" });
+}
+
+void ThermalExportTest::pageTooLargeForMemory()
+{
+    auto model = exporttest::singleLabel(144, 72);
+    const QString path = m_dir.filePath("huge.zpl");
+    Run run(*model, exporttest::settings(QString(), 203, { { "dpi", 2000000000 } }), path);
+    QVERIFY(!run.result);
+    QCOMPARE(run.lines(),
+        QStringList { QStringLiteral(
+            "ERROR ZPL export: cannot hold a page of 4000000000 x 2000000000 dots in memory.") });
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(ThermalExportTest)
