@@ -60,6 +60,11 @@ const Expected expectedPlugins[] = {
         "color-rip-audit icc-validation icc-workflow-coverage littlecms spot-color-validation "
         "spot-separation-validation white-ink-validation underprint-validation",
         true, "color-rip", "Color/RIP audit plugin initialized.", "Color/RIP audit plugin shut down." },
+    { "libtalv_plugin_validation_ink_coverage", "InkCoverageValidationPlugin",
+        "com.talv.plugins.validation.ink-coverage", "Ink Coverage Audit", "validation",
+        "Audits CMYK total area coverage, white plate coverage and spot/Pantone coverage for RIP preflight.", "GPLv3",
+        "ink-coverage tac cmyk icc white-coverage spot-coverage rip-preflight", true, "ink-coverage",
+        "Ink coverage audit plugin initialized.", "Ink coverage audit plugin shut down." },
     { "libtalv_plugin_barcode_zint", "ZintBarcodePlugin", "com.talv.plugins.barcode.zint", "Zint Barcode", "barcode",
         "Barcode rendering and validation plugin powered by Zint.", "GPL-3.0-or-later",
         "zint barcode-render barcode-validation gs1-ai-validation gs1-datamatrix gs1-qr-code hri-metadata "
