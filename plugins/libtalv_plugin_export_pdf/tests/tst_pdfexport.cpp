@@ -298,6 +298,14 @@ void PdfExportTest::foldersAndFailures()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList({ QStringLiteral("existing.pdf"), QStringLiteral("file") }));
 
+    // A document without a page prints nothing.
+    Model bare;
+    QVERIFY(!host.exporter->exportDocument(bare, settingsWith({}), dir.filePath(QStringLiteral("bare.pdf"))));
+    const QStringList bareLines = host.takeLines();
+    QCOMPARE(bareLines.size(), 1);
+    QVERIFY2(bareLines[0].startsWith(QStringLiteral("ERROR ")), qPrintable(bareLines[0]));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("bare.pdf"))));
+
     // A target that is a folder cannot be replaced; nothing is left beside it.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
     model->deleteObject(broken);
