@@ -126,80 +126,104 @@ void Gs1ChecksTest::gs1_data()
 
     const QString full = QStringLiteral("[01]09501101530003[17]270630[10]LOT123[21]SN123456");
     QTest::newRow("GTIN, expiry, lot, serial")
-        << full << QStringList() << QStringList() << "(01)09501101530003(17)270630(10)LOT123(21)SN123456" << full
-        << 4;
-    QTest::newRow("SSCC in round brackets") << "(00)340123451234567895" << QStringList() << QStringList()
-                                            << "(00)340123451234567895" << "[00]340123451234567895" << 1;
+        << full << QStringList() << QStringList() << "(01)09501101530003(17)270630(10)LOT123(21)SN123456"
+        << full << 4;
+    QTest::newRow("SSCC in round brackets")
+        << "(00)340123451234567895" << QStringList() << QStringList() << "(00)340123451234567895"
+        << "[00]340123451234567895" << 1;
     QTest::newRow("mixed brackets") << "[01]09501101530003(10)ABC" << QStringList() << QStringList()
-                                    << "(01)09501101530003(10)ABC" << "[01]09501101530003[10]ABC" << 2;
-    QTest::newRow("closing brackets inside a value") << "[10]A)B]" << QStringList() << QStringList()
-                                                     << "(10)A)B]" << "[10]A)B]" << 1;
+                                    << "(01)09501101530003(10)ABC"
+                                    << "[01]09501101530003[10]ABC" << 2;
+    QTest::newRow("closing brackets inside a value")
+        << "[10]A)B]" << QStringList() << QStringList() << "(10)A)B]"
+        << "[10]A)B]" << 1;
     QTest::newRow("AI outside the table")
         << "[99]ABC" << QStringList() << QStringList { "GS1 AI 99 is not in the built-in validation table." }
-        << "(99)ABC" << "[99]ABC" << 1;
+        << "(99)ABC"
+        << "[99]ABC" << 1;
     QTest::newRow("four-digit AI") << "[3103]000500" << QStringList()
                                    << QStringList { "GS1 AI 3103 is not in the built-in validation table." }
-                                   << "(3103)000500" << "[3103]000500" << 1;
+                                   << "(3103)000500"
+                                   << "[3103]000500" << 1;
     QTest::newRow("010 is not 01") << "[010]1" << QStringList()
                                    << QStringList { "GS1 AI 010 is not in the built-in validation table." }
-                                   << "(010)1" << "[010]1" << 1;
+                                   << "(010)1"
+                                   << "[010]1" << 1;
     QTest::newRow("GTIN of 13 digits") << "[01]0950110153000"
                                        << QStringList { "GS1 AI 01 must contain 14 characters.",
                                               "GS1 AI 01 has an invalid modulo-10 check digit." }
-                                       << QStringList() << "(01)0950110153000" << "[01]0950110153000" << 1;
+                                       << QStringList() << "(01)0950110153000"
+                                       << "[01]0950110153000" << 1;
     QTest::newRow("blank before the next bracket")
         << "[01]09501101530003 [10]X"
         << QStringList { "GS1 AI 01 must contain 14 characters.", "GS1 AI 01 must be numeric.",
                "GS1 AI 01 has an invalid modulo-10 check digit." }
-        << QStringList() << "(01)09501101530003 (10)X" << "[01]09501101530003 [10]X" << 2;
+        << QStringList() << "(01)09501101530003 (10)X"
+        << "[01]09501101530003 [10]X" << 2;
     QTest::newRow("empty lot") << "[10]" << QStringList { "GS1 AI 10 must contain 1 to 20 characters." }
-                               << QStringList() << "(10)" << "[10]" << 1;
+                               << QStringList() << "(10)"
+                               << "[10]" << 1;
     QTest::newRow("empty lot before a serial")
         << "[10][21]A" << QStringList { "GS1 AI 10 must contain 1 to 20 characters." } << QStringList()
-        << "(10)(21)A" << "[10][21]A" << 2;
+        << "(10)(21)A"
+        << "[10][21]A" << 2;
     QTest::newRow("serial of 21 characters")
         << "[21]" + QString(21, 'S') << QStringList { "GS1 AI 21 must contain 1 to 20 characters." }
         << QStringList() << "(21)" + QString(21, 'S') << "[21]" + QString(21, 'S') << 1;
-    QTest::newRow("expiry on 31 June") << "[17]270631" << QStringList { "GS1 AI 17 must use a valid YYMMDD date." }
-                                       << QStringList() << "(17)270631" << "[17]270631" << 1;
+    QTest::newRow("expiry on 31 June")
+        << "[17]270631" << QStringList { "GS1 AI 17 must use a valid YYMMDD date." } << QStringList()
+        << "(17)270631"
+        << "[17]270631" << 1;
     QTest::newRow("production date on 29 February 2027")
         << "[11]270229" << QStringList { "GS1 AI 11 must use a valid YYMMDD date." } << QStringList()
-        << "(11)270229" << "[11]270229" << 1;
+        << "(11)270229"
+        << "[11]270229" << 1;
     QTest::newRow("production date on 29 February 2028")
-        << "[11]280229" << QStringList() << QStringList() << "(11)280229" << "[11]280229" << 1;
+        << "[11]280229" << QStringList() << QStringList() << "(11)280229"
+        << "[11]280229" << 1;
     QTest::newRow("empty date fails every rule")
         << "[15]"
         << QStringList { "GS1 AI 15 must contain 6 characters.", "GS1 AI 15 must be numeric.",
                "GS1 AI 15 must use a valid YYMMDD date." }
-        << QStringList() << "(15)" << "[15]" << 1;
+        << QStringList() << "(15)"
+        << "[15]" << 1;
     QTest::newRow("date in digits of another script")
         << "[17]" + arabicDigits("270630") << QStringList { "GS1 AI 17 must use a valid YYMMDD date." }
         << QStringList() << "(17)" + arabicDigits("270630") << "[17]" + arabicDigits("270630") << 1;
-    QTest::newRow("variant of one digit") << "[20]1" << QStringList { "GS1 AI 20 must contain 2 characters." }
-                                          << QStringList() << "(20)1" << "[20]1" << 1;
+    QTest::newRow("variant of one digit")
+        << "[20]1" << QStringList { "GS1 AI 20 must contain 2 characters." } << QStringList() << "(20)1"
+        << "[20]1" << 1;
     QTest::newRow("count too long and not numeric")
         << "[30]12345678A"
         << QStringList { "GS1 AI 30 must contain 1 to 8 characters.", "GS1 AI 30 must be numeric." }
-        << QStringList() << "(30)12345678A" << "[30]12345678A" << 1;
+        << QStringList() << "(30)12345678A"
+        << "[30]12345678A" << 1;
 
-    QTest::newRow("empty data") << "" << QStringList { "GS1 value is empty." } << QStringList() << "" << "" << 0;
-    QTest::newRow("no opening bracket") << "01)123" << QStringList { notBracketed } << QStringList() << "" << ""
-                                        << 0;
-    QTest::newRow("plain text") << "X" << QStringList { notBracketed } << QStringList() << "" << "" << 0;
-    QTest::newRow("leading blank") << " [01]09501101530003" << QStringList { notBracketed } << QStringList() << ""
+    QTest::newRow("empty data") << "" << QStringList { "GS1 value is empty." } << QStringList() << ""
+                                << "" << 0;
+    QTest::newRow("no opening bracket") << "01)123" << QStringList { notBracketed } << QStringList() << ""
+                                        << "" << 0;
+    QTest::newRow("plain text") << "X" << QStringList { notBracketed } << QStringList() << ""
+                                << "" << 0;
+    QTest::newRow("leading blank") << " [01]09501101530003" << QStringList { notBracketed } << QStringList()
+                                   << ""
                                    << "" << 0;
-    QTest::newRow("unclosed") << "[01" << QStringList { notClosed } << QStringList() << "" << "" << 0;
+    QTest::newRow("unclosed") << "[01" << QStringList { notClosed } << QStringList() << ""
+                              << "" << 0;
     QTest::newRow("round opening, square closing")
-        << "(01]09501101530003" << QStringList { notClosed } << QStringList() << "" << "" << 0;
-    QTest::newRow("empty AI") << "[]5" << QStringList { aiNotNumeric } << QStringList() << "" << "" << 0;
-    QTest::newRow("letter in AI") << "[0A]5" << QStringList { aiNotNumeric } << QStringList() << "" << "" << 0;
+        << "(01]09501101530003" << QStringList { notClosed } << QStringList() << ""
+        << "" << 0;
+    QTest::newRow("empty AI") << "[]5" << QStringList { aiNotNumeric } << QStringList() << ""
+                              << "" << 0;
+    QTest::newRow("letter in AI") << "[0A]5" << QStringList { aiNotNumeric } << QStringList() << ""
+                                  << "" << 0;
     QTest::newRow("unclosed after a good element")
         << "[01]09501101530003(" << QStringList { notClosed } << QStringList() << "(01)09501101530003"
         << "[01]09501101530003" << 1;
     QTest::newRow("bad element after a bad value")
-        << "[17]279999[AB]1"
-        << QStringList { aiNotNumeric, "GS1 AI 17 must use a valid YYMMDD date." } << QStringList()
-        << "(17)279999" << "[17]279999" << 1;
+        << "[17]279999[AB]1" << QStringList { aiNotNumeric, "GS1 AI 17 must use a valid YYMMDD date." }
+        << QStringList() << "(17)279999"
+        << "[17]279999" << 1;
 }
 
 void Gs1ChecksTest::gs1()
@@ -262,16 +286,16 @@ void Gs1ChecksTest::eanUpc_data()
     QTest::newRow("EAN-13 wrong check digit")
         << "4006381333932" << 13 << "EAN-13" << QStringList { "EAN-13 has an invalid modulo-10 check digit." }
         << true;
-    QTest::newRow("EAN-13 of 12 digits") << "400638133393" << 13 << "EAN-13"
-                                         << QStringList { "EAN-13 must contain 13 digits." } << false;
-    QTest::newRow("EAN-13 with a letter") << "400638133393A" << 13 << "EAN-13"
-                                          << QStringList { "EAN-13 must be numeric." } << false;
+    QTest::newRow("EAN-13 of 12 digits")
+        << "400638133393" << 13 << "EAN-13" << QStringList { "EAN-13 must contain 13 digits." } << false;
+    QTest::newRow("EAN-13 with a letter")
+        << "400638133393A" << 13 << "EAN-13" << QStringList { "EAN-13 must be numeric." } << false;
     QTest::newRow("EAN-13 empty") << "" << 13 << "EAN-13" << QStringList { "EAN-13 must contain 13 digits." }
                                   << false;
     QTest::newRow("EAN-8") << "96385074" << 8 << "EAN-8" << QStringList() << true;
     QTest::newRow("UPC-A") << "036000291452" << 12 << "UPC-A" << QStringList() << true;
-    QTest::newRow("UPC-A of 11 digits") << "03600029145" << 12 << "UPC-A"
-                                        << QStringList { "UPC-A must contain 12 digits." } << false;
+    QTest::newRow("UPC-A of 11 digits")
+        << "03600029145" << 12 << "UPC-A" << QStringList { "UPC-A must contain 12 digits." } << false;
 }
 
 void Gs1ChecksTest::eanUpc()

@@ -52,7 +52,8 @@ const Alias aliases[] = {
     { "UPC_A", BARCODE_UPCA },
 };
 
-const char *const gs1Symbologies[] = { "GS1_128", "GS1_DATAMATRIX", "GS1_DATA_MATRIX", "GS1_QR", "GS1_QR_CODE" };
+const char *const gs1Symbologies[]
+    = { "GS1_128", "GS1_DATAMATRIX", "GS1_DATA_MATRIX", "GS1_QR", "GS1_QR_CODE" };
 
 // EAN/UPC spellings and the check the data must pass.
 struct EanUpcCheck
@@ -100,9 +101,10 @@ ZintBarcodePlugin::ZintBarcodePlugin()
 
 QStringList ZintBarcodePlugin::supportedSymbologies() const
 {
-    return { QStringLiteral("AZTEC"), QStringLiteral("CODE128"), QStringLiteral("DATAMATRIX"), QStringLiteral("EAN8"),
-        QStringLiteral("EAN13"), QStringLiteral("GS1_128"), QStringLiteral("GS1_DATAMATRIX"),
-        QStringLiteral("GS1_QR_CODE"), QStringLiteral("PDF417"), QStringLiteral("QR_CODE"), QStringLiteral("UPCA") };
+    return { QStringLiteral("AZTEC"), QStringLiteral("CODE128"), QStringLiteral("DATAMATRIX"),
+        QStringLiteral("EAN8"), QStringLiteral("EAN13"), QStringLiteral("GS1_128"),
+        QStringLiteral("GS1_DATAMATRIX"), QStringLiteral("GS1_QR_CODE"), QStringLiteral("PDF417"),
+        QStringLiteral("QR_CODE"), QStringLiteral("UPCA") };
 }
 
 QString ZintBarcodePlugin::normalizedSymbology(const QString &symbology)

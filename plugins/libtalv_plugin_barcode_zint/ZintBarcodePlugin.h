@@ -18,7 +18,8 @@ public:
     // A null image when the request does not validate or zint refuses it (logged).
     QImage renderBarcode(const talv::plugins::BarcodeRequest &request) override;
     // Overwrites result; returns its verdict.
-    bool validate(const talv::plugins::BarcodeRequest &request, talv::plugins::BarcodeValidationResult &result) override;
+    bool validate(const talv::plugins::BarcodeRequest &request,
+        talv::plugins::BarcodeValidationResult &result) override;
 
     // Trimmed, upper case, "-" as "_": "gs1-qr-code " gives "GS1_QR_CODE".
     static QString normalizedSymbology(const QString &symbology);

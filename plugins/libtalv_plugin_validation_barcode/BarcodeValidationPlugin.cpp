@@ -79,7 +79,8 @@ void addWarningOnce(BarcodeValidationResult &result, const QString &text)
 
 // The medical, logistics and food rules for GS1 data that passed its element checks. Returns
 // the ids of the sectors that applied, in their fixed order.
-QStringList applySectorRules(const QString &key, const QList<Gs1Element> &elements, BarcodeValidationResult &result)
+QStringList applySectorRules(
+    const QString &key, const QList<Gs1Element> &elements, BarcodeValidationResult &result)
 {
     QSet<QString> ais;
     for (const Gs1Element &element : elements)
@@ -94,24 +95,26 @@ QStringList applySectorRules(const QString &key, const QList<Gs1Element> &elemen
             addError(result, QObject::tr("UDI GS1 DataMatrix must include device identifier AI 01."));
         if (!has("10") && !has("11") && !has("17") && !has("21"))
             addWarningOnce(result,
-                QObject::tr("UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, "
-                            "manufacture date AI 11, expiry AI 17 or serial AI 21."));
+                QObject::tr(
+                    "UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, "
+                    "manufacture date AI 11, expiry AI 17 or serial AI 21."));
     }
     if (has("00")) {
         sectors.append(QStringLiteral("logistics-sscc"));
         if (elements.first().ai != QLatin1String("00"))
-            addError(result, QObject::tr("Logistics SSCC AI 00 must be the first GS1 application identifier."));
+            addError(
+                result, QObject::tr("Logistics SSCC AI 00 must be the first GS1 application identifier."));
         if (!key.contains(QLatin1String("GS1_128")))
-            addWarningOnce(
-                result, QObject::tr("Logistics SSCC is normally printed as GS1-128 for carton and pallet labels."));
+            addWarningOnce(result,
+                QObject::tr("Logistics SSCC is normally printed as GS1-128 for carton and pallet labels."));
     }
     if (has("10") || has("15") || has("17")) {
         sectors.append(QStringLiteral("food-lot-date"));
         if (!has("01"))
             addError(result, QObject::tr("Food batch/expiry GS1 data should include GTIN AI 01."));
         if ((has("15") || has("17")) && !has("10"))
-            addWarningOnce(
-                result, QObject::tr("Food labels with a date should also include batch/lot AI 10 for traceability."));
+            addWarningOnce(result,
+                QObject::tr("Food labels with a date should also include batch/lot AI 10 for traceability."));
         if (has("15") && has("17"))
             addWarningOnce(result,
                 QObject::tr("Food labels normally use either best-before AI 15 or expiry AI 17, not both."));
@@ -143,8 +146,8 @@ ValidationReport BarcodeValidationPlugin::validateDocument(
     }
     report.summary.insert(QStringLiteral("barcodeCount"), count);
     if (count == 0)
-        report.issues.append(validationIssue(SeverityInfo, QStringLiteral("barcode-none"), tr("No barcode object"),
-            tr("The document contains no barcode object.")));
+        report.issues.append(validationIssue(SeverityInfo, QStringLiteral("barcode-none"),
+            tr("No barcode object"), tr("The document contains no barcode object.")));
     return report;
 }
 
@@ -202,6 +205,7 @@ void BarcodeValidationPlugin::validateBarcodeObject(
         report.issues.append(validationIssue(SeverityWarning, QStringLiteral("barcode-warning"),
             tr("Barcode validation warning"), tr("Barcode object %1: %2").arg(objectText, warning), id));
     if (result.valid && result.errors.isEmpty())
-        report.issues.append(validationIssue(SeverityInfo, QStringLiteral("barcode-valid"), tr("Barcode data valid"),
-            tr("Barcode object %1 passed business validation.").arg(objectText), id, result.metadata));
+        report.issues.append(
+            validationIssue(SeverityInfo, QStringLiteral("barcode-valid"), tr("Barcode data valid"),
+                tr("Barcode object %1 passed business validation.").arg(objectText), id, result.metadata));
 }

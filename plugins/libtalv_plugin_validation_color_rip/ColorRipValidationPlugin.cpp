@@ -73,7 +73,8 @@ void validateSpotNode(const quorvel::model::ColorNode &node, const QString &role
     if (!spot.alternateColor.isValid())
         report.issues.append(validationIssue(SeverityWarning, QStringLiteral("spot-fallback-invalid"),
             QObject::tr("Spot fallback color is invalid"),
-            QObject::tr("Object %1 uses spot %2 on %3 without a valid alternate color.").arg(id, spot.name, roleLabel),
+            QObject::tr("Object %1 uses spot %2 on %3 without a valid alternate color.")
+                .arg(id, spot.name, roleLabel),
             objectId));
     if (!(spot.tintPercent > 0))
         report.issues.append(validationIssue(SeverityWarning, QStringLiteral("spot-tint-zero"),
@@ -101,19 +102,20 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
     ValidationReport report;
 
     if (ColorManagement::isAvailable())
-        report.issues.append(validationIssue(SeverityInfo, QStringLiteral("color-engine"),
-            tr("Color management engine"),
-            tr("%1 is available for ICC profile validation and RGB to CMYK conversion.")
-                .arg(ColorManagement::engineName())));
+        report.issues.append(
+            validationIssue(SeverityInfo, QStringLiteral("color-engine"), tr("Color management engine"),
+                tr("%1 is available for ICC profile validation and RGB to CMYK conversion.")
+                    .arg(ColorManagement::engineName())));
     else
-        report.issues.append(validationIssue(SeverityError, QStringLiteral("color-engine"),
-            tr("Color management engine"),
-            tr("LittleCMS is not available; ICC-managed RIP output cannot be trusted.")));
+        report.issues.append(
+            validationIssue(SeverityError, QStringLiteral("color-engine"), tr("Color management engine"),
+                tr("LittleCMS is not available; ICC-managed RIP output cannot be trusted.")));
 
     const QString sourcePath = validationTextOption(options, QStringLiteral("sourceIccPath"), QString());
-    const QString destinationPath = validationTextOption(options, QStringLiteral("destinationIccPath"), QString());
-    const QString intent
-        = validationTextOption(options, QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
+    const QString destinationPath
+        = validationTextOption(options, QStringLiteral("destinationIccPath"), QString());
+    const QString intent = validationTextOption(
+        options, QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
     const bool bpc = validationBoolOption(options, QStringLiteral("blackPointCompensation"), true);
 
     // A path of blanks counts as given here; only the coverage decision trims.
@@ -124,9 +126,11 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         QString notSetMessage;
     } profiles[] = {
         { "source-icc", sourcePath,
-            tr("No source ICC profile was selected; the audit assumes the document source colors are sRGB.") },
+            tr("No source ICC profile was selected; the audit assumes the document source colors are "
+               "sRGB.") },
         { "destination-icc", destinationPath,
-            tr("No destination CMYK ICC profile was selected; RIP package output will carry metadata but cannot "
+            tr("No destination CMYK ICC profile was selected; RIP package output will carry metadata but "
+               "cannot "
                "prove the target press profile.") },
     };
     for (const auto &profile : profiles) {
@@ -138,9 +142,9 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         }
         QString reason;
         if (ColorManagement::isValidProfile(profile.path, &reason))
-            report.issues.append(validationIssue(SeverityInfo, role + QStringLiteral("-valid"),
-                tr("ICC profile is valid"),
-                tr("%1: %2").arg(QFileInfo(profile.path).fileName(), profile.path)));
+            report.issues.append(
+                validationIssue(SeverityInfo, role + QStringLiteral("-valid"), tr("ICC profile is valid"),
+                    tr("%1: %2").arg(QFileInfo(profile.path).fileName(), profile.path)));
         else
             report.issues.append(validationIssue(SeverityError, role + QStringLiteral("-invalid"),
                 tr("ICC profile is invalid"), tr("%1: %2").arg(profile.path, reason)));
@@ -153,7 +157,8 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         cm.renderingIntent = intent;
         cm.blackPointCompensation = bpc;
         QString error;
-        const quorvel::model::CmykColor cmyk = ColorManagement::convertRgbToCmyk(QColor(255, 0, 0, 255), cm, &error);
+        const quorvel::model::CmykColor cmyk
+            = ColorManagement::convertRgbToCmyk(QColor(255, 0, 0, 255), cm, &error);
         if (!error.isEmpty())
             report.issues.append(validationIssue(SeverityError, QStringLiteral("icc-transform-failed"),
                 tr("ICC conversion test failed"), error));
@@ -168,17 +173,19 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
 
     const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));
     if (!frame) {
-        report.issues.append(validationIssue(SeverityError, QStringLiteral("missing-frame"),
-            tr("Missing label frame"),
-            tr("The document has no valid label frame, so spot/white separations cannot be rendered.")));
+        report.issues.append(
+            validationIssue(SeverityError, QStringLiteral("missing-frame"), tr("Missing label frame"),
+                tr("The document has no valid label frame, so spot/white separations cannot be rendered.")));
         return report;
     }
     const QSizeF labelMm = labelSizeMm(*frame);
 
     const QList<quorvel::model::SpotColor> spots = SeparationRenderer::collectSpotColors(model);
-    report.issues.append(validationIssue(SeverityInfo, QStringLiteral("spot-count"), tr("Document spot colors"),
-        spots.isEmpty() ? tr("No spot/Pantone color is used by this document.")
-                        : tr("%1 unique spot/Pantone color(s) are used by this document.").arg(spots.size())));
+    report.issues.append(
+        validationIssue(SeverityInfo, QStringLiteral("spot-count"), tr("Document spot colors"),
+            spots.isEmpty()
+                ? tr("No spot/Pantone color is used by this document.")
+                : tr("%1 unique spot/Pantone color(s) are used by this document.").arg(spots.size())));
 
     const int previewDpi = validationIntOption(options, QStringLiteral("previewDpi"), 96);
     const QList<quorvel::model::SpotSeparation> separations
@@ -227,7 +234,8 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
                 tr("Conflicting underprint settings"),
                 tr("Object %1 both generates and excludes underprint.").arg(id), id));
         // Exclusion alone draws no white, so its geometry does not matter here.
-        if ((isNegative(ink.spread) || isNegative(ink.choke)) && (ink.printWhite || ink.mask || ink.underprint))
+        if ((isNegative(ink.spread) || isNegative(ink.choke))
+            && (ink.printWhite || ink.mask || ink.underprint))
             report.issues.append(validationIssue(SeverityWarning, QStringLiteral("white-negative-geometry"),
                 tr("Negative white geometry"),
                 tr("Object %1 has negative spread/choke values in a white/underprint role.").arg(id), id));
@@ -236,14 +244,16 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         if (ink.excludeUnderprint)
             ++exclude;
     }
-    report.issues.append(validationIssue(SeverityInfo, QStringLiteral("white-summary"), tr("White/underprint summary"),
-        tr("%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.")
-            .arg(QString::number(white), QString::number(underprint), QString::number(exclude))));
+    report.issues.append(
+        validationIssue(SeverityInfo, QStringLiteral("white-summary"), tr("White/underprint summary"),
+            tr("%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.")
+                .arg(QString::number(white), QString::number(underprint), QString::number(exclude))));
 
     if (seenKeys.size() != spots.size())
         report.issues.append(validationIssue(SeverityWarning, QStringLiteral("spot-collection-mismatch"),
             tr("Spot collection mismatch"),
-            tr("The document scan found %1 spot key(s), while separation collection returned %2 spot color(s).")
+            tr("The document scan found %1 spot key(s), while separation collection returned %2 spot "
+               "color(s).")
                 .arg(QString::number(seenKeys.size()), QString::number(spots.size()))));
 
     const bool destinationSet = !destinationPath.trimmed().isEmpty();
@@ -268,14 +278,16 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
     else
         report.issues.append(validationIssue(SeverityWarning,
             QStringLiteral("icc-workflow-coverage-missing-destination"), tr("ICC workflow coverage"),
-            tr("No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial "
+            tr("No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and "
+               "industrial "
                "bitmap export transforms will stay in unmanaged/fallback mode."),
             -1, coverage));
 
     if (destinationSet && !spots.isEmpty())
         report.issues.append(validationIssue(SeverityInfo, QStringLiteral("pdf-devicen-spot-vector-pending"),
             tr("PDF spot vector output"),
-            tr("The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, "
+            tr("The document uses %1 spot color(s). Raster spot separations and RIP package masks are "
+               "available, "
                "but PDF DeviceN/vector spot output remains optional work.")
                 .arg(spots.size()),
             -1,

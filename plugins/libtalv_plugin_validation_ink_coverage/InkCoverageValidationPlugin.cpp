@@ -56,7 +56,8 @@ QString percent(double value)
 int imageSide(double points, double scale)
 {
     const double side = std::round(points * scale);
-    return side >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : qMax(1, int(side));
+    return side >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                           : qMax(1, int(side));
 }
 
 // The result of one conversion: the inks and the error text it gave.
@@ -110,14 +111,15 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(
         report.issues.append(validationIssue(SeverityError, QStringLiteral("audit-image-too-large"),
             tr("Audit image too large"),
             tr("The %1 x %2 pixel audit image at %3 dpi could not be allocated.")
-                .arg(QString::number(imageSide(page.width(), scale)), QString::number(imageSide(page.height(), scale)),
-                    QString::number(dpi))));
+                .arg(QString::number(imageSide(page.width(), scale)),
+                    QString::number(imageSide(page.height(), scale)), QString::number(dpi))));
         return report;
     }
     image.fill(QColor(Qt::white));
     {
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(
+            QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(scale, scale);
         renderer.printPage(&painter, 0);
     }
@@ -125,8 +127,8 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(
     quorvel::model::ColorManagementOptions cm;
     cm.sourceIccPath = validationTextOption(options, QStringLiteral("sourceIccPath"), QString());
     cm.destinationIccPath = validationTextOption(options, QStringLiteral("destinationIccPath"), QString());
-    cm.renderingIntent
-        = validationTextOption(options, QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
+    cm.renderingIntent = validationTextOption(
+        options, QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
     cm.blackPointCompensation = validationBoolOption(options, QStringLiteral("blackPointCompensation"), true);
 
     // A conversion opens the profiles and builds a transform each time; a page holds few
@@ -140,7 +142,8 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(
             auto found = converted.constFind(line[x]);
             if (found == converted.constEnd()) {
                 Conversion conversion;
-                conversion.cmyk = ColorManagement::convertRgbToCmyk(QColor::fromRgba(line[x]), cm, &conversion.error);
+                conversion.cmyk
+                    = ColorManagement::convertRgbToCmyk(QColor::fromRgba(line[x]), cm, &conversion.error);
                 found = converted.insert(line[x], conversion);
             }
             const Conversion &conversion = found.value();
@@ -158,36 +161,40 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(
     }
 
     const double pixels = double(image.width()) * double(image.height());
-    report.issues.append(validationIssue(SeverityInfo, QStringLiteral("coverage-cmyk-average"),
-        tr("Average CMYK coverage"),
-        tr("C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.")
-            .arg(percent(cyan * 100 / pixels), percent(magenta * 100 / pixels), percent(yellow * 100 / pixels),
-                percent(black * 100 / pixels), percent(tacSum / pixels), QString::number(dpi))));
+    report.issues.append(
+        validationIssue(SeverityInfo, QStringLiteral("coverage-cmyk-average"), tr("Average CMYK coverage"),
+            tr("C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.")
+                .arg(percent(cyan * 100 / pixels), percent(magenta * 100 / pixels),
+                    percent(yellow * 100 / pixels), percent(black * 100 / pixels), percent(tacSum / pixels),
+                    QString::number(dpi))));
     const ValidationSeverity tacSeverity
         = tacMax >= tacError ? SeverityError : (tacMax >= tacWarning ? SeverityWarning : SeverityInfo);
     report.issues.append(validationIssue(tacSeverity, QStringLiteral("coverage-tac-max"), tr("Maximum TAC"),
         tr("Maximum total area coverage is %1%. Warning threshold=%2%, error threshold=%3%.")
             .arg(percent(tacMax), QString::number(tacWarning, 'f', 0), QString::number(tacError, 'f', 0))));
     if (!fallbackError.isEmpty())
-        report.issues.append(validationIssue(
-            SeverityWarning, QStringLiteral("color-conversion-fallback"), tr("Color conversion fallback"), fallbackError));
+        report.issues.append(validationIssue(SeverityWarning, QStringLiteral("color-conversion-fallback"),
+            tr("Color conversion fallback"), fallbackError));
 
     const QSizeF labelMm = labelSizeMm(*frame);
     const QImage whiteMask = quorvel::model::WhiteInkMaskRenderer::renderLabelMask(model, labelMm, dpi);
-    report.issues.append(validationIssue(SeverityInfo, QStringLiteral("coverage-white"), tr("White plate coverage"),
-        tr("Average white/underprint coverage is %1%.").arg(percent(maskAveragePercent(whiteMask)))));
+    report.issues.append(
+        validationIssue(SeverityInfo, QStringLiteral("coverage-white"), tr("White plate coverage"),
+            tr("Average white/underprint coverage is %1%.").arg(percent(maskAveragePercent(whiteMask)))));
 
-    const QList<quorvel::model::SpotSeparation> separations = quorvel::model::SeparationRenderer::renderSpotSeparations(
-        model, quorvel::model::SeparationRenderer::collectSpotColors(model), labelMm, dpi);
+    const QList<quorvel::model::SpotSeparation> separations
+        = quorvel::model::SeparationRenderer::renderSpotSeparations(
+            model, quorvel::model::SeparationRenderer::collectSpotColors(model), labelMm, dpi);
     for (const quorvel::model::SpotSeparation &separation : separations) {
         const QString library = separation.spotColor.library.trimmed();
-        report.issues.append(validationIssue(SeverityInfo, QStringLiteral("coverage-spot"), tr("Spot/Pantone coverage"),
-            tr("%1 %2 average coverage is %3%.")
-                .arg(library.isEmpty() ? QStringLiteral("Spot") : library, separation.spotColor.name,
-                    percent(maskAveragePercent(separation.mask)))));
+        report.issues.append(
+            validationIssue(SeverityInfo, QStringLiteral("coverage-spot"), tr("Spot/Pantone coverage"),
+                tr("%1 %2 average coverage is %3%.")
+                    .arg(library.isEmpty() ? QStringLiteral("Spot") : library, separation.spotColor.name,
+                        percent(maskAveragePercent(separation.mask)))));
     }
     if (separations.isEmpty())
-        report.issues.append(validationIssue(SeverityInfo, QStringLiteral("coverage-no-spot"), tr("No spot colors"),
-            tr("No spot/Pantone separation is active in this document.")));
+        report.issues.append(validationIssue(SeverityInfo, QStringLiteral("coverage-no-spot"),
+            tr("No spot colors"), tr("No spot/Pantone separation is active in this document.")));
     return report;
 }

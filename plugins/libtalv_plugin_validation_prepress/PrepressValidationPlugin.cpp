@@ -102,7 +102,8 @@ ValidationReport PrepressValidationPlugin::validateDocument(
 
         if (!(rect.width() > 0) || !(rect.height() > 0))
             report.issues.append(validationIssue(SeverityError, QStringLiteral("object-invalid-size"),
-                tr("Object has invalid size"), tr("Object %1 has a zero or negative width/height.").arg(idText), id));
+                tr("Object has invalid size"),
+                tr("Object %1 has a zero or negative width/height.").arg(idText), id));
         if (!labelRect.contains(rect))
             report.issues.append(validationIssue(SeverityWarning, QStringLiteral("object-outside-label"),
                 tr("Object outside label"), tr("Object %1 extends outside the label frame.").arg(idText), id,
@@ -114,13 +115,13 @@ ValidationReport PrepressValidationPlugin::validateDocument(
                 tr("Object %1 is closer than %2 mm to the label edge.").arg(idText, mmText(margin)), id,
                 QVariantMap { { QStringLiteral("marginMm"), margin } }));
         if (safety > 0 && !safetyRect.contains(rect))
-            report.issues.append(validationIssue(SeverityWarning, QStringLiteral("object-outside-safety-zone"),
-                tr("Object outside safety zone"),
+            report.issues.append(validationIssue(SeverityWarning,
+                QStringLiteral("object-outside-safety-zone"), tr("Object outside safety zone"),
                 tr("Object %1 is outside the document safety zone of %2 mm.").arg(idText, mmText(safety)), id,
                 QVariantMap { { QStringLiteral("safetyMm"), safety } }));
         if (!object->isVisible())
-            report.issues.append(validationIssue(SeverityInfo, QStringLiteral("object-hidden"), tr("Hidden object"),
-                tr("Object %1 is hidden and will not print.").arg(idText), id));
+            report.issues.append(validationIssue(SeverityInfo, QStringLiteral("object-hidden"),
+                tr("Hidden object"), tr("Object %1 is hidden and will not print.").arg(idText), id));
 
         validateSpotColorNode(object->lineColorNode(), tr("line"), id, report);
         validateSpotColorNode(object->fillColorNode(), tr("fill"), id, report);
@@ -129,7 +130,8 @@ ValidationReport PrepressValidationPlugin::validateDocument(
         validateSpotColorNode(object->shadowColorNode(), tr("shadow"), id, report);
 
         const quorvel::model::WhiteInkSettings &white = object->whiteInkSettings();
-        if (!white.printCmyk && !white.printWhite && !white.mask && !white.underprint && !white.excludeUnderprint)
+        if (!white.printCmyk && !white.printWhite && !white.mask && !white.underprint
+            && !white.excludeUnderprint)
             report.issues.append(validationIssue(SeverityWarning, QStringLiteral("object-not-printing"),
                 tr("Object may not print"),
                 tr("Object %1 has CMYK disabled and no white/underprint role enabled.").arg(idText), id));
@@ -140,8 +142,8 @@ ValidationReport PrepressValidationPlugin::validateDocument(
 
         // The document's object may come from another copy of the label core, so the kind is
         // asked by class name, which moc answers by text.
-        if (object->inherits("quorvel::model::ModelImageObject") && !object->image().isNull() && rect.width() > 0
-            && rect.height() > 0) {
+        if (object->inherits("quorvel::model::ModelImageObject") && !object->image().isNull()
+            && rect.width() > 0 && rect.height() > 0) {
             const QImage &image = object->image();
             const double horizontal = image.width() / (rect.width() / 25.4);
             const double vertical = image.height() / (rect.height() / 25.4);

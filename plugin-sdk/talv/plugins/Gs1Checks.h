@@ -119,7 +119,8 @@ inline QList<Gs1Element> parseGs1ApplicationIdentifiers(const QString &data, Bar
         else if (open == QLatin1Char('['))
             close = QLatin1Char(']');
         else {
-            gs1detail::addError(result, QStringLiteral("GS1 data must use bracketed AIs such as [01] or (01)."));
+            gs1detail::addError(
+                result, QStringLiteral("GS1 data must use bracketed AIs such as [01] or (01)."));
             break;
         }
         const qsizetype closePos = data.indexOf(close, pos + 1);
@@ -169,7 +170,8 @@ inline void validateGs1ApplicationIdentifiers(const QString &data, BarcodeValida
         if (spec.numeric && (value.isEmpty() || !gs1detail::allDigits(value)))
             gs1detail::addError(result, QStringLiteral("GS1 AI %1 must be numeric.").arg(element.ai));
         if (spec.date && !gs1IsValidDateYyMmDd(value))
-            gs1detail::addError(result, QStringLiteral("GS1 AI %1 must use a valid YYMMDD date.").arg(element.ai));
+            gs1detail::addError(
+                result, QStringLiteral("GS1 AI %1 must use a valid YYMMDD date.").arg(element.ai));
         if (spec.checkDigit && !gs1HasValidModulo10CheckDigit(value))
             gs1detail::addError(
                 result, QStringLiteral("GS1 AI %1 has an invalid modulo-10 check digit.").arg(element.ai));
@@ -198,7 +200,8 @@ inline void validateEanUpcCheckDigit(
         return;
     }
     if (!gs1HasValidModulo10CheckDigit(data))
-        gs1detail::addError(result, QStringLiteral("%1 has an invalid modulo-10 check digit.").arg(symbologyName));
+        gs1detail::addError(
+            result, QStringLiteral("%1 has an invalid modulo-10 check digit.").arg(symbologyName));
     result.metadata.insert(QStringLiteral("humanReadable"), data);
     result.metadata.insert(QStringLiteral("machineReadable"), data);
 }

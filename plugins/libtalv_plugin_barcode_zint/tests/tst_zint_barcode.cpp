@@ -91,8 +91,8 @@ void ZintBarcodeTest::initTestCase()
 
 QVariantMap ZintBarcodeTest::baseMetadata(const QString &symbology, int dpi)
 {
-    return QVariantMap {
-        { "symbology", symbology }, { "quietZone", true }, { "showHumanReadable", false }, { "dpi", dpi } };
+    return QVariantMap { { "symbology", symbology }, { "quietZone", true }, { "showHumanReadable", false },
+        { "dpi", dpi } };
 }
 
 void ZintBarcodeTest::validate_data()
@@ -114,29 +114,35 @@ void ZintBarcodeTest::validate_data()
                            << withEanKeys(baseMetadata("EAN13", 300), ean);
     QTest::newRow("ean-13 with blanks") << " ean-13 " << ean << 300 << QStringList() << QStringList()
                                         << withEanKeys(baseMetadata("EAN_13", 300), ean);
-    QTest::newRow("UPC_A") << "UPC_A" << "036000291452" << 300 << QStringList() << QStringList()
+    QTest::newRow("UPC_A") << "UPC_A"
+                           << "036000291452" << 300 << QStringList() << QStringList()
                            << withEanKeys(baseMetadata("UPC_A", 300), "036000291452");
-    QTest::newRow("EAN8 of 7 digits") << "Ean8" << "9638507" << 300 << QStringList { "EAN-8 must contain 8 digits." }
+    QTest::newRow("EAN8 of 7 digits") << "Ean8"
+                                      << "9638507" << 300 << QStringList { "EAN-8 must contain 8 digits." }
                                       << QStringList() << baseMetadata("EAN8", 300);
     QVariantMap wrongDigit = baseMetadata("EAN13", 300);
     wrongDigit.insert("humanReadable", "4006381333932");
     wrongDigit.insert("machineReadable", "4006381333932");
     QTest::newRow("EAN13 wrong check digit")
-        << "EAN13" << "4006381333932" << 300 << QStringList { "EAN-13 has an invalid modulo-10 check digit." }
+        << "EAN13"
+        << "4006381333932" << 300 << QStringList { "EAN-13 has an invalid modulo-10 check digit." }
         << QStringList() << wrongDigit;
-    QTest::newRow("EAN13 empty") << "EAN13" << "" << 300
-                                 << QStringList { "Barcode value is empty.", "EAN-13 must contain 13 digits." }
+    QTest::newRow("EAN13 empty") << "EAN13"
+                                 << "" << 300
+                                 << QStringList { "Barcode value is empty.",
+                                        "EAN-13 must contain 13 digits." }
                                  << QStringList() << baseMetadata("EAN13", 300);
-    QTest::newRow("inner space") << "Code 128" << "ABC" << 300
-                                 << QStringList { "Unsupported barcode symbology: Code 128" } << QStringList()
-                                 << baseMetadata("CODE 128", 300);
+    QTest::newRow("inner space") << "Code 128"
+                                 << "ABC" << 300 << QStringList { "Unsupported barcode symbology: Code 128" }
+                                 << QStringList() << baseMetadata("CODE 128", 300);
     QTest::newRow("unknown and empty at 0 dpi")
-        << " ITF14" << "" << 0
-        << QStringList { "Barcode value is empty.", "Unsupported barcode symbology:  ITF14" }
+        << " ITF14"
+        << "" << 0 << QStringList { "Barcode value is empty.", "Unsupported barcode symbology:  ITF14" }
         << QStringList { "Barcode DPI is low for print validation." } << baseMetadata("ITF14", 0);
-    QTest::newRow("150 dpi") << "qr-code" << "X" << 150 << QStringList() << QStringList()
-                             << baseMetadata("QR_CODE", 150);
-    QTest::newRow("149 dpi") << "QRCODE" << "X" << 149 << QStringList()
+    QTest::newRow("150 dpi") << "qr-code"
+                             << "X" << 150 << QStringList() << QStringList() << baseMetadata("QR_CODE", 150);
+    QTest::newRow("149 dpi") << "QRCODE"
+                             << "X" << 149 << QStringList()
                              << QStringList { "Barcode DPI is low for print validation." }
                              << baseMetadata("QRCODE", 149);
     QVariantMap sscc = baseMetadata("GS1_128", 300);
@@ -144,22 +150,26 @@ void ZintBarcodeTest::validate_data()
     sscc.insert("machineReadable", "[00]340123451234567895");
     sscc.insert("applicationIdentifierCount", qint64(1));
     sscc.insert("hri", "(00)340123451234567895");
-    QTest::newRow("GS1_128 SSCC") << "GS1_128" << "[00]340123451234567895" << 300 << QStringList() << QStringList()
+    QTest::newRow("GS1_128 SSCC") << "GS1_128"
+                                  << "[00]340123451234567895" << 300 << QStringList() << QStringList()
                                   << sscc;
     QVariantMap unknownAi = baseMetadata("GS1_QR", 300);
     unknownAi.insert("humanReadable", "(99)X");
     unknownAi.insert("machineReadable", "[99]X");
     unknownAi.insert("applicationIdentifierCount", qint64(1));
     unknownAi.insert("hri", "(99)X");
-    QTest::newRow("gs1-qr unknown AI") << "gs1-qr" << "(99)X" << 300 << QStringList()
-                                       << QStringList { "GS1 AI 99 is not in the built-in validation table." }
-                                       << unknownAi;
+    QTest::newRow("gs1-qr unknown AI")
+        << "gs1-qr"
+        << "(99)X" << 300 << QStringList()
+        << QStringList { "GS1 AI 99 is not in the built-in validation table." } << unknownAi;
     QTest::newRow("GS1_QR_CODE unbracketed")
-        << "GS1_QR_CODE" << "0109501101530003" << 300
+        << "GS1_QR_CODE"
+        << "0109501101530003" << 300
         << QStringList { "GS1 data must use bracketed AIs such as [01] or (01)." } << QStringList()
         << baseMetadata("GS1_QR_CODE", 300);
-    QTest::newRow("QR_CODE with brackets is not GS1") << "QR_CODE" << "[01]124" << 300 << QStringList()
-                                                      << QStringList() << baseMetadata("QR_CODE", 300);
+    QTest::newRow("QR_CODE with brackets is not GS1")
+        << "QR_CODE"
+        << "[01]124" << 300 << QStringList() << QStringList() << baseMetadata("QR_CODE", 300);
 }
 
 void ZintBarcodeTest::validate()
@@ -205,19 +215,29 @@ void ZintBarcodeTest::renderedSymbolsScan_data()
 
     const QStringList zbar { "zbarimg", "-q" };
     const QStringList dmtx { "dmtxread" };
-    QTest::newRow("EAN13") << "EAN13" << "4006381333931" << zbar << QStringList { "EAN-13:4006381333931" };
-    QTest::newRow("EAN8") << "ean-8" << "96385074" << zbar << QStringList { "EAN-8:96385074" };
-    QTest::newRow("UPCA") << "UPCA" << "036000291452" << QStringList { "zbarimg", "-q", "-Supca.enable" } << QStringList { "UPC-A:036000291452" };
-    QTest::newRow("CODE128") << "CODE128" << "ABC-123 x" << zbar << QStringList { "CODE-128:ABC-123 x" };
-    QTest::newRow("QR_CODE") << "qr-code" << "[01]Grüße" << zbar << QStringList { "QR-Code:[01]Grüße" };
+    QTest::newRow("EAN13") << "EAN13"
+                           << "4006381333931" << zbar << QStringList { "EAN-13:4006381333931" };
+    QTest::newRow("EAN8") << "ean-8"
+                          << "96385074" << zbar << QStringList { "EAN-8:96385074" };
+    QTest::newRow("UPCA") << "UPCA"
+                          << "036000291452" << QStringList { "zbarimg", "-q", "-Supca.enable" }
+                          << QStringList { "UPC-A:036000291452" };
+    QTest::newRow("CODE128") << "CODE128"
+                             << "ABC-123 x" << zbar << QStringList { "CODE-128:ABC-123 x" };
+    QTest::newRow("QR_CODE") << "qr-code"
+                             << "[01]Grüße" << zbar << QStringList { "QR-Code:[01]Grüße" };
     // GS1 mode: the brackets are not data, and a variable-length field that is followed by
     // another ends with a separator (zbarimg shows it as a group separator, dmtxread not at all).
-    QTest::newRow("GS1_128") << "GS1_128" << "(01)09501101530003(10)LOT1(21)S1" << zbar
+    QTest::newRow("GS1_128") << "GS1_128"
+                             << "(01)09501101530003(10)LOT1(21)S1" << zbar
                              << QStringList { "CODE-128:010950110153000310LOT1\\x1d21S1" };
-    QTest::newRow("GS1_QR_CODE") << "GS1_QR_CODE" << "[01]09501101530003[17]270630" << zbar
+    QTest::newRow("GS1_QR_CODE") << "GS1_QR_CODE"
+                                 << "[01]09501101530003[17]270630" << zbar
                                  << QStringList { "QR-Code:010950110153000317270630" };
-    QTest::newRow("DATAMATRIX") << "DATAMATRIX" << "Lot 42" << dmtx << QStringList { "Lot 42" };
-    QTest::newRow("GS1_DATAMATRIX") << "gs1-data-matrix" << "[10]L7[01]09501101530003" << dmtx
+    QTest::newRow("DATAMATRIX") << "DATAMATRIX"
+                                << "Lot 42" << dmtx << QStringList { "Lot 42" };
+    QTest::newRow("GS1_DATAMATRIX") << "gs1-data-matrix"
+                                    << "[10]L7[01]09501101530003" << dmtx
                                     << QStringList { "10L70109501101530003" };
 }
 
@@ -316,7 +336,8 @@ void ZintBarcodeTest::namesAndModes()
 {
     QCOMPARE(m_host->plugin->supportedSymbologies().size(), 11);
     // Every spelling the plug-in accepts validates and renders, also those it does not list.
-    for (const char *name : { "aztec", "Code128", "datamatrix", "GS1_DATA_MATRIX", "gs1-qr", "QRCODE", "PDF417" })
+    for (const char *name :
+        { "aztec", "Code128", "datamatrix", "GS1_DATA_MATRIX", "gs1-qr", "QRCODE", "PDF417" })
         QVERIFY2(!m_host->plugin->renderBarcode(request(name, "[01]09501101530003")).isNull(), name);
     const QStringList listed = m_host->plugin->supportedSymbologies();
     for (const QString &name : listed) {

@@ -27,13 +27,16 @@ QString warning(const QString &text)
 }
 
 const QString udiNoGtin = QStringLiteral("UDI GS1 DataMatrix must include device identifier AI 01.");
-const QString udiNoProduction = QStringLiteral(
-    "UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, manufacture date AI 11, "
-    "expiry AI 17 or serial AI 21.");
-const QString ssccNotFirst = QStringLiteral("Logistics SSCC AI 00 must be the first GS1 application identifier.");
-const QString ssccNot128 = QStringLiteral("Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.");
+const QString udiNoProduction = QStringLiteral("UDI GS1 DataMatrix should include at least one production "
+                                               "identifier: lot AI 10, manufacture date AI 11, "
+                                               "expiry AI 17 or serial AI 21.");
+const QString ssccNotFirst
+    = QStringLiteral("Logistics SSCC AI 00 must be the first GS1 application identifier.");
+const QString ssccNot128
+    = QStringLiteral("Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.");
 const QString foodNoGtin = QStringLiteral("Food batch/expiry GS1 data should include GTIN AI 01.");
-const QString foodNoLot = QStringLiteral("Food labels with a date should also include batch/lot AI 10 for traceability.");
+const QString foodNoLot
+    = QStringLiteral("Food labels with a date should also include batch/lot AI 10 for traceability.");
 const QString foodBothDates
     = QStringLiteral("Food labels normally use either best-before AI 15 or expiry AI 17, not both.");
 
@@ -83,7 +86,8 @@ QStringList BarcodeValidationTest::run(
         lines.append(QStringLiteral("%1 %2: %3")
                          .arg(QString::number(issue.severity), issue.code,
                              QString(issue.message)
-                                 .replace(QStringLiteral("Barcode object %1").arg(id), QStringLiteral("Barcode object #"))));
+                                 .replace(QStringLiteral("Barcode object %1").arg(id),
+                                     QStringLiteral("Barcode object #"))));
     }
     if (reportOut)
         *reportOut = report;
@@ -102,76 +106,135 @@ void BarcodeValidationTest::barcodeObject_data()
 
     const QString full = QStringLiteral("[01]09501101530003[17]270630[10]LOT123[21]SN123456");
 
-    QTest::newRow("EAN-13") << "" << "ean-13" << " 4006381333931 " << QStringList { valid } << "4006381333931"
+    QTest::newRow("EAN-13") << ""
+                            << "ean-13"
+                            << " 4006381333931 " << QStringList { valid } << "4006381333931"
                             << "";
     QTest::newRow("EAN-13 wrong check digit")
-        << "" << "ean-13" << "4006381333932"
-        << QStringList { invalid("EAN-13 has an invalid modulo-10 check digit.") } << "" << "";
-    QTest::newRow("UPC-A of 11 digits") << "" << "upc-a" << "03600029145"
-                                        << QStringList { invalid("UPC-A must contain 12 digits.") } << "" << "";
-    QTest::newRow("UPC-A") << "" << "upc-a" << "036000291452" << QStringList { valid } << "036000291452" << "";
-    QTest::newRow("blank data") << "" << "ean-13" << "   "
-                                << QStringList { "2 barcode-empty-data: Barcode object # has no encoded data." }
-                                << "" << "";
-    QTest::newRow("style without rules")
-        << "zint" << "code128" << "ABC-123"
-        << QStringList { warning("No detailed business validation rule is available for symbology ZINT::CODE128."),
-               valid }
-        << "" << "";
+        << ""
+        << "ean-13"
+        << "4006381333932" << QStringList { invalid("EAN-13 has an invalid modulo-10 check digit.") } << ""
+        << "";
+    QTest::newRow("UPC-A of 11 digits")
+        << ""
+        << "upc-a"
+        << "03600029145" << QStringList { invalid("UPC-A must contain 12 digits.") } << ""
+        << "";
+    QTest::newRow("UPC-A") << ""
+                           << "upc-a"
+                           << "036000291452" << QStringList { valid } << "036000291452"
+                           << "";
+    QTest::newRow("blank data")
+        << ""
+        << "ean-13"
+        << "   " << QStringList { "2 barcode-empty-data: Barcode object # has no encoded data." } << ""
+        << "";
+    QTest::newRow("style without rules") << "zint"
+                                         << "code128"
+                                         << "ABC-123"
+                                         << QStringList { warning("No detailed business validation rule is "
+                                                                  "available for symbology ZINT::CODE128."),
+                                                valid }
+                                         << ""
+                                         << "";
     QTest::newRow("QR with a bracketed AI is GS1 data")
-        << "qrencode" << "qrcode" << "(01)09501101530003" << QStringList { valid } << "(01)09501101530003" << "";
+        << "qrencode"
+        << "qrcode"
+        << "(01)09501101530003" << QStringList { valid } << "(01)09501101530003"
+        << "";
     QTest::newRow("QR with a bad GS1 element")
-        << "qrencode" << "qrcode" << "[01]124"
+        << "qrencode"
+        << "qrcode"
+        << "[01]124"
         << QStringList { invalid("GS1 AI 01 must contain 14 characters."),
                invalid("GS1 AI 01 has an invalid modulo-10 check digit.") }
-        << "" << "";
+        << ""
+        << "";
     QTest::newRow("one-digit AI is not GS1")
-        << "qrencode" << "qrcode" << "(1)23"
-        << QStringList { warning("No detailed business validation rule is available for symbology QRENCODE::QRCODE."),
+        << "qrencode"
+        << "qrcode"
+        << "(1)23"
+        << QStringList { warning("No detailed business validation rule is available for symbology "
+                                 "QRENCODE::QRCODE."),
                valid }
-        << "" << "";
+        << ""
+        << "";
     QTest::newRow("five-digit AI is not GS1")
-        << "qrencode" << "qrcode" << "[12345]6"
-        << QStringList { warning("No detailed business validation rule is available for symbology QRENCODE::QRCODE."),
+        << "qrencode"
+        << "qrcode"
+        << "[12345]6"
+        << QStringList { warning("No detailed business validation rule is available for symbology "
+                                 "QRENCODE::QRCODE."),
                valid }
-        << "" << "";
+        << ""
+        << "";
     QTest::newRow("GS1-128 unbracketed")
-        << "zint" << "gs1-128" << "0109501101530003"
-        << QStringList { invalid("GS1 data must use bracketed AIs such as [01] or (01).") } << "" << "";
-    QTest::newRow("GS1-128 unknown AI") << "zint" << "gs1-128" << "[99]ABC"
-                                        << QStringList { warning("GS1 AI 99 is not in the built-in validation table."),
-                                               valid }
-                                        << "(99)ABC" << "";
-    QTest::newRow("GS1-128 SSCC") << "zint" << "gs1-128" << "[00]340123451234567895" << QStringList { valid }
-                                  << "(00)340123451234567895" << "logistics-sscc";
-    QTest::newRow("DataMatrix SSCC")
-        << "zint" << "dmtx" << "[00]340123451234567895"
-        << QStringList { invalid(udiNoGtin), warning(udiNoProduction), warning(ssccNot128) } << "" << "";
-    QTest::newRow("SSCC after a GTIN") << "zint" << "gs1-128" << "[01]09501101530003[00]340123451234567895"
-                                       << QStringList { invalid(ssccNotFirst) } << "" << "";
+        << "zint"
+        << "gs1-128"
+        << "0109501101530003"
+        << QStringList { invalid("GS1 data must use bracketed AIs such as [01] or (01).") } << ""
+        << "";
+    QTest::newRow("GS1-128 unknown AI")
+        << "zint"
+        << "gs1-128"
+        << "[99]ABC" << QStringList { warning("GS1 AI 99 is not in the built-in validation table."), valid }
+        << "(99)ABC"
+        << "";
+    QTest::newRow("GS1-128 SSCC") << "zint"
+                                  << "gs1-128"
+                                  << "[00]340123451234567895" << QStringList { valid }
+                                  << "(00)340123451234567895"
+                                  << "logistics-sscc";
+    QTest::newRow("DataMatrix SSCC") << "zint"
+                                     << "dmtx"
+                                     << "[00]340123451234567895"
+                                     << QStringList { invalid(udiNoGtin), warning(udiNoProduction),
+                                            warning(ssccNot128) }
+                                     << ""
+                                     << "";
+    QTest::newRow("SSCC after a GTIN")
+        << "zint"
+        << "gs1-128"
+        << "[01]09501101530003[00]340123451234567895" << QStringList { invalid(ssccNotFirst) } << ""
+        << "";
     QTest::newRow("DataMatrix UDI with food data")
-        << "zint" << "dmtx" << full << QStringList { valid } << "(01)09501101530003(17)270630(10)LOT123(21)SN123456"
+        << "zint"
+        << "dmtx" << full << QStringList { valid } << "(01)09501101530003(17)270630(10)LOT123(21)SN123456"
         << "udi-gs1-datamatrix,food-lot-date";
     QTest::newRow("DataMatrix UDI without lot")
-        << "zint" << "dmtx" << "[01]09501101530003[17]270630[21]SN123456"
-        << QStringList { warning(foodNoLot), valid } << "(01)09501101530003(17)270630(21)SN123456"
+        << "zint"
+        << "dmtx"
+        << "[01]09501101530003[17]270630[21]SN123456" << QStringList { warning(foodNoLot), valid }
+        << "(01)09501101530003(17)270630(21)SN123456"
         << "udi-gs1-datamatrix,food-lot-date";
     QTest::newRow("DataMatrix lot alone")
-        << "zint" << "dmtx" << "[10]LOT1" << QStringList { invalid(udiNoGtin), invalid(foodNoGtin) } << "" << "";
-    QTest::newRow("food best before") << "zint" << "gs1-128" << "[01]09501101530003[15]270630[10]BATCH42"
-                                      << QStringList { valid } << "(01)09501101530003(15)270630(10)BATCH42"
+        << "zint"
+        << "dmtx"
+        << "[10]LOT1" << QStringList { invalid(udiNoGtin), invalid(foodNoGtin) } << ""
+        << "";
+    QTest::newRow("food best before") << "zint"
+                                      << "gs1-128"
+                                      << "[01]09501101530003[15]270630[10]BATCH42" << QStringList { valid }
+                                      << "(01)09501101530003(15)270630(10)BATCH42"
                                       << "food-lot-date";
     QTest::newRow("food with both dates")
-        << "zint" << "gs1-128" << "[01]09501101530003[15]270630[17]270701[10]B"
-        << QStringList { warning(foodBothDates), valid } << "(01)09501101530003(15)270630(17)270701(10)B"
+        << "zint"
+        << "gs1-128"
+        << "[01]09501101530003[15]270630[17]270701[10]B" << QStringList { warning(foodBothDates), valid }
+        << "(01)09501101530003(15)270630(17)270701(10)B"
         << "food-lot-date";
     QTest::newRow("food with both dates and no lot")
-        << "zint" << "gs1-128" << "[01]09501101530003[15]270630[17]270701"
+        << "zint"
+        << "gs1-128"
+        << "[01]09501101530003[15]270630[17]270701"
         << QStringList { warning(foodNoLot), warning(foodBothDates), valid }
-        << "(01)09501101530003(15)270630(17)270701" << "food-lot-date";
+        << "(01)09501101530003(15)270630(17)270701"
+        << "food-lot-date";
     QTest::newRow("failing element skips the sector rules")
-        << "zint" << "dmtx" << "[17]271330"
-        << QStringList { invalid("GS1 AI 17 must use a valid YYMMDD date.") } << "" << "";
+        << "zint"
+        << "dmtx"
+        << "[17]271330" << QStringList { invalid("GS1 AI 17 must use a valid YYMMDD date.") } << ""
+        << "";
 }
 
 void BarcodeValidationTest::barcodeObject()
@@ -205,7 +268,8 @@ void BarcodeValidationTest::validDetailsCarryTheObjectAndTheData()
     barcode->setBcTextFlag(false);
     barcode->setBcChecksumFlag(true);
     barcode->setBcQuietZoneFlag(false);
-    const ValidationReport report = m_host->plugin->validateDocument(*model, QVariantMap { { "strict", true } });
+    const ValidationReport report
+        = m_host->plugin->validateDocument(*model, QVariantMap { { "strict", true } });
     QCOMPARE(report.issues.size(), 1);
     const QVariantMap details = report.issues.first().details;
     const QVariantMap expected {
@@ -230,8 +294,7 @@ void BarcodeValidationTest::documentWithoutBarcode()
     auto model = document();
     addBox(*model, 0, 0, 10, 10);
     const ValidationReport report = m_host->plugin->validateDocument(*model, QVariantMap());
-    QCOMPARE(lines(report),
-        QStringList { "0 barcode-none -1: The document contains no barcode object." });
+    QCOMPARE(lines(report), QStringList { "0 barcode-none -1: The document contains no barcode object." });
     QCOMPARE(report.issues.first().title, QString("No barcode object"));
     QVERIFY(report.issues.first().details.isEmpty());
     QCOMPARE(report.summary, (QVariantMap { { "barcodeCount", 0 } }));
@@ -268,7 +331,8 @@ void BarcodeValidationTest::styleWithoutIdIsUnknown()
     const ValidationReport report = m_host->plugin->validateDocument(*model, QVariantMap());
     QCOMPARE(codes(report), (QStringList { "barcode-warning", "barcode-valid" }));
     QCOMPARE(report.issues.first().message,
-        QStringLiteral("Barcode object %1: No detailed business validation rule is available for symbology unknown.")
+        QStringLiteral(
+            "Barcode object %1: No detailed business validation rule is available for symbology unknown.")
             .arg(barcode->id()));
     QCOMPARE(report.issues.last().details.value("symbology").toString(), QString());
 }

@@ -17,29 +17,32 @@ namespace {
 
 const QString cmykProfile = QStringLiteral("/usr/share/color/icc/ghostscript/ps_cmyk.icc");
 
-const QString engine
-    = QStringLiteral("0 color-engine -1: LittleCMS is available for ICC profile validation and RGB to CMYK conversion.");
-const QString sourceNotSet = QStringLiteral(
-    "0 source-icc-not-set -1: No source ICC profile was selected; the audit assumes the document source colors are "
-    "sRGB.");
-const QString destinationNotSet
-    = QStringLiteral("0 destination-icc-not-set -1: No destination CMYK ICC profile was selected; RIP package output "
-                     "will carry metadata but cannot prove the target press profile.");
+const QString engine = QStringLiteral(
+    "0 color-engine -1: LittleCMS is available for ICC profile validation and RGB to CMYK conversion.");
+const QString sourceNotSet = QStringLiteral("0 source-icc-not-set -1: No source ICC profile was selected; "
+                                            "the audit assumes the document source colors are "
+                                            "sRGB.");
+const QString destinationNotSet = QStringLiteral(
+    "0 destination-icc-not-set -1: No destination CMYK ICC profile was selected; RIP package output "
+    "will carry metadata but cannot prove the target press profile.");
 const QString noSpots = QStringLiteral("0 spot-count -1: No spot/Pantone color is used by this document.");
 const QString coverageMissing = QStringLiteral(
     "1 icc-workflow-coverage-missing-destination -1: No destination ICC is set. PDF OutputIntent, canvas "
-    "soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.");
+    "soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback "
+    "mode.");
 const QString coverageReady = QStringLiteral(
-    "0 icc-workflow-coverage-ready -1: Destination ICC is set. The same output profile can be used by: RIP package "
+    "0 icc-workflow-coverage-ready -1: Destination ICC is set. The same output profile can be used by: RIP "
+    "package "
     "CMYK/spot/white metadata, TIFF/PNG raster export, PDF OutputIntent, Canvas soft-proof preview, "
     "ZPL/EPL/TSPL/CPCL/SBPL bitmap thresholding.");
-const QStringList workflows { "RIP package CMYK/spot/white metadata", "TIFF/PNG raster export", "PDF OutputIntent",
-    "Canvas soft-proof preview", "ZPL/EPL/TSPL/CPCL/SBPL bitmap thresholding" };
+const QStringList workflows { "RIP package CMYK/spot/white metadata", "TIFF/PNG raster export",
+    "PDF OutputIntent", "Canvas soft-proof preview", "ZPL/EPL/TSPL/CPCL/SBPL bitmap thresholding" };
 
 QString whiteSummary(int white, int underprint, int exclude)
 {
-    return QStringLiteral("0 white-summary -1: %1 object(s) contribute to white, %2 generate underprint, %3 exclude "
-                          "underprint.")
+    return QStringLiteral(
+        "0 white-summary -1: %1 object(s) contribute to white, %2 generate underprint, %3 exclude "
+        "underprint.")
         .arg(white)
         .arg(underprint)
         .arg(exclude);
@@ -47,14 +50,15 @@ QString whiteSummary(int white, int underprint, int exclude)
 
 QString deviceN(int spots)
 {
-    return QStringLiteral("0 pdf-devicen-spot-vector-pending -1: The document uses %1 spot color(s). Raster spot "
-                          "separations and RIP package masks are available, but PDF DeviceN/vector spot output "
-                          "remains optional work.")
+    return QStringLiteral(
+        "0 pdf-devicen-spot-vector-pending -1: The document uses %1 spot color(s). Raster spot "
+        "separations and RIP package masks are available, but PDF DeviceN/vector spot output "
+        "remains optional work.")
         .arg(spots);
 }
 
-QVariantMap coverageDetails(const QString &source, const QString &destination, const QString &intent, bool bpc,
-    bool ready)
+QVariantMap coverageDetails(
+    const QString &source, const QString &destination, const QString &intent, bool bpc, bool ready)
 {
     return QVariantMap { { "sourceIccPath", source }, { "destinationIccPath", destination },
         { "renderingIntent", intent }, { "blackPointCompensation", bpc }, { "coveredWorkflows", workflows },
@@ -107,8 +111,8 @@ void ColorRipValidationTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(QFile::exists(cmykProfile), qPrintable(cmykProfile));
-    m_host
-        = std::make_unique<HostedPlugin<IValidationPlugin>>(QStringLiteral("com.talv.plugins.validation.color-rip"));
+    m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(
+        QStringLiteral("com.talv.plugins.validation.color-rip"));
     QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));
     QCOMPARE(m_host->plugin->validationDomain(), QString("color-rip"));
 }
@@ -117,9 +121,11 @@ void ColorRipValidationTest::emptyOptionsOnAnEmptyLabel()
 {
     auto model = document(rectSheet(50, 30));
     // The designer's own keys are not options of this audit.
-    const ValidationReport report = validate(*model, { { "mode", "CMYK+W" }, { "DestinationIccPath", cmykProfile } });
+    const ValidationReport report
+        = validate(*model, { { "mode", "CMYK+W" }, { "DestinationIccPath", cmykProfile } });
     QCOMPARE(lines(report),
-        (QStringList { engine, sourceNotSet, destinationNotSet, noSpots, whiteSummary(0, 0, 0), coverageMissing }));
+        (QStringList {
+            engine, sourceNotSet, destinationNotSet, noSpots, whiteSummary(0, 0, 0), coverageMissing }));
     QCOMPARE(report.issues.last().details, coverageDetails("", "", "relative-colorimetric", true, false));
     const QVariantMap summary { { "sourceIccPath", "" }, { "destinationIccPath", "" },
         { "renderingIntent", "relative-colorimetric" }, { "blackPointCompensation", true },
@@ -143,14 +149,16 @@ void ColorRipValidationTest::profileAndSpotsReadyForRip()
     cm.renderingIntent = "perceptual";
     cm.blackPointCompensation = false;
     QString error;
-    const quorvel::model::CmykColor red = quorvel::model::ColorManagement::convertRgbToCmyk(Qt::red, cm, &error);
+    const quorvel::model::CmykColor red
+        = quorvel::model::ColorManagement::convertRgbToCmyk(Qt::red, cm, &error);
     QVERIFY(error.isEmpty());
     // Not the plain formula's pure magenta and yellow: the profile was used.
     QVERIFY(red.magenta < 0.999 || red.yellow < 0.999 || red.cyan > 0.001 || red.black > 0.001);
-    const QString conversion = QStringLiteral("0 icc-transform-ok -1: Sample red converted to CMYK C=%1 M=%2 Y=%3 "
-                                              "K=%4 using intent perceptual, BPC=off.")
-                                   .arg(QString::number(red.cyan, 'f', 3), QString::number(red.magenta, 'f', 3),
-                                       QString::number(red.yellow, 'f', 3), QString::number(red.black, 'f', 3));
+    const QString conversion
+        = QStringLiteral("0 icc-transform-ok -1: Sample red converted to CMYK C=%1 M=%2 Y=%3 "
+                         "K=%4 using intent perceptual, BPC=off.")
+              .arg(QString::number(red.cyan, 'f', 3), QString::number(red.magenta, 'f', 3),
+                  QString::number(red.yellow, 'f', 3), QString::number(red.black, 'f', 3));
     const QString faint = QString::number(faintId);
     QCOMPARE(lines(report),
         (QStringList { engine, sourceNotSet, "0 destination-icc-valid -1: ps_cmyk.icc: " + cmykProfile,
@@ -159,7 +167,8 @@ void ColorRipValidationTest::profileAndSpotsReadyForRip()
             "0 spot-mask-ok -1: PANTONE 185 C renders a 189x113 grayscale mask for RIP output.",
             "1 spot-mask-empty -1: Spot Varnish is declared but produces no pixels in the current document.",
             "1 spot-tint-zero " + faint + ": Object " + faint
-                + " uses spot Varnish on fill with a tint of 0%; it will not contribute to the spot separation.",
+                + " uses spot Varnish on fill with a tint of 0%; it will not contribute to the spot "
+                  "separation.",
             whiteSummary(0, 0, 0), coverageReady, deviceN(2) }));
     QCOMPARE(issue(report, "icc-workflow-coverage-ready").details,
         coverageDetails("", cmykProfile, "perceptual", false, true));
@@ -177,13 +186,15 @@ void ColorRipValidationTest::destinationProblems_data()
     QTest::addColumn<QStringList>("profileLines");
     QTest::addColumn<bool>("ready");
 
-    QTest::newRow("blanks") << "   "
-                            << QStringList { "0 destination-icc-valid -1:    :    ",
-                                   "2 icc-transform-failed -1: No destination CMYK ICC profile was provided." }
-                            << false;
+    QTest::newRow("blanks")
+        << "   "
+        << QStringList { "0 destination-icc-valid -1:    :    ",
+               "2 icc-transform-failed -1: No destination CMYK ICC profile was provided." }
+        << false;
     QTest::newRow("missing file")
         << "/nonexistent/press.icc"
-        << QStringList { "2 destination-icc-invalid -1: /nonexistent/press.icc: ICC profile file does not exist.",
+        << QStringList { "2 destination-icc-invalid -1: /nonexistent/press.icc: ICC profile file does not "
+                         "exist.",
                "2 icc-transform-failed -1: LittleCMS could not open the ICC transform profiles." }
         << true;
 }
@@ -218,7 +229,8 @@ void ColorRipValidationTest::sourceThatIsNoProfile()
     file.close();
 
     auto model = document(rectSheet(50, 30));
-    const ValidationReport report = validate(*model, { { "sourceIccPath", path }, { "destinationIccPath", cmykProfile } });
+    const ValidationReport report
+        = validate(*model, { { "sourceIccPath", path }, { "destinationIccPath", cmykProfile } });
     QCOMPARE(lines(report).mid(1, 3),
         (QStringList { "2 source-icc-invalid -1: " + path + ": LittleCMS could not open the ICC profile.",
             "0 destination-icc-valid -1: ps_cmyk.icc: " + cmykProfile,
@@ -275,12 +287,14 @@ void ColorRipValidationTest::masksNeedAResolution_data()
     QTest::addColumn<QVariantMap>("options");
     QTest::addColumn<QString>("mask");
 
-    const QString ok = QStringLiteral("0 spot-mask-ok -1: Spot 185 C renders a %1 grayscale mask for RIP output.");
-    const QString empty
-        = QStringLiteral("1 spot-mask-empty -1: Spot 185 C is declared but produces no pixels in the current document.");
+    const QString ok
+        = QStringLiteral("0 spot-mask-ok -1: Spot 185 C renders a %1 grayscale mask for RIP output.");
+    const QString empty = QStringLiteral(
+        "1 spot-mask-empty -1: Spot 185 C is declared but produces no pixels in the current document.");
     QTest::newRow("default 96 dpi") << 50.0 << QVariantMap() << ok.arg("189x113");
     QTest::newRow("300 dpi") << 50.0 << QVariantMap { { "previewDpi", 300 } } << ok.arg("591x354");
-    QTest::newRow("key in another case") << 50.0 << QVariantMap { { "PreviewDpi", 300 } } << ok.arg("189x113");
+    QTest::newRow("key in another case")
+        << 50.0 << QVariantMap { { "PreviewDpi", 300 } } << ok.arg("189x113");
     QTest::newRow("0 dpi") << 50.0 << QVariantMap { { "previewDpi", 0 } } << empty;
     QTest::newRow("label without width") << 0.0 << QVariantMap() << empty;
 }
@@ -295,7 +309,8 @@ void ColorRipValidationTest::masksNeedAResolution()
     addBox(*model, 2, 2, 40, 20, spotNode(spot("", "185 C")));
     const QStringList all = lines(validate(*model, options));
     QCOMPARE(all.at(4), mask);
-    QCOMPARE(all.at(3), QString("0 spot-count -1: 1 unique spot/Pantone color(s) are used by this document."));
+    QCOMPARE(
+        all.at(3), QString("0 spot-count -1: 1 unique spot/Pantone color(s) are used by this document."));
 }
 
 QTEST_MAIN(ColorRipValidationTest)

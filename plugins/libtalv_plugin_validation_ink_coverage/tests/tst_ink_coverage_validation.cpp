@@ -16,19 +16,22 @@ namespace {
 const QString cmykProfile = QStringLiteral("/usr/share/color/icc/ghostscript/ps_cmyk.icc");
 const QString noDestination
     = QStringLiteral("1 color-conversion-fallback -1: No destination CMYK ICC profile was provided.");
-const QString noSpot = QStringLiteral("0 coverage-no-spot -1: No spot/Pantone separation is active in this document.");
+const QString noSpot
+    = QStringLiteral("0 coverage-no-spot -1: No spot/Pantone separation is active in this document.");
 
 QString average(double c, double m, double y, double k, double tac, int dpi = 96)
 {
-    return QStringLiteral("0 coverage-cmyk-average -1: C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.")
+    return QStringLiteral(
+        "0 coverage-cmyk-average -1: C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.")
         .arg(QString::number(c, 'f', 2), QString::number(m, 'f', 2), QString::number(y, 'f', 2),
             QString::number(k, 'f', 2), QString::number(tac, 'f', 2), QString::number(dpi));
 }
 
 QString tacMax(int severity, double max, const QString &warning = "280", const QString &error = "340")
 {
-    return QStringLiteral("%1 coverage-tac-max -1: Maximum total area coverage is %2%. Warning threshold=%3%, error "
-                          "threshold=%4%.")
+    return QStringLiteral(
+        "%1 coverage-tac-max -1: Maximum total area coverage is %2%. Warning threshold=%3%, error "
+        "threshold=%4%.")
         .arg(QString::number(severity), QString::number(max, 'f', 2), warning, error);
 }
 
@@ -54,7 +57,10 @@ class InkCoverageValidationTest : public QObject
 
 private slots:
     void initTestCase();
-    void init() { QTest::failOnWarning(QRegularExpression("carries an object or details|summary is not empty")); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression("carries an object or details|summary is not empty"));
+    }
     void whitePageWithoutProfile();
     void blackHalfPage();
     void thresholds_data();
@@ -107,7 +113,8 @@ void InkCoverageValidationTest::blackHalfPage()
 {
     auto model = halfCovered(color(Qt::black));
     QCOMPARE(lines(validate(*model)),
-        (QStringList { average(0, 0, 0, 50, 50), tacMax(0, 100), noDestination, whiteCoverage("0.00"), noSpot }));
+        (QStringList {
+            average(0, 0, 0, 50, 50), tacMax(0, 100), noDestination, whiteCoverage("0.00"), noSpot }));
 }
 
 void InkCoverageValidationTest::thresholds_data()
@@ -117,14 +124,14 @@ void InkCoverageValidationTest::thresholds_data()
     QTest::addColumn<QString>("expected");
 
     // A grey of 115 falls back to K = 1 - 115/255, a TAC of 54.90.
-    QTest::newRow("between the thresholds") << QColor(115, 115, 115)
-                                            << QVariantMap { { "tacWarning", 50 }, { "tacError", 60 } }
-                                            << tacMax(1, 54.90196, "50", "60");
+    QTest::newRow("between the thresholds")
+        << QColor(115, 115, 115) << QVariantMap { { "tacWarning", 50 }, { "tacError", 60 } }
+        << tacMax(1, 54.90196, "50", "60");
     QTest::newRow("at the warning threshold")
         << QColor(Qt::black) << QVariantMap { { "tacWarning", "100" } } << tacMax(1, 100, "100", "340");
-    QTest::newRow("at the error threshold") << QColor(Qt::black)
-                                            << QVariantMap { { "tacWarning", 50 }, { "tacError", 100 } }
-                                            << tacMax(2, 100, "50", "100");
+    QTest::newRow("at the error threshold")
+        << QColor(Qt::black) << QVariantMap { { "tacWarning", 50 }, { "tacError", 100 } }
+        << tacMax(2, 100, "50", "100");
     QTest::newRow("below an error threshold shown rounded")
         << QColor(Qt::black) << QVariantMap { { "tacWarning", 50 }, { "tacError", 100.4 } }
         << tacMax(1, 100, "50", "100");
@@ -179,8 +186,10 @@ void InkCoverageValidationTest::profileConversion()
     cm.renderingIntent = "perceptual";
     cm.blackPointCompensation = false;
     QString error;
-    const quorvel::model::CmykColor black = quorvel::model::ColorManagement::convertRgbToCmyk(Qt::black, cm, &error);
-    const quorvel::model::CmykColor white = quorvel::model::ColorManagement::convertRgbToCmyk(Qt::white, cm, &error);
+    const quorvel::model::CmykColor black
+        = quorvel::model::ColorManagement::convertRgbToCmyk(Qt::black, cm, &error);
+    const quorvel::model::CmykColor white
+        = quorvel::model::ColorManagement::convertRgbToCmyk(Qt::white, cm, &error);
     QVERIFY(error.isEmpty());
     const double blackTac = (black.cyan + black.magenta + black.yellow + black.black) * 100;
     const double whiteTac = (white.cyan + white.magenta + white.yellow + white.black) * 100;
@@ -210,14 +219,16 @@ void InkCoverageValidationTest::whitePlateAndSpots()
 
     const QStringList all = lines(validate(*model));
     QCOMPARE(all.mid(3),
-        (QStringList { whiteCoverage("50.00"), "0 coverage-spot -1: PANTONE 185 C average coverage is 50.00%.",
+        (QStringList { whiteCoverage("50.00"),
+            "0 coverage-spot -1: PANTONE 185 C average coverage is 50.00%.",
             "0 coverage-spot -1: Spot Varnish average coverage is 25.00%." }));
 }
 
 void InkCoverageValidationTest::documentsWithoutAPage()
 {
     quorvel::model::Model noTemplate;
-    QCOMPARE(lines(validate(noTemplate)), QStringList { "2 missing-frame -1: The document has no valid label frame." });
+    QCOMPARE(lines(validate(noTemplate)),
+        QStringList { "2 missing-frame -1: The document has no valid label frame." });
 
     auto noPage = document(rectSheet(0, 30));
     QCOMPARE(lines(validate(*noPage)),
@@ -235,8 +246,9 @@ void InkCoverageValidationTest::resolutionTooLargeForAnImage()
     auto model = document(rectSheet(25.4, 25.4));
     const ValidationReport report = validate(*model, { { "dpi", 2000000000 } });
     QCOMPARE(lines(report),
-        QStringList { "2 audit-image-too-large -1: The 2000000000 x 2000000000 pixel audit image at 2000000000 dpi "
-                      "could not be allocated." });
+        QStringList {
+            "2 audit-image-too-large -1: The 2000000000 x 2000000000 pixel audit image at 2000000000 dpi "
+            "could not be allocated." });
 }
 
 QTEST_MAIN(InkCoverageValidationTest)

@@ -59,7 +59,8 @@ void PrepressValidationTest::initTestCase()
 {
     // The documents read their default prepress zones from the settings; keep the user's away.
     QStandardPaths::setTestModeEnabled(true);
-    m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(QStringLiteral("com.talv.plugins.validation.prepress"));
+    m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(
+        QStringLiteral("com.talv.plugins.validation.prepress"));
     QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));
     QCOMPARE(m_host->plugin->validationDomain(), QString("prepress"));
 }
@@ -77,16 +78,15 @@ void PrepressValidationTest::geometry_data()
         << QRectF(-1, 5, 10, 10) << Zones { 2, 0, 0 } << QStringList { "object-outside-label" };
     QTest::newRow("2.5 mm from the left edge")
         << QRectF(2.5, 5, 10, 10) << zones << QStringList { "object-inside-margin-zone" };
-    QTest::newRow("1 mm from the left edge") << QRectF(1, 5, 10, 10) << zones
-                                             << QStringList { "object-inside-margin-zone", "object-outside-safety-zone" };
+    QTest::newRow("1 mm from the left edge") << QRectF(
+        1, 5, 10, 10) << zones << QStringList { "object-inside-margin-zone", "object-outside-safety-zone" };
     QTest::newRow("beyond the bottom edge")
         << QRectF(10, 25, 10, 5.5) << none << QStringList { "object-outside-label" };
-    QTest::newRow("line, no zones")
-        << QRectF(5, 5, 20, 0) << none << QStringList { "object-invalid-size", "object-outside-label" };
-    QTest::newRow("line with zones")
-        << QRectF(5, 5, 20, 0) << Zones { 0, 1, 1 }
-        << QStringList { "object-invalid-size", "object-outside-label", "object-inside-margin-zone",
-               "object-outside-safety-zone" };
+    QTest::newRow("line, no zones") << QRectF(5, 5, 20, 0) << none
+                                    << QStringList { "object-invalid-size", "object-outside-label" };
+    QTest::newRow("line with zones") << QRectF(5, 5, 20, 0) << Zones { 0, 1, 1 }
+                                     << QStringList { "object-invalid-size", "object-outside-label",
+                                            "object-inside-margin-zone", "object-outside-safety-zone" };
     QTest::newRow("negative size inside the label")
         << QRectF(20, 20, -10, -10) << none << QStringList { "object-invalid-size" };
 }
@@ -118,16 +118,17 @@ void PrepressValidationTest::detailsOfTheZoneIssues()
     const QString id = QString::number(box->id());
     ValidationReport report = validate(*model);
     QCOMPARE(lines(report),
-        (QStringList { "1 object-outside-label " + id + ": Object " + id + " extends outside the label frame.",
-            "0 object-inside-margin-zone " + id + ": Object " + id + " is closer than 3.00 mm to the label edge.",
+        (QStringList {
+            "1 object-outside-label " + id + ": Object " + id + " extends outside the label frame.",
+            "0 object-inside-margin-zone " + id + ": Object " + id
+                + " is closer than 3.00 mm to the label edge.",
             "1 object-outside-safety-zone " + id + ": Object " + id
                 + " is outside the document safety zone of 2.50 mm." }));
     QCOMPARE(issue(report, "object-outside-label").details.value("withinBleed"), QVariant(true));
     QCOMPARE(issue(report, "object-outside-label").details.value("bleedMm").toDouble(), 2.0);
-    QCOMPARE(issue(report, "object-inside-margin-zone").details,
-        (QVariantMap { { "marginMm", coreMm(3) } }));
-    QCOMPARE(issue(report, "object-outside-safety-zone").details,
-        (QVariantMap { { "safetyMm", coreMm(2.5) } }));
+    QCOMPARE(issue(report, "object-inside-margin-zone").details, (QVariantMap { { "marginMm", coreMm(3) } }));
+    QCOMPARE(
+        issue(report, "object-outside-safety-zone").details, (QVariantMap { { "safetyMm", coreMm(2.5) } }));
 
     model->setPrepressZones(mm(0.5), mm(0), mm(0));
     report = validate(*model);
@@ -156,7 +157,8 @@ void PrepressValidationTest::visibilityAndWhiteInk()
 
     const auto n = [](const quorvel::model::ModelObject *object) { return QString::number(object->id()); };
     QCOMPARE(lines(validate(*model)),
-        (QStringList { "0 object-hidden " + n(hidden) + ": Object " + n(hidden) + " is hidden and will not print.",
+        (QStringList {
+            "0 object-hidden " + n(hidden) + ": Object " + n(hidden) + " is hidden and will not print.",
             "1 object-not-printing " + n(silent) + ": Object " + n(silent)
                 + " has CMYK disabled and no white/underprint role enabled.",
             "1 white-underprint-conflict " + n(conflict) + ": Object " + n(conflict)
@@ -168,7 +170,8 @@ void PrepressValidationTest::imageResolution_data()
     QTest::addColumn<QVariantMap>("options");
     QTest::addColumn<QString>("message");
 
-    const QString low = QStringLiteral("Object # image resolution is about 100 dpi; recommended minimum is %1 dpi.");
+    const QString low
+        = QStringLiteral("Object # image resolution is about 100 dpi; recommended minimum is %1 dpi.");
     QTest::newRow("default minimum") << QVariantMap() << low.arg(200);
     QTest::newRow("minimum as text") << QVariantMap { { "minImageDpi", "150.4" } } << low.arg(150);
     QTest::newRow("minimum at the resolution") << QVariantMap { { "minImageDpi", 100 } } << QString();

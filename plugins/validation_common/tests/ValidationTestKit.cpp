@@ -11,7 +11,8 @@ double coreMm(double value)
     return mm(value).pt() / 2.83464566929;
 }
 
-ModelBarcodeObject *addBarcode(Model &model, const QString &backendId, const QString &styleId, const QString &data)
+ModelBarcodeObject *addBarcode(
+    Model &model, const QString &backendId, const QString &styleId, const QString &data)
 {
     auto *object = new ModelBarcodeObject(mm(5), mm(5), mm(40), mm(20), false,
         quorvel::barcode::Backends::style(backendId, styleId), true, true, data, ColorNode(QColor(Qt::black)),
@@ -24,8 +25,8 @@ ModelImageObject *addImage(Model &model, const QSize &pixels, double wMm, double
 {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    auto *object = new ModelImageObject(mm(0), mm(0), mm(wMm), mm(hMm), false, QStringLiteral("photo.png"), image,
-        QTransform(), false, pt(0), pt(0), 0.5, ColorNode(QColor(Qt::black)));
+    auto *object = new ModelImageObject(mm(0), mm(0), mm(wMm), mm(hMm), false, QStringLiteral("photo.png"),
+        image, QTransform(), false, pt(0), pt(0), 0.5, ColorNode(QColor(Qt::black)));
     model.addObject(object);
     return object;
 }

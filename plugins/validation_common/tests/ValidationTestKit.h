@@ -24,13 +24,14 @@ using namespace prepresstest;
 double coreMm(double value);
 
 // A barcode of the registered style (Backends::init() must have run), 40 x 20 mm at (5, 5) mm.
-quorvel::model::ModelBarcodeObject *addBarcode(quorvel::model::Model &model, const QString &backendId,
-    const QString &styleId, const QString &data);
+quorvel::model::ModelBarcodeObject *addBarcode(
+    quorvel::model::Model &model, const QString &backendId, const QString &styleId, const QString &data);
 // An embedded image of the given pixel size shown at the given millimetre size at (0, 0).
 quorvel::model::ModelImageObject *addImage(
     quorvel::model::Model &model, const QSize &pixels, double wMm, double hMm);
 // A line from (x, y) mm with end-point offsets (dx, dy) mm.
-quorvel::model::ModelLineObject *addLine(quorvel::model::Model &model, double x, double y, double dx, double dy);
+quorvel::model::ModelLineObject *addLine(
+    quorvel::model::Model &model, double x, double y, double dx, double dy);
 
 // "code" for each issue, in report order.
 QStringList codes(const talv::plugins::ValidationReport &report);

@@ -44,17 +44,19 @@ const Expected expectedPlugins[] = {
     { "libtalv_plugin_validation_barcode", "BarcodeValidationPlugin", "com.talv.plugins.validation.barcode",
         "Barcode Validation", "validation",
         "Validates barcode business rules, GS1 application identifiers and common check digits.", "GPLv3",
-        "barcode-validation gs1-ai-validation gtin-check-digit ean-check-digit sscc-check-digit date-ai-validation "
+        "barcode-validation gs1-ai-validation gtin-check-digit ean-check-digit sscc-check-digit "
+        "date-ai-validation "
         "sector-rules-udi-logistics-food",
         true, "barcode", "Barcode validation plugin initialized.", "Barcode validation plugin shut down." },
-    { "libtalv_plugin_validation_prepress", "PrepressValidationPlugin", "com.talv.plugins.validation.prepress",
-        "Prepress Validation", "validation",
+    { "libtalv_plugin_validation_prepress", "PrepressValidationPlugin",
+        "com.talv.plugins.validation.prepress", "Prepress Validation", "validation",
         "Checks label documents for common prepress, image, spot color, and white ink issues.", "GPLv3",
         "prepress-validation object-bounds image-resolution spot-color-validation white-ink-validation", true,
         "prepress", "Prepress validation plugin initialized.", "Prepress validation plugin shut down." },
-    { "libtalv_plugin_validation_color_rip", "ColorRipValidationPlugin", "com.talv.plugins.validation.color-rip",
-        "Color/RIP Audit", "validation",
-        "Audits ICC/LittleCMS availability, optional ICC profiles, spot separations, white ink and underprint "
+    { "libtalv_plugin_validation_color_rip", "ColorRipValidationPlugin",
+        "com.talv.plugins.validation.color-rip", "Color/RIP Audit", "validation",
+        "Audits ICC/LittleCMS availability, optional ICC profiles, spot separations, white ink and "
+        "underprint "
         "metadata before RIP package output.",
         "GPLv3",
         "color-rip-audit icc-validation icc-workflow-coverage littlecms spot-color-validation "
@@ -62,11 +64,11 @@ const Expected expectedPlugins[] = {
         true, "color-rip", "Color/RIP audit plugin initialized.", "Color/RIP audit plugin shut down." },
     { "libtalv_plugin_validation_ink_coverage", "InkCoverageValidationPlugin",
         "com.talv.plugins.validation.ink-coverage", "Ink Coverage Audit", "validation",
-        "Audits CMYK total area coverage, white plate coverage and spot/Pantone coverage for RIP preflight.", "GPLv3",
-        "ink-coverage tac cmyk icc white-coverage spot-coverage rip-preflight", true, "ink-coverage",
+        "Audits CMYK total area coverage, white plate coverage and spot/Pantone coverage for RIP preflight.",
+        "GPLv3", "ink-coverage tac cmyk icc white-coverage spot-coverage rip-preflight", true, "ink-coverage",
         "Ink coverage audit plugin initialized.", "Ink coverage audit plugin shut down." },
-    { "libtalv_plugin_barcode_zint", "ZintBarcodePlugin", "com.talv.plugins.barcode.zint", "Zint Barcode", "barcode",
-        "Barcode rendering and validation plugin powered by Zint.", "GPL-3.0-or-later",
+    { "libtalv_plugin_barcode_zint", "ZintBarcodePlugin", "com.talv.plugins.barcode.zint", "Zint Barcode",
+        "barcode", "Barcode rendering and validation plugin powered by Zint.", "GPL-3.0-or-later",
         "zint barcode-render barcode-validation gs1-ai-validation gs1-datamatrix gs1-qr-code hri-metadata "
         "modulo-10-check-digit",
         false, "AZTEC CODE128 DATAMATRIX EAN8 EAN13 GS1_128 GS1_DATAMATRIX GS1_QR_CODE PDF417 QR_CODE UPCA",
@@ -143,8 +145,8 @@ void ValidationPluginsTest::identityAndManifest()
         QCOMPARE(talv::plugins::pluginInterface<IValidationPlugin>(plugin)->validationDomain(),
             QLatin1String(expected.kindAnswer));
 
-    const QJsonObject manifest = readObject(
-        QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(expected.folder) + QStringLiteral("/plugin.json"));
+    const QJsonObject manifest = readObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/")
+        + QLatin1String(expected.folder) + QStringLiteral("/plugin.json"));
     const QString stem = QLatin1String(expected.folder).mid(3);
     QJsonObject wanted {
         { "id", expected.id },
@@ -209,7 +211,8 @@ void ValidationPluginsTest::casts()
     QVERIFY(kind);
     const bool barcode = isBarcodePlugin(expected);
     QCOMPARE(object->qt_metacast(expected.className), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast(barcode ? "talv::plugins::IBarcodePlugin" : "talv::plugins::IValidationPlugin"),
+    QCOMPARE(
+        object->qt_metacast(barcode ? "talv::plugins::IBarcodePlugin" : "talv::plugins::IValidationPlugin"),
         kind);
     QCOMPARE(object->qt_metacast(barcode ? TALV_IBARCODEPLUGIN_IID : TALV_IVALIDATIONPLUGIN_IID), kind);
     QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(host.entry.instance));
@@ -223,8 +226,8 @@ void ValidationPluginsTest::entryPointKeepsOneInstance()
 {
     // The entry point is the same code in every library; checked on one.
     const Expected &expected = expectedPlugins[0];
-    QPluginLoader loader(QStringLiteral(TALV_PLUGINS_DIR "/") + QLatin1String(expected.folder) + QLatin1Char('/')
-        + QLatin1String(expected.folder) + QStringLiteral(".so"));
+    QPluginLoader loader(QStringLiteral(TALV_PLUGINS_DIR "/") + QLatin1String(expected.folder)
+        + QLatin1Char('/') + QLatin1String(expected.folder) + QStringLiteral(".so"));
     QObject *first = loader.instance();
     QVERIFY2(first, qPrintable(loader.errorString()));
     QCOMPARE(loader.instance(), first);
