@@ -122,6 +122,13 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
     const int dotsPerMetre = int(dpi * 39.3701 + 0.5);
 
     const int count = renderer.nPages();
+    if (count < 1) {
+        const QStringList lines = PageExport::problemLines(
+            PageExport::problemsOfEmptyRun(renderer), QStringLiteral("TIFF export"));
+        for (const QString &line : lines)
+            log().error(line);
+        return lines.isEmpty();
+    }
     bool failed = false;
     bool runProblemReported = false;
     for (int i = 0; i < count; ++i) {

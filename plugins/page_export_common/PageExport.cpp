@@ -53,6 +53,14 @@ void PageExport::paintPage(
     painter.end();
 }
 
+QList<quorvel::model::OutputProblem> PageExport::problemsOfEmptyRun(
+    const quorvel::model::PageRenderer &renderer)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    paintPage(renderer, 0, &scratch, 1.0);
+    return renderer.problems();
+}
+
 QStringList PageExport::problemLines(
     const QList<quorvel::model::OutputProblem> &problems, const QString &prefix)
 {

@@ -38,6 +38,11 @@ public:
     static void paintPage(
         const quorvel::model::PageRenderer &renderer, int page, QImage *image, double scale);
 
+    // What keeps a run without pages from being a success: its records could not be read. The
+    // renderer notes that only while painting, so an empty page is painted where nothing is kept.
+    static QList<quorvel::model::OutputProblem> problemsOfEmptyRun(
+        const quorvel::model::PageRenderer &renderer);
+
     // One error line per problem, for a log: "<prefix>: page P, label L: <message>" (both
     // counted from 1), or "<prefix>: <message>" for a problem of the whole run.
     static QStringList problemLines(

@@ -112,6 +112,8 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
         }
     }
 
+    if (nPages < 1 && !PageExport::problemsOfEmptyRun(renderer).isEmpty())
+        labelsGood = false;
     if (!labelsGood) {
         for (const QString &line : PageExport::problemLines(renderer.problems(), prefix))
             log.error(line);

@@ -252,9 +252,27 @@ void TiffExportTest::failures()
     QVERIFY(!hosted.exporter->exportDocument(
         *model, exporttest::settings("TIFF", 72), dir.filePath("occupied/a.tif")));
 
-    QCOMPARE(hosted.exportLines(),
+    QVERIFY(!hosted.exporter->exportDocument(
+        *model, exporttest::settings("PNG", 1000000000), dir.filePath("huge.png")));
+
+    // Records that cannot be read leave the run without pages, which is no success.
+    QVERIFY(QFile::copy(exporttest::fixture("records-2x1.talv"), dir.filePath("records-2x1.talv")));
+    auto orphan = exporttest::readProject(dir.filePath("records-2x1.talv"));
+    QVERIFY(orphan);
+    QVERIFY(!hosted.exporter->exportDocument(
+        *orphan, exporttest::settings("TIFF", 72), dir.filePath("orphan.tif")));
+
+    QStringList lines = hosted.exportLines();
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.last().startsWith("ERROR TIFF export: ") && lines.last().contains("records.csv"),
+        qPrintable(lines.last()));
+    lines.removeLast();
+    QCOMPARE(lines,
         (QStringList { "ERROR TIFF export: label has no page geometry.",
-            "ERROR Could not create TIFF export directory." }));
+            "ERROR Could not create TIFF export directory.",
+            "ERROR TIFF export: cannot hold a page of 2000000000 x 1000000000 pixels in memory." }));
+    QVERIFY(!QFileInfo::exists(dir.filePath("huge.png")));
+    QVERIFY(!QFileInfo::exists(dir.filePath("orphan.tif")));
 }
 
 void TiffExportTest::failedPageDoesNotStopTheOthers()

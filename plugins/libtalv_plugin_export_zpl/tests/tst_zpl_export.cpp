@@ -5,6 +5,8 @@
 
 #include "model/Model.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -117,6 +119,7 @@ private slots:
     void labelDecodesToTheRenderedPage_data();
     void labelDecodesToTheRenderedPage();
     void oneLabelPerRecord();
+    void unreadableRecordsFailTheExport();
 
 private:
     QTemporaryDir m_dir;
@@ -242,6 +245,25 @@ void ZplExportTest::oneLabelPerRecord()
         QCOMPARE(exporttest::scan(labels[i].dots), QStringList { skus[i] });
     }
     QCOMPARE(hosted.exportLines(), QStringList { "INFO  ZPL export written (3 page(s), 203 dpi): " + path });
+}
+
+void ZplExportTest::unreadableRecordsFailTheExport()
+{
+    // The project without its records file beside it: no label at all, which is no success.
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(exporttest::fixture("records-2x1.talv"), dir.filePath("records-2x1.talv")));
+    auto model = exporttest::readProject(dir.filePath("records-2x1.talv"));
+    QVERIFY(model);
+    const QString path = dir.filePath("records.zpl");
+    HostedExporter hosted(zplId);
+    QVERIFY(hosted.exporter);
+    QVERIFY(!hosted.exporter->exportDocument(*model, exporttest::settings("ZPL", 203), path));
+    const QStringList lines = hosted.exportLines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(
+        lines[0].startsWith("ERROR ZPL export: ") && lines[0].contains("records.csv"), qPrintable(lines[0]));
+    QCOMPARE(lines[1], "ERROR ZPL export: nothing was written to " + path + ".");
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(ZplExportTest)

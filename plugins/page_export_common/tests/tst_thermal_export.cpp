@@ -5,6 +5,9 @@
 #include "PluginLog.h"
 #include "ThermalExport.h"
 
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
 #include "model/Model.h"
 
 #include <QDir>
@@ -80,6 +83,7 @@ private slots:
     void labelThatCannotBeOutputFailsTheExport();
     void failedWriteKeepsTheOldFile();
     void pageTooLargeForMemory();
+    void runWithoutPages();
 
 private:
     QTemporaryDir m_dir;
@@ -332,6 +336,39 @@ void ThermalExportTest::pageTooLargeForMemory()
         QStringList { QStringLiteral(
             "ERROR ZPL export: cannot hold a page of 4000000000 x 2000000000 dots in memory.") });
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void ThermalExportTest::runWithoutPages()
+{
+    // Records that are there but empty give no page: an empty file, and that is a success.
+    const QString csv = m_dir.filePath("empty.csv");
+    QFile records(csv);
+    QVERIFY(records.open(QIODevice::WriteOnly));
+    records.write("sku\n");
+    records.close();
+    auto model = exporttest::singleLabel(144, 72);
+    quorvel::merge::Merge *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
+    source->setSource(csv);
+    model->setMerge(source);
+
+    const QString path = m_dir.filePath("empty.zpl");
+    Run run(*model, exporttest::settings(QString(), 203), path);
+    QVERIFY(run.result);
+    QVERIFY(run.rasters.isEmpty());
+    QCOMPARE(run.lines(), QStringList { "INFO  ZPL export written (0 page(s), 203 dpi): " + path });
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(QFileInfo(path).size(), 0);
+
+    // Records that cannot be read give no page either, and that is a failure.
+    QVERIFY(QFile::remove(csv));
+    source->reloadSource();
+    const QString orphan = m_dir.filePath("orphan.zpl");
+    Run failed(*model, exporttest::settings(QString(), 203), orphan);
+    QVERIFY(!failed.result);
+    QCOMPARE(failed.lines().size(), 2);
+    QVERIFY2(failed.lines()[0].startsWith("ERROR ZPL export: ") && failed.lines()[0].contains("empty.csv"),
+        qPrintable(failed.lines()[0]));
+    QVERIFY(!QFileInfo::exists(orphan));
 }
 
 QTEST_MAIN(ThermalExportTest)
