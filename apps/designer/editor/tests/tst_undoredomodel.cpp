@@ -1,0 +1,197 @@
+#include "editor/UndoRedoModel.h"
+
+#include "model/Model.h"
+#include "model/ModelBoxObject.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using quorvel::UndoRedoModel;
+using quorvel::model::Distance;
+using quorvel::model::Model;
+using quorvel::model::ModelBoxObject;
+using quorvel::model::ModelObject;
+
+class TestUndoRedoModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A document with one box at x = 10; its untitled number is fixed so snapshots agree.
+    static Model *newDocument()
+    {
+        auto *model = new Model();
+        model->shortName();
+        auto *box = new ModelBoxObject();
+        box->setPosition(Distance::pt(10), Distance::pt(20));
+        box->setSize(Distance::pt(30), Distance::pt(40));
+        model->addObject(box);
+        return model;
+    }
+    static double firstX(const Model &model) { return model.objectList().first()->x0().pt(); }
+    static void moveFirstTo(Model &model, double x)
+    {
+        ModelObject *object = model.objectList().first();
+        object->setPosition(Distance::pt(x), object->y0());
+    }
+    // Undoes every step and returns how many there were.
+    static int undoAll(UndoRedoModel &undo)
+    {
+        int steps = 0;
+        while (undo.canUndo()) {
+            undo.undo();
+            ++steps;
+        }
+        return steps;
+    }
+
+private slots:
+    void startsEmpty()
+    {
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        QVERIFY(!undo.canUndo());
+        QVERIFY(!undo.canRedo());
+        QVERIFY(undo.undoDescription().isEmpty());
+        QVERIFY(undo.redoDescription().isEmpty());
+
+        // Called on an empty stack: the document stays as it is and nothing is announced.
+        QSignalSpy spy(&undo, &UndoRedoModel::changed);
+        QSignalSpy modelSpy(model.data(), &Model::changed);
+        undo.undo();
+        undo.redo();
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(modelSpy.count(), 0);
+        QCOMPARE(firstX(*model), 10.0);
+    }
+
+    void firstCheckpointIsStoredEvenWithEmptyDescription()
+    {
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        QSignalSpy spy(&undo, &UndoRedoModel::changed);
+        undo.checkpoint(QString());
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(undo.canUndo());
+        QVERIFY(undo.undoDescription().isEmpty());
+    }
+
+    // The merging rule: the number of stored steps for a sequence of checkpoints, where "|"
+    // stands for a selection change of the document and "u" for an undo.
+    void merging_data()
+    {
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("changedSignals");
+        QTest::newRow("same twice") << QStringList { "Move", "Move" } << 1 << 1;
+        QTest::newRow("selection between")
+            << QStringList { "Move", "|", "Move" } << 2 << 2;
+        QTest::newRow("only the last description counts")
+            << QStringList { "Move", "Resize", "Move" } << 3 << 3;
+        QTest::newRow("case matters") << QStringList { "Move", "move" } << 2 << 2;
+        QTest::newRow("after undo the same description is stored")
+            << QStringList { "Move", "Move", "u", "Move" } << 1 << 3;
+    }
+
+    void merging()
+    {
+        QFETCH(QStringList, sequence);
+        QFETCH(int, steps);
+        QFETCH(int, changedSignals);
+
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        QSignalSpy spy(&undo, &UndoRedoModel::changed);
+        for (const QString &item : sequence) {
+            if (item == "|")
+                model->selectObject(model->objectList().first());
+            else if (item == "u")
+                undo.undo();
+            else
+                undo.checkpoint(item);
+        }
+        QCOMPARE(spy.count(), changedSignals);
+        QCOMPARE(undoAll(undo), steps);
+    }
+
+    void runOfEditsUndoesToTheStartOfTheRun()
+    {
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        for (double x : { 11.0, 12.0, 13.0 }) {
+            undo.checkpoint("Move");
+            moveFirstTo(*model, x);
+        }
+        QCOMPARE(undo.undoDescription(), QString("Move"));
+        undo.undo();
+        QCOMPARE(firstX(*model), 10.0);
+        QVERIFY(!undo.canUndo());
+        QCOMPARE(undo.redoDescription(), QString("Move"));
+    }
+
+    void undoThenRedoGivesBackTheUndoneDocument()
+    {
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        undo.checkpoint("Move");
+        moveFirstTo(*model, 50);
+        undo.checkpoint("Delete");
+        model->selectAll();
+        model->deleteSelection();
+        QVERIFY(model->objectList().isEmpty());
+
+        undo.undo();
+        QCOMPARE(model->objectList().size(), 1);
+        QCOMPARE(firstX(*model), 50.0);
+        undo.undo();
+        QCOMPARE(firstX(*model), 10.0);
+        QCOMPARE(undo.redoDescription(), QString("Move"));
+
+        undo.redo();
+        QCOMPARE(firstX(*model), 50.0);
+        QCOMPARE(undo.undoDescription(), QString("Move"));
+        QCOMPARE(undo.redoDescription(), QString("Delete"));
+        undo.redo();
+        QVERIFY(model->objectList().isEmpty());
+        QVERIFY(!undo.canRedo());
+        QCOMPARE(undo.undoDescription(), QString("Delete"));
+    }
+
+    void editAfterUndoClearsRedo()
+    {
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        undo.checkpoint("Move");
+        moveFirstTo(*model, 50);
+        undo.checkpoint("Resize");
+        moveFirstTo(*model, 60);
+        undo.undo();
+        QVERIFY(undo.canRedo());
+
+        // A new edit after an undo always empties the redo stack.
+        undo.checkpoint("Resize");
+        QVERIFY(!undo.canRedo());
+        QCOMPARE(undoAll(undo), 2);
+        QCOMPARE(firstX(*model), 10.0);
+    }
+
+    void undoRestoresTheModifiedFlag()
+    {
+        QScopedPointer<Model> model(newDocument());
+        model->clearModified();
+        UndoRedoModel undo(model.data());
+        undo.checkpoint("Move");
+        moveFirstTo(*model, 50);
+        QVERIFY(model->isModified());
+
+        QSignalSpy modifiedSpy(model.data(), &Model::modifiedChanged);
+        undo.undo();
+        QVERIFY(!model->isModified());
+        QVERIFY(modifiedSpy.count() >= 1);
+        undo.redo();
+        QVERIFY(model->isModified());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUndoRedoModel)
+#include "tst_undoredomodel.moc"
