@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/Variable.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class EditVariableDialog;
+}
+
+namespace quorvel {
+
+// Describes one user variable: type, name, initial value, increment and step size. OK is
+// enabled only while the name is an identifier and the value and step size suit the type.
+class EditVariableDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EditVariableDialog(QWidget *parent = nullptr);
+    ~EditVariableDialog() override;
+
+    void setVariable(const model::Variable &variable);
+    model::Variable variable() const;
+
+    // The form, for the page's tests.
+    Ui::EditVariableDialog *form() const { return mUi.get(); }
+
+private slots:
+    void onNameEditChanged();
+    void onTypeComboChanged();
+    void onValueEditChanged();
+    void onColorValueButtonChanged();
+    void onIncrementComboChanged();
+    void onStepSizeEditChanged();
+    void updateControls();
+    void validateCurrentInputs();
+
+private:
+    std::unique_ptr<Ui::EditVariableDialog> mUi;
+};
+
+} // namespace quorvel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+namespace quorvel {
+
+namespace merge {
+class Merge;
+}
+
+// The records of one merge source as a table: one row per record, one column per field key
+// (the primary key first) and an empty last column that takes the spare width. Column 0 also
+// carries each record's selection flag as a check box.
+class MergeTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // The source is not owned and may be null (then the table has no rows).
+    explicit MergeTableModel(merge::Merge *merge, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Ticks a record without the source announcing it: neither the page nor the document
+    // react to a single toggle.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private slots:
+    void onSelectionChanged();
+
+private:
+    merge::Merge *mMerge;
+    QStringList mKeys;
+};
+
+} // namespace quorvel
