@@ -1,0 +1,227 @@
+#include "operators/UsersStore.h"
+
+#include "operators/OperatorTexts_p.h"
+#include "operators/ToolFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSettings>
+
+namespace quorvel {
+
+namespace {
+
+const char *const kFormat = "TALV_USERS_ROLES";
+
+struct RoleDefaults
+{
+    const char *role;
+    QStringList permissions;
+};
+
+// "viewer" is not listed: it shares the fallback of every unknown role.
+const QList<RoleDefaults> &roleDefaults()
+{
+    static const QList<RoleDefaults> table = {
+        { "admin", allPermissionNames() },
+        { "production",
+            { QStringLiteral("export"), QStringLiteral("print"), QStringLiteral("production"),
+                QStringLiteral("manage-inventory"), QStringLiteral("configure-hotfolders"),
+                QStringLiteral("rip-output") } },
+        { "operator", { QStringLiteral("print"), QStringLiteral("production") } },
+        { "designer", { QStringLiteral("design"), QStringLiteral("export") } },
+        { "proof", { QStringLiteral("approve-proof") } },
+    };
+    return table;
+}
+
+} // namespace
+
+QString usersStoreFolder()
+{
+    return operators::appDataSubFolder(QStringLiteral("users"));
+}
+
+QString usersStorePath()
+{
+    return usersStoreFolder() + QStringLiteral("/users.json");
+}
+
+QString auditLogPath()
+{
+    return usersStoreFolder() + QStringLiteral("/audit.jsonl");
+}
+
+QJsonObject loadUsersStore()
+{
+    return operators::loadJsonObjectFromFile(usersStorePath());
+}
+
+bool saveUsersStore(const QString &path, QJsonObject store)
+{
+    store.insert(QStringLiteral("format"), QLatin1String(kFormat));
+    store.insert(QStringLiteral("schemaVersion"), 1);
+    store.insert(QStringLiteral("updatedAt"), operators::isoTimestampUtc());
+    return operators::writeIndentedJsonFile(path, store);
+}
+
+void appendAuditEvent(const QString &action, const QJsonObject &details)
+{
+    if (!QDir().mkpath(usersStoreFolder()))
+        return;
+    QFile file(auditLogPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    QJsonObject line;
+    line.insert(QStringLiteral("action"), action);
+    line.insert(QStringLiteral("activeOperator"), activeOperatorName());
+    line.insert(QStringLiteral("details"), details);
+    line.insert(QStringLiteral("timestamp"), operators::isoTimestampUtc());
+    // One write for the line and its line feed, so concurrent appends never interleave.
+    file.write(operators::compactJson(line) + '\n');
+}
+
+QString activeOperatorName()
+{
+    QSettings settings;
+    return settings.value(QStringLiteral("UsersRoles/activeOperator")).toString().trimmed();
+}
+
+void setActiveOperatorSetting(const QString &name)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("UsersRoles/activeOperator"), name);
+}
+
+QStringList allRoleNames()
+{
+    return { QStringLiteral("admin"), QStringLiteral("production"), QStringLiteral("operator"),
+        QStringLiteral("designer"), QStringLiteral("proof"), QStringLiteral("viewer") };
+}
+
+QStringList allPermissionNames()
+{
+    return { QStringLiteral("design"), QStringLiteral("export"), QStringLiteral("print"),
+        QStringLiteral("production"), QStringLiteral("approve-proof"), QStringLiteral("manage-inventory"),
+        QStringLiteral("configure-hotfolders"), QStringLiteral("rip-output"), QStringLiteral("manage-plugins"),
+        QStringLiteral("manage-users") };
+}
+
+QJsonArray defaultPermissionsForRole(const QString &role)
+{
+    const QString key = role.toLower();
+    for (const RoleDefaults &entry : roleDefaults()) {
+        if (key == QLatin1String(entry.role))
+            return QJsonArray::fromStringList(entry.permissions);
+    }
+    return QJsonArray { QStringLiteral("design") };
+}
+
+QJsonObject firstRunUsersStore()
+{
+    // An empty USER would make a nameless administrator that the gate cannot find.
+    QString name = qEnvironmentVariable("USER").trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("operator");
+    const QString now = operators::isoTimestampUtc();
+
+    QJsonObject admin;
+    admin.insert(QStringLiteral("name"), name);
+    admin.insert(QStringLiteral("role"), QStringLiteral("admin"));
+    admin.insert(QStringLiteral("enabled"), true);
+    admin.insert(QStringLiteral("permissions"), defaultPermissionsForRole(QStringLiteral("admin")));
+    admin.insert(QStringLiteral("notes"), QStringLiteral("Initial local administrator"));
+    admin.insert(QStringLiteral("createdAt"), now);
+
+    QJsonObject store;
+    store.insert(QStringLiteral("format"), QLatin1String(kFormat));
+    store.insert(QStringLiteral("schemaVersion"), 1);
+    store.insert(QStringLiteral("users"), QJsonArray { admin });
+    store.insert(QStringLiteral("activeOperator"), name);
+    store.insert(QStringLiteral("updatedAt"), now);
+    return store;
+}
+
+QJsonObject parseUserProfiles(const QJsonObject &file, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return QJsonObject();
+    };
+
+    const QJsonArray sourceUsers = file.value(QStringLiteral("users")).toArray();
+    if (sourceUsers.isEmpty())
+        return fail(OperatorTexts::tr("The selected file does not contain any users."));
+
+    const QStringList permissionNames = allPermissionNames();
+    const QStringList roles = allRoleNames();
+    const QString now = operators::isoTimestampUtc();
+    QSet<QString> seen;
+    QJsonArray users;
+    for (const QJsonValue &value : sourceUsers) {
+        const QJsonObject source = value.toObject();
+        const QString name = source.value(QStringLiteral("name")).toString().trimmed();
+        if (name.isEmpty() || seen.contains(name.toLower()))
+            continue;
+        seen.insert(name.toLower());
+
+        const QJsonValue roleValue = source.value(QStringLiteral("role"));
+        QString role = roleValue.isString() ? roleValue.toString().trimmed().toLower() : QStringLiteral("operator");
+        if (!roles.contains(role))
+            role = QStringLiteral("operator");
+
+        QJsonArray permissions;
+        for (const QJsonValue &permission : source.value(QStringLiteral("permissions")).toArray()) {
+            const QString text = permission.toString().trimmed();
+            if (permissionNames.contains(text))
+                permissions.append(text);
+        }
+        if (permissions.isEmpty())
+            permissions = defaultPermissionsForRole(role);
+
+        const QJsonValue createdAt = source.value(QStringLiteral("createdAt"));
+        const QJsonValue enabled = source.value(QStringLiteral("enabled"));
+        QJsonObject entry;
+        entry.insert(QStringLiteral("createdAt"), createdAt.isString() ? createdAt.toString() : now);
+        entry.insert(QStringLiteral("enabled"), enabled.isBool() ? enabled.toBool() : true);
+        entry.insert(QStringLiteral("name"), name);
+        entry.insert(QStringLiteral("notes"), source.value(QStringLiteral("notes")).toString());
+        entry.insert(QStringLiteral("permissions"), permissions);
+        entry.insert(QStringLiteral("role"), role);
+        entry.insert(QStringLiteral("updatedAt"), now);
+        users.append(entry);
+    }
+    if (users.isEmpty())
+        return fail(OperatorTexts::tr("The selected file does not contain any valid user profiles."));
+
+    const QString requested = file.value(QStringLiteral("activeOperator")).toString().trimmed();
+    QString firstEnabled;
+    QString match;
+    for (const QJsonValue &value : users) {
+        const QJsonObject entry = value.toObject();
+        if (!entry.value(QStringLiteral("enabled")).toBool())
+            continue;
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        if (firstEnabled.isEmpty())
+            firstEnabled = name;
+        if (match.isEmpty() && name.compare(requested, Qt::CaseInsensitive) == 0)
+            match = name;
+    }
+    QString active = match;
+    if (active.isEmpty())
+        active = firstEnabled;
+    if (active.isEmpty())
+        active = users.first().toObject().value(QStringLiteral("name")).toString();
+
+    QJsonObject store;
+    store.insert(QStringLiteral("activeOperator"), active);
+    store.insert(QStringLiteral("format"), QLatin1String(kFormat));
+    store.insert(QStringLiteral("schemaVersion"), 1);
+    store.insert(QStringLiteral("updatedAt"), now);
+    store.insert(QStringLiteral("users"), users);
+    return store;
+}
+
+} // namespace quorvel

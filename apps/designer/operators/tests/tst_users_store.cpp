@@ -1,0 +1,275 @@
+#include "operators/UsersStore.h"
+
+#include "OperatorsTestSupport.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QSettings>
+
+using namespace quorvel;
+
+namespace {
+
+const QRegularExpression kTimestamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"));
+
+QStringList names(const QJsonArray &array)
+{
+    QStringList result;
+    for (const QJsonValue &value : array)
+        result << value.toString();
+    return result;
+}
+
+QJsonObject user(const QJsonObject &store, int index)
+{
+    return store.value(QStringLiteral("users")).toArray().at(index).toObject();
+}
+
+} // namespace
+
+class TestUsersStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(usersStoreFolder()).removeRecursively();
+        QSettings().clear();
+    }
+
+    void defaultPermissions_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("admin in capitals") << "ADMIN" << allPermissionNames();
+        QTest::newRow("production with capital P")
+            << "Production"
+            << QStringList { "export", "print", "production", "manage-inventory", "configure-hotfolders",
+                   "rip-output" };
+        QTest::newRow("operator") << "operator" << QStringList { "print", "production" };
+        QTest::newRow("designer") << "designer" << QStringList { "design", "export" };
+        QTest::newRow("proof") << "proof" << QStringList { "approve-proof" };
+        QTest::newRow("viewer") << "viewer" << QStringList { "design" };
+        QTest::newRow("empty") << "" << QStringList { "design" };
+        QTest::newRow("unknown") << "supervisor" << QStringList { "design" };
+    }
+    void defaultPermissions()
+    {
+        QFETCH(QString, role);
+        QFETCH(QStringList, expected);
+        QCOMPARE(names(defaultPermissionsForRole(role)), expected);
+    }
+
+    void loadIgnoresWhatIsNoObject_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("array") << QByteArray("[{\"users\": []}]");
+        QTest::newRow("invalid") << QByteArray("{\"users\": [");
+        QTest::newRow("number") << QByteArray("42");
+    }
+    void loadIgnoresWhatIsNoObject()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(writeText(usersStorePath(), content));
+        QVERIFY(loadUsersStore().isEmpty());
+        QVERIFY(!QFile::exists(usersStorePath()) || QFile(usersStorePath()).size() == content.size());
+    }
+
+    void saveStampsFormatAndReplacesOldValues()
+    {
+        QJsonObject store;
+        store.insert("users", QJsonArray());
+        store.insert("format", "OTHER");
+        store.insert("schemaVersion", "1.0");
+        store.insert("updatedAt", "yesterday");
+        const QString path = usersStoreFolder() + "/nested/users.json";
+        QVERIFY(saveUsersStore(path, store));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.endsWith("}\n"));
+        QVERIFY(text.contains("\n    \"format\": \"TALV_USERS_ROLES\",\n"));
+        const QJsonObject saved = QJsonDocument::fromJson(text).object();
+        QCOMPARE(saved.value("schemaVersion"), QJsonValue(1));
+        QVERIFY(kTimestamp.match(saved.value("updatedAt").toString()).hasMatch());
+        // Keys in ascending order, whatever order they were set in.
+        QVERIFY(text.indexOf("\"format\"") < text.indexOf("\"schemaVersion\""));
+        QVERIFY(text.indexOf("\"schemaVersion\"") < text.indexOf("\"updatedAt\""));
+        QVERIFY(text.indexOf("\"updatedAt\"") < text.indexOf("\"users\""));
+    }
+
+    void saveFailureKeepsTheOldFile()
+    {
+        QVERIFY(writeText(usersStorePath(), "{\"keep\": true}\n"));
+        // A folder where the file's folder should be makes the write impossible.
+        const QString blocked = usersStoreFolder() + "/blocked";
+        QVERIFY(writeText(blocked, "file, not a folder"));
+        QVERIFY(!saveUsersStore(blocked + "/users.json", QJsonObject()));
+        QCOMPARE(readJsonObject(usersStorePath()).value("keep"), QJsonValue(true));
+    }
+
+    void auditAppendsOneLinePerEvent()
+    {
+        QVERIFY(!QDir(usersStoreFolder()).exists());
+        appendAuditEvent("user-created", QJsonObject());
+        QList<QByteArray> lines = fileLines(auditLogPath());
+        QCOMPARE(lines.size(), 1);
+        const QJsonObject first = QJsonDocument::fromJson(lines.first()).object();
+        QCOMPARE(first.value("action").toString(), QString("user-created"));
+        QVERIFY(first.contains("activeOperator"));
+        QCOMPARE(first.value("activeOperator").toString(), QString());
+        QCOMPARE(first.value("details"), QJsonValue(QJsonObject()));
+        QVERIFY(kTimestamp.match(first.value("timestamp").toString()).hasMatch());
+        QVERIFY(!lines.first().contains(' '));
+        QVERIFY(lines.first().startsWith("{\"action\":\"user-created\",\"activeOperator\":\"\",\"details\":{}"));
+
+        setActiveOperatorSetting("  alice  ");
+        QCOMPARE(activeOperatorName(), QString("alice"));
+        appendAuditEvent("user-deleted", QJsonObject { { "name", "bob" } });
+        lines = fileLines(auditLogPath());
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject second = QJsonDocument::fromJson(lines.at(1)).object();
+        QCOMPARE(second.value("activeOperator").toString(), QString("alice"));
+        QCOMPARE(second.value("details").toObject().value("name").toString(), QString("bob"));
+
+        QFile file(auditLogPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith("}\n"));
+    }
+
+    void firstRunStoreNamesTheSystemUser_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("set") << QByteArray("marta") << true << "marta";
+        QTest::newRow("unset") << QByteArray() << false << "operator";
+        QTest::newRow("blank") << QByteArray("  ") << true << "operator";
+    }
+    void firstRunStoreNamesTheSystemUser()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(bool, set);
+        QFETCH(QString, expected);
+        const QByteArray saved = qgetenv("USER");
+        const bool wasSet = qEnvironmentVariableIsSet("USER");
+        if (set)
+            qputenv("USER", user);
+        else
+            qunsetenv("USER");
+        const QJsonObject store = firstRunUsersStore();
+        if (wasSet)
+            qputenv("USER", saved);
+        else
+            qunsetenv("USER");
+
+        QCOMPARE(store.value("activeOperator").toString(), expected);
+        QCOMPARE(store.value("format").toString(), QString("TALV_USERS_ROLES"));
+        QCOMPARE(store.value("schemaVersion"), QJsonValue(1));
+        const QJsonObject admin = ::user(store, 0);
+        QCOMPARE(store.value("users").toArray().size(), 1);
+        QCOMPARE(admin.value("name").toString(), expected);
+        QCOMPARE(admin.value("role").toString(), QString("admin"));
+        QCOMPARE(admin.value("enabled"), QJsonValue(true));
+        QCOMPARE(names(admin.value("permissions").toArray()), allPermissionNames());
+        QCOMPARE(admin.value("notes").toString(), QString("Initial local administrator"));
+        QVERIFY(admin.contains("createdAt"));
+        QVERIFY(!admin.contains("updatedAt"));
+    }
+
+    void parseRefusesFilesWithoutUsableUsers_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        const QString none = "The selected file does not contain any users.";
+        const QString invalid = "The selected file does not contain any valid user profiles.";
+        QTest::newRow("no users key") << QByteArray("{}") << none;
+        QTest::newRow("users not an array") << QByteArray("{\"users\": {\"name\": \"a\"}}") << none;
+        QTest::newRow("empty array") << QByteArray("{\"users\": []}") << none;
+        QTest::newRow("no names")
+            << QByteArray("{\"users\": [{}, {\"name\": \"  \"}, {\"name\": 7}, \"alice\"]}") << invalid;
+    }
+    void parseRefusesFilesWithoutUsableUsers()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        QString message;
+        QVERIFY(parseUserProfiles(QJsonDocument::fromJson(file).object(), &message).isEmpty());
+        QCOMPARE(message, error);
+    }
+
+    void parseNormalisesEntries()
+    {
+        const QByteArray file = R"({
+            "format": "SOMETHING_ELSE",
+            "activeOperator": " BOB ",
+            "users": [
+                {"name": " Alice ", "role": " Designer ", "permissions": ["PRINT", " print ", "fly"],
+                 "enabled": "false", "notes": "  keep  ", "createdAt": "2024-01-01T00:00:00.000Z",
+                 "extra": 1},
+                {"name": "alice", "role": "admin"},
+                {"name": "Bob", "role": 5, "enabled": 0},
+                {"name": "carol", "enabled": false, "createdAt": ""},
+                {"name": "dave", "role": "operator", "permissions": "print"}
+            ]})";
+        QString error;
+        const QJsonObject store = parseUserProfiles(QJsonDocument::fromJson(file).object(), &error);
+        QVERIFY2(!store.isEmpty(), qPrintable(error));
+        QCOMPARE(store.value("format").toString(), QString("TALV_USERS_ROLES"));
+        QCOMPARE(store.value("schemaVersion"), QJsonValue(1));
+        QVERIFY(kTimestamp.match(store.value("updatedAt").toString()).hasMatch());
+        const QJsonArray users = store.value("users").toArray();
+        QCOMPARE(users.size(), 4);
+
+        const QJsonObject alice = users.at(0).toObject();
+        QCOMPARE(alice.keys(),
+            QStringList({ "createdAt", "enabled", "name", "notes", "permissions", "role", "updatedAt" }));
+        QCOMPARE(alice.value("name").toString(), QString("Alice"));
+        QCOMPARE(alice.value("role").toString(), QString("designer"));
+        QCOMPARE(names(alice.value("permissions").toArray()), QStringList { "print" });
+        QCOMPARE(alice.value("enabled"), QJsonValue(true));
+        QCOMPARE(alice.value("notes").toString(), QString("  keep  "));
+        QCOMPARE(alice.value("createdAt").toString(), QString("2024-01-01T00:00:00.000Z"));
+
+        const QJsonObject bob = users.at(1).toObject();
+        QCOMPARE(bob.value("role").toString(), QString("operator"));
+        QCOMPARE(names(bob.value("permissions").toArray()), QStringList({ "print", "production" }));
+        QCOMPARE(bob.value("enabled"), QJsonValue(true));
+        QVERIFY(kTimestamp.match(bob.value("createdAt").toString()).hasMatch());
+
+        const QJsonObject carol = users.at(2).toObject();
+        QCOMPARE(carol.value("enabled"), QJsonValue(false));
+        QCOMPARE(carol.value("createdAt").toString(), QString(""));
+        QCOMPARE(names(users.at(3).toObject().value("permissions").toArray()),
+            QStringList({ "print", "production" }));
+
+        // The requested operator, found ignoring case, in the entry's own spelling.
+        QCOMPARE(store.value("activeOperator").toString(), QString("Bob"));
+    }
+
+    void parseChoosesTheActiveOperator_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("requested is disabled")
+            << QByteArray(R"({"activeOperator": "b", "users": [{"name": "a", "enabled": false},
+                {"name": "b", "enabled": false}, {"name": "c"}]})")
+            << "c";
+        QTest::newRow("all disabled")
+            << QByteArray(R"({"users": [{"name": "a", "enabled": false}, {"name": "b", "enabled": false}]})")
+            << "a";
+        QTest::newRow("none requested") << QByteArray(R"({"users": [{"name": "a"}, {"name": "b"}]})") << "a";
+    }
+    void parseChoosesTheActiveOperator()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        const QJsonObject store = parseUserProfiles(QJsonDocument::fromJson(file).object());
+        QCOMPARE(store.value("activeOperator").toString(), expected);
+    }
+};
+
+OPERATORS_TEST_MAIN(TestUsersStore)
+#include "tst_users_store.moc"
