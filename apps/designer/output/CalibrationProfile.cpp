@@ -1,0 +1,118 @@
+#include "CalibrationProfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+namespace quorvel {
+
+namespace {
+
+QString readId(const QJsonObject &profile, const QLatin1String &key)
+{
+    const QJsonValue inMeasurement = profile.value(QLatin1String("measurement")).toObject().value(key);
+    if (inMeasurement.isString())
+        return inMeasurement.toString();
+    return profile.value(key).toString();
+}
+
+} // namespace
+
+QString bundleSiblingFolder(const QString &suffix)
+{
+    return bundleSiblingFolder(suffix, QCoreApplication::applicationDirPath());
+}
+
+QString bundleSiblingFolder(const QString &suffix, const QString &programFolder)
+{
+    if (programFolder.isEmpty())
+        return QString();
+    QDir dir(programFolder);
+    if (dir.dirName() != QLatin1String("MacOS") || !dir.cdUp())
+        return QString();
+    if (dir.dirName() != QLatin1String("Contents") || !dir.cdUp())
+        return QString();
+    const QString baseName = QFileInfo(dir.absolutePath()).completeBaseName();
+    if (!dir.cdUp())
+        return QString();
+    const QString folder = dir.filePath(baseName + QLatin1Char(' ') + suffix);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString calibrationProfilesFolder()
+{
+    const QString beside = bundleSiblingFolder(QStringLiteral("Calibration Profiles"));
+    if (!beside.isEmpty())
+        return beside;
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (appData.isEmpty())
+        return QString();
+    return QDir(appData).filePath(QStringLiteral("calibration-profiles"));
+}
+
+bool isCalibrationProfile(const QJsonObject &profile)
+{
+    return profile.value(QLatin1String("format")).toString() == QLatin1String("TALV_CALIBRATION_PROFILE")
+        && profile.value(QLatin1String("schemaVersion")).toString() == QLatin1String("1.0");
+}
+
+QString readCalibrationPrinterModel(const QJsonObject &profile)
+{
+    return readId(profile, QLatin1String("printerModel"));
+}
+
+QString readCalibrationMediaId(const QJsonObject &profile)
+{
+    return readId(profile, QLatin1String("mediaId"));
+}
+
+QString readCalibrationTargetId(const QJsonObject &profile)
+{
+    return readId(profile, QLatin1String("targetId"));
+}
+
+bool calibrationProfileMatches(const QJsonObject &profile, const QString &printerModel, const QString &mediaId)
+{
+    if (!isCalibrationProfile(profile))
+        return false;
+    const QString model = readCalibrationPrinterModel(profile);
+    if (!model.isEmpty() && model != printerModel)
+        return false;
+    const QString media = readCalibrationMediaId(profile);
+    return media.isEmpty() || mediaId.isEmpty() || media == mediaId;
+}
+
+QVariantMap calibrationProfileOptions(const QJsonObject &profile, const QString &profilePath)
+{
+    QVariantMap options = profile.value(QLatin1String("profileOptions")).toObject().toVariantMap();
+    if (!profilePath.isEmpty())
+        options.insert(QStringLiteral("profilePath"), profilePath);
+    options.insert(QStringLiteral("profileTargetId"), readCalibrationTargetId(profile));
+    return options;
+}
+
+QJsonObject readJsonObjectFile(const QString &path, bool *opened)
+{
+    QFile file(path);
+    const bool ok = file.open(QIODevice::ReadOnly);
+    if (opened)
+        *opened = ok;
+    if (!ok)
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QVariantMap readCalibrationProfileOptions(const QString &path)
+{
+    bool opened = false;
+    const QJsonObject profile = readJsonObjectFile(path, &opened);
+    if (!opened || !isCalibrationProfile(profile))
+        return QVariantMap();
+    return calibrationProfileOptions(profile, path);
+}
+
+} // namespace quorvel

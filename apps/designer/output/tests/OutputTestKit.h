@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ScriptedUi.h"
+
+#include "output/OutputCommandContext.h"
+
+#include "model/Model.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+namespace outputtest {
+
+// Settings and per-user data in Qt's test locations, emptied, under the designer's names.
+void isolateUserData();
+
+// The build tree's plug-in folder.
+QStringList pluginFolders();
+
+// A main window as the commands meet it: a document, a status bar, the plug-in folders, a
+// scripted dialogue and a permission gate that records what it was asked.
+struct Window
+{
+    Window();
+    quorvel::OutputCommandContext context();
+    QString status() const;
+
+    QMainWindow window;
+    ScriptedUi ui;
+    std::unique_ptr<quorvel::model::Model> model;
+    QStringList folders;
+    // "permission|action label", in order.
+    QStringList permissionAsks;
+    // Permissions the gate refuses.
+    QStringList refused;
+    bool useGate = true;
+};
+
+} // namespace outputtest
