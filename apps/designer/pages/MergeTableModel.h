@@ -1,13 +1,12 @@
 #pragma once
 
+#include "merge/Merge.h"
+
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QStringList>
 
 namespace quorvel {
-
-namespace merge {
-class Merge;
-}
 
 // The records of one merge source as a table: one row per record, one column per field key
 // (the primary key first) and an empty last column that takes the spare width. Column 0 also
@@ -33,7 +32,7 @@ private slots:
     void onSelectionChanged();
 
 private:
-    merge::Merge *mMerge;
+    QPointer<merge::Merge> mMerge; // the source may go before the page replaces this model
     QStringList mKeys;
 };
 
