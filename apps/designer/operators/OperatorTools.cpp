@@ -1,0 +1,24 @@
+#include "operators/OperatorTools.h"
+
+#include "operators/OperatorTexts_p.h"
+#include "operators/PermissionGate.h"
+#include "operators/ToolPrompter.h"
+#include "operators/UsersRolesDialog.h"
+
+#include <QJsonObject>
+#include <QMainWindow>
+
+namespace quorvel::operators {
+
+void runUsersRolesTool(QMainWindow *mainWindow)
+{
+    if (!requirePermission(mainWindow, QStringLiteral("manage-users"), OperatorTexts::tr("Users & Roles")))
+        return;
+    QJsonObject store;
+    if (!UsersRolesDialog::prepareStore(mainWindow, &store))
+        return;
+    UsersRolesDialog dialog(mainWindow, store, mainWindow);
+    ToolPrompter::current().runDialog(&dialog);
+}
+
+} // namespace quorvel::operators

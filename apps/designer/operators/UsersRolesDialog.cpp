@@ -1,0 +1,498 @@
+#include "operators/UsersRolesDialog.h"
+
+#include "operators/OperatorTexts_p.h"
+#include "operators/ToolFiles.h"
+#include "operators/ToolPrompter.h"
+#include "operators/UserEditor.h"
+#include "operators/UsersStore.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kStatusTimeoutMs = 5000;
+constexpr int kAuditRowLimit = 500;
+
+QString title()
+{
+    return OperatorTexts::tr("Users & Roles");
+}
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QTableWidget *makeTable(const QStringList &headers, QWidget *parent)
+{
+    auto *table = new QTableWidget(0, headers.size(), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return table;
+}
+
+QString joinedPermissions(const QJsonValue &value)
+{
+    QStringList names;
+    for (const QJsonValue &permission : value.toArray())
+        names << permission.toString();
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool UsersRolesDialog::prepareStore(QWidget *parent, QJsonObject *store)
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const QString folder = usersStoreFolder();
+    const QString path = usersStorePath();
+    QDir().mkpath(folder);
+
+    QJsonObject loaded = operators::loadJsonObjectFromFile(path);
+    if (loaded.isEmpty() && QFile::exists(path)) {
+        QFile file(path);
+        const bool readable = file.open(QIODevice::ReadOnly);
+        const QJsonDocument document = readable ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+        file.close();
+        if (!document.isObject()) {
+            // Never overwrite a store that cannot be read: keep it for the administrator.
+            const QString aside = folder + QStringLiteral("/users.damaged-%1.json")
+                                              .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+            if (!QFile::rename(path, aside)) {
+                prompter.message(parent, QMessageBox::Critical, title(),
+                    OperatorTexts::tr("The users store %1 cannot be read and could not be kept aside. "
+                                      "It was left unchanged.")
+                        .arg(path));
+                return false;
+            }
+            prompter.message(parent, QMessageBox::Warning, title(),
+                OperatorTexts::tr("The users store could not be read. It was kept as %1 and a new store "
+                                  "was started.")
+                    .arg(aside));
+        }
+    }
+
+    const bool existed = QFile::exists(path);
+    *store = existed ? loaded : firstRunUsersStore();
+    if (!saveUsersStore(path, *store)) {
+        prompter.message(parent, QMessageBox::Critical, title(),
+            OperatorTexts::tr("Could not write the users store %1.").arg(path));
+        return true;
+    }
+    if (!existed)
+        appendAuditEvent(QStringLiteral("users-store-initialized"), *store);
+    return true;
+}
+
+UsersRolesDialog::UsersRolesDialog(QMainWindow *mainWindow, const QJsonObject &store, QWidget *parent)
+    : QDialog(parent)
+    , m_mainWindow(mainWindow)
+    , m_store(store)
+    , m_storePath(usersStorePath())
+{
+    setWindowTitle(title());
+    resize(1120, 760);
+    auto *layout = new QVBoxLayout(this);
+
+    m_summary = new QLabel(this);
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+
+    m_usersTable = makeTable({ OperatorTexts::tr("Active"), OperatorTexts::tr("Enabled"), OperatorTexts::tr("Name"),
+                                 OperatorTexts::tr("Role"), OperatorTexts::tr("Permissions"),
+                                 OperatorTexts::tr("Notes") },
+        this);
+    m_usersTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(m_usersTable, 1);
+
+    auto *buttonRow = new QHBoxLayout;
+    const auto addButton = [this, buttonRow](const QString &text, void (UsersRolesDialog::*slot)()) {
+        auto *button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        buttonRow->addWidget(button);
+        connect(button, &QPushButton::clicked, this, slot);
+    };
+    addButton(OperatorTexts::tr("Add..."), &UsersRolesDialog::addUser);
+    addButton(OperatorTexts::tr("Edit..."), &UsersRolesDialog::editSelectedUser);
+    addButton(OperatorTexts::tr("Delete"), &UsersRolesDialog::deleteSelectedUser);
+    addButton(OperatorTexts::tr("Set Active Operator"), &UsersRolesDialog::activateSelectedUser);
+    buttonRow->addStretch();
+    addButton(OperatorTexts::tr("Import Profiles..."), &UsersRolesDialog::importUserProfiles);
+    addButton(OperatorTexts::tr("Export Profiles..."), &UsersRolesDialog::exportUserProfiles);
+    addButton(OperatorTexts::tr("Open Folder..."), &UsersRolesDialog::openUsersFolder);
+    addButton(OperatorTexts::tr("Copy Audit"), &UsersRolesDialog::copyFilteredAudit);
+    layout->addLayout(buttonRow);
+
+    auto *auditLabel = new QLabel(OperatorTexts::tr("Audit trail"), this);
+    auditLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    layout->addWidget(auditLabel);
+
+    auto *filterRow = new QHBoxLayout;
+    m_filterField = new QLineEdit(this);
+    m_filterField->setPlaceholderText(OperatorTexts::tr("Filter audit by operator, action or details"));
+    filterRow->addWidget(m_filterField, 1);
+    connect(m_filterField, &QLineEdit::returnPressed, this, &UsersRolesDialog::refreshAuditTable);
+    auto *refreshButton = new QPushButton(OperatorTexts::tr("Refresh Audit"), this);
+    refreshButton->setAutoDefault(false);
+    connect(refreshButton, &QPushButton::clicked, this, &UsersRolesDialog::refreshAuditTable);
+    filterRow->addWidget(refreshButton);
+    auto *saveButton = new QPushButton(OperatorTexts::tr("Save Filtered Audit..."), this);
+    saveButton->setAutoDefault(false);
+    connect(saveButton, &QPushButton::clicked, this, &UsersRolesDialog::saveFilteredAudit);
+    filterRow->addWidget(saveButton);
+    layout->addLayout(filterRow);
+
+    m_auditTable = makeTable({ OperatorTexts::tr("Timestamp"), OperatorTexts::tr("Operator"),
+                                 OperatorTexts::tr("Action"), OperatorTexts::tr("Details") },
+        this);
+    layout->addWidget(m_auditTable, 1);
+
+    auto *closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(closeBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(closeBox);
+
+    refreshUsersTable();
+    refreshAuditTable();
+}
+
+QJsonArray UsersRolesDialog::users() const
+{
+    return m_store.value(QStringLiteral("users")).toArray();
+}
+
+void UsersRolesDialog::refreshUsersTable()
+{
+    const QString active = m_store.value(QStringLiteral("activeOperator")).toString();
+    const QJsonArray entries = users();
+    m_usersTable->clearContents();
+    m_usersTable->setRowCount(entries.size());
+    int enabledCount = 0;
+    for (int row = 0; row < entries.size(); ++row) {
+        const QJsonObject entry = entries.at(row).toObject();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        const bool enabled = entry.value(QStringLiteral("enabled")) != QJsonValue(false);
+        if (enabled)
+            ++enabledCount;
+        const QStringList cells = {
+            name == active ? OperatorTexts::tr("Yes") : QString(),
+            enabled ? OperatorTexts::tr("Yes") : OperatorTexts::tr("No"),
+            name,
+            entry.value(QStringLiteral("role")).toString(),
+            joinedPermissions(entry.value(QStringLiteral("permissions"))),
+            entry.value(QStringLiteral("notes")).toString(),
+        };
+        for (int column = 0; column < cells.size(); ++column)
+            m_usersTable->setItem(row, column, readOnlyItem(cells.at(column)));
+    }
+    m_summary->setText(OperatorTexts::tr("Active operator: %1 | Enabled users: %2 | Local store: %3")
+                           .arg(active.isEmpty() ? OperatorTexts::tr("none") : active)
+                           .arg(enabledCount)
+                           .arg(m_storePath));
+    setActiveOperatorSetting(active);
+}
+
+void UsersRolesDialog::refreshAuditTable()
+{
+    m_auditTable->clearContents();
+    m_auditTable->setRowCount(0);
+    QFile file(auditLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QString filter = m_filterField->text().trimmed();
+    QList<QStringList> rows;
+    for (auto line = lines.crbegin(); line != lines.crend() && rows.size() < kAuditRowLimit; ++line) {
+        const QByteArray text = line->trimmed();
+        if (text.isEmpty())
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(text);
+        if (!document.isObject())
+            continue;
+        const QJsonObject event = document.object();
+        const QJsonValue details = event.value(QStringLiteral("details"));
+        const QString detailsText = details.isObject()
+            ? QString::fromUtf8(operators::compactJson(details.toObject()))
+            : QStringLiteral("{}");
+        const QStringList cells = { event.value(QStringLiteral("timestamp")).toString(),
+            event.value(QStringLiteral("activeOperator")).toString(), event.value(QStringLiteral("action")).toString(),
+            detailsText };
+        if (!filter.isEmpty() && !cells.join(QLatin1Char(' ')).contains(filter, Qt::CaseInsensitive))
+            continue;
+        rows << cells;
+    }
+    m_auditTable->setRowCount(rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows.at(row).size(); ++column)
+            m_auditTable->setItem(row, column, readOnlyItem(rows.at(row).at(column)));
+    }
+}
+
+QString UsersRolesDialog::filteredAuditJsonLines(const QTableWidget *auditTable)
+{
+    const auto cell = [auditTable](int row, int column) {
+        const QTableWidgetItem *item = auditTable->item(row, column);
+        return item ? item->text() : QString();
+    };
+    QStringList lines;
+    for (int row = 0; row < auditTable->rowCount(); ++row) {
+        QJsonObject line;
+        line.insert(QStringLiteral("timestamp"), cell(row, 0));
+        line.insert(QStringLiteral("activeOperator"), cell(row, 1));
+        line.insert(QStringLiteral("action"), cell(row, 2));
+        line.insert(QStringLiteral("detailsText"), cell(row, 3));
+        lines << QString::fromUtf8(operators::compactJson(line));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+int UsersRolesDialog::selectedUserIndex()
+{
+    const QModelIndexList selected = m_usersTable->selectionModel()->selectedIndexes();
+    // A row that the working copy does not hold is no selection: it must never reach
+    // another entry.
+    if (!selected.isEmpty() && selected.first().row() < users().size())
+        return selected.first().row();
+    ToolPrompter::current().message(
+        this, QMessageBox::Information, title(), OperatorTexts::tr("Select a user first."));
+    return -1;
+}
+
+bool UsersRolesDialog::commitStore(const QJsonObject &candidate)
+{
+    if (!saveUsersStore(m_storePath, candidate)) {
+        ToolPrompter::current().message(this, QMessageBox::Critical, title(),
+            OperatorTexts::tr("Could not write the users store %1.").arg(m_storePath));
+        return false;
+    }
+    m_store = candidate;
+    return true;
+}
+
+void UsersRolesDialog::addUser()
+{
+    const QJsonObject entry = editUserDialog(this, QJsonObject(), true);
+    if (entry.isEmpty())
+        return;
+    const QString name = entry.value(QStringLiteral("name")).toString();
+    QJsonArray entries = users();
+    for (const QJsonValue &value : std::as_const(entries)) {
+        if (value.toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive) == 0) {
+            ToolPrompter::current().message(
+                this, QMessageBox::Warning, title(), OperatorTexts::tr("A user with this name already exists."));
+            return;
+        }
+    }
+    entries.append(entry);
+    QJsonObject candidate = m_store;
+    candidate.insert(QStringLiteral("users"), entries);
+    if (!commitStore(candidate))
+        return;
+    appendAuditEvent(QStringLiteral("user-created"), entry);
+    refreshUsersTable();
+    refreshAuditTable();
+}
+
+void UsersRolesDialog::editSelectedUser()
+{
+    const int index = selectedUserIndex();
+    if (index < 0)
+        return;
+    QJsonArray entries = users();
+    const QJsonObject before = entries.at(index).toObject();
+    const QJsonObject entry = editUserDialog(this, before, false);
+    if (entry.isEmpty())
+        return;
+
+    // Two entries of one name would let the first decide for both at the gate.
+    const QString name = entry.value(QStringLiteral("name")).toString();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i != index
+            && entries.at(i).toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive)
+                == 0) {
+            ToolPrompter::current().message(
+                this, QMessageBox::Warning, title(), OperatorTexts::tr("A user with this name already exists."));
+            return;
+        }
+    }
+    entries.replace(index, entry);
+    QJsonObject candidate = m_store;
+    candidate.insert(QStringLiteral("users"), entries);
+    // A renamed active operator stays active: an old name would match no entry, and an
+    // unlisted operator is allowed everything.
+    const QString oldName = before.value(QStringLiteral("name")).toString();
+    if (candidate.value(QStringLiteral("activeOperator")).toString() == oldName)
+        candidate.insert(QStringLiteral("activeOperator"), name);
+    if (!commitStore(candidate))
+        return;
+    appendAuditEvent(QStringLiteral("user-updated"), entry);
+    refreshUsersTable();
+    refreshAuditTable();
+}
+
+void UsersRolesDialog::deleteSelectedUser()
+{
+    const int index = selectedUserIndex();
+    if (index < 0)
+        return;
+    QJsonArray entries = users();
+    const QJsonObject removed = entries.at(index).toObject();
+    const QString name = removed.value(QStringLiteral("name")).toString();
+    if (!ToolPrompter::current().askYesNo(this, title(), OperatorTexts::tr("Delete user '%1'?").arg(name)))
+        return;
+    entries.removeAt(index);
+    QJsonObject candidate = m_store;
+    candidate.insert(QStringLiteral("users"), entries);
+    if (candidate.value(QStringLiteral("activeOperator")).toString() == name) {
+        candidate.insert(QStringLiteral("activeOperator"),
+            entries.isEmpty() ? QString() : entries.first().toObject().value(QStringLiteral("name")).toString());
+    }
+    if (!commitStore(candidate))
+        return;
+    appendAuditEvent(QStringLiteral("user-deleted"), removed);
+    refreshUsersTable();
+    refreshAuditTable();
+}
+
+void UsersRolesDialog::activateSelectedUser()
+{
+    const int index = selectedUserIndex();
+    if (index < 0)
+        return;
+    const QJsonObject entry = users().at(index).toObject();
+    if (entry.value(QStringLiteral("enabled")) == QJsonValue(false)) {
+        ToolPrompter::current().message(this, QMessageBox::Warning, title(),
+            OperatorTexts::tr("Disabled users cannot become the active operator."));
+        return;
+    }
+    QJsonObject candidate = m_store;
+    candidate.insert(QStringLiteral("activeOperator"), entry.value(QStringLiteral("name")).toString());
+    if (!commitStore(candidate))
+        return;
+    // Written before the refill moves the setting, so the line names the previous operator.
+    appendAuditEvent(QStringLiteral("active-operator-changed"), entry);
+    refreshUsersTable();
+    refreshAuditTable();
+}
+
+void UsersRolesDialog::importUserProfiles()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const QString dialogTitle = OperatorTexts::tr("Import User Profiles");
+    const QString source = prompter.openFileName(
+        this, dialogTitle, QDir::homePath(), OperatorTexts::tr("JSON files (*.json);;All files (*)"));
+    if (source.isEmpty())
+        return;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompter.message(
+            this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not read selected profiles file."));
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject()) {
+        prompter.message(this, QMessageBox::Critical, dialogTitle,
+            OperatorTexts::tr("The selected file is not a valid JSON object."));
+        return;
+    }
+    QString error;
+    const QJsonObject parsed = parseUserProfiles(document.object(), &error);
+    if (parsed.isEmpty()) {
+        prompter.message(this, QMessageBox::Critical, dialogTitle, error);
+        return;
+    }
+
+    const QString backup = usersStoreFolder()
+        + QStringLiteral("/users.backup-%1.json").arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+    if (QFile::exists(m_storePath))
+        QFile::copy(m_storePath, backup);
+    // The working copy is replaced only with the file, so the table never shows one store
+    // while the buttons act on another.
+    if (!saveUsersStore(m_storePath, parsed)) {
+        prompter.message(
+            this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not replace local user profiles."));
+        return;
+    }
+    m_store = parsed;
+    QJsonObject details;
+    details.insert(QStringLiteral("source"), source);
+    details.insert(QStringLiteral("backup"), backup);
+    details.insert(QStringLiteral("userCount"), users().size());
+    details.insert(QStringLiteral("activeOperator"), parsed.value(QStringLiteral("activeOperator")).toString());
+    appendAuditEvent(QStringLiteral("users-profiles-imported"), details);
+    refreshUsersTable();
+    refreshAuditTable();
+    prompter.message(this, QMessageBox::Information, dialogTitle,
+        OperatorTexts::tr("User profiles imported. A local backup was created before replacement."));
+}
+
+void UsersRolesDialog::exportUserProfiles()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const QString dialogTitle = OperatorTexts::tr("Export User Profiles");
+    const QString destination = prompter.saveFileName(this, dialogTitle,
+        QDir::homePath() + QStringLiteral("/quillmark-creator-user-profiles.json"),
+        OperatorTexts::tr("JSON files (*.json);;All files (*)"));
+    if (destination.isEmpty())
+        return;
+    if (!operators::writeWholeFile(destination, operators::indentedJson(m_store))) {
+        prompter.message(
+            this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not write selected profiles file."));
+        return;
+    }
+    QJsonObject details;
+    details.insert(QStringLiteral("destination"), destination);
+    details.insert(QStringLiteral("userCount"), users().size());
+    appendAuditEvent(QStringLiteral("users-profiles-exported"), details);
+    refreshAuditTable();
+    prompter.showStatus(m_mainWindow, OperatorTexts::tr("Users & Roles profiles exported."), kStatusTimeoutMs);
+}
+
+void UsersRolesDialog::openUsersFolder()
+{
+    ToolPrompter::current().openLocalFolder(usersStoreFolder());
+}
+
+void UsersRolesDialog::copyFilteredAudit()
+{
+    QApplication::clipboard()->setText(filteredAuditJsonLines(m_auditTable));
+    ToolPrompter::current().showStatus(
+        m_mainWindow, OperatorTexts::tr("Filtered Users & Roles audit copied."), kStatusTimeoutMs);
+}
+
+void UsersRolesDialog::saveFilteredAudit()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const QString dialogTitle = OperatorTexts::tr("Save Filtered Audit");
+    const QString destination = prompter.saveFileName(this, dialogTitle,
+        QDir::homePath() + QStringLiteral("/quillmark-creator-users-audit.jsonl"),
+        OperatorTexts::tr("JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)"));
+    if (destination.isEmpty())
+        return;
+    if (!operators::writeWholeFile(destination, filteredAuditJsonLines(m_auditTable).toUtf8() + '\n')) {
+        prompter.message(this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not write audit file."));
+        return;
+    }
+    prompter.showStatus(m_mainWindow, OperatorTexts::tr("Filtered Users & Roles audit saved."), kStatusTimeoutMs);
+}
+
+} // namespace quorvel

@@ -1,0 +1,583 @@
+#include "operators/OperatorTools.h"
+#include "operators/UserEditor.h"
+#include "operators/UsersRolesDialog.h"
+#include "operators/UsersStore.h"
+
+#include "OperatorsTestSupport.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+
+using namespace quorvel;
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &text)
+{
+    for (QPushButton *candidate : parent->findChildren<QPushButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QString cell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// Fills the user editor as a person would and presses OK.
+std::function<int(QDialog *)> fillEditor(const QString &name, const QString &role = QString(),
+    const QStringList &permissions = {}, bool enabled = true)
+{
+    return [=](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("nameEdit")->setText(name);
+        if (!role.isEmpty())
+            dialog->findChild<QComboBox *>("roleBox")->setCurrentText(role);
+        dialog->findChild<QCheckBox *>("enabledBox")->setChecked(enabled);
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+            if (box->objectName().startsWith("permission-"))
+                box->setChecked(permissions.contains(box->objectName().mid(11)));
+        }
+        return int(QDialog::Accepted);
+    };
+}
+
+QJsonObject storeOf(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QStringList auditActions()
+{
+    QStringList actions;
+    for (const QByteArray &line : fileLines(auditLogPath()))
+        actions << QJsonDocument::fromJson(line).object().value("action").toString();
+    return actions;
+}
+
+QJsonObject lastAuditLine()
+{
+    return QJsonDocument::fromJson(fileLines(auditLogPath()).last()).object();
+}
+
+QStringList userNames(const QJsonObject &store)
+{
+    QStringList names;
+    for (const QJsonValue &user : store.value("users").toArray())
+        names << user.toObject().value("name").toString();
+    return names;
+}
+
+const QByteArray kThreeUsers = R"({"activeOperator": "Ann", "users": [
+    {"name": "Ann", "role": "admin", "enabled": true, "permissions": [], "notes": "", "createdAt": "c0", "custom": 1},
+    {"name": "Ben", "role": "designer", "enabled": false, "permissions": ["design", "fly"], "notes": ""},
+    {"name": "Cid", "role": "operator", "permissions": ["print"]}
+]})";
+
+} // namespace
+
+class TestUsersRolesDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(usersStoreFolder()).removeRecursively();
+        QSettings().clear();
+    }
+
+    void firstOpeningCreatesTheAdministrator()
+    {
+        RecordingPrompter prompter;
+        qputenv("USER", "marta");
+        QJsonObject store;
+        QVERIFY(UsersRolesDialog::prepareStore(nullptr, &store));
+        QVERIFY(QFile::exists(usersStorePath()));
+        QCOMPARE(userNames(readJsonObject(usersStorePath())), QStringList { "marta" });
+        QCOMPARE(auditActions(), QStringList { "users-store-initialized" });
+        QCOMPARE(lastAuditLine().value("details").toObject().value("activeOperator").toString(), QString("marta"));
+
+        UsersRolesDialog dialog(nullptr, store);
+        QCOMPARE(activeOperatorName(), QString("marta"));
+        QCOMPARE(dialog.summaryLabel()->text(),
+            QString("Active operator: marta | Enabled users: 1 | Local store: %1").arg(usersStorePath()));
+        QCOMPARE(cell(dialog.usersTable(), 0, 0), QString("Yes"));
+        QCOMPARE(cell(dialog.usersTable(), 0, 4), allPermissionNames().join(", "));
+        QCOMPARE(dialog.auditTable()->rowCount(), 1);
+
+        // A later opening keeps the store, rewrites its stamp and logs no initialisation.
+        const QString firstStamp = readJsonObject(usersStorePath()).value("updatedAt").toString();
+        QTest::qWait(5);
+        QVERIFY(UsersRolesDialog::prepareStore(nullptr, &store));
+        QVERIFY(readJsonObject(usersStorePath()).value("updatedAt").toString() > firstStamp);
+        QCOMPARE(auditActions().size(), 1);
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    void damagedStoreIsKeptAside()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(writeText(usersStorePath(), "{ not json"));
+        QJsonObject store;
+        QVERIFY(UsersRolesDialog::prepareStore(nullptr, &store));
+        const QStringList aside = QDir(usersStoreFolder()).entryList({ "users.damaged-*.json" });
+        QCOMPARE(aside.size(), 1);
+        QFile kept(usersStoreFolder() + "/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("{ not json"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(readJsonObject(usersStorePath()).value("users").toArray().size(), 1);
+    }
+
+    void toolRefusedWithoutManageUsers()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Ann", "enabled": false, "role": "admin"}]})"));
+        setActiveOperatorSetting("Ann");
+        QMainWindow window;
+        operators::runUsersRolesTool(&window);
+        QVERIFY(prompter.dialogTitles.isEmpty());
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().title, QString("Permission required"));
+        QCOMPARE(auditActions(), QStringList { "permission-denied" });
+    }
+
+    void toolRunsTheDialogWhenAllowed()
+    {
+        RecordingPrompter prompter;
+        prompter.dialogHandler = [](QDialog *dialog) {
+            return qobject_cast<UsersRolesDialog *>(dialog) ? int(QDialog::Rejected) : -1;
+        };
+        QMainWindow window;
+        operators::runUsersRolesTool(&window);
+        QCOMPARE(prompter.dialogTitles, QStringList { "Users & Roles" });
+    }
+
+    void tableShowsTheStore()
+    {
+        RecordingPrompter prompter;
+        const QJsonObject store = storeOf(R"({"activeOperator": "ann", "users": [
+            {"name": "Ann", "role": "admin", "permissions": ["print", "design"], "notes": "n"},
+            {"name": "Ben", "enabled": false}]})");
+        UsersRolesDialog dialog(nullptr, store);
+        QTableWidget *table = dialog.usersTable();
+        QCOMPARE(table->rowCount(), 2);
+        // The active name differs in case: no "Yes", though the gate would find the entry.
+        QCOMPARE(cell(table, 0, 0), QString());
+        QCOMPARE(cell(table, 0, 1), QString("Yes"));
+        QCOMPARE(cell(table, 0, 4), QString("print, design"));
+        QCOMPARE(cell(table, 1, 1), QString("No"));
+        QVERIFY(dialog.summaryLabel()->text().startsWith("Active operator: ann | Enabled users: 1 |"));
+
+        UsersRolesDialog empty(nullptr, storeOf(R"({"activeOperator": "", "users": []})"));
+        QVERIFY(empty.summaryLabel()->text().startsWith("Active operator: none |"));
+        QCOMPARE(activeOperatorName(), QString());
+    }
+
+    void addUser()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        prompter.dialogHandler = fillEditor("  Dora  ", "proof", { "approve-proof", "print" });
+        button(&dialog, "Add...")->click();
+        QCOMPARE(prompter.dialogTitles.last(), QString("Add User"));
+        const QJsonObject saved = readJsonObject(usersStorePath());
+        QCOMPARE(userNames(saved), QStringList({ "Ann", "Ben", "Cid", "Dora" }));
+        const QJsonObject dora = saved.value("users").toArray().last().toObject();
+        QCOMPARE(dora.value("role").toString(), QString("proof"));
+        QCOMPARE(dora.value("permissions").toArray(), QJsonArray({ "print", "approve-proof" }));
+        QVERIFY(dora.contains("createdAt"));
+        QCOMPARE(auditActions().last(), QString("user-created"));
+        QCOMPARE(dialog.usersTable()->rowCount(), 4);
+
+        // A name that differs only in case is refused and nothing is saved.
+        prompter.dialogHandler = fillEditor("dora");
+        button(&dialog, "Add...")->click();
+        QCOMPARE(prompter.lastText(), QString("A user with this name already exists."));
+        QCOMPARE(userNames(readJsonObject(usersStorePath())).size(), 4);
+
+        prompter.dialogHandler = fillEditor("   ");
+        button(&dialog, "Add...")->click();
+        QCOMPARE(prompter.lastText(), QString("User name is required."));
+        QCOMPARE(auditActions().size(), 1);
+    }
+
+    void selectionIsRequired()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        for (const QString text : { "Edit...", "Delete", "Set Active Operator" }) {
+            button(&dialog, text)->click();
+            QCOMPARE(prompter.lastText(), QString("Select a user first."));
+        }
+        QCOMPARE(prompter.messages.size(), 3);
+        QVERIFY(prompter.dialogTitles.isEmpty());
+        QVERIFY(!QFile::exists(auditLogPath()));
+    }
+
+    void editKeepsOtherKeysAndDropsUnknownPermissions()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        dialog.usersTable()->selectRow(1);
+        prompter.dialogHandler = [](QDialog *dialog) {
+            // The editor shows the entry as stored: only known permissions can be ticked.
+            if (!dialog->findChild<QCheckBox *>("permission-design")->isChecked()
+                || dialog->findChild<QCheckBox *>("enabledBox")->isChecked())
+                return int(QDialog::Rejected);
+            dialog->findChild<QPlainTextEdit *>("notesEdit")->setPlainText("  night shift ");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Edit...")->click();
+        QCOMPARE(prompter.dialogTitles.last(), QString("Edit User"));
+        const QJsonObject ben = readJsonObject(usersStorePath()).value("users").toArray().at(1).toObject();
+        QCOMPARE(ben.value("permissions").toArray(), QJsonArray { "design" });
+        QCOMPARE(ben.value("notes").toString(), QString("night shift"));
+        QCOMPARE(ben.value("enabled"), QJsonValue(false));
+        QVERIFY(ben.contains("updatedAt"));
+        QVERIFY(!ben.contains("createdAt"));
+        QCOMPARE(auditActions(), QStringList { "user-updated" });
+
+        dialog.usersTable()->selectRow(0);
+        prompter.dialogHandler = fillEditor("Ann", "admin");
+        button(&dialog, "Edit...")->click();
+        const QJsonObject ann = readJsonObject(usersStorePath()).value("users").toArray().at(0).toObject();
+        QCOMPARE(ann.value("custom"), QJsonValue(1));
+        QCOMPARE(ann.value("createdAt").toString(), QString("c0"));
+
+        // Cancel changes nothing and logs nothing.
+        prompter.dialogHandler = nullptr;
+        button(&dialog, "Edit...")->click();
+        QCOMPARE(auditActions().size(), 2);
+    }
+
+    void editRefusesAnotherUsersNameAndFollowsARename()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        dialog.usersTable()->selectRow(2);
+        prompter.dialogHandler = fillEditor("ANN");
+        button(&dialog, "Edit...")->click();
+        QCOMPARE(prompter.lastText(), QString("A user with this name already exists."));
+        QVERIFY(!QFile::exists(usersStorePath()));
+
+        dialog.usersTable()->selectRow(0);
+        prompter.dialogHandler = fillEditor("Anna", "admin");
+        button(&dialog, "Edit...")->click();
+        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Anna"));
+        QCOMPARE(activeOperatorName(), QString("Anna"));
+        QCOMPARE(cell(dialog.usersTable(), 0, 0), QString("Yes"));
+    }
+
+    void deleteUser()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        dialog.usersTable()->selectRow(0);
+        prompter.yesAnswer = false;
+        button(&dialog, "Delete")->click();
+        QCOMPARE(prompter.questions, QStringList { "Users & Roles|Delete user 'Ann'?" });
+        QVERIFY(!QFile::exists(usersStorePath()));
+
+        // Deleting the active operator makes the first remaining user active, disabled or not.
+        prompter.yesAnswer = true;
+        button(&dialog, "Delete")->click();
+        QJsonObject saved = readJsonObject(usersStorePath());
+        QCOMPARE(userNames(saved), QStringList({ "Ben", "Cid" }));
+        QCOMPARE(saved.value("activeOperator").toString(), QString("Ben"));
+        QCOMPARE(lastAuditLine().value("details").toObject().value("name").toString(), QString("Ann"));
+
+        UsersRolesDialog other(nullptr, storeOf(R"({"activeOperator": "solo", "users": [{"name": "Solo"}]})"));
+        other.usersTable()->selectRow(0);
+        button(&other, "Delete")->click();
+        saved = readJsonObject(usersStorePath());
+        QCOMPARE(saved.value("users").toArray().size(), 0);
+        // Only an exact match moves the active operator.
+        QCOMPARE(saved.value("activeOperator").toString(), QString("solo"));
+    }
+
+    void setActiveOperator()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        QCOMPARE(activeOperatorName(), QString("Ann"));
+        dialog.usersTable()->selectRow(1);
+        button(&dialog, "Set Active Operator")->click();
+        QCOMPARE(prompter.lastText(), QString("Disabled users cannot become the active operator."));
+        QVERIFY(!QFile::exists(auditLogPath()));
+
+        dialog.usersTable()->selectRow(2);
+        button(&dialog, "Set Active Operator")->click();
+        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Cid"));
+        QCOMPARE(activeOperatorName(), QString("Cid"));
+        const QJsonObject line = lastAuditLine();
+        QCOMPARE(line.value("action").toString(), QString("active-operator-changed"));
+        QCOMPARE(line.value("activeOperator").toString(), QString("Ann"));
+        QCOMPARE(line.value("details").toObject().value("name").toString(), QString("Cid"));
+    }
+
+    void failedSaveKeepsTheWorkingCopy()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        QVERIFY(QDir().mkpath(usersStorePath())); // a folder where the store should be
+        dialog.usersTable()->selectRow(2);
+        button(&dialog, "Set Active Operator")->click();
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(dialog.store().value("activeOperator").toString(), QString("Ann"));
+        QCOMPARE(activeOperatorName(), QString("Ann"));
+        QVERIFY(!QFile::exists(auditLogPath()));
+    }
+
+    void importReplacesTheStoreWithABackup()
+    {
+        RecordingPrompter prompter;
+        QJsonObject store;
+        QVERIFY(writeJson(usersStorePath(), storeOf(kThreeUsers)));
+        QVERIFY(UsersRolesDialog::prepareStore(nullptr, &store));
+        const QByteArray before = QJsonDocument(readJsonObject(usersStorePath())).toJson();
+        UsersRolesDialog dialog(nullptr, store);
+
+        const QString profiles = QDir::homePath() + "/profiles.json";
+        QVERIFY(writeText(profiles, R"({"activeOperator": "zoe", "users": [{"name": "Yan"}, {"name": "Zoe"}]})"));
+        prompter.fileAnswer = profiles;
+        button(&dialog, "Import Profiles...")->click();
+        QCOMPARE(prompter.chooserTitles.last(), QString("Import User Profiles"));
+        QCOMPARE(prompter.chooserFilters.last(), QString("JSON files (*.json);;All files (*)"));
+        QCOMPARE(prompter.lastText(), QString("User profiles imported. A local backup was created before replacement."));
+
+        const QJsonObject saved = readJsonObject(usersStorePath());
+        QCOMPARE(userNames(saved), QStringList({ "Yan", "Zoe" }));
+        QCOMPARE(saved.value("activeOperator").toString(), QString("Zoe"));
+        QCOMPARE(activeOperatorName(), QString("Zoe"));
+        QCOMPARE(dialog.usersTable()->rowCount(), 2);
+
+        const QJsonObject line = lastAuditLine();
+        QCOMPARE(line.value("action").toString(), QString("users-profiles-imported"));
+        QCOMPARE(line.value("activeOperator").toString(), QString("Ann"));
+        const QJsonObject details = line.value("details").toObject();
+        QCOMPARE(details.value("source").toString(), profiles);
+        QCOMPARE(details.value("userCount"), QJsonValue(2));
+        QCOMPARE(details.value("activeOperator").toString(), QString("Zoe"));
+        const QString backup = details.value("backup").toString();
+        QVERIFY(QFileInfo(backup).fileName().contains(QRegularExpression("^users\\.backup-\\d{8}-\\d{9}\\.json$")));
+        QFile backupFile(backup);
+        QVERIFY(backupFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(backupFile.readAll()).toJson(), before);
+    }
+
+    void importRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("array") << QByteArray("[]") << "The selected file is not a valid JSON object.";
+        QTest::newRow("not json") << QByteArray("users") << "The selected file is not a valid JSON object.";
+        QTest::newRow("no users") << QByteArray("{\"users\": []}") << "The selected file does not contain any users.";
+        QTest::newRow("missing file") << QByteArray() << "Could not read selected profiles file.";
+    }
+    void importRefusals()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        RecordingPrompter prompter;
+        QVERIFY(writeJson(usersStorePath(), storeOf(kThreeUsers)));
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        const QString profiles = QDir::homePath() + "/refused.json";
+        QFile::remove(profiles);
+        if (!content.isNull())
+            QVERIFY(writeText(profiles, content));
+        prompter.fileAnswer = profiles;
+        dialog.importUserProfiles();
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(prompter.messages.last().title, QString("Import User Profiles"));
+        QCOMPARE(prompter.lastText(), message);
+        QCOMPARE(userNames(readJsonObject(usersStorePath())), QStringList({ "Ann", "Ben", "Cid" }));
+        QVERIFY(QDir(usersStoreFolder()).entryList({ "users.backup-*" }).isEmpty());
+        QVERIFY(!QFile::exists(auditLogPath()));
+    }
+
+    void importThatCannotBeSavedChangesNothing()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        QVERIFY(QDir().mkpath(usersStorePath()));
+        const QString profiles = QDir::homePath() + "/profiles.json";
+        QVERIFY(writeText(profiles, R"({"users": [{"name": "Yan"}]})"));
+        prompter.fileAnswer = profiles;
+        dialog.importUserProfiles();
+        QCOMPARE(prompter.lastText(), QString("Could not replace local user profiles."));
+        QCOMPARE(userNames(dialog.store()), QStringList({ "Ann", "Ben", "Cid" }));
+        QVERIFY(!QFile::exists(auditLogPath()));
+    }
+
+    void exportThenImportKeepsCreationTimes()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        UsersRolesDialog dialog(&window, storeOf(kThreeUsers));
+        prompter.fileAnswer = QString();
+        dialog.exportUserProfiles();
+        QVERIFY(!QFile::exists(auditLogPath()));
+
+        const QString exported = QDir::homePath() + "/out/export.json";
+        prompter.fileAnswer = exported;
+        dialog.exportUserProfiles();
+        QCOMPARE(prompter.chooserProposals.last(), QDir::homePath() + "/quillmark-creator-user-profiles.json");
+        QCOMPARE(readJsonObject(exported), storeOf(kThreeUsers));
+        QCOMPARE(prompter.statusMessages.last(), QString("Users & Roles profiles exported."));
+        QCOMPARE(prompter.statusTimeouts.last(), 5000);
+        const QJsonObject details = lastAuditLine().value("details").toObject();
+        QCOMPARE(details.value("destination").toString(), exported);
+        QCOMPARE(details.value("userCount"), QJsonValue(3));
+        QCOMPARE(dialog.auditTable()->rowCount(), 1);
+
+        dialog.importUserProfiles();
+        const QJsonArray users = readJsonObject(usersStorePath()).value("users").toArray();
+        QCOMPARE(users.at(0).toObject().value("createdAt").toString(), QString("c0"));
+        QVERIFY(users.at(0).toObject().contains("updatedAt"));
+        QVERIFY(!users.at(0).toObject().contains("custom"));
+
+        QVERIFY(QDir().mkpath(QDir::homePath() + "/taken.json"));
+        prompter.fileAnswer = QDir::homePath() + "/taken.json";
+        dialog.exportUserProfiles();
+        QCOMPARE(prompter.lastText(), QString("Could not write selected profiles file."));
+    }
+
+    void auditTableFiltersNewestFirst()
+    {
+        RecordingPrompter prompter;
+        QByteArray trail;
+        for (int i = 0; i < 600; ++i) {
+            trail += QByteArray(R"({"action":"permission-denied","activeOperator":"op","details":{"n":)")
+                + QByteArray::number(i) + R"(},"timestamp":"2026-01-01T00:00:00.000Z"})" "\n";
+        }
+        trail += "not json\n\n[1,2]\n";
+        trail += R"({"action":"user-created","activeOperator":"Ann","details":"text","timestamp":"2025-12-31T00:00:00.000Z"})" "\n";
+        QVERIFY(writeText(auditLogPath(), trail));
+
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        QTableWidget *audit = dialog.auditTable();
+        QCOMPARE(audit->rowCount(), 500);
+        QCOMPARE(cell(audit, 0, 2), QString("user-created"));
+        QCOMPARE(cell(audit, 0, 3), QString("{}"));
+        QCOMPARE(cell(audit, 1, 3), QString("{\"n\":599}"));
+        QCOMPARE(cell(audit, 499, 3), QString("{\"n\":101}"));
+
+        // Typing alone filters nothing; Return applies it.
+        dialog.filterField()->setText("  DENIED ");
+        QCOMPARE(audit->rowCount(), 500);
+        QTest::keyClick(dialog.filterField(), Qt::Key_Return);
+        QCOMPARE(audit->rowCount(), 500);
+        QCOMPARE(cell(audit, 0, 3), QString("{\"n\":599}"));
+
+        dialog.filterField()->setText("2025-12");
+        button(&dialog, "Refresh Audit")->click();
+        QCOMPARE(audit->rowCount(), 1);
+
+        dialog.filterField()->setText("\"n\":42}");
+        button(&dialog, "Refresh Audit")->click();
+        QCOMPARE(audit->rowCount(), 1);
+        QCOMPARE(UsersRolesDialog::filteredAuditJsonLines(audit),
+            QString("{\"action\":\"permission-denied\",\"activeOperator\":\"op\","
+                    "\"detailsText\":\"{\\\"n\\\":42}\",\"timestamp\":\"2026-01-01T00:00:00.000Z\"}"));
+    }
+
+    void copyAndSaveTheFilteredLines()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        QVERIFY(writeText(auditLogPath(),
+            R"({"action":"a1","activeOperator":"x","details":{},"timestamp":"t1"})" "\n"
+            R"({"action":"a2","activeOperator":"y","details":{},"timestamp":"t2"})" "\n"));
+        UsersRolesDialog dialog(&window, storeOf(kThreeUsers));
+        button(&dialog, "Copy Audit")->click();
+        const QString expected = R"({"action":"a2","activeOperator":"y","detailsText":"{}","timestamp":"t2"})" "\n"
+                                 R"({"action":"a1","activeOperator":"x","detailsText":"{}","timestamp":"t1"})";
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QCOMPARE(prompter.statusMessages.last(), QString("Filtered Users & Roles audit copied."));
+
+        const QString saved = QDir::homePath() + "/audit-out.jsonl";
+        prompter.fileAnswer = saved;
+        button(&dialog, "Save Filtered Audit...")->click();
+        QCOMPARE(prompter.chooserProposals.last(), QDir::homePath() + "/quillmark-creator-users-audit.jsonl");
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), expected + "\n");
+        QCOMPARE(prompter.statusMessages.last(), QString("Filtered Users & Roles audit saved."));
+
+        // An empty table still copies (empty text) and saves a single line feed.
+        dialog.filterField()->setText("nothing matches this");
+        dialog.refreshAuditTable();
+        dialog.copyFilteredAudit();
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        dialog.saveFilteredAudit();
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\n"));
+        QCOMPARE(fileLines(auditLogPath()).size(), 2);
+    }
+
+    void resetPermissionsFromRole_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("viewer") << "viewer" << QStringList { "design" };
+        QTest::newRow("admin") << "admin" << allPermissionNames();
+    }
+    void resetPermissionsFromRole()
+    {
+        QFETCH(QString, role);
+        QFETCH(QStringList, expected);
+        RecordingPrompter prompter;
+        QStringList checked;
+        prompter.dialogHandler = [&](QDialog *dialog) {
+            dialog->findChild<QComboBox *>("roleBox")->setCurrentText(role);
+            dialog->findChild<QPushButton *>("resetPermissionsButton")->click();
+            for (const QString &permission : allPermissionNames()) {
+                if (dialog->findChild<QCheckBox *>("permission-" + permission)->isChecked())
+                    checked << permission;
+            }
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(editUserDialog(nullptr, storeOf(R"({"permissions": ["print", "manage-users"]})"), false).isEmpty());
+        QCOMPARE(checked, expected);
+    }
+
+    void editorShowsStoredRoles_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("role");
+        QTest::newRow("missing") << QByteArray("{}") << "operator";
+        QTest::newRow("exact") << QByteArray(R"({"role": "proof"})") << "proof";
+        QTest::newRow("other case keeps admin") << QByteArray(R"({"role": " Admin"})") << "admin";
+        QTest::newRow("unknown") << QByteArray(R"({"role": "boss"})") << "operator";
+    }
+    void editorShowsStoredRoles()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QString, role);
+        RecordingPrompter prompter;
+        QString shown;
+        prompter.dialogHandler = [&](QDialog *dialog) {
+            shown = dialog->findChild<QComboBox *>("roleBox")->currentText();
+            return int(QDialog::Rejected);
+        };
+        editUserDialog(nullptr, storeOf(user), false);
+        QCOMPARE(shown, role);
+    }
+};
+
+OPERATORS_TEST_MAIN(TestUsersRolesDialog)
+#include "tst_users_roles_dialog.moc"
