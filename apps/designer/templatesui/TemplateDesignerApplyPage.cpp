@@ -1,0 +1,85 @@
+#include "templatesui/TemplateDesignerApplyPage.h"
+
+#include "templatesui/TemplateDesigner.h"
+#include "templatesui/TemplateDesignerPageUtil_p.h"
+
+#include "templates/Db.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+namespace quorvel {
+
+namespace {
+
+// The template database files a user template under its brand and part number, so neither may
+// lead out of the user templates folder.
+bool isSafeFileNamePart(const QString &text)
+{
+    return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))
+        && !text.contains(QLatin1String(".."));
+}
+
+} // namespace
+
+TemplateDesignerApplyPage::TemplateDesignerApplyPage(QWidget *parent)
+    : QWizardPage(parent)
+{
+    setTitle(tr("Save Product Template"));
+    setSubTitle(tr("Click \"Save\" to save your custom product template!"));
+    setFinalPage(true);
+    setButtonText(QWizard::FinishButton, QStringLiteral("Save"));
+
+    designerpage::setupInnerForm(this, this);
+}
+
+bool TemplateDesignerApplyPage::validatePage()
+{
+    TemplateDesigner *designer = designerpage::designer(wizard());
+    if (!designer)
+        return false;
+
+    const QString brand = field(QStringLiteral("name.brand")).toString();
+    const QString part = field(QStringLiteral("name.part")).toString();
+    const QString fileName = model::Db::userTemplateFileName(brand, part);
+
+    const auto refuse = [&](const QString &reason) {
+        QMessageBox box(QMessageBox::Warning, tr("Save Product Template"),
+            tr("User product template (%1 %2) could not be saved.").arg(brand, part), QMessageBox::Ok, wizard());
+        box.setInformativeText(reason);
+        box.exec();
+        return false;
+    };
+
+    // Checked before anything is replaced, so that a refused name never costs the old template.
+    if (!isSafeFileNamePart(brand) || !isSafeFileNamePart(part))
+        return refuse(tr("The brand and part number may not contain \"/\", \"\\\" or \"..\"."));
+
+    // A user template may also live in a file of several templates under another name.
+    const bool isKnown = model::Db::isUserTemplateKnown(brand, part);
+    model::Template replaced;
+    if (isKnown || QFile::exists(fileName)) {
+        QMessageBox box(QMessageBox::Warning, tr("Save Product Template"),
+            tr("User product template (%1 %2) already exists.").arg(brand, part), QMessageBox::Yes | QMessageBox::No,
+            wizard());
+        box.setInformativeText(tr("Do you want to replace it?"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+        if (isKnown) {
+            replaced = model::Db::lookupUserTemplateFromBrandPart(brand, part);
+            model::Db::deleteUserTemplateByBrandPart(brand, part);
+        }
+    }
+
+    model::Db::registerUserTemplate(designer->buildTemplate());
+    if (!model::Db::isUserTemplateKnown(brand, part)) {
+        // Put back what was replaced, so that a failed save loses nothing.
+        if (!replaced.isNull())
+            model::Db::registerUserTemplate(replaced);
+        return refuse(tr("The file %1 could not be written.").arg(fileName));
+    }
+    return true;
+}
+
+} // namespace quorvel
