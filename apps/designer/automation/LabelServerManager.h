@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+namespace quorvel {
+
+// Owns the designer's one talv-label-server child process: finds the executable, starts it on a
+// workspace with its long-running workers and the REST API, stops it, and passes its console
+// output and state changes on as signals. It keeps no state of its own; every answer comes from
+// the process object. Destroying the manager kills a server that still runs, so a server never
+// outlives the designer. GUI thread only.
+class LabelServerManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process-wide manager, a child of the application object, made on first use.
+    static LabelServerManager *instance();
+
+    // The designer uses instance(); tests build their own.
+    explicit LabelServerManager(QObject *parent = nullptr);
+    ~LabelServerManager() override;
+
+    // True while the server is starting or running.
+    bool isRunning() const;
+    QString errorString() const;
+
+    // Canonical path of the server executable, or empty when no candidate is an executable file.
+    // Searched anew on every call.
+    QString executablePath() const;
+    // The search behind executablePath(), from the designer's executable folder and the working
+    // folder: beside the executable first, then the "labelserver" folder of a build tree.
+    static QString findExecutable(const QString &applicationFolder, const QString &workingFolder);
+
+    // Starts the server on the workspace and waits up to 3000 ms for it to start. True when it
+    // started or was already starting or running. Creates nothing; shows nothing.
+    bool start(const QString &workspace);
+    // Terminates a running server, waits up to 3000 ms, then kills it.
+    void stop();
+
+    // The fixed options of a start, in order.
+    static QStringList serverArguments(const QString &workspace);
+    // Options appended after the fixed ones; the designer sets none. Tests give the server a
+    // free port with {"--port", "0"}.
+    void setExtraArguments(const QStringList &arguments);
+
+    // For tests: the process object.
+    QProcess *process() const { return m_process; }
+
+signals:
+    // One chunk of console output, standard error merged in, decoded as local 8-bit text.
+    void outputReady(const QString &text);
+    // Every change of process state, and once more right after stopped().
+    void statusChanged();
+    void stopped(int exitCode);
+
+private:
+    QProcess *m_process;
+    QStringList m_extraArguments;
+};
+
+} // namespace quorvel
