@@ -1,5 +1,6 @@
 #include "operators/OperatorTools.h"
 
+#include "operators/EcommerceConnectorsDialog.h"
 #include "operators/OperatorTexts_p.h"
 #include "operators/PermissionGate.h"
 #include "operators/ToolPrompter.h"
@@ -18,6 +19,14 @@ void runUsersRolesTool(QMainWindow *mainWindow)
     if (!UsersRolesDialog::prepareStore(mainWindow, &store))
         return;
     UsersRolesDialog dialog(mainWindow, store, mainWindow);
+    ToolPrompter::current().runDialog(&dialog);
+}
+
+void runEcommerceConnectorsTool(QMainWindow *mainWindow)
+{
+    if (!requirePermission(mainWindow, QStringLiteral("production"), OperatorTexts::tr("E-commerce Connectors")))
+        return;
+    EcommerceConnectorsDialog dialog(mainWindow, mainWindow);
     ToolPrompter::current().runDialog(&dialog);
 }
 

@@ -9,5 +9,7 @@ namespace quorvel::operators {
 
 // "manage-users"
 void runUsersRolesTool(QMainWindow *mainWindow);
+// "production"
+void runEcommerceConnectorsTool(QMainWindow *mainWindow);
 
 } // namespace quorvel::operators

@@ -1,0 +1,461 @@
+#include "operators/EcommerceConnectorsDialog.h"
+
+#include "operators/OperatorTexts_p.h"
+#include "operators/ToolFiles.h"
+#include "operators/ToolPrompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+using namespace operators;
+
+namespace {
+
+constexpr int kStatusTimeoutMs = 5000;
+const QColor kFaultyRowColor(198, 40, 40);
+
+QString dialogTitle()
+{
+    return OperatorTexts::tr("E-commerce Connectors");
+}
+
+// The object a JSON text box holds: blank text, invalid JSON and other values give {}.
+QJsonObject objectFromText(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+QString indentedText(const QJsonObject &object)
+{
+    QString text = QString::fromUtf8(indentedJson(object));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+// A small form dialog: a form over OK and Cancel.
+class FormDialog : public QDialog
+{
+public:
+    FormDialog(const QString &title, QWidget *parent)
+        : QDialog(parent)
+    {
+        setWindowTitle(title);
+        auto *layout = new QVBoxLayout(this);
+        form = new QFormLayout;
+        layout->addLayout(form);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
+
+    template<typename Widget>
+    Widget *addRow(const QString &label, Widget *widget, const char *name)
+    {
+        widget->setObjectName(QLatin1String(name));
+        if (label.isEmpty())
+            form->addRow(widget);
+        else
+            form->addRow(label, widget);
+        return widget;
+    }
+
+    QFormLayout *form;
+};
+
+QPlainTextEdit *jsonBox(QWidget *parent, const QString &placeholder)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setMaximumHeight(120);
+    box->setPlaceholderText(placeholder);
+    return box;
+}
+
+} // namespace
+
+EcommerceConnectorsDialog::EcommerceConnectorsDialog(QMainWindow *mainWindow, QWidget *parent)
+    : QDialog(parent)
+    , m_mainWindow(mainWindow)
+{
+    setWindowTitle(dialogTitle());
+    resize(1180, 680);
+    auto *layout = new QVBoxLayout(this);
+    const auto makeButton = [this](const QString &text, QBoxLayout *row) {
+        auto *button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        return button;
+    };
+
+    auto *form = new QFormLayout;
+    auto *workspaceRow = new QHBoxLayout;
+    workspaceRow->setContentsMargins(0, 0, 0, 0);
+    m_workspaceField = new QLineEdit(defaultWorkspacePath(), this);
+    workspaceRow->addWidget(m_workspaceField, 1);
+    connect(makeButton(OperatorTexts::tr("Browse..."), workspaceRow), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::browseEcommerceWorkspace);
+    connect(makeButton(OperatorTexts::tr("Prepare Workspace"), workspaceRow), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::prepareEcommerceWorkspace);
+    connect(makeButton(OperatorTexts::tr("Open E-commerce Folder"), workspaceRow), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::openEcommerceFolder);
+    form->addRow(OperatorTexts::tr("Workspace"), workspaceRow);
+    layout->addLayout(form);
+
+    auto *actions = new QHBoxLayout;
+    actions->setContentsMargins(0, 0, 0, 0);
+    connect(makeButton(OperatorTexts::tr("Refresh"), actions), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::refreshEcommerceConnectors);
+    connect(makeButton(OperatorTexts::tr("Create Manual Order"), actions), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::createManualEcommerceOrder);
+    connect(makeButton(OperatorTexts::tr("Import Order JSON"), actions), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::importEcommerceOrder);
+    connect(makeButton(OperatorTexts::tr("Add SKU Mapping"), actions), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::addSkuMapping);
+    connect(makeButton(OperatorTexts::tr("Apply SKU Mapping"), actions), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::applySkuMapping);
+    connect(makeButton(OperatorTexts::tr("Route to Proof"), actions), &QPushButton::clicked, this,
+        [this] { routeSelectedOrder(QStringLiteral("proof-required")); });
+    connect(makeButton(OperatorTexts::tr("Route to Production"), actions), &QPushButton::clicked, this,
+        [this] { routeSelectedOrder(QStringLiteral("production-ready")); });
+    actions->addStretch();
+    connect(makeButton(OperatorTexts::tr("Copy Diagnostic"), actions), &QPushButton::clicked, this,
+        &EcommerceConnectorsDialog::copyEcommerceDiagnostic);
+    layout->addLayout(actions);
+
+    m_summary = new QLabel(this);
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+
+    const QStringList headers = { OperatorTexts::tr("Queue"), OperatorTexts::tr("Order ID"), OperatorTexts::tr("Source"),
+        OperatorTexts::tr("SKU"), OperatorTexts::tr("Quantity"), OperatorTexts::tr("Proof"), OperatorTexts::tr("Customer"),
+        OperatorTexts::tr("File") };
+    m_table = new QTableWidget(0, headers.size(), this);
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_table, 1);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &EcommerceConnectorsDialog::showSelectedEcommerceOrder);
+
+    m_details = new QPlainTextEdit(this);
+    m_details->setReadOnly(true);
+    m_details->setMaximumHeight(180);
+    layout->addWidget(m_details);
+
+    auto *closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(closeBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(closeBox);
+
+    refreshEcommerceConnectors();
+}
+
+QString EcommerceConnectorsDialog::workspaceText() const
+{
+    return m_workspaceField->text();
+}
+
+const EcommerceOrderEntry *EcommerceConnectorsDialog::currentEntry() const
+{
+    const int row = m_table->currentRow();
+    return row >= 0 && row < m_entries.size() ? &m_entries.at(row) : nullptr;
+}
+
+void EcommerceConnectorsDialog::refreshEcommerceConnectors()
+{
+    ensureEcommerceWorkspace(workspaceText());
+    m_entries.clear();
+    m_diagnostic.clear();
+    const QDir root = ecommerceRootDir(workspaceText());
+    const QStringList orderPatterns = { QStringLiteral("*.order.json"), QStringLiteral("*.json") };
+    for (const EcommerceQueue &queue : ecommerceQueues()) {
+        const QFileInfoList files
+            = listRecordFiles(QDir(root.filePath(queue.folder)), orderPatterns, FileOrder::NewestFirst);
+        m_diagnostic << QStringLiteral("%1=%2").arg(queue.folder).arg(files.size());
+        for (const QFileInfo &file : files)
+            m_entries.append({ queue.label, file.absoluteFilePath(), loadJsonObjectFromFile(file.absoluteFilePath()) });
+    }
+    const int mappings = listRecordFiles(QDir(root.filePath(QStringLiteral("mappings"))),
+        { QStringLiteral("*.mapping.json"), QStringLiteral("*.json") }, FileOrder::ByName)
+                             .size();
+
+    // A refill may put another order under the old current row; nothing stays selected.
+    m_table->clearSelection();
+    m_table->setCurrentCell(-1, -1);
+    m_table->clearContents();
+    m_table->setRowCount(m_entries.size());
+    for (int row = 0; row < m_entries.size(); ++row) {
+        const EcommerceOrderEntry &entry = m_entries.at(row);
+        const QJsonObject &order = entry.order;
+        const QFileInfo file(entry.path);
+        const QJsonValue orderId = order.value(QStringLiteral("orderId"));
+        const QStringList cells = {
+            entry.queue,
+            orderId.isString() ? orderId.toString() : file.completeBaseName(),
+            order.value(QStringLiteral("source")).toString(),
+            order.value(QStringLiteral("sku")).toString(),
+            QString::number(jsonInt(order.value(QStringLiteral("quantity")))),
+            order.value(QStringLiteral("proofRequired")) == QJsonValue(false) ? OperatorTexts::tr("No")
+                                                                               : OperatorTexts::tr("Yes"),
+            order.value(QStringLiteral("customer")).toObject().value(QStringLiteral("name")).toString(),
+            file.fileName(),
+        };
+        const bool faulty = !validateEcommerceOrderJson(order).isEmpty();
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (faulty)
+                item->setForeground(kFaultyRowColor);
+            m_table->setItem(row, column, item);
+        }
+    }
+    m_table->resizeColumnsToContents();
+    m_summary->setText(OperatorTexts::tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
+                           .arg(m_entries.size()));
+    m_diagnostic.prepend(QStringLiteral("workspace=") + workspaceText().trimmed());
+    m_diagnostic << QStringLiteral("mappings=%1").arg(mappings);
+    m_details->clear();
+}
+
+void EcommerceConnectorsDialog::showSelectedEcommerceOrder()
+{
+    const EcommerceOrderEntry *entry = currentEntry();
+    if (!entry || m_table->selectedItems().isEmpty()) {
+        m_details->clear();
+        return;
+    }
+    QStringList lines;
+    const QStringList problems = validateEcommerceOrderJson(entry->order);
+    if (!problems.isEmpty())
+        lines << OperatorTexts::tr("Validation errors:") << problems;
+    lines << indentedText(entry->order);
+    m_details->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void EcommerceConnectorsDialog::browseEcommerceWorkspace()
+{
+    const QString current = workspaceText();
+    const QString folder = ToolPrompter::current().existingFolder(this,
+        OperatorTexts::tr("Select E-commerce Workspace"), current.isEmpty() ? QDir::homePath() : current);
+    if (folder.isEmpty())
+        return;
+    m_workspaceField->setText(folder);
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::prepareEcommerceWorkspace()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    if (ensureEcommerceWorkspace(workspaceText()))
+        prompter.message(this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("E-commerce workspace is ready."));
+    else
+        prompter.message(
+            this, QMessageBox::Critical, dialogTitle(), OperatorTexts::tr("Could not prepare e-commerce workspace."));
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::openEcommerceFolder()
+{
+    ensureEcommerceWorkspace(workspaceText());
+    ToolPrompter::current().openLocalFolder(ecommerceRootDir(workspaceText()).absolutePath());
+}
+
+void EcommerceConnectorsDialog::createManualEcommerceOrder()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const QString title = OperatorTexts::tr("Create Manual E-commerce Order");
+    FormDialog form(title, this);
+    auto *source = form.addRow(OperatorTexts::tr("Source"), new QComboBox(&form), "sourceBox");
+    source->addItems({ QStringLiteral("manual"), QStringLiteral("shopify"), QStringLiteral("woocommerce"),
+        QStringLiteral("webhook") });
+    auto *orderId = form.addRow(OperatorTexts::tr("Order ID"),
+        new QLineEdit(QStringLiteral("order-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss")), &form), "orderIdEdit");
+    auto *sku = form.addRow(OperatorTexts::tr("SKU"), new QLineEdit(&form), "skuEdit");
+    auto *templateId = form.addRow(OperatorTexts::tr("Template ID"), new QLineEdit(&form), "templateIdEdit");
+    auto *quantity = form.addRow(OperatorTexts::tr("Quantity"), new QSpinBox(&form), "quantityBox");
+    quantity->setRange(1, 10000000);
+    quantity->setValue(100);
+    auto *customer = form.addRow(OperatorTexts::tr("Customer"), new QLineEdit(&form), "customerEdit");
+    auto *proof = form.addRow(
+        QString(), new QCheckBox(OperatorTexts::tr("Proof required before production"), &form), "proofRequiredBox");
+    proof->setChecked(true);
+    auto *variables = form.addRow(OperatorTexts::tr("Variables JSON"),
+        jsonBox(&form, QStringLiteral("{\n  \"product_name\": \"Sample\",\n  \"batch\": \"A001\"\n}")), "variablesEdit");
+    if (prompter.runDialog(&form) != QDialog::Accepted)
+        return;
+
+    QJsonObject order;
+    order.insert(QStringLiteral("format"), QStringLiteral("TALV_ECOMMERCE_ORDER"));
+    order.insert(QStringLiteral("source"), source->currentText());
+    order.insert(QStringLiteral("orderId"), orderId->text().trimmed());
+    order.insert(QStringLiteral("sku"), sku->text().trimmed());
+    order.insert(QStringLiteral("templateId"), templateId->text().trimmed());
+    order.insert(QStringLiteral("quantity"), quantity->value());
+    order.insert(QStringLiteral("proofRequired"), proof->isChecked());
+    order.insert(QStringLiteral("customer"), QJsonObject { { QStringLiteral("name"), customer->text().trimmed() } });
+    order.insert(QStringLiteral("variables"), objectFromText(variables->toPlainText()));
+    order.insert(QStringLiteral("createdAt"), isoTimestampUtc());
+
+    const QStringList problems = validateEcommerceOrderJson(order);
+    if (!problems.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("Order has validation errors:\n%1").arg(problems.join(QLatin1Char('\n'))));
+        return;
+    }
+    ensureEcommerceWorkspace(workspaceText());
+    const QString path = ecommerceRootDir(workspaceText())
+                             .filePath(QStringLiteral("incoming/") + orderFileName(order.value(QStringLiteral("orderId")).toString()));
+    if (!writeIndentedJsonFile(path, order))
+        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write order."));
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::importEcommerceOrder()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const QString title = OperatorTexts::tr("Import E-commerce Order JSON");
+    const QString source = prompter.openFileName(
+        this, title, QDir::homePath(), OperatorTexts::tr("JSON files (*.json *.order.json);;All files (*)"));
+    if (source.isEmpty())
+        return;
+    ensureEcommerceWorkspace(workspaceText());
+    const QJsonObject order = loadJsonObjectFromFile(source);
+    const QStringList problems = validateEcommerceOrderJson(order);
+    if (!problems.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("Order has validation errors:\n%1").arg(problems.join(QLatin1Char('\n'))));
+    }
+    const QJsonValue idValue = order.value(QStringLiteral("orderId"));
+    const QString orderId
+        = idValue.isString() ? idValue.toString() : QFileInfo(source).completeBaseName().remove(QStringLiteral(".order"));
+    const QString path = ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming/") + orderFileName(orderId));
+    if (!writeIndentedJsonFile(path, order))
+        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not import order."));
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::addSkuMapping()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const QString title = OperatorTexts::tr("Add SKU Mapping");
+    FormDialog form(title, this);
+    auto *sku = form.addRow(OperatorTexts::tr("SKU"), new QLineEdit(&form), "skuEdit");
+    auto *templateId = form.addRow(OperatorTexts::tr("Template ID"), new QLineEdit(&form), "templateIdEdit");
+    auto *route = form.addRow(OperatorTexts::tr("Default route"), new QComboBox(&form), "routeBox");
+    route->addItems({ QStringLiteral("proof-required"), QStringLiteral("production-ready") });
+    auto *variables = form.addRow(OperatorTexts::tr("Default variables JSON"),
+        jsonBox(&form, QStringLiteral("{\n  \"finish\": \"matte\",\n  \"media\": \"pp-gloss\"\n}")), "variablesEdit");
+    if (prompter.runDialog(&form) != QDialog::Accepted)
+        return;
+
+    const QString skuText = sku->text().trimmed();
+    const QString templateText = templateId->text().trimmed();
+    if (skuText.isEmpty() || templateText.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title, OperatorTexts::tr("SKU and template ID are required."));
+        return;
+    }
+    QJsonObject mapping;
+    mapping.insert(QStringLiteral("format"), QStringLiteral("TALV_SKU_TEMPLATE_MAPPING"));
+    mapping.insert(QStringLiteral("sku"), skuText);
+    mapping.insert(QStringLiteral("templateId"), templateText);
+    mapping.insert(QStringLiteral("defaultRoute"), route->currentText());
+    mapping.insert(QStringLiteral("defaultVariables"), objectFromText(variables->toPlainText()));
+    mapping.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
+
+    ensureEcommerceWorkspace(workspaceText());
+    const QString path
+        = ecommerceRootDir(workspaceText()).filePath(QStringLiteral("mappings/") + skuMappingFileName(skuText));
+    if (!writeIndentedJsonFile(path, mapping))
+        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write SKU mapping."));
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::applySkuMapping()
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const EcommerceOrderEntry *entry = currentEntry();
+    if (!entry) {
+        prompter.message(this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("Select an order first."));
+        return;
+    }
+    const QString title = OperatorTexts::tr("Apply SKU Mapping");
+    const QString sku = entry->order.value(QStringLiteral("sku")).toString().trimmed();
+    const QString mappingName = skuMappingFileName(sku);
+    const QDir root = ecommerceRootDir(workspaceText());
+    const QJsonObject mapping = loadJsonObjectFromFile(root.filePath(QStringLiteral("mappings/") + mappingName));
+    if (mapping.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title, OperatorTexts::tr("No SKU mapping was found for %1.").arg(sku));
+        return;
+    }
+
+    QString route;
+    const QJsonObject mapped = operators::applySkuMapping(entry->order, mapping, sku, mappingName, &route);
+    const QString fileName = QFileInfo(entry->path).fileName();
+    const QString target = root.filePath(QStringLiteral("mapped/") + fileName);
+    if (!writeIndentedJsonFile(target, mapped)) {
+        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write mapped order."));
+        return;
+    }
+    // An order applied again from the mapped queue was just rewritten in place.
+    if (QFileInfo(entry->path).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
+        QFile::remove(entry->path);
+    if (route == QLatin1String("proof-required") || route == QLatin1String("production-ready")) {
+        const QString routed = root.filePath(route + QLatin1Char('/') + fileName);
+        if (!QFileInfo::exists(routed))
+            QFile::copy(target, routed);
+    }
+    prompter.showStatus(m_mainWindow, OperatorTexts::tr("SKU mapping applied."), kStatusTimeoutMs);
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::routeSelectedOrder(const QString &queue)
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    const EcommerceOrderEntry *entry = currentEntry();
+    if (!entry) {
+        prompter.message(this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("Select an order first."));
+        return;
+    }
+    ensureEcommerceWorkspace(workspaceText());
+    const QString target
+        = ecommerceRootDir(workspaceText()).filePath(queue + QLatin1Char('/') + QFileInfo(entry->path).fileName());
+    if (QFileInfo::exists(target)) {
+        prompter.message(this, QMessageBox::Warning, dialogTitle(), OperatorTexts::tr("Target file already exists."));
+        return;
+    }
+    if (!QFile::rename(entry->path, target)) {
+        prompter.message(this, QMessageBox::Critical, dialogTitle(), OperatorTexts::tr("Could not route selected order."));
+        return;
+    }
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::copyEcommerceDiagnostic()
+{
+    QApplication::clipboard()->setText(m_diagnostic.join(QLatin1Char('\n')));
+    ToolPrompter::current().showStatus(m_mainWindow, OperatorTexts::tr("E-commerce diagnostic copied."), kStatusTimeoutMs);
+}
+
+} // namespace quorvel

@@ -1,0 +1,424 @@
+#include "operators/EcommerceConnectorsDialog.h"
+#include "operators/OperatorTools.h"
+#include "operators/ToolFiles.h"
+#include "operators/UsersStore.h"
+
+#include "OperatorsTestSupport.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace quorvel;
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &text)
+{
+    for (QPushButton *candidate : parent->findChildren<QPushButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QString cell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QJsonObject order(const QString &id, const QString &sku = "SKU-1", const QString &extra = QString())
+{
+    return QJsonDocument::fromJson(QString(R"({"format": "TALV_ECOMMERCE_ORDER", "source": "shopify",
+        "orderId": "%1", "sku": "%2", "quantity": 5, "customer": {"name": "Lee"} %3})")
+                                       .arg(id, sku, extra)
+                                       .toUtf8())
+        .object();
+}
+
+// The row of the table whose File column names the file.
+int rowOfFile(const QTableWidget *table, const QString &fileName)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (cell(table, row, 7) == fileName)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestEcommerceDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_temp = nullptr;
+    QString m_workspace;
+
+    QString path(const QString &relative) const { return m_workspace + "/ecommerce/" + relative; }
+
+    // A dialog on this test's workspace, listed once.
+    void point(EcommerceConnectorsDialog &dialog)
+    {
+        dialog.workspaceField()->setText("  " + m_workspace + " ");
+        dialog.refreshEcommerceConnectors();
+    }
+
+    void select(EcommerceConnectorsDialog &dialog, const QString &fileName)
+    {
+        const int row = rowOfFile(dialog.orderTable(), fileName);
+        QVERIFY(row >= 0);
+        dialog.orderTable()->selectRow(row);
+    }
+
+private slots:
+    void init()
+    {
+        delete m_temp;
+        m_temp = new QTemporaryDir;
+        m_workspace = m_temp->path() + "/ws";
+        QDir(usersStoreFolder()).removeRecursively();
+        QSettings().clear();
+    }
+    void cleanupTestCase() { delete m_temp; }
+
+    void freshWorkspace()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        EcommerceConnectorsDialog dialog(&window);
+        QCOMPARE(dialog.workspaceField()->text(), operators::defaultWorkspacePath());
+        QVERIFY(QDir(operators::defaultWorkspacePath()).exists("ecommerce/archive"));
+        QCOMPARE(dialog.windowTitle(), QString("E-commerce Connectors"));
+
+        point(dialog);
+        QVERIFY(QDir(m_workspace).exists("logs"));
+        QCOMPARE(dialog.orderTable()->rowCount(), 0);
+        QCOMPARE(dialog.summaryLabel()->text(),
+            QString("0 e-commerce order file(s). Select an order to inspect or route it."));
+        const QStringList expected = { "workspace=" + m_workspace, "incoming=0", "mapped=0", "proof-required=0",
+            "production-ready=0", "error=0", "archive=0", "mappings=0" };
+        QCOMPARE(dialog.diagnosticLines(), expected);
+        button(&dialog, "Copy Diagnostic")->click();
+        QCOMPARE(QApplication::clipboard()->text(), expected.join('\n'));
+        QCOMPARE(prompter.statusMessages, QStringList { "E-commerce diagnostic copied." });
+
+        button(&dialog, "Prepare Workspace")->click();
+        QCOMPARE(prompter.lastText(), QString("E-commerce workspace is ready."));
+        QVERIFY(writeText(m_workspace + "/blocked", "file"));
+        dialog.workspaceField()->setText(m_workspace + "/blocked");
+        button(&dialog, "Prepare Workspace")->click();
+        QCOMPARE(prompter.lastText(), QString("Could not prepare e-commerce workspace."));
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
+    }
+
+    void listsEveryQueueInOrder()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(operators::ensureEcommerceWorkspace(m_workspace));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(writeJson(path("incoming/old.order.json"), order("old")));
+        QVERIFY(setModified(path("incoming/old.order.json"), now.addSecs(-60)));
+        QVERIFY(writeJson(path("incoming/b.order.json"), order("b")));
+        QVERIFY(writeJson(path("incoming/a.order.json"), order("a")));
+        QVERIFY(setModified(path("incoming/a.order.json"), now));
+        QVERIFY(setModified(path("incoming/b.order.json"), now));
+        QVERIFY(writeJson(path("archive/A-17.order.json"), QJsonObject { { "quantity", 2.5 }, { "proofRequired", false } }));
+        QVERIFY(writeText(path("error/notes.json"), "not an order"));
+        QVERIFY(writeJson(path("incoming/.hidden.json"), order("hidden")));
+        QVERIFY(QDir().mkpath(path("incoming/folder.json")));
+        QVERIFY(writeJson(path("mappings/x.mapping.json"), QJsonObject { { "templateId", "t" } }));
+        QVERIFY(writeJson(path("mappings/y.json"), QJsonObject()));
+
+        EcommerceConnectorsDialog dialog(nullptr);
+        point(dialog);
+        QTableWidget *table = dialog.orderTable();
+        QCOMPARE(table->rowCount(), 5);
+        QStringList files;
+        for (int row = 0; row < table->rowCount(); ++row)
+            files << cell(table, row, 7);
+        QCOMPARE(files, QStringList({ "a.order.json", "b.order.json", "old.order.json", "notes.json", "A-17.order.json" }));
+        QCOMPARE(cell(table, 0, 0), QString("Incoming"));
+        QCOMPARE(cell(table, 0, 1), QString("a"));
+        QCOMPARE(cell(table, 0, 2), QString("shopify"));
+        QCOMPARE(cell(table, 0, 4), QString("5"));
+        QCOMPARE(cell(table, 0, 5), QString("Yes"));
+        QCOMPARE(cell(table, 0, 6), QString("Lee"));
+        QCOMPARE(cell(table, 3, 0), QString("Error"));
+        QCOMPARE(cell(table, 3, 1), QString("notes"));
+        QCOMPARE(cell(table, 4, 1), QString("A-17.order"));
+        QCOMPARE(cell(table, 4, 4), QString("0"));
+        QCOMPARE(cell(table, 4, 5), QString("No"));
+        QCOMPARE(table->item(0, 3)->foreground().color(), table->item(0, 0)->foreground().color());
+        QCOMPARE(table->item(3, 0)->foreground().color(), QColor(198, 40, 40));
+        QCOMPARE(table->item(4, 7)->foreground().color(), QColor(198, 40, 40));
+        QVERIFY(table->item(0, 0)->foreground().color() != QColor(198, 40, 40));
+        QCOMPARE(dialog.diagnosticLines().at(1), QString("incoming=3"));
+        QCOMPARE(dialog.diagnosticLines().last(), QString("mappings=2"));
+
+        // Details: the problems first for a faulty record, only the JSON for a good one.
+        table->selectRow(3);
+        QVERIFY(dialog.detailsBox()->toPlainText().startsWith(
+            "Validation errors:\nformat must be TALV_ECOMMERCE_ORDER\nsource must be shopify, woocommerce, webhook or "
+            "manual\norderId is required\nsku is required\nquantity must be greater than zero\n{"));
+        table->selectRow(0);
+        QCOMPARE(QJsonDocument::fromJson(dialog.detailsBox()->toPlainText().toUtf8()).object(), order("a"));
+        dialog.refreshEcommerceConnectors();
+        QVERIFY(dialog.detailsBox()->toPlainText().isEmpty());
+        QCOMPARE(table->currentRow(), -1);
+    }
+
+    void createManualOrder()
+    {
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog dialog(nullptr);
+        point(dialog);
+        QString defaultId;
+        prompter.dialogHandler = [&](QDialog *form) {
+            defaultId = form->findChild<QLineEdit *>("orderIdEdit")->text();
+            if (form->findChild<QComboBox *>("sourceBox")->currentText() != "manual"
+                || form->findChild<QSpinBox *>("quantityBox")->value() != 100
+                || !form->findChild<QCheckBox *>("proofRequiredBox")->isChecked())
+                return int(QDialog::Rejected);
+            form->findChild<QLineEdit *>("orderIdEdit")->setText(" #1001 ");
+            form->findChild<QLineEdit *>("skuEdit")->setText(" MUG-11 ");
+            form->findChild<QLineEdit *>("customerEdit")->setText("   ");
+            form->findChild<QCheckBox *>("proofRequiredBox")->setChecked(false);
+            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText("[1, 2]");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Create Manual Order")->click();
+        QCOMPARE(prompter.dialogTitles, QStringList { "Create Manual E-commerce Order" });
+        QVERIFY(QRegularExpression("^order-\\d{8}-\\d{6}$").match(defaultId).hasMatch());
+        const QJsonObject written = readJsonObject(path("incoming/-1001.order.json"));
+        QCOMPARE(written.value("orderId").toString(), QString("#1001"));
+        QCOMPARE(written.value("sku").toString(), QString("MUG-11"));
+        QCOMPARE(written.value("quantity"), QJsonValue(100));
+        QCOMPARE(written.value("proofRequired"), QJsonValue(false));
+        QCOMPARE(written.value("customer").toObject(), QJsonObject({ { "name", "" } }));
+        QCOMPARE(written.value("variables").toObject(), QJsonObject());
+        QCOMPARE(written.value("templateId").toString(), QString());
+        QVERIFY(written.value("createdAt").toString().endsWith('Z'));
+        QCOMPARE(dialog.orderTable()->rowCount(), 1);
+
+        // A record that fails its check writes nothing.
+        prompter.dialogHandler = [](QDialog *form) {
+            form->findChild<QLineEdit *>("orderIdEdit")->setText("second");
+            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText("{\"batch\": \"A1\"}");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Create Manual Order")->click();
+        QCOMPARE(prompter.lastText(), QString("Order has validation errors:\nsku is required"));
+        QVERIFY(!QFile::exists(path("incoming/second.order.json")));
+    }
+
+    void importOrder_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("no id keeps the name") << "shop.order.json" << QByteArray(R"({"sku": "x"})") << "shop.order.json"
+                                              << true;
+        QTest::newRow("every .order removed") << "shop.orders.json" << QByteArray("{}") << "shops.order.json" << true;
+        QTest::newRow("empty id") << "any.json" << QByteArray(R"({"orderId": ""})") << ".order.json" << true;
+        QTest::newRow("not json") << "broken.json" << QByteArray("{{") << "broken.order.json" << true;
+        QTest::newRow("valid with id")
+            << "in.json"
+            << QByteArray(R"({"format": "TALV_ECOMMERCE_ORDER", "source": "webhook", "orderId": "W/9", "sku": "S",
+                "quantity": 1, "extra": [1]})")
+            << "W-9.order.json" << false;
+    }
+    void importOrder()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, stored);
+        QFETCH(bool, warned);
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog dialog(nullptr);
+        point(dialog);
+        const QString source = m_temp->path() + "/" + fileName;
+        QVERIFY(writeText(source, content));
+        prompter.fileAnswer = source;
+        button(&dialog, "Import Order JSON")->click();
+        QCOMPARE(prompter.chooserTitles, QStringList { "Import E-commerce Order JSON" });
+        QCOMPARE(prompter.chooserFilters, QStringList { "JSON files (*.json *.order.json);;All files (*)" });
+        QCOMPARE(prompter.messages.size(), warned ? 1 : 0);
+        if (warned)
+            QVERIFY(prompter.lastText().startsWith("Order has validation errors:\n"));
+        QVERIFY(QFile::exists(path("incoming/" + stored)));
+        QCOMPARE(readJsonObject(path("incoming/" + stored)), QJsonDocument::fromJson(content).object());
+        QVERIFY(QFile::exists(source));
+    }
+
+    void addAndApplyMapping()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        EcommerceConnectorsDialog dialog(&window);
+        point(dialog);
+        const auto fillMapping = [](const QString &sku, const QString &templateId, const QString &route,
+                                     const QString &variables) {
+            return [=](QDialog *form) {
+                form->findChild<QLineEdit *>("skuEdit")->setText(sku);
+                form->findChild<QLineEdit *>("templateIdEdit")->setText(templateId);
+                if (!route.isEmpty())
+                    form->findChild<QComboBox *>("routeBox")->setCurrentText(route);
+                form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText(variables);
+                return int(QDialog::Accepted);
+            };
+        };
+        prompter.dialogHandler = fillMapping("   ", "t", QString(), QString());
+        button(&dialog, "Add SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(), QString("SKU and template ID are required."));
+        QVERIFY(QDir(path("mappings")).isEmpty());
+
+        prompter.dialogHandler = fillMapping(" AB 12/x ", " tpl-1 ", QString(),
+            "{\"batch\": \"A001\", \"finish\": \"matte\"}");
+        button(&dialog, "Add SKU Mapping")->click();
+        const QJsonObject mapping = readJsonObject(path("mappings/AB-12-x.mapping.json"));
+        QCOMPARE(mapping.value("sku").toString(), QString("AB 12/x"));
+        QCOMPARE(mapping.value("templateId").toString(), QString("tpl-1"));
+        QCOMPARE(mapping.value("defaultRoute").toString(), QString("proof-required"));
+        QCOMPARE(mapping.value("format").toString(), QString("TALV_SKU_TEMPLATE_MAPPING"));
+        QCOMPARE(dialog.diagnosticLines().last(), QString("mappings=1"));
+
+        QVERIFY(writeJson(path("incoming/o1.order.json"),
+            order("o1", "AB-12-x", R"(, "variables": {"batch": "B7"}, "templateId": "old")")));
+        QVERIFY(writeJson(path("incoming/o2.order.json"), order("o2", "NOPE")));
+        dialog.refreshEcommerceConnectors();
+
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(), QString("Select an order first."));
+
+        select(dialog, "o2.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(), QString("No SKU mapping was found for NOPE."));
+        QCOMPARE(prompter.messages.last().title, QString("Apply SKU Mapping"));
+
+        select(dialog, "o1.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.statusMessages.last(), QString("SKU mapping applied."));
+        QVERIFY(!QFile::exists(path("incoming/o1.order.json")));
+        const QJsonObject mapped = readJsonObject(path("mapped/o1.order.json"));
+        QCOMPARE(mapped.value("templateId").toString(), QString("tpl-1"));
+        QCOMPARE(mapped.value("variables").toObject(),
+            QJsonDocument::fromJson(R"({"batch": "B7", "finish": "matte"})").object());
+        QCOMPARE(mapped.value("mappedSku").toString(), QString("AB-12-x"));
+        QCOMPARE(mapped.value("mappingSource").toString(), QString("ecommerce/mappings/AB-12-x.mapping.json"));
+        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")), mapped);
+
+        // Applied again from the mapped queue: rewritten in place, the routed copy kept.
+        const QString firstStamp = mapped.value("mappingAppliedAt").toString();
+        QTest::qWait(5);
+        select(dialog, "o1.order.json");
+        const int row = dialog.orderTable()->currentRow();
+        QCOMPARE(cell(dialog.orderTable(), row, 0), QString("Mapped"));
+        button(&dialog, "Apply SKU Mapping")->click();
+        QVERIFY(readJsonObject(path("mapped/o1.order.json")).value("mappingAppliedAt").toString() > firstStamp);
+        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")).value("mappingAppliedAt").toString(), firstStamp);
+
+        // A route that is no queue files the order in the mapped folder only.
+        QVERIFY(writeJson(path("mappings/ARC.mapping.json"), QJsonObject { { "defaultRoute", "archive" } }));
+        QVERIFY(writeJson(path("incoming/o3.order.json"), order("o3", "ARC")));
+        dialog.refreshEcommerceConnectors();
+        select(dialog, "o3.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QVERIFY(QFile::exists(path("mapped/o3.order.json")));
+        QVERIFY(!QFile::exists(path("archive/o3.order.json")));
+        QVERIFY(!QFile::exists(path("proof-required/o3.order.json")));
+    }
+
+    void routing()
+    {
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog dialog(nullptr);
+        point(dialog);
+        QVERIFY(writeJson(path("proof-required/p.order.json"), order("p")));
+        QVERIFY(writeJson(path("archive/z.order.json"), order("z")));
+        QVERIFY(writeJson(path("incoming/dup.order.json"), order("dup-in")));
+        QVERIFY(writeJson(path("production-ready/dup.order.json"), order("dup-ready")));
+        QVERIFY(writeJson(path("incoming/gone.order.json"), order("gone")));
+        dialog.refreshEcommerceConnectors();
+
+        button(&dialog, "Route to Proof")->click();
+        QCOMPARE(prompter.lastText(), QString("Select an order first."));
+
+        select(dialog, "p.order.json");
+        button(&dialog, "Route to Proof")->click();
+        QCOMPARE(prompter.lastText(), QString("Target file already exists."));
+        QVERIFY(QFile::exists(path("proof-required/p.order.json")));
+
+        select(dialog, "z.order.json");
+        button(&dialog, "Route to Production")->click();
+        QCOMPARE(readJsonObject(path("production-ready/z.order.json")), order("z"));
+        QVERIFY(!QFile::exists(path("archive/z.order.json")));
+
+        select(dialog, "dup.order.json");
+        QCOMPARE(cell(dialog.orderTable(), dialog.orderTable()->currentRow(), 0), QString("Incoming"));
+        button(&dialog, "Route to Production")->click();
+        QCOMPARE(prompter.lastText(), QString("Target file already exists."));
+        QCOMPARE(readJsonObject(path("incoming/dup.order.json")), order("dup-in"));
+        QCOMPARE(readJsonObject(path("production-ready/dup.order.json")), order("dup-ready"));
+
+        select(dialog, "gone.order.json");
+        QVERIFY(QFile::remove(path("incoming/gone.order.json")));
+        const int messages = prompter.messages.size();
+        button(&dialog, "Route to Proof")->click();
+        QCOMPARE(prompter.messages.size(), messages + 1);
+        QCOMPARE(prompter.lastText(), QString("Could not route selected order."));
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
+    }
+
+    void browseAndOpen()
+    {
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog dialog(nullptr);
+        dialog.workspaceField()->setText(QString());
+        button(&dialog, "Browse...")->click();
+        QCOMPARE(prompter.chooserTitles.last(), QString("Select E-commerce Workspace"));
+        QCOMPARE(prompter.chooserProposals.last(), QDir::homePath());
+        QCOMPARE(dialog.workspaceField()->text(), QString());
+
+        prompter.fileAnswer = m_workspace;
+        button(&dialog, "Browse...")->click();
+        QCOMPARE(dialog.workspaceField()->text(), m_workspace);
+        QVERIFY(QDir(m_workspace).exists("ecommerce/incoming"));
+
+        button(&dialog, "Open E-commerce Folder")->click();
+        QCOMPARE(prompter.openedFolders, QStringList { m_workspace + "/ecommerce" });
+    }
+
+    void toolNeedsProduction()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Dee", "role": "designer",
+            "permissions": ["design"]}]})"));
+        setActiveOperatorSetting("Dee");
+        QMainWindow window;
+        operators::runEcommerceConnectorsTool(&window);
+        QVERIFY(prompter.dialogTitles.isEmpty());
+        QCOMPARE(prompter.lastText(),
+            QString("The active operator 'Dee' is not allowed to use E-commerce Connectors.\n"
+                    "Required permission: production"));
+
+        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Dee", "permissions": ["production"]}]})"));
+        operators::runEcommerceConnectorsTool(&window);
+        QCOMPARE(prompter.dialogTitles, QStringList { "E-commerce Connectors" });
+    }
+};
+
+OPERATORS_TEST_MAIN(TestEcommerceDialog)
+#include "tst_ecommerce_dialog.moc"
