@@ -216,6 +216,46 @@ CmykColor ColorManagement::convertRgbToCmyk(
     return cmykFromInk(ink, color.alphaF());
 }
 
+QVector<CmykColor> ColorManagement::convertRgbToCmyk(
+    const QVector<QRgb> &colors, const ColorManagementOptions &options, QString *error)
+{
+    if (error)
+        error->clear();
+    QVector<CmykColor> out(colors.size());
+    const auto fallBack = [&](const QString &message) {
+        if (error)
+            *error = message;
+        for (int i = 0; i < colors.size(); ++i)
+            out[i] = fallbackCmyk(QColor::fromRgba(colors[i]));
+        return out;
+    };
+    if (isBlank(options.destinationIccPath))
+        return fallBack(QStringLiteral("No destination CMYK ICC profile was provided."));
+    const RgbToCmykTransform transform(options);
+    if (!transform.isValid())
+        return fallBack(transform.error());
+
+    clearUpperVectorState();
+    // Fed in blocks so that the scratch buffers stay small for photos with millions of colours.
+    constexpr int kBlock = 1024;
+    uchar rgba[kBlock * 4];
+    double ink[kBlock * 4];
+    for (int start = 0; start < colors.size(); start += kBlock) {
+        const int count = std::min(kBlock, int(colors.size()) - start);
+        for (int i = 0; i < count; ++i) {
+            const QRgb color = colors[start + i];
+            rgba[4 * i] = uchar(qRed(color));
+            rgba[4 * i + 1] = uchar(qGreen(color));
+            rgba[4 * i + 2] = uchar(qBlue(color));
+            rgba[4 * i + 3] = uchar(qAlpha(color));
+        }
+        transform.transform(rgba, ink, cmsUInt32Number(count));
+        for (int i = 0; i < count; ++i)
+            out[start + i] = cmykFromInk(ink + 4 * i, QColor::fromRgba(colors[start + i]).alphaF());
+    }
+    return out;
+}
+
 QImage ColorManagement::applyIccPreviewTransform(
     const QImage &image, const ColorManagementOptions &options, QStringList *messages)
 {
@@ -256,33 +296,11 @@ QImage ColorManagement::applyIccPreviewTransform(
 
     // One transform for the whole image, fed every distinct colour in one run; the
     // engine converts each pixel independently, so this equals converting them one by one.
-    const RgbToCmykTransform transform(options);
+    QString conversionError;
+    const QVector<CmykColor> inks = convertRgbToCmyk(unique, options, &conversionError);
     QVector<QRgb> converted(unique.size());
-    if (transform.isValid()) {
-        // Fed in blocks so that the scratch buffers stay small for photos with
-        // millions of colours.
-        constexpr int kBlock = 1024;
-        uchar rgba[kBlock * 4];
-        double ink[kBlock * 4];
-        for (int start = 0; start < unique.size(); start += kBlock) {
-            const int count = std::min(kBlock, int(unique.size()) - start);
-            for (int i = 0; i < count; ++i) {
-                const QColor color = QColor::fromRgba(unique[start + i]);
-                rgba[4 * i] = uchar(color.red());
-                rgba[4 * i + 1] = uchar(color.green());
-                rgba[4 * i + 2] = uchar(color.blue());
-                rgba[4 * i + 3] = uchar(color.alpha());
-            }
-            transform.transform(rgba, ink, cmsUInt32Number(count));
-            for (int i = 0; i < count; ++i) {
-                const double alpha = QColor::fromRgba(unique[start + i]).alphaF();
-                converted[start + i] = displayRgb(cmykFromInk(ink + 4 * i, alpha));
-            }
-        }
-    } else {
-        for (int i = 0; i < unique.size(); ++i)
-            converted[i] = displayRgb(fallbackCmyk(QColor::fromRgba(unique[i])));
-    }
+    for (int i = 0; i < unique.size(); ++i)
+        converted[i] = displayRgb(inks[i]);
 
     for (auto it = cache.begin(); it != cache.end(); ++it)
         it.value() = converted[int(it.value())];
@@ -298,8 +316,8 @@ QImage ColorManagement::applyIccPreviewTransform(
     if (messages) {
         messages->append(QStringLiteral("Applied ICC CMYK preview transform using %1 unique source color(s).")
                              .arg(cache.size()));
-        if (!transform.isValid())
-            messages->append(transform.error());
+        if (!conversionError.isEmpty())
+            messages->append(conversionError);
     }
     return result;
 }

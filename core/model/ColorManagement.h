@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace quorvel::model {
 
@@ -27,6 +28,10 @@ public:
 
     static CmykColor convertRgbToCmyk(
         const QColor &color, const ColorManagementOptions &options, QString *error = nullptr);
+    // Many colours through one transform: each result equals converting that colour alone,
+    // without opening the profiles once per colour.
+    static QVector<CmykColor> convertRgbToCmyk(
+        const QVector<QRgb> &colors, const ColorManagementOptions &options, QString *error = nullptr);
 
     // Soft proof: RGB to the destination CMYK space and back to display RGB.
     static QImage applyIccPreviewTransform(

@@ -92,13 +92,26 @@ bool CmykPlatesExportPlugin::exportDocument(
         = stringOption(options, QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
     conversion.blackPointCompensation = boolOption(options, QStringLiteral("blackPointCompensation"), true);
 
-    // Each conversion opens the profiles and builds a transform: once per distinct colour.
-    QHash<QRgb, CmykColor> cache;
-    cache.reserve(int(qMin<qint64>(qint64(width) * height, 65536)));
-    QString firstWarning;
+    // Every distinct colour goes through one transform instead of opening the profiles per colour.
     const bool usable = !raster.isNull()
         && std::none_of(
             std::begin(plates), std::end(plates), [](const QImage &plate) { return plate.isNull(); });
+    QHash<QRgb, int> indexOf;
+    QVector<QRgb> distinct;
+    for (int y = 0; usable && y < height; ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(raster.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb key = in[x] | 0xff000000u;
+            if (!indexOf.contains(key)) {
+                indexOf.insert(key, int(distinct.size()));
+                distinct.append(in[x]);
+            }
+        }
+    }
+    QString firstWarning;
+    const QVector<CmykColor> inks = distinct.isEmpty()
+        ? QVector<CmykColor>()
+        : ColorManagement::convertRgbToCmyk(distinct, conversion, &firstWarning);
     for (int y = 0; usable && y < height; ++y) {
         const QRgb *in = reinterpret_cast<const QRgb *>(raster.constScanLine(y));
         uchar *c = plates[0].scanLine(y);
@@ -106,20 +119,11 @@ bool CmykPlatesExportPlugin::exportDocument(
         uchar *yellow = plates[2].scanLine(y);
         uchar *k = plates[3].scanLine(y);
         for (int x = 0; x < width; ++x) {
-            const QRgb key = in[x] | 0xff000000u;
-            auto it = cache.constFind(key);
-            if (it == cache.constEnd()) {
-                QString warning;
-                const CmykColor ink
-                    = ColorManagement::convertRgbToCmyk(QColor::fromRgba(in[x]), conversion, &warning);
-                if (firstWarning.isEmpty() && !warning.isEmpty())
-                    firstWarning = warning;
-                it = cache.insert(key, ink);
-            }
-            c[x] = plateValue(it->cyan);
-            m[x] = plateValue(it->magenta);
-            yellow[x] = plateValue(it->yellow);
-            k[x] = plateValue(it->black);
+            const CmykColor &ink = inks[indexOf.value(in[x] | 0xff000000u)];
+            c[x] = plateValue(ink.cyan);
+            m[x] = plateValue(ink.magenta);
+            yellow[x] = plateValue(ink.yellow);
+            k[x] = plateValue(ink.black);
         }
     }
 

@@ -61,12 +61,6 @@ int imageSide(double points, double scale)
 }
 
 // The result of one conversion: the inks and the error text it gave.
-struct Conversion
-{
-    quorvel::model::CmykColor cmyk;
-    QString error;
-};
-
 } // namespace
 
 InkCoverageValidationPlugin::InkCoverageValidationPlugin()
@@ -131,25 +125,27 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(
         options, QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
     cm.blackPointCompensation = validationBoolOption(options, QStringLiteral("blackPointCompensation"), true);
 
-    // A conversion opens the profiles and builds a transform each time; a page holds few
-    // distinct colours, so each is converted once and the result reused for every pixel of it.
-    QHash<QRgb, Conversion> converted;
-    double cyan = 0, magenta = 0, yellow = 0, black = 0, tacSum = 0, tacMax = 0;
-    QString fallbackError;
+    // Every distinct colour of the page goes through one transform; a photo holds hundreds of
+    // thousands of them, and opening the profiles per colour would take minutes.
+    QHash<QRgb, int> indexOf;
+    QVector<QRgb> distinct;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            auto found = converted.constFind(line[x]);
-            if (found == converted.constEnd()) {
-                Conversion conversion;
-                conversion.cmyk
-                    = ColorManagement::convertRgbToCmyk(QColor::fromRgba(line[x]), cm, &conversion.error);
-                found = converted.insert(line[x], conversion);
+            if (!indexOf.contains(line[x])) {
+                indexOf.insert(line[x], int(distinct.size()));
+                distinct.append(line[x]);
             }
-            const Conversion &conversion = found.value();
-            if (fallbackError.isEmpty() && !conversion.error.isEmpty())
-                fallbackError = conversion.error;
-            const quorvel::model::CmykColor &ink = conversion.cmyk;
+        }
+    }
+    QString fallbackError;
+    const QVector<quorvel::model::CmykColor> inks = ColorManagement::convertRgbToCmyk(distinct, cm, &fallbackError);
+
+    double cyan = 0, magenta = 0, yellow = 0, black = 0, tacSum = 0, tacMax = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quorvel::model::CmykColor &ink = inks[indexOf.value(line[x])];
             cyan += ink.cyan;
             magenta += ink.magenta;
             yellow += ink.yellow;

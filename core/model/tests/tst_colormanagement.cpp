@@ -89,6 +89,7 @@ private slots:
     void agreesWithTransicc_data();
     void agreesWithTransicc();
     void intentAndSourceSelection();
+    void batchEqualsOneByOne();
     void previewMatchesPerColourRule();
     void previewKeepsAlphaAndResolution();
     void previewCountsUniqueColours();
@@ -294,6 +295,34 @@ void TestColorManagement::intentAndSourceSelection()
     // Alpha passes through a managed conversion.
     const QColor translucent(12, 200, 77, 64);
     QCOMPARE(ColorManagement::convertRgbToCmyk(translucent, managed()).alpha, double(translucent.alphaF()));
+}
+
+// The batch conversion is the single conversion for each colour, with the same error, whether the
+// profiles work or not; an empty list gives an empty result.
+void TestColorManagement::batchEqualsOneByOne()
+{
+    QVector<QRgb> colors;
+    for (int i = 0; i < 3000; ++i)
+        colors.append(qRgba((i * 37) % 256, (i * 91) % 256, (i * 53) % 256, (i * 11) % 256));
+    ColorManagementOptions broken = managed();
+    broken.destinationIccPath = kNotAProfile;
+    ColorManagementOptions blank = managed();
+    blank.destinationIccPath = QStringLiteral("  ");
+    for (const ColorManagementOptions &options :
+        { managed("perceptual", false), managed("saturation", true), broken, blank }) {
+        QString batchError;
+        const QVector<CmykColor> batch = ColorManagement::convertRgbToCmyk(colors, options, &batchError);
+        QCOMPARE(batch.size(), colors.size());
+        for (int i = 0; i < colors.size(); i += 7) {
+            QString error;
+            const CmykColor one = ColorManagement::convertRgbToCmyk(QColor::fromRgba(colors[i]), options, &error);
+            QCOMPARE(batchError, error);
+            COMPARE_CMYK(batch[i], one, 1e-12);
+        }
+    }
+    QString error = QStringLiteral("stale");
+    QVERIFY(ColorManagement::convertRgbToCmyk(QVector<QRgb>(), managed(), &error).isEmpty());
+    QVERIFY(error.isEmpty());
 }
 
 void TestColorManagement::previewMatchesPerColourRule()
