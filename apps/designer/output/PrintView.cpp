@@ -1,0 +1,380 @@
+#include "PrintView.h"
+
+#include "output/CommandUi.h"
+#include "output/PrinterMonitor.h"
+
+#include "merge/Merge.h"
+#include "model/Model.h"
+#include "model/ModelObject.h"
+#include "model/Settings.h"
+#include "templates/Frame.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cstdio>
+
+namespace quorvel {
+
+namespace {
+
+bool isInstalledPrinter(const QString &name)
+{
+    return !QPrinterInfo::printerInfo(name).isNull();
+}
+
+} // namespace
+
+PrintView::PrintView(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Print")));
+
+    mProductionRouteNotice = new QLabel(groupBox);
+    mProductionRouteNotice->setObjectName(QStringLiteral("productionRouteNotice"));
+    mProductionRouteNotice->setWordWrap(true);
+    mProductionRouteNotice->setStyleSheet(QStringLiteral("color: #5f6b73; padding-top: 4px;"));
+    destinationLayout->addWidget(mProductionRouteNotice);
+
+    for (QSpinBox *spin : { printRangePagesSpin, printRangeStartPositionSpin, printRangeLastPositionSpin,
+             mergeCopiesSpin, mergeStartPositionSpin, pageSpin })
+        connect(spin, &QSpinBox::valueChanged, this, &PrintView::onFormChanged);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *> {
+             printRangePagesRadio, printOutlinesCheck, printCropMarksCheck, printReverseCheck })
+        connect(button, &QAbstractButton::toggled, this, &PrintView::onFormChanged);
+    for (QComboBox *combo : { destinationCombo, mergeCollateCombo, mergeGroupCombo })
+        connect(combo, &QComboBox::currentIndexChanged, this, &PrintView::onFormChanged);
+    connect(printButton, &QPushButton::clicked, this, &PrintView::onPrintButtonClicked);
+    connect(systemDialogButton, &QPushButton::clicked, this, &PrintView::onSystemDialogButtonClicked);
+
+    PrinterMonitor *monitor = PrinterMonitor::instance();
+    loadDestinations(monitor->availablePrinters());
+    connect(monitor, &PrinterMonitor::availablePrintersChanged, this, &PrintView::onAvailablePrintersChanged);
+    setDestination(model::Settings::recentPrinter());
+    updateProductionRouteNotice();
+
+    preview->setRenderer(&mRenderer);
+    setModel(nullptr);
+}
+
+PrintView::~PrintView()
+{
+    // The preview points at the renderer, which goes first.
+    preview->setRenderer(nullptr);
+}
+
+void PrintView::setCommandUi(CommandUi *ui)
+{
+    mUi = ui;
+}
+
+CommandUi &PrintView::dialogs() const
+{
+    return mUi ? *mUi : *CommandUi::standard();
+}
+
+void PrintView::loadDestinations(const QList<QString> &printers)
+{
+    {
+        const QSignalBlocker blocker(destinationCombo);
+        destinationCombo->clear();
+        for (const QString &name : printers)
+            destinationCombo->addItem(QIcon::fromTheme(QStringLiteral("quorvel-print")), name);
+        if (!printers.isEmpty())
+            destinationCombo->insertSeparator(destinationCombo->count());
+        destinationCombo->addItem(QIcon::fromTheme(QStringLiteral("quorvel-file-new")), tr("Print to file (PDF)"));
+    }
+    updateProductionRouteNotice();
+}
+
+void PrintView::setDestination(const QString &name)
+{
+    {
+        const QSignalBlocker blocker(destinationCombo);
+        if (isInstalledPrinter(name)) {
+            const int index = destinationCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0)
+                destinationCombo->setCurrentIndex(index);
+        } else {
+            const QString fallback = QPrinterInfo::defaultPrinterName();
+            const int index = isInstalledPrinter(fallback)
+                ? destinationCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                : 0;
+            destinationCombo->setCurrentIndex(index >= 0 ? index : 0);
+        }
+    }
+    updateProductionRouteNotice();
+}
+
+void PrintView::onAvailablePrintersChanged(QList<QString> printers)
+{
+    const QString current = destinationCombo->currentText();
+    loadDestinations(printers);
+    setDestination(current);
+}
+
+bool PrintView::selectedDestinationIsPrinter() const
+{
+    return isInstalledPrinter(destinationCombo->currentText());
+}
+
+void PrintView::updateProductionRouteNotice()
+{
+    if (!mProductionRouteNotice)
+        return;
+    mProductionRouteNotice->setText(selectedDestinationIsPrinter()
+            ? tr("Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot "
+                 "white, underprint, spread/choke, and per-object white density.")
+            : tr("Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production."));
+}
+
+void PrintView::setModel(model::Model *model)
+{
+    if (mModel)
+        disconnect(mModel, &model::Model::changed, this, &PrintView::onModelChanged);
+    mModel = model;
+    mRenderer.setModel(model);
+    if (mModel) {
+        printButton->setEnabled(true);
+        connect(mModel, &model::Model::changed, this, &PrintView::onModelChanged);
+        onModelChanged();
+    } else {
+        const QSignalBlocker pageBlocker(pageSpin);
+        const QSignalBlocker startBlocker(printRangeStartPositionSpin);
+        const QSignalBlocker lastBlocker(printRangeLastPositionSpin);
+        const QSignalBlocker mergeStartBlocker(mergeStartPositionSpin);
+        pageSpin->setRange(1, 1);
+        pageSpin->setValue(1);
+        nPagesLabel->setText(QStringLiteral("0"));
+        printDescriptionLabel->setText(tr("(No label document is open.)"));
+        printRangeStartPositionSpin->setRange(1, 1);
+        printRangeLastPositionSpin->setRange(1, 1);
+        mergeStartPositionSpin->setRange(1, 1);
+        printRangeBox->show();
+        mergeBox->hide();
+        mergeOnlyOptions->hide();
+        printButton->setEnabled(false);
+    }
+    updateProductionRouteNotice();
+}
+
+int PrintView::labelsPerSheet() const
+{
+    const model::Frame *frame = mModel ? mModel->frame(QStringLiteral("0")) : nullptr;
+    // A document without a label frame prints nothing; one position keeps the spins valid.
+    return frame ? qMax(1, frame->nLabels()) : 1;
+}
+
+bool PrintView::isMergeDocument() const
+{
+    return mModel && mModel->merge() && !mModel->merge()->keys().isEmpty();
+}
+
+void PrintView::onModelChanged()
+{
+    if (!mModel)
+        return;
+    const int n = labelsPerSheet();
+    {
+        // The form handler runs once below, after the ranges are set.
+        const QSignalBlocker startBlocker(printRangeStartPositionSpin);
+        const QSignalBlocker lastBlocker(printRangeLastPositionSpin);
+        const QSignalBlocker mergeStartBlocker(mergeStartPositionSpin);
+        printRangeStartPositionSpin->setRange(1, n);
+        printRangeLastPositionSpin->setRange(1, n);
+        mergeStartPositionSpin->setRange(1, n);
+    }
+    const bool merge = isMergeDocument();
+    printRangeBox->setVisible(!merge);
+    mergeBox->setVisible(merge);
+    mergeOnlyOptions->setVisible(merge);
+    updateProductionRouteNotice();
+    onFormChanged();
+}
+
+void PrintView::onFormChanged()
+{
+    if (!mModel || mBlocked)
+        return;
+    mBlocked = true;
+    int startItem = 0;
+    if (isMergeDocument()) {
+        const int copies = mergeCopiesSpin->value();
+        mergeCollateCombo->setEnabled(copies > 1);
+        mergeGroupCombo->setEnabled(copies > 1);
+        mRenderer.setNCopies(copies);
+        mRenderer.setIsCollated(mergeCollateCombo->currentIndex() == 1);
+        mRenderer.setAreGroupsContiguous(mergeGroupCombo->currentIndex() == 0);
+        startItem = mergeStartPositionSpin->value() - 1;
+    } else if (printRangePagesRadio->isChecked()) {
+        const int n = labelsPerSheet();
+        printRangePagesSpin->setEnabled(true);
+        printRangeStartPositionSpin->setEnabled(false);
+        printRangeLastPositionSpin->setEnabled(false);
+        printRangeStartPositionSpin->setMaximum(n);
+        printRangeLastPositionSpin->setMinimum(1);
+        printRangeStartPositionSpin->setValue(1);
+        printRangeLastPositionSpin->setValue(n);
+        mRenderer.setNCopies(printRangePagesSpin->value() * n);
+        startItem = 0;
+    } else {
+        const int first = printRangeStartPositionSpin->value();
+        const int last = printRangeLastPositionSpin->value();
+        printRangePagesSpin->setEnabled(false);
+        printRangeStartPositionSpin->setEnabled(true);
+        printRangeLastPositionSpin->setEnabled(true);
+        printRangeStartPositionSpin->setMaximum(last);
+        printRangeLastPositionSpin->setMinimum(first);
+        mRenderer.setNCopies(last - first + 1);
+        startItem = first - 1;
+    }
+    mRenderer.setStartItem(startItem);
+    mRenderer.setPrintOutlines(printOutlinesCheck->isChecked());
+    mRenderer.setPrintCropMarks(printCropMarksCheck->isChecked());
+    mRenderer.setPrintReverse(printReverseCheck->isChecked());
+    updateView();
+    mBlocked = false;
+}
+
+void PrintView::updateView()
+{
+    if (!mModel) {
+        pageSpin->setRange(1, 1);
+        pageSpin->setValue(1);
+        nPagesLabel->setText(QStringLiteral("0"));
+        printDescriptionLabel->setText(tr("(No label document is open.)"));
+        return;
+    }
+    const int pages = mRenderer.nPages();
+    const int items = mRenderer.nItems();
+    if (pages == 1 && items == 1)
+        printDescriptionLabel->setText(tr("(Will print a total of 1 item on 1 page.)"));
+    else if (pages == 1)
+        printDescriptionLabel->setText(tr("(Will print a total of %1 items on 1 page.)").arg(items));
+    else
+        printDescriptionLabel->setText(tr("(Will print a total of %1 items on %2 pages.)").arg(items).arg(pages));
+    pageSpin->setRange(1, qMax(1, pages));
+    nPagesLabel->setText(QString::number(pages));
+    mRenderer.setIPage(pageSpin->value() - 1);
+}
+
+void PrintView::printOn(QPrinter *printer, const QString &title)
+{
+    QString error;
+    if (!mRenderer.print(printer, &error)) {
+        dialogs().message(QMessageBox::Critical, this, title,
+            error.isEmpty() ? tr("The label document could not be printed.") : error);
+    }
+}
+
+void PrintView::onPrintButtonClicked()
+{
+    if (!mModel)
+        return;
+    const QString name = destinationCombo->currentText();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    if (!isInstalledPrinter(name)) {
+        const QString title = tr("Print to file (PDF)");
+        const QString path = dialogs().saveFileName(this, title, defaultPdf(),
+            tr("PDF files (*.pdf);;All files (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+        if (path.isEmpty())
+            return;
+        if (QFileInfo::exists(path)
+            && dialogs().message(QMessageBox::Warning, this, title, tr("%1 already exists.").arg(path),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No, tr("Do you want to overwrite it?"))
+                != QMessageBox::Yes)
+            return;
+        // Written beside the target and moved over it only when complete, so a failed print
+        // leaves the earlier file.
+        const QString partial = path + QStringLiteral(".tmp");
+        printer.setOutputFileName(partial);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QString error;
+        const bool printed = mRenderer.print(&printer, &error);
+        if (printed && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0)
+            return;
+        QFile::remove(partial);
+        dialogs().message(QMessageBox::Critical, this, title,
+            error.isEmpty() ? tr("Could not write %1.").arg(path) : error);
+        return;
+    }
+    if (!confirmOfficialDriverFallbackIfNeeded(name))
+        return;
+    printer.setPrinterName(name);
+    printOn(&printer, tr("Print"));
+    model::Settings::setRecentPrinter(name);
+}
+
+void PrintView::onSystemDialogButtonClicked()
+{
+    if (!mModel)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    printer.setPrinterName(destinationCombo->currentText());
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialogs().exec(&dialog) != QDialog::Accepted)
+        return;
+    if (!confirmOfficialDriverFallbackIfNeeded(printer.printerName()))
+        return;
+    printOn(&printer, tr("Print"));
+    if (!printer.printerName().isEmpty())
+        model::Settings::setRecentPrinter(printer.printerName());
+}
+
+bool PrintView::confirmOfficialDriverFallbackIfNeeded(const QString &name)
+{
+    if (!printerLooksOki(name) || !mModel || !projectUsesWhiteInkSettings())
+        return true;
+    return dialogs().message(QMessageBox::Warning, this, tr("Official OKI Driver Fallback"),
+               tr("This direct print route uses the official OKI driver. Object-level white settings such as "
+                  "spot white, generated underprint, spread/choke, and per-object white density are not "
+                  "controlled by TALV RIP in this mode."),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+bool PrintView::printerLooksOki(const QString &name) const
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return false;
+    const QString text = QStringLiteral("%1 %2").arg(info.printerName(), info.makeAndModel()).toLower();
+    return text.contains(QLatin1String("oki")) || text.contains(QLatin1String("pro1050"))
+        || text.contains(QLatin1String("plavi"));
+}
+
+bool PrintView::projectUsesWhiteInkSettings() const
+{
+    if (!mModel)
+        return false;
+    for (const model::ModelObject *object : mModel->objectList()) {
+        if (!object)
+            continue;
+        const model::WhiteInkSettings white = object->whiteInkSettings();
+        if (white.printWhite || white.mask || white.underprint || white.excludeUnderprint || white.density != 100
+            || white.spread.pt() != 0 || white.choke.pt() != 0)
+            return true;
+    }
+    return false;
+}
+
+QString PrintView::defaultPdf() const
+{
+    if (!mModel)
+        return QStringLiteral("output.pdf");
+    return mModel->dirPath() + QLatin1Char('/') + mModel->shortName() + QStringLiteral(".pdf");
+}
+
+} // namespace quorvel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "output/PrintViewForm_p.h"
+
+#include "model/Model.h"
+#include "model/PageRenderer.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace quorvel {
+
+class CommandUi;
+
+namespace model {
+class Model;
+}
+
+// The Print page: prints the document to an installed printer or a PDF file through the page
+// renderer, with a range of pages or label positions, merge copies, collation and groups,
+// outlines, crop marks and mirroring, a summary of what will print and a preview. The list of
+// printers follows the printer monitor.
+class PrintView : public QWidget, private Ui_PrintView
+{
+    Q_OBJECT
+
+public:
+    explicit PrintView(QWidget *parent = nullptr);
+    ~PrintView() override;
+
+    // Attach a document, or none with null. Not owned.
+    void setModel(model::Model *model);
+    const model::PageRenderer &renderer() const { return mRenderer; }
+    // Where the page asks its questions; null means the real dialogs.
+    void setCommandUi(CommandUi *ui);
+
+public slots:
+    void onAvailablePrintersChanged(QList<QString> printers);
+    void onModelChanged();
+    void updateView();
+    void onFormChanged();
+    void onPrintButtonClicked();
+    void onSystemDialogButtonClicked();
+
+private:
+    void loadDestinations(const QList<QString> &printers);
+    void setDestination(const QString &name);
+    void updateProductionRouteNotice();
+    bool confirmOfficialDriverFallbackIfNeeded(const QString &name);
+    QString defaultPdf() const;
+    bool selectedDestinationIsPrinter() const;
+    bool printerLooksOki(const QString &name) const;
+    bool projectUsesWhiteInkSettings() const;
+    bool isMergeDocument() const;
+    int labelsPerSheet() const;
+    void printOn(QPrinter *printer, const QString &title);
+    CommandUi &dialogs() const;
+
+    model::Model *mModel = nullptr;
+    model::PageRenderer mRenderer;
+    QLabel *mProductionRouteNotice = nullptr;
+    bool mBlocked = false;
+    CommandUi *mUi = nullptr;
+};
+
+} // namespace quorvel
