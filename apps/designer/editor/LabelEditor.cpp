@@ -448,7 +448,8 @@ void LabelEditor::paintEvent(QPaintEvent *)
         return;
 
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(
+        QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kBackgroundColor);
     painter.drawRect(rect());
@@ -648,7 +649,8 @@ void LabelEditor::drawGroupHighlight(QPainter *painter) const
     for (const ModelObject *object : mModel->objectList()) {
         if (!object->isVisible() || !bounds.contains(object->groupId()))
             continue;
-        const QRectF rect = object->getExtent().rect().adjusted(-memberGrow, -memberGrow, memberGrow, memberGrow);
+        const QRectF rect
+            = object->getExtent().rect().adjusted(-memberGrow, -memberGrow, memberGrow, memberGrow);
         painter->setPen(cosmeticPen(objectGroupColor(object->groupId()), 2));
         painter->drawRoundedRect(rect, pixels(4).pt(), pixels(4).pt());
     }

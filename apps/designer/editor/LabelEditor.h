@@ -123,7 +123,8 @@ public:
     model::Distance snapY(model::Distance y) const;
     model::Distance snapCoordinateToObjects(model::Distance value, const QList<model::Distance> &coordinates,
         const QList<model::ModelObject *> &excluded, bool horizontal, model::Distance *snappedTo) const;
-    model::Distance snapMoveToEqualSpacing(model::Distance value, model::Distance last, bool horizontal) const;
+    model::Distance snapMoveToEqualSpacing(
+        model::Distance value, model::Distance last, bool horizontal) const;
     model::Distance snapMoveX(model::Distance x, model::Distance lastX);
     model::Distance snapMoveY(model::Distance y, model::Distance lastY);
     void clearSnapIndicators();

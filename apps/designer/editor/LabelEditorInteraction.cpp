@@ -301,8 +301,8 @@ void LabelEditor::mousePressEvent(QMouseEvent *event)
                 update();
             } else if (control) {
                 const QList<ModelObject *> group = groupedObjectsFor(object);
-                const bool anyUnselected = std::any_of(
-                    group.cbegin(), group.cend(), [](const ModelObject *member) { return !member->isSelected(); });
+                const bool anyUnselected = std::any_of(group.cbegin(), group.cend(),
+                    [](const ModelObject *member) { return !member->isSelected(); });
                 for (ModelObject *member : group) {
                     if (anyUnselected)
                         mModel->selectObject(member);
@@ -618,7 +618,8 @@ void LabelEditor::mouseReleaseEvent(QMouseEvent *event)
         mSelectRegion.setY2(p.y());
         mModel->selectRegion(mSelectRegion);
         QList<ModelObject *> selection = expandGroupedSelection(mModel->getSelection());
-        if (std::any_of(selection.cbegin(), selection.cend(), [](const ModelObject *o) { return o->isLocked(); }))
+        if (std::any_of(
+                selection.cbegin(), selection.cend(), [](const ModelObject *o) { return o->isLocked(); }))
             selection.erase(std::remove_if(selection.begin(), selection.end(),
                                 [](const ModelObject *o) { return o->isLocked(); }),
                 selection.end());

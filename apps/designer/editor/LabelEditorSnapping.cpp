@@ -194,7 +194,8 @@ Distance LabelEditor::snapMoveToEqualSpacing(Distance value, Distance last, bool
     }
     if (others.size() < 2)
         return value;
-    std::stable_sort(others.begin(), others.end(), [](const Span &a, const Span &b) { return a.low < b.low; });
+    std::stable_sort(
+        others.begin(), others.end(), [](const Span &a, const Span &b) { return a.low < b.low; });
 
     const double tolerance = snapDistance().pt();
     double best = tolerance + 1;
@@ -351,8 +352,8 @@ void LabelEditor::endGuideDrag(Distance x, Distance y)
 {
     QList<Distance> &guides = mGuideDragVertical ? mVerticalGuides : mHorizontalGuides;
     if (mModel && mGuideDragIndex >= 0 && mGuideDragIndex < guides.size()) {
-        const bool offLabel = mGuideDragVertical ? (x < Distance() || x > mModel->w())
-                                                 : (y < Distance() || y > mModel->h());
+        const bool offLabel
+            = mGuideDragVertical ? (x < Distance() || x > mModel->w()) : (y < Distance() || y > mModel->h());
         if (offLabel)
             guides.removeAt(mGuideDragIndex);
         normalizeGuides();

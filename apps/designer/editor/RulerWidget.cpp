@@ -18,7 +18,12 @@ constexpr double kPointsPerMm = 2.834645669291339;
 
 // Major and minor steps in points: 1/8 in up to 4 in.
 constexpr RulerWidget::TickConfig kInchTicks[] = {
-    { 9, 4.5 }, { 18, 9 }, { 36, 18 }, { 72, 18 }, { 144, 36 }, { 288, 72 },
+    { 9, 4.5 },
+    { 18, 9 },
+    { 36, 18 },
+    { 72, 18 },
+    { 144, 36 },
+    { 288, 72 },
 };
 // Major steps in millimetres; the minor step is a fifth of the major one.
 constexpr double kMetricMajorMm[] = { 1, 2, 5, 10, 20, 50, 100, 200 };
@@ -143,10 +148,11 @@ void RulerWidget::paintEvent(QPaintEvent *)
     // Far from the origin the major test's integer no longer fits in 64 bits; such positions
     // get minor ticks only.
     constexpr double kMaxMajorCount = 9.0e12;
-    for (double v = ticks.minor * std::floor(first / ticks.minor); v <= last + ticks.minor / 2; v += ticks.minor) {
+    for (double v = ticks.minor * std::floor(first / ticks.minor); v <= last + ticks.minor / 2;
+         v += ticks.minor) {
         const double scaled = std::round(v / ticks.major * 1000000.0);
-        const bool major = std::fabs(scaled) < kMaxMajorCount * 1000000.0
-            && static_cast<qint64>(scaled) % 1000000 == 0;
+        const bool major
+            = std::fabs(scaled) < kMaxMajorCount * 1000000.0 && static_cast<qint64>(scaled) % 1000000 == 0;
         const int p = static_cast<int>(std::round(v * mScale + mLabelOrigin - mScrollValue));
         const int tick = major ? kMajorTickLength : kMinorTickLength;
         if (horizontal)
@@ -158,7 +164,8 @@ void RulerWidget::paintEvent(QPaintEvent *)
 
         const QString text = formatValue(v);
         if (horizontal) {
-            painter.drawText(QRect(p + 2, 0, 40, h - kMajorTickLength), Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter.drawText(
+                QRect(p + 2, 0, 40, h - kMajorTickLength), Qt::AlignLeft | Qt::AlignVCenter, text);
         } else {
             painter.save();
             painter.translate(w / 2.0, p);

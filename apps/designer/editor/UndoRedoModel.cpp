@@ -7,8 +7,7 @@ namespace quorvel {
 UndoRedoModel::State::State(model::Model *model, const QString &description)
     : snapshot(model->save())
     , description(description)
-{
-}
+{ }
 
 UndoRedoModel::State::~State()
 {

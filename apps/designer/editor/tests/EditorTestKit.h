@@ -64,8 +64,9 @@ inline void isolateSettings(const QTemporaryDir &home)
 
 inline quorvel::model::Template labelTemplate(const Frame &frame)
 {
-    quorvel::model::Template tmplate(QStringLiteral("Test"), QStringLiteral("T-1"), QStringLiteral("Test label"),
-        QStringLiteral("other"), Distance::pt(612), Distance::pt(792), Distance());
+    quorvel::model::Template tmplate(QStringLiteral("Test"), QStringLiteral("T-1"),
+        QStringLiteral("Test label"), QStringLiteral("other"), Distance::pt(612), Distance::pt(792),
+        Distance());
     tmplate.addFrame(frame);
     return tmplate;
 }
@@ -117,10 +118,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-    ~Canvas()
-    {
-        editor->setModel(nullptr, nullptr);
-    }
+    ~Canvas() { editor->setModel(nullptr, nullptr); }
 
     // The widget pixel of a label point, as a mouse would report it.
     QPoint pixel(double x, double y) const
@@ -146,7 +144,8 @@ public:
     void moveTo(double x, double y) { mouse(QEvent::MouseMove, Qt::NoButton, mButtons, pixel(x, y)); }
     void release(double x, double y)
     {
-        const Qt::MouseButton button = mButtons == Qt::NoButton ? Qt::LeftButton : Qt::MouseButton(int(mButtons));
+        const Qt::MouseButton button
+            = mButtons == Qt::NoButton ? Qt::LeftButton : Qt::MouseButton(int(mButtons));
         mButtons = Qt::NoButton;
         mouse(QEvent::MouseButtonRelease, button, Qt::NoButton, pixel(x, y));
     }

@@ -210,9 +210,12 @@ private slots:
 
         // The same label point is under the same viewport pixel.
         const QPoint nowInWidget = canvas.editor->mapFrom(canvas.area.viewport(), inViewport);
-        const double x = nowInWidget.x() / canvas.editor->scale() - canvas.editor->labelX0Pixels() / canvas.editor->scale();
-        const double y = nowInWidget.y() / canvas.editor->scale() - canvas.editor->labelY0Pixels() / canvas.editor->scale();
-        QVERIFY2(std::fabs(x - 200) <= 1 && std::fabs(y - 150) <= 1, qPrintable(QString("%1 %2").arg(x).arg(y)));
+        const double x = nowInWidget.x() / canvas.editor->scale()
+            - canvas.editor->labelX0Pixels() / canvas.editor->scale();
+        const double y = nowInWidget.y() / canvas.editor->scale()
+            - canvas.editor->labelY0Pixels() / canvas.editor->scale();
+        QVERIFY2(
+            std::fabs(x - 200) <= 1 && std::fabs(y - 150) <= 1, qPrintable(QString("%1 %2").arg(x).arg(y)));
 
         // Zooming out shrinks the canvas; the point must stay put all the same.
         canvas.wheel(nowInWidget, -3 * 120);
@@ -335,14 +338,16 @@ private slots:
         if (rectangular)
             frame.reset(new quorvel::model::FrameRect(rectFrame(200, 100)));
         else
-            frame.reset(new quorvel::model::FrameContinuous(pt(200), pt(50), pt(500), pt(100), QStringLiteral("0")));
+            frame.reset(
+                new quorvel::model::FrameContinuous(pt(200), pt(50), pt(500), pt(100), QStringLiteral("0")));
         Canvas canvas(*frame);
         canvas.editor->setGridVisible(false);
         canvas.model->setPrepressZones(pt(6), pt(10), pt(20));
         canvas.editor->setPrepressZonesVisible(true);
         const QImage image = render(canvas.editor);
         // The margin zone is orange, the bleed zone blue, both outside any object.
-        const auto orange = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 200 && qBlue(c) < 150; };
+        const auto orange
+            = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 200 && qBlue(c) < 150; };
         const auto blue = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 120 && qGreen(c) < 190; };
         const QRect label(canvas.pixel(-12, -12), canvas.pixel(212, 112));
         QCOMPARE(hasColor(image, label, orange), drawn);
@@ -455,7 +460,8 @@ private slots:
                 && std::abs(qBlue(c) - color.blue()) < 8;
         };
         const QRectF badge = canvas.editor->activeGroupBadgeRect(a->groupId());
-        const QRect badgePixels(canvas.pixel(badge.left(), badge.top()), canvas.pixel(badge.right(), badge.bottom()));
+        const QRect badgePixels(
+            canvas.pixel(badge.left(), badge.top()), canvas.pixel(badge.right(), badge.bottom()));
         QVERIFY(hasColor(render(canvas.editor), badgePixels, groupColored));
 
         canvas.model->unselectAll();

@@ -279,7 +279,8 @@ private slots:
         model->groupSelection();
         model->selectObjects({ a });
         const QPointF centre = canvas.editor->activeGroupBadgeRect(a->groupId()).center();
-        canvas.drag(std::round(centre.x()), std::round(centre.y()), std::round(centre.x()), std::round(centre.y()) + 30);
+        canvas.drag(std::round(centre.x()), std::round(centre.y()), std::round(centre.x()),
+            std::round(centre.y()) + 30);
         // Hidden members belong to the group and move with it.
         QCOMPARE(selection(model), (QList<ModelObject *> { a, b }));
         QCOMPARE(a->y0(), pt(130));
@@ -298,14 +299,18 @@ private slots:
             << 1 << QPointF(200, 150) << false << false << QRectF(150, 100, 0, 0);
         QTest::newRow("top-left inwards") << 1 << QPointF(70, 60) << false << false << QRectF(70, 60, 80, 40);
         QTest::newRow("right edge") << 4 << QPointF(180, 90) << false << false << QRectF(50, 50, 130, 50);
-        QTest::newRow("bottom edge ignores x") << 6 << QPointF(10, 130) << false << false << QRectF(50, 50, 100, 80);
-        QTest::newRow("bottom-right free") << 5 << QPointF(250, 110) << false << false << QRectF(50, 50, 200, 60);
+        QTest::newRow("bottom edge ignores x")
+            << 6 << QPointF(10, 130) << false << false << QRectF(50, 50, 100, 80);
+        QTest::newRow("bottom-right free")
+            << 5 << QPointF(250, 110) << false << false << QRectF(50, 50, 200, 60);
         QTest::newRow("Control keeps the ratio")
             << 5 << QPointF(250, 110) << false << true << QRectF(50, 50, 120, 60);
-        QTest::newRow("locked ratio keeps it") << 5 << QPointF(250, 110) << true << false << QRectF(50, 50, 120, 60);
+        QTest::newRow("locked ratio keeps it")
+            << 5 << QPointF(250, 110) << true << false << QRectF(50, 50, 120, 60);
         QTest::newRow("Control frees a locked ratio")
             << 5 << QPointF(250, 110) << true << true << QRectF(50, 50, 200, 60);
-        QTest::newRow("left edge keeps the right") << 8 << QPointF(20, 0) << false << false << QRectF(20, 50, 130, 50);
+        QTest::newRow("left edge keeps the right")
+            << 8 << QPointF(20, 0) << false << false << QRectF(20, 50, 130, 50);
     }
 
     void resize()

@@ -182,7 +182,8 @@ private slots:
         QVERIFY(canvas.snapPoints() < 7);
         Distance target;
         // The coordinate 143 is 3 points from the other box's right edge.
-        QCOMPARE(canvas.editor->snapCoordinateToObjects(pt(50), { pt(143) }, { self }, true, &target), pt(47));
+        QCOMPARE(
+            canvas.editor->snapCoordinateToObjects(pt(50), { pt(143) }, { self }, true, &target), pt(47));
         QCOMPARE(target, pt(140));
         // The label's centre is a target too.
         QCOMPARE(canvas.editor->snapCoordinateToObjects(pt(0), { pt(148) }, {}, true, &target), pt(2));

@@ -84,8 +84,7 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("changedSignals");
         QTest::newRow("same twice") << QStringList { "Move", "Move" } << 1 << 1;
-        QTest::newRow("selection between")
-            << QStringList { "Move", "|", "Move" } << 2 << 2;
+        QTest::newRow("selection between") << QStringList { "Move", "|", "Move" } << 2 << 2;
         QTest::newRow("only the last description counts")
             << QStringList { "Move", "Resize", "Move" } << 3 << 3;
         QTest::newRow("case matters") << QStringList { "Move", "move" } << 2 << 2;
