@@ -1,5 +1,6 @@
 #include "operators/EcommerceConnectorsDialog.h"
 
+#include "operators/FormDialog_p.h"
 #include "operators/OperatorTexts_p.h"
 #include "operators/ToolFiles.h"
 #include "operators/ToolPrompter.h"
@@ -52,37 +53,6 @@ QString indentedText(const QJsonObject &object)
         text.chop(1);
     return text;
 }
-
-// A small form dialog: a form over OK and Cancel.
-class FormDialog : public QDialog
-{
-public:
-    FormDialog(const QString &title, QWidget *parent)
-        : QDialog(parent)
-    {
-        setWindowTitle(title);
-        auto *layout = new QVBoxLayout(this);
-        form = new QFormLayout;
-        layout->addLayout(form);
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        layout->addWidget(buttons);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    }
-
-    template<typename Widget>
-    Widget *addRow(const QString &label, Widget *widget, const char *name)
-    {
-        widget->setObjectName(QLatin1String(name));
-        if (label.isEmpty())
-            form->addRow(widget);
-        else
-            form->addRow(label, widget);
-        return widget;
-    }
-
-    QFormLayout *form;
-};
 
 QPlainTextEdit *jsonBox(QWidget *parent, const QString &placeholder)
 {

@@ -1,6 +1,7 @@
 #include "operators/OperatorTools.h"
 
 #include "operators/EcommerceConnectorsDialog.h"
+#include "operators/MediaInventoryDialog.h"
 #include "operators/OperatorTexts_p.h"
 #include "operators/PermissionGate.h"
 #include "operators/ToolPrompter.h"
@@ -27,6 +28,14 @@ void runEcommerceConnectorsTool(QMainWindow *mainWindow)
     if (!requirePermission(mainWindow, QStringLiteral("production"), OperatorTexts::tr("E-commerce Connectors")))
         return;
     EcommerceConnectorsDialog dialog(mainWindow, mainWindow);
+    ToolPrompter::current().runDialog(&dialog);
+}
+
+void runMediaInventoryTool(QMainWindow *mainWindow)
+{
+    if (!requirePermission(mainWindow, QStringLiteral("manage-inventory"), OperatorTexts::tr("Media Inventory")))
+        return;
+    MediaInventoryDialog dialog(mainWindow, mainWindow);
     ToolPrompter::current().runDialog(&dialog);
 }
 

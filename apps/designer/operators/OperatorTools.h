@@ -11,5 +11,7 @@ namespace quorvel::operators {
 void runUsersRolesTool(QMainWindow *mainWindow);
 // "production"
 void runEcommerceConnectorsTool(QMainWindow *mainWindow);
+// "manage-inventory"
+void runMediaInventoryTool(QMainWindow *mainWindow);
 
 } // namespace quorvel::operators

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvel::operators {
+
+// Rebuilds the SQLite mirror <workspace>/inventory/inventory.sqlite (tables media, rolls,
+// movements and alerts) from the inventory's record files. Returns the error texts, empty on
+// success; every statement that fails adds one and the run goes on. Every value is bound,
+// never spliced into the SQL. The record files are never changed.
+QStringList syncInventoryDatabase(const QString &workspaceField);
+
+} // namespace quorvel::operators

@@ -1,0 +1,178 @@
+#include "operators/InventoryDatabase.h"
+#include "operators/InventoryWorkspace.h"
+
+#include "OperatorsTestSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace quorvel::operators;
+
+class TestInventoryDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_temp = nullptr;
+    QString m_workspace;
+
+    QString path(const QString &relative) const { return m_workspace + "/inventory/" + relative; }
+
+    // Every row of a table as "column=value" texts, ordered by the primary key.
+    QList<QVariantMap> rows(const QString &table, const QString &key) const
+    {
+        QList<QVariantMap> result;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "reader");
+            database.setDatabaseName(inventoryDatabasePath(m_workspace));
+            if (database.open()) {
+                QSqlQuery query(database);
+                if (query.exec("SELECT * FROM " + table + " ORDER BY " + key)) {
+                    while (query.next()) {
+                        QVariantMap row;
+                        const QSqlRecord record = query.record();
+                        for (int i = 0; i < record.count(); ++i)
+                            row.insert(record.fieldName(i), record.value(i));
+                        result << row;
+                    }
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase("reader");
+        return result;
+    }
+
+private slots:
+    void init()
+    {
+        delete m_temp;
+        m_temp = new QTemporaryDir;
+        m_workspace = m_temp->path() + "/ws";
+    }
+    void cleanupTestCase() { delete m_temp; }
+
+    void emptyInventory()
+    {
+        QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
+        QVERIFY(QFile::exists(inventoryDatabasePath(m_workspace)));
+        for (const QString table : { "media", "rolls", "movements", "alerts" })
+            QVERIFY(rows(table, "source_file").isEmpty());
+        QVERIFY(!QSqlDatabase::connectionNames().contains("reader"));
+        for (const QString &name : QSqlDatabase::connectionNames())
+            QVERIFY2(!name.startsWith("talv_inventory_sync_"), qPrintable(name));
+    }
+
+    void mirrorsEveryKind()
+    {
+        QVERIFY(ensureInventoryWorkspace(m_workspace));
+        QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1", "name": "PP gloss", "widthMm": 50.5,
+            "material": "PP", "supplier": "Acme", "unitCost": 2.5, "updatedAt": "u"})"));
+        QVERIFY(writeText(path("media/evil.json"), "{\"mediaId\": \"x'); DROP TABLE media; --\"}"));
+        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "mediaId": "m1", "initialLengthMm": 50000,
+            "remainingMm": 5000, "reorderThresholdMm": 5000})"));
+        QVERIFY(writeText(path("rolls/r2.json"), R"({"remainingMm": 5000.1, "reorderThresholdMm": 5000})"));
+        QVERIFY(writeText(path("rolls/broken.json"), "not json"));
+        QVERIFY(writeText(path("rolls/.hidden.json"), R"({"rollId": "hidden"})"));
+        QVERIFY(writeText(path("movements/incoming/a.movement.json"), R"({"movementId": "a", "rollId": "r1",
+            "quantity": 10, "labelLengthMm": 100, "gapMm": 10, "setupWasteMm": 100, "calibrationWasteMm": 0,
+            "remainingBeforeMm": -1, "createdAt": "c"})"));
+        QVERIFY(writeText(path("movements/incoming/b.movement.json"), R"({"movementId": "b", "rollId": " r1",
+            "quantity": 1, "labelLengthMm": 5})"));
+        QVERIFY(writeText(path("movements/done/b.movement.json"), R"({"movementId": "b", "rollId": "r1",
+            "consumedLengthMm": 7, "status": "applied", "appliedAt": "t", "remainingAfterMm": 4993})"));
+        QVERIFY(writeText(path("movements/error/c.json"), R"({"rollId": "nope", "quantity": 1, "labelLengthMm": 3})"));
+        QVERIFY(writeText(path("alerts/al.json"), R"({"alertId": "al", "rollId": "r1", "movementId": "b",
+            "remainingMm": 1, "reorderThresholdMm": 2, "message": "low", "createdAt": "t"})"));
+
+        QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
+
+        const QList<QVariantMap> media = rows("media", "media_id");
+        QCOMPARE(media.size(), 2);
+        QCOMPARE(media.at(0).value("media_id").toString(), QString("m1"));
+        QCOMPARE(media.at(0).value("width_mm").toDouble(), 50.5);
+        QCOMPARE(media.at(0).value("unit_cost").toDouble(), 2.5);
+        QCOMPARE(media.at(0).value("source_file").toString(), path("media/m1.json"));
+        QCOMPARE(media.at(1).value("media_id").toString(), QString("x'); DROP TABLE media; --"));
+
+        const QList<QVariantMap> rolls = rows("rolls", "roll_id");
+        QCOMPARE(rolls.size(), 3);
+        QCOMPARE(rolls.at(0).value("roll_id").toString(), QString("broken"));
+        QCOMPARE(rolls.at(0).value("status").toString(), QString("reorder"));
+        QCOMPARE(rolls.at(1).value("status").toString(), QString("reorder"));
+        QCOMPARE(rolls.at(1).value("media_id").toString(), QString("m1"));
+        QCOMPARE(rolls.at(2).value("roll_id").toString(), QString("r2"));
+        QCOMPARE(rolls.at(2).value("status").toString(), QString("ok"));
+
+        const QList<QVariantMap> movements = rows("movements", "movement_id");
+        QCOMPARE(movements.size(), 3);
+        const QVariantMap a = movements.at(0);
+        QCOMPARE(a.value("queue").toString(), QString("incoming"));
+        QCOMPARE(a.value("status").toString(), QString("incoming"));
+        QCOMPARE(a.value("consumed_mm").toDouble(), 1200.0);
+        QCOMPARE(a.value("estimated_cost").toDouble(), 3.0);
+        QCOMPARE(a.value("remaining_before_mm").toDouble(), -1.0);
+        QCOMPARE(a.value("quantity").toInt(), 10);
+        QCOMPARE(a.value("created_at").toString(), QString("c"));
+        // The archived copy met after the incoming one replaces its row.
+        const QVariantMap b = movements.at(1);
+        QCOMPARE(b.value("queue").toString(), QString("done"));
+        QCOMPARE(b.value("consumed_mm").toDouble(), 7.0);
+        QCOMPARE(b.value("status").toString(), QString("applied"));
+        QCOMPARE(b.value("remaining_after_mm").toDouble(), 4993.0);
+        const QVariantMap c = movements.at(2);
+        QCOMPARE(c.value("movement_id").toString(), QString("c"));
+        QCOMPARE(c.value("status").toString(), QString("error"));
+        QCOMPARE(c.value("estimated_cost").toDouble(), 0.0);
+
+        const QList<QVariantMap> alerts = rows("alerts", "alert_id");
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.at(0).value("message").toString(), QString("low"));
+        QCOMPARE(alerts.at(0).value("reorder_threshold_mm").toDouble(), 2.0);
+
+        // A second run rebuilds the same rows; a record whose file has gone disappears.
+        QVERIFY(QFile::remove(path("alerts/al.json")));
+        QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
+        QCOMPARE(rows("movements", "movement_id"), movements);
+        QVERIFY(rows("alerts", "alert_id").isEmpty());
+    }
+
+    void folderThatCannotBeMade()
+    {
+        QVERIFY(writeText(m_workspace + "/inventory", "a file"));
+        QCOMPARE(syncInventoryDatabase(m_workspace),
+            QStringList { "Could not prepare inventory folders before SQLite sync." });
+    }
+
+    void databaseThatCannotBeOpened()
+    {
+        QVERIFY(ensureInventoryWorkspace(m_workspace));
+        QVERIFY(QDir().mkpath(inventoryDatabasePath(m_workspace)));
+        const QStringList errors = syncInventoryDatabase(m_workspace);
+        QVERIFY(!errors.isEmpty());
+        QVERIFY2(errors.first().startsWith("Could not open inventory SQLite database: "), qPrintable(errors.first()));
+    }
+
+    void statementErrorsAreListedAndTheRunGoesOn()
+    {
+        QVERIFY(ensureInventoryWorkspace(m_workspace));
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "setup");
+            database.setDatabaseName(inventoryDatabasePath(m_workspace));
+            QVERIFY(database.open());
+            QSqlQuery query(database);
+            QVERIFY(query.exec("CREATE TABLE media (other TEXT)"));
+        }
+        QSqlDatabase::removeDatabase("setup");
+        QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1"})"));
+        QVERIFY(writeText(path("media/m2.json"), R"({"mediaId": "m2"})"));
+        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1"})"));
+        const QStringList errors = syncInventoryDatabase(m_workspace);
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(rows("rolls", "roll_id").size(), 1);
+    }
+};
+
+OPERATORS_TEST_MAIN(TestInventoryDatabase)
+#include "tst_inventory_database.moc"

@@ -1,0 +1,253 @@
+#include "operators/InventoryWorkspace.h"
+
+#include "OperatorsTestSupport.h"
+
+using namespace quorvel::operators;
+
+namespace {
+
+QJsonObject json(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+} // namespace
+
+class TestInventoryWorkspace : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_temp = nullptr;
+    QString m_workspace;
+
+    QString path(const QString &relative) const { return m_workspace + "/inventory/" + relative; }
+
+    void writeRoll(const QString &id, double remaining, double threshold, const QByteArray &extra = QByteArray())
+    {
+        QVERIFY(writeText(path("rolls/" + id + ".json"),
+            QString(R"({"rollId": "%1", "remainingMm": %2, "reorderThresholdMm": %3 %4})")
+                .arg(id)
+                .arg(remaining)
+                .arg(threshold)
+                .arg(QString::fromUtf8(extra))
+                .toUtf8()));
+    }
+
+    QString writeMovement(const QString &fileName, const QByteArray &content, const QString &queue = "incoming")
+    {
+        const QString file = path("movements/" + queue + "/" + fileName);
+        writeText(file, content);
+        return file;
+    }
+
+    QStringList alerts() const { return QDir(path("alerts")).entryList(QDir::Files); }
+
+private slots:
+    void init()
+    {
+        delete m_temp;
+        m_temp = new QTemporaryDir;
+        m_workspace = m_temp->path() + "/ws";
+        QVERIFY(ensureInventoryWorkspace(m_workspace));
+    }
+    void cleanupTestCase() { delete m_temp; }
+
+    void workspaceTree()
+    {
+        for (const char *folder : { "inventory/media", "inventory/rolls", "inventory/movements/incoming",
+                 "inventory/movements/done", "inventory/movements/error", "inventory/alerts", "logs" })
+            QVERIFY2(QDir(m_workspace).exists(folder), folder);
+        QVERIFY(ensureInventoryWorkspace(" " + m_workspace + " "));
+        QCOMPARE(inventoryDatabasePath(m_workspace), m_workspace + "/inventory/inventory.sqlite");
+
+        QVERIFY(writeText(m_temp->path() + "/blocked/inventory/movements", "a file"));
+        QVERIFY(!ensureInventoryWorkspace(m_temp->path() + "/blocked"));
+        QVERIFY(QDir(m_temp->path()).exists("blocked/inventory/rolls"));
+        QVERIFY(!QDir(m_temp->path()).exists("blocked/inventory/alerts"));
+    }
+
+    void consumedLength_data()
+    {
+        QTest::addColumn<QByteArray>("movement");
+        QTest::addColumn<double>("consumed");
+        QTest::newRow("all parts") << QByteArray(R"({"quantity": 100, "labelLengthMm": 50, "gapMm": 3,
+            "setupWasteMm": 200, "calibrationWasteMm": 150})") << 5650.0;
+        QTest::newRow("fractional quantity counts 0")
+            << QByteArray(R"({"quantity": 2.5, "labelLengthMm": 50, "setupWasteMm": 20, "calibrationWasteMm": 5})") << 25.0;
+        QTest::newRow("quantity as text counts 0") << QByteArray(R"({"quantity": "10", "labelLengthMm": 5})") << 0.0;
+        QTest::newRow("nothing") << QByteArray("{}") << 0.0;
+        QTest::newRow("negative input is not clamped") << QByteArray(R"({"quantity": 1, "labelLengthMm": -4})") << -4.0;
+    }
+    void consumedLength()
+    {
+        QFETCH(QByteArray, movement);
+        QFETCH(double, consumed);
+        QCOMPARE(movementConsumedLengthMm(json(movement)), consumed);
+    }
+
+    void lowStock_data()
+    {
+        QTest::addColumn<QByteArray>("roll");
+        QTest::addColumn<bool>("low");
+        QTest::newRow("equal") << QByteArray(R"({"remainingMm": 5000, "reorderThresholdMm": 5000})") << true;
+        QTest::newRow("just above") << QByteArray(R"({"remainingMm": 5000.1, "reorderThresholdMm": 5000})") << false;
+        QTest::newRow("no values") << QByteArray("{}") << true;
+    }
+    void lowStock()
+    {
+        QFETCH(QByteArray, roll);
+        QFETCH(bool, low);
+        QCOMPARE(isRollLowOnStock(json(roll)), low);
+    }
+
+    void applyUpdatesRollArchivesAndAlerts()
+    {
+        writeRoll("r1", 5000, 2000, R"(, "mediaId": "m", "custom": true)");
+        const QString incoming = writeMovement("mv.movement.json", R"({"movementId": "mv-77", "rollId": "  r1 ",
+            "quantity": 100, "labelLengthMm": 30, "gapMm": 2, "setupWasteMm": 50, "calibrationWasteMm": 10,
+            "consumedLengthMm": 1, "remainingBeforeMm": -1, "reorderThresholdMm": -1, "note": "kept"})");
+        const MovementApplyResult result = applyInventoryMovementFile(m_workspace, incoming);
+        QCOMPARE(result.outcome, MovementApplyResult::Applied);
+        QCOMPARE(result.consumedMm, 3260.0);
+
+        const QJsonObject roll = readJsonObject(path("rolls/r1.json"));
+        QCOMPARE(roll.value("remainingMm").toDouble(), 1740.0);
+        QCOMPARE(roll.value("lastConsumedMm").toDouble(), 3260.0);
+        QCOMPARE(roll.value("lastMovementId").toString(), QString("mv-77"));
+        QCOMPARE(roll.value("custom"), QJsonValue(true));
+        QCOMPARE(roll.value("mediaId").toString(), QString("m"));
+
+        QVERIFY(!QFile::exists(incoming));
+        const QJsonObject archived = readJsonObject(path("movements/done/mv-77.movement.json"));
+        QCOMPARE(archived.value("status").toString(), QString("applied"));
+        QCOMPARE(archived.value("consumedLengthMm").toDouble(), 3260.0);
+        QCOMPARE(archived.value("remainingBeforeMm").toDouble(), 5000.0);
+        QCOMPARE(archived.value("remainingAfterMm").toDouble(), 1740.0);
+        QCOMPARE(archived.value("reorderThresholdMm").toDouble(), 2000.0);
+        QCOMPARE(archived.value("note").toString(), QString("kept"));
+        QCOMPARE(archived.value("appliedAt").toString(), roll.value("updatedAt").toString());
+
+        QVERIFY(result.alertWritten);
+        QCOMPARE(alerts().size(), 1);
+        const QJsonObject alert = readJsonObject(path("alerts/" + alerts().first()));
+        QVERIFY(QRegularExpression("^alert-\\d{8}-\\d{6}-\\d{3}$").match(alert.value("alertId").toString()).hasMatch());
+        QCOMPARE(alerts().first(), alert.value("alertId").toString() + ".json");
+        QCOMPARE(alert.value("format").toString(), QString("TALV_INVENTORY_ALERT"));
+        QCOMPARE(alert.value("rollId").toString(), QString("r1"));
+        QCOMPARE(alert.value("movementId").toString(), QString("mv-77"));
+        QCOMPARE(alert.value("remainingMm").toDouble(), 1740.0);
+        QCOMPARE(alert.value("reorderThresholdMm").toDouble(), 2000.0);
+        QCOMPARE(alert.value("message").toString(), QString("Roll stock is below reorder threshold."));
+        QCOMPARE(alert.value("createdAt").toString(), roll.value("updatedAt").toString());
+    }
+
+    void applyEdges_data()
+    {
+        QTest::addColumn<double>("remaining");
+        QTest::addColumn<double>("threshold");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<bool>("alert");
+        // 100 labels of 30 mm with a 2 mm gap, 50 mm setup and 10 mm calibration: 3260 mm.
+        QTest::newRow("plenty left") << 10000.0 << 2000.0 << 6740.0 << false;
+        QTest::newRow("more than the roll holds") << 1000.0 << 0.0 << 0.0 << true;
+        QTest::newRow("exactly the threshold") << 5260.0 << 2000.0 << 2000.0 << true;
+        QTest::newRow("already below") << 1000.0 << 5000.0 << 0.0 << true;
+    }
+    void applyEdges()
+    {
+        QFETCH(double, remaining);
+        QFETCH(double, threshold);
+        QFETCH(double, after);
+        QFETCH(bool, alert);
+        writeRoll("r1", remaining, threshold);
+        const QString incoming = writeMovement("other-name.movement.json", R"({"rollId": "r1", "quantity": 100,
+            "labelLengthMm": 30, "gapMm": 2, "setupWasteMm": 50, "calibrationWasteMm": 10})");
+        const MovementApplyResult result = applyInventoryMovementFile(m_workspace, incoming);
+        QCOMPARE(result.outcome, MovementApplyResult::Applied);
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), after);
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("lastConsumedMm").toDouble(), 3260.0);
+        QCOMPARE(alerts().size(), alert ? 1 : 0);
+        // Without a movement id the archive keeps the file's base name.
+        QVERIFY(QFile::exists(path("movements/done/other-name.movement.movement.json")));
+    }
+
+    void applyRefusals_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QByteArray>("movement");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("done queue") << "done" << QByteArray(R"({"rollId": "r1"})") << int(MovementApplyResult::NotIncoming);
+        QTest::newRow("error queue") << "error" << QByteArray(R"({"rollId": "r1"})") << int(MovementApplyResult::NotIncoming);
+        QTest::newRow("no roll id") << "incoming" << QByteArray(R"({"rollId": "   "})") << int(MovementApplyResult::NoRollId);
+        QTest::newRow("unknown roll") << "incoming" << QByteArray(R"({"rollId": "r9"})") << int(MovementApplyResult::RollNotFound);
+        QTest::newRow("roll outside its folder")
+            << "incoming" << QByteArray(R"({"rollId": "../rolls/r1"})") << int(MovementApplyResult::RollNotFound);
+        QTest::newRow("empty roll file") << "incoming" << QByteArray(R"({"rollId": "empty"})")
+                                         << int(MovementApplyResult::RollNotFound);
+    }
+    void applyRefusals()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QByteArray, movement);
+        QFETCH(int, outcome);
+        writeRoll("r1", 5000, 100);
+        QVERIFY(writeText(path("rolls/empty.json"), "{}"));
+        const QByteArray rollBefore = QJsonDocument(readJsonObject(path("rolls/r1.json"))).toJson();
+        const QString file = writeMovement("m.movement.json", movement, queue);
+        QCOMPARE(int(applyInventoryMovementFile(m_workspace, file).outcome), outcome);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QJsonDocument(readJsonObject(path("rolls/r1.json"))).toJson(), rollBefore);
+        QVERIFY(QDir(path("movements/done")).isEmpty() || queue == "done");
+        QVERIFY(alerts().isEmpty());
+    }
+
+    void applyMissingFile()
+    {
+        QCOMPARE(applyInventoryMovementFile(m_workspace, QString()).outcome, MovementApplyResult::FileNotFound);
+        QCOMPARE(applyInventoryMovementFile(m_workspace, path("movements/incoming/gone.json")).outcome,
+            MovementApplyResult::FileNotFound);
+    }
+
+    void rollThatCannotBeWrittenLeavesTheMovement()
+    {
+        writeRoll("r1", 5000, 100);
+        const QString incoming = writeMovement("m.movement.json", R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
+        // A read-only rolls folder keeps the new roll from being written.
+        QVERIFY(QFile::setPermissions(path("rolls"), QFile::ReadOwner | QFile::ExeOwner));
+        const bool rootIgnoresPermissions = QFileInfo(path("rolls")).isWritable();
+        if (rootIgnoresPermissions) {
+            QFile::setPermissions(path("rolls"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("permissions are not enforced for this user");
+        }
+        QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::RollNotWritten);
+        QFile::setPermissions(path("rolls"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QFile::exists(incoming));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 5000.0);
+    }
+
+    void archiveThatCannotBeWrittenIsReported()
+    {
+        writeRoll("r1", 5000, 100);
+        const QString incoming
+            = writeMovement("m.movement.json", R"({"movementId": "mv", "rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
+        QVERIFY(QDir().mkpath(path("movements/done/mv.movement.json"))); // a folder in the archive's place
+        QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::NotArchived);
+        QVERIFY(QFile::exists(incoming));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 4999.0);
+        QVERIFY(alerts().isEmpty());
+    }
+
+    void movementIdWithASeparatorKeepsTheFileName()
+    {
+        writeRoll("r1", 5000, 100);
+        const QString incoming = writeMovement(
+            "m.movement.json", R"({"movementId": "../../escape", "rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
+        QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::Applied);
+        QVERIFY(QFile::exists(path("movements/done/m.movement.json")));
+        QVERIFY(!QFile::exists(m_workspace + "/escape.movement.json"));
+    }
+};
+
+OPERATORS_TEST_MAIN(TestInventoryWorkspace)
+#include "tst_inventory_workspace.moc"

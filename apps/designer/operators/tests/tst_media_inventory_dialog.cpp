@@ -1,0 +1,344 @@
+#include "operators/InventoryWorkspace.h"
+#include "operators/MediaInventoryDialog.h"
+#include "operators/OperatorTools.h"
+#include "operators/ToolFiles.h"
+#include "operators/UsersStore.h"
+
+#include "OperatorsTestSupport.h"
+
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+using namespace quorvel;
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &text)
+{
+    for (QPushButton *candidate : parent->findChildren<QPushButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QString cell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QStringList column(const QTableWidget *table, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        cells << cell(table, row, column);
+    return cells;
+}
+
+int sqliteCount(const QString &database, const QString &table)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+        db.setDatabaseName(database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec("SELECT COUNT(*) FROM " + table) && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase("count");
+    return count;
+}
+
+} // namespace
+
+class TestMediaInventoryDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_temp = nullptr;
+    QString m_workspace;
+
+    QString path(const QString &relative) const { return m_workspace + "/inventory/" + relative; }
+
+    void point(MediaInventoryDialog &dialog)
+    {
+        dialog.workspaceField()->setText(" " + m_workspace + " ");
+        dialog.refreshMediaInventory();
+    }
+
+private slots:
+    void init()
+    {
+        delete m_temp;
+        m_temp = new QTemporaryDir;
+        m_workspace = m_temp->path() + "/ws";
+        QDir(usersStoreFolder()).removeRecursively();
+        QSettings().clear();
+    }
+    void cleanupTestCase() { delete m_temp; }
+
+    void freshAccount()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        MediaInventoryDialog dialog(&window);
+        QCOMPARE(dialog.windowTitle(), QString("Media Inventory"));
+        QCOMPARE(dialog.workspaceField()->text(), operators::defaultWorkspacePath());
+        QVERIFY(QDir(operators::defaultWorkspacePath()).exists("inventory/movements/error"));
+        QCOMPARE(dialog.summaryLabel()->text(),
+            QString("0 media / 0 rolls / 0 stock movement files / 0 alerts / 0 low-stock roll(s)."));
+
+        point(dialog);
+        const QStringList expected = { "workspace=" + m_workspace, "media=0", "rolls=0", "movements=0", "alerts=0",
+            "lowStock=0", "sqlite=" + m_workspace + "/inventory/inventory.sqlite" };
+        QCOMPARE(dialog.diagnosticLines(), expected);
+        button(&dialog, "Copy Diagnostic")->click();
+        QCOMPARE(QApplication::clipboard()->text(), expected.join('\n'));
+        QCOMPARE(prompter.statusMessages.last(), QString("Inventory diagnostic copied."));
+
+        button(&dialog, "Apply Selected Movement")->click();
+        QCOMPARE(prompter.lastText(), QString("Select an incoming stock movement first."));
+        QCOMPARE(prompter.messages.last().title, QString("Apply Movement"));
+
+        button(&dialog, "Prepare Workspace")->click();
+        QCOMPARE(prompter.lastText(), QString("Inventory workspace is ready."));
+        button(&dialog, "Open Inventory Folder")->click();
+        QCOMPARE(prompter.openedFolders, QStringList { m_workspace + "/inventory" });
+    }
+
+    void listsTheRecords()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(operators::ensureInventoryWorkspace(m_workspace));
+        QVERIFY(writeText(path("media/bad.json"), "{ nope"));
+        QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1", "name": "Gloss", "widthMm": 50,
+            "material": "PP", "supplier": "Acme", "unitCost": 1.5})"));
+        QVERIFY(writeText(path("media/.json"), R"({"mediaId": ""})"));
+        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "mediaId": "m1", "remainingMm": 5000,
+            "initialLengthMm": 50000, "reorderThresholdMm": 5000})"));
+        QVERIFY(writeText(path("rolls/r2.json"), R"({"rollId": "r2", "remainingMm": 6000, "reorderThresholdMm": 10})"));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(writeText(path("movements/incoming/old.json"), R"({"rollId": "r1", "quantity": 3, "labelLengthMm": 2.5})"));
+        QVERIFY(setModified(path("movements/incoming/old.json"), now.addSecs(-100)));
+        QVERIFY(writeText(path("movements/incoming/new.movement.json"), R"({"movementId": "new", "quantity": 1})"));
+        QVERIFY(setModified(path("movements/incoming/new.movement.json"), now));
+        QVERIFY(writeText(path("movements/done/d.movement.json"), R"({"movementId": "d"})"));
+        QVERIFY(setModified(path("movements/done/d.movement.json"), now.addSecs(60)));
+        QVERIFY(writeText(path("alerts/a1.json"), R"({"alertId": "a1", "rollId": "r1", "message": "low"})"));
+
+        MediaInventoryDialog dialog(nullptr);
+        point(dialog);
+        QCOMPARE(column(dialog.mediaTable(), 0), QStringList({ "bad", "m1" }));
+        QCOMPARE(cell(dialog.mediaTable(), 0, 2), QString("0.00"));
+        QCOMPARE(cell(dialog.mediaTable(), 0, 5), QString("0.0000"));
+        QCOMPARE(cell(dialog.mediaTable(), 1, 2), QString("50.00"));
+        QCOMPARE(cell(dialog.mediaTable(), 1, 5), QString("1.5000"));
+        QCOMPARE(column(dialog.rollTable(), 5), QStringList({ "Reorder", "OK" }));
+        QCOMPARE(cell(dialog.rollTable(), 0, 2), QString("5000.0"));
+
+        QTableWidget *movements = dialog.movementTable();
+        QCOMPARE(column(movements, 0), QStringList({ "Incoming", "Incoming", "Done" }));
+        QCOMPARE(column(movements, 1), QStringList({ "new", "old", "d" }));
+        QCOMPARE(cell(movements, 1, 4), QString("2.50"));
+        QCOMPARE(cell(movements, 1, 5), QString("7.5"));
+        QCOMPARE(movements->item(1, 6)->data(Qt::UserRole).toString(), path("movements/incoming/old.json"));
+        QCOMPARE(column(dialog.alertTable(), 2), QStringList { "low" });
+        QCOMPARE(dialog.summaryLabel()->text(),
+            QString("2 media / 2 rolls / 3 stock movement files / 1 alerts / 1 low-stock roll(s)."));
+        QCOMPARE(dialog.diagnosticLines().at(5), QString("lowStock=1"));
+
+        // The Done row cannot be applied.
+        movements->selectRow(2);
+        button(&dialog, "Apply Selected Movement")->click();
+        QCOMPARE(prompter.lastText(), QString("Only movements from the Incoming queue can be applied."));
+    }
+
+    void addRecords()
+    {
+        RecordingPrompter prompter;
+        MediaInventoryDialog dialog(nullptr);
+        point(dialog);
+        QString proposedId;
+        prompter.dialogHandler = [&](QDialog *form) {
+            proposedId = form->findChild<QLineEdit *>("mediaIdEdit")->text();
+            form->findChild<QLineEdit *>("mediaIdEdit")->setText(" pp-50 ");
+            form->findChild<QLineEdit *>("nameEdit")->setText(" Gloss ");
+            form->findChild<QDoubleSpinBox *>("widthBox")->setValue(50.456);
+            form->findChild<QDoubleSpinBox *>("unitCostBox")->setValue(0.12345);
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Add Media")->click();
+        QVERIFY(QRegularExpression("^media-\\d{8}-\\d{6}$").match(proposedId).hasMatch());
+        const QJsonObject media = readJsonObject(path("media/pp-50.json"));
+        QCOMPARE(media.value("format").toString(), QString("TALV_MEDIA_PROFILE"));
+        QCOMPARE(media.value("name").toString(), QString("Gloss"));
+        QCOMPARE(media.value("widthMm").toDouble(), 50.46);
+        QCOMPARE(media.value("unitCost").toDouble(), 0.1235);
+        QCOMPARE(media.value("material").toString(), QString());
+        QVERIFY(!media.contains("schemaVersion"));
+        QCOMPARE(dialog.mediaTable()->rowCount(), 1);
+        QCOMPARE(sqliteCount(path("inventory.sqlite"), "media"), 1);
+
+        prompter.dialogHandler = [](QDialog *form) {
+            if (form->findChild<QDoubleSpinBox *>("initialLengthBox")->value() != 50000
+                || form->findChild<QDoubleSpinBox *>("thresholdBox")->value() != 5000)
+                return int(QDialog::Rejected);
+            form->findChild<QLineEdit *>("rollIdEdit")->setText("r1");
+            form->findChild<QLineEdit *>("mediaIdEdit")->setText(" pp-50 ");
+            form->findChild<QDoubleSpinBox *>("remainingBox")->setValue(4000);
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Add Roll")->click();
+        const QJsonObject roll = readJsonObject(path("rolls/r1.json"));
+        QCOMPARE(roll.value("mediaId").toString(), QString("pp-50"));
+        QCOMPARE(roll.value("initialLengthMm").toDouble(), 50000.0);
+        QCOMPARE(roll.value("remainingMm").toDouble(), 4000.0);
+        QCOMPARE(roll.value("reorderThresholdMm").toDouble(), 5000.0);
+        QCOMPARE(cell(dialog.rollTable(), 0, 5), QString("Reorder"));
+
+        prompter.dialogHandler = [](QDialog *) { return int(QDialog::Accepted); };
+        button(&dialog, "Create Consumption Movement")->click();
+        const QStringList incoming = QDir(path("movements/incoming")).entryList(QDir::Files);
+        QCOMPARE(incoming.size(), 1);
+        QVERIFY(QRegularExpression("^movement-\\d{8}-\\d{6}-\\d{3}\\.movement\\.json$").match(incoming.first()).hasMatch());
+        const QJsonObject movement = readJsonObject(path("movements/incoming/" + incoming.first()));
+        QCOMPARE(movement.value("quantity"), QJsonValue(100));
+        QCOMPARE(movement.value("labelLengthMm").toDouble(), 0.1);
+        QCOMPARE(movement.value("remainingBeforeMm").toDouble(), -1.0);
+        QCOMPARE(movement.value("reorderThresholdMm").toDouble(), -1.0);
+        QCOMPARE(movement.value("rollId").toString(), QString());
+        QCOMPARE(movement.value("format").toString(), QString("TALV_INVENTORY_MOVEMENT"));
+        QCOMPARE(incoming.first(), movement.value("movementId").toString() + ".movement.json");
+        QCOMPARE(sqliteCount(path("inventory.sqlite"), "movements"), 1);
+        QVERIFY(prompter.messages.isEmpty());
+
+        // An id with a separator would file the record outside its folder: refused.
+        prompter.dialogHandler = [](QDialog *form) {
+            form->findChild<QLineEdit *>("mediaIdEdit")->setText("../../escape");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Add Media")->click();
+        QCOMPARE(prompter.lastText(), QString("Could not write media profile."));
+        QCOMPARE(prompter.messages.last().title, QString("Add Media"));
+        QVERIFY(!QFile::exists(m_workspace + "/escape.json"));
+
+        // Cancel writes nothing.
+        prompter.dialogHandler = nullptr;
+        button(&dialog, "Add Roll")->click();
+        QCOMPARE(QDir(path("rolls")).entryList(QDir::Files).size(), 1);
+    }
+
+    void applyAMovement()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        QVERIFY(operators::ensureInventoryWorkspace(m_workspace));
+        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "remainingMm": 5000, "reorderThresholdMm": 2000})"));
+        QVERIFY(writeText(path("movements/incoming/m.movement.json"), R"({"movementId": "m", "rollId": "r1",
+            "quantity": 100, "labelLengthMm": 30, "gapMm": 2, "setupWasteMm": 50, "calibrationWasteMm": 10})"));
+        QVERIFY(writeText(path("movements/incoming/noroll.movement.json"), R"({"movementId": "noroll"})"));
+        QVERIFY(writeText(path("movements/incoming/gone.movement.json"), R"({"movementId": "gone", "rollId": "r1"})"));
+        MediaInventoryDialog dialog(&window);
+        point(dialog);
+        QTableWidget *movements = dialog.movementTable();
+        const auto selectMovement = [movements](const QString &id) {
+            for (int row = 0; row < movements->rowCount(); ++row) {
+                if (cell(movements, row, 1) == id)
+                    movements->selectRow(row);
+            }
+        };
+
+        selectMovement("noroll");
+        button(&dialog, "Apply Selected Movement")->click();
+        QCOMPARE(prompter.lastText(), QString("The selected movement does not contain a roll ID."));
+
+        selectMovement("gone");
+        QVERIFY(QFile::remove(path("movements/incoming/gone.movement.json")));
+        button(&dialog, "Apply Selected Movement")->click();
+        QCOMPARE(prompter.lastText(), QString("The selected movement file was not found."));
+        QCOMPARE(movements->rowCount(), 2);
+
+        selectMovement("m");
+        button(&dialog, "Apply Selected Movement")->click();
+        QCOMPARE(prompter.statusMessages.last(), QString("Inventory movement applied."));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 1740.0);
+        QCOMPARE(column(movements, 0), QStringList({ "Incoming", "Done" }));
+        QCOMPARE(dialog.alertTable()->rowCount(), 1);
+        QCOMPARE(cell(dialog.alertTable(), 0, 2), QString("Roll stock is below reorder threshold."));
+        QCOMPARE(sqliteCount(path("inventory.sqlite"), "alerts"), 1);
+        QCOMPARE(movements->currentRow(), -1);
+    }
+
+    void syncButton()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        MediaInventoryDialog dialog(&window);
+        point(dialog);
+        button(&dialog, "Sync SQLite")->click();
+        QCOMPARE(prompter.statusMessages.last(), QString("Inventory SQLite database synchronized."));
+        QCOMPARE(prompter.lastText(), "Inventory database synchronized:\n" + m_workspace + "/inventory/inventory.sqlite");
+
+        QVERIFY(QFile::remove(path("inventory.sqlite")));
+        QVERIFY(QDir().mkpath(path("inventory.sqlite")));
+        button(&dialog, "Sync SQLite")->click();
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
+        QVERIFY(prompter.lastText().startsWith("Inventory database sync failed:\nCould not open inventory SQLite database: "));
+    }
+
+    void browseAndBlankField()
+    {
+        RecordingPrompter prompter;
+        MediaInventoryDialog dialog(nullptr);
+        dialog.workspaceField()->setText(QString());
+        button(&dialog, "Browse...")->click();
+        QCOMPARE(prompter.chooserTitles.last(), QString("Select Inventory Workspace"));
+        QCOMPARE(prompter.chooserProposals.last(), QDir::homePath());
+
+        // A blank field lists the working folder and creates its tree there.
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_temp->path()));
+        button(&dialog, "Refresh")->click();
+        QVERIFY(QDir(m_temp->path()).exists("inventory/alerts"));
+        QVERIFY(QDir::setCurrent(saved));
+
+        prompter.fileAnswer = m_workspace;
+        button(&dialog, "Browse...")->click();
+        QCOMPARE(dialog.workspaceField()->text(), m_workspace);
+        QVERIFY(QDir(m_workspace).exists("inventory/media"));
+    }
+
+    void toolNeedsManageInventory()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Pat", "role": "operator",
+            "permissions": ["print", "production"]}]})"));
+        setActiveOperatorSetting("Pat");
+        QMainWindow window;
+        operators::runMediaInventoryTool(&window);
+        QVERIFY(prompter.dialogTitles.isEmpty());
+        QCOMPARE(prompter.lastText(),
+            QString("The active operator 'Pat' is not allowed to use Media Inventory.\nRequired permission: manage-inventory"));
+
+        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Pat", "role": "production",
+            "permissions": ["manage-inventory"]}]})"));
+        operators::runMediaInventoryTool(&window);
+        QCOMPARE(prompter.dialogTitles, QStringList { "Media Inventory" });
+    }
+};
+
+OPERATORS_TEST_MAIN(TestMediaInventoryDialog)
+#include "tst_media_inventory_dialog.moc"
