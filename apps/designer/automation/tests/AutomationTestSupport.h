@@ -5,6 +5,10 @@
 
 #include "automation/AutomationPrompts.h"
 
+#include "pluginhost/MainWindowExportLogger.h"
+#include "pluginhost/MainWindowPluginContext.h"
+#include "pluginhost/PluginManager.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +19,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
 
 namespace automationtest {
 
@@ -70,6 +77,59 @@ inline bool installPlugins(const QString &folder, const QStringList &names)
     }
     return true;
 }
+
+// The named real plug-ins, copied into a folder of their own and loaded by a manager.
+struct LoadedPlugins
+{
+    QTemporaryDir folder;
+    quorvel::MainWindowExportLogger logger;
+    quorvel::MainWindowPluginContext context { &logger };
+    std::unique_ptr<talv::plugins::PluginManager> manager;
+
+    explicit LoadedPlugins(const QStringList &names)
+    {
+        installPlugins(folder.path(), names);
+        manager = std::make_unique<talv::plugins::PluginManager>(&context);
+        QList<talv::plugins::PluginManager::PluginInfo> entries = manager->scanDirectory(QDir(folder.path()));
+        manager->loadPlugins(entries);
+    }
+
+    talv::plugins::IPlugin *plugin(const QString &id) const { return manager->loadedPlugin(id); }
+};
+
+// A child widget by object name; the test ends when there is none.
+template<typename T> T *child(QObject *parent, const char *name)
+{
+    T *widget = parent->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// Sets an environment variable for the scope.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_previous(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
 
 // What the prompts were asked, and the answers they give.
 struct PromptRecorder

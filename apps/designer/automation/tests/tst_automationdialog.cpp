@@ -3,10 +3,6 @@
 #include "automation/AutomationTools.h"
 #include "automation/LabelServerManager.h"
 
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -21,8 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 
+using automationtest::child;
+using automationtest::LoadedPlugins;
 using automationtest::PromptRecorder;
 using automationtest::writeJson;
 using quorvel::AutomationDialog;
@@ -30,31 +27,6 @@ using quorvel::LabelServerManager;
 using talv::plugins::PluginManager;
 
 namespace {
-
-// The real plug-ins, loaded by a manager of their own.
-struct LoadedPlugins
-{
-    QTemporaryDir folder;
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context { &logger };
-    std::unique_ptr<PluginManager> manager;
-
-    explicit LoadedPlugins(const QStringList &names)
-    {
-        automationtest::installPlugins(folder.path(), names);
-        manager = std::make_unique<PluginManager>(&context);
-        QList<PluginManager::PluginInfo> entries = manager->scanDirectory(QDir(folder.path()));
-        manager->loadPlugins(entries);
-    }
-};
-
-template<typename T> T *child(QWidget *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 // The log's lines without their "[hh:mm:ss] " time.
 QStringList logLines(AutomationDialog &dialog)

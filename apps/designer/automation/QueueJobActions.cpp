@@ -1,0 +1,583 @@
+#include "QueueJobActions.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QTemporaryFile>
+#include <QUuid>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace quorvel {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProductionQueueAudit", text);
+}
+
+const QLatin1String kSidecarSuffix(".job.json");
+const QLatin1String kPriorityPrefix("0000-priority-");
+constexpr int kMaxNumberedName = 9999;
+
+// The keys a duplicate starts without: the history of the job it was copied from.
+const char *const kDuplicateRemovedKeys[] = { "receivedAt", "claimedAt", "processedAt", "failedAt",
+    "completedAt", "retriedAt", "reprintedAt", "canceledAt", "pausedAt", "resumedAt", "deletedAt",
+    "cancelReason", "pauseReason", "deleteReason", "priority", "prioritizedAt" };
+
+QString nowText()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool isSidecar(const QString &queue, const QString &path)
+{
+    return queue.startsWith(QLatin1String("print-spool.")) && path.endsWith(kSidecarSuffix);
+}
+
+// "label.json" -> "label-<n>.json", "a.pdf.job.json" -> "a.pdf.job-<n>.json"; n = 0 is the name.
+QString numberedName(const QString &fileName, int n)
+{
+    if (n == 0)
+        return fileName;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? fileName : fileName.left(dot);
+    const QString suffix = dot < 0 ? QString() : fileName.mid(dot + 1);
+    const QString extension = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    return QStringLiteral("%1-%2%3").arg(base, QString::number(n), extension);
+}
+
+QString copyName(const QString &fileName)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? fileName : fileName.left(dot);
+    const QString suffix = dot < 0 ? QString() : fileName.mid(dot + 1);
+    return base + QLatin1String("-copy") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
+// A dangling link also holds its name: a rename onto it fails.
+bool occupied(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Writes the bytes to a hidden ".<name>.XXXXXX.tmp" beside the target, so that neither the
+// label server nor the audit takes it for a job, then renames it into place: over the old file
+// (replace), or only where no file is (otherwise false and the target untouched).
+bool writeThroughTemporary(const QString &target, const QByteArray &bytes, bool replace)
+{
+    const QFileInfo info(target);
+    QTemporaryFile temporary(
+        info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".XXXXXX.tmp"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return false;
+    const QString temporaryPath = temporary.fileName();
+    const bool written = temporary.write(bytes) == bytes.size() && temporary.flush()
+        && ::fsync(temporary.handle()) == 0;
+    temporary.close();
+    bool placed = false;
+    if (written) {
+        placed = replace ? std::rename(QFile::encodeName(temporaryPath).constData(),
+                               QFile::encodeName(target).constData())
+                == 0
+                         : QFile::rename(temporaryPath, target);
+    }
+    if (!placed)
+        QFile::remove(temporaryPath);
+    return placed;
+}
+
+// A copy that appears under its name only once complete, and never over another file.
+bool copyWithoutReplacing(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    if (occupied(target))
+        return false;
+    const QFileInfo info(target);
+    QTemporaryFile temporary(
+        info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".XXXXXX.tmp"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return false;
+    const QString temporaryPath = temporary.fileName();
+    bool written = true;
+    QByteArray chunk;
+    while (written && !in.atEnd()) {
+        chunk = in.read(1 << 20);
+        written = !chunk.isEmpty() && temporary.write(chunk) == chunk.size();
+    }
+    written = written && in.error() == QFileDevice::NoError && temporary.flush()
+        && ::fsync(temporary.handle()) == 0;
+    temporary.close();
+    const bool placed = written && QFile::rename(temporaryPath, target);
+    if (!placed)
+        QFile::remove(temporaryPath);
+    return placed;
+}
+
+QByteArray indentedJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// A sidecar's payload, as its keys name it.
+struct Payload
+{
+    QString path;
+    QString name;
+
+    bool hasName() const { return !name.isEmpty(); }
+    bool isFolder() const { return QFileInfo(path).isDir(); }
+};
+
+Payload sidecarPayload(const QJsonObject &sidecar, const QString &sidecarPath)
+{
+    Payload payload;
+    const QJsonValue payloadPath = sidecar.value(QLatin1String("payloadPath"));
+    if (payloadPath.isString()) {
+        payload.path = payloadPath.toString();
+    } else {
+        payload.path = joinPath(QFileInfo(sidecarPath).absolutePath(),
+            sidecar.value(QLatin1String("payloadFileName")).toString());
+    }
+    payload.name = QFileInfo(payload.path).fileName();
+    return payload;
+}
+
+// Payloads are moved and copied only from beside their sidecar, so that a job file cannot pull
+// a file from elsewhere into the workspace or push one out of it.
+bool payloadBesideSidecar(const Payload &payload, const QString &sidecarPath)
+{
+    const QString payloadFolder = QFileInfo(payload.path).absolutePath();
+    const QString sidecarFolder = QFileInfo(sidecarPath).absolutePath();
+    if (QDir::cleanPath(payloadFolder) == QDir::cleanPath(sidecarFolder))
+        return true;
+    const QString canonicalPayload = QFileInfo(payloadFolder).canonicalFilePath();
+    return !canonicalPayload.isEmpty() && canonicalPayload == QFileInfo(sidecarFolder).canonicalFilePath();
+}
+
+QString payloadOutsideError(const Payload &payload)
+{
+    return tr("Print-spool payload %1 is not in the folder of its sidecar.").arg(payload.path);
+}
+
+struct SidecarTargets
+{
+    QString sidecarPath;
+    QString payloadPath;
+};
+
+// Free names for a sidecar and its payload in the folder. A sidecar named after its payload
+// ("a.pdf" and "a.pdf.job.json") keeps that pairing ("a-1.pdf", "a-1.pdf.job.json"); any other
+// sidecar is numbered before its ".job.json" ending. Either way the sidecar still ends in
+// ".job.json", which is how the label server and the audit find it. Creates the folder.
+SidecarTargets sidecarTargets(const QString &folder, const QString &sidecarName, const QString &payloadName)
+{
+    QDir().mkpath(folder);
+    SidecarTargets targets;
+    if (!payloadName.isEmpty() && sidecarName == payloadName + kSidecarSuffix) {
+        for (int n = 0; n <= kMaxNumberedName; ++n) {
+            const QString payload = numberedName(payloadName, n);
+            if (!occupied(joinPath(folder, payload)) && !occupied(joinPath(folder, payload + kSidecarSuffix))) {
+                targets.payloadPath = joinPath(folder, payload);
+                targets.sidecarPath = targets.payloadPath + kSidecarSuffix;
+                return targets;
+            }
+        }
+        targets.payloadPath = joinPath(folder, copyName(payloadName));
+        targets.sidecarPath = targets.payloadPath + kSidecarSuffix;
+        return targets;
+    }
+    const QString stem = sidecarName.left(sidecarName.size() - kSidecarSuffix.size());
+    targets.sidecarPath = joinPath(folder, copyName(stem) + kSidecarSuffix);
+    for (int n = 0; n <= kMaxNumberedName; ++n) {
+        const QString candidate = joinPath(folder, numberedName(stem, n) + kSidecarSuffix);
+        if (!occupied(candidate)) {
+            targets.sidecarPath = candidate;
+            break;
+        }
+    }
+    if (!payloadName.isEmpty())
+        targets.payloadPath = uniqueQueueTargetPath(folder, payloadName);
+    return targets;
+}
+
+bool readFile(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// A non-empty JSON object, or false.
+bool readJobObject(const QString &path, QJsonObject *object, QString *error)
+{
+    QByteArray bytes;
+    if (!readFile(path, &bytes))
+        return fail(error, tr("Could not read selected job file."));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
+        return fail(error, tr("Selected job is not a valid JSON object."));
+    *object = document.object();
+    return true;
+}
+
+// Moves a sidecar and its payload into the folder, the names optionally prefixed, and logs it.
+bool moveSidecar(const QString &workspace, const QString &path, const QString &targetFolder,
+    const QString &namePrefix, const QString &action, const QString &reason, QString *error,
+    QString *targetPath)
+{
+    QByteArray bytes;
+    if (!readFile(path, &bytes))
+        return fail(error, tr("Could not read print-spool sidecar."));
+    QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
+
+    const Payload payload = sidecarPayload(sidecar, path);
+    // A payload path that names a folder is no payload to move.
+    const bool withPayload = payload.hasName() && !payload.isFolder();
+    if (withPayload && !payloadBesideSidecar(payload, path))
+        return fail(error, payloadOutsideError(payload));
+
+    const SidecarTargets targets = sidecarTargets(targetFolder, namePrefix + QFileInfo(path).fileName(),
+        withPayload ? namePrefix + payload.name : QString());
+    if (withPayload) {
+        if (QFileInfo::exists(payload.path) && !QFile::rename(payload.path, targets.payloadPath))
+            return fail(error, tr("Could not move print-spool payload to %1.").arg(targetFolder));
+        sidecar.insert(QLatin1String("payloadPath"), targets.payloadPath);
+        sidecar.insert(QLatin1String("payloadFileName"), QFileInfo(targets.payloadPath).fileName());
+    }
+    if (!writeThroughTemporary(targets.sidecarPath, indentedJson(sidecar), false))
+        return fail(error, tr("Could not write print-spool sidecar to %1.").arg(targetFolder));
+    if (!QFile::remove(path))
+        return fail(error, tr("Could not remove original print-spool sidecar."));
+    appendOperatorJobEvent(workspace, action, path, targets.sidecarPath, reason);
+    if (targetPath)
+        *targetPath = targets.sidecarPath;
+    return true;
+}
+
+bool prioritizeJob(const QString &workspace, const QString &queue, const QString &path, QString *error,
+    QString *targetPath)
+{
+    QJsonObject stamps;
+    stamps.insert(QLatin1String("priority"), QStringLiteral("high"));
+    stamps.insert(QLatin1String("prioritizedAt"), nowText());
+    if (!updateQueueJobJson(path, stamps, {}, error))
+        return false;
+    const QString folder = queueStateFolder(workspace, queue, QStringLiteral("incoming"));
+    // A sidecar and its payload are renamed together and keep their ".job.json" ending.
+    if (isSidecar(queue, path))
+        return moveSidecar(workspace, path, folder, kPriorityPrefix, QStringLiteral("prioritize"), QString(),
+            error, targetPath);
+    const QString target = uniqueQueueTargetPath(folder, kPriorityPrefix + QFileInfo(path).fileName());
+    if (!QFile::rename(path, target))
+        return fail(error, tr("Could not prioritize selected job."));
+    appendOperatorJobEvent(workspace, QStringLiteral("prioritize"), path, target);
+    if (targetPath)
+        *targetPath = target;
+    return true;
+}
+
+bool duplicateJob(const QString &workspace, const QString &queue, const QString &path, QString *error,
+    QString *targetPath)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return fail(error, tr("Selected job file does not exist."));
+    QJsonObject job;
+    if (!readJobObject(path, &job, error))
+        return false;
+
+    const QString newJobId = QStringLiteral("quillmark-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QJsonValue originalId = job.value(QLatin1String("jobId"));
+    const QString fromJobId = originalId.isString() ? originalId.toString() : QFileInfo(path).completeBaseName();
+    job.insert(QLatin1String("jobId"), newJobId);
+    job.insert(QLatin1String("duplicatedFromJobId"), fromJobId);
+    job.insert(QLatin1String("duplicatedAt"), nowText());
+    for (const char *key : kDuplicateRemovedKeys)
+        job.remove(QLatin1String(key));
+
+    const QString folder = queueStateFolder(workspace, queue, QStringLiteral("incoming"));
+    const bool printSpool = queue.startsWith(QLatin1String("print-spool."));
+    const QString target
+        = uniqueQueueTargetPath(folder, newJobId + (printSpool ? kSidecarSuffix : QLatin1String(".json")));
+
+    if (isSidecar(queue, path)) {
+        const Payload payload = sidecarPayload(job, path);
+        if (payload.hasName() && QFileInfo::exists(payload.path)) {
+            if (payload.isFolder())
+                return fail(error, tr("Could not copy print-spool payload."));
+            if (!payloadBesideSidecar(payload, path))
+                return fail(error, payloadOutsideError(payload));
+            const QString copy = uniqueQueueTargetPath(folder, payload.name);
+            if (!copyWithoutReplacing(payload.path, copy))
+                return fail(error, tr("Could not copy print-spool payload."));
+            job.insert(QLatin1String("payloadPath"), copy);
+            job.insert(QLatin1String("payloadFileName"), QFileInfo(copy).fileName());
+        }
+    }
+    if (!writeThroughTemporary(target, indentedJson(job), false))
+        return fail(error, tr("Could not create duplicate job."));
+    appendOperatorJobEvent(workspace, QStringLiteral("duplicate"), path, target);
+    if (targetPath)
+        *targetPath = target;
+    return true;
+}
+
+bool reprintJob(const QString &workspace, const QString &queue, const QString &path, QString *error,
+    QString *targetPath)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return fail(error, tr("Selected job file does not exist."));
+    const QString folder = queueStateFolder(workspace, queue, QStringLiteral("reprint"));
+    QString target;
+    if (isSidecar(queue, path)) {
+        QByteArray bytes;
+        if (!readFile(path, &bytes))
+            return fail(error, tr("Could not read print-spool sidecar."));
+        QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
+        const Payload payload = sidecarPayload(sidecar, path);
+        if (payload.hasName() && !payload.isFolder() && !payloadBesideSidecar(payload, path))
+            return fail(error, payloadOutsideError(payload));
+        const SidecarTargets targets
+            = sidecarTargets(folder, QFileInfo(path).fileName(), payload.hasName() ? payload.name : QString());
+        if (payload.hasName()) {
+            if (payload.isFolder()
+                || (QFileInfo::exists(payload.path) && !copyWithoutReplacing(payload.path, targets.payloadPath)))
+                return fail(error, tr("Could not copy print-spool payload to %1.").arg(folder));
+            sidecar.insert(QLatin1String("payloadPath"), targets.payloadPath);
+            sidecar.insert(QLatin1String("payloadFileName"), QFileInfo(targets.payloadPath).fileName());
+        }
+        if (!writeThroughTemporary(targets.sidecarPath, indentedJson(sidecar), false))
+            return fail(error, tr("Could not write print-spool sidecar to %1.").arg(folder));
+        target = targets.sidecarPath;
+    } else {
+        target = uniqueQueueTargetPath(folder, QFileInfo(path).fileName());
+        if (!copyWithoutReplacing(path, target))
+            return fail(error, tr("Could not copy job to %1.").arg(folder));
+    }
+    appendOperatorJobEvent(workspace, QStringLiteral("reprint"), path, target);
+    if (targetPath)
+        *targetPath = target;
+    return true;
+}
+
+bool moveJob(const QString &workspace, const QString &queue, const QString &path, const QString &state,
+    const QString &action, const QString &reason, QString *error, QString *targetPath)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return fail(error, tr("Selected job file does not exist."));
+    const QString folder = queueStateFolder(workspace, queue, state);
+    if (isSidecar(queue, path))
+        return moveSidecar(workspace, path, folder, QString(), action, reason, error, targetPath);
+    const QString target = uniqueQueueTargetPath(folder, QFileInfo(path).fileName());
+    if (!QFile::rename(path, target))
+        return fail(error, tr("Could not move job to %1.").arg(folder));
+    appendOperatorJobEvent(workspace, action, path, target, reason);
+    if (targetPath)
+        *targetPath = target;
+    return true;
+}
+
+bool stampAndMove(const QString &workspace, const QString &queue, const QString &path,
+    const QJsonObject &stamps, const QString &state, const QString &action, const QString &reason,
+    QString *error, QString *targetPath)
+{
+    return updateQueueJobJson(path, stamps, {}, error)
+        && moveJob(workspace, queue, path, state, action, reason, error, targetPath);
+}
+
+// A stamp with the time and, when the trimmed reason has text, the reason.
+QJsonObject timeAndReasonStamps(const char *timeKey, const char *reasonKey, const QString &reason)
+{
+    QJsonObject stamps;
+    stamps.insert(QLatin1String(timeKey), nowText());
+    const QString trimmed = reason.trimmed();
+    if (reasonKey && !trimmed.isEmpty())
+        stamps.insert(QLatin1String(reasonKey), trimmed);
+    return stamps;
+}
+
+enum class Accepts { Any, Incoming, Held, IncomingOrHeld };
+
+struct ActionRow
+{
+    QueueJobAction action;
+    const char *title;
+    Accepts accepts;
+    const char *refusal;
+    const char *reasonPrompt;
+};
+
+const ActionRow kActionRows[] = {
+    { QueueJobAction::Priority, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Priority"), Accepts::Incoming,
+        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Priority can only be applied to incoming jobs."), nullptr },
+    { QueueJobAction::Pause, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Pause"), Accepts::Incoming,
+        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Pause can only be applied to incoming jobs."),
+        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Pause Job") },
+    { QueueJobAction::Resume, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Resume"), Accepts::Held,
+        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Resume can only be applied to held jobs."), nullptr },
+    { QueueJobAction::Retry, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Retry"), Accepts::Any, nullptr, nullptr },
+    { QueueJobAction::Cancel, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Cancel"), Accepts::Any, nullptr,
+        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Cancel Job") },
+    { QueueJobAction::Reprint, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Reprint"), Accepts::Any, nullptr, nullptr },
+    { QueueJobAction::Delete, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Delete"), Accepts::IncomingOrHeld,
+        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Delete can only be applied to incoming or held jobs."),
+        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Delete Job") },
+    { QueueJobAction::Duplicate, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Duplicate"), Accepts::Any, nullptr,
+        nullptr },
+};
+
+const ActionRow &actionRow(QueueJobAction action)
+{
+    for (const ActionRow &row : kActionRows) {
+        if (row.action == action)
+            return row;
+    }
+    return kActionRows[0];
+}
+
+} // namespace
+
+QString queueStateFolder(const QString &workspace, const QString &queue, const QString &state)
+{
+    const QString trimmed = state.trimmed();
+    if (queue.startsWith(QLatin1String("print-spool.")))
+        return workspace + QLatin1String("/print-spool/") + trimmed;
+    if (queue.startsWith(QLatin1String("legacy.")))
+        return workspace + QLatin1Char('/') + trimmed;
+    return workspace + QLatin1String("/automation/") + trimmed;
+}
+
+QString uniqueQueueTargetPath(const QString &folder, const QString &fileName)
+{
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    for (int n = 0; n <= kMaxNumberedName; ++n) {
+        const QString candidate = joinPath(folder, numberedName(fileName, n));
+        if (!occupied(candidate))
+            return candidate;
+    }
+    return joinPath(folder, copyName(fileName));
+}
+
+bool updateQueueJobJson(
+    const QString &path, const QJsonObject &stamps, const QStringList &removeKeys, QString *error)
+{
+    QByteArray bytes;
+    if (!readFile(path, &bytes))
+        return fail(error, tr("Could not read selected job file."));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
+        return fail(error, tr("Selected job is not a valid JSON object."));
+    QJsonObject job = document.object();
+    for (const QString &key : removeKeys)
+        job.remove(key);
+    for (auto it = stamps.constBegin(); it != stamps.constEnd(); ++it)
+        job.insert(it.key(), it.value());
+    if (!writeThroughTemporary(path, indentedJson(job), true))
+        return fail(error, tr("Could not update selected job file."));
+    return true;
+}
+
+bool moveQueueJob(const QString &workspace, const QString &queue, const QString &path,
+    const QString &targetState, const QString &action, QString *error, const QString &reason)
+{
+    return moveJob(workspace, queue, path, targetState, action, reason, error, nullptr);
+}
+
+void appendOperatorJobEvent(const QString &workspace, const QString &action, const QString &sourcePath,
+    const QString &targetPath, const QString &reason)
+{
+    const QString logs = workspace + QLatin1String("/logs");
+    QDir().mkpath(logs);
+    QFile file(logs + QLatin1String("/jobs.jsonl"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QJsonObject event;
+    event.insert(QLatin1String("action"), action);
+    event.insert(QLatin1String("eventType"), QString(QStringLiteral("quillmark.operator.") + action));
+    if (!reason.isEmpty())
+        event.insert(QLatin1String("reason"), reason);
+    event.insert(QLatin1String("sourcePath"), sourcePath);
+    event.insert(QLatin1String("targetPath"), targetPath);
+    event.insert(QLatin1String("timestamp"), nowText());
+    // One write per line, so that the label server's lines never interleave with it.
+    file.write(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
+}
+
+QString queueJobActionTitle(QueueJobAction action)
+{
+    return tr(actionRow(action).title);
+}
+
+QString queueJobActionRefusal(QueueJobAction action, const QString &queue)
+{
+    const ActionRow &row = actionRow(action);
+    const bool incoming = queue.endsWith(QLatin1String(".incoming"));
+    const bool held = queue.endsWith(QLatin1String(".hold"));
+    const bool accepted = row.accepts == Accepts::Any || (row.accepts == Accepts::Incoming && incoming)
+        || (row.accepts == Accepts::Held && held) || (row.accepts == Accepts::IncomingOrHeld && (incoming || held));
+    return accepted ? QString() : tr(row.refusal);
+}
+
+QString queueJobActionReasonPrompt(QueueJobAction action)
+{
+    const char *prompt = actionRow(action).reasonPrompt;
+    return prompt ? tr(prompt) : QString();
+}
+
+bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QString &queue,
+    const QString &path, const QString &reason, QString *error, QString *targetPath)
+{
+    switch (action) {
+    case QueueJobAction::Priority:
+        return prioritizeJob(workspace, queue, path, error, targetPath);
+    case QueueJobAction::Pause:
+        return stampAndMove(workspace, queue, path, timeAndReasonStamps("pausedAt", "pauseReason", reason),
+            QStringLiteral("hold"), QStringLiteral("pause"), reason, error, targetPath);
+    case QueueJobAction::Resume:
+        return stampAndMove(workspace, queue, path, timeAndReasonStamps("resumedAt", nullptr, QString()),
+            QStringLiteral("incoming"), QStringLiteral("resume"), QString(), error, targetPath);
+    case QueueJobAction::Delete:
+        return stampAndMove(workspace, queue, path, timeAndReasonStamps("deletedAt", "deleteReason", reason),
+            QStringLiteral("deleted"), QStringLiteral("delete"), reason, error, targetPath);
+    case QueueJobAction::Retry:
+        return moveQueueJob(workspace, queue, path, QStringLiteral("incoming"), QStringLiteral("retry"), error);
+    case QueueJobAction::Cancel:
+        return moveQueueJob(
+            workspace, queue, path, QStringLiteral("error"), QStringLiteral("cancel"), error, reason);
+    case QueueJobAction::Reprint:
+        return reprintJob(workspace, queue, path, error, targetPath);
+    case QueueJobAction::Duplicate:
+        return duplicateJob(workspace, queue, path, error, targetPath);
+    }
+    return false;
+}
+
+} // namespace quorvel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+// The operator's actions on one queued job of a label-server workspace. A job's state is the
+// folder that holds its file, so every action renames, copies or rewrites files inside the
+// workspace, never across queue families ("automation.", "print-spool.", "legacy."), and appends
+// one operator line to logs/jobs.jsonl. Nothing is retried or rolled back: an action stops at
+// its first failure and what it did before stays. A target file is never replaced.
+
+// The folder of a state for the queue's family: print-spool/<state>, <state> directly under the
+// workspace for "legacy.", automation/<state> otherwise. The state is trimmed.
+QString queueStateFolder(const QString &workspace, const QString &queue, const QString &state);
+
+// A path in the folder for the file name that no file occupies: the name itself, else
+// "<base>-<n><.suffix>" for n = 1..9999, else "<base>-copy<.suffix>" unchecked. Creates the
+// folder with its parents.
+QString uniqueQueueTargetPath(const QString &folder, const QString &fileName);
+
+// Rewrites a job file with the stamps inserted and the keys removed, as indented JSON. The new
+// content replaces the file only once it is completely written.
+bool updateQueueJobJson(
+    const QString &path, const QJsonObject &stamps, const QStringList &removeKeys, QString *error);
+
+// Moves a job into the target state's folder of its family and logs the action. A print-spool
+// sidecar ("*.job.json" in a "print-spool." queue) takes its payload along and is rewritten to
+// point at it; both keep the "<payload>" / "<payload>.job.json" pairing of names.
+bool moveQueueJob(const QString &workspace, const QString &queue, const QString &path,
+    const QString &targetState, const QString &action, QString *error, const QString &reason = QString());
+
+// Appends {"action", "eventType": "quillmark.operator.<action>", "reason" (when not empty),
+// "sourcePath", "targetPath", "timestamp"} as one line. A log that cannot be written is skipped
+// silently.
+void appendOperatorJobEvent(const QString &workspace, const QString &action, const QString &sourcePath,
+    const QString &targetPath, const QString &reason = QString());
+
+// The eight queue actions, in the order of their buttons.
+enum class QueueJobAction { Priority, Pause, Resume, Retry, Cancel, Reprint, Delete, Duplicate };
+
+// The button text, which is also the title of every message of the action, translated.
+QString queueJobActionTitle(QueueJobAction action);
+// The refusal for a queue the action does not accept, translated; empty when it accepts it.
+QString queueJobActionRefusal(QueueJobAction action, const QString &queue);
+// The title of the reason prompt ("Pause Job", "Cancel Job", "Delete Job"), translated, or
+// empty when the action asks nothing.
+QString queueJobActionReasonPrompt(QueueJobAction action);
+
+// Runs an action whose selection and queue checks have passed; `reason` as the operator typed
+// it. False with the error text on failure. `targetPath` receives the file the action produced.
+bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QString &queue,
+    const QString &path, const QString &reason, QString *error, QString *targetPath = nullptr);
+
+} // namespace quorvel
