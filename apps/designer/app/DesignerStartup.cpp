@@ -1,0 +1,157 @@
+#include "DesignerStartup.h"
+
+#include "MainWindow.h"
+#include "ModernStyle.h"
+
+#include "barcode/Backends.h"
+#include "format/XmlLabelParser.h"
+#include "merge/Factory.h"
+#include "model/Model.h"
+#include "model/Settings.h"
+#include "model/Version.h"
+#include "templates/Db.h"
+#include "templates/FileUtil.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace quorvel {
+
+namespace {
+
+void writeTo(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+void DesignerStartup::setApplicationIdentity(QApplication &application)
+{
+    QCoreApplication::setOrganizationName(model::Version::ORGANIZATION_NAME);
+    QCoreApplication::setOrganizationDomain(model::Version::ORGANIZATION_DOMAIN);
+    QCoreApplication::setApplicationName(model::Version::APPLICATION_NAME);
+    QCoreApplication::setApplicationVersion(model::Version::LONG_STRING);
+    QGuiApplication::setDesktopFileName(model::Version::DESKTOP_FILE_NAME);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark Vidavav"));
+    // The theme lives in the resources; names it lacks fall back to the platform's theme.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/icons"));
+    QIcon::setThemeName(QStringLiteral("quorvel-flat"));
+    QIcon icon(QStringLiteral(":/images/quillmark-creator-logo.png"));
+    if (icon.isNull())
+        icon = QIcon::fromTheme(QStringLiteral("talv-quillmark"));
+    application.setWindowIcon(icon);
+}
+
+QLocale DesignerStartup::interfaceLocale(const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String("system"))
+        return QLocale::system();
+    if (trimmed == QLatin1String("zh"))
+        return QLocale(QStringLiteral("zh_CN"));
+    return QLocale(trimmed);
+}
+
+bool DesignerStartup::loadTranslator(
+    QTranslator &translator, const QLocale &locale, const QString &prefix, const QString &folder)
+{
+    if (locale.language() == QLocale::English && prefix != QLatin1String("qt"))
+        return false;
+    if (!translator.load(locale, prefix, QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
+QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
+{
+    QList<MainWindow *> windows;
+    for (const QString &file : files) {
+        model::Model *document = model::XmlLabelParser::readFile(file);
+        if (!document)
+            continue;
+        auto *window = new MainWindow();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setModel(document);
+        window->show();
+        model::Settings::addToRecentFileList(document->fileName());
+        windows.append(window);
+    }
+    if (windows.isEmpty()) {
+        auto *window = new MainWindow();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        windows.append(window);
+    }
+    return windows;
+}
+
+int DesignerStartup::designerMain(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    setApplicationIdentity(application);
+    ModernStyle::apply(application);
+    model::Settings::init();
+
+    const QStringList languages = model::Settings::supportedInterfaceLanguages();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Quillmark Vidavav"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption detailedVersion({ QStringLiteral("V"), QStringLiteral("Version") },
+        QCoreApplication::translate("main", "More detailed version information."));
+    const QCommandLineOption language(QStringLiteral("language"),
+        QCoreApplication::translate("main", "Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN."),
+        QStringLiteral("code"), model::Settings::interfaceLanguage());
+    const QCommandLineOption listLanguages(QStringLiteral("list-languages"),
+        QCoreApplication::translate("main", "List supported interface languages and exit."));
+    parser.addOption(detailedVersion);
+    parser.addOption(language);
+    parser.addOption(listLanguages);
+    parser.addPositionalArgument(QStringLiteral("files"),
+        QCoreApplication::translate("main", "Label project files to open, optionally."), QStringLiteral("[files...]"));
+    parser.process(application);
+
+    if (parser.isSet(listLanguages)) {
+        writeTo(stdout, languages.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        return 0;
+    }
+    const QString code = parser.value(language);
+    if (!languages.contains(code)) {
+        writeTo(stderr, QStringLiteral("Unsupported language code: ") + code + QLatin1Char('\n')
+                + QStringLiteral("Supported language codes: ") + languages.join(QStringLiteral(", "))
+                + QLatin1Char('\n'));
+        return 1;
+    }
+
+    const QLocale locale = interfaceLocale(code);
+    QTranslator qtTranslator;
+    QTranslator quorvelTranslator;
+    QTranslator templatesTranslator;
+    const QString translations = model::FileUtil::translationsDir().canonicalPath();
+    loadTranslator(qtTranslator, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    loadTranslator(quorvelTranslator, locale, QStringLiteral("quorvel"), translations);
+    loadTranslator(templatesTranslator, locale, QStringLiteral("templates"), translations);
+
+    if (parser.isSet(detailedVersion)) {
+        writeTo(stdout, model::Version::details() + QLatin1Char('\n'));
+        return 0;
+    }
+
+    model::Db::init();
+    merge::Factory::init();
+    barcode::Backends::init();
+
+    openWindows(parser.positionalArguments());
+    return QApplication::exec();
+}
+
+} // namespace quorvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+class QTranslator;
+
+namespace quorvel {
+
+class MainWindow;
+
+// Start-up of talv-quillmark. designerMain() is the whole program; the steps it takes are
+// public so that tests can run them one at a time.
+class DesignerStartup
+{
+public:
+    DesignerStartup() = delete;
+
+    // The entry point: returns the process exit status.
+    static int designerMain(int argc, char *argv[]);
+
+    // Names the application to Qt (organisation, application, version, desktop file, display
+    // name, icon theme and window icon).
+    static void setApplicationIdentity(QApplication &application);
+    // Empty or "system": the operating system's locale; "zh": zh_CN; any other code its locale.
+    static QLocale interfaceLocale(const QString &code);
+    // Loads prefix_<locale> from folder and installs it when, and only when, it loads. For an
+    // English locale only "qt" is tried: the designer's source texts are English.
+    static bool loadTranslator(QTranslator &translator, const QLocale &locale, const QString &prefix,
+        const QString &folder);
+    // One window per readable project file, in order, each first in the recent files; one empty
+    // window when none could be read. The windows are shown.
+    static QList<MainWindow *> openWindows(const QStringList &files);
+};
+
+} // namespace quorvel

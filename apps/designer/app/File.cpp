@@ -1,0 +1,164 @@
+#include "File.h"
+
+#include "MainWindow.h"
+
+#include "format/XmlLabelParser.h"
+#include "format/XmlLabelVidavav.h"
+#include "model/Model.h"
+#include "model/Settings.h"
+#include "templates/FileUtil.h"
+#include "templates/Frame.h"
+#include "templates/Template.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace quorvel {
+
+QString File::mCwd = QStringLiteral(".");
+
+QString File::projectFilter()
+{
+    return tr("Quillmark Vidavav files (*.talv);;All files (*)");
+}
+
+MainWindow *File::place(MainWindow *window, model::Model *document)
+{
+    if (window && window->isEmpty()) {
+        window->setModel(document);
+        return window;
+    }
+    auto *newWindow = new MainWindow();
+    newWindow->setAttribute(Qt::WA_DeleteOnClose);
+    newWindow->setModel(document);
+    newWindow->show();
+    return newWindow;
+}
+
+bool File::newLabelFromTemplate(MainWindow *window, const model::Template &tmplate)
+{
+    return newLabelWindowFromTemplate(window, tmplate) != nullptr;
+}
+
+MainWindow *File::newLabelWindowFromTemplate(MainWindow *window, const model::Template &tmplate)
+{
+    const model::Frame *frame = tmplate.isNull() ? nullptr : tmplate.frame(QStringLiteral("0"));
+    if (!frame)
+        return nullptr;
+    auto *document = new model::Model();
+    document->setTmplate(tmplate);
+    // A tall label is laid out rotated; a square one is not.
+    document->setRotate(frame->h() > frame->w());
+    document->clearModified();
+    return place(window, document);
+}
+
+void File::open(MainWindow *window)
+{
+    QString startFolder = mCwd;
+    if (window && window->model()) {
+        const QFileInfo current(window->model()->fileName());
+        if (!window->model()->fileName().isEmpty() && current.isFile())
+            startFolder = current.absolutePath();
+    }
+    const QString fileName = QFileDialog::getOpenFileName(
+        window, tr("Quillmark Vidavav - Open Project"), startFolder, projectFilter());
+    if (fileName.isEmpty())
+        return;
+    open(fileName, window);
+}
+
+void File::open(const QString &fileName, MainWindow *window)
+{
+    if (fileName.isEmpty())
+        return;
+    model::Model *document = model::XmlLabelParser::readFile(fileName);
+    if (!document) {
+        model::Settings::removeFromRecentFileList(fileName);
+        QMessageBox box;
+        box.setText(tr("Unable to open ") + QLatin1Char('"') + fileName + tr("\"."));
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return;
+    }
+    place(window, document);
+    model::Settings::addToRecentFileList(document->fileName());
+    mCwd = QFileInfo(fileName).absolutePath();
+}
+
+bool File::write(MainWindow *window, const QString &fileName)
+{
+    model::Model *document = window->model();
+    QString error;
+    if (!model::XmlLabelVidavav::writeFile(document, fileName, &error)) {
+        // The previous file is kept; the document stays modified, so nothing is lost.
+        QMessageBox::critical(window, tr("Quillmark Vidavav - Save Project"),
+            tr("Unable to save \"%1\".").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\n\n") + error);
+        return false;
+    }
+    if (!document->fileName().isEmpty())
+        model::Settings::addToRecentFileList(document->fileName());
+    mCwd = QFileInfo(fileName).absolutePath();
+    return true;
+}
+
+bool File::save(MainWindow *window)
+{
+    if (!window || !window->model())
+        return false;
+    model::Model *document = window->model();
+    if (document->fileName().isEmpty())
+        return saveAs(window);
+    if (!document->isModified())
+        return true;
+    return write(window, document->fileName());
+}
+
+bool File::saveAs(MainWindow *window)
+{
+    if (!window || !window->model())
+        return false;
+    model::Model *document = window->model();
+
+    for (;;) {
+        QString startPath = mCwd;
+        if (!document->fileName().isEmpty() && QFileInfo(document->fileName()).isFile())
+            startPath = QFileInfo(document->fileName()).absoluteFilePath();
+
+        QString fileName = QFileDialog::getSaveFileName(window, tr("Quillmark Vidavav - Save Project As"),
+            startPath, projectFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
+        if (fileName.isEmpty())
+            return false;
+        fileName = model::FileUtil::addExtension(fileName, QStringLiteral(".talv"));
+
+        if (QFileInfo::exists(fileName)) {
+            QMessageBox box(QMessageBox::Warning, tr("Save Label As"), tr("%1 already exists.").arg(fileName),
+                QMessageBox::Yes | QMessageBox::No, window);
+            box.setInformativeText(tr("Do you want to replace it?"));
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes)
+                continue;
+        }
+        return write(window, fileName);
+    }
+}
+
+void File::close(MainWindow *window)
+{
+    if (window)
+        window->close();
+}
+
+void File::exit()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            window->close();
+    }
+}
+
+} // namespace quorvel

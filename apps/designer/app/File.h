@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace quorvel {
+
+namespace model {
+class Model;
+class Template;
+} // namespace model
+
+class MainWindow;
+
+// The designer's project file commands, as static operations on the main window they were
+// given from. A command that produces a document places it in that window when the window is
+// empty, otherwise in a new main window that it shows.
+class File : public QObject
+{
+    Q_OBJECT
+
+public:
+    File() = delete;
+
+    static bool newLabelFromTemplate(MainWindow *window, const model::Template &tmplate);
+    // A new, unmodified document on the template (rotated when its label is taller than wide),
+    // placed by the rule above; null for a null template or one without a label frame.
+    static MainWindow *newLabelWindowFromTemplate(MainWindow *window, const model::Template &tmplate);
+
+    static void open(MainWindow *window);
+    static void open(const QString &fileName, MainWindow *window);
+    // True when the document is saved (or had nothing to save); false when there is no
+    // document, the user cancelled or the file could not be written (the user is told why).
+    static bool save(MainWindow *window);
+    static bool saveAs(MainWindow *window);
+    static void close(MainWindow *window);
+    static void exit();
+
+    // The folder last used for opening or saving a project; "." at start, never stored.
+    static QString currentFolder() { return mCwd; }
+    static void setCurrentFolder(const QString &folder) { mCwd = folder; }
+
+    static QString projectFilter();
+
+private:
+    // Writes the document and, on success, records it in the recent files and as the current
+    // folder; on failure shows why over the window.
+    static bool write(MainWindow *window, const QString &fileName);
+    static MainWindow *place(MainWindow *window, model::Model *document);
+
+    static QString mCwd;
+};
+
+} // namespace quorvel

@@ -1,0 +1,407 @@
+#include "MainWindow.h"
+
+#include "File.h"
+#include "StartupView.h"
+
+#include "editor/UndoRedoModel.h"
+#include "model/Model.h"
+#include "model/Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+const char kAppTitle[] = "Quillmark Vidavav";
+
+// The window settings of the group "MainWindow", in the order they are read and written.
+struct WindowSetting
+{
+    const char *key;
+    MainWindow::ActionId action;
+};
+
+const WindowSetting kWindowSettings[] = {
+    { "showFileToolBar", MainWindow::ViewFileToolBar },
+    { "showEditorToolBar", MainWindow::ViewEditorToolBar },
+    { "showGrid", MainWindow::ViewGrid },
+    { "showMarkup", MainWindow::ViewMarkup },
+    { "showGuides", MainWindow::ViewGuides },
+    { "showPrepressZones", MainWindow::ViewPrepressZones },
+    { "showSoftProof", MainWindow::ViewSoftProofPreview },
+    { "snapToGrid", MainWindow::ViewSnapToGrid },
+    { "snapToGuides", MainWindow::ViewSnapToGuides },
+    { "snapToObjects", MainWindow::ViewSnapToObjects },
+    { "showObjectTools", MainWindow::ViewObjectToolsPanel },
+};
+
+struct PageButton
+{
+    const char *icon; // a theme name, or a resource path when it starts with ":"
+    const char *text;
+};
+
+const PageButton kPageButtons[MainWindow::PageCount] = {
+    { ":/images/quillmark-creator-logo-48.png", QT_TRANSLATE_NOOP("quorvel::MainWindow", "Welcome") },
+    { "quorvel-edit", QT_TRANSLATE_NOOP("quorvel::MainWindow", "Edit") },
+    { "quorvel-properties", QT_TRANSLATE_NOOP("quorvel::MainWindow", "Properties") },
+    { "quorvel-merge", QT_TRANSLATE_NOOP("quorvel::MainWindow", "Merge") },
+    { "quorvel-variables", QT_TRANSLATE_NOOP("quorvel::MainWindow", "Variables") },
+    { "quorvel-print", QT_TRANSLATE_NOOP("quorvel::MainWindow", "Print") },
+};
+
+} // namespace
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr)
+{
+    mAutoSaveTimer = new QTimer(this);
+    mAutoSaveId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("talv-quillmark")));
+
+    setUpPlugins();
+
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+
+    createWelcomePage();
+    mPages[EditPage] = createEditorPage();
+    mPageAvailable[EditPage] = true;
+    mPages[PropertiesPage] = createAbsentPage(tr("Properties"));
+    mPages[MergePage] = createAbsentPage(tr("Merge"));
+    mPages[VariablesPage] = createAbsentPage(tr("Variables"));
+    mPages[PrintPage] = createAbsentPage(tr("Print"));
+
+    createPageBar();
+    mPageButtons[WelcomePage]->setChecked(true);
+    mPageStack->setCurrentIndex(WelcomePage);
+
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QHBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(mPagesBar, 0);
+    centralLayout->addWidget(mPageStack, 1);
+    setCentralWidget(central);
+
+    refreshObjectList();
+    manageActions();
+    setTitle();
+
+    for (int page = EditPage; page < PageCount; ++page)
+        connect(mPageButtons[page], &QToolButton::toggled, this, &MainWindow::changePage);
+    connect(mObjectList, &QListWidget::itemSelectionChanged, this, &MainWindow::onObjectListSelectionChanged);
+    connect(mObjectList, &QListWidget::itemClicked, this, &MainWindow::onObjectListItemClicked);
+    connect(mObjectList, &QListWidget::itemDoubleClicked, this, &MainWindow::onObjectListItemDoubleClicked);
+    connect(mObjectList, &QListWidget::customContextMenuRequested, this,
+        &MainWindow::onObjectListContextMenuRequested);
+    // Queued: the list reports each moved row while its drop is still moving the others.
+    connect(mObjectList->model(), &QAbstractItemModel::rowsMoved, this, &MainWindow::onObjectListRowsMoved,
+        Qt::QueuedConnection);
+    connect(mObjectFilterEdit, &QLineEdit::textChanged, this, &MainWindow::onObjectListFilterChanged);
+    connect(mObjectWhiteFilterCheck, &QCheckBox::toggled, this, &MainWindow::onObjectListFilterChanged);
+    connect(mObjectHiddenFilterCheck, &QCheckBox::toggled, this, &MainWindow::onObjectListFilterChanged);
+    connect(model::Settings::instance(), &model::Settings::changed, this, &MainWindow::onSettingsChanged);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardChanged);
+
+    mAutoSaveTimer->setInterval(120000);
+    connect(mAutoSaveTimer, &QTimer::timeout, this, &MainWindow::onAutoSaveTimeout);
+    mAutoSaveTimer->start();
+
+    readSettings();
+
+    QTimer::singleShot(750, this, &MainWindow::promptRecoveryCopiesIfAvailable);
+}
+
+MainWindow::~MainWindow()
+{
+    // The undo model points at the document, so it goes first.
+    delete mUndoRedoModel;
+    mUndoRedoModel = nullptr;
+    delete mModel;
+    mModel = nullptr;
+    delete mContextMenu;
+    delete mGroupContextMenu;
+    delete mEmptyContextMenu;
+}
+
+void MainWindow::createStatusBar()
+{
+    statusBar();
+}
+
+void MainWindow::createWelcomePage()
+{
+    mWelcomeView = new StartupView(this);
+    mPages[WelcomePage] = mWelcomeView;
+    mPageAvailable[WelcomePage] = true;
+}
+
+QWidget *MainWindow::createAbsentPage(const QString &title)
+{
+    auto *page = new QWidget();
+    auto *layout = new QVBoxLayout(page);
+    auto *titleLabel = new QLabel(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(title.toHtmlEscaped()));
+    auto *note = new QLabel(tr("This page is not part of this build."));
+    layout->addWidget(titleLabel);
+    layout->addWidget(note);
+    layout->addStretch(1);
+    page->setEnabled(false);
+    return page;
+}
+
+void MainWindow::createPageBar()
+{
+    mPagesBar = new QToolBar(this);
+    mPagesBar->setOrientation(Qt::Vertical);
+    mPagesBar->setIconSize(QSize(48, 48));
+    mPagesBar->setStyleSheet(QStringLiteral("* { background: #CCCCCC }"));
+    mPageButtonGroup = new QButtonGroup(this);
+    mPageButtonGroup->setExclusive(true);
+    mPageStack = new QStackedWidget(this);
+
+    for (int page = 0; page < PageCount; ++page) {
+        mPageStack->addWidget(mPages[page]);
+        const QString icon = QString::fromLatin1(kPageButtons[page].icon);
+        auto *button = new QToolButton(mPagesBar);
+        button->setIcon(icon.startsWith(QLatin1Char(':')) ? QIcon(icon) : QIcon::fromTheme(icon));
+        button->setText(tr(kPageButtons[page].text));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        mPageBarActions[page] = mPagesBar->addWidget(button);
+        mPageButtonGroup->addButton(button);
+        mPageButtons[page] = button;
+    }
+}
+
+int MainWindow::currentPage() const
+{
+    for (int page = 0; page < PageCount; ++page) {
+        if (mPageButtons[page] && mPageButtons[page]->isChecked())
+            return page;
+    }
+    return WelcomePage;
+}
+
+void MainWindow::showPage(int page)
+{
+    mPageButtons[page]->setChecked(true);
+}
+
+void MainWindow::setModel(model::Model *newModel)
+{
+    removeAutoSaveCopy();
+
+    // The undo model keeps a pointer to its document: delete it before the document.
+    UndoRedoModel *oldUndo = mUndoRedoModel;
+    model::Model *oldModel = mModel;
+    mUndoRedoModel = nullptr;
+    mModel = newModel;
+    delete oldUndo;
+    delete oldModel;
+    if (mModel)
+        mUndoRedoModel = new UndoRedoModel(mModel);
+
+    refreshObjectList();
+
+    if (mModel) {
+        mPageButtons[EditPage]->setChecked(true);
+        mPageStack->setCurrentIndex(EditPage);
+    }
+
+    manageActions();
+    setTitle();
+
+    if (mModel) {
+        connect(mModel, &model::Model::nameChanged, this, &MainWindow::onNameChanged);
+        connect(mModel, &model::Model::modifiedChanged, this, &MainWindow::onModifiedChanged);
+        connect(mModel, &model::Model::selectionChanged, this, &MainWindow::onSelectionChanged);
+        connect(mModel, &model::Model::changed, this, &MainWindow::onLabelChanged);
+        connect(mUndoRedoModel, &UndoRedoModel::changed, this, &MainWindow::onUndoRedoChanged);
+    }
+}
+
+void MainWindow::setTitle()
+{
+    QString title = QString::fromLatin1(kAppTitle);
+    if (mModel) {
+        title += QStringLiteral(" - ") + mModel->shortName();
+        if (mModel->isModified())
+            title += QLatin1Char(' ') + tr("(modified)");
+    }
+    setWindowTitle(title);
+}
+
+void MainWindow::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MainWindow"));
+    bool values[std::size(kWindowSettings)];
+    for (size_t i = 0; i < std::size(kWindowSettings); ++i) {
+        const WindowSetting &setting = kWindowSettings[i];
+        bool fallback = true;
+        if (setting.action == ViewPrepressZones)
+            fallback = false;
+        else if (setting.action == ViewSoftProofPreview)
+            fallback = model::Settings::softProofPreviewEnabled();
+        values[i] = settings.value(QLatin1String(setting.key), fallback).toBool();
+    }
+    settings.endGroup();
+
+    // Checking an action runs its toggle, which applies the value; set each explicitly too, so
+    // that an action already in the right state still applies it.
+    for (size_t i = 0; i < std::size(kWindowSettings); ++i)
+        mActions[kWindowSettings[i].action]->setChecked(values[i]);
+    mFileToolBar->setVisible(mActions[ViewFileToolBar]->isChecked());
+    mEditorToolBar->setVisible(mActions[ViewEditorToolBar]->isChecked());
+    model::Settings::setSoftProofPreviewEnabled(mActions[ViewSoftProofPreview]->isChecked());
+    setObjectToolsPanelVisible(mActions[ViewObjectToolsPanel]->isChecked());
+}
+
+void MainWindow::writeSettings()
+{
+    const bool focus = mActions[ViewCanvasFocusMode]->isChecked();
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MainWindow"));
+    for (const WindowSetting &setting : kWindowSettings) {
+        bool value = mActions[setting.action]->isChecked();
+        if (focus && setting.action == ViewFileToolBar)
+            value = mFocusFileToolBar;
+        else if (focus && setting.action == ViewEditorToolBar)
+            value = mFocusEditorToolBar;
+        else if (focus && setting.action == ViewObjectToolsPanel)
+            value = mFocusObjectTools;
+        settings.setValue(QLatin1String(setting.key), value);
+    }
+    settings.endGroup();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (isOkToClose()) {
+        writeSettings();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MainWindow::isOkToClose()
+{
+    if (!mModel || !mModel->isModified())
+        return true;
+
+    QMessageBox box(QMessageBox::Warning, tr("Save project?"),
+        QStringLiteral("<b>") + tr("Save changes to project \"%1\" before closing?").arg(mModel->shortName())
+            + QStringLiteral("</b><p>") + tr("Your changes will be lost if you don't save them.")
+            + QStringLiteral("</p>"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::RichText);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return File::save(this);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::changePage(bool checked)
+{
+    if (!checked)
+        return;
+    for (int page = EditPage; page < PageCount; ++page) {
+        if (mPageButtons[page]->isChecked()) {
+            mPageStack->setCurrentIndex(page);
+            break;
+        }
+    }
+    manageActions();
+}
+
+void MainWindow::onNameChanged()
+{
+    setTitle();
+}
+
+void MainWindow::onModifiedChanged()
+{
+    manageActions();
+    setTitle();
+}
+
+void MainWindow::onSelectionChanged()
+{
+    if (!mObjectListUpdating)
+        refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::onLabelChanged()
+{
+    refreshObjectList();
+}
+
+void MainWindow::onUndoRedoChanged()
+{
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::clipboardChanged()
+{
+    manageActions();
+}
+
+void MainWindow::onSettingsChanged()
+{
+    manageActions();
+}
+
+void MainWindow::onBarcodePluginChanged()
+{
+    QAction *barcode = mActions[ObjectsCreateBarcode];
+    if (!barcode)
+        return;
+    barcode->setToolTip(tr("Create barcode object"));
+    barcode->setIcon(QIcon::fromTheme(QStringLiteral("quorvel-barcode")));
+}
+
+void MainWindow::onContextMenuActivate(const model::Point &point)
+{
+    if (!mModel)
+        return;
+    mContextPositionValid = true;
+    mContextPosition = point;
+    mActions[ContextPaste]->setData(QVariant::fromValue(point));
+    QMenu *menu = mModel->isSelectionEmpty() ? mEmptyContextMenu : mContextMenu;
+    menu->popup(QCursor::pos());
+}
+
+} // namespace quorvel

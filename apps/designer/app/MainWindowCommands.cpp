@@ -1,0 +1,538 @@
+// The window's File, Edit, View, Objects, Tools and Help commands.
+
+#include "MainWindow.h"
+
+#include "File.h"
+#include "Help.h"
+#include "Permissions.h"
+#include "PluginManagerDialog.h"
+#include "PreferencesDialog.h"
+
+#include "editor/UndoRedoModel.h"
+#include "model/ColorManagement.h"
+#include "model/Model.h"
+#include "model/ModelObject.h"
+#include "model/Settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+using model::ModelObject;
+using model::Settings;
+
+namespace {
+
+QString chooseIccProfileFile(QWidget *parent, const QString &title)
+{
+    return QFileDialog::getOpenFileName(
+        parent, title, QDir::homePath(), MainWindow::tr("ICC profiles (*.icc *.icm);;All files (*)"));
+}
+
+} // namespace
+
+// ---- File
+
+void MainWindow::fileOpen()
+{
+    File::open(this);
+}
+
+void MainWindow::fileOpenRecent()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    File::open(action->data().toString(), this);
+}
+
+void MainWindow::fileSave()
+{
+    if (!mModel)
+        return;
+    File::save(this);
+    if (mModel && !mModel->isModified())
+        removeAutoSaveCopy();
+}
+
+void MainWindow::fileSaveAs()
+{
+    if (!mModel)
+        return;
+    File::saveAs(this);
+    if (mModel && !mModel->isModified())
+        removeAutoSaveCopy();
+}
+
+void MainWindow::fileShowEditorPage()
+{
+    if (mModel)
+        mPageButtons[EditPage]->setChecked(true);
+}
+
+void MainWindow::fileShowPropertiesPage()
+{
+    if (mModel && mPageAvailable[PropertiesPage])
+        mPageButtons[PropertiesPage]->setChecked(true);
+}
+
+void MainWindow::fileShowMergePage()
+{
+    if (mModel && mPageAvailable[MergePage])
+        mPageButtons[MergePage]->setChecked(true);
+}
+
+void MainWindow::fileShowVariablesPage()
+{
+    if (mModel && mPageAvailable[VariablesPage])
+        mPageButtons[VariablesPage]->setChecked(true);
+}
+
+void MainWindow::fileShowPrintPage()
+{
+    if (mModel && mPageAvailable[PrintPage])
+        mPageButtons[PrintPage]->setChecked(true);
+}
+
+void MainWindow::fileClose()
+{
+    File::close(this);
+}
+
+void MainWindow::fileExit()
+{
+    File::exit();
+}
+
+// ---- Edit
+
+bool MainWindow::beginEdit(const QString &gateLabel, const QString &checkpoint, bool needsSelection)
+{
+    if (!requirePermission(this, QStringLiteral("design"), gateLabel))
+        return false;
+    if (!mModel || !mUndoRedoModel)
+        return false;
+    if (needsSelection && mModel->isSelectionEmpty())
+        return false;
+    mUndoRedoModel->checkpoint(checkpoint);
+    return true;
+}
+
+void MainWindow::editUndo()
+{
+    if (requirePermission(this, QStringLiteral("design"), tr("Undo")) && mUndoRedoModel)
+        mUndoRedoModel->undo();
+}
+
+void MainWindow::editRedo()
+{
+    if (requirePermission(this, QStringLiteral("design"), tr("Redo")) && mUndoRedoModel)
+        mUndoRedoModel->redo();
+}
+
+void MainWindow::editCut()
+{
+    if (beginEdit(tr("Cut"), tr("Cut")))
+        mModel->cutSelection();
+}
+
+void MainWindow::editCopy()
+{
+    if (mModel)
+        mModel->copySelection();
+}
+
+void MainWindow::editPaste()
+{
+    if (beginEdit(tr("Paste"), tr("Paste")))
+        mModel->paste(model::Point());
+}
+
+void MainWindow::editContextPaste()
+{
+    if (!requirePermission(this, QStringLiteral("design"), tr("Paste")))
+        return;
+    if (!mModel || !mUndoRedoModel)
+        return;
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        editPaste();
+        return;
+    }
+    const QVariant data = action->data();
+    const model::Point point = data.canConvert<model::Point>() ? data.value<model::Point>() : model::Point();
+    mUndoRedoModel->checkpoint(tr("Paste"));
+    mModel->paste(point);
+}
+
+void MainWindow::editDuplicate()
+{
+    if (beginEdit(tr("Duplicate"), tr("Duplicate")))
+        mModel->duplicateSelection();
+}
+
+void MainWindow::editDelete()
+{
+    if (beginEdit(tr("Delete"), tr("Delete")))
+        mModel->deleteSelection();
+}
+
+void MainWindow::editSelectAll()
+{
+    if (mModel)
+        mModel->selectAll();
+}
+
+void MainWindow::editUnSelectAll()
+{
+    if (mModel)
+        mModel->unselectAll();
+}
+
+void MainWindow::editPreferences()
+{
+    PreferencesDialog dialog(this);
+    dialog.exec();
+}
+
+// ---- View
+
+void MainWindow::viewFileToolBar(bool on)
+{
+    mFileToolBar->setVisible(on);
+}
+
+void MainWindow::viewEditorToolBar(bool on)
+{
+    mEditorToolBar->setVisible(on);
+}
+
+void MainWindow::viewSoftProofPreview(bool on)
+{
+    Settings::setSoftProofPreviewEnabled(on);
+}
+
+void MainWindow::viewObjectToolsPanel(bool on)
+{
+    setObjectToolsPanelVisible(on);
+}
+
+void MainWindow::viewCanvasFocusMode(bool on)
+{
+    if (on) {
+        mFocusFileToolBar = mActions[ViewFileToolBar]->isChecked();
+        mFocusPagesBar = !mPagesBar->isHidden();
+        mFocusEditorToolBar = mActions[ViewEditorToolBar]->isChecked();
+        mFocusObjectTools = mActions[ViewObjectToolsPanel]->isChecked();
+        mActions[ViewFileToolBar]->setChecked(false);
+        mPagesBar->setVisible(false);
+        mActions[ViewEditorToolBar]->setChecked(false);
+        setObjectToolsPanelVisible(false);
+    } else {
+        mActions[ViewFileToolBar]->setChecked(mFocusFileToolBar);
+        mPagesBar->setVisible(mFocusPagesBar);
+        mActions[ViewEditorToolBar]->setChecked(mFocusEditorToolBar);
+        setObjectToolsPanelVisible(mFocusObjectTools);
+    }
+}
+
+void MainWindow::viewConfigurePrepressZones()
+{
+    if (!requirePermission(this, QStringLiteral("design"), tr("Configure Prepress Zones")))
+        return;
+    const model::Units units = Settings::units();
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Configure Prepress Zones"));
+    auto *form = new QFormLayout();
+    const auto makeSpin = [&](const char *name, model::Distance value) {
+        auto *spin = new QDoubleSpinBox(&dialog);
+        spin->setObjectName(QLatin1String(name));
+        spin->setDecimals(units.resolutionDigits());
+        spin->setRange(0, 50);
+        spin->setSingleStep(units.resolution());
+        spin->setSuffix(QLatin1Char(' ') + units.toIdString());
+        spin->setValue(value.inUnits(units));
+        return spin;
+    };
+    QDoubleSpinBox *bleed = makeSpin("bleedSpin", mModel ? mModel->prepressBleed() : Settings::prepressBleed());
+    QDoubleSpinBox *margin = makeSpin("marginSpin", mModel ? mModel->prepressMargin() : Settings::prepressMargin());
+    QDoubleSpinBox *safety = makeSpin("safetySpin", mModel ? mModel->prepressSafety() : Settings::prepressSafety());
+    form->addRow(tr("Bleed"), bleed);
+    form->addRow(tr("Margin"), margin);
+    form->addRow(tr("Safety zone"), safety);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const model::Distance bleedValue(bleed->value(), units);
+    const model::Distance marginValue(margin->value(), units);
+    const model::Distance safetyValue(safety->value(), units);
+    Settings::setPrepressBleed(bleedValue);
+    Settings::setPrepressMargin(marginValue);
+    Settings::setPrepressSafety(safetyValue);
+    if (mModel)
+        mModel->setPrepressZones(bleedValue, marginValue, safetyValue);
+}
+
+void MainWindow::viewConfigureSoftProof()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Configure Soft Proof"));
+    auto *enabled = new QCheckBox(tr("Enable soft proof preview"), &dialog);
+    enabled->setObjectName(QStringLiteral("enableCheck"));
+    enabled->setChecked(Settings::softProofPreviewEnabled());
+
+    const auto pathRow = [&](const char *name, const QString &value, const QString &browseTitle) {
+        auto *edit = new QLineEdit(value, &dialog);
+        edit->setObjectName(QLatin1String(name));
+        auto *browse = new QPushButton(tr("Browse..."), &dialog);
+        connect(browse, &QPushButton::clicked, &dialog, [&dialog, edit, browseTitle]() {
+            const QString path = chooseIccProfileFile(&dialog, browseTitle);
+            if (!path.isEmpty())
+                edit->setText(path);
+        });
+        auto *row = new QHBoxLayout();
+        row->addWidget(edit, 1);
+        row->addWidget(browse);
+        return std::make_pair(edit, row);
+    };
+    auto [source, sourceRow]
+        = pathRow("sourceIccEdit", Settings::softProofSourceIccPath(), tr("Select Source ICC Profile"));
+    auto [destination, destinationRow] = pathRow(
+        "destinationIccEdit", Settings::softProofDestinationIccPath(), tr("Select Destination ICC Profile"));
+
+    auto *intent = new QComboBox(&dialog);
+    intent->setObjectName(QStringLiteral("intentCombo"));
+    intent->addItems(model::ColorManagement::supportedRenderingIntents());
+    const int intentIndex = intent->findText(Settings::softProofRenderingIntent(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    intent->setCurrentIndex(intentIndex >= 0 ? intentIndex : 0);
+    auto *blackPoint = new QCheckBox(tr("Black point compensation"), &dialog);
+    blackPoint->setObjectName(QStringLiteral("blackPointCheck"));
+    blackPoint->setChecked(Settings::softProofBlackPointCompensation());
+
+    auto *form = new QFormLayout();
+    form->addRow(enabled);
+    form->addRow(tr("Source ICC"), sourceRow);
+    form->addRow(tr("Destination ICC"), destinationRow);
+    form->addRow(tr("Rendering intent"), intent);
+    form->addRow(blackPoint);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString sourcePath = source->text().trimmed();
+    const QString destinationPath = destination->text().trimmed();
+    const auto valid = [this](const QString &label, const QString &path) {
+        if (path.isEmpty())
+            return true;
+        QString error;
+        if (model::ColorManagement::isValidProfile(path, &error))
+            return true;
+        QMessageBox::warning(this, tr("Soft Proof ICC"),
+            tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
+        return false;
+    };
+    if (!valid(tr("Source ICC"), sourcePath) || !valid(tr("Destination ICC"), destinationPath))
+        return;
+    Settings::setSoftProofSourceIccPath(sourcePath);
+    Settings::setSoftProofDestinationIccPath(destinationPath);
+    Settings::setSoftProofRenderingIntent(intent->currentText());
+    Settings::setSoftProofBlackPointCompensation(blackPoint->isChecked());
+    Settings::setSoftProofPreviewEnabled(enabled->isChecked());
+    mActions[ViewSoftProofPreview]->setChecked(enabled->isChecked());
+}
+
+// ---- Objects
+
+namespace {
+
+using ModelOperation = void (model::Model::*)();
+
+} // namespace
+
+#define OBJECT_EDIT(slot, label, checkpoint, operation)                                                              \
+    void MainWindow::slot()                                                                                         \
+    {                                                                                                               \
+        if (beginEdit(tr(label), tr(checkpoint)))                                                                   \
+            (mModel->*(operation))();                                                                               \
+    }
+
+OBJECT_EDIT(objectsOrderRaise, "Bring To Front", "Bring To Front", &model::Model::raiseSelectionToTop)
+OBJECT_EDIT(objectsOrderLower, "Send To Back", "Send To Back", &model::Model::lowerSelectionToBottom)
+OBJECT_EDIT(objectsOrderForward, "Move Forward", "Move Forward", &model::Model::raiseSelection)
+OBJECT_EDIT(objectsOrderBackward, "Move Backward", "Move Backward", &model::Model::lowerSelection)
+OBJECT_EDIT(objectsXformRotateLeft, "Rotate Left", "Rotate Left", &model::Model::rotateSelectionLeft)
+OBJECT_EDIT(objectsXformRotateRight, "Rotate Right", "Rotate Right", &model::Model::rotateSelectionRight)
+OBJECT_EDIT(objectsXformFlipHoriz, "Flip Horizontally", "Flip Horizontally", &model::Model::flipSelectionHoriz)
+OBJECT_EDIT(objectsXformFlipVert, "Flip Vertically", "Flip Vertically", &model::Model::flipSelectionVert)
+OBJECT_EDIT(objectsAlignLeft, "Align Left", "Align Left", &model::Model::alignSelectionLeft)
+OBJECT_EDIT(objectsAlignHCenter, "Align Center", "Align Center", &model::Model::alignSelectionHCenter)
+OBJECT_EDIT(objectsAlignRight, "Align Right", "Align Right", &model::Model::alignSelectionRight)
+OBJECT_EDIT(objectsAlignTop, "Align Top", "Align Top", &model::Model::alignSelectionTop)
+OBJECT_EDIT(objectsAlignVCenter, "Align Middle", "Align Middle", &model::Model::alignSelectionVCenter)
+OBJECT_EDIT(objectsAlignBottom, "Align Bottom", "Align Bottom", &model::Model::alignSelectionBottom)
+OBJECT_EDIT(objectsDistributeHoriz, "Distribute Horizontally", "Distribute Horizontally",
+    &model::Model::distributeSelectionHoriz)
+OBJECT_EDIT(objectsDistributeVert, "Distribute Vertically", "Distribute Vertically",
+    &model::Model::distributeSelectionVert)
+OBJECT_EDIT(objectsDistributeHorizGaps, "Equal Horizontal Gaps", "Equal Horizontal Gaps",
+    &model::Model::distributeSelectionHorizGaps)
+OBJECT_EDIT(objectsDistributeVertGaps, "Equal Vertical Gaps", "Equal Vertical Gaps",
+    &model::Model::distributeSelectionVertGaps)
+OBJECT_EDIT(objectsCenterHoriz, "Center Horizontally", "Center Horizontally", &model::Model::centerSelectionHoriz)
+OBJECT_EDIT(objectsCenterVert, "Center Vertically", "Center Vertically", &model::Model::centerSelectionVert)
+// The undo step is called "Center"; a refusal names the action, "Center Both".
+OBJECT_EDIT(objectsCenter, "Center Both", "Center", &model::Model::centerSelection)
+
+#undef OBJECT_EDIT
+
+void MainWindow::objectsHideSelection()
+{
+    if (beginEdit(tr("Hide Selection"), tr("Hide Selection"), true))
+        setSelectedObjectsVisible(false);
+}
+
+void MainWindow::objectsShowSelection()
+{
+    if (beginEdit(tr("Show Selection"), tr("Show Selection"), true))
+        setSelectedObjectsVisible(true);
+}
+
+void MainWindow::objectsHideUnselected()
+{
+    if (!beginEdit(tr("Hide Unselected"), tr("Hide Unselected"), true))
+        return;
+    for (ModelObject *object : mModel->objectList()) {
+        if (!object->isSelected() && object->isVisible())
+            object->setVisible(false);
+    }
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::objectsShowAllObjects()
+{
+    if (!beginEdit(tr("Show All Objects"), tr("Show All Objects")))
+        return;
+    for (ModelObject *object : mModel->objectList()) {
+        if (!object->isVisible())
+            object->setVisible(true);
+    }
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::objectsLockUnselected()
+{
+    if (!beginEdit(tr("Lock Unselected"), tr("Lock Unselected"), true))
+        return;
+    for (ModelObject *object : mModel->objectList()) {
+        if (!object->isSelected() && !object->isLocked())
+            object->setLocked(true);
+    }
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::objectsUnlockAllObjects()
+{
+    if (!beginEdit(tr("Unlock All Objects"), tr("Unlock All Objects")))
+        return;
+    for (ModelObject *object : mModel->objectList()) {
+        if (object->isLocked())
+            object->setLocked(false);
+    }
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::objectsGroupSelection()
+{
+    if (!beginEdit(tr("Group Selection"), tr("Group Selection")))
+        return;
+    mModel->groupSelection();
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::objectsUngroupSelection()
+{
+    if (!beginEdit(tr("Ungroup Selection"), tr("Ungroup Selection")))
+        return;
+    mModel->ungroupSelection();
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::objectsSelectCurrentGroup()
+{
+    if (!mModel)
+        return;
+    mModel->selectCurrentGroup();
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::objectsToggleLock()
+{
+    if (!requirePermission(this, QStringLiteral("design"), tr("Lock Selection")))
+        return;
+    if (!mModel || !mUndoRedoModel || mModel->isSelectionEmpty())
+        return;
+    const bool whollyLocked = selectionHasLockedObjects() && !selectionHasUnlockedObjects();
+    mUndoRedoModel->checkpoint(whollyLocked ? tr("Unlock Selection") : tr("Lock Selection"));
+    setSelectedObjectsLocked(!whollyLocked);
+}
+
+// ---- Tools and help
+
+void MainWindow::toolsPluginManager()
+{
+    if (!requirePermission(this, QStringLiteral("manage-plugins"), tr("Plugin Manager")))
+        return;
+    PluginManagerDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::helpContents()
+{
+    Help::displayContents(this);
+}
+
+void MainWindow::helpReportBug()
+{
+    Help::displayReportBug(this);
+}
+
+void MainWindow::helpAbout()
+{
+    Help::displayAbout(this);
+}
+
+} // namespace quorvel

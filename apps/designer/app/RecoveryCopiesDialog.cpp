@@ -1,0 +1,134 @@
+#include "RecoveryCopiesDialog.h"
+
+#include "File.h"
+#include "MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+// The dialog belongs to the main window's commands and speaks in their context.
+QString trWindow(const char *text)
+{
+    return QCoreApplication::translate("quorvel::MainWindow", text);
+}
+
+} // namespace
+
+QFileInfoList RecoveryCopiesDialog::recoveryCopies(const QString &folder)
+{
+    return QDir(folder).entryInfoList({ QStringLiteral("*.autosave.talv") }, QDir::Files, QDir::Time);
+}
+
+RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, MainWindow *window)
+    : QDialog(window)
+    , mFolder(folder)
+    , mWindow(window)
+{
+    const QFileInfoList copies = recoveryCopies(folder);
+    setWindowTitle(trWindow("Recovery Copies"));
+    resize(820, 420);
+
+    mInfoLabel = new QLabel(this);
+    mInfoLabel->setWordWrap(true);
+
+    mTable = new QTableWidget(int(copies.size()), 4, this);
+    mTable->setHorizontalHeaderLabels(
+        { trWindow("Project"), trWindow("Modified"), trWindow("Size"), trWindow("Path") });
+    mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mTable->verticalHeader()->setVisible(false);
+    for (int row = 0; row < copies.size(); ++row) {
+        const QFileInfo &copy = copies.at(row);
+        auto *project = new QTableWidgetItem(copy.completeBaseName());
+        project->setData(Qt::UserRole, copy.absoluteFilePath());
+        mTable->setItem(row, 0, project);
+        mTable->setItem(row, 1,
+            new QTableWidgetItem(copy.fileTime(QFileDevice::FileModificationTime).toString(Qt::ISODate)));
+        mTable->setItem(row, 2, new QTableWidgetItem(trWindow("%1 KB").arg(qMax<qint64>(1, copy.size() / 1024))));
+        mTable->setItem(row, 3, new QTableWidgetItem(copy.absoluteFilePath()));
+    }
+    mTable->resizeColumnsToContents();
+    mTable->horizontalHeader()->setStretchLastSection(true);
+
+    mOpenButton = new QPushButton(trWindow("Open Selected"), this);
+    mDeleteButton = new QPushButton(trWindow("Delete Selected"), this);
+    auto *folderButton = new QPushButton(trWindow("Open Folder"), this);
+    auto *closeButton = new QPushButton(trWindow("Close"), this);
+    connect(mOpenButton, &QPushButton::clicked, this, &RecoveryCopiesDialog::openSelected);
+    connect(mDeleteButton, &QPushButton::clicked, this, &RecoveryCopiesDialog::deleteSelected);
+    connect(folderButton, &QPushButton::clicked, this, &RecoveryCopiesDialog::openFolder);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *buttons = new QHBoxLayout();
+    buttons->addWidget(mOpenButton);
+    buttons->addWidget(mDeleteButton);
+    buttons->addStretch(1);
+    buttons->addWidget(folderButton);
+    buttons->addWidget(closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mInfoLabel);
+    layout->addWidget(mTable, 1);
+    layout->addLayout(buttons);
+
+    updateState();
+    if (mTable->rowCount() > 0)
+        mTable->selectRow(0);
+}
+
+void RecoveryCopiesDialog::updateState()
+{
+    const bool any = mTable->rowCount() > 0;
+    mOpenButton->setEnabled(any);
+    mDeleteButton->setEnabled(any);
+    mInfoLabel->setText(any ? trWindow("Select a recovery copy to open it as a project.")
+                            : trWindow("No autosaved recovery copies were found."));
+}
+
+QString RecoveryCopiesDialog::selectedPath() const
+{
+    const QTableWidgetItem *current = mTable->currentItem();
+    if (!current)
+        return QString();
+    const QTableWidgetItem *project = mTable->item(current->row(), 0);
+    return project ? project->data(Qt::UserRole).toString() : QString();
+}
+
+void RecoveryCopiesDialog::openSelected()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    accept();
+    File::open(path, mWindow);
+}
+
+void RecoveryCopiesDialog::deleteSelected()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty() || !QFile::remove(path))
+        return;
+    mTable->removeRow(mTable->currentRow());
+    updateState();
+}
+
+void RecoveryCopiesDialog::openFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(mFolder));
+}
+
+} // namespace quorvel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QFileInfoList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace quorvel {
+
+class MainWindow;
+
+// The recovery manager: lists the autosaved "*.autosave.talv" copies, newest first, and opens
+// one as a project, deletes one, or shows their folder.
+class RecoveryCopiesDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    RecoveryCopiesDialog(const QString &folder, MainWindow *window);
+
+    // The copies in the folder, newest first.
+    static QFileInfoList recoveryCopies(const QString &folder);
+
+    QTableWidget *table() const { return mTable; }
+    QLabel *infoLabel() const { return mInfoLabel; }
+    QPushButton *openButton() const { return mOpenButton; }
+    QPushButton *deleteButton() const { return mDeleteButton; }
+
+public slots:
+    void openSelected();
+    void deleteSelected();
+    void openFolder();
+
+private:
+    QString selectedPath() const;
+    void updateState();
+
+    QString mFolder;
+    MainWindow *mWindow;
+    QTableWidget *mTable;
+    QLabel *mInfoLabel;
+    QPushButton *mOpenButton;
+    QPushButton *mDeleteButton;
+};
+
+} // namespace quorvel

@@ -1,0 +1,147 @@
+#pragma once
+
+// Shared set-up of the application-shell tests: a private settings store and data folder, the
+// application's identity, the label core registries, documents to work on, and a driver for
+// modal dialogs.
+
+#include "app/DesignerStartup.h"
+#include "app/MainWindow.h"
+#include "app/Permissions.h"
+
+#include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "model/Model.h"
+#include "model/ModelBoxObject.h"
+#include "model/Settings.h"
+#include "templates/Distance.h"
+#include "templates/FrameRect.h"
+#include "templates/Template.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// XDG folders of a temporary home, so settings, autosave copies and user plug-ins of a test run
+// never meet the user's own.
+class Environment
+{
+public:
+    Environment()
+    {
+        qputenv("XDG_CONFIG_HOME", QDir(m_home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", QDir(m_home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", QDir(m_home.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    void initApplication(QApplication &app)
+    {
+        quorvel::DesignerStartup::setApplicationIdentity(app);
+        quorvel::model::Settings::init();
+        quorvel::merge::Factory::init();
+        quorvel::barcode::Backends::init();
+        // Windows of these tests scan no plug-in folder unless a test asks for one.
+        quorvel::MainWindow::overridePluginFolders({});
+    }
+
+    QString home() const { return m_home.path(); }
+
+private:
+    QTemporaryDir m_home;
+};
+
+inline quorvel::model::Template makeTemplate(double wPts, double hPts, const QString &part = QStringLiteral("T-1"))
+{
+    using quorvel::model::Distance;
+    quorvel::model::Template tmplate(QStringLiteral("Test"), part, QStringLiteral("Test labels"),
+        QStringLiteral("other"), Distance::pt(wPts + 20), Distance::pt(hPts + 20), Distance());
+    tmplate.addFrame(quorvel::model::FrameRect(Distance::pt(wPts), Distance::pt(hPts), Distance(), Distance(),
+        Distance(), QStringLiteral("0")));
+    return tmplate;
+}
+
+inline quorvel::model::ModelBoxObject *makeBox(double x = 10, double y = 10, double w = 20, double h = 10)
+{
+    using quorvel::model::Distance;
+    return new quorvel::model::ModelBoxObject(Distance::pt(x), Distance::pt(y), Distance::pt(w), Distance::pt(h),
+        false, Distance::pt(1), quorvel::model::ColorNode(), quorvel::model::ColorNode(), QTransform(), false,
+        Distance(), Distance(), 0.5, quorvel::model::ColorNode());
+}
+
+// A document on a 200 × 100 pt label with n boxes, not modified.
+inline quorvel::model::Model *makeModel(int boxes = 0)
+{
+    auto *model = new quorvel::model::Model();
+    model->setTmplate(makeTemplate(200, 100));
+    for (int i = 0; i < boxes; ++i)
+        model->addObject(makeBox(10 + 20 * i, 10));
+    model->clearModified();
+    return model;
+}
+
+// Runs handler on the next modal widget that opens (optionally of type T), from the event loop.
+// The handler must close it; a dialog that never opens is reported by the caller's own checks.
+inline void onNextModal(const std::function<void(QWidget *)> &handler, const char *className = nullptr)
+{
+    auto *timer = new QTimer();
+    timer->setInterval(5);
+    auto remaining = std::make_shared<int>(4000);
+    QObject::connect(timer, &QTimer::timeout, [timer, handler, className, remaining]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && (!className || modal->inherits(className))) {
+            timer->stop();
+            timer->deleteLater();
+            handler(modal);
+            return;
+        }
+        if (--*remaining <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// Permission hooks that refuse the listed words and remember what was asked at the gate.
+struct PermissionRecorder
+{
+    QStringList denied;
+    QStringList gateCalls; // "permission|label"
+
+    void install()
+    {
+        quorvel::PermissionHooks hooks;
+        hooks.hasPermission = [this](const QString &permission) { return !denied.contains(permission); };
+        hooks.require = [this](QWidget *, const QString &permission, const QString &label) {
+            gateCalls.append(permission + QLatin1Char('|') + label);
+            return !denied.contains(permission);
+        };
+        quorvel::installPermissionHooks(hooks);
+    }
+    ~PermissionRecorder() { quorvel::resetPermissionHooks(); }
+};
+
+} // namespace testsupport
+
+#define DESIGNER_TEST_MAIN(TestObject)                                                                              \
+    int main(int argc, char *argv[])                                                                                \
+    {                                                                                                               \
+        testsupport::Environment environment;                                                                       \
+        QApplication app(argc, argv);                                                                               \
+        environment.initApplication(app);                                                                           \
+        TestObject tc;                                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                                       \
+    }

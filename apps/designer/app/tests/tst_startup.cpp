@@ -1,0 +1,232 @@
+// Start-up of talv-quillmark: the command line through the real program, and the steps that
+// open windows and install catalogues, in process.
+
+#include "TestSupport.h"
+
+#include "format/XmlLabelVidavav.h"
+#include "model/Version.h"
+
+#include <QProcess>
+#include <QTranslator>
+
+using namespace quorvel;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runDesigner(const QStringList &arguments, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TALV_BIN_DIR "/talv-quillmark"), arguments);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+const QString kCatalogues = QStringLiteral(TALV_BUILD_DIR "/tests/fixtures/designerapp/translations");
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void unsupportedLanguage();
+    void detailedVersion();
+    void interfaceLocale_data();
+    void interfaceLocale();
+    void loadTranslator_data();
+    void loadTranslator();
+    void openWindows();
+    void openWindowsWithoutReadableFiles();
+    void applicationIdentity();
+};
+
+void TestStartup::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("stdoutText");
+
+    const QString languages = QStringLiteral("system\nen\nfr\nit\nes\nde\nja\nzh\nzh_CN\n");
+    QTest::newRow("list-languages") << QStringList { QStringLiteral("--list-languages") } << 0 << languages;
+    // The list is handled before the language is checked.
+    QTest::newRow("list wins over a bad language")
+        << QStringList { QStringLiteral("--language"), QStringLiteral("xx"), QStringLiteral("--list-languages") }
+        << 0 << languages;
+    QTest::newRow("version") << QStringList { QStringLiteral("-v") } << 0
+                             << QStringLiteral("talv-quillmark ") + model::Version::LONG_STRING + QLatin1Char('\n');
+    QTest::newRow("unknown option") << QStringList { QStringLiteral("--no-such-option") } << 1 << QString();
+    QTest::newRow("missing value") << QStringList { QStringLiteral("--language") } << 1 << QString();
+}
+
+void TestStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, stdoutText);
+    QTemporaryDir home;
+    const Run run = runDesigner(arguments, home.path());
+    QCOMPARE(run.status, status);
+    if (!stdoutText.isNull())
+        QCOMPARE(run.out, stdoutText);
+}
+
+void TestStartup::unsupportedLanguage()
+{
+    QTemporaryDir home;
+    // Exact, case-sensitive codes: "ZH" is not "zh".
+    for (const QString &code : { QStringLiteral("xx"), QStringLiteral("ZH"), QStringLiteral(" fr") }) {
+        const Run run = runDesigner({ QStringLiteral("--language"), code }, home.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(QStringLiteral("Unsupported language code: ") + code + QLatin1Char('\n')
+                     + QStringLiteral("Supported language codes: system, en, fr, it, es, de, ja, zh, zh_CN\n")),
+            qPrintable(run.err));
+        QVERIFY(!run.err.contains(QStringLiteral("Error:")));
+    }
+}
+
+void TestStartup::detailedVersion()
+{
+    QTemporaryDir home;
+    for (const QString &option : { QStringLiteral("-V"), QStringLiteral("--Version") }) {
+        const Run run = runDesigner({ option }, home.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.endsWith(QLatin1Char('\n')));
+        const QStringList lines = run.out.trimmed().split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 5);
+        for (const QString &line : lines)
+            QVERIFY2(line.startsWith(QStringLiteral("> ")) || line == QStringLiteral(">"), qPrintable(line));
+        QVERIFY(run.out.contains(model::Version::STRING));
+    }
+}
+
+void TestStartup::interfaceLocale_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("system") << QStringLiteral("system") << QLocale::system().name();
+    QTest::newRow("empty") << QString() << QLocale::system().name();
+    QTest::newRow("zh") << QStringLiteral("zh") << QStringLiteral("zh_CN");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("zh_CN");
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("fr_FR");
+    QTest::newRow("blanks") << QStringLiteral(" de ") << QStringLiteral("de_DE");
+}
+
+void TestStartup::interfaceLocale()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QCOMPARE(DesignerStartup::interfaceLocale(code).name(), name);
+}
+
+void TestStartup::loadTranslator_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("fr") << QStringLiteral("fr") << true << QStringLiteral("Fichier");
+    QTest::newRow("zh gives zh_CN") << QStringLiteral("zh") << true << QStringLiteral("文件");
+    // English source texts: the designer's own catalogue is not even tried.
+    QTest::newRow("en") << QStringLiteral("en") << false << QStringLiteral("&File");
+    QTest::newRow("missing catalogue") << QStringLiteral("ja") << false << QStringLiteral("&File");
+}
+
+void TestStartup::loadTranslator()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, loaded);
+    QFETCH(QString, fileMenu);
+    QVERIFY(QFileInfo::exists(kCatalogues + QStringLiteral("/quorvel_en.qm")));
+    {
+        QTranslator translator;
+        QCOMPARE(DesignerStartup::loadTranslator(
+                     translator, DesignerStartup::interfaceLocale(code), QStringLiteral("quorvel"), kCatalogues),
+            loaded);
+        QCOMPARE(QCoreApplication::translate("quorvel::MainWindow", "&File"), fileMenu);
+    }
+    // Gone with the translator.
+    QCOMPARE(QCoreApplication::translate("quorvel::MainWindow", "&File"), QStringLiteral("&File"));
+}
+
+void TestStartup::openWindows()
+{
+    QTemporaryDir folder;
+    QStringList files;
+    for (const QString &name : { QStringLiteral("first.talv"), QStringLiteral("second.talv") }) {
+        std::unique_ptr<model::Model> document(testsupport::makeModel(1));
+        const QString path = folder.filePath(name);
+        QVERIFY(model::XmlLabelVidavav::writeFile(document.get(), path));
+        files << path;
+    }
+    const QString unreadable = folder.filePath(QStringLiteral("not-a-project.talv"));
+    {
+        QFile file(unreadable);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not xml");
+    }
+    files.insert(1, unreadable);
+
+    const QList<MainWindow *> windows = DesignerStartup::openWindows(files);
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows.at(0)->windowTitle(), QStringLiteral("Quillmark Vidavav - first"));
+    QCOMPARE(windows.at(1)->windowTitle(), QStringLiteral("Quillmark Vidavav - second"));
+    for (MainWindow *window : windows)
+        QVERIFY(window->isVisible());
+    const QStringList recent = model::Settings::recentFileList();
+    QVERIFY(recent.size() >= 2);
+    QCOMPARE(QFileInfo(recent.at(0)).fileName(), QStringLiteral("second.talv"));
+    QCOMPARE(QFileInfo(recent.at(1)).fileName(), QStringLiteral("first.talv"));
+    QVERIFY(!recent.contains(unreadable));
+    qDeleteAll(windows);
+}
+
+void TestStartup::openWindowsWithoutReadableFiles()
+{
+    for (const QStringList &files : { QStringList(), QStringList { QStringLiteral("/no/such/file.talv") } }) {
+        const QList<MainWindow *> windows = DesignerStartup::openWindows(files);
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isEmpty());
+        QCOMPARE(windows.first()->windowTitle(), QStringLiteral("Quillmark Vidavav"));
+        qDeleteAll(windows);
+    }
+}
+
+void TestStartup::applicationIdentity()
+{
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("TALV"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("talv-quillmark"));
+    QCOMPARE(QCoreApplication::applicationVersion(), model::Version::LONG_STRING);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.talv.quillmark"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quillmark Vidavav"));
+    QCOMPARE(QIcon::themeName(), QStringLiteral("quorvel-flat"));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    // The theme's icons come from the resources.
+    QVERIFY(QIcon::hasThemeIcon(QStringLiteral("quorvel-barcode")));
+    QVERIFY(!QIcon(QStringLiteral(":/images/quillmark-creator-logo-48.png")).isNull());
+}
+
+DESIGNER_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
