@@ -87,8 +87,8 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QMainWindow *mainWindow, QW
         &EcommerceConnectorsDialog::browseEcommerceWorkspace);
     connect(makeButton(OperatorTexts::tr("Prepare Workspace"), workspaceRow), &QPushButton::clicked, this,
         &EcommerceConnectorsDialog::prepareEcommerceWorkspace);
-    connect(makeButton(OperatorTexts::tr("Open E-commerce Folder"), workspaceRow), &QPushButton::clicked, this,
-        &EcommerceConnectorsDialog::openEcommerceFolder);
+    connect(makeButton(OperatorTexts::tr("Open E-commerce Folder"), workspaceRow), &QPushButton::clicked,
+        this, &EcommerceConnectorsDialog::openEcommerceFolder);
     form->addRow(OperatorTexts::tr("Workspace"), workspaceRow);
     layout->addLayout(form);
 
@@ -117,9 +117,9 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QMainWindow *mainWindow, QW
     m_summary->setWordWrap(true);
     layout->addWidget(m_summary);
 
-    const QStringList headers = { OperatorTexts::tr("Queue"), OperatorTexts::tr("Order ID"), OperatorTexts::tr("Source"),
-        OperatorTexts::tr("SKU"), OperatorTexts::tr("Quantity"), OperatorTexts::tr("Proof"), OperatorTexts::tr("Customer"),
-        OperatorTexts::tr("File") };
+    const QStringList headers = { OperatorTexts::tr("Queue"), OperatorTexts::tr("Order ID"),
+        OperatorTexts::tr("Source"), OperatorTexts::tr("SKU"), OperatorTexts::tr("Quantity"),
+        OperatorTexts::tr("Proof"), OperatorTexts::tr("Customer"), OperatorTexts::tr("File") };
     m_table = new QTableWidget(0, headers.size(), this);
     m_table->setHorizontalHeaderLabels(headers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -128,7 +128,8 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QMainWindow *mainWindow, QW
     m_table->verticalHeader()->setVisible(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);
-    connect(m_table, &QTableWidget::itemSelectionChanged, this, &EcommerceConnectorsDialog::showSelectedEcommerceOrder);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this,
+        &EcommerceConnectorsDialog::showSelectedEcommerceOrder);
 
     m_details = new QPlainTextEdit(this);
     m_details->setReadOnly(true);
@@ -165,7 +166,8 @@ void EcommerceConnectorsDialog::refreshEcommerceConnectors()
             = listRecordFiles(QDir(root.filePath(queue.folder)), orderPatterns, FileOrder::NewestFirst);
         m_diagnostic << QStringLiteral("%1=%2").arg(queue.folder).arg(files.size());
         for (const QFileInfo &file : files)
-            m_entries.append({ queue.label, file.absoluteFilePath(), loadJsonObjectFromFile(file.absoluteFilePath()) });
+            m_entries.append(
+                { queue.label, file.absoluteFilePath(), loadJsonObjectFromFile(file.absoluteFilePath()) });
     }
     const int mappings = listRecordFiles(QDir(root.filePath(QStringLiteral("mappings"))),
         { QStringLiteral("*.mapping.json"), QStringLiteral("*.json") }, FileOrder::ByName)
@@ -188,7 +190,7 @@ void EcommerceConnectorsDialog::refreshEcommerceConnectors()
             order.value(QStringLiteral("sku")).toString(),
             QString::number(jsonInt(order.value(QStringLiteral("quantity")))),
             order.value(QStringLiteral("proofRequired")) == QJsonValue(false) ? OperatorTexts::tr("No")
-                                                                               : OperatorTexts::tr("Yes"),
+                                                                              : OperatorTexts::tr("Yes"),
             order.value(QStringLiteral("customer")).toObject().value(QStringLiteral("name")).toString(),
             file.fileName(),
         };
@@ -202,8 +204,9 @@ void EcommerceConnectorsDialog::refreshEcommerceConnectors()
         }
     }
     m_table->resizeColumnsToContents();
-    m_summary->setText(OperatorTexts::tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
-                           .arg(m_entries.size()));
+    m_summary->setText(
+        OperatorTexts::tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
+            .arg(m_entries.size()));
     m_diagnostic.prepend(QStringLiteral("workspace=") + workspaceText().trimmed());
     m_diagnostic << QStringLiteral("mappings=%1").arg(mappings);
     m_details->clear();
@@ -239,10 +242,11 @@ void EcommerceConnectorsDialog::prepareEcommerceWorkspace()
 {
     ToolPrompter &prompter = ToolPrompter::current();
     if (ensureEcommerceWorkspace(workspaceText()))
-        prompter.message(this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("E-commerce workspace is ready."));
+        prompter.message(this, QMessageBox::Information, dialogTitle(),
+            OperatorTexts::tr("E-commerce workspace is ready."));
     else
-        prompter.message(
-            this, QMessageBox::Critical, dialogTitle(), OperatorTexts::tr("Could not prepare e-commerce workspace."));
+        prompter.message(this, QMessageBox::Critical, dialogTitle(),
+            OperatorTexts::tr("Could not prepare e-commerce workspace."));
     refreshEcommerceConnectors();
 }
 
@@ -261,18 +265,20 @@ void EcommerceConnectorsDialog::createManualEcommerceOrder()
     source->addItems({ QStringLiteral("manual"), QStringLiteral("shopify"), QStringLiteral("woocommerce"),
         QStringLiteral("webhook") });
     auto *orderId = form.addRow(OperatorTexts::tr("Order ID"),
-        new QLineEdit(QStringLiteral("order-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss")), &form), "orderIdEdit");
+        new QLineEdit(QStringLiteral("order-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss")), &form),
+        "orderIdEdit");
     auto *sku = form.addRow(OperatorTexts::tr("SKU"), new QLineEdit(&form), "skuEdit");
     auto *templateId = form.addRow(OperatorTexts::tr("Template ID"), new QLineEdit(&form), "templateIdEdit");
     auto *quantity = form.addRow(OperatorTexts::tr("Quantity"), new QSpinBox(&form), "quantityBox");
     quantity->setRange(1, 10000000);
     quantity->setValue(100);
     auto *customer = form.addRow(OperatorTexts::tr("Customer"), new QLineEdit(&form), "customerEdit");
-    auto *proof = form.addRow(
-        QString(), new QCheckBox(OperatorTexts::tr("Proof required before production"), &form), "proofRequiredBox");
+    auto *proof = form.addRow(QString(),
+        new QCheckBox(OperatorTexts::tr("Proof required before production"), &form), "proofRequiredBox");
     proof->setChecked(true);
     auto *variables = form.addRow(OperatorTexts::tr("Variables JSON"),
-        jsonBox(&form, QStringLiteral("{\n  \"product_name\": \"Sample\",\n  \"batch\": \"A001\"\n}")), "variablesEdit");
+        jsonBox(&form, QStringLiteral("{\n  \"product_name\": \"Sample\",\n  \"batch\": \"A001\"\n}")),
+        "variablesEdit");
     if (prompter.runDialog(&form) != QDialog::Accepted)
         return;
 
@@ -284,7 +290,8 @@ void EcommerceConnectorsDialog::createManualEcommerceOrder()
     order.insert(QStringLiteral("templateId"), templateId->text().trimmed());
     order.insert(QStringLiteral("quantity"), quantity->value());
     order.insert(QStringLiteral("proofRequired"), proof->isChecked());
-    order.insert(QStringLiteral("customer"), QJsonObject { { QStringLiteral("name"), customer->text().trimmed() } });
+    order.insert(
+        QStringLiteral("customer"), QJsonObject { { QStringLiteral("name"), customer->text().trimmed() } });
     order.insert(QStringLiteral("variables"), objectFromText(variables->toPlainText()));
     order.insert(QStringLiteral("createdAt"), isoTimestampUtc());
 
@@ -296,7 +303,8 @@ void EcommerceConnectorsDialog::createManualEcommerceOrder()
     }
     ensureEcommerceWorkspace(workspaceText());
     const QString path = ecommerceRootDir(workspaceText())
-                             .filePath(QStringLiteral("incoming/") + orderFileName(order.value(QStringLiteral("orderId")).toString()));
+                             .filePath(QStringLiteral("incoming/")
+                                 + orderFileName(order.value(QStringLiteral("orderId")).toString()));
     if (!writeIndentedJsonFile(path, order))
         prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write order."));
     refreshEcommerceConnectors();
@@ -318,9 +326,11 @@ void EcommerceConnectorsDialog::importEcommerceOrder()
             OperatorTexts::tr("Order has validation errors:\n%1").arg(problems.join(QLatin1Char('\n'))));
     }
     const QJsonValue idValue = order.value(QStringLiteral("orderId"));
-    const QString orderId
-        = idValue.isString() ? idValue.toString() : QFileInfo(source).completeBaseName().remove(QStringLiteral(".order"));
-    const QString path = ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming/") + orderFileName(orderId));
+    const QString orderId = idValue.isString()
+        ? idValue.toString()
+        : QFileInfo(source).completeBaseName().remove(QStringLiteral(".order"));
+    const QString path
+        = ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming/") + orderFileName(orderId));
     if (!writeIndentedJsonFile(path, order))
         prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not import order."));
     refreshEcommerceConnectors();
@@ -336,14 +346,16 @@ void EcommerceConnectorsDialog::addSkuMapping()
     auto *route = form.addRow(OperatorTexts::tr("Default route"), new QComboBox(&form), "routeBox");
     route->addItems({ QStringLiteral("proof-required"), QStringLiteral("production-ready") });
     auto *variables = form.addRow(OperatorTexts::tr("Default variables JSON"),
-        jsonBox(&form, QStringLiteral("{\n  \"finish\": \"matte\",\n  \"media\": \"pp-gloss\"\n}")), "variablesEdit");
+        jsonBox(&form, QStringLiteral("{\n  \"finish\": \"matte\",\n  \"media\": \"pp-gloss\"\n}")),
+        "variablesEdit");
     if (prompter.runDialog(&form) != QDialog::Accepted)
         return;
 
     const QString skuText = sku->text().trimmed();
     const QString templateText = templateId->text().trimmed();
     if (skuText.isEmpty() || templateText.isEmpty()) {
-        prompter.message(this, QMessageBox::Warning, title, OperatorTexts::tr("SKU and template ID are required."));
+        prompter.message(
+            this, QMessageBox::Warning, title, OperatorTexts::tr("SKU and template ID are required."));
         return;
     }
     QJsonObject mapping;
@@ -355,10 +367,11 @@ void EcommerceConnectorsDialog::addSkuMapping()
     mapping.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
 
     ensureEcommerceWorkspace(workspaceText());
-    const QString path
-        = ecommerceRootDir(workspaceText()).filePath(QStringLiteral("mappings/") + skuMappingFileName(skuText));
+    const QString path = ecommerceRootDir(workspaceText())
+                             .filePath(QStringLiteral("mappings/") + skuMappingFileName(skuText));
     if (!writeIndentedJsonFile(path, mapping))
-        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write SKU mapping."));
+        prompter.message(
+            this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write SKU mapping."));
     refreshEcommerceConnectors();
 }
 
@@ -367,16 +380,19 @@ void EcommerceConnectorsDialog::applySkuMapping()
     ToolPrompter &prompter = ToolPrompter::current();
     const EcommerceOrderEntry *entry = currentEntry();
     if (!entry) {
-        prompter.message(this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("Select an order first."));
+        prompter.message(
+            this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("Select an order first."));
         return;
     }
     const QString title = OperatorTexts::tr("Apply SKU Mapping");
     const QString sku = entry->order.value(QStringLiteral("sku")).toString().trimmed();
     const QString mappingName = skuMappingFileName(sku);
     const QDir root = ecommerceRootDir(workspaceText());
-    const QJsonObject mapping = loadJsonObjectFromFile(root.filePath(QStringLiteral("mappings/") + mappingName));
+    const QJsonObject mapping
+        = loadJsonObjectFromFile(root.filePath(QStringLiteral("mappings/") + mappingName));
     if (mapping.isEmpty()) {
-        prompter.message(this, QMessageBox::Warning, title, OperatorTexts::tr("No SKU mapping was found for %1.").arg(sku));
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("No SKU mapping was found for %1.").arg(sku));
         return;
     }
 
@@ -385,7 +401,8 @@ void EcommerceConnectorsDialog::applySkuMapping()
     const QString fileName = QFileInfo(entry->path).fileName();
     const QString target = root.filePath(QStringLiteral("mapped/") + fileName);
     if (!writeIndentedJsonFile(target, mapped)) {
-        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write mapped order."));
+        prompter.message(
+            this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write mapped order."));
         return;
     }
     // An order applied again from the mapped queue was just rewritten in place.
@@ -405,18 +422,21 @@ void EcommerceConnectorsDialog::routeSelectedOrder(const QString &queue)
     ToolPrompter &prompter = ToolPrompter::current();
     const EcommerceOrderEntry *entry = currentEntry();
     if (!entry) {
-        prompter.message(this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("Select an order first."));
+        prompter.message(
+            this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("Select an order first."));
         return;
     }
     ensureEcommerceWorkspace(workspaceText());
-    const QString target
-        = ecommerceRootDir(workspaceText()).filePath(queue + QLatin1Char('/') + QFileInfo(entry->path).fileName());
+    const QString target = ecommerceRootDir(workspaceText())
+                               .filePath(queue + QLatin1Char('/') + QFileInfo(entry->path).fileName());
     if (QFileInfo::exists(target)) {
-        prompter.message(this, QMessageBox::Warning, dialogTitle(), OperatorTexts::tr("Target file already exists."));
+        prompter.message(
+            this, QMessageBox::Warning, dialogTitle(), OperatorTexts::tr("Target file already exists."));
         return;
     }
     if (!QFile::rename(entry->path, target)) {
-        prompter.message(this, QMessageBox::Critical, dialogTitle(), OperatorTexts::tr("Could not route selected order."));
+        prompter.message(
+            this, QMessageBox::Critical, dialogTitle(), OperatorTexts::tr("Could not route selected order."));
         return;
     }
     refreshEcommerceConnectors();
@@ -425,7 +445,8 @@ void EcommerceConnectorsDialog::routeSelectedOrder(const QString &queue)
 void EcommerceConnectorsDialog::copyEcommerceDiagnostic()
 {
     QApplication::clipboard()->setText(m_diagnostic.join(QLatin1Char('\n')));
-    ToolPrompter::current().showStatus(m_mainWindow, OperatorTexts::tr("E-commerce diagnostic copied."), kStatusTimeoutMs);
+    ToolPrompter::current().showStatus(
+        m_mainWindow, OperatorTexts::tr("E-commerce diagnostic copied."), kStatusTimeoutMs);
 }
 
 } // namespace quorvel

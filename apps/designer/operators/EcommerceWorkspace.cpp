@@ -35,8 +35,9 @@ bool ensureEcommerceWorkspace(const QString &workspaceField)
     const QDir workspace = workspaceDirFromField(workspaceField);
     if (!workspace.exists() && !QDir().mkpath(workspace.absolutePath()))
         return false;
-    static const char *const folders[] = { "ecommerce/incoming", "ecommerce/mappings", "ecommerce/mapped",
-        "ecommerce/proof-required", "ecommerce/production-ready", "ecommerce/error", "ecommerce/archive", "logs" };
+    static const char *const folders[]
+        = { "ecommerce/incoming", "ecommerce/mappings", "ecommerce/mapped", "ecommerce/proof-required",
+              "ecommerce/production-ready", "ecommerce/error", "ecommerce/archive", "logs" };
     for (const char *folder : folders) {
         if (!workspace.mkpath(QLatin1String(folder)))
             return false;
@@ -51,8 +52,8 @@ QDir ecommerceRootDir(const QString &workspaceField)
 
 QStringList validateEcommerceOrderJson(const QJsonObject &order)
 {
-    static const QStringList sources
-        = { QStringLiteral("shopify"), QStringLiteral("woocommerce"), QStringLiteral("webhook"), QStringLiteral("manual") };
+    static const QStringList sources = { QStringLiteral("shopify"), QStringLiteral("woocommerce"),
+        QStringLiteral("webhook"), QStringLiteral("manual") };
     QStringList problems;
     if (order.value(QStringLiteral("format")).toString() != QLatin1String("TALV_ECOMMERCE_ORDER"))
         problems << QStringLiteral("format must be TALV_ECOMMERCE_ORDER");
@@ -97,7 +98,8 @@ QJsonObject applySkuMapping(const QJsonObject &order, const QJsonObject &mapping
     mapped.insert(QStringLiteral("variables"), variables);
     mapped.insert(QStringLiteral("mappedSku"), sku);
     mapped.insert(QStringLiteral("mappingAppliedAt"), isoTimestampUtc());
-    mapped.insert(QStringLiteral("mappingSource"), QString(QStringLiteral("ecommerce/mappings/") + mappingFileName));
+    mapped.insert(
+        QStringLiteral("mappingSource"), QString(QStringLiteral("ecommerce/mappings/") + mappingFileName));
 
     if (route) {
         const QJsonValue defaultRoute = mapping.value(QStringLiteral("defaultRoute"));

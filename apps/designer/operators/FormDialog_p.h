@@ -26,8 +26,7 @@ public:
     }
 
     // An empty label gives a row without one.
-    template<typename Widget>
-    Widget *addRow(const QString &label, Widget *widget, const char *name)
+    template<typename Widget> Widget *addRow(const QString &label, Widget *widget, const char *name)
     {
         widget->setObjectName(QLatin1String(name));
         if (label.isEmpty())

@@ -31,7 +31,8 @@ struct Table
         QStringList parts;
         for (const Column &column : columns)
             parts << QLatin1String(column.name) + QLatin1Char(' ') + QLatin1String(column.type);
-        return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(QLatin1String(name), parts.join(QStringLiteral(", ")));
+        return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+            .arg(QLatin1String(name), parts.join(QStringLiteral(", ")));
     }
 
     QString insertStatement() const
@@ -49,20 +50,23 @@ struct Table
 
 const Table kMedia = { "media",
     { { "media_id", "TEXT PRIMARY KEY" }, { "name", "TEXT" }, { "width_mm", "REAL" }, { "material", "TEXT" },
-        { "supplier", "TEXT" }, { "unit_cost", "REAL" }, { "updated_at", "TEXT" }, { "source_file", "TEXT" } } };
+        { "supplier", "TEXT" }, { "unit_cost", "REAL" }, { "updated_at", "TEXT" },
+        { "source_file", "TEXT" } } };
 const Table kRolls = { "rolls",
     { { "roll_id", "TEXT PRIMARY KEY" }, { "media_id", "TEXT" }, { "initial_length_mm", "REAL" },
-        { "remaining_mm", "REAL" }, { "reorder_threshold_mm", "REAL" }, { "status", "TEXT" }, { "updated_at", "TEXT" },
-        { "source_file", "TEXT" } } };
+        { "remaining_mm", "REAL" }, { "reorder_threshold_mm", "REAL" }, { "status", "TEXT" },
+        { "updated_at", "TEXT" }, { "source_file", "TEXT" } } };
 const Table kMovements = { "movements",
-    { { "movement_id", "TEXT PRIMARY KEY" }, { "queue", "TEXT" }, { "roll_id", "TEXT" }, { "quantity", "INTEGER" },
-        { "label_length_mm", "REAL" }, { "gap_mm", "REAL" }, { "setup_waste_mm", "REAL" },
-        { "calibration_waste_mm", "REAL" }, { "consumed_mm", "REAL" }, { "remaining_before_mm", "REAL" },
-        { "remaining_after_mm", "REAL" }, { "estimated_cost", "REAL" }, { "status", "TEXT" }, { "created_at", "TEXT" },
-        { "applied_at", "TEXT" }, { "source_file", "TEXT" } } };
+    { { "movement_id", "TEXT PRIMARY KEY" }, { "queue", "TEXT" }, { "roll_id", "TEXT" },
+        { "quantity", "INTEGER" }, { "label_length_mm", "REAL" }, { "gap_mm", "REAL" },
+        { "setup_waste_mm", "REAL" }, { "calibration_waste_mm", "REAL" }, { "consumed_mm", "REAL" },
+        { "remaining_before_mm", "REAL" }, { "remaining_after_mm", "REAL" }, { "estimated_cost", "REAL" },
+        { "status", "TEXT" }, { "created_at", "TEXT" }, { "applied_at", "TEXT" },
+        { "source_file", "TEXT" } } };
 const Table kAlerts = { "alerts",
-    { { "alert_id", "TEXT PRIMARY KEY" }, { "roll_id", "TEXT" }, { "movement_id", "TEXT" }, { "remaining_mm", "REAL" },
-        { "reorder_threshold_mm", "REAL" }, { "message", "TEXT" }, { "created_at", "TEXT" }, { "source_file", "TEXT" } } };
+    { { "alert_id", "TEXT PRIMARY KEY" }, { "roll_id", "TEXT" }, { "movement_id", "TEXT" },
+        { "remaining_mm", "REAL" }, { "reorder_threshold_mm", "REAL" }, { "message", "TEXT" },
+        { "created_at", "TEXT" }, { "source_file", "TEXT" } } };
 
 QString text(const QJsonObject &record, const char *key)
 {
@@ -79,8 +83,7 @@ class Mirror
 public:
     explicit Mirror(QSqlDatabase database)
         : m_database(database)
-    {
-    }
+    { }
 
     void exec(const QString &statement)
     {
@@ -122,8 +125,9 @@ void mirrorRecords(Mirror &mirror, const QDir &inventory)
         const QString id = recordId(media, QStringLiteral("mediaId"), file);
         mediaById.insert(id, media);
         mirror.insert(kMedia,
-            { id, text(media, "name"), number(media, "widthMm"), text(media, "material"), text(media, "supplier"),
-                number(media, "unitCost"), text(media, "updatedAt"), file.absoluteFilePath() });
+            { id, text(media, "name"), number(media, "widthMm"), text(media, "material"),
+                text(media, "supplier"), number(media, "unitCost"), text(media, "updatedAt"),
+                file.absoluteFilePath() });
     }
 
     QHash<QString, QJsonObject> rollsById;
@@ -134,8 +138,8 @@ void mirrorRecords(Mirror &mirror, const QDir &inventory)
         mirror.insert(kRolls,
             { id, text(roll, "mediaId"), number(roll, "initialLengthMm"), number(roll, "remainingMm"),
                 number(roll, "reorderThresholdMm"),
-                isRollLowOnStock(roll) ? QStringLiteral("reorder") : QStringLiteral("ok"), text(roll, "updatedAt"),
-                file.absoluteFilePath() });
+                isRollLowOnStock(roll) ? QStringLiteral("reorder") : QStringLiteral("ok"),
+                text(roll, "updatedAt"), file.absoluteFilePath() });
     }
 
     const QStringList movementPatterns = { QStringLiteral("*.movement.json"), QStringLiteral("*.json") };
@@ -145,19 +149,21 @@ void mirrorRecords(Mirror &mirror, const QDir &inventory)
             recordFiles(inventory, QStringLiteral("movements/") + queueName, movementPatterns)) {
             const QJsonObject movement = loadJsonObjectFromFile(file.absoluteFilePath());
             const QJsonValue stored = movement.value(QStringLiteral("consumedLengthMm"));
-            const double consumed = stored.isDouble() ? stored.toDouble() : movementConsumedLengthMm(movement);
+            const double consumed
+                = stored.isDouble() ? stored.toDouble() : movementConsumedLengthMm(movement);
             const QString rollId = text(movement, "rollId");
             const QString mediaId = rollsById.value(rollId).value(QStringLiteral("mediaId")).toString();
             const double unitCost
                 = rollsById.contains(rollId) ? number(mediaById.value(mediaId), "unitCost") : 0.0;
             const QJsonValue status = movement.value(QStringLiteral("status"));
-            const QString defaultStatus = queueName == QLatin1String("done") ? QStringLiteral("applied") : queueName;
+            const QString defaultStatus
+                = queueName == QLatin1String("done") ? QStringLiteral("applied") : queueName;
             mirror.insert(kMovements,
                 { recordId(movement, QStringLiteral("movementId"), file), queueName, rollId,
                     jsonInt(movement.value(QStringLiteral("quantity"))), number(movement, "labelLengthMm"),
-                    number(movement, "gapMm"), number(movement, "setupWasteMm"), number(movement, "calibrationWasteMm"),
-                    consumed, number(movement, "remainingBeforeMm"), number(movement, "remainingAfterMm"),
-                    unitCost > 0 ? consumed / 1000.0 * unitCost : 0.0,
+                    number(movement, "gapMm"), number(movement, "setupWasteMm"),
+                    number(movement, "calibrationWasteMm"), consumed, number(movement, "remainingBeforeMm"),
+                    number(movement, "remainingAfterMm"), unitCost > 0 ? consumed / 1000.0 * unitCost : 0.0,
                     status.isString() ? status.toString() : defaultStatus, text(movement, "createdAt"),
                     text(movement, "appliedAt"), file.absoluteFilePath() });
         }
@@ -166,9 +172,9 @@ void mirrorRecords(Mirror &mirror, const QDir &inventory)
     for (const QFileInfo &file : recordFiles(inventory, QStringLiteral("alerts"), json)) {
         const QJsonObject alert = loadJsonObjectFromFile(file.absoluteFilePath());
         mirror.insert(kAlerts,
-            { recordId(alert, QStringLiteral("alertId"), file), text(alert, "rollId"), text(alert, "movementId"),
-                number(alert, "remainingMm"), number(alert, "reorderThresholdMm"), text(alert, "message"),
-                text(alert, "createdAt"), file.absoluteFilePath() });
+            { recordId(alert, QStringLiteral("alertId"), file), text(alert, "rollId"),
+                text(alert, "movementId"), number(alert, "remainingMm"), number(alert, "reorderThresholdMm"),
+                text(alert, "message"), text(alert, "createdAt"), file.absoluteFilePath() });
     }
 }
 
@@ -187,7 +193,8 @@ QStringList syncInventoryDatabase(const QString &workspaceField)
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(inventoryDatabasePath(workspaceField));
         if (!database.open()) {
-            errors << OperatorTexts::tr("Could not open inventory SQLite database: %1").arg(database.lastError().text());
+            errors << OperatorTexts::tr("Could not open inventory SQLite database: %1")
+                          .arg(database.lastError().text());
         } else {
             Mirror mirror(database);
             for (const Table *table : { &kMedia, &kRolls, &kMovements, &kAlerts })

@@ -15,8 +15,9 @@ bool ensureInventoryWorkspace(const QString &workspaceField)
     const QDir workspace = workspaceDirFromField(workspaceField);
     if (!workspace.exists() && !QDir().mkpath(workspace.absolutePath()))
         return false;
-    static const char *const folders[] = { "inventory/media", "inventory/rolls", "inventory/movements/incoming",
-        "inventory/movements/done", "inventory/movements/error", "inventory/alerts", "logs" };
+    static const char *const folders[]
+        = { "inventory/media", "inventory/rolls", "inventory/movements/incoming", "inventory/movements/done",
+              "inventory/movements/error", "inventory/alerts", "logs" };
     for (const char *folder : folders) {
         if (!workspace.mkpath(QLatin1String(folder)))
             return false;
@@ -48,15 +49,16 @@ QString recordId(const QJsonObject &record, const QString &key, const QFileInfo 
 double movementConsumedLengthMm(const QJsonObject &movement)
 {
     const double quantity = jsonInt(movement.value(QStringLiteral("quantity")));
-    const double perLabel
-        = recordNumber(movement, QStringLiteral("labelLengthMm")) + recordNumber(movement, QStringLiteral("gapMm"));
+    const double perLabel = recordNumber(movement, QStringLiteral("labelLengthMm"))
+        + recordNumber(movement, QStringLiteral("gapMm"));
     return std::fma(quantity, perLabel, recordNumber(movement, QStringLiteral("setupWasteMm")))
         + recordNumber(movement, QStringLiteral("calibrationWasteMm"));
 }
 
 bool isRollLowOnStock(const QJsonObject &roll)
 {
-    return recordNumber(roll, QStringLiteral("remainingMm")) <= recordNumber(roll, QStringLiteral("reorderThresholdMm"));
+    return recordNumber(roll, QStringLiteral("remainingMm"))
+        <= recordNumber(roll, QStringLiteral("reorderThresholdMm"));
 }
 
 MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, const QString &movementPath)
@@ -112,7 +114,8 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
     movement.insert(QStringLiteral("status"), QStringLiteral("applied"));
     // An id that is no plain name keeps the incoming file's own name in the done queue.
     const bool plainId = !movementId.contains(QLatin1Char('/')) && !movementId.contains(QLatin1Char('\\'));
-    const QString archivedName = plainId ? movementId + QStringLiteral(".movement.json") : movementFile.fileName();
+    const QString archivedName
+        = plainId ? movementId + QStringLiteral(".movement.json") : movementFile.fileName();
     const QString archivedPath = inventory.filePath(QStringLiteral("movements/done/") + archivedName);
     if (!writeIndentedJsonFile(archivedPath, movement) || !QFile::remove(movementFile.absoluteFilePath())) {
         result.outcome = MovementApplyResult::NotArchived;
@@ -130,8 +133,8 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
         alert.insert(QStringLiteral("reorderThresholdMm"), threshold);
         alert.insert(QStringLiteral("message"), OperatorTexts::tr("Roll stock is below reorder threshold."));
         alert.insert(QStringLiteral("createdAt"), now);
-        result.alertWritten
-            = writeIndentedJsonFile(inventory.filePath(QStringLiteral("alerts/") + alertId + QStringLiteral(".json")), alert);
+        result.alertWritten = writeIndentedJsonFile(
+            inventory.filePath(QStringLiteral("alerts/") + alertId + QStringLiteral(".json")), alert);
     }
     result.outcome = MovementApplyResult::Applied;
     return result;

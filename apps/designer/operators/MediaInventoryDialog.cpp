@@ -90,12 +90,13 @@ MediaInventoryDialog::MediaInventoryDialog(QMainWindow *mainWindow, QWidget *par
     setWindowTitle(OperatorTexts::tr("Media Inventory"));
     resize(1180, 720);
     auto *layout = new QVBoxLayout(this);
-    const auto makeButton = [this](const QString &text, QBoxLayout *row, void (MediaInventoryDialog::*slot)()) {
-        auto *button = new QPushButton(text, this);
-        button->setAutoDefault(false);
-        row->addWidget(button);
-        connect(button, &QPushButton::clicked, this, slot);
-    };
+    const auto makeButton
+        = [this](const QString &text, QBoxLayout *row, void (MediaInventoryDialog::*slot)()) {
+              auto *button = new QPushButton(text, this);
+              button->setAutoDefault(false);
+              row->addWidget(button);
+              connect(button, &QPushButton::clicked, this, slot);
+          };
 
     auto *form = new QFormLayout;
     auto *workspaceRow = new QHBoxLayout;
@@ -103,8 +104,10 @@ MediaInventoryDialog::MediaInventoryDialog(QMainWindow *mainWindow, QWidget *par
     m_workspaceField = new QLineEdit(defaultWorkspacePath(), this);
     workspaceRow->addWidget(m_workspaceField, 1);
     makeButton(OperatorTexts::tr("Browse..."), workspaceRow, &MediaInventoryDialog::browseInventoryWorkspace);
-    makeButton(OperatorTexts::tr("Prepare Workspace"), workspaceRow, &MediaInventoryDialog::prepareInventoryWorkspace);
-    makeButton(OperatorTexts::tr("Open Inventory Folder"), workspaceRow, &MediaInventoryDialog::openInventoryFolder);
+    makeButton(OperatorTexts::tr("Prepare Workspace"), workspaceRow,
+        &MediaInventoryDialog::prepareInventoryWorkspace);
+    makeButton(
+        OperatorTexts::tr("Open Inventory Folder"), workspaceRow, &MediaInventoryDialog::openInventoryFolder);
     form->addRow(OperatorTexts::tr("Workspace"), workspaceRow);
     layout->addLayout(form);
 
@@ -113,8 +116,10 @@ MediaInventoryDialog::MediaInventoryDialog(QMainWindow *mainWindow, QWidget *par
     makeButton(OperatorTexts::tr("Refresh"), actions, &MediaInventoryDialog::refreshMediaInventory);
     makeButton(OperatorTexts::tr("Add Media"), actions, &MediaInventoryDialog::addMediaProfile);
     makeButton(OperatorTexts::tr("Add Roll"), actions, &MediaInventoryDialog::addRollStock);
-    makeButton(OperatorTexts::tr("Create Consumption Movement"), actions, &MediaInventoryDialog::createConsumptionMovement);
-    makeButton(OperatorTexts::tr("Apply Selected Movement"), actions, &MediaInventoryDialog::applyInventoryMovement);
+    makeButton(OperatorTexts::tr("Create Consumption Movement"), actions,
+        &MediaInventoryDialog::createConsumptionMovement);
+    makeButton(
+        OperatorTexts::tr("Apply Selected Movement"), actions, &MediaInventoryDialog::applyInventoryMovement);
     makeButton(OperatorTexts::tr("Sync SQLite"), actions, &MediaInventoryDialog::runInventoryDatabaseSync);
     actions->addStretch();
     makeButton(OperatorTexts::tr("Copy Diagnostic"), actions, &MediaInventoryDialog::copyInventoryDiagnostic);
@@ -129,13 +134,15 @@ MediaInventoryDialog::MediaInventoryDialog(QMainWindow *mainWindow, QWidget *par
             OperatorTexts::tr("Material"), OperatorTexts::tr("Supplier"), OperatorTexts::tr("Unit cost") });
     m_rollTable = createInventoryTable(this,
         { OperatorTexts::tr("Roll ID"), OperatorTexts::tr("Media ID"), OperatorTexts::tr("Remaining mm"),
-            OperatorTexts::tr("Initial mm"), OperatorTexts::tr("Threshold mm"), OperatorTexts::tr("Status") });
+            OperatorTexts::tr("Initial mm"), OperatorTexts::tr("Threshold mm"),
+            OperatorTexts::tr("Status") });
     m_movementTable = createInventoryTable(this,
         { OperatorTexts::tr("Queue"), OperatorTexts::tr("Movement"), OperatorTexts::tr("Roll ID"),
             OperatorTexts::tr("Quantity"), OperatorTexts::tr("Label mm"), OperatorTexts::tr("Consumed mm"),
             OperatorTexts::tr("File") });
     m_alertTable = createInventoryTable(this,
-        { OperatorTexts::tr("Alert"), OperatorTexts::tr("Roll ID"), OperatorTexts::tr("Message"), OperatorTexts::tr("File") });
+        { OperatorTexts::tr("Alert"), OperatorTexts::tr("Roll ID"), OperatorTexts::tr("Message"),
+            OperatorTexts::tr("File") });
     addInventorySection(layout, OperatorTexts::tr("Media Profiles"), m_mediaTable);
     addInventorySection(layout, OperatorTexts::tr("Roll Stock"), m_rollTable);
     addInventorySection(layout, OperatorTexts::tr("Stock Movements"), m_movementTable);
@@ -161,19 +168,23 @@ void MediaInventoryDialog::refreshMediaInventory()
     m_diagnostic << QStringLiteral("workspace=") + workspaceText().trimmed();
     const QStringList json = { QStringLiteral("*.json") };
 
-    const QFileInfoList media = listRecordFiles(QDir(inventory.filePath(QStringLiteral("media"))), json, FileOrder::ByName);
+    const QFileInfoList media
+        = listRecordFiles(QDir(inventory.filePath(QStringLiteral("media"))), json, FileOrder::ByName);
     m_mediaTable->clearContents();
     m_mediaTable->setRowCount(media.size());
     for (int row = 0; row < media.size(); ++row) {
         const QJsonObject record = loadJsonObjectFromFile(media.at(row).absoluteFilePath());
         fillRow(m_mediaTable, row,
-            { recordId(record, QStringLiteral("mediaId"), media.at(row)), record.value(QStringLiteral("name")).toString(),
+            { recordId(record, QStringLiteral("mediaId"), media.at(row)),
+                record.value(QStringLiteral("name")).toString(),
                 fixed(recordNumber(record, QStringLiteral("widthMm")), 2),
-                record.value(QStringLiteral("material")).toString(), record.value(QStringLiteral("supplier")).toString(),
+                record.value(QStringLiteral("material")).toString(),
+                record.value(QStringLiteral("supplier")).toString(),
                 fixed(recordNumber(record, QStringLiteral("unitCost")), 4) });
     }
 
-    const QFileInfoList rolls = listRecordFiles(QDir(inventory.filePath(QStringLiteral("rolls"))), json, FileOrder::ByName);
+    const QFileInfoList rolls
+        = listRecordFiles(QDir(inventory.filePath(QStringLiteral("rolls"))), json, FileOrder::ByName);
     int lowStock = 0;
     m_rollTable->clearContents();
     m_rollTable->setRowCount(rolls.size());
@@ -183,7 +194,8 @@ void MediaInventoryDialog::refreshMediaInventory()
         if (low)
             ++lowStock;
         fillRow(m_rollTable, row,
-            { recordId(record, QStringLiteral("rollId"), rolls.at(row)), record.value(QStringLiteral("mediaId")).toString(),
+            { recordId(record, QStringLiteral("rollId"), rolls.at(row)),
+                record.value(QStringLiteral("mediaId")).toString(),
                 fixed(recordNumber(record, QStringLiteral("remainingMm")), 1),
                 fixed(recordNumber(record, QStringLiteral("initialLengthMm")), 1),
                 fixed(recordNumber(record, QStringLiteral("reorderThresholdMm")), 1),
@@ -197,9 +209,10 @@ void MediaInventoryDialog::refreshMediaInventory()
     };
     QList<MovementFileEntry> movements;
     const QStringList movementPatterns = { QStringLiteral("*.movement.json"), QStringLiteral("*.json") };
-    const QList<QPair<QString, QString>> queues = { { QStringLiteral("movements/incoming"), OperatorTexts::tr("Incoming") },
-        { QStringLiteral("movements/done"), OperatorTexts::tr("Done") },
-        { QStringLiteral("movements/error"), OperatorTexts::tr("Error") } };
+    const QList<QPair<QString, QString>> queues
+        = { { QStringLiteral("movements/incoming"), OperatorTexts::tr("Incoming") },
+              { QStringLiteral("movements/done"), OperatorTexts::tr("Done") },
+              { QStringLiteral("movements/error"), OperatorTexts::tr("Error") } };
     for (const auto &queue : queues) {
         for (const QFileInfo &file :
             listRecordFiles(QDir(inventory.filePath(queue.first)), movementPatterns, FileOrder::NewestFirst))
@@ -216,8 +229,8 @@ void MediaInventoryDialog::refreshMediaInventory()
             { movements.at(row).queue, recordId(record, QStringLiteral("movementId"), file),
                 record.value(QStringLiteral("rollId")).toString(),
                 QString::number(jsonInt(record.value(QStringLiteral("quantity")))),
-                fixed(recordNumber(record, QStringLiteral("labelLengthMm")), 2), fixed(movementConsumedLengthMm(record), 1),
-                file.fileName() });
+                fixed(recordNumber(record, QStringLiteral("labelLengthMm")), 2),
+                fixed(movementConsumedLengthMm(record), 1), file.fileName() });
         m_movementTable->item(row, 6)->setData(Qt::UserRole, file.absoluteFilePath());
     }
 
@@ -228,30 +241,35 @@ void MediaInventoryDialog::refreshMediaInventory()
     for (int row = 0; row < alerts.size(); ++row) {
         const QJsonObject record = loadJsonObjectFromFile(alerts.at(row).absoluteFilePath());
         fillRow(m_alertTable, row,
-            { recordId(record, QStringLiteral("alertId"), alerts.at(row)), record.value(QStringLiteral("rollId")).toString(),
+            { recordId(record, QStringLiteral("alertId"), alerts.at(row)),
+                record.value(QStringLiteral("rollId")).toString(),
                 record.value(QStringLiteral("message")).toString(), alerts.at(row).fileName() });
     }
 
     for (QTableWidget *table : { m_mediaTable, m_rollTable, m_movementTable, m_alertTable })
         table->resizeColumnsToContents();
 
-    m_diagnostic << QStringLiteral("media=%1").arg(media.size()) << QStringLiteral("rolls=%1").arg(rolls.size())
-                 << QStringLiteral("movements=%1").arg(movements.size()) << QStringLiteral("alerts=%1").arg(alerts.size())
+    m_diagnostic << QStringLiteral("media=%1").arg(media.size())
+                 << QStringLiteral("rolls=%1").arg(rolls.size())
+                 << QStringLiteral("movements=%1").arg(movements.size())
+                 << QStringLiteral("alerts=%1").arg(alerts.size())
                  << QStringLiteral("lowStock=%1").arg(lowStock)
                  << QStringLiteral("sqlite=") + inventoryDatabasePath(workspaceText());
-    m_summary->setText(OperatorTexts::tr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).")
-                           .arg(media.size())
-                           .arg(rolls.size())
-                           .arg(movements.size())
-                           .arg(alerts.size())
-                           .arg(lowStock));
+    m_summary->setText(
+        OperatorTexts::tr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).")
+            .arg(media.size())
+            .arg(rolls.size())
+            .arg(movements.size())
+            .arg(alerts.size())
+            .arg(lowStock));
 }
 
 void MediaInventoryDialog::browseInventoryWorkspace()
 {
     const QString current = workspaceText();
-    const QString folder = ToolPrompter::current().existingFolder(m_mainWindow ? static_cast<QWidget *>(m_mainWindow) : this,
-        OperatorTexts::tr("Select Inventory Workspace"), current.isEmpty() ? QDir::homePath() : current);
+    const QString folder
+        = ToolPrompter::current().existingFolder(m_mainWindow ? static_cast<QWidget *>(m_mainWindow) : this,
+            OperatorTexts::tr("Select Inventory Workspace"), current.isEmpty() ? QDir::homePath() : current);
     if (folder.isEmpty())
         return;
     m_workspaceField->setText(folder);
@@ -263,9 +281,11 @@ void MediaInventoryDialog::prepareInventoryWorkspace()
     ToolPrompter &prompter = ToolPrompter::current();
     const QString title = OperatorTexts::tr("Media Inventory");
     if (ensureInventoryWorkspace(workspaceText()))
-        prompter.message(this, QMessageBox::Information, title, OperatorTexts::tr("Inventory workspace is ready."));
+        prompter.message(
+            this, QMessageBox::Information, title, OperatorTexts::tr("Inventory workspace is ready."));
     else
-        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not prepare inventory workspace."));
+        prompter.message(
+            this, QMessageBox::Critical, title, OperatorTexts::tr("Could not prepare inventory workspace."));
     refreshMediaInventory();
 }
 
@@ -280,7 +300,8 @@ void MediaInventoryDialog::saveRecord(const QString &title, const QString &folde
 {
     ensureInventoryWorkspace(workspaceText());
     const bool written = isStorableId(fileName)
-        && writeIndentedJsonFile(inventoryFolder(workspaceText()).filePath(folder + QLatin1Char('/') + fileName), record);
+        && writeIndentedJsonFile(
+            inventoryFolder(workspaceText()).filePath(folder + QLatin1Char('/') + fileName), record);
     if (!written)
         ToolPrompter::current().message(this, QMessageBox::Critical, title, failureMessage);
     syncInventoryDatabase(workspaceText());
@@ -292,12 +313,14 @@ void MediaInventoryDialog::addMediaProfile()
     const QString title = OperatorTexts::tr("Add Media");
     FormDialog form(title, this);
     auto *mediaId = form.addRow(OperatorTexts::tr("Media ID"),
-        new QLineEdit(QStringLiteral("media-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss")), &form), "mediaIdEdit");
+        new QLineEdit(QStringLiteral("media-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss")), &form),
+        "mediaIdEdit");
     auto *name = form.addRow(OperatorTexts::tr("Name"), new QLineEdit(&form), "nameEdit");
     auto *width = form.addRow(OperatorTexts::tr("Width"), lengthBox(&form, 1, 1000, 2, 1), "widthBox");
     auto *material = form.addRow(OperatorTexts::tr("Material"), new QLineEdit(&form), "materialEdit");
     auto *supplier = form.addRow(OperatorTexts::tr("Supplier"), new QLineEdit(&form), "supplierEdit");
-    auto *unitCost = form.addRow(OperatorTexts::tr("Unit cost"), lengthBox(&form, 0, 1000000, 4, 0, QString()), "unitCostBox");
+    auto *unitCost = form.addRow(
+        OperatorTexts::tr("Unit cost"), lengthBox(&form, 0, 1000000, 4, 0, QString()), "unitCostBox");
     if (ToolPrompter::current().runDialog(&form) != QDialog::Accepted)
         return;
 
@@ -319,12 +342,15 @@ void MediaInventoryDialog::addRollStock()
     const QString title = OperatorTexts::tr("Add Roll");
     FormDialog form(title, this);
     auto *rollId = form.addRow(OperatorTexts::tr("Roll ID"),
-        new QLineEdit(QStringLiteral("roll-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss")), &form), "rollIdEdit");
+        new QLineEdit(QStringLiteral("roll-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss")), &form),
+        "rollIdEdit");
     auto *mediaId = form.addRow(OperatorTexts::tr("Media ID"), new QLineEdit(&form), "mediaIdEdit");
-    auto *initial = form.addRow(OperatorTexts::tr("Initial length"), lengthBox(&form, 1, 100000000, 1, 50000), "initialLengthBox");
-    auto *remaining = form.addRow(OperatorTexts::tr("Remaining"), lengthBox(&form, 0, 100000000, 1, 50000), "remainingBox");
-    auto *threshold
-        = form.addRow(OperatorTexts::tr("Reorder threshold"), lengthBox(&form, 0, 100000000, 1, 5000), "thresholdBox");
+    auto *initial = form.addRow(
+        OperatorTexts::tr("Initial length"), lengthBox(&form, 1, 100000000, 1, 50000), "initialLengthBox");
+    auto *remaining = form.addRow(
+        OperatorTexts::tr("Remaining"), lengthBox(&form, 0, 100000000, 1, 50000), "remainingBox");
+    auto *threshold = form.addRow(
+        OperatorTexts::tr("Reorder threshold"), lengthBox(&form, 0, 100000000, 1, 5000), "thresholdBox");
     if (ToolPrompter::current().runDialog(&form) != QDialog::Accepted)
         return;
 
@@ -348,15 +374,17 @@ void MediaInventoryDialog::createConsumptionMovement()
     auto *quantity = form.addRow(OperatorTexts::tr("Quantity"), new QSpinBox(&form), "quantityBox");
     quantity->setRange(1, 10000000);
     quantity->setValue(100);
-    auto *label = form.addRow(OperatorTexts::tr("Label length"), lengthBox(&form, 0.1, 100000, 2, 0.1), "labelLengthBox");
+    auto *label = form.addRow(
+        OperatorTexts::tr("Label length"), lengthBox(&form, 0.1, 100000, 2, 0.1), "labelLengthBox");
     auto *gap = form.addRow(OperatorTexts::tr("Gap"), lengthBox(&form, 0, 1000, 2, 0), "gapBox");
-    auto *setup = form.addRow(OperatorTexts::tr("Setup waste"), lengthBox(&form, 0, 1000000, 1, 0), "setupWasteBox");
-    auto *calibration
-        = form.addRow(OperatorTexts::tr("Calibration waste"), lengthBox(&form, 0, 1000000, 1, 0), "calibrationWasteBox");
-    auto *before
-        = form.addRow(OperatorTexts::tr("Remaining before"), lengthBox(&form, -1, 100000000, 1, -1), "remainingBeforeBox");
-    auto *threshold
-        = form.addRow(OperatorTexts::tr("Reorder threshold"), lengthBox(&form, -1, 100000000, 1, -1), "thresholdBox");
+    auto *setup
+        = form.addRow(OperatorTexts::tr("Setup waste"), lengthBox(&form, 0, 1000000, 1, 0), "setupWasteBox");
+    auto *calibration = form.addRow(
+        OperatorTexts::tr("Calibration waste"), lengthBox(&form, 0, 1000000, 1, 0), "calibrationWasteBox");
+    auto *before = form.addRow(
+        OperatorTexts::tr("Remaining before"), lengthBox(&form, -1, 100000000, 1, -1), "remainingBeforeBox");
+    auto *threshold = form.addRow(
+        OperatorTexts::tr("Reorder threshold"), lengthBox(&form, -1, 100000000, 1, -1), "thresholdBox");
     if (ToolPrompter::current().runDialog(&form) != QDialog::Accepted)
         return;
 
@@ -373,8 +401,8 @@ void MediaInventoryDialog::createConsumptionMovement()
     record.insert(QStringLiteral("remainingBeforeMm"), before->value());
     record.insert(QStringLiteral("reorderThresholdMm"), threshold->value());
     record.insert(QStringLiteral("createdAt"), isoTimestampUtc());
-    saveRecord(title, QStringLiteral("movements/incoming"), movementId + QStringLiteral(".movement.json"), record,
-        OperatorTexts::tr("Could not write inventory movement."));
+    saveRecord(title, QStringLiteral("movements/incoming"), movementId + QStringLiteral(".movement.json"),
+        record, OperatorTexts::tr("Could not write inventory movement."));
 }
 
 void MediaInventoryDialog::applyInventoryMovement()
@@ -384,30 +412,33 @@ void MediaInventoryDialog::applyInventoryMovement()
     const int row = m_movementTable->currentRow();
     const QTableWidgetItem *fileItem = row >= 0 ? m_movementTable->item(row, 6) : nullptr;
     if (!fileItem) {
-        prompter.message(this, QMessageBox::Information, title, OperatorTexts::tr("Select an incoming stock movement first."));
+        prompter.message(this, QMessageBox::Information, title,
+            OperatorTexts::tr("Select an incoming stock movement first."));
         return;
     }
     const MovementApplyResult result
         = applyInventoryMovementFile(workspaceText(), fileItem->data(Qt::UserRole).toString());
     switch (result.outcome) {
     case MovementApplyResult::FileNotFound:
-        prompter.message(this, QMessageBox::Warning, title, OperatorTexts::tr("The selected movement file was not found."));
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The selected movement file was not found."));
         refreshMediaInventory();
         return;
     case MovementApplyResult::NotIncoming:
-        prompter.message(
-            this, QMessageBox::Information, title, OperatorTexts::tr("Only movements from the Incoming queue can be applied."));
+        prompter.message(this, QMessageBox::Information, title,
+            OperatorTexts::tr("Only movements from the Incoming queue can be applied."));
         return;
     case MovementApplyResult::NoRollId:
-        prompter.message(
-            this, QMessageBox::Warning, title, OperatorTexts::tr("The selected movement does not contain a roll ID."));
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The selected movement does not contain a roll ID."));
         return;
     case MovementApplyResult::RollNotFound:
-        prompter.message(
-            this, QMessageBox::Warning, title, OperatorTexts::tr("The roll stock file was not found for this movement."));
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The roll stock file was not found for this movement."));
         return;
     case MovementApplyResult::RollNotWritten:
-        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not update the roll stock file."));
+        prompter.message(
+            this, QMessageBox::Critical, title, OperatorTexts::tr("Could not update the roll stock file."));
         return;
     case MovementApplyResult::NotArchived:
         prompter.message(this, QMessageBox::Critical, title,
@@ -431,9 +462,11 @@ void MediaInventoryDialog::runInventoryDatabaseSync()
         prompter.message(this, QMessageBox::Critical, title,
             OperatorTexts::tr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
     } else {
-        prompter.showStatus(m_mainWindow, OperatorTexts::tr("Inventory SQLite database synchronized."), kStatusTimeoutMs);
+        prompter.showStatus(
+            m_mainWindow, OperatorTexts::tr("Inventory SQLite database synchronized."), kStatusTimeoutMs);
         prompter.message(this, QMessageBox::Information, title,
-            OperatorTexts::tr("Inventory database synchronized:\n%1").arg(inventoryDatabasePath(workspaceText())));
+            OperatorTexts::tr("Inventory database synchronized:\n%1")
+                .arg(inventoryDatabasePath(workspaceText())));
     }
     refreshMediaInventory();
 }
@@ -441,7 +474,8 @@ void MediaInventoryDialog::runInventoryDatabaseSync()
 void MediaInventoryDialog::copyInventoryDiagnostic()
 {
     QApplication::clipboard()->setText(m_diagnostic.join(QLatin1Char('\n')));
-    ToolPrompter::current().showStatus(m_mainWindow, OperatorTexts::tr("Inventory diagnostic copied."), kStatusTimeoutMs);
+    ToolPrompter::current().showStatus(
+        m_mainWindow, OperatorTexts::tr("Inventory diagnostic copied."), kStatusTimeoutMs);
 }
 
 } // namespace quorvel

@@ -46,8 +46,8 @@ private:
     QString workspaceText() const;
     // Writes a record as <inventory>/<folder>/<fileName>, reports a failure under the form's
     // title, then mirrors (errors not shown) and refreshes.
-    void saveRecord(const QString &title, const QString &folder, const QString &fileName, const QJsonObject &record,
-        const QString &failureMessage);
+    void saveRecord(const QString &title, const QString &folder, const QString &fileName,
+        const QJsonObject &record, const QString &failureMessage);
 
     QMainWindow *m_mainWindow;
     QLineEdit *m_workspaceField;

@@ -25,7 +25,8 @@ void runUsersRolesTool(QMainWindow *mainWindow)
 
 void runEcommerceConnectorsTool(QMainWindow *mainWindow)
 {
-    if (!requirePermission(mainWindow, QStringLiteral("production"), OperatorTexts::tr("E-commerce Connectors")))
+    if (!requirePermission(
+            mainWindow, QStringLiteral("production"), OperatorTexts::tr("E-commerce Connectors")))
         return;
     EcommerceConnectorsDialog dialog(mainWindow, mainWindow);
     ToolPrompter::current().runDialog(&dialog);
@@ -33,7 +34,8 @@ void runEcommerceConnectorsTool(QMainWindow *mainWindow)
 
 void runMediaInventoryTool(QMainWindow *mainWindow)
 {
-    if (!requirePermission(mainWindow, QStringLiteral("manage-inventory"), OperatorTexts::tr("Media Inventory")))
+    if (!requirePermission(
+            mainWindow, QStringLiteral("manage-inventory"), OperatorTexts::tr("Media Inventory")))
         return;
     MediaInventoryDialog dialog(mainWindow, mainWindow);
     ToolPrompter::current().runDialog(&dialog);

@@ -8,7 +8,8 @@
 
 namespace quorvel {
 
-bool storeGrantsPermission(const QJsonObject &store, const QString &settingOperator, const QString &permission)
+bool storeGrantsPermission(
+    const QJsonObject &store, const QString &settingOperator, const QString &permission)
 {
     if (store.isEmpty())
         return true;
@@ -26,7 +27,10 @@ bool storeGrantsPermission(const QJsonObject &store, const QString &settingOpera
         // The first entry of that name decides, whatever follows.
         if (entry.value(QStringLiteral("enabled")) == QJsonValue(false))
             return false;
-        if (entry.value(QStringLiteral("role")).toString().compare(QLatin1String("admin"), Qt::CaseInsensitive) == 0)
+        if (entry.value(QStringLiteral("role"))
+                .toString()
+                .compare(QLatin1String("admin"), Qt::CaseInsensitive)
+            == 0)
             return true;
         const QJsonArray permissions = entry.value(QStringLiteral("permissions")).toArray();
         for (const QJsonValue &granted : permissions) {

@@ -18,7 +18,8 @@ namespace quorvel {
 bool operatorHasPermission(const QString &permission);
 
 // The decision of operatorHasPermission() over a given store and setting value.
-bool storeGrantsPermission(const QJsonObject &store, const QString &settingOperator, const QString &permission);
+bool storeGrantsPermission(
+    const QJsonObject &store, const QString &settingOperator, const QString &permission);
 
 // The first step of every gated command. True when allowed. When refused, appends a
 // "permission-denied" audit event, shows the "Permission required" warning parented to

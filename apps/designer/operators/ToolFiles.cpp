@@ -85,9 +85,8 @@ QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, F
     QFileInfoList files
         = folder.entryInfoList(patterns, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDir::Name);
     if (order == FileOrder::NewestFirst) {
-        std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-            return a.lastModified() > b.lastModified();
-        });
+        std::stable_sort(files.begin(), files.end(),
+            [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
     }
     return files;
 }

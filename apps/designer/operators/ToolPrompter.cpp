@@ -17,14 +17,14 @@ ToolPrompter *s_current = nullptr;
 
 ToolPrompter::~ToolPrompter() = default;
 
-QString ToolPrompter::saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
-    const QString &filter)
+QString ToolPrompter::saveFileName(
+    QWidget *parent, const QString &title, const QString &proposedPath, const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, title, proposedPath, filter);
 }
 
-QString ToolPrompter::openFileName(QWidget *parent, const QString &title, const QString &folder,
-    const QString &filter)
+QString ToolPrompter::openFileName(
+    QWidget *parent, const QString &title, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }

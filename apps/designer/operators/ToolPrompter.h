@@ -19,10 +19,10 @@ public:
     virtual ~ToolPrompter();
 
     // Empty text when cancelled.
-    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &proposedPath,
-        const QString &filter);
-    virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder,
-        const QString &filter);
+    virtual QString saveFileName(
+        QWidget *parent, const QString &title, const QString &proposedPath, const QString &filter);
+    virtual QString openFileName(
+        QWidget *parent, const QString &title, const QString &folder, const QString &filter);
     // Folders only, symbolic links not resolved.
     virtual QString existingFolder(QWidget *parent, const QString &title, const QString &folder);
 

@@ -76,8 +76,9 @@ bool UsersRolesDialog::prepareStore(QWidget *parent, QJsonObject *store)
         file.close();
         if (!document.isObject()) {
             // Never overwrite a store that cannot be read: keep it for the administrator.
-            const QString aside = folder + QStringLiteral("/users.damaged-%1.json")
-                                              .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+            const QString aside = folder
+                + QStringLiteral("/users.damaged-%1.json")
+                      .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
             if (!QFile::rename(path, aside)) {
                 prompter.message(parent, QMessageBox::Critical, title(),
                     OperatorTexts::tr("The users store %1 cannot be read and could not be kept aside. "
@@ -118,9 +119,9 @@ UsersRolesDialog::UsersRolesDialog(QMainWindow *mainWindow, const QJsonObject &s
     m_summary->setWordWrap(true);
     layout->addWidget(m_summary);
 
-    m_usersTable = makeTable({ OperatorTexts::tr("Active"), OperatorTexts::tr("Enabled"), OperatorTexts::tr("Name"),
-                                 OperatorTexts::tr("Role"), OperatorTexts::tr("Permissions"),
-                                 OperatorTexts::tr("Notes") },
+    m_usersTable = makeTable(
+        { OperatorTexts::tr("Active"), OperatorTexts::tr("Enabled"), OperatorTexts::tr("Name"),
+            OperatorTexts::tr("Role"), OperatorTexts::tr("Permissions"), OperatorTexts::tr("Notes") },
         this);
     m_usersTable->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_usersTable, 1);
@@ -234,8 +235,8 @@ void UsersRolesDialog::refreshAuditTable()
             ? QString::fromUtf8(operators::compactJson(details.toObject()))
             : QStringLiteral("{}");
         const QStringList cells = { event.value(QStringLiteral("timestamp")).toString(),
-            event.value(QStringLiteral("activeOperator")).toString(), event.value(QStringLiteral("action")).toString(),
-            detailsText };
+            event.value(QStringLiteral("activeOperator")).toString(),
+            event.value(QStringLiteral("action")).toString(), detailsText };
         if (!filter.isEmpty() && !cells.join(QLatin1Char(' ')).contains(filter, Qt::CaseInsensitive))
             continue;
         rows << cells;
@@ -296,9 +297,10 @@ void UsersRolesDialog::addUser()
     const QString name = entry.value(QStringLiteral("name")).toString();
     QJsonArray entries = users();
     for (const QJsonValue &value : std::as_const(entries)) {
-        if (value.toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive) == 0) {
-            ToolPrompter::current().message(
-                this, QMessageBox::Warning, title(), OperatorTexts::tr("A user with this name already exists."));
+        if (value.toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive)
+            == 0) {
+            ToolPrompter::current().message(this, QMessageBox::Warning, title(),
+                OperatorTexts::tr("A user with this name already exists."));
             return;
         }
     }
@@ -327,10 +329,14 @@ void UsersRolesDialog::editSelectedUser()
     const QString name = entry.value(QStringLiteral("name")).toString();
     for (int i = 0; i < entries.size(); ++i) {
         if (i != index
-            && entries.at(i).toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive)
+            && entries.at(i)
+                    .toObject()
+                    .value(QStringLiteral("name"))
+                    .toString()
+                    .compare(name, Qt::CaseInsensitive)
                 == 0) {
-            ToolPrompter::current().message(
-                this, QMessageBox::Warning, title(), OperatorTexts::tr("A user with this name already exists."));
+            ToolPrompter::current().message(this, QMessageBox::Warning, title(),
+                OperatorTexts::tr("A user with this name already exists."));
             return;
         }
     }
@@ -364,7 +370,8 @@ void UsersRolesDialog::deleteSelectedUser()
     candidate.insert(QStringLiteral("users"), entries);
     if (candidate.value(QStringLiteral("activeOperator")).toString() == name) {
         candidate.insert(QStringLiteral("activeOperator"),
-            entries.isEmpty() ? QString() : entries.first().toObject().value(QStringLiteral("name")).toString());
+            entries.isEmpty() ? QString()
+                              : entries.first().toObject().value(QStringLiteral("name")).toString());
     }
     if (!commitStore(candidate))
         return;
@@ -404,8 +411,8 @@ void UsersRolesDialog::importUserProfiles()
         return;
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
-        prompter.message(
-            this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not read selected profiles file."));
+        prompter.message(this, QMessageBox::Critical, dialogTitle,
+            OperatorTexts::tr("Could not read selected profiles file."));
         return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
@@ -422,14 +429,15 @@ void UsersRolesDialog::importUserProfiles()
     }
 
     const QString backup = usersStoreFolder()
-        + QStringLiteral("/users.backup-%1.json").arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+        + QStringLiteral("/users.backup-%1.json")
+              .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
     if (QFile::exists(m_storePath))
         QFile::copy(m_storePath, backup);
     // The working copy is replaced only with the file, so the table never shows one store
     // while the buttons act on another.
     if (!saveUsersStore(m_storePath, parsed)) {
-        prompter.message(
-            this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not replace local user profiles."));
+        prompter.message(this, QMessageBox::Critical, dialogTitle,
+            OperatorTexts::tr("Could not replace local user profiles."));
         return;
     }
     m_store = parsed;
@@ -437,7 +445,8 @@ void UsersRolesDialog::importUserProfiles()
     details.insert(QStringLiteral("source"), source);
     details.insert(QStringLiteral("backup"), backup);
     details.insert(QStringLiteral("userCount"), users().size());
-    details.insert(QStringLiteral("activeOperator"), parsed.value(QStringLiteral("activeOperator")).toString());
+    details.insert(
+        QStringLiteral("activeOperator"), parsed.value(QStringLiteral("activeOperator")).toString());
     appendAuditEvent(QStringLiteral("users-profiles-imported"), details);
     refreshUsersTable();
     refreshAuditTable();
@@ -455,8 +464,8 @@ void UsersRolesDialog::exportUserProfiles()
     if (destination.isEmpty())
         return;
     if (!operators::writeWholeFile(destination, operators::indentedJson(m_store))) {
-        prompter.message(
-            this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not write selected profiles file."));
+        prompter.message(this, QMessageBox::Critical, dialogTitle,
+            OperatorTexts::tr("Could not write selected profiles file."));
         return;
     }
     QJsonObject details;
@@ -464,7 +473,8 @@ void UsersRolesDialog::exportUserProfiles()
     details.insert(QStringLiteral("userCount"), users().size());
     appendAuditEvent(QStringLiteral("users-profiles-exported"), details);
     refreshAuditTable();
-    prompter.showStatus(m_mainWindow, OperatorTexts::tr("Users & Roles profiles exported."), kStatusTimeoutMs);
+    prompter.showStatus(
+        m_mainWindow, OperatorTexts::tr("Users & Roles profiles exported."), kStatusTimeoutMs);
 }
 
 void UsersRolesDialog::openUsersFolder()
@@ -489,10 +499,12 @@ void UsersRolesDialog::saveFilteredAudit()
     if (destination.isEmpty())
         return;
     if (!operators::writeWholeFile(destination, filteredAuditJsonLines(m_auditTable).toUtf8() + '\n')) {
-        prompter.message(this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not write audit file."));
+        prompter.message(
+            this, QMessageBox::Critical, dialogTitle, OperatorTexts::tr("Could not write audit file."));
         return;
     }
-    prompter.showStatus(m_mainWindow, OperatorTexts::tr("Filtered Users & Roles audit saved."), kStatusTimeoutMs);
+    prompter.showStatus(
+        m_mainWindow, OperatorTexts::tr("Filtered Users & Roles audit saved."), kStatusTimeoutMs);
 }
 
 } // namespace quorvel

@@ -71,15 +71,21 @@ void appendAuditEvent(const QString &action, const QJsonObject &details)
     if (!QDir().mkpath(usersStoreFolder()))
         return;
     QFile file(auditLogPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return;
+    // A line left unfinished by someone else must not swallow this event.
+    QByteArray bytes;
+    char last = '\n';
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.getChar(&last) && last != '\n')
+        bytes += '\n';
     QJsonObject line;
     line.insert(QStringLiteral("action"), action);
     line.insert(QStringLiteral("activeOperator"), activeOperatorName());
     line.insert(QStringLiteral("details"), details);
     line.insert(QStringLiteral("timestamp"), operators::isoTimestampUtc());
-    // One write for the line and its line feed, so concurrent appends never interleave.
-    file.write(operators::compactJson(line) + '\n');
+    bytes += operators::compactJson(line) + '\n';
+    // One write for the line and its line feed, so appends of two programs never interleave.
+    file.write(bytes);
 }
 
 QString activeOperatorName()
@@ -104,8 +110,8 @@ QStringList allPermissionNames()
 {
     return { QStringLiteral("design"), QStringLiteral("export"), QStringLiteral("print"),
         QStringLiteral("production"), QStringLiteral("approve-proof"), QStringLiteral("manage-inventory"),
-        QStringLiteral("configure-hotfolders"), QStringLiteral("rip-output"), QStringLiteral("manage-plugins"),
-        QStringLiteral("manage-users") };
+        QStringLiteral("configure-hotfolders"), QStringLiteral("rip-output"),
+        QStringLiteral("manage-plugins"), QStringLiteral("manage-users") };
 }
 
 QJsonArray defaultPermissionsForRole(const QString &role)
@@ -168,7 +174,8 @@ QJsonObject parseUserProfiles(const QJsonObject &file, QString *error)
         seen.insert(name.toLower());
 
         const QJsonValue roleValue = source.value(QStringLiteral("role"));
-        QString role = roleValue.isString() ? roleValue.toString().trimmed().toLower() : QStringLiteral("operator");
+        QString role
+            = roleValue.isString() ? roleValue.toString().trimmed().toLower() : QStringLiteral("operator");
         if (!roles.contains(role))
             role = QStringLiteral("operator");
 

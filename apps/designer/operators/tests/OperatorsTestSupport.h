@@ -18,21 +18,21 @@
 
 // Each test program runs with its own home, configuration and data folders, so settings,
 // the users store and the default workspace never touch the real account.
-#define OPERATORS_TEST_MAIN(TestClass)                                                             \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        QTemporaryDir sandbox;                                                                     \
-        if (!sandbox.isValid())                                                                    \
-            return 2;                                                                              \
-        QDir(sandbox.path()).mkpath(QStringLiteral("home"));                                       \
-        qputenv("HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/home")));              \
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/config"))); \
-        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/data")));     \
-        QApplication app(argc, argv);                                                              \
-        QCoreApplication::setOrganizationName(QStringLiteral("TALV"));                             \
-        QCoreApplication::setApplicationName(QStringLiteral("talv-quillmark"));                    \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define OPERATORS_TEST_MAIN(TestClass)                                                                       \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        QTemporaryDir sandbox;                                                                               \
+        if (!sandbox.isValid())                                                                              \
+            return 2;                                                                                        \
+        QDir(sandbox.path()).mkpath(QStringLiteral("home"));                                                 \
+        qputenv("HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/home")));                        \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/config")));           \
+        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/data")));               \
+        QApplication app(argc, argv);                                                                        \
+        QCoreApplication::setOrganizationName(QStringLiteral("TALV"));                                       \
+        QCoreApplication::setApplicationName(QStringLiteral("talv-quillmark"));                              \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }
 
 // Answers for the tools in place of a person, and a record of what they showed.
@@ -49,14 +49,16 @@ public:
     RecordingPrompter() { quorvel::ToolPrompter::setCurrent(this); }
     ~RecordingPrompter() override { quorvel::ToolPrompter::setCurrent(nullptr); }
 
-    QString saveFileName(QWidget *, const QString &title, const QString &proposed, const QString &filter) override
+    QString saveFileName(
+        QWidget *, const QString &title, const QString &proposed, const QString &filter) override
     {
         chooserTitles << title;
         chooserProposals << proposed;
         chooserFilters << filter;
         return fileAnswer;
     }
-    QString openFileName(QWidget *, const QString &title, const QString &folder, const QString &filter) override
+    QString openFileName(
+        QWidget *, const QString &title, const QString &folder, const QString &filter) override
     {
         chooserTitles << title;
         chooserProposals << folder;

@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(dialog.orderTable()->rowCount(), 0);
         QCOMPARE(dialog.summaryLabel()->text(),
             QString("0 e-commerce order file(s). Select an order to inspect or route it."));
-        const QStringList expected = { "workspace=" + m_workspace, "incoming=0", "mapped=0", "proof-required=0",
-            "production-ready=0", "error=0", "archive=0", "mappings=0" };
+        const QStringList expected = { "workspace=" + m_workspace, "incoming=0", "mapped=0",
+            "proof-required=0", "production-ready=0", "error=0", "archive=0", "mappings=0" };
         QCOMPARE(dialog.diagnosticLines(), expected);
         button(&dialog, "Copy Diagnostic")->click();
         QCOMPARE(QApplication::clipboard()->text(), expected.join('\n'));
@@ -134,7 +134,8 @@ private slots:
         QVERIFY(writeJson(path("incoming/a.order.json"), order("a")));
         QVERIFY(setModified(path("incoming/a.order.json"), now));
         QVERIFY(setModified(path("incoming/b.order.json"), now));
-        QVERIFY(writeJson(path("archive/A-17.order.json"), QJsonObject { { "quantity", 2.5 }, { "proofRequired", false } }));
+        QVERIFY(writeJson(path("archive/A-17.order.json"),
+            QJsonObject { { "quantity", 2.5 }, { "proofRequired", false } }));
         QVERIFY(writeText(path("error/notes.json"), "not an order"));
         QVERIFY(writeJson(path("incoming/.hidden.json"), order("hidden")));
         QVERIFY(QDir().mkpath(path("incoming/folder.json")));
@@ -148,7 +149,9 @@ private slots:
         QStringList files;
         for (int row = 0; row < table->rowCount(); ++row)
             files << cell(table, row, 7);
-        QCOMPARE(files, QStringList({ "a.order.json", "b.order.json", "old.order.json", "notes.json", "A-17.order.json" }));
+        QCOMPARE(files,
+            QStringList(
+                { "a.order.json", "b.order.json", "old.order.json", "notes.json", "A-17.order.json" }));
         QCOMPARE(cell(table, 0, 0), QString("Incoming"));
         QCOMPARE(cell(table, 0, 1), QString("a"));
         QCOMPARE(cell(table, 0, 2), QString("shopify"));
@@ -170,7 +173,8 @@ private slots:
         // Details: the problems first for a faulty record, only the JSON for a good one.
         table->selectRow(3);
         QVERIFY(dialog.detailsBox()->toPlainText().startsWith(
-            "Validation errors:\nformat must be TALV_ECOMMERCE_ORDER\nsource must be shopify, woocommerce, webhook or "
+            "Validation errors:\nformat must be TALV_ECOMMERCE_ORDER\nsource must be shopify, woocommerce, "
+            "webhook or "
             "manual\norderId is required\nsku is required\nquantity must be greater than zero\n{"));
         table->selectRow(0);
         QCOMPARE(QJsonDocument::fromJson(dialog.detailsBox()->toPlainText().toUtf8()).object(), order("a"));
@@ -229,14 +233,16 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("no id keeps the name") << "shop.order.json" << QByteArray(R"({"sku": "x"})") << "shop.order.json"
-                                              << true;
-        QTest::newRow("every .order removed") << "shop.orders.json" << QByteArray("{}") << "shops.order.json" << true;
+        QTest::newRow("no id keeps the name")
+            << "shop.order.json" << QByteArray(R"({"sku": "x"})") << "shop.order.json" << true;
+        QTest::newRow("every .order removed")
+            << "shop.orders.json" << QByteArray("{}") << "shops.order.json" << true;
         QTest::newRow("empty id") << "any.json" << QByteArray(R"({"orderId": ""})") << ".order.json" << true;
         QTest::newRow("not json") << "broken.json" << QByteArray("{{") << "broken.order.json" << true;
         QTest::newRow("valid with id")
             << "in.json"
-            << QByteArray(R"({"format": "TALV_ECOMMERCE_ORDER", "source": "webhook", "orderId": "W/9", "sku": "S",
+            << QByteArray(
+                   R"({"format": "TALV_ECOMMERCE_ORDER", "source": "webhook", "orderId": "W/9", "sku": "S",
                 "quantity": 1, "extra": [1]})")
             << "W-9.order.json" << false;
     }
@@ -285,8 +291,8 @@ private slots:
         QCOMPARE(prompter.lastText(), QString("SKU and template ID are required."));
         QVERIFY(QDir(path("mappings")).isEmpty());
 
-        prompter.dialogHandler = fillMapping(" AB 12/x ", " tpl-1 ", QString(),
-            "{\"batch\": \"A001\", \"finish\": \"matte\"}");
+        prompter.dialogHandler
+            = fillMapping(" AB 12/x ", " tpl-1 ", QString(), "{\"batch\": \"A001\", \"finish\": \"matte\"}");
         button(&dialog, "Add SKU Mapping")->click();
         const QJsonObject mapping = readJsonObject(path("mappings/AB-12-x.mapping.json"));
         QCOMPARE(mapping.value("sku").toString(), QString("AB 12/x"));
@@ -317,7 +323,8 @@ private slots:
         QCOMPARE(mapped.value("variables").toObject(),
             QJsonDocument::fromJson(R"({"batch": "B7", "finish": "matte"})").object());
         QCOMPARE(mapped.value("mappedSku").toString(), QString("AB-12-x"));
-        QCOMPARE(mapped.value("mappingSource").toString(), QString("ecommerce/mappings/AB-12-x.mapping.json"));
+        QCOMPARE(
+            mapped.value("mappingSource").toString(), QString("ecommerce/mappings/AB-12-x.mapping.json"));
         QCOMPARE(readJsonObject(path("proof-required/o1.order.json")), mapped);
 
         // Applied again from the mapped queue: rewritten in place, the routed copy kept.
@@ -327,8 +334,10 @@ private slots:
         const int row = dialog.orderTable()->currentRow();
         QCOMPARE(cell(dialog.orderTable(), row, 0), QString("Mapped"));
         button(&dialog, "Apply SKU Mapping")->click();
-        QVERIFY(readJsonObject(path("mapped/o1.order.json")).value("mappingAppliedAt").toString() > firstStamp);
-        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")).value("mappingAppliedAt").toString(), firstStamp);
+        QVERIFY(
+            readJsonObject(path("mapped/o1.order.json")).value("mappingAppliedAt").toString() > firstStamp);
+        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")).value("mappingAppliedAt").toString(),
+            firstStamp);
 
         // A route that is no queue files the order in the mapped folder only.
         QVERIFY(writeJson(path("mappings/ARC.mapping.json"), QJsonObject { { "defaultRoute", "archive" } }));
@@ -414,7 +423,8 @@ private slots:
             QString("The active operator 'Dee' is not allowed to use E-commerce Connectors.\n"
                     "Required permission: production"));
 
-        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Dee", "permissions": ["production"]}]})"));
+        QVERIFY(
+            writeText(usersStorePath(), R"({"users": [{"name": "Dee", "permissions": ["production"]}]})"));
         operators::runEcommerceConnectorsTool(&window);
         QCOMPARE(prompter.dialogTitles, QStringList { "E-commerce Connectors" });
     }

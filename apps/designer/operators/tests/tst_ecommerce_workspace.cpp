@@ -28,15 +28,15 @@ private slots:
         QTest::newRow("whole double") << QByteArray(good).replace("%1", "2.0") << QStringList();
         for (const char *bad : { "2.5", "\"2\"", "true", "0", "-1", "3000000000" })
             QTest::newRow(bad) << QByteArray(good).replace("%1", bad) << QStringList { quantity };
-        QTest::newRow("capital source")
-            << QByteArray(R"({"format": "TALV_ECOMMERCE_ORDER", "source": "Shopify", "orderId": "1", "sku": "A", "quantity": 1})")
-            << QStringList { source };
-        QTest::newRow("blank before source")
-            << QByteArray(R"({"format": "TALV_ECOMMERCE_ORDER", "source": " manual", "orderId": "1", "sku": "A", "quantity": 1})")
-            << QStringList { source };
-        QTest::newRow("blank and numeric ids")
-            << QByteArray(R"({"format": "talv_ecommerce_order", "source": "webhook", "orderId": 1001, "sku": "  ", "quantity": 1})")
-            << QStringList { format, orderId, sku };
+        QTest::newRow("capital source") << QByteArray(
+            R"({"format": "TALV_ECOMMERCE_ORDER", "source": "Shopify", "orderId": "1", "sku": "A", "quantity": 1})")
+                                        << QStringList { source };
+        QTest::newRow("blank before source") << QByteArray(
+            R"({"format": "TALV_ECOMMERCE_ORDER", "source": " manual", "orderId": "1", "sku": "A", "quantity": 1})")
+                                             << QStringList { source };
+        QTest::newRow("blank and numeric ids") << QByteArray(
+            R"({"format": "talv_ecommerce_order", "source": "webhook", "orderId": 1001, "sku": "  ", "quantity": 1})")
+                                               << QStringList { format, orderId, sku };
     }
     void validate()
     {
@@ -50,9 +50,9 @@ private slots:
         QTemporaryDir temp;
         const QString workspace = temp.path() + "/new/parent/ws";
         QVERIFY(ensureEcommerceWorkspace("  " + workspace + "  "));
-        for (const char *folder : { "ecommerce/incoming", "ecommerce/mappings", "ecommerce/mapped",
-                 "ecommerce/proof-required", "ecommerce/production-ready", "ecommerce/error", "ecommerce/archive",
-                 "logs" })
+        for (const char *folder :
+            { "ecommerce/incoming", "ecommerce/mappings", "ecommerce/mapped", "ecommerce/proof-required",
+                "ecommerce/production-ready", "ecommerce/error", "ecommerce/archive", "logs" })
             QVERIFY2(QDir(workspace).exists(folder), folder);
         QCOMPARE(ecommerceRootDir(" " + workspace).absolutePath(), workspace + "/ecommerce");
 
@@ -77,13 +77,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("orderFile");
         QTest::addColumn<QString>("mappingFile");
-        QTest::newRow("kept") << "A-17_x.1" << "A-17_x.1.order.json" << "A-17_x.1.mapping.json";
-        QTest::newRow("hash") << "#1001" << "-1001.order.json" << "-1001.mapping.json";
-        QTest::newRow("runs become one dash") << "AB 12/x" << "AB-12-x.order.json" << "AB-12-x.mapping.json";
-        QTest::newRow("path stays inside") << "../../etc/x" << "..-..-etc-x.order.json" << "..-..-etc-x.mapping.json";
-        QTest::newRow("only replaced") << "###" << "-.order.json" << "-.mapping.json";
-        QTest::newRow("empty") << "" << ".order.json" << "sku.mapping.json";
-        QTest::newRow("blanks") << "   " << "-.order.json" << "sku.mapping.json";
+        QTest::newRow("kept") << "A-17_x.1"
+                              << "A-17_x.1.order.json"
+                              << "A-17_x.1.mapping.json";
+        QTest::newRow("hash") << "#1001"
+                              << "-1001.order.json"
+                              << "-1001.mapping.json";
+        QTest::newRow("runs become one dash") << "AB 12/x"
+                                              << "AB-12-x.order.json"
+                                              << "AB-12-x.mapping.json";
+        QTest::newRow("path stays inside") << "../../etc/x"
+                                           << "..-..-etc-x.order.json"
+                                           << "..-..-etc-x.mapping.json";
+        QTest::newRow("only replaced") << "###"
+                                       << "-.order.json"
+                                       << "-.mapping.json";
+        QTest::newRow("empty") << ""
+                               << ".order.json"
+                               << "sku.mapping.json";
+        QTest::newRow("blanks") << "   "
+                                << "-.order.json"
+                                << "sku.mapping.json";
     }
     void fileNames()
     {
@@ -97,9 +111,11 @@ private slots:
     void mappingFillsOnlyMissingVariables()
     {
         const QJsonObject order = QJsonDocument::fromJson(R"({"sku": " S ", "templateId": "own", "keep": 1,
-            "variables": {"batch": "B7"}})").object();
+            "variables": {"batch": "B7"}})")
+                                      .object();
         const QJsonObject mapping = QJsonDocument::fromJson(R"({"templateId": 12,
-            "defaultVariables": {"batch": "A001", "finish": "matte"}})").object();
+            "defaultVariables": {"batch": "A001", "finish": "matte"}})")
+                                        .object();
         QString route;
         const QJsonObject mapped = applySkuMapping(order, mapping, "S", "S.mapping.json", &route);
         QCOMPARE(mapped.value("variables").toObject(),
@@ -118,12 +134,15 @@ private slots:
         QTest::addColumn<QByteArray>("mapping");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("templateId");
-        QTest::newRow("proof false") << QByteArray(R"({"proofRequired": false})") << QByteArray(R"({"templateId": ""})")
-                                     << "production-ready" << "";
-        QTest::newRow("proof missing") << QByteArray("{}") << QByteArray(R"({"templateId": "t"})") << "proof-required"
-                                       << "t";
-        QTest::newRow("mapping route wins")
-            << QByteArray(R"({"proofRequired": true})") << QByteArray(R"({"defaultRoute": "archive"})") << "archive" << "";
+        QTest::newRow("proof false") << QByteArray(R"({"proofRequired": false})")
+                                     << QByteArray(R"({"templateId": ""})") << "production-ready"
+                                     << "";
+        QTest::newRow("proof missing")
+            << QByteArray("{}") << QByteArray(R"({"templateId": "t"})") << "proof-required"
+            << "t";
+        QTest::newRow("mapping route wins") << QByteArray(R"({"proofRequired": true})")
+                                            << QByteArray(R"({"defaultRoute": "archive"})") << "archive"
+                                            << "";
     }
     void mappingRoute()
     {

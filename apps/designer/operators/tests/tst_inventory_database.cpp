@@ -70,7 +70,8 @@ private slots:
         QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1", "name": "PP gloss", "widthMm": 50.5,
             "material": "PP", "supplier": "Acme", "unitCost": 2.5, "updatedAt": "u"})"));
         QVERIFY(writeText(path("media/evil.json"), "{\"mediaId\": \"x'); DROP TABLE media; --\"}"));
-        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "mediaId": "m1", "initialLengthMm": 50000,
+        QVERIFY(
+            writeText(path("rolls/r1.json"), R"({"rollId": "r1", "mediaId": "m1", "initialLengthMm": 50000,
             "remainingMm": 5000, "reorderThresholdMm": 5000})"));
         QVERIFY(writeText(path("rolls/r2.json"), R"({"remainingMm": 5000.1, "reorderThresholdMm": 5000})"));
         QVERIFY(writeText(path("rolls/broken.json"), "not json"));
@@ -82,7 +83,8 @@ private slots:
             "quantity": 1, "labelLengthMm": 5})"));
         QVERIFY(writeText(path("movements/done/b.movement.json"), R"({"movementId": "b", "rollId": "r1",
             "consumedLengthMm": 7, "status": "applied", "appliedAt": "t", "remainingAfterMm": 4993})"));
-        QVERIFY(writeText(path("movements/error/c.json"), R"({"rollId": "nope", "quantity": 1, "labelLengthMm": 3})"));
+        QVERIFY(writeText(
+            path("movements/error/c.json"), R"({"rollId": "nope", "quantity": 1, "labelLengthMm": 3})"));
         QVERIFY(writeText(path("alerts/al.json"), R"({"alertId": "al", "rollId": "r1", "movementId": "b",
             "remainingMm": 1, "reorderThresholdMm": 2, "message": "low", "createdAt": "t"})"));
 
@@ -151,7 +153,8 @@ private slots:
         QVERIFY(QDir().mkpath(inventoryDatabasePath(m_workspace)));
         const QStringList errors = syncInventoryDatabase(m_workspace);
         QVERIFY(!errors.isEmpty());
-        QVERIFY2(errors.first().startsWith("Could not open inventory SQLite database: "), qPrintable(errors.first()));
+        QVERIFY2(errors.first().startsWith("Could not open inventory SQLite database: "),
+            qPrintable(errors.first()));
     }
 
     void statementErrorsAreListedAndTheRunGoesOn()

@@ -23,7 +23,8 @@ private:
 
     QString path(const QString &relative) const { return m_workspace + "/inventory/" + relative; }
 
-    void writeRoll(const QString &id, double remaining, double threshold, const QByteArray &extra = QByteArray())
+    void writeRoll(
+        const QString &id, double remaining, double threshold, const QByteArray &extra = QByteArray())
     {
         QVERIFY(writeText(path("rolls/" + id + ".json"),
             QString(R"({"rollId": "%1", "remainingMm": %2, "reorderThresholdMm": %3 %4})")
@@ -34,7 +35,8 @@ private:
                 .toUtf8()));
     }
 
-    QString writeMovement(const QString &fileName, const QByteArray &content, const QString &queue = "incoming")
+    QString writeMovement(
+        const QString &fileName, const QByteArray &content, const QString &queue = "incoming")
     {
         const QString file = path("movements/" + queue + "/" + fileName);
         writeText(file, content);
@@ -72,12 +74,16 @@ private slots:
         QTest::addColumn<QByteArray>("movement");
         QTest::addColumn<double>("consumed");
         QTest::newRow("all parts") << QByteArray(R"({"quantity": 100, "labelLengthMm": 50, "gapMm": 3,
-            "setupWasteMm": 200, "calibrationWasteMm": 150})") << 5650.0;
-        QTest::newRow("fractional quantity counts 0")
-            << QByteArray(R"({"quantity": 2.5, "labelLengthMm": 50, "setupWasteMm": 20, "calibrationWasteMm": 5})") << 25.0;
-        QTest::newRow("quantity as text counts 0") << QByteArray(R"({"quantity": "10", "labelLengthMm": 5})") << 0.0;
+            "setupWasteMm": 200, "calibrationWasteMm": 150})")
+                                   << 5650.0;
+        QTest::newRow("fractional quantity counts 0") << QByteArray(
+            R"({"quantity": 2.5, "labelLengthMm": 50, "setupWasteMm": 20, "calibrationWasteMm": 5})")
+                                                      << 25.0;
+        QTest::newRow("quantity as text counts 0")
+            << QByteArray(R"({"quantity": "10", "labelLengthMm": 5})") << 0.0;
         QTest::newRow("nothing") << QByteArray("{}") << 0.0;
-        QTest::newRow("negative input is not clamped") << QByteArray(R"({"quantity": 1, "labelLengthMm": -4})") << -4.0;
+        QTest::newRow("negative input is not clamped")
+            << QByteArray(R"({"quantity": 1, "labelLengthMm": -4})") << -4.0;
     }
     void consumedLength()
     {
@@ -91,7 +97,8 @@ private slots:
         QTest::addColumn<QByteArray>("roll");
         QTest::addColumn<bool>("low");
         QTest::newRow("equal") << QByteArray(R"({"remainingMm": 5000, "reorderThresholdMm": 5000})") << true;
-        QTest::newRow("just above") << QByteArray(R"({"remainingMm": 5000.1, "reorderThresholdMm": 5000})") << false;
+        QTest::newRow("just above") << QByteArray(R"({"remainingMm": 5000.1, "reorderThresholdMm": 5000})")
+                                    << false;
         QTest::newRow("no values") << QByteArray("{}") << true;
     }
     void lowStock()
@@ -104,7 +111,8 @@ private slots:
     void applyUpdatesRollArchivesAndAlerts()
     {
         writeRoll("r1", 5000, 2000, R"(, "mediaId": "m", "custom": true)");
-        const QString incoming = writeMovement("mv.movement.json", R"({"movementId": "mv-77", "rollId": "  r1 ",
+        const QString incoming
+            = writeMovement("mv.movement.json", R"({"movementId": "mv-77", "rollId": "  r1 ",
             "quantity": 100, "labelLengthMm": 30, "gapMm": 2, "setupWasteMm": 50, "calibrationWasteMm": 10,
             "consumedLengthMm": 1, "remainingBeforeMm": -1, "reorderThresholdMm": -1, "note": "kept"})");
         const MovementApplyResult result = applyInventoryMovementFile(m_workspace, incoming);
@@ -131,7 +139,9 @@ private slots:
         QVERIFY(result.alertWritten);
         QCOMPARE(alerts().size(), 1);
         const QJsonObject alert = readJsonObject(path("alerts/" + alerts().first()));
-        QVERIFY(QRegularExpression("^alert-\\d{8}-\\d{6}-\\d{3}$").match(alert.value("alertId").toString()).hasMatch());
+        QVERIFY(QRegularExpression("^alert-\\d{8}-\\d{6}-\\d{3}$")
+                    .match(alert.value("alertId").toString())
+                    .hasMatch());
         QCOMPARE(alerts().first(), alert.value("alertId").toString() + ".json");
         QCOMPARE(alert.value("format").toString(), QString("TALV_INVENTORY_ALERT"));
         QCOMPARE(alert.value("rollId").toString(), QString("r1"));
@@ -161,7 +171,8 @@ private slots:
         QFETCH(double, after);
         QFETCH(bool, alert);
         writeRoll("r1", remaining, threshold);
-        const QString incoming = writeMovement("other-name.movement.json", R"({"rollId": "r1", "quantity": 100,
+        const QString incoming
+            = writeMovement("other-name.movement.json", R"({"rollId": "r1", "quantity": 100,
             "labelLengthMm": 30, "gapMm": 2, "setupWasteMm": 50, "calibrationWasteMm": 10})");
         const MovementApplyResult result = applyInventoryMovementFile(m_workspace, incoming);
         QCOMPARE(result.outcome, MovementApplyResult::Applied);
@@ -177,14 +188,18 @@ private slots:
         QTest::addColumn<QString>("queue");
         QTest::addColumn<QByteArray>("movement");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("done queue") << "done" << QByteArray(R"({"rollId": "r1"})") << int(MovementApplyResult::NotIncoming);
-        QTest::newRow("error queue") << "error" << QByteArray(R"({"rollId": "r1"})") << int(MovementApplyResult::NotIncoming);
-        QTest::newRow("no roll id") << "incoming" << QByteArray(R"({"rollId": "   "})") << int(MovementApplyResult::NoRollId);
-        QTest::newRow("unknown roll") << "incoming" << QByteArray(R"({"rollId": "r9"})") << int(MovementApplyResult::RollNotFound);
-        QTest::newRow("roll outside its folder")
-            << "incoming" << QByteArray(R"({"rollId": "../rolls/r1"})") << int(MovementApplyResult::RollNotFound);
-        QTest::newRow("empty roll file") << "incoming" << QByteArray(R"({"rollId": "empty"})")
-                                         << int(MovementApplyResult::RollNotFound);
+        QTest::newRow("done queue") << "done" << QByteArray(R"({"rollId": "r1"})")
+                                    << int(MovementApplyResult::NotIncoming);
+        QTest::newRow("error queue") << "error" << QByteArray(R"({"rollId": "r1"})")
+                                     << int(MovementApplyResult::NotIncoming);
+        QTest::newRow("no roll id") << "incoming" << QByteArray(R"({"rollId": "   "})")
+                                    << int(MovementApplyResult::NoRollId);
+        QTest::newRow("unknown roll")
+            << "incoming" << QByteArray(R"({"rollId": "r9"})") << int(MovementApplyResult::RollNotFound);
+        QTest::newRow("roll outside its folder") << "incoming" << QByteArray(R"({"rollId": "../rolls/r1"})")
+                                                 << int(MovementApplyResult::RollNotFound);
+        QTest::newRow("empty roll file")
+            << "incoming" << QByteArray(R"({"rollId": "empty"})") << int(MovementApplyResult::RollNotFound);
     }
     void applyRefusals()
     {
@@ -204,7 +219,8 @@ private slots:
 
     void applyMissingFile()
     {
-        QCOMPARE(applyInventoryMovementFile(m_workspace, QString()).outcome, MovementApplyResult::FileNotFound);
+        QCOMPARE(
+            applyInventoryMovementFile(m_workspace, QString()).outcome, MovementApplyResult::FileNotFound);
         QCOMPARE(applyInventoryMovementFile(m_workspace, path("movements/incoming/gone.json")).outcome,
             MovementApplyResult::FileNotFound);
     }
@@ -212,7 +228,8 @@ private slots:
     void rollThatCannotBeWrittenLeavesTheMovement()
     {
         writeRoll("r1", 5000, 100);
-        const QString incoming = writeMovement("m.movement.json", R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
+        const QString incoming
+            = writeMovement("m.movement.json", R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
         // A read-only rolls folder keeps the new roll from being written.
         QVERIFY(QFile::setPermissions(path("rolls"), QFile::ReadOwner | QFile::ExeOwner));
         const bool rootIgnoresPermissions = QFileInfo(path("rolls")).isWritable();
@@ -220,7 +237,8 @@ private slots:
             QFile::setPermissions(path("rolls"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QSKIP("permissions are not enforced for this user");
         }
-        QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::RollNotWritten);
+        QCOMPARE(
+            applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::RollNotWritten);
         QFile::setPermissions(path("rolls"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(QFile::exists(incoming));
         QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 5000.0);
@@ -229,8 +247,8 @@ private slots:
     void archiveThatCannotBeWrittenIsReported()
     {
         writeRoll("r1", 5000, 100);
-        const QString incoming
-            = writeMovement("m.movement.json", R"({"movementId": "mv", "rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
+        const QString incoming = writeMovement(
+            "m.movement.json", R"({"movementId": "mv", "rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
         QVERIFY(QDir().mkpath(path("movements/done/mv.movement.json"))); // a folder in the archive's place
         QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::NotArchived);
         QVERIFY(QFile::exists(incoming));
@@ -241,8 +259,8 @@ private slots:
     void movementIdWithASeparatorKeepsTheFileName()
     {
         writeRoll("r1", 5000, 100);
-        const QString incoming = writeMovement(
-            "m.movement.json", R"({"movementId": "../../escape", "rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
+        const QString incoming = writeMovement("m.movement.json",
+            R"({"movementId": "../../escape", "rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
         QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::Applied);
         QVERIFY(QFile::exists(path("movements/done/m.movement.json")));
         QVERIFY(!QFile::exists(m_workspace + "/escape.movement.json"));

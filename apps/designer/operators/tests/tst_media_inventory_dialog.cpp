@@ -102,8 +102,8 @@ private slots:
             QString("0 media / 0 rolls / 0 stock movement files / 0 alerts / 0 low-stock roll(s)."));
 
         point(dialog);
-        const QStringList expected = { "workspace=" + m_workspace, "media=0", "rolls=0", "movements=0", "alerts=0",
-            "lowStock=0", "sqlite=" + m_workspace + "/inventory/inventory.sqlite" };
+        const QStringList expected = { "workspace=" + m_workspace, "media=0", "rolls=0", "movements=0",
+            "alerts=0", "lowStock=0", "sqlite=" + m_workspace + "/inventory/inventory.sqlite" };
         QCOMPARE(dialog.diagnosticLines(), expected);
         button(&dialog, "Copy Diagnostic")->click();
         QCOMPARE(QApplication::clipboard()->text(), expected.join('\n'));
@@ -129,11 +129,14 @@ private slots:
         QVERIFY(writeText(path("media/.json"), R"({"mediaId": ""})"));
         QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "mediaId": "m1", "remainingMm": 5000,
             "initialLengthMm": 50000, "reorderThresholdMm": 5000})"));
-        QVERIFY(writeText(path("rolls/r2.json"), R"({"rollId": "r2", "remainingMm": 6000, "reorderThresholdMm": 10})"));
+        QVERIFY(writeText(
+            path("rolls/r2.json"), R"({"rollId": "r2", "remainingMm": 6000, "reorderThresholdMm": 10})"));
         const QDateTime now = QDateTime::currentDateTime();
-        QVERIFY(writeText(path("movements/incoming/old.json"), R"({"rollId": "r1", "quantity": 3, "labelLengthMm": 2.5})"));
+        QVERIFY(writeText(
+            path("movements/incoming/old.json"), R"({"rollId": "r1", "quantity": 3, "labelLengthMm": 2.5})"));
         QVERIFY(setModified(path("movements/incoming/old.json"), now.addSecs(-100)));
-        QVERIFY(writeText(path("movements/incoming/new.movement.json"), R"({"movementId": "new", "quantity": 1})"));
+        QVERIFY(writeText(
+            path("movements/incoming/new.movement.json"), R"({"movementId": "new", "quantity": 1})"));
         QVERIFY(setModified(path("movements/incoming/new.movement.json"), now));
         QVERIFY(writeText(path("movements/done/d.movement.json"), R"({"movementId": "d"})"));
         QVERIFY(setModified(path("movements/done/d.movement.json"), now.addSecs(60)));
@@ -213,7 +216,9 @@ private slots:
         button(&dialog, "Create Consumption Movement")->click();
         const QStringList incoming = QDir(path("movements/incoming")).entryList(QDir::Files);
         QCOMPARE(incoming.size(), 1);
-        QVERIFY(QRegularExpression("^movement-\\d{8}-\\d{6}-\\d{3}\\.movement\\.json$").match(incoming.first()).hasMatch());
+        QVERIFY(QRegularExpression("^movement-\\d{8}-\\d{6}-\\d{3}\\.movement\\.json$")
+                    .match(incoming.first())
+                    .hasMatch());
         const QJsonObject movement = readJsonObject(path("movements/incoming/" + incoming.first()));
         QCOMPARE(movement.value("quantity"), QJsonValue(100));
         QCOMPARE(movement.value("labelLengthMm").toDouble(), 0.1);
@@ -246,11 +251,13 @@ private slots:
         RecordingPrompter prompter;
         QMainWindow window;
         QVERIFY(operators::ensureInventoryWorkspace(m_workspace));
-        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "remainingMm": 5000, "reorderThresholdMm": 2000})"));
+        QVERIFY(writeText(
+            path("rolls/r1.json"), R"({"rollId": "r1", "remainingMm": 5000, "reorderThresholdMm": 2000})"));
         QVERIFY(writeText(path("movements/incoming/m.movement.json"), R"({"movementId": "m", "rollId": "r1",
             "quantity": 100, "labelLengthMm": 30, "gapMm": 2, "setupWasteMm": 50, "calibrationWasteMm": 10})"));
         QVERIFY(writeText(path("movements/incoming/noroll.movement.json"), R"({"movementId": "noroll"})"));
-        QVERIFY(writeText(path("movements/incoming/gone.movement.json"), R"({"movementId": "gone", "rollId": "r1"})"));
+        QVERIFY(writeText(
+            path("movements/incoming/gone.movement.json"), R"({"movementId": "gone", "rollId": "r1"})"));
         MediaInventoryDialog dialog(&window);
         point(dialog);
         QTableWidget *movements = dialog.movementTable();
@@ -290,13 +297,15 @@ private slots:
         point(dialog);
         button(&dialog, "Sync SQLite")->click();
         QCOMPARE(prompter.statusMessages.last(), QString("Inventory SQLite database synchronized."));
-        QCOMPARE(prompter.lastText(), "Inventory database synchronized:\n" + m_workspace + "/inventory/inventory.sqlite");
+        QCOMPARE(prompter.lastText(),
+            "Inventory database synchronized:\n" + m_workspace + "/inventory/inventory.sqlite");
 
         QVERIFY(QFile::remove(path("inventory.sqlite")));
         QVERIFY(QDir().mkpath(path("inventory.sqlite")));
         button(&dialog, "Sync SQLite")->click();
         QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
-        QVERIFY(prompter.lastText().startsWith("Inventory database sync failed:\nCould not open inventory SQLite database: "));
+        QVERIFY(prompter.lastText().startsWith(
+            "Inventory database sync failed:\nCould not open inventory SQLite database: "));
     }
 
     void browseAndBlankField()
@@ -331,7 +340,8 @@ private slots:
         operators::runMediaInventoryTool(&window);
         QVERIFY(prompter.dialogTitles.isEmpty());
         QCOMPARE(prompter.lastText(),
-            QString("The active operator 'Pat' is not allowed to use Media Inventory.\nRequired permission: manage-inventory"));
+            QString("The active operator 'Pat' is not allowed to use Media Inventory.\nRequired permission: "
+                    "manage-inventory"));
 
         QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Pat", "role": "production",
             "permissions": ["manage-inventory"]}]})"));

@@ -35,23 +35,38 @@ private slots:
             {"name": "Nils", "role": "designer"},
             {"name": "Pia", "role": "designer", "permissions": [7, "print"]}
         ]})";
-        QTest::newRow("empty store") << QByteArray("{}") << "Vera" << "export" << true;
-        QTest::newRow("no users") << QByteArray(R"({"users": []})") << "Vera" << "export" << true;
-        QTest::newRow("no active operator") << listed << "" << "export" << true;
-        QTest::newRow("operator not listed") << listed << "Zed" << "export" << true;
-        QTest::newRow("granted") << listed << "Vera" << "design" << true;
-        QTest::newRow("case of a permission counts") << listed << "Vera" << "export" << false;
-        QTest::newRow("setting in other case finds the entry") << listed << "VERA" << "design" << true;
-        QTest::newRow("first of two like names decides") << listed << "vera" << "manage-users" << false;
-        QTest::newRow("disabled refused even manage-users") << listed << "Olga" << "manage-users" << false;
-        QTest::newRow("disabled refused granted one") << listed << "olga" << "print" << false;
-        QTest::newRow("string false counts as enabled") << listed << "Sam" << "export" << true;
-        QTest::newRow("admin in capitals with empty list") << listed << "Ada" << "rip-output" << true;
-        QTest::newRow("missing permissions refuse") << listed << "Nils" << "design" << false;
-        QTest::newRow("non-string permissions skipped") << listed << "Pia" << "print" << true;
-        QTest::newRow("store fallback when setting empty")
-            << QByteArray(R"({"activeOperator": "Nils", "users": [{"name": "Nils", "permissions": ["design"]}]})")
-            << "" << "export" << false;
+        QTest::newRow("empty store") << QByteArray("{}") << "Vera"
+                                     << "export" << true;
+        QTest::newRow("no users") << QByteArray(R"({"users": []})") << "Vera"
+                                  << "export" << true;
+        QTest::newRow("no active operator") << listed << ""
+                                            << "export" << true;
+        QTest::newRow("operator not listed") << listed << "Zed"
+                                             << "export" << true;
+        QTest::newRow("granted") << listed << "Vera"
+                                 << "design" << true;
+        QTest::newRow("case of a permission counts") << listed << "Vera"
+                                                     << "export" << false;
+        QTest::newRow("setting in other case finds the entry") << listed << "VERA"
+                                                               << "design" << true;
+        QTest::newRow("first of two like names decides") << listed << "vera"
+                                                         << "manage-users" << false;
+        QTest::newRow("disabled refused even manage-users") << listed << "Olga"
+                                                            << "manage-users" << false;
+        QTest::newRow("disabled refused granted one") << listed << "olga"
+                                                      << "print" << false;
+        QTest::newRow("string false counts as enabled") << listed << "Sam"
+                                                        << "export" << true;
+        QTest::newRow("admin in capitals with empty list") << listed << "Ada"
+                                                           << "rip-output" << true;
+        QTest::newRow("missing permissions refuse") << listed << "Nils"
+                                                    << "design" << false;
+        QTest::newRow("non-string permissions skipped") << listed << "Pia"
+                                                        << "print" << true;
+        QTest::newRow("store fallback when setting empty") << QByteArray(
+            R"({"activeOperator": "Nils", "users": [{"name": "Nils", "permissions": ["design"]}]})")
+                                                           << ""
+                                                           << "export" << false;
     }
     void decision()
     {
@@ -59,7 +74,8 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, permission);
         QFETCH(bool, allowed);
-        QCOMPARE(storeGrantsPermission(QJsonDocument::fromJson(store).object(), setting, permission), allowed);
+        QCOMPARE(
+            storeGrantsPermission(QJsonDocument::fromJson(store).object(), setting, permission), allowed);
     }
 
     void withoutStoreEverythingRunsSilently()
@@ -117,7 +133,8 @@ private slots:
             "role": "viewer", "permissions": ["design"]}]})"));
         QVERIFY(!requirePermission(nullptr, "export", "PDF export"));
         QCOMPARE(prompter.lastText(),
-            QString("The active operator 'unknown' is not allowed to use PDF export.\nRequired permission: export"));
+            QString("The active operator 'unknown' is not allowed to use PDF export.\nRequired permission: "
+                    "export"));
         const QJsonObject line = QJsonDocument::fromJson(fileLines(auditLogPath()).first()).object();
         QCOMPARE(line.value("activeOperator").toString(), QString());
         QCOMPARE(line.value("details").toObject().value("operator").toString(), QString("unknown"));

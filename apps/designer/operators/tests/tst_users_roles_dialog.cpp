@@ -107,7 +107,8 @@ private slots:
         QVERIFY(QFile::exists(usersStorePath()));
         QCOMPARE(userNames(readJsonObject(usersStorePath())), QStringList { "marta" });
         QCOMPARE(auditActions(), QStringList { "users-store-initialized" });
-        QCOMPARE(lastAuditLine().value("details").toObject().value("activeOperator").toString(), QString("marta"));
+        QCOMPARE(
+            lastAuditLine().value("details").toObject().value("activeOperator").toString(), QString("marta"));
 
         UsersRolesDialog dialog(nullptr, store);
         QCOMPARE(activeOperatorName(), QString("marta"));
@@ -144,7 +145,8 @@ private slots:
     void toolRefusedWithoutManageUsers()
     {
         RecordingPrompter prompter;
-        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Ann", "enabled": false, "role": "admin"}]})"));
+        QVERIFY(writeText(
+            usersStorePath(), R"({"users": [{"name": "Ann", "enabled": false, "role": "admin"}]})"));
         setActiveOperatorSetting("Ann");
         QMainWindow window;
         operators::runUsersRolesTool(&window);
@@ -299,7 +301,8 @@ private slots:
         QCOMPARE(saved.value("activeOperator").toString(), QString("Ben"));
         QCOMPARE(lastAuditLine().value("details").toObject().value("name").toString(), QString("Ann"));
 
-        UsersRolesDialog other(nullptr, storeOf(R"({"activeOperator": "solo", "users": [{"name": "Solo"}]})"));
+        UsersRolesDialog other(
+            nullptr, storeOf(R"({"activeOperator": "solo", "users": [{"name": "Solo"}]})"));
         other.usersTable()->selectRow(0);
         button(&other, "Delete")->click();
         saved = readJsonObject(usersStorePath());
@@ -351,12 +354,14 @@ private slots:
         UsersRolesDialog dialog(nullptr, store);
 
         const QString profiles = QDir::homePath() + "/profiles.json";
-        QVERIFY(writeText(profiles, R"({"activeOperator": "zoe", "users": [{"name": "Yan"}, {"name": "Zoe"}]})"));
+        QVERIFY(
+            writeText(profiles, R"({"activeOperator": "zoe", "users": [{"name": "Yan"}, {"name": "Zoe"}]})"));
         prompter.fileAnswer = profiles;
         button(&dialog, "Import Profiles...")->click();
         QCOMPARE(prompter.chooserTitles.last(), QString("Import User Profiles"));
         QCOMPARE(prompter.chooserFilters.last(), QString("JSON files (*.json);;All files (*)"));
-        QCOMPARE(prompter.lastText(), QString("User profiles imported. A local backup was created before replacement."));
+        QCOMPARE(prompter.lastText(),
+            QString("User profiles imported. A local backup was created before replacement."));
 
         const QJsonObject saved = readJsonObject(usersStorePath());
         QCOMPARE(userNames(saved), QStringList({ "Yan", "Zoe" }));
@@ -372,7 +377,8 @@ private slots:
         QCOMPARE(details.value("userCount"), QJsonValue(2));
         QCOMPARE(details.value("activeOperator").toString(), QString("Zoe"));
         const QString backup = details.value("backup").toString();
-        QVERIFY(QFileInfo(backup).fileName().contains(QRegularExpression("^users\\.backup-\\d{8}-\\d{9}\\.json$")));
+        QVERIFY(QFileInfo(backup).fileName().contains(
+            QRegularExpression("^users\\.backup-\\d{8}-\\d{9}\\.json$")));
         QFile backupFile(backup);
         QVERIFY(backupFile.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(backupFile.readAll()).toJson(), before);
@@ -384,7 +390,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("array") << QByteArray("[]") << "The selected file is not a valid JSON object.";
         QTest::newRow("not json") << QByteArray("users") << "The selected file is not a valid JSON object.";
-        QTest::newRow("no users") << QByteArray("{\"users\": []}") << "The selected file does not contain any users.";
+        QTest::newRow("no users") << QByteArray("{\"users\": []}")
+                                  << "The selected file does not contain any users.";
         QTest::newRow("missing file") << QByteArray() << "Could not read selected profiles file.";
     }
     void importRefusals()
@@ -434,7 +441,8 @@ private slots:
         const QString exported = QDir::homePath() + "/out/export.json";
         prompter.fileAnswer = exported;
         dialog.exportUserProfiles();
-        QCOMPARE(prompter.chooserProposals.last(), QDir::homePath() + "/quillmark-creator-user-profiles.json");
+        QCOMPARE(
+            prompter.chooserProposals.last(), QDir::homePath() + "/quillmark-creator-user-profiles.json");
         QCOMPARE(readJsonObject(exported), storeOf(kThreeUsers));
         QCOMPARE(prompter.statusMessages.last(), QString("Users & Roles profiles exported."));
         QCOMPARE(prompter.statusTimeouts.last(), 5000);
@@ -461,10 +469,14 @@ private slots:
         QByteArray trail;
         for (int i = 0; i < 600; ++i) {
             trail += QByteArray(R"({"action":"permission-denied","activeOperator":"op","details":{"n":)")
-                + QByteArray::number(i) + R"(},"timestamp":"2026-01-01T00:00:00.000Z"})" "\n";
+                + QByteArray::number(i)
+                + R"(},"timestamp":"2026-01-01T00:00:00.000Z"})"
+                  "\n";
         }
         trail += "not json\n\n[1,2]\n";
-        trail += R"({"action":"user-created","activeOperator":"Ann","details":"text","timestamp":"2025-12-31T00:00:00.000Z"})" "\n";
+        trail
+            += R"({"action":"user-created","activeOperator":"Ann","details":"text","timestamp":"2025-12-31T00:00:00.000Z"})"
+               "\n";
         QVERIFY(writeText(auditLogPath(), trail));
 
         UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
@@ -499,12 +511,16 @@ private slots:
         RecordingPrompter prompter;
         QMainWindow window;
         QVERIFY(writeText(auditLogPath(),
-            R"({"action":"a1","activeOperator":"x","details":{},"timestamp":"t1"})" "\n"
-            R"({"action":"a2","activeOperator":"y","details":{},"timestamp":"t2"})" "\n"));
+            R"({"action":"a1","activeOperator":"x","details":{},"timestamp":"t1"})"
+            "\n"
+            R"({"action":"a2","activeOperator":"y","details":{},"timestamp":"t2"})"
+            "\n"));
         UsersRolesDialog dialog(&window, storeOf(kThreeUsers));
         button(&dialog, "Copy Audit")->click();
-        const QString expected = R"({"action":"a2","activeOperator":"y","detailsText":"{}","timestamp":"t2"})" "\n"
-                                 R"({"action":"a1","activeOperator":"x","detailsText":"{}","timestamp":"t1"})";
+        const QString expected
+            = R"({"action":"a2","activeOperator":"y","detailsText":"{}","timestamp":"t2"})"
+              "\n"
+              R"({"action":"a1","activeOperator":"x","detailsText":"{}","timestamp":"t1"})";
         QCOMPARE(QApplication::clipboard()->text(), expected);
         QCOMPARE(prompter.statusMessages.last(), QString("Filtered Users & Roles audit copied."));
 
@@ -551,7 +567,8 @@ private slots:
             }
             return int(QDialog::Rejected);
         };
-        QVERIFY(editUserDialog(nullptr, storeOf(R"({"permissions": ["print", "manage-users"]})"), false).isEmpty());
+        QVERIFY(editUserDialog(nullptr, storeOf(R"({"permissions": ["print", "manage-users"]})"), false)
+                    .isEmpty());
         QCOMPARE(checked, expected);
     }
 

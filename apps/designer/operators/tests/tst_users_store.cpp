@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(first.value("details"), QJsonValue(QJsonObject()));
         QVERIFY(kTimestamp.match(first.value("timestamp").toString()).hasMatch());
         QVERIFY(!lines.first().contains(' '));
-        QVERIFY(lines.first().startsWith("{\"action\":\"user-created\",\"activeOperator\":\"\",\"details\":{}"));
+        QVERIFY(
+            lines.first().startsWith("{\"action\":\"user-created\",\"activeOperator\":\"\",\"details\":{}"));
 
         setActiveOperatorSetting("  alice  ");
         QCOMPARE(activeOperatorName(), QString("alice"));
@@ -137,6 +138,16 @@ private slots:
         QFile file(auditLogPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().endsWith("}\n"));
+    }
+
+    void auditLineAfterAnUnfinishedOneStandsAlone()
+    {
+        QVERIFY(writeText(auditLogPath(), "{\"action\":\"cut off"));
+        appendAuditEvent("user-created", QJsonObject());
+        const QList<QByteArray> lines = fileLines(auditLogPath());
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.first(), QByteArray("{\"action\":\"cut off"));
+        QCOMPARE(QJsonDocument::fromJson(lines.at(1)).object().value("action").toString(), QString("user-created"));
     }
 
     void firstRunStoreNamesTheSystemUser_data()
@@ -188,8 +199,9 @@ private slots:
         QTest::newRow("no users key") << QByteArray("{}") << none;
         QTest::newRow("users not an array") << QByteArray("{\"users\": {\"name\": \"a\"}}") << none;
         QTest::newRow("empty array") << QByteArray("{\"users\": []}") << none;
-        QTest::newRow("no names")
-            << QByteArray("{\"users\": [{}, {\"name\": \"  \"}, {\"name\": 7}, \"alice\"]}") << invalid;
+        QTest::newRow("no names") << QByteArray(
+            "{\"users\": [{}, {\"name\": \"  \"}, {\"name\": 7}, \"alice\"]}")
+                                  << invalid;
     }
     void parseRefusesFilesWithoutUsableUsers()
     {
