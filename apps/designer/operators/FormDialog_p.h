@@ -5,7 +5,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-namespace quorvel {
+namespace quorvel::operators {
 
 // A record form of the order and inventory tools: labelled rows over OK and Cancel. Each
 // field is named, so a test can fill the form the way a person would.
@@ -40,4 +40,4 @@ private:
     QFormLayout *m_form;
 };
 
-} // namespace quorvel
+} // namespace quorvel::operators

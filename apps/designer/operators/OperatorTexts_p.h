@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace quorvel {
+namespace quorvel::operators {
 
 // The operator, order and inventory tools speak in the main window's translation context, so
 // their texts sit in one catalogue with the commands that open them.
@@ -11,4 +11,4 @@ class OperatorTexts
     Q_DECLARE_TR_FUNCTIONS(quorvel::MainWindow)
 };
 
-} // namespace quorvel
+} // namespace quorvel::operators

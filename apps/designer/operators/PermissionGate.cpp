@@ -6,7 +6,7 @@
 
 #include <QJsonArray>
 
-namespace quorvel {
+namespace quorvel::operators {
 
 bool storeGrantsPermission(
     const QJsonObject &store, const QString &settingOperator, const QString &permission)
@@ -67,4 +67,4 @@ bool requirePermission(QWidget *parent, const QString &permission, const QString
     return false;
 }
 
-} // namespace quorvel
+} // namespace quorvel::operators

@@ -12,7 +12,7 @@ class QWidget;
 // Where no operator can be identified (no store, no users, no active operator, or an active
 // operator who is not listed) everything is allowed; a listed operator gets only what the
 // entry grants. The store and the setting are read afresh at every call.
-namespace quorvel {
+namespace quorvel::operators {
 
 // True when the active operator may use the permission. Shows nothing, writes nothing.
 bool operatorHasPermission(const QString &permission);
@@ -27,4 +27,4 @@ bool storeGrantsPermission(
 // command's translated name, such as tr("PDF export").
 bool requirePermission(QWidget *parent, const QString &permission, const QString &actionLabel);
 
-} // namespace quorvel
+} // namespace quorvel::operators

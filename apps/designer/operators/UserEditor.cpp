@@ -19,7 +19,7 @@
 
 #include <utility>
 
-namespace quorvel {
+namespace quorvel::operators {
 
 namespace {
 
@@ -127,7 +127,7 @@ QJsonObject editUserDialog(QWidget *parent, const QJsonObject &user, bool isNewU
         if (box->isChecked())
             checked.append(permissionOf(box));
     }
-    const QString now = operators::isoTimestampUtc();
+    const QString now = isoTimestampUtc();
     QJsonObject result = user;
     result.insert(QStringLiteral("name"), name);
     result.insert(QStringLiteral("role"), roleBox->currentText());
@@ -140,4 +140,4 @@ QJsonObject editUserDialog(QWidget *parent, const QJsonObject &user, bool isNewU
     return result;
 }
 
-} // namespace quorvel
+} // namespace quorvel::operators

@@ -7,7 +7,7 @@ class QCheckBox;
 class QComboBox;
 class QWidget;
 
-namespace quorvel {
+namespace quorvel::operators {
 
 // The "Add User" / "Edit User" form. Returns the entry with "name", "role", "enabled",
 // "permissions", "notes", "updatedAt" (and "createdAt" for a new user) set and every other
@@ -17,4 +17,4 @@ QJsonObject editUserDialog(QWidget *parent, const QJsonObject &user, bool isNewU
 // Checks exactly the boxes whose label is among the role's default permissions.
 void resetPermissionsFromRole(const QComboBox *roleBox, const QList<QCheckBox *> &permissionBoxes);
 
-} // namespace quorvel
+} // namespace quorvel::operators

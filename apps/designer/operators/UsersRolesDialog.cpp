@@ -23,6 +23,8 @@
 
 namespace quorvel {
 
+using namespace operators;
+
 namespace {
 
 constexpr int kStatusTimeoutMs = 5000;

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QSettings>
 
-namespace quorvel {
+namespace quorvel::operators {
 
 namespace {
 
@@ -40,7 +40,7 @@ const QList<RoleDefaults> &roleDefaults()
 
 QString usersStoreFolder()
 {
-    return operators::appDataSubFolder(QStringLiteral("users"));
+    return appDataSubFolder(QStringLiteral("users"));
 }
 
 QString usersStorePath()
@@ -55,15 +55,15 @@ QString auditLogPath()
 
 QJsonObject loadUsersStore()
 {
-    return operators::loadJsonObjectFromFile(usersStorePath());
+    return loadJsonObjectFromFile(usersStorePath());
 }
 
 bool saveUsersStore(const QString &path, QJsonObject store)
 {
     store.insert(QStringLiteral("format"), QLatin1String(kFormat));
     store.insert(QStringLiteral("schemaVersion"), 1);
-    store.insert(QStringLiteral("updatedAt"), operators::isoTimestampUtc());
-    return operators::writeIndentedJsonFile(path, store);
+    store.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
+    return writeIndentedJsonFile(path, store);
 }
 
 void appendAuditEvent(const QString &action, const QJsonObject &details)
@@ -82,8 +82,8 @@ void appendAuditEvent(const QString &action, const QJsonObject &details)
     line.insert(QStringLiteral("action"), action);
     line.insert(QStringLiteral("activeOperator"), activeOperatorName());
     line.insert(QStringLiteral("details"), details);
-    line.insert(QStringLiteral("timestamp"), operators::isoTimestampUtc());
-    bytes += operators::compactJson(line) + '\n';
+    line.insert(QStringLiteral("timestamp"), isoTimestampUtc());
+    bytes += compactJson(line) + '\n';
     // One write for the line and its line feed, so appends of two programs never interleave.
     file.write(bytes);
 }
@@ -130,7 +130,7 @@ QJsonObject firstRunUsersStore()
     QString name = qEnvironmentVariable("USER").trimmed();
     if (name.isEmpty())
         name = QStringLiteral("operator");
-    const QString now = operators::isoTimestampUtc();
+    const QString now = isoTimestampUtc();
 
     QJsonObject admin;
     admin.insert(QStringLiteral("name"), name);
@@ -163,7 +163,7 @@ QJsonObject parseUserProfiles(const QJsonObject &file, QString *error)
 
     const QStringList permissionNames = allPermissionNames();
     const QStringList roles = allRoleNames();
-    const QString now = operators::isoTimestampUtc();
+    const QString now = isoTimestampUtc();
     QSet<QString> seen;
     QJsonArray users;
     for (const QJsonValue &value : sourceUsers) {
@@ -231,4 +231,4 @@ QJsonObject parseUserProfiles(const QJsonObject &file, QString *error)
     return store;
 }
 
-} // namespace quorvel
+} // namespace quorvel::operators

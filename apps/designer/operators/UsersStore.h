@@ -8,7 +8,7 @@
 // The local register of operators ("users.json", format TALV_USERS_ROLES), its append-only
 // audit trail ("audit.jsonl") and the setting that names the active operator. There is no
 // login: the active operator is whoever the setting names.
-namespace quorvel {
+namespace quorvel::operators {
 
 // The application data folder followed by "/users"; nothing is created.
 QString usersStoreFolder();
@@ -50,4 +50,4 @@ QJsonObject firstRunUsersStore();
 // object with the reason in *error when the file holds no usable user.
 QJsonObject parseUserProfiles(const QJsonObject &file, QString *error = nullptr);
 
-} // namespace quorvel
+} // namespace quorvel::operators

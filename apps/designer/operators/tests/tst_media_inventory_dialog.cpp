@@ -19,6 +19,7 @@
 #include <QTableWidget>
 
 using namespace quorvel;
+using namespace quorvel::operators;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 using namespace quorvel;
+using namespace quorvel::operators;
 
 class TestPermissionGate : public QObject
 {

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 
 using namespace quorvel;
+using namespace quorvel::operators;
 
 namespace {
 

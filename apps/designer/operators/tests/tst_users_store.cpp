@@ -7,6 +7,7 @@
 #include <QSettings>
 
 using namespace quorvel;
+using namespace quorvel::operators;
 
 namespace {
 
@@ -147,7 +148,8 @@ private slots:
         const QList<QByteArray> lines = fileLines(auditLogPath());
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.first(), QByteArray("{\"action\":\"cut off"));
-        QCOMPARE(QJsonDocument::fromJson(lines.at(1)).object().value("action").toString(), QString("user-created"));
+        QCOMPARE(QJsonDocument::fromJson(lines.at(1)).object().value("action").toString(),
+            QString("user-created"));
     }
 
     void firstRunStoreNamesTheSystemUser_data()
