@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -24,6 +25,19 @@ void isolateUserData()
 QStringList pluginFolders()
 {
     return { QStringLiteral(TALV_PLUGINS_DIR) };
+}
+
+QString copyPlugins(const QString &root, const QStringList &plugins)
+{
+    const QString folder = QDir(root).filePath(QStringLiteral("plugins"));
+    for (const QString &plugin : plugins) {
+        const QDir source(QDir(QStringLiteral(TALV_PLUGINS_DIR)).filePath(plugin));
+        const QString target = QDir(folder).filePath(plugin);
+        QDir().mkpath(target);
+        for (const QString &file : source.entryList(QDir::Files))
+            QFile::copy(source.filePath(file), QDir(target).filePath(file));
+    }
+    return folder;
 }
 
 Window::Window()

@@ -19,6 +19,10 @@ void isolateUserData();
 // The build tree's plug-in folder.
 QStringList pluginFolders();
 
+// A plug-in folder inside root holding copies of some built plug-ins (their folder names, such as
+// "libtalv_plugin_export_pdf"); returns its path.
+QString copyPlugins(const QString &root, const QStringList &plugins);
+
 // A main window as the commands meet it: a document, a status bar, the plug-in folders, a
 // scripted dialogue and a permission gate that records what it was asked.
 struct Window

@@ -113,6 +113,8 @@ QString ScriptedUi::item(
     calls.append(call);
     QVariant value;
     *ok = next(&value);
+    if (*ok && value.typeId() == QMetaType::Int)
+        return items.value(value.toInt());
     return *ok ? value.toString() : QString();
 }
 

@@ -32,7 +32,8 @@ public:
         int options = 0;
     };
 
-    // The next question gets this answer (a path, an item text, a number, a colour, a button).
+    // The next question gets this answer (a path, an item text, a number, a colour, a button); an
+    // int answers an item choice with the item of that index.
     ScriptedUi &answer(const QVariant &value);
     // The next question is cancelled.
     ScriptedUi &cancel();

@@ -1,0 +1,221 @@
+#include "OutputTestKit.h"
+#include "PrepressTestDocuments.h"
+
+#include "output/CalibrationProfile.h"
+#include "output/RipPackageCommand.h"
+
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+int accept(QDialog *)
+{
+    return QDialog::Accepted;
+}
+
+void prepare(outputtest::Window &window)
+{
+    window.model = prepresstest::document(prepresstest::rectSheet(50, 30, 2, 1));
+    prepresstest::addBox(*window.model, 5, 5, 40, 20);
+}
+
+} // namespace
+
+class TestRipCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { outputtest::isolateUserData(); }
+
+    void jobIds()
+    {
+        QCOMPARE(ripJobId("/f/Batch 7.job.json"), QStringLiteral("Batch 7"));
+        QCOMPARE(ripJobId("order.json"), QStringLiteral("order"));
+        QCOMPARE(ripJobId("a.b.job.json"), QStringLiteral("a.b"));
+        QCOMPARE(ripJobId("x.JOB.json"), QStringLiteral("x.JOB"));
+    }
+
+    void withoutPrinterCatalogue()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window);
+        window.folders = { outputtest::copyPlugins(
+            folder.path(), { "libtalv_plugin_export_pdf", "libtalv_plugin_export_rip_package" }) };
+        const QString path = folder.filePath("order.json");
+        window.ui.answer(path);
+        exportRipPackageCommand(window.context());
+
+        QCOMPARE(window.permissionAsks, (QStringList { "export|RIP package export", "rip-output|RIP package export" }));
+        QCOMPARE(window.ui.kinds(), QStringList { "save" });
+        QCOMPARE(window.ui.calls.at(0).filter, QStringLiteral("RIP job files (*.job.json);;JSON files (*.json);;All files (*)"));
+        QCOMPARE(window.status(), "Exported RIP package " + path);
+        const QJsonObject job = readJson(path);
+        QCOMPARE(job.value("format").toString(), QStringLiteral("TALV_RIP_JOB"));
+        QCOMPARE(job.value("jobId").toString(), QStringLiteral("order"));
+        QCOMPARE(job.value("printerModel").toString(), QStringLiteral("unspecified"));
+        QCOMPARE(job.value("outputRoute").toString(), QStringLiteral("talv-rip"));
+        QCOMPARE(job.value("dpi").toInt(), 600);
+        QVERIFY(job.value("printer").toObject().isEmpty());
+        QVERIFY(job.value("media").toObject().isEmpty());
+        QCOMPARE(job.value("calibration").toObject(),
+            (QJsonObject { { "engineTimeoutMs", 300000 }, { "expectedOutputPath", folder.filePath("order.tiff") } }));
+        QCOMPARE(job.value("pageWidthMm").toDouble(), 100.0);
+        // The payload was copied into the package before the temporary one went.
+        QVERIFY(QFileInfo::exists(folder.filePath(job.value("inputPath").toString())));
+    }
+
+    void fullDialogueWithTheOkiCatalogue()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window);
+        // One profile for the model without media, one for another model.
+        const QString profiles = calibrationProfilesFolder();
+        QDir().mkpath(profiles);
+        const auto writeProfile = [&](const QString &name, const QString &model) {
+            QFile file(QDir(profiles).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(QJsonObject { { "format", "TALV_CALIBRATION_PROFILE" }, { "schemaVersion", "1.0" },
+                                         { "measurement", QJsonObject { { "printerModel", model }, { "targetId", "position-crosshair" } } },
+                                         { "profileOptions", QJsonObject { { "offsetXMm", -0.5 } } } })
+                           .toJson());
+        };
+        writeProfile("pro1050.json", "OKI Pro1050");
+        writeProfile("pro330.json", "OKI Pro330");
+
+        const QString path = folder.filePath("Batch 7.job.json");
+        window.ui.answer(path)
+            .answer("OKI Pro1050")
+            .answer("Official OKI driver fallback")
+            .onExec(accept)
+            .answer(int(QMessageBox::No))
+            .answer(0)
+            .answer("underprint")
+            .answer(int(QMessageBox::Ok))
+            .answer("pro1050.json");
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.pendingAnswers(), 0);
+
+        const QList<ScriptedUi::Call> items = window.ui.callsOf("item");
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items.at(0).text, QStringLiteral("Printer model:"));
+        QCOMPARE(items.at(0).items.at(items.at(0).current), QStringLiteral("OKI Pro1050"));
+        QCOMPARE(items.at(1).items,
+            (QStringList { "TALV RIP Engine (recommended)", "Official OKI driver fallback" }));
+        QCOMPARE(items.at(2).text, QStringLiteral("Media profile:"));
+        QCOMPARE(items.at(3).text, QStringLiteral("White mode:"));
+        QCOMPARE(items.at(3).items.at(items.at(3).current), QStringLiteral("none"));
+        QCOMPARE(items.at(4).items, (QStringList { "None", "pro1050.json" }));
+        const ScriptedUi::Call warning = window.ui.callsOf("message").last();
+        QCOMPARE(warning.title, QStringLiteral("Official OKI Driver Fallback"));
+        QCOMPARE(warning.defaultButton, QMessageBox::Cancel);
+
+        QCOMPARE(window.status(), "Exported RIP package " + path);
+        const QJsonObject job = readJson(path);
+        QCOMPARE(job.value("jobId").toString(), QStringLiteral("Batch 7"));
+        QCOMPARE(job.value("printerModel").toString(), QStringLiteral("OKI Pro1050"));
+        QCOMPARE(job.value("outputRoute").toString(), QStringLiteral("official-driver"));
+        QCOMPARE(job.value("outputDir").toString(), folder.path());
+        const QJsonObject printer = job.value("printer").toObject();
+        QCOMPARE(printer.value("outputRoute").toString(), QStringLiteral("official-driver"));
+        QCOMPARE(printer.value("colorMode").toString(), QStringLiteral("CMYK+W"));
+        QCOMPARE(printer.value("whiteChannel").toBool(), true);
+        QCOMPARE(job.value("dpi").toInt(), printer.value("dpi").toInt());
+        const QJsonObject white = job.value("white").toObject();
+        QCOMPARE(white.value("mode").toString(), QStringLiteral("underprint"));
+        QCOMPARE(white.value("enabled").toBool(), true);
+        QCOMPARE(white.value("channel").toString(), QStringLiteral("W"));
+        QCOMPARE(white.value("densityPercent").toInt(), 100);
+        QCOMPARE(white.value("thresholdPercent").toInt(), 5);
+        const QJsonObject color = job.value("color").toObject();
+        QCOMPARE(color.value("channels").toArray(), (QJsonArray { "C", "M", "Y", "K", "W" }));
+        QCOMPARE(color.value("spotChannelName").toString(), QStringLiteral("W"));
+        QCOMPARE(color.value("spotColors").toArray(), QJsonArray());
+        QCOMPARE(job.value("media").toObject().value("name").toString(), items.at(2).items.at(0));
+        const QJsonObject calibration = job.value("calibration").toObject();
+        QCOMPARE(calibration.value("expectedOutputPath").toString(), folder.filePath("Batch 7.tiff"));
+        QCOMPARE(calibration.value("profilePath").toString(), QDir(profiles).filePath("pro1050.json"));
+        QCOMPARE(calibration.value("profileTargetId").toString(), QStringLiteral("position-crosshair"));
+        QCOMPARE(calibration.value("offsetXMm").toDouble(), -0.5);
+    }
+
+    void cancellingTheFallbackWarningWritesNothing()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window);
+        const QString path = folder.filePath("a.job.json");
+        window.ui.answer(path).answer("OKI Pro1050").answer(1).onExec(accept).answer(int(QMessageBox::No)).answer(0)
+            .answer("spotWhite").answer(int(QMessageBox::Cancel));
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.pendingAnswers(), 0);
+        QCOMPARE(window.ui.messages().last().left(38), QStringLiteral("This route uses the official OKI drive"));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(window.status().isEmpty());
+
+        // White mode "none" asks no warning; "spot" would be stored as "spotWhite".
+        window.ui.calls.clear();
+        window.ui.answer(path).answer("OKI Pro1050").answer(1).onExec(accept).answer(int(QMessageBox::No)).answer(0)
+            .answer("none");
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.pendingAnswers(), 0);
+        QCOMPARE(window.ui.messages(), QStringList { "Add a spot or Pantone-named color definition to this RIP package?" });
+        const QJsonObject white = readJson(path).value("white").toObject();
+        QCOMPARE(white.value("mode").toString(), QStringLiteral("none"));
+        QCOMPARE(white.value("enabled").toBool(), false);
+    }
+
+    void failedPayloadStopsBeforeThePackage()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window);
+        window.folders = { QStringLiteral(TALV_OUTPUT_RECORDERS_DIR) };
+        qputenv("TALV_RECORDER_FAIL", "1");
+        const QString path = folder.filePath("a.job.json");
+        window.ui.answer(path);
+        exportRipPackageCommand(window.context());
+        qunsetenv("TALV_RECORDER_FAIL");
+        const QString text = window.ui.messages().value(0);
+        QVERIFY(text.endsWith(QLatin1String("input.pdf")));
+        QCOMPARE(text.count(QLatin1String("ERROR Recording exporter refused")), 1);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void missingPluginsAndDocument()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window);
+        window.folders = { outputtest::copyPlugins(folder.path(), { "libtalv_plugin_export_pdf" }) };
+        window.ui.answer(folder.filePath("a.job.json"));
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.messages(), QStringList { "The RIP package export plugin is not available." });
+
+        window.ui.calls.clear();
+        window.model.reset();
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.messages(), QStringList { "No label document is available to export." });
+        QCOMPARE(window.ui.calls.at(0).title, QStringLiteral("Export RIP Package"));
+    }
+};
+
+QTEST_MAIN(TestRipCommand)
+#include "tst_ripcommand.moc"
