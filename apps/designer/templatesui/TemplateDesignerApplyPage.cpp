@@ -6,6 +6,7 @@
 #include "templates/Db.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace quorvel {
@@ -54,6 +55,12 @@ bool TemplateDesignerApplyPage::validatePage()
     // Checked before anything is replaced, so that a refused name never costs the old template.
     if (!isSafeFileNamePart(brand) || !isSafeFileNamePart(part))
         return refuse(tr("The brand and part number may not contain \"/\", \"\\\" or \"..\"."));
+
+    // Something that is not a file in the template's place would make the write fail after
+    // the old template is gone.
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile())
+        return refuse(tr("%1 is in the way and is not a file.").arg(fileName));
 
     // A user template may also live in a file of several templates under another name.
     const bool isKnown = model::Db::isUserTemplateKnown(brand, part);
