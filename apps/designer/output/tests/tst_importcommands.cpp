@@ -1,0 +1,178 @@
+#include "OutputTestKit.h"
+#include "PrepressTestDocuments.h"
+
+#include "output/ImportCommands.h"
+
+#include "model/ModelImageObject.h"
+
+#include <talv/plugins/ImportedAsset.h>
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+constexpr double pointsPerMm = 2.83464566929;
+
+model::ModelImageObject *lastImage(model::Model &model)
+{
+    return qobject_cast<model::ModelImageObject *>(model.objectList().value(model.objectList().size() - 1));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void writePdf(const QString &path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(40, 20), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.fillRect(0, 0, 100, 100, Qt::black);
+    }
+}
+
+} // namespace
+
+class TestImportCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { outputtest::isolateUserData(); }
+
+    void placing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSizeF>("sizeMm");
+        QTest::addColumn<QSizeF>("placedMm");
+        QTest::addColumn<bool>("svg");
+        QTest::newRow("small svg keeps its size") << "SVG" << QSizeF(10, 10) << QSizeF(10, 10) << true;
+        QTest::newRow("large page fits 90 %") << "PDF_RASTER" << QSizeF(200, 100) << QSizeF(90, 45) << false;
+        QTest::newRow("no size counts as 1 mm") << "PDF_RASTER" << QSizeF(0, 0) << QSizeF(1, 1) << false;
+        QTest::newRow("kind in lower case") << "svg" << QSizeF(-1, -1) << QSizeF(1, 1) << true;
+    }
+
+    void placing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSizeF, sizeMm);
+        QFETCH(QSizeF, placedMm);
+        QFETCH(bool, svg);
+        auto model = prepresstest::document(prepresstest::rectSheet(100, 50));
+        prepresstest::addBox(*model, 0, 0, 10, 10);
+        model->selectAll();
+        talv::plugins::ImportedAsset asset;
+        asset.name = "art";
+        asset.kind = kind;
+        asset.sizeMm = sizeMm;
+        asset.data = "<svg xmlns='http://www.w3.org/2000/svg' width='10mm' height='10mm'><rect width='5' height='5'/></svg>";
+        asset.preview = QImage(20, 10, QImage::Format_RGB32);
+        asset.preview.fill(Qt::red);
+        addImportedImageAsset(model.get(), asset);
+
+        QCOMPARE(model->objectList().size(), 2);
+        model::ModelImageObject *image = lastImage(*model);
+        QVERIFY(image);
+        QCOMPARE(model->getSelection(), QList<model::ModelObject *> { image });
+        QCOMPARE(image->w().pt(), placedMm.width() * pointsPerMm);
+        QCOMPARE(image->h().pt(), placedMm.height() * pointsPerMm);
+        QCOMPARE(image->x0().pt(), (100 * pointsPerMm - image->w().pt()) / 2);
+        QCOMPARE(image->y0().pt(), (50 * pointsPerMm - image->h().pt()) / 2);
+        QCOMPARE(!image->svg().isEmpty(), svg);
+        QCOMPARE(!image->image().isNull(), !svg);
+
+        addImportedImageAsset(nullptr, asset);
+    }
+
+    void importSvg()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        window.model->setFileName(folder.filePath("shop.talv"));
+        const QString art = folder.filePath("logo.svg");
+        writeFile(art, "<svg xmlns='http://www.w3.org/2000/svg' width='20mm' height='10mm' viewBox='0 0 20 10'>"
+                       "<rect width='20' height='10' fill='blue'/></svg>");
+        window.ui.answer(art);
+        importSvgCommand(window.context());
+        const ScriptedUi::Call open = window.ui.calls.at(0);
+        QCOMPARE(open.title, QStringLiteral("Import SVG"));
+        QCOMPARE(open.text, folder.path());
+        QCOMPARE(open.filter, QStringLiteral("SVG files (*.svg *.svgz);;All files (*)"));
+        QCOMPARE(window.status(), QStringLiteral("Imported SVG logo.svg"));
+        model::ModelImageObject *image = lastImage(*window.model);
+        QVERIFY(image && !image->svg().isEmpty());
+        QCOMPARE(image->x0().pt(), (window.model->w().pt() - image->w().pt()) / 2);
+        QVERIFY(window.permissionAsks.isEmpty());
+
+        // A file that is no SVG: the plug-in's errors, nothing added.
+        const QString broken = folder.filePath("broken.svg");
+        writeFile(broken, "not svg");
+        window.ui.answer(broken);
+        importSvgCommand(window.context());
+        QCOMPARE(window.model->objectList().size(), 1);
+        QCOMPARE(window.ui.calls.last().icon, QMessageBox::Critical);
+        QVERIFY2(window.ui.calls.last().text.contains("broken.svg"), qPrintable(window.ui.calls.last().text));
+    }
+
+    void importPdf()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        const QString pdf = folder.filePath("sheet.pdf");
+        writePdf(pdf, 2);
+        window.ui.answer(pdf).answer(2).answer(150);
+        importPdfCommand(window.context());
+        QCOMPARE(window.ui.kinds(), (QStringList { "open", "integer", "integer" }));
+        const ScriptedUi::Call page = window.ui.calls.at(1);
+        QCOMPARE(page.text, QStringLiteral("Page number:"));
+        QCOMPARE((QList<double> { page.value.toDouble(), page.minimum, page.maximum }), (QList<double> { 1, 1, 9999 }));
+        const ScriptedUi::Call dpi = window.ui.calls.at(2);
+        QCOMPARE((QList<double> { dpi.value.toDouble(), dpi.minimum, dpi.maximum, dpi.step }), (QList<double> { 300, 72, 1200, 50 }));
+        QCOMPARE(window.status(), QStringLiteral("Imported PDF page 2 from sheet.pdf"));
+        model::ModelImageObject *image = lastImage(*window.model);
+        QVERIFY(image && !image->image().isNull());
+        // 40 mm at 150 dpi.
+        QVERIFY(qAbs(image->image().width() - 236) <= 1);
+
+        window.ui.answer(pdf).answer(5).answer(300);
+        importPdfCommand(window.context());
+        QCOMPARE(window.ui.calls.last().text, QStringLiteral("PDF page 5 is outside the available range 1-2."));
+        QCOMPARE(window.ui.calls.last().title, QStringLiteral("Import PDF"));
+    }
+
+    void cancellationsAndMissingPieces()
+    {
+        outputtest::Window window;
+        window.folders = QStringList();
+        window.ui.cancel();
+        importSvgCommand(window.context());
+        window.ui.answer("/x.pdf").answer(1).cancel();
+        importPdfCommand(window.context());
+        QVERIFY(window.ui.messages().isEmpty());
+
+        window.ui.answer("/x.pdf").answer(1).answer(300);
+        importPdfCommand(window.context());
+        QCOMPARE(window.ui.messages(), QStringList { "The PDF import plugin is not available." });
+
+        window.ui.calls.clear();
+        window.model.reset();
+        importSvgCommand(window.context());
+        QCOMPARE(window.ui.messages(), QStringList { "No label document is available for import." });
+        QCOMPARE(window.ui.calls.at(0).icon, QMessageBox::Warning);
+    }
+};
+
+QTEST_MAIN(TestImportCommands)
+#include "tst_importcommands.moc"
