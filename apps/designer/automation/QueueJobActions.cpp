@@ -568,10 +568,11 @@ bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QS
         return stampAndMove(workspace, queue, path, timeAndReasonStamps("deletedAt", "deleteReason", reason),
             QStringLiteral("deleted"), QStringLiteral("delete"), reason, error, targetPath);
     case QueueJobAction::Retry:
-        return moveQueueJob(workspace, queue, path, QStringLiteral("incoming"), QStringLiteral("retry"), error);
+        return moveJob(workspace, queue, path, QStringLiteral("incoming"), QStringLiteral("retry"), QString(), error,
+            targetPath);
     case QueueJobAction::Cancel:
-        return moveQueueJob(
-            workspace, queue, path, QStringLiteral("error"), QStringLiteral("cancel"), error, reason);
+        return moveJob(workspace, queue, path, QStringLiteral("error"), QStringLiteral("cancel"), reason, error,
+            targetPath);
     case QueueJobAction::Reprint:
         return reprintJob(workspace, queue, path, error, targetPath);
     case QueueJobAction::Duplicate:
