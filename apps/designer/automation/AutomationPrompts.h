@@ -31,7 +31,8 @@ struct AutomationPrompts
 void setAutomationPrompts(const AutomationPrompts &prompts);
 void resetAutomationPrompts();
 
-void showAutomationMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
+void showAutomationMessage(
+    QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
 bool askAutomationText(QWidget *parent, const QString &title, const QString &label, QString *text);
 QString chooseAutomationFolder(
     QWidget *parent, const QString &caption, const QString &startFolder, QFileDialog::Options options);

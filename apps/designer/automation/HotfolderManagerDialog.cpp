@@ -38,8 +38,9 @@ struct FieldRow
 };
 
 const FieldRow kFieldRows[] = {
-    { HotfolderManagerDialog::Workspace, "workspace", QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Workspace"),
-        nullptr, "workspacePath", nullptr },
+    { HotfolderManagerDialog::Workspace, "workspace",
+        QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Workspace"), nullptr, "workspacePath",
+        nullptr },
     { HotfolderManagerDialog::AutomationIncoming, "automationIncoming",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation incoming"), "automation", "incoming",
         "automation/incoming" },
@@ -50,8 +51,8 @@ const FieldRow kFieldRows[] = {
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation reprint"), "automation", "reprint",
         "automation/reprint" },
     { HotfolderManagerDialog::PrintSpoolIncoming, "printSpoolIncoming",
-        QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool incoming"), "printSpool", "incoming",
-        "print-spool/incoming" },
+        QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool incoming"), "printSpool",
+        "incoming", "print-spool/incoming" },
     { HotfolderManagerDialog::RipHotfolder, "ripHotfolder",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "RIP hotfolder"), "rip", "hotfolder",
         "rip-hotfolder/incoming" },
@@ -148,8 +149,9 @@ QString statusText(FolderStatus status)
 
 QString configString(const QJsonObject &config, const FieldRow &row)
 {
-    const QJsonValue value = row.group ? config.value(QLatin1String(row.group)).toObject().value(QLatin1String(row.key))
-                                       : config.value(QLatin1String(row.key));
+    const QJsonValue value = row.group
+        ? config.value(QLatin1String(row.group)).toObject().value(QLatin1String(row.key))
+        : config.value(QLatin1String(row.key));
     return value.isString() ? value.toString() : QString();
 }
 
@@ -181,7 +183,8 @@ HotfolderManagerDialog::HotfolderManagerDialog(const QJsonObject &config, QWidge
             const QJsonValue given = row.group
                 ? config.value(QLatin1String(row.group)).toObject().value(QLatin1String(row.key))
                 : QJsonValue();
-            value = given.isString() ? given.toString() : joinPath(workspace, QLatin1String(row.defaultRelative));
+            value = given.isString() ? given.toString()
+                                     : joinPath(workspace, QLatin1String(row.defaultRelative));
         }
         form->addRow(tr(row.label), hotfolderPathRow(row.field, value));
     }
@@ -201,16 +204,20 @@ HotfolderManagerDialog::HotfolderManagerDialog(const QJsonObject &config, QWidge
 
     auto *tableButtons = new QHBoxLayout;
     tableButtons->addStretch();
-    QPushButton *createSelected = namedButton(tr("Create Selected"), QStringLiteral("createSelectedButton"), this);
-    QPushButton *createMissing = namedButton(tr("Create Missing"), QStringLiteral("createMissingButton"), this);
+    QPushButton *createSelected
+        = namedButton(tr("Create Selected"), QStringLiteral("createSelectedButton"), this);
+    QPushButton *createMissing
+        = namedButton(tr("Create Missing"), QStringLiteral("createMissingButton"), this);
     QPushButton *openSelected = namedButton(tr("Open Selected"), QStringLiteral("openSelectedButton"), this);
     QPushButton *copyPath = namedButton(tr("Copy Path"), QStringLiteral("copyPathButton"), this);
-    QPushButton *copyDiagnostic = namedButton(tr("Copy Diagnostic"), QStringLiteral("copyDiagnosticButton"), this);
+    QPushButton *copyDiagnostic
+        = namedButton(tr("Copy Diagnostic"), QStringLiteral("copyDiagnosticButton"), this);
     for (QPushButton *button : { createSelected, createMissing, openSelected, copyPath, copyDiagnostic })
         tableButtons->addWidget(button);
 
     auto *dialogButtons = new QHBoxLayout;
-    QPushButton *useDefaults = namedButton(tr("Use Workspace Defaults"), QStringLiteral("useDefaultsButton"), this);
+    QPushButton *useDefaults
+        = namedButton(tr("Use Workspace Defaults"), QStringLiteral("useDefaultsButton"), this);
     QPushButton *prepare = namedButton(tr("Prepare Folders"), QStringLiteral("prepareFoldersButton"), this);
     QPushButton *save = namedButton(tr("Save"), QStringLiteral("saveButton"), this);
     QPushButton *refresh = namedButton(tr("Refresh Status"), QStringLiteral("refreshStatusButton"), this);
@@ -305,8 +312,8 @@ QWidget *HotfolderManagerDialog::hotfolderPathRow(Field which, const QString &pa
 
     connect(browse, &QPushButton::clicked, this, [this, edit] {
         const QString start = edit->text().isEmpty() ? QDir::homePath() : edit->text();
-        const QString chosen = chooseAutomationFolder(
-            this, tr("Select Hotfolder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        const QString chosen = chooseAutomationFolder(this, tr("Select Hotfolder"), start,
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (!chosen.isEmpty())
             edit->setText(chosen);
     });
@@ -335,7 +342,8 @@ void HotfolderManagerDialog::refreshHotfolderStatus()
     const QList<QPair<QString, QString>> rows = hotfolderFolderRows();
     QStringList lines { QStringLiteral("Hotfolder Manager diagnostic"),
         QStringLiteral("Workspace: ") + m_fields[Workspace]->text().trimmed(),
-        QStringLiteral("Generated: ") + QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), QString() };
+        QStringLiteral("Generated: ") + QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
+        QString() };
     int emptyPaths = 0;
     int missing = 0;
     int notWritable = 0;
@@ -364,26 +372,28 @@ void HotfolderManagerDialog::refreshHotfolderStatus()
             break;
         }
         const QString status = statusText(state.status);
-        const QStringList cells { role, path, state.exists ? tr("Yes") : tr("No"), state.writable ? tr("Yes") : tr("No"),
-            QString::number(state.files), status };
+        const QStringList cells { role, path, state.exists ? tr("Yes") : tr("No"),
+            state.writable ? tr("Yes") : tr("No"), QString::number(state.files), status };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));
             if (state.status != FolderStatus::Ready)
                 item->setBackground(attention);
             m_table->setItem(row, column, item);
         }
-        lines.append(QStringList { role, path, state.exists ? QStringLiteral("exists") : QStringLiteral("missing"),
-            state.writable ? QStringLiteral("writable") : QStringLiteral("not writable"), QString::number(state.files),
-            status }
-                         .join(QLatin1Char('\t')));
+        lines.append(
+            QStringList { role, path, state.exists ? QStringLiteral("exists") : QStringLiteral("missing"),
+                state.writable ? QStringLiteral("writable") : QStringLiteral("not writable"),
+                QString::number(state.files), status }
+                .join(QLatin1Char('\t')));
     }
 
     if (emptyPaths > 0 || missing > 0 || notWritable > 0) {
-        m_summary->setText(tr("Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not "
-                              "writable.")
-                               .arg(emptyPaths)
-                               .arg(missing)
-                               .arg(notWritable));
+        m_summary->setText(
+            tr("Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not "
+               "writable.")
+                .arg(emptyPaths)
+                .arg(missing)
+                .arg(notWritable));
     } else {
         m_summary->setText(tr("Hotfolder configuration ready: all folders exist and are writable."));
     }
@@ -460,7 +470,10 @@ void HotfolderManagerDialog::createMissingHotfolders()
     }
     refreshHotfolderStatus();
     if (!failed.isEmpty()) {
-        message(true, tr("%1 folder(s) created. Could not create:\n%2").arg(created).arg(failed.join(QLatin1Char('\n'))));
+        message(true,
+            tr("%1 folder(s) created. Could not create:\n%2")
+                .arg(created)
+                .arg(failed.join(QLatin1Char('\n'))));
         return;
     }
     message(false, tr("%1 missing folder(s) created.").arg(created));

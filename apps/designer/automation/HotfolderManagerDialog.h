@@ -30,7 +30,14 @@ public:
     // The six path fields, in form order; their object names are "workspaceField",
     // "automationIncomingField", "automationRetryField", "automationReprintField",
     // "printSpoolIncomingField" and "ripHotfolderField".
-    enum Field { Workspace, AutomationIncoming, AutomationRetry, AutomationReprint, PrintSpoolIncoming, RipHotfolder };
+    enum Field {
+        Workspace,
+        AutomationIncoming,
+        AutomationRetry,
+        AutomationReprint,
+        PrintSpoolIncoming,
+        RipHotfolder
+    };
     static constexpr int FieldCount = 6;
 
     // The fields start from the configuration object (empty: the defaults).

@@ -125,8 +125,8 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(
     searchRow->addWidget(m_jobSearch, 2);
     searchRow->addWidget(m_queueFilter, 1);
 
-    m_jobTable = makeTable({ tr("Queue"), tr("State"), tr("Job"), tr("File"), tr("Backend job"), tr("Printer"),
-                               tr("Spooler"), tr("Age (s)"), tr("Not before"), tr("Path") },
+    m_jobTable = makeTable({ tr("Queue"), tr("State"), tr("Job"), tr("File"), tr("Backend job"),
+                               tr("Printer"), tr("Spooler"), tr("Age (s)"), tr("Not before"), tr("Path") },
         this);
     m_jobTable->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -160,8 +160,8 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(
     logRow->addWidget(m_logSearch, 2);
     logRow->addWidget(m_selectedJobOnly, 0);
 
-    m_eventTable
-        = makeTable({ tr("Time"), tr("Event"), tr("Job"), tr("Action"), tr("Status"), tr("Path / Target") }, this);
+    m_eventTable = makeTable(
+        { tr("Time"), tr("Event"), tr("Job"), tr("Action"), tr("Status"), tr("Path / Target") }, this);
 
     QPushButton *refreshPrinters = button(tr("Refresh Printer Status"), "refreshPrinterStatusButton", this);
     QPushButton *copyPrinters = button(tr("Copy Printer Status"), "copyPrinterStatusButton", this);
@@ -245,11 +245,12 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
     const QString rememberedQueue = m_queueFilter->currentData().toString();
     const QMap<QString, QString> openJobs = openSpoolerJobs();
 
-    const auto count = [&summary](const char *key) { return QString::number(summary.value(QLatin1String(key)).toInt()); };
-    m_summaryLabel->setText(
-        tr("Workspace: %1\nQueued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale processing: %6")
-            .arg(m_workspace, count("queued"), count("scheduledWaiting"), count("processing"), count("errors"),
-                count("staleProcessing")));
+    const auto count
+        = [&summary](const char *key) { return QString::number(summary.value(QLatin1String(key)).toInt()); };
+    m_summaryLabel->setText(tr("Workspace: %1\nQueued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: "
+                               "%5 | Stale processing: %6")
+                                .arg(m_workspace, count("queued"), count("scheduledWaiting"),
+                                    count("processing"), count("errors"), count("staleProcessing")));
 
     m_filling = true;
     m_queueTable->setRowCount(int(queues.size()));
@@ -262,7 +263,8 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
         m_queueFilter->addItem(name, name);
         jobRows += int(queue.toMap().value(QStringLiteral("files")).toList().size());
     }
-    const int remembered = m_queueFilter->findData(rememberedQueue, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int remembered
+        = m_queueFilter->findData(rememberedQueue, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_queueFilter->setCurrentIndex(remembered >= 0 ? remembered : 0);
     m_queueFilter->blockSignals(false);
 
@@ -275,7 +277,8 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
         const QVariantList files = queue.value(QStringLiteral("files")).toList();
         m_queueTable->setItem(queueRow, 0, cell(name));
         m_queueTable->setItem(queueRow, 1, cell(text(queue, "path")));
-        m_queueTable->setItem(queueRow, 2, cell(QString::number(queue.value(QStringLiteral("count")).toInt())));
+        m_queueTable->setItem(
+            queueRow, 2, cell(QString::number(queue.value(QStringLiteral("count")).toInt())));
         m_queueTable->setItem(queueRow, 3,
             cell(files.isEmpty() ? QStringLiteral("-") : text(files.first().toMap(), "fileName")));
 
@@ -314,7 +317,8 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
             m_jobTable->setItem(jobRow, JobSpooler, cell(spooler));
             m_jobTable->setItem(
                 jobRow, JobAge, cell(QString::number(file.value(QStringLiteral("ageSeconds")).toLongLong())));
-            m_jobTable->setItem(jobRow, JobNotBefore, cell(notBefore.isEmpty() ? text(file, "scheduledAt") : notBefore));
+            m_jobTable->setItem(
+                jobRow, JobNotBefore, cell(notBefore.isEmpty() ? text(file, "scheduledAt") : notBefore));
             m_jobTable->setItem(jobRow, JobPath, cell(text(file, "path")));
             ++jobRow;
         }
@@ -329,7 +333,8 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
         const QVariantMap stale = staleJobs.at(row).toMap();
         m_staleTable->setItem(row, 0, cell(text(stale, "queue")));
         m_staleTable->setItem(row, 1, cell(text(stale, "fileName")));
-        m_staleTable->setItem(row, 2, cell(QString::number(stale.value(QStringLiteral("ageSeconds")).toLongLong())));
+        m_staleTable->setItem(
+            row, 2, cell(QString::number(stale.value(QStringLiteral("ageSeconds")).toLongLong())));
         m_staleTable->setItem(row, 3, cell(text(stale, "path")));
     }
     m_staleTable->resizeColumnsToContents();
@@ -393,9 +398,10 @@ void ProductionQueueAuditDialog::showSelectedJobDetails()
             const QByteArray bytes = file.readAll();
             QJsonParseError error;
             const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-            const bool json = error.error == QJsonParseError::NoError && (document.isObject() || document.isArray());
-            m_detailsPane->setPlainText(
-                json ? QString::fromUtf8(document.toJson(QJsonDocument::Indented)) : QString::fromUtf8(bytes));
+            const bool json
+                = error.error == QJsonParseError::NoError && (document.isObject() || document.isArray());
+            m_detailsPane->setPlainText(json ? QString::fromUtf8(document.toJson(QJsonDocument::Indented))
+                                             : QString::fromUtf8(bytes));
         }
     }
     if (m_selectedJobOnly->isChecked())
@@ -460,8 +466,8 @@ void ProductionQueueAuditDialog::loadJobEventRows()
 
 QString ProductionQueueAuditDialog::diagnosticText() const
 {
-    return buildQueueAuditDiagnostic(m_workspace, m_summaryLabel->text(), m_queueTable, m_jobTable, m_staleTable,
-        m_eventTable, m_spoolerTable);
+    return buildQueueAuditDiagnostic(m_workspace, m_summaryLabel->text(), m_queueTable, m_jobTable,
+        m_staleTable, m_eventTable, m_spoolerTable);
 }
 
 void ProductionQueueAuditDialog::runQueueAction(QueueJobAction action)
@@ -505,7 +511,8 @@ void ProductionQueueAuditDialog::openJobFolder()
 {
     const QString path = selectedQueueJob().value(QStringLiteral("path")).toString();
     if (path.isEmpty()) {
-        showAutomationMessage(this, QMessageBox::Information, tr("Open Job Folder"), tr("Select a job first."));
+        showAutomationMessage(
+            this, QMessageBox::Information, tr("Open Job Folder"), tr("Select a job first."));
         return;
     }
     openAutomationUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));

@@ -18,15 +18,16 @@ struct SpoolerCheck
 };
 
 const SpoolerCheck kSpoolerChecks[] = {
-    { QT_TRANSLATE_NOOP("ProductionQueueAudit", "Default printer"), { "-d" } },
-    { QT_TRANSLATE_NOOP("ProductionQueueAudit", "Printers"), { "-p" } },
-    { QT_TRANSLATE_NOOP("ProductionQueueAudit", "Devices"), { "-v" } },
-    { QT_TRANSLATE_NOOP("ProductionQueueAudit", "Open jobs"), { "-W", "not-completed", "-o" } },
+    { QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Default printer"), { "-d" } },
+    { QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Printers"), { "-p" } },
+    { QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Devices"), { "-v" } },
+    { QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Open jobs"),
+        { "-W", "not-completed", "-o" } },
 };
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ProductionQueueAudit", text);
+    return QCoreApplication::translate("quorvel::ProductionQueueAuditDialog", text);
 }
 
 QTableWidgetItem *readOnlyItem(const QString &text)
@@ -107,9 +108,9 @@ QStringList queueAuditTableLines(const QTableWidget *table)
     return lines;
 }
 
-QString buildQueueAuditDiagnostic(const QString &workspace, const QString &summary, const QTableWidget *queues,
-    const QTableWidget *jobs, const QTableWidget *stale, const QTableWidget *logs, const QTableWidget *spooler,
-    const QDateTime &generated)
+QString buildQueueAuditDiagnostic(const QString &workspace, const QString &summary,
+    const QTableWidget *queues, const QTableWidget *jobs, const QTableWidget *stale, const QTableWidget *logs,
+    const QTableWidget *spooler, const QDateTime &generated)
 {
     QStringList lines;
     lines << QStringLiteral("Production Queue Audit diagnostic") << QStringLiteral("Workspace: ") + workspace

@@ -20,8 +20,8 @@ QStringList queueAuditTableLines(const QTableWidget *table);
 // The queue audit's diagnostic report: title, workspace, time, then the summary and the five
 // tables in the order queues, operator jobs, stale processing jobs, production logs, printer
 // status, each section after an empty line. Lines joined by "\n", no final line feed.
-QString buildQueueAuditDiagnostic(const QString &workspace, const QString &summary, const QTableWidget *queues,
-    const QTableWidget *jobs, const QTableWidget *stale, const QTableWidget *logs, const QTableWidget *spooler,
-    const QDateTime &generated = QDateTime::currentDateTimeUtc());
+QString buildQueueAuditDiagnostic(const QString &workspace, const QString &summary,
+    const QTableWidget *queues, const QTableWidget *jobs, const QTableWidget *stale, const QTableWidget *logs,
+    const QTableWidget *spooler, const QDateTime &generated = QDateTime::currentDateTimeUtc());
 
 } // namespace quorvel

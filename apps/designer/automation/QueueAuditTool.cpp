@@ -30,7 +30,8 @@ QString tr(const char *text)
 
 } // namespace
 
-void runProductionQueueAudit(QWidget *mainWindow, const QStringList &pluginSearchPaths, const PermissionGate &gate)
+void runProductionQueueAudit(
+    QWidget *mainWindow, const QStringList &pluginSearchPaths, const PermissionGate &gate)
 {
     const QString title = tr("Production Queue Audit");
     if (gate && !gate(mainWindow, QStringLiteral("production"), title))
@@ -60,8 +61,8 @@ void runProductionQueueAudit(QWidget *mainWindow, const QStringList &pluginSearc
             break;
     }
     if (!plugin) {
-        showAutomationMessage(
-            mainWindow, QMessageBox::Critical, title, tr("The production queue audit plugin is not available."));
+        showAutomationMessage(mainWindow, QMessageBox::Critical, title,
+            tr("The production queue audit plugin is not available."));
         return;
     }
 
@@ -69,7 +70,8 @@ void runProductionQueueAudit(QWidget *mainWindow, const QStringList &pluginSearc
     plugin->prepareWorkspace(workspace, result);
     if (!result.success) {
         showAutomationMessage(mainWindow, QMessageBox::Critical, title,
-            result.errors.isEmpty() ? tr("Production queue audit failed.") : result.errors.join(QLatin1Char('\n')));
+            result.errors.isEmpty() ? tr("Production queue audit failed.")
+                                    : result.errors.join(QLatin1Char('\n')));
         return;
     }
 

@@ -19,7 +19,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ProductionQueueAudit", text);
+    return QCoreApplication::translate("quorvel::ProductionQueueAuditDialog", text);
 }
 
 const QLatin1String kSidecarSuffix(".job.json");
@@ -92,15 +92,15 @@ bool writeThroughTemporary(const QString &target, const QByteArray &bytes, bool 
     if (!temporary.open())
         return false;
     const QString temporaryPath = temporary.fileName();
-    const bool written = temporary.write(bytes) == bytes.size() && temporary.flush()
-        && ::fsync(temporary.handle()) == 0;
+    const bool written
+        = temporary.write(bytes) == bytes.size() && temporary.flush() && ::fsync(temporary.handle()) == 0;
     temporary.close();
     bool placed = false;
     if (written) {
-        placed = replace ? std::rename(QFile::encodeName(temporaryPath).constData(),
-                               QFile::encodeName(target).constData())
+        placed = replace
+            ? std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData())
                 == 0
-                         : QFile::rename(temporaryPath, target);
+            : QFile::rename(temporaryPath, target);
     }
     if (!placed)
         QFile::remove(temporaryPath);
@@ -200,7 +200,8 @@ SidecarTargets sidecarTargets(const QString &folder, const QString &sidecarName,
     if (!payloadName.isEmpty() && sidecarName == payloadName + kSidecarSuffix) {
         for (int n = 0; n <= kMaxNumberedName; ++n) {
             const QString payload = numberedName(payloadName, n);
-            if (!occupied(joinPath(folder, payload)) && !occupied(joinPath(folder, payload + kSidecarSuffix))) {
+            if (!occupied(joinPath(folder, payload))
+                && !occupied(joinPath(folder, payload + kSidecarSuffix))) {
                 targets.payloadPath = joinPath(folder, payload);
                 targets.sidecarPath = targets.payloadPath + kSidecarSuffix;
                 return targets;
@@ -281,8 +282,8 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
     return true;
 }
 
-bool prioritizeJob(const QString &workspace, const QString &queue, const QString &path, QString *error,
-    QString *targetPath)
+bool prioritizeJob(
+    const QString &workspace, const QString &queue, const QString &path, QString *error, QString *targetPath)
 {
     QJsonObject stamps;
     stamps.insert(QLatin1String("priority"), QStringLiteral("high"));
@@ -303,8 +304,8 @@ bool prioritizeJob(const QString &workspace, const QString &queue, const QString
     return true;
 }
 
-bool duplicateJob(const QString &workspace, const QString &queue, const QString &path, QString *error,
-    QString *targetPath)
+bool duplicateJob(
+    const QString &workspace, const QString &queue, const QString &path, QString *error, QString *targetPath)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return fail(error, tr("Selected job file does not exist."));
@@ -312,9 +313,11 @@ bool duplicateJob(const QString &workspace, const QString &queue, const QString 
     if (!readJobObject(path, &job, error))
         return false;
 
-    const QString newJobId = QStringLiteral("quillmark-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString newJobId
+        = QStringLiteral("quillmark-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QJsonValue originalId = job.value(QLatin1String("jobId"));
-    const QString fromJobId = originalId.isString() ? originalId.toString() : QFileInfo(path).completeBaseName();
+    const QString fromJobId
+        = originalId.isString() ? originalId.toString() : QFileInfo(path).completeBaseName();
     job.insert(QLatin1String("jobId"), newJobId);
     job.insert(QLatin1String("duplicatedFromJobId"), fromJobId);
     job.insert(QLatin1String("duplicatedAt"), nowText());
@@ -348,8 +351,8 @@ bool duplicateJob(const QString &workspace, const QString &queue, const QString 
     return true;
 }
 
-bool reprintJob(const QString &workspace, const QString &queue, const QString &path, QString *error,
-    QString *targetPath)
+bool reprintJob(
+    const QString &workspace, const QString &queue, const QString &path, QString *error, QString *targetPath)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return fail(error, tr("Selected job file does not exist."));
@@ -363,11 +366,12 @@ bool reprintJob(const QString &workspace, const QString &queue, const QString &p
         const Payload payload = sidecarPayload(sidecar, path);
         if (payload.hasName() && !payload.isFolder() && !payloadBesideSidecar(payload, path))
             return fail(error, payloadOutsideError(payload));
-        const SidecarTargets targets
-            = sidecarTargets(folder, QFileInfo(path).fileName(), payload.hasName() ? payload.name : QString());
+        const SidecarTargets targets = sidecarTargets(
+            folder, QFileInfo(path).fileName(), payload.hasName() ? payload.name : QString());
         if (payload.hasName()) {
             if (payload.isFolder()
-                || (QFileInfo::exists(payload.path) && !copyWithoutReplacing(payload.path, targets.payloadPath)))
+                || (QFileInfo::exists(payload.path)
+                    && !copyWithoutReplacing(payload.path, targets.payloadPath)))
                 return fail(error, tr("Could not copy print-spool payload to %1.").arg(folder));
             sidecar.insert(QLatin1String("payloadPath"), targets.payloadPath);
             sidecar.insert(QLatin1String("payloadFileName"), QFileInfo(targets.payloadPath).fileName());
@@ -434,22 +438,33 @@ struct ActionRow
 };
 
 const ActionRow kActionRows[] = {
-    { QueueJobAction::Priority, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Priority"), Accepts::Incoming,
-        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Priority can only be applied to incoming jobs."), nullptr },
-    { QueueJobAction::Pause, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Pause"), Accepts::Incoming,
-        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Pause can only be applied to incoming jobs."),
-        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Pause Job") },
-    { QueueJobAction::Resume, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Resume"), Accepts::Held,
-        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Resume can only be applied to held jobs."), nullptr },
-    { QueueJobAction::Retry, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Retry"), Accepts::Any, nullptr, nullptr },
-    { QueueJobAction::Cancel, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Cancel"), Accepts::Any, nullptr,
-        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Cancel Job") },
-    { QueueJobAction::Reprint, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Reprint"), Accepts::Any, nullptr, nullptr },
-    { QueueJobAction::Delete, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Delete"), Accepts::IncomingOrHeld,
-        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Delete can only be applied to incoming or held jobs."),
-        QT_TRANSLATE_NOOP("ProductionQueueAudit", "Delete Job") },
-    { QueueJobAction::Duplicate, QT_TRANSLATE_NOOP("ProductionQueueAudit", "Duplicate"), Accepts::Any, nullptr,
+    { QueueJobAction::Priority, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Priority"),
+        Accepts::Incoming,
+        QT_TRANSLATE_NOOP(
+            "quorvel::ProductionQueueAuditDialog", "Priority can only be applied to incoming jobs."),
         nullptr },
+    { QueueJobAction::Pause, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Pause"),
+        Accepts::Incoming,
+        QT_TRANSLATE_NOOP(
+            "quorvel::ProductionQueueAuditDialog", "Pause can only be applied to incoming jobs."),
+        QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Pause Job") },
+    { QueueJobAction::Resume, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Resume"),
+        Accepts::Held,
+        QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Resume can only be applied to held jobs."),
+        nullptr },
+    { QueueJobAction::Retry, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Retry"), Accepts::Any,
+        nullptr, nullptr },
+    { QueueJobAction::Cancel, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Cancel"),
+        Accepts::Any, nullptr, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Cancel Job") },
+    { QueueJobAction::Reprint, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Reprint"),
+        Accepts::Any, nullptr, nullptr },
+    { QueueJobAction::Delete, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Delete"),
+        Accepts::IncomingOrHeld,
+        QT_TRANSLATE_NOOP(
+            "quorvel::ProductionQueueAuditDialog", "Delete can only be applied to incoming or held jobs."),
+        QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Delete Job") },
+    { QueueJobAction::Duplicate, QT_TRANSLATE_NOOP("quorvel::ProductionQueueAuditDialog", "Duplicate"),
+        Accepts::Any, nullptr, nullptr },
 };
 
 const ActionRow &actionRow(QueueJobAction action)
@@ -542,7 +557,8 @@ QString queueJobActionRefusal(QueueJobAction action, const QString &queue)
     const bool incoming = queue.endsWith(QLatin1String(".incoming"));
     const bool held = queue.endsWith(QLatin1String(".hold"));
     const bool accepted = row.accepts == Accepts::Any || (row.accepts == Accepts::Incoming && incoming)
-        || (row.accepts == Accepts::Held && held) || (row.accepts == Accepts::IncomingOrHeld && (incoming || held));
+        || (row.accepts == Accepts::Held && held)
+        || (row.accepts == Accepts::IncomingOrHeld && (incoming || held));
     return accepted ? QString() : tr(row.refusal);
 }
 
@@ -568,11 +584,11 @@ bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QS
         return stampAndMove(workspace, queue, path, timeAndReasonStamps("deletedAt", "deleteReason", reason),
             QStringLiteral("deleted"), QStringLiteral("delete"), reason, error, targetPath);
     case QueueJobAction::Retry:
-        return moveJob(workspace, queue, path, QStringLiteral("incoming"), QStringLiteral("retry"), QString(), error,
-            targetPath);
+        return moveJob(workspace, queue, path, QStringLiteral("incoming"), QStringLiteral("retry"), QString(),
+            error, targetPath);
     case QueueJobAction::Cancel:
-        return moveJob(workspace, queue, path, QStringLiteral("error"), QStringLiteral("cancel"), reason, error,
-            targetPath);
+        return moveJob(workspace, queue, path, QStringLiteral("error"), QStringLiteral("cancel"), reason,
+            error, targetPath);
     case QueueJobAction::Reprint:
         return reprintJob(workspace, queue, path, error, targetPath);
     case QueueJobAction::Duplicate:

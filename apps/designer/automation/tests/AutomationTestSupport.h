@@ -70,8 +70,9 @@ inline bool installPlugins(const QString &folder, const QStringList &names)
         const QString sourceFolder = QStringLiteral(TALV_PLUGINS_DIR "/libtalv_plugin_") + name;
         const QString target = folder + QLatin1String("/libtalv_plugin_") + name;
         const QString library = QLatin1String("libtalv_plugin_") + name + QLatin1String(".so");
-        if (!QDir().mkpath(target) || !QFile::copy(sourceFolder + QLatin1String("/plugin.json"),
-                                           target + QLatin1String("/plugin.json"))
+        if (!QDir().mkpath(target)
+            || !QFile::copy(
+                sourceFolder + QLatin1String("/plugin.json"), target + QLatin1String("/plugin.json"))
             || !QFile::copy(sourceFolder + QLatin1Char('/') + library, target + QLatin1Char('/') + library))
             return false;
     }
@@ -152,9 +153,10 @@ struct PromptRecorder
     void install()
     {
         quorvel::AutomationPrompts prompts;
-        prompts.message = [this](QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) {
-            messages.append({ icon, title, text });
-        };
+        prompts.message
+            = [this](QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) {
+                  messages.append({ icon, title, text });
+              };
         prompts.askText = [this](QWidget *, const QString &title, const QString &, QString *text) {
             askedTitles.append(title);
             if (textAnswers.isEmpty())

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 using automationtest::child;
 using automationtest::LoadedPlugins;
 using automationtest::PromptRecorder;
@@ -53,7 +52,8 @@ void click(AutomationDialog &dialog, const char *button)
 QJsonObject ticket(const QString &jobId)
 {
     return QJsonObject { { "format", "TALV_PRODUCTION_TICKET" }, { "jobId", jobId },
-        { "production", QJsonObject { { "quantity", 10 } } }, { "document", QJsonObject { { "name", "Label" } } } };
+        { "production", QJsonObject { { "quantity", 10 } } },
+        { "document", QJsonObject { { "name", "Label" } } } };
 }
 
 // Points the working folder at a tree whose build/labelserver/talv-label-server is the program.
@@ -170,14 +170,16 @@ void TestAutomationDialog::preparesScansAndRunsJobs()
     QVERIFY(QFileInfo(workspace + QLatin1String("/incoming")).isDir());
 
     QVERIFY(writeJson(workspace + QLatin1String("/incoming/T-1.json"), ticket(QStringLiteral("T-1"))));
-    QVERIFY(writeJson(workspace + QLatin1String("/incoming/B-2.json"), QJsonObject { { "format", "BOGUS" } }));
+    QVERIFY(
+        writeJson(workspace + QLatin1String("/incoming/B-2.json"), QJsonObject { { "format", "BOGUS" } }));
     child<QPlainTextEdit>(&dialog, "logView")->clear();
     click(dialog, "scanButton");
     QListWidget *list = child<QListWidget>(&dialog, "jobList");
     QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("B-2  —  ") + workspace + QLatin1String("/incoming/B-2.json"));
-    QCOMPARE(logLines(dialog),
-        QStringList { QStringLiteral("[SCAN] 2 pending job(s) found in ") + workspace });
+    QCOMPARE(
+        list->item(0)->text(), QStringLiteral("B-2  —  ") + workspace + QLatin1String("/incoming/B-2.json"));
+    QCOMPARE(
+        logLines(dialog), QStringList { QStringLiteral("[SCAN] 2 pending job(s) found in ") + workspace });
 
     // The failing job alone; the list is scanned again afterwards.
     list->item(0)->setSelected(true);
@@ -185,7 +187,8 @@ void TestAutomationDialog::preparesScansAndRunsJobs()
     click(dialog, "runSelectedButton");
     QCOMPARE(logLines(dialog),
         QStringList({ "[FAIL]  Job B-2", "        Unsupported hot folder job format 'BOGUS'.",
-            "Done — 0 succeeded, 1 failed.", QStringLiteral("[SCAN] 1 pending job(s) found in ") + workspace }));
+            "Done — 0 succeeded, 1 failed.",
+            QStringLiteral("[SCAN] 1 pending job(s) found in ") + workspace }));
     QCOMPARE(list->count(), 1);
     QVERIFY(QFileInfo::exists(workspace + QLatin1String("/error/B-2.json")));
 
@@ -260,7 +263,8 @@ void TestAutomationDialog::choosingAnotherPluginEmptiesTheList()
     combo->setCurrentIndex(combo->findText(QStringLiteral("Production Queue Audit")));
     QCOMPARE(child<QListWidget>(&dialog, "jobList")->count(), 0);
     QCOMPARE(child<QLabel>(&dialog, "typeLabel")->text(), QStringLiteral("production-queue"));
-    QVERIFY(child<QLabel>(&dialog, "descriptionLabel")->text().startsWith(QLatin1String("Audits Label Server")));
+    QVERIFY(
+        child<QLabel>(&dialog, "descriptionLabel")->text().startsWith(QLatin1String("Audits Label Server")));
     // The run buttons keep their state until the next scan.
     QVERIFY(child<QPushButton>(&dialog, "runAllButton")->isEnabled());
 }
@@ -293,7 +297,8 @@ void TestAutomationDialog::startsAndStopsTheRealServer()
         AutomationDialog dialog(plugins.manager.get());
         click(dialog, "startServerButton");
         QCOMPARE(m_prompts.lastText(),
-            QStringLiteral("talv-label-server was not found next to this application or in the build folder."));
+            QStringLiteral(
+                "talv-label-server was not found next to this application or in the build folder."));
         QCOMPARE(m_prompts.messages.last().title, QStringLiteral("Label Server"));
     }
 
@@ -371,10 +376,11 @@ void TestAutomationDialog::toolCommandChecksPermissionAndPlugins()
 {
     QTemporaryDir empty;
     QStringList asked;
-    const quorvel::PermissionGate refuse = [&asked](QWidget *, const QString &permission, const QString &label) {
-        asked << permission << label;
-        return false;
-    };
+    const quorvel::PermissionGate refuse
+        = [&asked](QWidget *, const QString &permission, const QString &label) {
+              asked << permission << label;
+              return false;
+          };
     quorvel::runAutomationTool(nullptr, { empty.path() }, refuse);
     QCOMPARE(asked, QStringList({ "production", "Automation" }));
     QVERIFY(m_prompts.messages.isEmpty());

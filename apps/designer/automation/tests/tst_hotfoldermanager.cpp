@@ -29,8 +29,8 @@ using Field = HotfolderManagerDialog::Field;
 
 const QStringList kRoles { "Workspace", "Automation incoming", "Automation retry", "Automation reprint",
     "Automation processing", "Automation done", "Automation error", "Automation hold", "Automation deleted",
-    "Print-spool incoming", "Print-spool processing", "Print-spool done", "Print-spool error", "Print-spool hold",
-    "Print-spool deleted", "RIP hotfolder", "Config", "Logs" };
+    "Print-spool incoming", "Print-spool processing", "Print-spool done", "Print-spool error",
+    "Print-spool hold", "Print-spool deleted", "RIP hotfolder", "Config", "Logs" };
 
 QStringList column(const QTableWidget *table, int column)
 {
@@ -122,7 +122,8 @@ void TestHotfolderManager::fieldsStartFromTheConfiguration()
     QCOMPARE(dialog.field(Field::Workspace)->text(), QStringLiteral("/shop/ws/"));
     QCOMPARE(dialog.field(Field::AutomationIncoming)->text(), QStringLiteral("rel/in"));
     QCOMPARE(dialog.field(Field::AutomationRetry)->text(), QStringLiteral("/shop/ws/automation/retry"));
-    QCOMPARE(dialog.field(Field::PrintSpoolIncoming)->text(), QStringLiteral("/shop/ws/print-spool/incoming"));
+    QCOMPARE(
+        dialog.field(Field::PrintSpoolIncoming)->text(), QStringLiteral("/shop/ws/print-spool/incoming"));
     QCOMPARE(dialog.field(Field::RipHotfolder)->text(), QString());
 
     HotfolderManagerDialog numbered(QJsonObject { { "workspacePath", 42 } });
@@ -145,7 +146,8 @@ void TestHotfolderManager::missingFoldersNeedCreatingUntilCreated()
     for (int c = 0; c < 6; ++c)
         QCOMPARE(table->item(7, c)->background().color(), QColor(255, 244, 204));
     QCOMPARE(dialog.summaryLabel()->text(),
-        QStringLiteral("Hotfolder configuration needs attention: 0 empty path(s), 18 missing folder(s), 0 not writable."));
+        QStringLiteral("Hotfolder configuration needs attention: 0 empty path(s), 18 missing folder(s), 0 "
+                       "not writable."));
 
     click(dialog, "createMissingButton");
     QCOMPARE(m_prompts.messages.size(), 1);
@@ -168,7 +170,8 @@ void TestHotfolderManager::missingFoldersNeedCreatingUntilCreated()
     click(dialog, "createMissingButton");
     QCOMPARE(m_prompts.messages.last().icon, QMessageBox::Warning);
     QCOMPARE(m_prompts.lastText(),
-        QStringLiteral("1 folder(s) created. Could not create:\n") + root.filePath(QStringLiteral("plain/rip")));
+        QStringLiteral("1 folder(s) created. Could not create:\n")
+            + root.filePath(QStringLiteral("plain/rip")));
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("retry2"))).isDir());
 }
 
@@ -180,7 +183,8 @@ void TestHotfolderManager::folderStatesAndFileCounts()
     writeFile(ws + QLatin1String("/automation/incoming/a.json"), "{}");
     writeFile(ws + QLatin1String("/automation/incoming/b.json"), "{}");
     writeFile(ws + QLatin1String("/automation/incoming/.hidden.json"), "{}");
-    QFile::link(ws + QLatin1String("/automation/incoming/a.json"), ws + QLatin1String("/automation/incoming/link.json"));
+    QFile::link(ws + QLatin1String("/automation/incoming/a.json"),
+        ws + QLatin1String("/automation/incoming/link.json"));
     writeFile(ws + QLatin1String("/plain-file"), "x");
 
     HotfolderManagerDialog dialog(workspaceConfig(ws));
@@ -201,12 +205,14 @@ void TestHotfolderManager::folderStatesAndFileCounts()
     dialog.folderTable()->setCurrentCell(2, 0);
     click(dialog, "createSelectedButton");
     QCOMPARE(m_prompts.messages.last().icon, QMessageBox::Warning);
-    QCOMPARE(m_prompts.lastText(), QStringLiteral("Could not create folder: ") + ws + QLatin1String("/plain-file"));
+    QCOMPARE(m_prompts.lastText(),
+        QStringLiteral("Could not create folder: ") + ws + QLatin1String("/plain-file"));
     // A folder below a plain file cannot be made either.
     dialog.field(Field::RipHotfolder)->setText(ws + QLatin1String("/plain-file/rip"));
     QCOMPARE(table->item(15, 5)->text(), QStringLiteral("Parent not writable"));
     QCOMPARE(dialog.summaryLabel()->text(),
-        QStringLiteral("Hotfolder configuration needs attention: 0 empty path(s), 16 missing folder(s), 1 not writable."));
+        QStringLiteral("Hotfolder configuration needs attention: 0 empty path(s), 16 missing folder(s), 1 "
+                       "not writable."));
 
     // Create Selected on the deep folder makes it with its parents.
     dialog.folderTable()->setCurrentCell(3, 0);
@@ -224,7 +230,8 @@ void TestHotfolderManager::folderStatesAndFileCounts()
         dialog.field(Field::PrintSpoolIncoming)->setText(locked + QLatin1String("/in"));
         QCOMPARE(table->item(3, 5)->text(), QStringLiteral("Not writable"));
         QCOMPARE(table->item(9, 5)->text(), QStringLiteral("Parent not writable"));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 
@@ -250,7 +257,8 @@ void TestHotfolderManager::defaultsFollowTheWorkspaceAsTyped()
     HotfolderManagerDialog dialog(workspaceConfig(QStringLiteral("/x")));
     dialog.field(Field::Workspace)->setText(QStringLiteral(" /shop/ws "));
     click(dialog, "useDefaultsButton");
-    QCOMPARE(dialog.field(Field::AutomationIncoming)->text(), QStringLiteral(" /shop/ws /automation/incoming"));
+    QCOMPARE(
+        dialog.field(Field::AutomationIncoming)->text(), QStringLiteral(" /shop/ws /automation/incoming"));
     QCOMPARE(dialog.field(Field::RipHotfolder)->text(), QStringLiteral(" /shop/ws /rip-hotfolder/incoming"));
     // The rows take the fields trimmed.
     QCOMPARE(dialog.folderTable()->item(1, 1)->text(), QStringLiteral("/shop/ws /automation/incoming"));
@@ -274,13 +282,17 @@ void TestHotfolderManager::savesTheConfiguration()
     QCOMPARE(path, ws + QLatin1String("/config/hotfolders.json"));
     QJsonObject saved = readJson(path);
     const QString updatedAt = saved.take(QStringLiteral("updatedAt")).toString();
-    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$")).match(updatedAt).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"))
+                .match(updatedAt)
+                .hasMatch());
     QCOMPARE(saved,
-        QJsonObject({ { "format", "TALV_HOTFOLDER_CONFIG" }, { "schemaVersion", "1.0" }, { "workspacePath", ws },
-            { "automation", QJsonObject { { "incoming", QString(ws + "/automation/incoming") }, { "retry", "relative/retry" },
-                                { "reprint", QString(ws + "/automation/reprint") } } },
-            { "printSpool", QJsonObject { { "incoming", QString(ws + "/print-spool/incoming") } } },
-            { "rip", QJsonObject { { "hotfolder", "" } } } }));
+        QJsonObject(
+            { { "format", "TALV_HOTFOLDER_CONFIG" }, { "schemaVersion", "1.0" }, { "workspacePath", ws },
+                { "automation",
+                    QJsonObject { { "incoming", QString(ws + "/automation/incoming") },
+                        { "retry", "relative/retry" }, { "reprint", QString(ws + "/automation/reprint") } } },
+                { "printSpool", QJsonObject { { "incoming", QString(ws + "/print-spool/incoming") } } },
+                { "rip", QJsonObject { { "hotfolder", "" } } } }));
     // Indented with four blanks, keys in order.
     QVERIFY(automationtest::readFile(path).startsWith("{\n    \"automation\": {\n        \"incoming\""));
     // Saving made only the config folder.
@@ -300,7 +312,9 @@ void TestHotfolderManager::savesTheConfiguration()
     writeFile(blocked + QLatin1String("/config"), "a file where the folder goes");
     dialog.field(Field::Workspace)->setText(blocked);
     click(dialog, "saveButton");
-    QCOMPARE(m_prompts.lastText(), QStringLiteral("Could not write configuration: ") + blocked + QLatin1String("/config/hotfolders.json"));
+    QCOMPARE(m_prompts.lastText(),
+        QStringLiteral("Could not write configuration: ") + blocked
+            + QLatin1String("/config/hotfolders.json"));
 
     // Damaged files read as no configuration.
     writeFile(HotfolderManagerDialog::configPath(ws), "[1,2]");
@@ -328,7 +342,8 @@ void TestHotfolderManager::prepareFoldersCreatesThenSaves()
     dialog.field(Field::AutomationIncoming)->setText(root.filePath(QStringLiteral("plain/in")));
     click(dialog, "prepareFoldersButton");
     QCOMPARE(m_prompts.messages.last().icon, QMessageBox::Warning);
-    QCOMPARE(m_prompts.lastText(), QStringLiteral("Could not create folder: ") + root.filePath(QStringLiteral("plain/in")));
+    QCOMPARE(m_prompts.lastText(),
+        QStringLiteral("Could not create folder: ") + root.filePath(QStringLiteral("plain/in")));
     QVERIFY(QFileInfo(other).isDir());
     QVERIFY(!QFileInfo::exists(HotfolderManagerDialog::configPath(other)));
 }
@@ -397,8 +412,12 @@ void TestHotfolderManager::diagnosticHasTwentyFourLines()
     QVERIFY(lines.at(2).endsWith(QLatin1Char('Z')));
     QCOMPARE(lines.at(3), QString());
     QCOMPARE(lines.at(4), QStringLiteral("Workspace\t%1\texists\twritable\t0\tReady").arg(root.path()));
-    QCOMPARE(lines.at(5), QStringLiteral("Automation incoming\t%1/automation/incoming\texists\twritable\t1\tReady").arg(root.path()));
-    QCOMPARE(lines.at(8), QStringLiteral("Automation processing\t%1/automation/processing\tmissing\twritable\t0\tNeeds create").arg(root.path()));
+    QCOMPARE(lines.at(5),
+        QStringLiteral("Automation incoming\t%1/automation/incoming\texists\twritable\t1\tReady")
+            .arg(root.path()));
+    QCOMPARE(lines.at(8),
+        QStringLiteral("Automation processing\t%1/automation/processing\tmissing\twritable\t0\tNeeds create")
+            .arg(root.path()));
     QCOMPARE(lines.at(22), QString());
     QCOMPARE(lines.at(23), QStringLiteral("Summary: 0 empty path(s), 16 missing folder(s), 0 not writable."));
 }
@@ -406,10 +425,11 @@ void TestHotfolderManager::diagnosticHasTwentyFourLines()
 void TestHotfolderManager::toolCommandChecksPermissionAndReadsTheDefaultWorkspace()
 {
     QStringList asked;
-    quorvel::runHotfolderManager(nullptr, [&asked](QWidget *, const QString &permission, const QString &label) {
-        asked << permission << label;
-        return false;
-    });
+    quorvel::runHotfolderManager(
+        nullptr, [&asked](QWidget *, const QString &permission, const QString &label) {
+            asked << permission << label;
+            return false;
+        });
     QCOMPARE(asked, QStringList({ "configure-hotfolders", "Hotfolder Manager" }));
 
     const QString ws = quorvel::defaultLabelServerWorkspace();

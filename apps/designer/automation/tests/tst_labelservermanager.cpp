@@ -66,22 +66,25 @@ void TestLabelServerManager::findsTheFirstExecutableCandidate_data()
 
     QTest::newRow("none") << QStringList() << QString();
     QTest::newRow("beside the designer") << QStringList { "bundle/app/Contents/MacOS/talv-label-server",
-        "work/sub/build/labelserver/talv-label-server" } << "bundle/app/Contents/MacOS/talv-label-server";
-    QTest::newRow("bundle build tree") << QStringList { "labelserver/talv-label-server" }
-                                       << "labelserver/talv-label-server";
+        "work/sub/build/labelserver/talv-label-server" }
+                                         << "bundle/app/Contents/MacOS/talv-label-server";
+    QTest::newRow("bundle build tree")
+        << QStringList { "labelserver/talv-label-server" } << "labelserver/talv-label-server";
     QTest::newRow("plain build tree") << QStringList { "bundle/app/Contents/labelserver/talv-label-server" }
                                       << "bundle/app/Contents/labelserver/talv-label-server";
     QTest::newRow("working folder build") << QStringList { "work/sub/build/labelserver/talv-label-server" }
                                           << "work/sub/build/labelserver/talv-label-server";
-    QTest::newRow("beside the working folder") << QStringList { "work/labelserver/talv-label-server" }
-                                               << "work/labelserver/talv-label-server";
-    QTest::newRow("not executable is skipped")
-        << QStringList { "bundle/app/Contents/MacOS/talv-label-server:plain", "work/labelserver/talv-label-server" }
-        << "work/labelserver/talv-label-server";
+    QTest::newRow("beside the working folder")
+        << QStringList { "work/labelserver/talv-label-server" } << "work/labelserver/talv-label-server";
+    QTest::newRow("not executable is skipped") << QStringList {
+        "bundle/app/Contents/MacOS/talv-label-server:plain", "work/labelserver/talv-label-server"
+    } << "work/labelserver/talv-label-server";
     QTest::newRow("a folder is skipped") << QStringList { "bundle/app/Contents/MacOS/talv-label-server/",
-        "work/labelserver/talv-label-server" } << "work/labelserver/talv-label-server";
+        "work/labelserver/talv-label-server" }
+                                         << "work/labelserver/talv-label-server";
     QTest::newRow("link resolved") << QStringList { "real/server-binary",
-        "bundle/app/Contents/MacOS/talv-label-server->../../../../real/server-binary" } << "real/server-binary";
+        "bundle/app/Contents/MacOS/talv-label-server->../../../../real/server-binary" }
+                                   << "real/server-binary";
 }
 
 void TestLabelServerManager::findsTheFirstExecutableCandidate()
@@ -143,7 +146,8 @@ void TestLabelServerManager::startsTheServerWithTheFixedOptions()
     const QString argumentsFile = scripts.filePath(QStringLiteral("arguments.txt"));
     const QString program = scripts.filePath(QStringLiteral("stand-in"));
     QVERIFY(writeScript(program,
-        "printf '%s\\n' \"$@\" > '" + argumentsFile.toUtf8() + "'\nprintf 'first line\\nsecond line\\n'\nexit 3\n"));
+        "printf '%s\\n' \"$@\" > '" + argumentsFile.toUtf8()
+            + "'\nprintf 'first line\\nsecond line\\n'\nexit 3\n"));
     WorkingTree tree(program);
 
     LabelServerManager manager;
@@ -152,7 +156,8 @@ void TestLabelServerManager::startsTheServerWithTheFixedOptions()
     QSignalSpy stopped(&manager, &LabelServerManager::stopped);
     QStringList order;
     connect(&manager, &LabelServerManager::stopped, this, [&order] { order << QStringLiteral("stopped"); });
-    connect(&manager, &LabelServerManager::statusChanged, this, [&order] { order << QStringLiteral("status"); });
+    connect(
+        &manager, &LabelServerManager::statusChanged, this, [&order] { order << QStringLiteral("status"); });
 
     const QString workspace = QStringLiteral(" my workspace ");
     QVERIFY(manager.start(workspace));
@@ -200,7 +205,8 @@ void TestLabelServerManager::realServerRunsUntilStopped()
     QCOMPARE(stopped.at(0).at(0).toInt(), 0);
     QCOMPARE(manager.process()->exitStatus(), QProcess::NormalExit);
     QVERIFY(!manager.isRunning());
-    QVERIFY(automationtest::readFile(workspace.filePath(QStringLiteral("server-state.json"))).contains("stopped"));
+    QVERIFY(automationtest::readFile(workspace.filePath(QStringLiteral("server-state.json")))
+                .contains("stopped"));
 
     // The same manager runs it again.
     QVERIFY(manager.start(workspace.path()));

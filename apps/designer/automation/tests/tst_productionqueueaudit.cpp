@@ -43,7 +43,8 @@ void setAge(const QString &path, qint64 seconds)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)
-        || !file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime))
+        || !file.setFileTime(
+            QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime))
         qFatal("cannot age %s", qPrintable(path));
 }
 
@@ -94,7 +95,8 @@ struct AuditWorkspace
         writeJson(path("print-spool/done/a.pdf.job.json"),
             { { "jobId", "a" }, { "cupsJobId", "Q-5" }, { "printerName", "Office" },
                 { "dispatchStatus", "printed" } });
-        writeJson(path("print-spool/error/b.pdf.job.json"), { { "jobId", "b" }, { "dispatchRoute", "korvax-hotfolder" } });
+        writeJson(path("print-spool/error/b.pdf.job.json"),
+            { { "jobId", "b" }, { "dispatchRoute", "korvax-hotfolder" } });
         writeJson(path("print-spool/hold/c.pdf.job.json"),
             { { "jobId", "c" }, { "dispatchStatus", "held" }, { "dispatchRoute", "talv-rip" } });
         writeJson(path("error/L-1.talvjob"), { { "jobId", "L-1" } });
@@ -104,11 +106,12 @@ struct AuditWorkspace
         const QByteArray job = R"({"eventType":"server.render","jobId":"J-2","status":"waiting"})";
         const QJsonObject operatorLine { { "action", "retry" }, { "eventType", "quillmark.operator.retry" },
             { "sourcePath", path("automation/error/order-7.json") },
-            { "targetPath", path("automation/incoming/order-7.json") }, { "timestamp", "2026-01-01T10:00:00.000Z" } };
+            { "targetPath", path("automation/incoming/order-7.json") },
+            { "timestamp", "2026-01-01T10:00:00.000Z" } };
         const QByteArray mention = R"({"eventType":"note","reason":"see ORDER-7.JSON"})";
         writeFile(path("logs/jobs.jsonl"),
-            server + '\n' + job + '\n' + QJsonDocument(operatorLine).toJson(QJsonDocument::Compact) + '\n' + mention
-                + '\n');
+            server + '\n' + job + '\n' + QJsonDocument(operatorLine).toJson(QJsonDocument::Compact) + '\n'
+                + mention + '\n');
     }
 
     QString path(const char *relative) const { return root + QLatin1Char('/') + QLatin1String(relative); }
@@ -181,7 +184,8 @@ void TestProductionQueueAudit::fillsEveryTableFromTheAudit()
     ProductionQueueAuditDialog *dialog = openDialog(ws.root);
     QVERIFY(m_prompts.messages.isEmpty());
     QCOMPARE(dialog->summaryLabel()->text(),
-        QStringLiteral("Workspace: %1\nQueued: 3 | Waiting scheduled: 1 | Processing: 1 | Errors: 2 | Stale processing: 1")
+        QStringLiteral("Workspace: %1\nQueued: 3 | Waiting scheduled: 1 | Processing: 1 | Errors: 2 | Stale "
+                       "processing: 1")
             .arg(ws.root));
 
     const QTableWidget *queues = dialog->queueTable();
@@ -200,7 +204,8 @@ void TestProductionQueueAudit::fillsEveryTableFromTheAudit()
         QStringList({ "J-2.json", "order-7.json", "J-1.json", "P-1.json", "a.pdf.job.json", "b.pdf.job.json",
             "c.pdf.job.json", "L-1.talvjob" }));
     QCOMPARE(columnTexts(jobs, 0).mid(0, 4),
-        QStringList({ "automation.incoming", "automation.incoming", "automation.incoming", "automation.processing" }));
+        QStringList({ "automation.incoming", "automation.incoming", "automation.incoming",
+            "automation.processing" }));
     QCOMPARE(jobs->item(0, 0)->data(ProductionQueueAuditDialog::QueueNameRole).toString(),
         QStringLiteral("automation.incoming"));
     QCOMPARE(jobs->item(0, 0)->data(ProductionQueueAuditDialog::JobPathRole).toString(),
@@ -223,7 +228,8 @@ void TestProductionQueueAudit::fillsEveryTableFromTheAudit()
     QCOMPARE(cellText(jobs, done, 5), QStringLiteral("Office"));
     QCOMPARE(cellText(jobs, done, 6), QStringLiteral("Not open / done"));
     QCOMPARE(jobs->item(done, 4)->toolTip(), QString());
-    QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("b.pdf.job.json")), 6), QStringLiteral("korvax-hotfolder"));
+    QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("b.pdf.job.json")), 6),
+        QStringLiteral("korvax-hotfolder"));
     QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("c.pdf.job.json")), 6), QStringLiteral("held"));
     QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("L-1.talvjob")), 6), QString());
 
@@ -268,8 +274,9 @@ void TestProductionQueueAudit::filtersJobRows()
         const char *search;
         QStringList visible;
     } cases[] = {
-        { "", "", { "J-2.json", "order-7.json", "J-1.json", "P-1.json", "a.pdf.job.json", "b.pdf.job.json",
-                      "c.pdf.job.json", "L-1.talvjob" } },
+        { "", "",
+            { "J-2.json", "order-7.json", "J-1.json", "P-1.json", "a.pdf.job.json", "b.pdf.job.json",
+                "c.pdf.job.json", "L-1.talvjob" } },
         { "automation.incoming", "", { "J-2.json", "order-7.json", "J-1.json" } },
         { "automation.incoming", "ORDER", { "order-7.json" } },
         { "automation.incoming", "   ", { "J-2.json", "order-7.json", "J-1.json" } },
@@ -303,13 +310,16 @@ void TestProductionQueueAudit::filterSurvivesRefreshWhileItsQueueExists()
     other.metadata.insert(QStringLiteral("queues"),
         QVariantList { QVariantMap { { "name", "automation.incoming" }, { "path", "automation/incoming" },
             { "count", 1 },
-            { "files", QVariantList { QVariantMap { { "fileName", "x.json" }, { "path", ws.path("x.json") } } } } } });
+            { "files",
+                QVariantList {
+                    QVariantMap { { "fileName", "x.json" }, { "path", ws.path("x.json") } } } } } });
     dialog->applyQueueAuditResult(other);
     QCOMPARE(filter->currentIndex(), 0);
     QCOMPARE(filter->count(), 2);
     QCOMPARE(columnTexts(dialog->jobTable(), 3, true), QStringList { "x.json" });
     // Keys missing from the result read as zeros and empty lists.
-    QVERIFY(dialog->summaryLabel()->text().endsWith(QLatin1String("Queued: 0 | Waiting scheduled: 0 | Processing: 0 | Errors: 0 | Stale processing: 0")));
+    QVERIFY(dialog->summaryLabel()->text().endsWith(
+        QLatin1String("Queued: 0 | Waiting scheduled: 0 | Processing: 0 | Errors: 0 | Stale processing: 0")));
     QCOMPARE(dialog->staleTable()->rowCount(), 0);
     QCOMPARE(dialog->eventTable()->rowCount(), 0);
 }
@@ -325,9 +335,11 @@ void TestProductionQueueAudit::showsTheSelectedJobFile()
     const int order = rowOfJob(jobs, QStringLiteral("order-7.json"));
     jobs->setCurrentCell(order, 0);
     QCOMPARE(dialog->selectedQueueJob(),
-        QVariantMap({ { "queue", "automation.incoming" }, { "path", ws.path("automation/incoming/order-7.json") } }));
+        QVariantMap(
+            { { "queue", "automation.incoming" }, { "path", ws.path("automation/incoming/order-7.json") } }));
     QCOMPARE(dialog->detailsPane()->toPlainText(),
-        QString::fromUtf8(QJsonDocument(QJsonObject { { "format", "TALV_AUTOMATION_JOB" } }).toJson(QJsonDocument::Indented)));
+        QString::fromUtf8(QJsonDocument(QJsonObject { { "format", "TALV_AUTOMATION_JOB" } })
+                              .toJson(QJsonDocument::Indented)));
 
     jobs->setCurrentCell(rowOfJob(jobs, QStringLiteral("raw.talvjob")), 0);
     QCOMPARE(dialog->detailsPane()->toPlainText(), QStringLiteral("not { json"));
@@ -336,7 +348,8 @@ void TestProductionQueueAudit::showsTheSelectedJobFile()
     jobs->setCurrentCell(order, 0);
     dialog->jobSearch()->setText(QStringLiteral("J-1"));
     QVERIFY(jobs->isRowHidden(order));
-    QCOMPARE(dialog->selectedQueueJob().value("path").toString(), ws.path("automation/incoming/order-7.json"));
+    QCOMPARE(
+        dialog->selectedQueueJob().value("path").toString(), ws.path("automation/incoming/order-7.json"));
     QVERIFY(dialog->detailsPane()->toPlainText().contains(QLatin1String("TALV_AUTOMATION_JOB")));
 
     // The file went away since the fill.
@@ -400,10 +413,11 @@ void TestProductionQueueAudit::toolCommandStopsEarlyWhereItMust()
 {
     QTemporaryDir ws;
     QStringList asked;
-    const quorvel::PermissionGate refuse = [&asked](QWidget *, const QString &permission, const QString &label) {
-        asked << permission << label;
-        return false;
-    };
+    const quorvel::PermissionGate refuse
+        = [&asked](QWidget *, const QString &permission, const QString &label) {
+              asked << permission << label;
+              return false;
+          };
     quorvel::runProductionQueueAudit(nullptr, { m_plugins->folder.path() }, refuse);
     QCOMPARE(asked, QStringList({ "production", "Production Queue Audit" }));
     QVERIFY(m_prompts.folderCaptions.isEmpty());
@@ -481,14 +495,16 @@ void TestProductionQueueAudit::spoolerStatusWithARealScheduler()
     QVERIFY(open.value(jobId).startsWith(jobId + QLatin1Char(' ')));
 
     AuditWorkspace ws;
-    writeJson(ws.path("print-spool/processing/h.pdf.job.json"), { { "jobId", "h" }, { "print", QJsonObject { { "cupsJobId", jobId } } } });
+    writeJson(ws.path("print-spool/processing/h.pdf.job.json"),
+        { { "jobId", "h" }, { "print", QJsonObject { { "cupsJobId", jobId } } } });
     ProductionQueueAuditDialog *dialog = openDialog(ws.root);
     const QTableWidget *jobs = dialog->jobTable();
     const int held = rowOfJob(jobs, QStringLiteral("h.pdf.job.json"));
     QCOMPARE(cellText(jobs, held, 4), jobId);
     QCOMPARE(cellText(jobs, held, 6), QStringLiteral("Open in spooler"));
     QCOMPARE(jobs->item(held, 4)->toolTip(), open.value(jobId));
-    QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("a.pdf.job.json")), 6), QStringLiteral("Not open / done"));
+    QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("a.pdf.job.json")), 6),
+        QStringLiteral("Not open / done"));
 
     automationtest::child<QPushButton>(dialog, "refreshPrinterStatusButton")->click();
     const QTableWidget *spooler = dialog->spoolerTable();
@@ -522,7 +538,8 @@ void TestProductionQueueAudit::spoolerStatusWhenChecksFail()
         ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
         quorvel::printerSpoolerStatus(&table);
         QCOMPARE(columnTexts(&table, 1), QStringList({ "Timeout", "Timeout", "Timeout", "Timeout" }));
-        QCOMPARE(columnTexts(&table, 2), QStringList({ "(no output)", "(no output)", "(no output)", "(no output)" }));
+        QCOMPARE(columnTexts(&table, 2),
+            QStringList({ "(no output)", "(no output)", "(no output)", "(no output)" }));
         QCOMPARE(ProductionQueueAuditDialog::openSpoolerJobs(), (QMap<QString, QString>()));
     }
 
@@ -555,17 +572,17 @@ void TestProductionQueueAudit::diagnosticListsEveryTable()
     jobs.setRowHidden(1, true);
 
     const QDateTime generated(QDate(2026, 3, 4), QTime(5, 6, 7, 89), Qt::UTC);
-    const QString text = quorvel::buildQueueAuditDiagnostic(
-        QStringLiteral("/ws"), QStringLiteral("Workspace: /ws\nQueued: 2"), &queues, &jobs, &stale, &logs, &spooler,
-        generated);
+    const QString text = quorvel::buildQueueAuditDiagnostic(QStringLiteral("/ws"),
+        QStringLiteral("Workspace: /ws\nQueued: 2"), &queues, &jobs, &stale, &logs, &spooler, generated);
     QCOMPARE(text,
-        QStringLiteral("Production Queue Audit diagnostic\nWorkspace: /ws\nGenerated: 2026-03-04T05:06:07.089Z\n\n"
-                       "Summary\nWorkspace: /ws\nQueued: 2\n\n"
-                       "Queues\nQueue\tCount\nautomation.incoming\t2\n\n"
-                       "Operator jobs\nQueue\tJob\na\t\n\thidden\n\n"
-                       "Stale processing jobs\n\n\n"
-                       "Visible production logs\n\n\n"
-                       "Printer spooler status\nCheck\tStatus\tOutput"));
+        QStringLiteral(
+            "Production Queue Audit diagnostic\nWorkspace: /ws\nGenerated: 2026-03-04T05:06:07.089Z\n\n"
+            "Summary\nWorkspace: /ws\nQueued: 2\n\n"
+            "Queues\nQueue\tCount\nautomation.incoming\t2\n\n"
+            "Operator jobs\nQueue\tJob\na\t\n\thidden\n\n"
+            "Stale processing jobs\n\n\n"
+            "Visible production logs\n\n\n"
+            "Printer spooler status\nCheck\tStatus\tOutput"));
 
     // Through the dialog's button, with the view as it stands.
     AuditWorkspace ws;
@@ -579,7 +596,8 @@ void TestProductionQueueAudit::diagnosticListsEveryTable()
     QVERIFY(operatorJobs > 0);
     QCOMPARE(lines.at(operatorJobs + 1),
         QStringLiteral("Queue\tState\tJob\tFile\tBackend job\tPrinter\tSpooler\tAge (s)\tNot before\tPath"));
-    QVERIFY(lines.at(operatorJobs + 2).startsWith(QLatin1String("automation.incoming\twaiting\tJ-2\tJ-2.json")));
+    QVERIFY(
+        lines.at(operatorJobs + 2).startsWith(QLatin1String("automation.incoming\twaiting\tJ-2\tJ-2.json")));
 }
 
 QTEST_MAIN(TestProductionQueueAudit)

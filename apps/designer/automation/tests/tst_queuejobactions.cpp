@@ -45,7 +45,9 @@ struct Workspace
     // Hidden names left beside the jobs (temporary files that were not cleaned up).
     QStringList hiddenFiles(const QString &relative) const
     {
-        return QDir(path(relative)).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QRegularExpression(QStringLiteral("^\\.")));
+        return QDir(path(relative))
+            .entryList(QDir::Files | QDir::Hidden | QDir::System)
+            .filter(QRegularExpression(QStringLiteral("^\\.")));
     }
 };
 
@@ -105,11 +107,21 @@ void TestQueueJobActions::queueStateFolders_data()
     QTest::addColumn<QString>("queue");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("automation") << "automation.incoming" << "hold" << "/ws/automation/hold";
-    QTest::newRow("print-spool, state trimmed") << "print-spool.done" << " incoming " << "/ws/print-spool/incoming";
-    QTest::newRow("print-spool reprint") << "print-spool.done" << "reprint" << "/ws/print-spool/reprint";
-    QTest::newRow("legacy") << "legacy.error" << "hold" << "/ws/hold";
-    QTest::newRow("family only by prefix") << "Legacy.error" << "error" << "/ws/automation/error";
+    QTest::newRow("automation") << "automation.incoming"
+                                << "hold"
+                                << "/ws/automation/hold";
+    QTest::newRow("print-spool, state trimmed") << "print-spool.done"
+                                                << " incoming "
+                                                << "/ws/print-spool/incoming";
+    QTest::newRow("print-spool reprint") << "print-spool.done"
+                                         << "reprint"
+                                         << "/ws/print-spool/reprint";
+    QTest::newRow("legacy") << "legacy.error"
+                            << "hold"
+                            << "/ws/hold";
+    QTest::newRow("family only by prefix") << "Legacy.error"
+                                           << "error"
+                                           << "/ws/automation/error";
 }
 
 void TestQueueJobActions::queueStateFolders()
@@ -124,7 +136,8 @@ void TestQueueJobActions::targetPathsAvoidEveryTakenName()
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("new/deep"));
-    QCOMPARE(quorvel::uniqueQueueTargetPath(folder, QStringLiteral("label.json")), folder + QLatin1String("/label.json"));
+    QCOMPARE(quorvel::uniqueQueueTargetPath(folder, QStringLiteral("label.json")),
+        folder + QLatin1String("/label.json"));
     QVERIFY(QFileInfo(folder).isDir());
 
     writeFile(folder + QLatin1String("/label.json"), "{}");
@@ -132,17 +145,20 @@ void TestQueueJobActions::targetPathsAvoidEveryTakenName()
     writeFile(folder + QLatin1String("/README"), "x");
     QVERIFY(QFile::link(QStringLiteral("/nonexistent/target"), folder + QLatin1String("/label-1.json")));
     // A dangling link holds its name too.
-    QCOMPARE(quorvel::uniqueQueueTargetPath(folder, QStringLiteral("label.json")), folder + QLatin1String("/label-2.json"));
+    QCOMPARE(quorvel::uniqueQueueTargetPath(folder, QStringLiteral("label.json")),
+        folder + QLatin1String("/label-2.json"));
     QCOMPARE(quorvel::uniqueQueueTargetPath(folder, QStringLiteral("a.pdf.job.json")),
         folder + QLatin1String("/a.pdf.job-1.json"));
-    QCOMPARE(quorvel::uniqueQueueTargetPath(folder, QStringLiteral("README")), folder + QLatin1String("/README-1"));
+    QCOMPARE(quorvel::uniqueQueueTargetPath(folder, QStringLiteral("README")),
+        folder + QLatin1String("/README-1"));
 
     const QString full = dir.filePath(QStringLiteral("full"));
     QDir().mkpath(full);
     writeFile(full + QLatin1String("/name.json"), "");
     for (int n = 1; n <= 9999; ++n)
         QVERIFY(writeFile(full + QStringLiteral("/name-%1.json").arg(n), ""));
-    QCOMPARE(quorvel::uniqueQueueTargetPath(full, QStringLiteral("name.json")), full + QLatin1String("/name-copy.json"));
+    QCOMPARE(quorvel::uniqueQueueTargetPath(full, QStringLiteral("name.json")),
+        full + QLatin1String("/name-copy.json"));
 }
 
 void TestQueueJobActions::stampingRewritesTheWholeFile()
@@ -151,8 +167,10 @@ void TestQueueJobActions::stampingRewritesTheWholeFile()
     const QString job = ws.path(QStringLiteral("automation/incoming/job.json"));
     writeJson(job, { { "jobId", "J" }, { "keep", QJsonObject { { "nested", 1 } } }, { "drop", true } });
     QString error;
-    QVERIFY(quorvel::updateQueueJobJson(job, { { "pausedAt", "t" }, { "jobId", "K" } }, { QStringLiteral("drop") }, &error));
-    const QJsonObject expected { { "jobId", "K" }, { "keep", QJsonObject { { "nested", 1 } } }, { "pausedAt", "t" } };
+    QVERIFY(quorvel::updateQueueJobJson(
+        job, { { "pausedAt", "t" }, { "jobId", "K" } }, { QStringLiteral("drop") }, &error));
+    const QJsonObject expected { { "jobId", "K" }, { "keep", QJsonObject { { "nested", 1 } } },
+        { "pausedAt", "t" } };
     QCOMPARE(readFile(job), QJsonDocument(expected).toJson(QJsonDocument::Indented));
     // No temporary file is left for the server or the audit to find.
     QCOMPARE(ws.hiddenFiles(QStringLiteral("automation/incoming")), QStringList());
@@ -189,8 +207,8 @@ void TestQueueJobActions::movesAndLogsPlainJobs()
 
     // Retry of a job already in incoming gets a new name there, and adds no key.
     QString target;
-    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("automation.incoming"), QStringLiteral("automation/incoming/job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("automation.incoming"),
+        QStringLiteral("automation/incoming/job.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("automation/incoming/job-1.json")));
     QCOMPARE(readFile(target), original);
     QVERIFY(!ws.exists(QStringLiteral("automation/incoming/job.json")));
@@ -198,14 +216,16 @@ void TestQueueJobActions::movesAndLogsPlainJobs()
     const QStringList lines = readLines(ws.path(QStringLiteral("logs/jobs.jsonl")));
     QCOMPARE(lines.size(), 1);
     // Keys in ascending order, compact, no format or reason.
-    QVERIFY2(lines.at(0).startsWith(QStringLiteral("{\"action\":\"retry\",\"eventType\":\"quillmark.operator.retry\",\"sourcePath\":\"%1\",\"targetPath\":\"%2\",\"timestamp\":\"")
-                                        .arg(ws.path(QStringLiteral("automation/incoming/job.json")), target)),
+    QVERIFY2(lines.at(0).startsWith(
+                 QStringLiteral("{\"action\":\"retry\",\"eventType\":\"quillmark.operator.retry\","
+                                "\"sourcePath\":\"%1\",\"targetPath\":\"%2\",\"timestamp\":\"")
+                     .arg(ws.path(QStringLiteral("automation/incoming/job.json")), target)),
         qPrintable(lines.at(0)));
     QVERIFY(kTimestamp.match(ws.events().at(0).value("timestamp").toString()).hasMatch());
 
     // Cancel keeps the job's bytes and logs the reason exactly as typed.
-    QVERIFY(run(QueueJobAction::Cancel, ws, QStringLiteral("automation.incoming"), QStringLiteral("automation/incoming/job-1.json"),
-        QStringLiteral(" wrong stock ")));
+    QVERIFY(run(QueueJobAction::Cancel, ws, QStringLiteral("automation.incoming"),
+        QStringLiteral("automation/incoming/job-1.json"), QStringLiteral(" wrong stock ")));
     QCOMPARE(readFile(ws.path(QStringLiteral("automation/error/job-1.json"))), original);
     QCOMPARE(ws.events().at(1).value("action").toString(), QStringLiteral("cancel"));
     QCOMPARE(ws.events().at(1).value("reason").toString(), QStringLiteral(" wrong stock "));
@@ -214,7 +234,8 @@ void TestQueueJobActions::movesAndLogsPlainJobs()
     // The log cannot be written: the action still succeeds.
     QDir(ws.root).rename(QStringLiteral("logs/jobs.jsonl"), QStringLiteral("logs/old.jsonl"));
     QVERIFY(QDir().mkpath(ws.path(QStringLiteral("logs/jobs.jsonl"))));
-    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("automation.error"), QStringLiteral("automation/error/job-1.json")));
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("automation.error"),
+        QStringLiteral("automation/error/job-1.json")));
     QVERIFY(ws.exists(QStringLiteral("automation/incoming/job-1.json")));
 }
 
@@ -224,15 +245,16 @@ void TestQueueJobActions::stampsOfPauseResumeAndDelete()
     writeJson(ws.path(QStringLiteral("incoming/order.json")), { { "jobId", "O" } });
 
     // Pause of a legacy job creates "hold" directly under the workspace; the reason is trimmed.
-    QVERIFY(run(QueueJobAction::Pause, ws, QStringLiteral("legacy.incoming"), QStringLiteral("incoming/order.json"),
-        QStringLiteral("  out of ribbon ")));
+    QVERIFY(run(QueueJobAction::Pause, ws, QStringLiteral("legacy.incoming"),
+        QStringLiteral("incoming/order.json"), QStringLiteral("  out of ribbon ")));
     QJsonObject job = readJson(ws.path(QStringLiteral("hold/order.json")));
     QVERIFY(kTimestamp.match(job.value("pausedAt").toString()).hasMatch());
     QCOMPARE(job.value("pauseReason").toString(), QStringLiteral("out of ribbon"));
     QCOMPARE(ws.events().last().value("reason").toString(), QStringLiteral("  out of ribbon "));
 
     // Resume keeps the pause stamps and adds its own.
-    QVERIFY(run(QueueJobAction::Resume, ws, QStringLiteral("legacy.hold"), QStringLiteral("hold/order.json")));
+    QVERIFY(
+        run(QueueJobAction::Resume, ws, QStringLiteral("legacy.hold"), QStringLiteral("hold/order.json")));
     job = readJson(ws.path(QStringLiteral("incoming/order.json")));
     QCOMPARE(job.value("pauseReason").toString(), QStringLiteral("out of ribbon"));
     QVERIFY(job.contains("pausedAt"));
@@ -240,8 +262,8 @@ void TestQueueJobActions::stampsOfPauseResumeAndDelete()
     QCOMPARE(ws.events().last().value("action").toString(), QStringLiteral("resume"));
 
     // A reason of blanks stamps no reason, but the line keeps the blanks.
-    QVERIFY(run(QueueJobAction::Delete, ws, QStringLiteral("legacy.incoming"), QStringLiteral("incoming/order.json"),
-        QStringLiteral("   ")));
+    QVERIFY(run(QueueJobAction::Delete, ws, QStringLiteral("legacy.incoming"),
+        QStringLiteral("incoming/order.json"), QStringLiteral("   ")));
     job = readJson(ws.path(QStringLiteral("deleted/order.json")));
     QVERIFY(job.contains("deletedAt"));
     QVERIFY(!job.contains("deleteReason"));
@@ -254,8 +276,8 @@ void TestQueueJobActions::priorityPrefixesTheName()
     Workspace ws;
     writeJson(ws.path(QStringLiteral("automation/incoming/job.json")), { { "jobId", "J" } });
     QString target;
-    QVERIFY(run(QueueJobAction::Priority, ws, QStringLiteral("automation.incoming"), QStringLiteral("automation/incoming/job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Priority, ws, QStringLiteral("automation.incoming"),
+        QStringLiteral("automation/incoming/job.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("automation/incoming/0000-priority-job.json")));
     const QJsonObject job = readJson(target);
     QCOMPARE(job.value("priority").toString(), QStringLiteral("high"));
@@ -274,23 +296,27 @@ void TestQueueJobActions::priorityPrefixesTheName()
     QCOMPARE(target, ws.path(QStringLiteral("print-spool/incoming/0000-priority-a.pdf.job.json")));
     const QJsonObject moved = readJson(target);
     QCOMPARE(moved.value("priority").toString(), QStringLiteral("high"));
-    QCOMPARE(moved.value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/0000-priority-a.pdf")));
-    QCOMPARE(readFile(ws.path(QStringLiteral("print-spool/incoming/0000-priority-a.pdf"))), QByteArray("%PDF"));
+    QCOMPARE(moved.value("payloadPath").toString(),
+        ws.path(QStringLiteral("print-spool/incoming/0000-priority-a.pdf")));
+    QCOMPARE(
+        readFile(ws.path(QStringLiteral("print-spool/incoming/0000-priority-a.pdf"))), QByteArray("%PDF"));
     QVERIFY(!ws.exists(QStringLiteral("print-spool/incoming/a.pdf.job.json")));
 }
 
 void TestQueueJobActions::duplicateAndReprintLeaveTheSelectedJob()
 {
     Workspace ws;
-    const QJsonObject history { { "format", "TALV_AUTOMATION_JOB" }, { "receivedAt", "r" }, { "claimedAt", "c" },
-        { "completedAt", "d" }, { "priority", "high" }, { "pauseReason", "p" }, { "copies", 3 } };
+    const QJsonObject history { { "format", "TALV_AUTOMATION_JOB" }, { "receivedAt", "r" },
+        { "claimedAt", "c" }, { "completedAt", "d" }, { "priority", "high" }, { "pauseReason", "p" },
+        { "copies", 3 } };
     writeJson(ws.path(QStringLiteral("automation/done/order-7.json")), history);
     const QByteArray original = readFile(ws.path(QStringLiteral("automation/done/order-7.json")));
 
     QString target;
-    QVERIFY(run(QueueJobAction::Duplicate, ws, QStringLiteral("automation.done"), QStringLiteral("automation/done/order-7.json"),
-        QString(), nullptr, &target));
-    const QRegularExpression name(QStringLiteral("^quillmark-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.json$"));
+    QVERIFY(run(QueueJobAction::Duplicate, ws, QStringLiteral("automation.done"),
+        QStringLiteral("automation/done/order-7.json"), QString(), nullptr, &target));
+    const QRegularExpression name(
+        QStringLiteral("^quillmark-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.json$"));
     QVERIFY2(name.match(QFileInfo(target).fileName()).hasMatch(), qPrintable(target));
     QCOMPARE(QFileInfo(target).absolutePath(), ws.path(QStringLiteral("automation/incoming")));
     const QJsonObject copy = readJson(target);
@@ -304,8 +330,8 @@ void TestQueueJobActions::duplicateAndReprintLeaveTheSelectedJob()
     QCOMPARE(ws.events().last().value("action").toString(), QStringLiteral("duplicate"));
 
     // Reprint copies the bytes into reprint.
-    QVERIFY(run(QueueJobAction::Reprint, ws, QStringLiteral("automation.done"), QStringLiteral("automation/done/order-7.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Reprint, ws, QStringLiteral("automation.done"),
+        QStringLiteral("automation/done/order-7.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("automation/reprint/order-7.json")));
     QCOMPARE(readFile(target), original);
     QVERIFY(ws.exists(QStringLiteral("automation/done/order-7.json")));
@@ -313,24 +339,27 @@ void TestQueueJobActions::duplicateAndReprintLeaveTheSelectedJob()
 
     // A sidecar duplicate gets a copy of its payload next to it in incoming.
     writeFile(ws.path(QStringLiteral("print-spool/done/a.pdf")), "%PDF-1");
-    writeJson(ws.path(QStringLiteral("print-spool/done/a.pdf.job.json")), sidecar(ws.path(QStringLiteral("print-spool/done/a.pdf"))));
+    writeJson(ws.path(QStringLiteral("print-spool/done/a.pdf.job.json")),
+        sidecar(ws.path(QStringLiteral("print-spool/done/a.pdf"))));
     writeFile(ws.path(QStringLiteral("print-spool/incoming/a.pdf")), "other");
-    QVERIFY(run(QueueJobAction::Duplicate, ws, QStringLiteral("print-spool.done"), QStringLiteral("print-spool/done/a.pdf.job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Duplicate, ws, QStringLiteral("print-spool.done"),
+        QStringLiteral("print-spool/done/a.pdf.job.json"), QString(), nullptr, &target));
     QVERIFY(target.endsWith(QLatin1String(".job.json")));
     QVERIFY(QFileInfo(target).fileName().startsWith(QLatin1String("quillmark-")));
     const QJsonObject duplicated = readJson(target);
-    QCOMPARE(duplicated.value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/a-1.pdf")));
+    QCOMPARE(
+        duplicated.value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/a-1.pdf")));
     QCOMPARE(duplicated.value("payloadFileName").toString(), QStringLiteral("a-1.pdf"));
     QCOMPARE(duplicated.value("duplicatedFromJobId").toString(), QStringLiteral("a"));
     QCOMPARE(readFile(ws.path(QStringLiteral("print-spool/incoming/a-1.pdf"))), QByteArray("%PDF-1"));
     QVERIFY(ws.exists(QStringLiteral("print-spool/done/a.pdf")));
 
     // A sidecar reprint copies its payload into print-spool/reprint.
-    QVERIFY(run(QueueJobAction::Reprint, ws, QStringLiteral("print-spool.done"), QStringLiteral("print-spool/done/a.pdf.job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Reprint, ws, QStringLiteral("print-spool.done"),
+        QStringLiteral("print-spool/done/a.pdf.job.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("print-spool/reprint/a.pdf.job.json")));
-    QCOMPARE(readJson(target).value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/reprint/a.pdf")));
+    QCOMPARE(readJson(target).value("payloadPath").toString(),
+        ws.path(QStringLiteral("print-spool/reprint/a.pdf")));
     QCOMPARE(readFile(ws.path(QStringLiteral("print-spool/reprint/a.pdf"))), QByteArray("%PDF-1"));
     QVERIFY(ws.exists(QStringLiteral("print-spool/done/a.pdf.job.json")));
 }
@@ -339,22 +368,24 @@ void TestQueueJobActions::sidecarsTravelWithTheirPayload()
 {
     Workspace ws;
     writeFile(ws.path(QStringLiteral("print-spool/error/a.pdf")), "%PDF");
-    writeJson(ws.path(QStringLiteral("print-spool/error/a.pdf.job.json")), sidecar(ws.path(QStringLiteral("print-spool/error/a.pdf"))));
+    writeJson(ws.path(QStringLiteral("print-spool/error/a.pdf.job.json")),
+        sidecar(ws.path(QStringLiteral("print-spool/error/a.pdf"))));
     QString target;
-    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"), QStringLiteral("print-spool/error/a.pdf.job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+        QStringLiteral("print-spool/error/a.pdf.job.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("print-spool/incoming/a.pdf.job.json")));
     QJsonObject moved = readJson(target);
     QCOMPARE(moved.value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/a.pdf")));
     QCOMPARE(moved.value("payloadFileName").toString(), QStringLiteral("a.pdf"));
     QCOMPARE(moved.value("copies").toInt(), 2);
-    QCOMPARE(QDir(ws.path(QStringLiteral("print-spool/error"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(ws.path(QStringLiteral("print-spool/error"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList());
     QCOMPARE(ws.events().last().value("targetPath").toString(), target);
 
     // Into a folder where the names are taken (here: its own), the pair is numbered together
     // and the sidecar keeps the ending by which the server and the audit find it.
-    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.incoming"), QStringLiteral("print-spool/incoming/a.pdf.job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.incoming"),
+        QStringLiteral("print-spool/incoming/a.pdf.job.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("print-spool/incoming/a-1.pdf.job.json")));
     moved = readJson(target);
     QCOMPARE(moved.value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/a-1.pdf")));
@@ -363,17 +394,19 @@ void TestQueueJobActions::sidecarsTravelWithTheirPayload()
 
     // A sidecar not named after its payload is numbered before its ending.
     writeFile(ws.path(QStringLiteral("print-spool/hold/p.pdf")), "%PDF");
-    writeJson(ws.path(QStringLiteral("print-spool/hold/odd.job.json")), sidecar(ws.path(QStringLiteral("print-spool/hold/p.pdf"))));
+    writeJson(ws.path(QStringLiteral("print-spool/hold/odd.job.json")),
+        sidecar(ws.path(QStringLiteral("print-spool/hold/p.pdf"))));
     writeFile(ws.path(QStringLiteral("print-spool/incoming/odd.job.json")), "{}");
-    QVERIFY(run(QueueJobAction::Resume, ws, QStringLiteral("print-spool.hold"), QStringLiteral("print-spool/hold/odd.job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Resume, ws, QStringLiteral("print-spool.hold"),
+        QStringLiteral("print-spool/hold/odd.job.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("print-spool/incoming/odd-1.job.json")));
     QVERIFY(readJson(target).contains("resumedAt"));
     QVERIFY(ws.exists(QStringLiteral("print-spool/incoming/p.pdf")));
 
     // A file of a print-spool queue that is no sidecar moves alone, like any job file.
     writeFile(ws.path(QStringLiteral("print-spool/error/note.json")), "{\"a\":1}");
-    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"), QStringLiteral("print-spool/error/note.json")));
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+        QStringLiteral("print-spool/error/note.json")));
     QCOMPARE(readFile(ws.path(QStringLiteral("print-spool/incoming/note.json"))), QByteArray("{\"a\":1}"));
 }
 
@@ -381,27 +414,32 @@ void TestQueueJobActions::sidecarPayloadEdgeCases()
 {
     Workspace ws;
     // The payload is missing: the sidecar moves and points at the payload's would-be path.
-    writeJson(ws.path(QStringLiteral("print-spool/error/m.pdf.job.json")), sidecar(ws.path(QStringLiteral("print-spool/error/m.pdf"))));
+    writeJson(ws.path(QStringLiteral("print-spool/error/m.pdf.job.json")),
+        sidecar(ws.path(QStringLiteral("print-spool/error/m.pdf"))));
     QString target;
-    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"), QStringLiteral("print-spool/error/m.pdf.job.json"),
-        QString(), nullptr, &target));
-    QCOMPARE(readJson(target).value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/m.pdf")));
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+        QStringLiteral("print-spool/error/m.pdf.job.json"), QString(), nullptr, &target));
+    QCOMPARE(readJson(target).value("payloadPath").toString(),
+        ws.path(QStringLiteral("print-spool/incoming/m.pdf")));
     // Duplicate then keeps the selected sidecar's payload keys.
     QVERIFY(run(QueueJobAction::Duplicate, ws, QStringLiteral("print-spool.incoming"),
         QStringLiteral("print-spool/incoming/m.pdf.job.json"), QString(), nullptr, &target));
-    QCOMPARE(readJson(target).value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/m.pdf")));
+    QCOMPARE(readJson(target).value("payloadPath").toString(),
+        ws.path(QStringLiteral("print-spool/incoming/m.pdf")));
 
     // Neither payload key: the sidecar moves alone and its folder stays.
     writeJson(ws.path(QStringLiteral("print-spool/error/bare.job.json")), { { "jobId", "bare" } });
-    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"), QStringLiteral("print-spool/error/bare.job.json"),
-        QString(), nullptr, &target));
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+        QStringLiteral("print-spool/error/bare.job.json"), QString(), nullptr, &target));
     QCOMPARE(readJson(target), QJsonObject({ { "jobId", "bare" } }));
     QVERIFY(QFileInfo(ws.path(QStringLiteral("print-spool/error"))).isDir());
     // Its "payload" is then its folder, which is never copied.
     QString error;
     QVERIFY(!run(QueueJobAction::Reprint, ws, QStringLiteral("print-spool.incoming"),
         QStringLiteral("print-spool/incoming/bare.job.json"), QString(), &error));
-    QCOMPARE(error, QStringLiteral("Could not copy print-spool payload to %1.").arg(ws.path(QStringLiteral("print-spool/reprint"))));
+    QCOMPARE(error,
+        QStringLiteral("Could not copy print-spool payload to %1.")
+            .arg(ws.path(QStringLiteral("print-spool/reprint"))));
     QVERIFY(!run(QueueJobAction::Duplicate, ws, QStringLiteral("print-spool.incoming"),
         QStringLiteral("print-spool/incoming/bare.job.json"), QString(), &error));
     QCOMPARE(error, QStringLiteral("Could not copy print-spool payload."));
@@ -409,9 +447,12 @@ void TestQueueJobActions::sidecarPayloadEdgeCases()
     // A payload outside the sidecar's folder is neither moved nor copied.
     QTemporaryDir outside;
     writeFile(outside.filePath(QStringLiteral("secret.pdf")), "keep");
-    for (const QueueJobAction action : { QueueJobAction::Retry, QueueJobAction::Reprint, QueueJobAction::Duplicate }) {
-        writeJson(ws.path(QStringLiteral("print-spool/error/x.pdf.job.json")), sidecar(outside.filePath(QStringLiteral("secret.pdf"))));
-        QVERIFY(!run(action, ws, QStringLiteral("print-spool.error"), QStringLiteral("print-spool/error/x.pdf.job.json"), QString(), &error));
+    for (const QueueJobAction action :
+        { QueueJobAction::Retry, QueueJobAction::Reprint, QueueJobAction::Duplicate }) {
+        writeJson(ws.path(QStringLiteral("print-spool/error/x.pdf.job.json")),
+            sidecar(outside.filePath(QStringLiteral("secret.pdf"))));
+        QVERIFY(!run(action, ws, QStringLiteral("print-spool.error"),
+            QStringLiteral("print-spool/error/x.pdf.job.json"), QString(), &error));
         QVERIFY2(error.contains(outside.filePath(QStringLiteral("secret.pdf"))), qPrintable(error));
         QCOMPARE(readFile(outside.filePath(QStringLiteral("secret.pdf"))), QByteArray("keep"));
         QVERIFY(ws.exists(QStringLiteral("print-spool/error/x.pdf.job.json")));
@@ -419,9 +460,11 @@ void TestQueueJobActions::sidecarPayloadEdgeCases()
     QVERIFY(!ws.exists(QStringLiteral("print-spool/incoming/secret.pdf")));
     QVERIFY(!ws.exists(QStringLiteral("print-spool/reprint/secret.pdf")));
     // The same through a "payloadFileName" that climbs out.
-    writeJson(ws.path(QStringLiteral("print-spool/error/y.job.json")), { { "payloadFileName", "../../../escape.pdf" } });
+    writeJson(ws.path(QStringLiteral("print-spool/error/y.job.json")),
+        { { "payloadFileName", "../../../escape.pdf" } });
     writeFile(ws.path(QStringLiteral("../escape.pdf")), "out");
-    QVERIFY(!run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"), QStringLiteral("print-spool/error/y.job.json"), QString(), &error));
+    QVERIFY(!run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+        QStringLiteral("print-spool/error/y.job.json"), QString(), &error));
     QFile::remove(ws.path(QStringLiteral("../escape.pdf")));
 }
 
@@ -430,14 +473,16 @@ void TestQueueJobActions::failuresStopTheAction()
     Workspace ws;
     QString error;
     // A job that has gone away.
-    for (const QueueJobAction action : { QueueJobAction::Retry, QueueJobAction::Cancel, QueueJobAction::Duplicate,
-             QueueJobAction::Reprint }) {
-        QVERIFY(!run(action, ws, QStringLiteral("automation.incoming"), QStringLiteral("automation/incoming/gone.json"), QString(), &error));
+    for (const QueueJobAction action : { QueueJobAction::Retry, QueueJobAction::Cancel,
+             QueueJobAction::Duplicate, QueueJobAction::Reprint }) {
+        QVERIFY(!run(action, ws, QStringLiteral("automation.incoming"),
+            QStringLiteral("automation/incoming/gone.json"), QString(), &error));
         QCOMPARE(error, QStringLiteral("Selected job file does not exist."));
     }
-    for (const QueueJobAction action : { QueueJobAction::Pause, QueueJobAction::Resume, QueueJobAction::Delete,
-             QueueJobAction::Priority }) {
-        QVERIFY(!run(action, ws, QStringLiteral("automation.incoming"), QStringLiteral("automation/incoming/gone.json"), QString(), &error));
+    for (const QueueJobAction action :
+        { QueueJobAction::Pause, QueueJobAction::Resume, QueueJobAction::Delete, QueueJobAction::Priority }) {
+        QVERIFY(!run(action, ws, QStringLiteral("automation.incoming"),
+            QStringLiteral("automation/incoming/gone.json"), QString(), &error));
         QCOMPARE(error, QStringLiteral("Could not read selected job file."));
     }
     QVERIFY(!ws.exists(QStringLiteral("logs/jobs.jsonl")));
@@ -446,20 +491,26 @@ void TestQueueJobActions::failuresStopTheAction()
     // stays where it was.
     writeJson(ws.path(QStringLiteral("automation/incoming/job.json")), { { "jobId", "J" } });
     writeFile(ws.path(QStringLiteral("automation/hold")), "not a folder");
-    QVERIFY(!run(QueueJobAction::Pause, ws, QStringLiteral("automation.incoming"), QStringLiteral("automation/incoming/job.json"),
-        QStringLiteral("r"), &error));
-    QCOMPARE(error, QStringLiteral("Could not move job to %1.").arg(ws.path(QStringLiteral("automation/hold"))));
+    QVERIFY(!run(QueueJobAction::Pause, ws, QStringLiteral("automation.incoming"),
+        QStringLiteral("automation/incoming/job.json"), QStringLiteral("r"), &error));
+    QCOMPARE(
+        error, QStringLiteral("Could not move job to %1.").arg(ws.path(QStringLiteral("automation/hold"))));
     QVERIFY(readJson(ws.path(QStringLiteral("automation/incoming/job.json"))).contains("pausedAt"));
 
     writeFile(ws.path(QStringLiteral("print-spool/error/a.pdf")), "%PDF");
-    writeJson(ws.path(QStringLiteral("print-spool/error/a.pdf.job.json")), sidecar(ws.path(QStringLiteral("print-spool/error/a.pdf"))));
+    writeJson(ws.path(QStringLiteral("print-spool/error/a.pdf.job.json")),
+        sidecar(ws.path(QStringLiteral("print-spool/error/a.pdf"))));
     writeFile(ws.path(QStringLiteral("print-spool/incoming")), "not a folder");
-    QVERIFY(!run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"), QStringLiteral("print-spool/error/a.pdf.job.json"), QString(), &error));
-    QCOMPARE(error, QStringLiteral("Could not move print-spool payload to %1.").arg(ws.path(QStringLiteral("print-spool/incoming"))));
+    QVERIFY(!run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+        QStringLiteral("print-spool/error/a.pdf.job.json"), QString(), &error));
+    QCOMPARE(error,
+        QStringLiteral("Could not move print-spool payload to %1.")
+            .arg(ws.path(QStringLiteral("print-spool/incoming"))));
     QVERIFY(ws.exists(QStringLiteral("print-spool/error/a.pdf")));
     QVERIFY(ws.exists(QStringLiteral("print-spool/error/a.pdf.job.json")));
 
-    QVERIFY(!run(QueueJobAction::Duplicate, ws, QStringLiteral("automation.hold"), QStringLiteral("automation/hold"), QString(), &error));
+    QVERIFY(!run(QueueJobAction::Duplicate, ws, QStringLiteral("automation.hold"),
+        QStringLiteral("automation/hold"), QString(), &error));
     QCOMPARE(error, QStringLiteral("Selected job is not a valid JSON object."));
     QVERIFY(!ws.exists(QStringLiteral("logs/jobs.jsonl")));
 }
@@ -483,9 +534,15 @@ void TestQueueJobActions::buttonsCheckSelectionStateAndReason()
         const char *button;
         const char *title;
     } buttons[] = {
-        { "priorityButton", "Priority" }, { "pauseButton", "Pause" }, { "resumeButton", "Resume" },
-        { "retryButton", "Retry" }, { "cancelButton", "Cancel" }, { "reprintButton", "Reprint" },
-        { "deleteButton", "Delete" }, { "duplicateButton", "Duplicate" }, { "copyJobPathButton", "Copy Job Path" },
+        { "priorityButton", "Priority" },
+        { "pauseButton", "Pause" },
+        { "resumeButton", "Resume" },
+        { "retryButton", "Retry" },
+        { "cancelButton", "Cancel" },
+        { "reprintButton", "Reprint" },
+        { "deleteButton", "Delete" },
+        { "duplicateButton", "Duplicate" },
+        { "copyJobPathButton", "Copy Job Path" },
         { "openJobFolderButton", "Open Job Folder" },
     };
     for (const auto &entry : buttons) {
@@ -525,7 +582,8 @@ void TestQueueJobActions::buttonsCheckSelectionStateAndReason()
     QCOMPARE(m_prompts.askedTitles, QStringList { "Pause Job" });
     QVERIFY(ws.exists(QStringLiteral("automation/incoming/job.json")));
     QVERIFY(!ws.exists(QStringLiteral("logs/jobs.jsonl")));
-    QCOMPARE(readJson(ws.path(QStringLiteral("automation/incoming/job.json"))), QJsonObject({ { "jobId", "J" } }));
+    QCOMPARE(
+        readJson(ws.path(QStringLiteral("automation/incoming/job.json"))), QJsonObject({ { "jobId", "J" } }));
 
     // With a reason it moves, and the view is audited again.
     jobs->setCurrentCell(incoming, 0);
@@ -558,7 +616,8 @@ void TestQueueJobActions::buttonsCheckSelectionStateAndReason()
     child<QPushButton>(&dialog, "copyJobPathButton")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), ws.path(QStringLiteral("automation/hold/job.json")));
     child<QPushButton>(&dialog, "openJobFolderButton")->click();
-    QCOMPARE(m_prompts.openedUrls, QList<QUrl> { QUrl::fromLocalFile(ws.path(QStringLiteral("automation/hold"))) });
+    QCOMPARE(m_prompts.openedUrls,
+        QList<QUrl> { QUrl::fromLocalFile(ws.path(QStringLiteral("automation/hold"))) });
 }
 
 QTEST_MAIN(TestQueueJobActions)
