@@ -117,7 +117,9 @@ QString objectText(int objectIndex)
     return objectIndex < 0 ? QStringLiteral("-") : QString::number(objectIndex);
 }
 
-QString countLine(const talv::plugins::ValidationReport &report, const QString &noIssue)
+} // namespace
+
+QString validationCountLine(const talv::plugins::ValidationReport &report, const QString &noIssue)
 {
     if (report.issues.isEmpty())
         return noIssue;
@@ -138,6 +140,8 @@ QString countLine(const talv::plugins::ValidationReport &report, const QString &
         .arg(infos);
 }
 
+namespace {
+
 void showReport(const OutputCommandContext &context, const Check &check, const talv::plugins::ValidationReport &report)
 {
     const QString title = tr(check.title);
@@ -147,7 +151,7 @@ void showReport(const OutputCommandContext &context, const Check &check, const t
     dialog.resize(check.width, check.height);
     auto *layout = new QVBoxLayout(&dialog);
 
-    const QString count = countLine(report, tr(check.noIssue));
+    const QString count = validationCountLine(report, tr(check.noIssue));
     auto *countLabel = new QLabel(count, &dialog);
     countLabel->setObjectName(QStringLiteral("countLabel"));
     countLabel->setWordWrap(true);

@@ -26,6 +26,9 @@ void colorRipAuditCommand(const OutputCommandContext &context);
 void inkCoverageAuditCommand(const OutputCommandContext &context);
 void barcodeValidationCommand(const OutputCommandContext &context);
 
+// "%1 error(s), %2 warning(s), %3 info item(s)." over the issues (any severity other than 1 and 2
+// counts as info), or noIssue when there is none.
+QString validationCountLine(const talv::plugins::ValidationReport &report, const QString &noIssue);
 // The plain-text report: title, time of generation, count line, metadata and one line per issue.
 QString validationReportText(
     const QString &title, const QString &countLine, const talv::plugins::ValidationReport &report);
