@@ -132,6 +132,16 @@ private:
     QByteArray m_previous;
 };
 
+// Per-user data and settings in folders of this test program alone, so that test programs
+// running side by side never share a default workspace.
+struct PrivateUserFolders
+{
+    QTemporaryDir data;
+    QTemporaryDir config;
+    ScopedEnvironment dataHome { "XDG_DATA_HOME", QFile::encodeName(data.path()) };
+    ScopedEnvironment configHome { "XDG_CONFIG_HOME", QFile::encodeName(config.path()) };
+};
+
 // What the prompts were asked, and the answers they give.
 struct PromptRecorder
 {

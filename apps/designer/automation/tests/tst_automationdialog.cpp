@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <memory>
 #include <QTimer>
 
 using automationtest::child;
@@ -98,12 +100,13 @@ private slots:
     void toolCommandChecksPermissionAndPlugins();
 
 private:
+    std::unique_ptr<automationtest::PrivateUserFolders> m_userFolders;
     PromptRecorder m_prompts;
 };
 
 void TestAutomationDialog::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    m_userFolders = std::make_unique<automationtest::PrivateUserFolders>();
 }
 
 void TestAutomationDialog::init()

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 #include <QTimer>
 
 #include <unistd.h>
@@ -81,12 +83,13 @@ private slots:
     void toolCommandChecksPermissionAndReadsTheDefaultWorkspace();
 
 private:
+    std::unique_ptr<automationtest::PrivateUserFolders> m_userFolders;
     PromptRecorder m_prompts;
 };
 
 void TestHotfolderManager::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    m_userFolders = std::make_unique<automationtest::PrivateUserFolders>();
 }
 
 void TestHotfolderManager::init()

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 #include <QTimer>
 
 #include "../../../../core/print/tests/CupsSandbox.h"
@@ -140,6 +142,7 @@ private slots:
     void diagnosticListsEveryTable();
 
 private:
+    std::unique_ptr<automationtest::PrivateUserFolders> m_userFolders;
     ProductionQueueAuditDialog *openDialog(const QString &workspace);
 
     PromptRecorder m_prompts;
@@ -151,7 +154,7 @@ private:
 
 void TestProductionQueueAudit::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    m_userFolders = std::make_unique<automationtest::PrivateUserFolders>();
     m_plugins = std::make_unique<LoadedPlugins>(QStringList { QStringLiteral("production_queue") });
     m_plugin = talv::plugins::pluginInterface<IAutomationPlugin>(m_plugins->plugin(kQueuePluginId));
     QVERIFY(m_plugin);
