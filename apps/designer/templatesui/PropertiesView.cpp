@@ -148,18 +148,21 @@ void PropertiesView::onLabelSizeChanged()
         mUi->partLabel->setText(tmplate.part());
 
     mUi->descriptionLabel->setText(tmplate.description());
-    mUi->pageSizeLabel->setText(tmplate.paperDescription(mUnits));
+    mUi->pageSizeLabel->setText(tmplate.isNull() ? QString() : tmplate.paperDescription(mUnits));
     mUi->labelSizeLabel->setText(frame ? frame->sizeDescription(mUnits) : QString());
     mUi->layoutLabel->setText(frame ? frame->layoutDescription() : QString());
 
-    const QStringList similar = model::Db::getNameListOfSimilarTemplates(tmplate.name());
+    // A document without a product has no similar ones to look up.
+    const QStringList similar =
+        tmplate.isNull() ? QStringList() : model::Db::getNameListOfSimilarTemplates(tmplate.name());
     if (!similar.isEmpty()) {
         mUi->similarProductsGroupBox->setVisible(true);
         mUi->similarProductsNullBox->setVisible(false);
+        // Names are shown as they are, never read as markup.
         QString text;
         for (const QString &name : similar)
-            text += name + QStringLiteral("<br>");
-        mUi->similarBrowser->setText(text);
+            text += name + QLatin1Char('\n');
+        mUi->similarBrowser->setPlainText(text);
     } else {
         mUi->similarProductsGroupBox->setVisible(false);
         mUi->similarProductsNullBox->setVisible(true);

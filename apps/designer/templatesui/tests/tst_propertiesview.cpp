@@ -96,6 +96,7 @@ private slots:
 
     void showsTheProduct();
     void noDocumentClearsThePage();
+    void documentWithoutProduct();
     void orientation_data();
     void orientation();
     void squareLabelHasNoOrientation();
@@ -181,6 +182,19 @@ void TestPropertiesView::noDocumentClearsThePage()
     other.reset();
     page.view.setModel(&page.model, &page.undo);
     QCOMPARE(page.text("vendorLabel"), QStringLiteral("Mono"));
+}
+
+void TestPropertiesView::documentWithoutProduct()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    Model model;
+    UndoRedoModel undo(&model);
+    PropertiesView view;
+    view.setModel(&model, &undo);
+    QVERIFY(view.isEnabled());
+    QVERIFY(child<QLabel>(&view, "layoutLabel")->text().isEmpty());
+    QVERIFY(!child<QGroupBox>(&view, "orientationGroupBox")->isEnabled());
+    QVERIFY(child<QWidget>(&view, "similarProductsNullBox")->isVisibleTo(&view));
 }
 
 void TestPropertiesView::orientation_data()
