@@ -222,8 +222,12 @@ QMap<QString, QString> ProductionQueueAuditDialog::openSpoolerJobs()
     QProcess process;
     process.start(QStringLiteral("lpstat"),
         { QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o") });
-    if (!process.waitForFinished(kLpstatTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+    if (!process.waitForFinished(kLpstatTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return jobs;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return jobs;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QTemporaryFile>
 #include <QUuid>
 
 #include <cstdio>
@@ -80,61 +79,68 @@ bool occupied(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// Writes the bytes to a hidden ".<name>.XXXXXX.tmp" beside the target, so that neither the
-// label server nor the audit takes it for a job, then renames it into place: over the old file
-// (replace), or only where no file is (otherwise false and the target untouched).
-bool writeThroughTemporary(const QString &target, const QByteArray &bytes, bool replace)
+// A hidden ".<name>.<random>.tmp" beside the target, so that neither the label server nor the
+// audit takes a file being written for a job. Created new, with the permissions the user's
+// umask gives.
+bool openTemporarySibling(const QString &target, QFile &file)
 {
     const QFileInfo info(target);
-    QTemporaryFile temporary(
-        info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".XXXXXX.tmp"));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        return false;
-    const QString temporaryPath = temporary.fileName();
-    const bool written
-        = temporary.write(bytes) == bytes.size() && temporary.flush() && ::fsync(temporary.handle()) == 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        file.setFileName(info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
+            + QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(".tmp"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (!QFileInfo(info.absolutePath()).isDir())
+            return false;
+    }
+    return false;
+}
+
+// Puts a completely written temporary file in place: over the old file (replace), or only
+// where no file is (otherwise false and the target untouched). Removes it on failure.
+bool placeTemporary(QFile &temporary, bool written, const QString &target, bool replace)
+{
+    written = written && temporary.flush() && ::fsync(temporary.handle()) == 0;
     temporary.close();
     bool placed = false;
     if (written) {
-        placed = replace
-            ? std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData())
+        placed = replace ? std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                               QFile::encodeName(target).constData())
                 == 0
-            : QFile::rename(temporaryPath, target);
+                         : QFile::rename(temporary.fileName(), target);
     }
     if (!placed)
-        QFile::remove(temporaryPath);
+        QFile::remove(temporary.fileName());
     return placed;
+}
+
+bool writeThroughTemporary(const QString &target, const QByteArray &bytes, bool replace)
+{
+    QFile temporary;
+    if (!openTemporarySibling(target, temporary))
+        return false;
+    // A rewritten job keeps the permissions it had.
+    if (replace)
+        temporary.setPermissions(QFile::permissions(target));
+    return placeTemporary(temporary, temporary.write(bytes) == bytes.size(), target, replace);
 }
 
 // A copy that appears under its name only once complete, and never over another file.
 bool copyWithoutReplacing(const QString &source, const QString &target)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly) || occupied(target))
         return false;
-    if (occupied(target))
+    QFile temporary;
+    if (!openTemporarySibling(target, temporary))
         return false;
-    const QFileInfo info(target);
-    QTemporaryFile temporary(
-        info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".XXXXXX.tmp"));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        return false;
-    const QString temporaryPath = temporary.fileName();
+    temporary.setPermissions(in.permissions());
     bool written = true;
-    QByteArray chunk;
     while (written && !in.atEnd()) {
-        chunk = in.read(1 << 20);
+        const QByteArray chunk = in.read(1 << 20);
         written = !chunk.isEmpty() && temporary.write(chunk) == chunk.size();
     }
-    written = written && in.error() == QFileDevice::NoError && temporary.flush()
-        && ::fsync(temporary.handle()) == 0;
-    temporary.close();
-    const bool placed = written && QFile::rename(temporaryPath, target);
-    if (!placed)
-        QFile::remove(temporaryPath);
-    return placed;
+    return placeTemporary(temporary, written && in.error() == QFileDevice::NoError, target, false);
 }
 
 QByteArray indentedJson(const QJsonObject &object)

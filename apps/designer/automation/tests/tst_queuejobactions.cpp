@@ -166,12 +166,15 @@ void TestQueueJobActions::stampingRewritesTheWholeFile()
     Workspace ws;
     const QString job = ws.path(QStringLiteral("automation/incoming/job.json"));
     writeJson(job, { { "jobId", "J" }, { "keep", QJsonObject { { "nested", 1 } } }, { "drop", true } });
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(job, permissions));
     QString error;
     QVERIFY(quorvel::updateQueueJobJson(
         job, { { "pausedAt", "t" }, { "jobId", "K" } }, { QStringLiteral("drop") }, &error));
     const QJsonObject expected { { "jobId", "K" }, { "keep", QJsonObject { { "nested", 1 } } },
         { "pausedAt", "t" } };
     QCOMPARE(readFile(job), QJsonDocument(expected).toJson(QJsonDocument::Indented));
+    QCOMPARE(QFile::permissions(job) & 0x7077, permissions);
     // No temporary file is left for the server or the audit to find.
     QCOMPARE(ws.hiddenFiles(QStringLiteral("automation/incoming")), QStringList());
 
