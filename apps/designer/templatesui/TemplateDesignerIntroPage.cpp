@@ -51,6 +51,9 @@ void TemplateDesignerIntroPage::onCopyButtonClicked()
 
 void TemplateDesignerIntroPage::onNewButtonClicked()
 {
+    // A new design never leads to the page of an earlier copied path product.
+    if (TemplateDesigner *designer = designerpage::designer(wizard()))
+        designer->setPathFlag(false);
     wizard()->next();
 }
 

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
@@ -122,6 +123,7 @@ private slots:
 
     void printTestSheet();
     void cancelledTestSheetPrintsNothing();
+    void failedTestSheetIsReported();
 
 private:
     QTemporaryDir mRoot;
@@ -232,6 +234,17 @@ void TestTemplateDesigner::copiedPathProductLeadsToThePathPage()
     QVERIFY(designer.field(QStringLiteral("name.brand")).toString().isEmpty());
     QVERIFY(!designer.button(QWizard::NextButton)->isEnabled());
     QVERIFY(!designer.page(TemplateDesigner::PathPageId)->isComplete());
+
+    // Back and New starts a new design.
+    designer.back();
+    QCOMPARE(designer.currentId(), 0);
+    introButton(designer, "newButton")->click();
+    QCOMPARE(designer.currentId(), int(TemplateDesigner::NamePageId));
+    QVERIFY(!designer.pathFlag());
+    designer.back();
+    chooseProductWhenAsked(fixtures::acmePath);
+    introButton(designer, "copyButton")->click();
+    QCOMPARE(designer.currentId(), int(TemplateDesigner::PathPageId));
 
     // Back, and a copy of another product, clears the path flag and loads it.
     designer.back();
@@ -626,6 +639,27 @@ void TestTemplateDesigner::cancelledTestSheetPrintsNothing()
     QCOMPARE(designer.dialogRuns, 1);
     QVERIFY(!QFile::exists(designer.pdfPath));
     QCOMPARE(Settings::recentTemplateList().value(0), QStringLiteral("Never Printed"));
+}
+
+void TestTemplateDesigner::failedTestSheetIsReported()
+{
+    TestDesigner designer;
+    designer.pdfPath = mRoot.filePath(QStringLiteral("no-such-folder/sheet.pdf"));
+    designer.setField(QStringLiteral("name.brand"), QStringLiteral("Print"));
+    designer.setField(QStringLiteral("name.part"), QStringLiteral("Fails"));
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    designer.printTestSheet();
+    QCOMPARE(title, QStringLiteral("Print test sheet"));
+    QVERIFY2(!text.isEmpty(), qPrintable(text));
+    QVERIFY(!QFile::exists(designer.pdfPath));
 }
 
 QTEST_MAIN(TestTemplateDesigner)
