@@ -9,6 +9,8 @@
 #include "templates/FileUtil.h"
 #include "templates/Frame.h"
 #include "templates/Template.h"
+#include "templatesui/SelectProductDialog.h"
+#include "templatesui/TemplateDesigner.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -35,6 +37,25 @@ MainWindow *File::place(MainWindow *window, model::Model *document)
     newWindow->setModel(document);
     newWindow->show();
     return newWindow;
+}
+
+bool File::newLabel(MainWindow *window)
+{
+    model::Template tmplate;
+    {
+        SelectProductDialog dialog(window);
+        dialog.exec();
+        tmplate = dialog.tmplate();
+    }
+    if (tmplate.isNull())
+        return false;
+    return newLabelWindowFromTemplate(window, tmplate) != nullptr;
+}
+
+void File::templateDesigner(MainWindow *window)
+{
+    TemplateDesigner designer(window);
+    designer.exec();
 }
 
 bool File::newLabelFromTemplate(MainWindow *window, const model::Template &tmplate)

@@ -22,6 +22,9 @@ class File : public QObject
 public:
     File() = delete;
 
+    // Runs the product chooser, then newLabelWindowFromTemplate(); true when a window holds the
+    // new document.
+    static bool newLabel(MainWindow *window);
     static bool newLabelFromTemplate(MainWindow *window, const model::Template &tmplate);
     // A new, unmodified document on the template (rotated when its label is taller than wide),
     // placed by the rule above; null for a null template or one without a label frame.
@@ -33,6 +36,8 @@ public:
     // document, the user cancelled or the file could not be written (the user is told why).
     static bool save(MainWindow *window);
     static bool saveAs(MainWindow *window);
+    // Runs the product template designer modally; it registers what it builds itself.
+    static void templateDesigner(MainWindow *window);
     static void close(MainWindow *window);
     static void exit();
 

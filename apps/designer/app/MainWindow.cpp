@@ -3,7 +3,13 @@
 #include "File.h"
 #include "StartupView.h"
 
+#include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
+#include "output/PrintView.h"
+#include "pages/MergeView.h"
+#include "pages/ObjectEditor.h"
+#include "pages/VariablesView.h"
+#include "templatesui/PropertiesView.h"
 #include "model/Model.h"
 #include "model/Settings.h"
 
@@ -91,11 +97,10 @@ MainWindow::MainWindow()
 
     createWelcomePage();
     mPages[EditPage] = createEditorPage();
-    mPageAvailable[EditPage] = true;
-    mPages[PropertiesPage] = createAbsentPage(tr("Properties"));
-    mPages[MergePage] = createAbsentPage(tr("Merge"));
-    mPages[VariablesPage] = createAbsentPage(tr("Variables"));
-    mPages[PrintPage] = createAbsentPage(tr("Print"));
+    mPages[PropertiesPage] = mPropertiesView = new PropertiesView();
+    mPages[MergePage] = mMergeView = new MergeView();
+    mPages[VariablesPage] = mVariablesView = new VariablesView();
+    mPages[PrintPage] = mPrintView = new PrintView();
 
     createPageBar();
     mPageButtons[WelcomePage]->setChecked(true);
@@ -125,6 +130,7 @@ MainWindow::MainWindow()
     connect(mObjectFilterEdit, &QLineEdit::textChanged, this, &MainWindow::onObjectListFilterChanged);
     connect(mObjectWhiteFilterCheck, &QCheckBox::toggled, this, &MainWindow::onObjectListFilterChanged);
     connect(mObjectHiddenFilterCheck, &QCheckBox::toggled, this, &MainWindow::onObjectListFilterChanged);
+    connect(mLabelEditor, &LabelEditor::zoomChanged, this, &MainWindow::onZoomChanged);
     connect(model::Settings::instance(), &model::Settings::changed, this, &MainWindow::onSettingsChanged);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardChanged);
 
@@ -139,6 +145,9 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    // Pages are children of the stack and go after this body; they must not meet a deleted
+    // document on the way.
+    setModel(nullptr);
     // The undo model points at the document, so it goes first.
     delete mUndoRedoModel;
     mUndoRedoModel = nullptr;
@@ -158,20 +167,6 @@ void MainWindow::createWelcomePage()
 {
     mWelcomeView = new StartupView(this);
     mPages[WelcomePage] = mWelcomeView;
-    mPageAvailable[WelcomePage] = true;
-}
-
-QWidget *MainWindow::createAbsentPage(const QString &title)
-{
-    auto *page = new QWidget();
-    auto *layout = new QVBoxLayout(page);
-    auto *titleLabel = new QLabel(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(title.toHtmlEscaped()));
-    auto *note = new QLabel(tr("This page is not part of this build."));
-    layout->addWidget(titleLabel);
-    layout->addWidget(note);
-    layout->addStretch(1);
-    page->setEnabled(false);
-    return page;
 }
 
 void MainWindow::createPageBar()
@@ -214,17 +209,26 @@ void MainWindow::showPage(int page)
 
 void MainWindow::setModel(model::Model *newModel)
 {
+    disconnect(mLabelEditor, &LabelEditor::contextMenuActivate, this, &MainWindow::onContextMenuActivate);
     removeAutoSaveCopy();
 
-    // The undo model keeps a pointer to its document: delete it before the document.
+    // The pages let go of the old document before it goes, and the undo model, which points at
+    // its document, goes before the document.
     UndoRedoModel *oldUndo = mUndoRedoModel;
     model::Model *oldModel = mModel;
-    mUndoRedoModel = nullptr;
     mModel = newModel;
+    mUndoRedoModel = mModel ? new UndoRedoModel(mModel) : nullptr;
+
+    mPropertiesView->setModel(mModel, mUndoRedoModel);
+    mLabelEditor->setModel(mModel, mUndoRedoModel);
+    mObjectEditor->setModel(mModel, mUndoRedoModel);
+    mMergeView->setModel(mModel, mUndoRedoModel);
+    mVariablesView->setModel(mModel, mUndoRedoModel);
+    mPrintView->setModel(mModel);
+
     delete oldUndo;
-    delete oldModel;
-    if (mModel)
-        mUndoRedoModel = new UndoRedoModel(mModel);
+    if (oldModel != mModel)
+        delete oldModel;
 
     refreshObjectList();
 
@@ -237,6 +241,7 @@ void MainWindow::setModel(model::Model *newModel)
     setTitle();
 
     if (mModel) {
+        connect(mLabelEditor, &LabelEditor::contextMenuActivate, this, &MainWindow::onContextMenuActivate);
         connect(mModel, &model::Model::nameChanged, this, &MainWindow::onNameChanged);
         connect(mModel, &model::Model::modifiedChanged, this, &MainWindow::onModifiedChanged);
         connect(mModel, &model::Model::selectionChanged, this, &MainWindow::onSelectionChanged);
@@ -272,14 +277,24 @@ void MainWindow::readSettings()
     }
     settings.endGroup();
 
-    // Checking an action runs its toggle, which applies the value; set each explicitly too, so
-    // that an action already in the right state still applies it.
-    for (size_t i = 0; i < std::size(kWindowSettings); ++i)
-        mActions[kWindowSettings[i].action]->setChecked(values[i]);
-    mFileToolBar->setVisible(mActions[ViewFileToolBar]->isChecked());
-    mEditorToolBar->setVisible(mActions[ViewEditorToolBar]->isChecked());
-    model::Settings::setSoftProofPreviewEnabled(mActions[ViewSoftProofPreview]->isChecked());
-    setObjectToolsPanelVisible(mActions[ViewObjectToolsPanel]->isChecked());
+    // The check states without their toggles, then every value applied once.
+    for (size_t i = 0; i < std::size(kWindowSettings); ++i) {
+        QAction *action = mActions[kWindowSettings[i].action];
+        const QSignalBlocker blocker(action);
+        action->setChecked(values[i]);
+    }
+    const auto checked = [this](ActionId id) { return mActions[id]->isChecked(); };
+    mFileToolBar->setVisible(checked(ViewFileToolBar));
+    mEditorToolBar->setVisible(checked(ViewEditorToolBar));
+    mLabelEditor->setGridVisible(checked(ViewGrid));
+    mLabelEditor->setMarkupVisible(checked(ViewMarkup));
+    mLabelEditor->setGuidesVisible(checked(ViewGuides));
+    mLabelEditor->setPrepressZonesVisible(checked(ViewPrepressZones));
+    model::Settings::setSoftProofPreviewEnabled(checked(ViewSoftProofPreview));
+    mLabelEditor->setSnapToGrid(checked(ViewSnapToGrid));
+    mLabelEditor->setSnapToGuides(checked(ViewSnapToGuides));
+    mLabelEditor->setSnapToObjects(checked(ViewSnapToObjects));
+    setObjectToolsPanelVisible(checked(ViewObjectToolsPanel));
 }
 
 void MainWindow::writeSettings()
@@ -391,6 +406,16 @@ void MainWindow::onBarcodePluginChanged()
         return;
     barcode->setToolTip(tr("Create barcode object"));
     barcode->setIcon(QIcon::fromTheme(QStringLiteral("quorvel-barcode")));
+}
+
+void MainWindow::onZoomChanged()
+{
+    if (!mModel || !mLabelEditor || !mZoomLabel)
+        return;
+    mZoomLabel->setText(QStringLiteral(" %1% ").arg(QString::number(mLabelEditor->zoom() * 100, 'f', 0)));
+    const bool onEdit = currentPage() == EditPage;
+    mActions[ViewZoomIn]->setEnabled(onEdit && !mLabelEditor->isZoomMax());
+    mActions[ViewZoomOut]->setEnabled(onEdit && !mLabelEditor->isZoomMin());
 }
 
 void MainWindow::onContextMenuActivate(const model::Point &point)

@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
@@ -30,8 +31,16 @@ class Model;
 class ModelObject;
 } // namespace model
 
+class LabelEditor;
+class MergeView;
+class ObjectEditor;
+class PrintView;
+class PropertiesView;
+class RulerWidget;
 class StartupView;
 class UndoRedoModel;
+class VariablesView;
+struct OutputCommandContext;
 
 // One document window of the designer: at most one label document and its undo model, shown
 // in six pages (Welcome, Edit, Properties, Merge, Variables, Print) chosen from a vertical page
@@ -272,6 +281,15 @@ public:
     QMenu *groupContextMenu() const { return mGroupContextMenu; }
     QMenu *emptyCanvasContextMenu() const { return mEmptyContextMenu; }
     QMenu *openRecentMenu() const { return mOpenRecentMenu; }
+    LabelEditor *labelEditor() const { return mLabelEditor; }
+    RulerWidget *horizontalRuler() const { return mHRuler; }
+    RulerWidget *verticalRuler() const { return mVRuler; }
+    QScrollArea *canvasScrollArea() const { return mScrollArea; }
+    ObjectEditor *objectEditor() const { return mObjectEditor; }
+    PropertiesView *propertiesView() const { return mPropertiesView; }
+    MergeView *mergeView() const { return mMergeView; }
+    VariablesView *variablesView() const { return mVariablesView; }
+    PrintView *printView() const { return mPrintView; }
     bool contextPositionValid() const { return mContextPositionValid; }
     model::Point contextPosition() const { return mContextPosition; }
     const QSet<int> &collapsedObjectGroups() const { return mCollapsedObjectGroups; }
@@ -283,6 +301,7 @@ public slots:
     void setObjectToolsPanelVisible(bool visible);
 
     // File
+    void fileNew();
     void fileOpen();
     void fileOpenRecent();
     void fileSave();
@@ -293,6 +312,23 @@ public slots:
     void fileShowMergePage();
     void fileShowVariablesPage();
     void fileShowPrintPage();
+    void fileTemplateDesigner();
+    void fileImportSvg();
+    void fileImportPdf();
+    void fileExportPdf();
+    void fileExportSvg();
+    void fileExportRipPackage();
+    void fileExportTiff();
+    void fileExportSeparations();
+    void fileExportWhitePlate();
+    void fileExportCmykPlates();
+    void fileExportEpl();
+    void fileExportZpl();
+    void fileExportTspl();
+    void fileExportCpcl();
+    void fileExportSbpl();
+    void fileExportCutContour();
+    void filePrintViaMacosBackend();
     void fileClose();
     void fileExit();
 
@@ -312,13 +348,34 @@ public slots:
     // View
     void viewFileToolBar(bool on);
     void viewEditorToolBar(bool on);
+    void viewGrid(bool on);
+    void viewMarkup(bool on);
+    void viewGuides(bool on);
+    void viewPrepressZones(bool on);
     void viewConfigurePrepressZones();
     void viewSoftProofPreview(bool on);
     void viewConfigureSoftProof();
     void viewObjectToolsPanel(bool on);
     void viewCanvasFocusMode(bool on);
+    void viewSnapToGrid(bool on);
+    void viewSnapToGuides(bool on);
+    void viewSnapToObjects(bool on);
+    void viewZoomIn();
+    void viewZoomOut();
+    void viewZoom1To1();
+    void viewZoomToFit();
+    void viewAddVerticalGuide();
+    void viewAddHorizontalGuide();
+    void viewClearGuides();
 
     // Objects
+    void objectsArrowMode();
+    void objectsCreateText();
+    void objectsCreateBox();
+    void objectsCreateLine();
+    void objectsCreateEllipse();
+    void objectsCreateImage();
+    void objectsCreateBarcode();
     void objectsOrderRaise();
     void objectsOrderLower();
     void objectsOrderForward();
@@ -352,6 +409,18 @@ public slots:
     void objectsCenter();
 
     // Tools and help
+    void toolsPrinterCalibration();
+    void toolsSeparationPreview();
+    void toolsPrepressValidation();
+    void toolsColorRipAudit();
+    void toolsInkCoverageAudit();
+    void toolsBarcodeValidation();
+    void toolsAutomation();
+    void toolsProductionQueueAudit();
+    void toolsMediaInventory();
+    void toolsEcommerceConnectors();
+    void toolsUsersRoles();
+    void toolsHotfolderManager();
     void toolsPluginManager();
     void helpContents();
     void helpReportBug();
@@ -389,6 +458,7 @@ public slots:
     void onSettingsChanged();
     void onBarcodePluginChanged();
     void onContextMenuActivate(const model::Point &point);
+    void onZoomChanged();
     void onAutoSaveTimeout();
     void promptRecoveryCopiesIfAvailable();
 
@@ -412,7 +482,6 @@ private:
     void createWelcomePage();
     QWidget *createEditorPage();
     QWidget *createObjectToolsPanel();
-    QWidget *createAbsentPage(const QString &title);
     void createPageBar();
     void setUpPlugins();
 
@@ -430,6 +499,9 @@ private:
     void selectGuarded(const QList<model::ModelObject *> &objects);
     void setObjectListRowTexts();
     void removeAutoSaveCopy();
+    // What an output command takes from this window.
+    OutputCommandContext outputContext();
+    void runCanvasMode(const QString &label, void (LabelEditor::*mode)());
 
     model::Model *mModel = nullptr;
     UndoRedoModel *mUndoRedoModel = nullptr;
@@ -466,8 +538,17 @@ private:
     QToolButton *mPageButtons[PageCount] = {};
     QAction *mPageBarActions[PageCount] = {};
     QWidget *mPages[PageCount] = {};
-    bool mPageAvailable[PageCount] = {};
     StartupView *mWelcomeView = nullptr;
+    PropertiesView *mPropertiesView = nullptr;
+    MergeView *mMergeView = nullptr;
+    VariablesView *mVariablesView = nullptr;
+    PrintView *mPrintView = nullptr;
+
+    QScrollArea *mScrollArea = nullptr;
+    LabelEditor *mLabelEditor = nullptr;
+    RulerWidget *mHRuler = nullptr;
+    RulerWidget *mVRuler = nullptr;
+    ObjectEditor *mObjectEditor = nullptr;
 
     QWidget *mObjectToolsPanel = nullptr;
     QToolButton *mObjectToolsToggleButton = nullptr;

@@ -2,9 +2,9 @@
 
 #include "MainWindow.h"
 
-#include "Permissions.h"
 
 #include "editor/UndoRedoModel.h"
+#include "operators/PermissionGate.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
@@ -17,6 +17,7 @@
 namespace quorvel {
 
 using model::ModelObject;
+using operators::operatorHasPermission;
 
 namespace {
 
@@ -68,7 +69,6 @@ void MainWindow::manageActions()
     // Page bar: the Welcome button alone, or the five document pages.
     for (int p = 0; p < PageCount; ++p) {
         mPageBarActions[p]->setVisible(p == WelcomePage ? welcomeShown : !welcomeShown);
-        mPageButtons[p]->setEnabled(mPageAvailable[p]);
     }
 
     // Recent files: the first five of the list, most recent first.
@@ -113,7 +113,7 @@ void MainWindow::manageActions()
     const ActionId pageActions[] = { FileShowEditorPage, FileShowPropertiesPage, FileShowMergePage,
         FileShowVariablesPage, FileShowPrintPage };
     for (int p = EditPage; p < PageCount; ++p)
-        set(pageActions[p - EditPage], document && !welcomeShown && page != p && mPageAvailable[p]);
+        set(pageActions[p - EditPage], document && !welcomeShown && page != p);
     set(FileTemplateDesigner, allowed[Design]);
     setAll({ FileClose, FileExit }, true);
 

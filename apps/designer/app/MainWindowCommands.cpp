@@ -4,11 +4,23 @@
 
 #include "File.h"
 #include "Help.h"
-#include "Permissions.h"
+#include "PluginFolders.h"
 #include "PluginManagerDialog.h"
 #include "PreferencesDialog.h"
 
+#include "automation/AutomationTools.h"
+#include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
+#include "operators/OperatorTools.h"
+#include "operators/PermissionGate.h"
+#include "output/CutContourCommand.h"
+#include "output/DirectPrintCommand.h"
+#include "output/ExportCommands.h"
+#include "output/ImportCommands.h"
+#include "output/OutputCommandContext.h"
+#include "output/PrinterCalibrationDialog.h"
+#include "output/RipPackageCommand.h"
+#include "output/ValidationCommands.h"
 #include "model/ColorManagement.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
@@ -27,6 +39,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,6 +48,7 @@ namespace quorvel {
 
 using model::ModelObject;
 using model::Settings;
+using operators::requirePermission;
 
 namespace {
 
@@ -47,6 +61,11 @@ QString chooseIccProfileFile(QWidget *parent, const QString &title)
 } // namespace
 
 // ---- File
+
+void MainWindow::fileNew()
+{
+    File::newLabel(this);
+}
 
 void MainWindow::fileOpen()
 {
@@ -87,27 +106,62 @@ void MainWindow::fileShowEditorPage()
 
 void MainWindow::fileShowPropertiesPage()
 {
-    if (mModel && mPageAvailable[PropertiesPage])
+    if (mModel)
         mPageButtons[PropertiesPage]->setChecked(true);
 }
 
 void MainWindow::fileShowMergePage()
 {
-    if (mModel && mPageAvailable[MergePage])
+    if (mModel)
         mPageButtons[MergePage]->setChecked(true);
 }
 
 void MainWindow::fileShowVariablesPage()
 {
-    if (mModel && mPageAvailable[VariablesPage])
+    if (mModel)
         mPageButtons[VariablesPage]->setChecked(true);
 }
 
 void MainWindow::fileShowPrintPage()
 {
-    if (mModel && mPageAvailable[PrintPage])
+    if (mModel)
         mPageButtons[PrintPage]->setChecked(true);
 }
+
+void MainWindow::fileTemplateDesigner()
+{
+    if (requirePermission(this, QStringLiteral("design"), tr("Template Designer")))
+        File::templateDesigner(this);
+}
+
+OutputCommandContext MainWindow::outputContext()
+{
+    OutputCommandContext context;
+    context.model = mModel;
+    context.parent = this;
+    context.statusBar = statusBar();
+    context.pluginFolders = pluginFolders();
+    context.requirePermission = &requirePermission;
+    return context;
+}
+
+// Each command asks its own permissions and says itself what it lacks.
+void MainWindow::fileImportSvg() { importSvgCommand(outputContext()); }
+void MainWindow::fileImportPdf() { importPdfCommand(outputContext()); }
+void MainWindow::fileExportPdf() { exportPdfCommand(outputContext()); }
+void MainWindow::fileExportSvg() { exportSvgCommand(outputContext()); }
+void MainWindow::fileExportRipPackage() { exportRipPackageCommand(outputContext()); }
+void MainWindow::fileExportTiff() { exportTiffCommand(outputContext()); }
+void MainWindow::fileExportSeparations() { exportSeparationsCommand(outputContext()); }
+void MainWindow::fileExportWhitePlate() { exportWhitePlateCommand(outputContext()); }
+void MainWindow::fileExportCmykPlates() { exportCmykPlatesCommand(outputContext()); }
+void MainWindow::fileExportEpl() { exportEplCommand(outputContext()); }
+void MainWindow::fileExportZpl() { exportZplCommand(outputContext()); }
+void MainWindow::fileExportTspl() { exportTsplCommand(outputContext()); }
+void MainWindow::fileExportCpcl() { exportCpclCommand(outputContext()); }
+void MainWindow::fileExportSbpl() { exportSbplCommand(outputContext()); }
+void MainWindow::fileExportCutContour() { exportCutContourCommand(outputContext()); }
+void MainWindow::filePrintViaMacosBackend() { printViaBackendCommand(outputContext()); }
 
 void MainWindow::fileClose()
 {
@@ -222,9 +276,94 @@ void MainWindow::viewEditorToolBar(bool on)
     mEditorToolBar->setVisible(on);
 }
 
+void MainWindow::viewGrid(bool on)
+{
+    if (mModel)
+        mLabelEditor->setGridVisible(on);
+}
+
+void MainWindow::viewMarkup(bool on)
+{
+    if (mModel)
+        mLabelEditor->setMarkupVisible(on);
+}
+
+void MainWindow::viewGuides(bool on)
+{
+    if (mModel)
+        mLabelEditor->setGuidesVisible(on);
+}
+
+void MainWindow::viewPrepressZones(bool on)
+{
+    if (mModel)
+        mLabelEditor->setPrepressZonesVisible(on);
+}
+
+void MainWindow::viewSnapToGrid(bool on)
+{
+    if (mModel)
+        mLabelEditor->setSnapToGrid(on);
+}
+
+void MainWindow::viewSnapToGuides(bool on)
+{
+    if (mModel)
+        mLabelEditor->setSnapToGuides(on);
+}
+
+void MainWindow::viewSnapToObjects(bool on)
+{
+    if (mModel)
+        mLabelEditor->setSnapToObjects(on);
+}
+
+void MainWindow::viewZoomIn()
+{
+    if (mModel)
+        mLabelEditor->zoomIn();
+}
+
+void MainWindow::viewZoomOut()
+{
+    if (mModel)
+        mLabelEditor->zoomOut();
+}
+
+void MainWindow::viewZoom1To1()
+{
+    if (mModel)
+        mLabelEditor->zoom1To1();
+}
+
+void MainWindow::viewZoomToFit()
+{
+    if (mModel)
+        mLabelEditor->zoomToFit();
+}
+
+void MainWindow::viewAddVerticalGuide()
+{
+    if (requirePermission(this, QStringLiteral("design"), tr("Add guide")) && mModel && mContextPositionValid)
+        mLabelEditor->addVerticalGuide(mContextPosition.x());
+}
+
+void MainWindow::viewAddHorizontalGuide()
+{
+    if (requirePermission(this, QStringLiteral("design"), tr("Add guide")) && mModel && mContextPositionValid)
+        mLabelEditor->addHorizontalGuide(mContextPosition.y());
+}
+
+void MainWindow::viewClearGuides()
+{
+    if (requirePermission(this, QStringLiteral("design"), tr("Clear guides")) && mModel)
+        mLabelEditor->clearGuides();
+}
+
 void MainWindow::viewSoftProofPreview(bool on)
 {
     Settings::setSoftProofPreviewEnabled(on);
+    mLabelEditor->update();
 }
 
 void MainWindow::viewObjectToolsPanel(bool on)
@@ -293,6 +432,7 @@ void MainWindow::viewConfigurePrepressZones()
     Settings::setPrepressSafety(safetyValue);
     if (mModel)
         mModel->setPrepressZones(bleedValue, marginValue, safetyValue);
+    mLabelEditor->update();
 }
 
 void MainWindow::viewConfigureSoftProof()
@@ -366,9 +506,30 @@ void MainWindow::viewConfigureSoftProof()
     Settings::setSoftProofBlackPointCompensation(blackPoint->isChecked());
     Settings::setSoftProofPreviewEnabled(enabled->isChecked());
     mActions[ViewSoftProofPreview]->setChecked(enabled->isChecked());
+    mLabelEditor->update();
 }
 
 // ---- Objects
+
+void MainWindow::objectsArrowMode()
+{
+    if (mModel)
+        mLabelEditor->arrowMode();
+}
+
+void MainWindow::runCanvasMode(const QString &label, void (LabelEditor::*mode)())
+{
+    // The checkpoint comes before the object exists: the canvas creates it on the next click.
+    if (beginEdit(label, label))
+        (mLabelEditor->*mode)();
+}
+
+void MainWindow::objectsCreateText() { runCanvasMode(tr("Create Text"), &LabelEditor::createTextMode); }
+void MainWindow::objectsCreateBox() { runCanvasMode(tr("Create Box"), &LabelEditor::createBoxMode); }
+void MainWindow::objectsCreateLine() { runCanvasMode(tr("Create Line"), &LabelEditor::createLineMode); }
+void MainWindow::objectsCreateEllipse() { runCanvasMode(tr("Create Ellipse"), &LabelEditor::createEllipseMode); }
+void MainWindow::objectsCreateImage() { runCanvasMode(tr("Create Image"), &LabelEditor::createImageMode); }
+void MainWindow::objectsCreateBarcode() { runCanvasMode(tr("Create Barcode"), &LabelEditor::createBarcodeMode); }
 
 namespace {
 
@@ -511,6 +672,43 @@ void MainWindow::objectsToggleLock()
 }
 
 // ---- Tools and help
+
+void MainWindow::toolsPrinterCalibration() { printerCalibrationCommand(outputContext()); }
+void MainWindow::toolsSeparationPreview() { separationPreviewCommand(outputContext()); }
+void MainWindow::toolsPrepressValidation() { prepressValidationCommand(outputContext()); }
+void MainWindow::toolsColorRipAudit() { colorRipAuditCommand(outputContext()); }
+void MainWindow::toolsInkCoverageAudit() { inkCoverageAuditCommand(outputContext()); }
+void MainWindow::toolsBarcodeValidation() { barcodeValidationCommand(outputContext()); }
+
+void MainWindow::toolsAutomation()
+{
+    runAutomationTool(this, pluginFolders(), &requirePermission);
+}
+
+void MainWindow::toolsProductionQueueAudit()
+{
+    runProductionQueueAudit(this, pluginFolders(), &requirePermission);
+}
+
+void MainWindow::toolsHotfolderManager()
+{
+    runHotfolderManager(this, &requirePermission);
+}
+
+void MainWindow::toolsMediaInventory()
+{
+    operators::runMediaInventoryTool(this);
+}
+
+void MainWindow::toolsEcommerceConnectors()
+{
+    operators::runEcommerceConnectorsTool(this);
+}
+
+void MainWindow::toolsUsersRoles()
+{
+    operators::runUsersRolesTool(this);
+}
 
 void MainWindow::toolsPluginManager()
 {

@@ -3,7 +3,10 @@
 
 #include "MainWindow.h"
 
+#include "editor/LabelEditor.h"
+#include "editor/RulerWidget.h"
 #include "editor/UndoRedoModel.h"
+#include "pages/ObjectEditor.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
@@ -16,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -202,19 +207,38 @@ QWidget *MainWindow::createEditorPage()
 {
     auto *page = new QWidget();
 
-    auto *scrollArea = new QScrollArea(page);
-    scrollArea->setMinimumSize(640, 450);
-    scrollArea->setWidgetResizable(true);
-    auto *canvasNote = new QLabel(tr("The label canvas is not part of this build."));
-    canvasNote->setAlignment(Qt::AlignCenter);
-    canvasNote->setEnabled(false);
-    scrollArea->setWidget(canvasNote);
+    mScrollArea = new QScrollArea(page);
+    mScrollArea->setMinimumSize(640, 450);
+    mScrollArea->setWidgetResizable(true);
+    mLabelEditor = new LabelEditor(mScrollArea);
+    mScrollArea->setWidget(mLabelEditor);
+
+    mHRuler = new RulerWidget(RulerWidget::Horizontal, page);
+    mVRuler = new RulerWidget(RulerWidget::Vertical, page);
+    auto *corner = new QWidget(page);
+    corner->setFixedSize(20, 20);
+    corner->setAutoFillBackground(true);
+    auto *rulerGrid = new QGridLayout();
+    rulerGrid->setContentsMargins(0, 0, 0, 0);
+    rulerGrid->setSpacing(0);
+    rulerGrid->addWidget(corner, 0, 0);
+    rulerGrid->addWidget(mHRuler, 0, 1);
+    rulerGrid->addWidget(mVRuler, 1, 0);
+    rulerGrid->addWidget(mScrollArea, 1, 1);
+    connect(mScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, mHRuler, &RulerWidget::setScrollValue);
+    connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, mVRuler, &RulerWidget::setScrollValue);
+    connect(mLabelEditor, &LabelEditor::zoomChanged, this, [this]() {
+        mHRuler->setScale(mLabelEditor->scale());
+        mHRuler->setLabelOriginPixels(mLabelEditor->labelX0Pixels());
+        mVRuler->setScale(mLabelEditor->scale());
+        mVRuler->setLabelOriginPixels(mLabelEditor->labelY0Pixels());
+    });
 
     auto *canvasColumn = new QVBoxLayout();
     canvasColumn->setContentsMargins(0, 0, 0, 0);
     mEditorToolBar->setParent(page);
     canvasColumn->addWidget(mEditorToolBar);
-    canvasColumn->addWidget(scrollArea, 1);
+    canvasColumn->addLayout(rulerGrid, 1);
 
     mObjectToolsToggleButton = new QToolButton(page);
     mObjectToolsToggleButton->setText(QStringLiteral(">"));
@@ -315,6 +339,9 @@ QWidget *MainWindow::createObjectToolsPanel()
     mObjectList->setEnabled(false);
     layout->addWidget(mObjectList);
 
+    mObjectEditor = new ObjectEditor(mObjectToolsPanel);
+    layout->addWidget(mObjectEditor, 1);
+
     auto *visibilityKey = new QShortcut(QKeySequence(Qt::Key_V), mObjectList);
     visibilityKey->setContext(Qt::WidgetShortcut);
     connect(visibilityKey, &QShortcut::activated, this, &MainWindow::onObjectListToggleVisibility);
@@ -322,7 +349,6 @@ QWidget *MainWindow::createObjectToolsPanel()
     lockKey->setContext(Qt::WidgetShortcut);
     connect(lockKey, &QShortcut::activated, this, &MainWindow::onObjectListToggleLock);
 
-    layout->addStretch(1);
     return mObjectToolsPanel;
 }
 

@@ -3,17 +3,17 @@
 #include "File.h"
 #include "MainWindow.h"
 
+#include "output/CommandUi.h"
+#include "output/RecoveryCopyActions.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -99,36 +99,25 @@ void RecoveryCopiesDialog::updateState()
                             : trWindow("No autosaved recovery copies were found."));
 }
 
-QString RecoveryCopiesDialog::selectedPath() const
+RecoveryCopyList RecoveryCopiesDialog::list()
 {
-    const QTableWidgetItem *current = mTable->currentItem();
-    if (!current)
-        return QString();
-    const QTableWidgetItem *project = mTable->item(current->row(), 0);
-    return project ? project->data(Qt::UserRole).toString() : QString();
+    return RecoveryCopyList { mTable, mOpenButton, mDeleteButton, mInfoLabel, this, mFolder };
 }
 
 void RecoveryCopiesDialog::openSelected()
 {
-    const QString path = selectedPath();
-    if (path.isEmpty())
-        return;
-    accept();
-    File::open(path, mWindow);
+    MainWindow *window = mWindow;
+    openSelectedRecoveryCopy(list(), [window](const QString &path) { File::open(path, window); });
 }
 
 void RecoveryCopiesDialog::deleteSelected()
 {
-    const QString path = selectedPath();
-    if (path.isEmpty() || !QFile::remove(path))
-        return;
-    mTable->removeRow(mTable->currentRow());
-    updateState();
+    deleteSelectedRecoveryCopy(list());
 }
 
 void RecoveryCopiesDialog::openFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(mFolder));
+    openRecoveryFolder(list(), *CommandUi::standard());
 }
 
 } // namespace quorvel

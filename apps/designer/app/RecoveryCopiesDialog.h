@@ -11,6 +11,7 @@ class QTableWidget;
 namespace quorvel {
 
 class MainWindow;
+struct RecoveryCopyList;
 
 // The recovery manager: lists the autosaved "*.autosave.talv" copies, newest first, and opens
 // one as a project, deletes one, or shows their folder.
@@ -35,7 +36,7 @@ public slots:
     void openFolder();
 
 private:
-    QString selectedPath() const;
+    RecoveryCopyList list();
     void updateState();
 
     QString mFolder;

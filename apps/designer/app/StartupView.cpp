@@ -26,12 +26,10 @@ StartupView::StartupView(MainWindow *window)
     mUi->titleLabel->setStyleSheet(
         QStringLiteral("font-size: 24px; font-weight: 600; color: #182027; padding: 8px;"));
 
-    // New projects start from the product chooser, which this build lacks.
-    mUi->newProjectButton->setEnabled(MainWindow::isCommandAvailable(MainWindow::FileNew));
-
     mUi->recentProjectButton->setEnabled(!model::Settings::recentFileList().isEmpty());
     loadRecentsMenu();
 
+    connect(mUi->newProjectButton, &QAbstractButton::clicked, this, &StartupView::onNewProjectButtonClicked);
     connect(mUi->openProjectButton, &QAbstractButton::clicked, this, &StartupView::onOpenProjectButtonClicked);
     connect(model::Settings::instance(), &model::Settings::changed, this, &StartupView::onSettingsChanged);
 }
@@ -55,6 +53,11 @@ void StartupView::loadRecentsMenu()
         mRecentsMenu->deleteLater();
     mRecentsMenu = menu;
     mUi->recentProjectButton->setEnabled(!files.isEmpty());
+}
+
+void StartupView::onNewProjectButtonClicked()
+{
+    File::newLabel(mWindow);
 }
 
 void StartupView::onOpenProjectButtonClicked()

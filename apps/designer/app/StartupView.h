@@ -29,6 +29,7 @@ public:
     QMenu *recentsMenu() const { return mRecentsMenu; }
 
 public slots:
+    void onNewProjectButtonClicked();
     void onOpenProjectButtonClicked();
     void onOpenRecentAction();
     void onSettingsChanged();

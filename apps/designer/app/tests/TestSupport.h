@@ -6,19 +6,24 @@
 
 #include "app/DesignerStartup.h"
 #include "app/MainWindow.h"
-#include "app/Permissions.h"
+
+#include "operators/ToolPrompter.h"
+#include "operators/UsersStore.h"
 
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
 #include "model/Model.h"
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
+#include "templates/Db.h"
 #include "templates/Distance.h"
 #include "templates/FrameRect.h"
 #include "templates/Template.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,6 +35,24 @@
 #include <memory>
 
 namespace testsupport {
+
+inline quorvel::model::Template makeTemplate(double wPts, double hPts, const QString &part = QStringLiteral("T-1"))
+{
+    using quorvel::model::Distance;
+    quorvel::model::Template tmplate(QStringLiteral("Test"), part, QStringLiteral("Test labels"),
+        QStringLiteral("other"), Distance::pt(wPts + 20), Distance::pt(hPts + 20), Distance());
+    tmplate.addFrame(quorvel::model::FrameRect(Distance::pt(wPts), Distance::pt(hPts), Distance(), Distance(),
+        Distance(), QStringLiteral("0")));
+    return tmplate;
+}
+
+inline quorvel::model::ModelBoxObject *makeBox(double x = 10, double y = 10, double w = 20, double h = 10)
+{
+    using quorvel::model::Distance;
+    return new quorvel::model::ModelBoxObject(Distance::pt(x), Distance::pt(y), Distance::pt(w), Distance::pt(h),
+        false, Distance::pt(1), quorvel::model::ColorNode(), quorvel::model::ColorNode(), QTransform(), false,
+        Distance(), Distance(), 0.5, quorvel::model::ColorNode());
+}
 
 // XDG folders of a temporary home, so settings, autosave copies and user plug-ins of a test run
 // never meet the user's own.
@@ -54,6 +77,8 @@ public:
         quorvel::barcode::Backends::init();
         // Windows of these tests scan no plug-in folder unless a test asks for one.
         quorvel::MainWindow::overridePluginFolders({});
+        // The template of the test documents, known to the database like any product.
+        quorvel::model::Db::registerTemplate(makeTemplate(200, 100));
     }
 
     QString home() const { return m_home.path(); }
@@ -61,24 +86,6 @@ public:
 private:
     QTemporaryDir m_home;
 };
-
-inline quorvel::model::Template makeTemplate(double wPts, double hPts, const QString &part = QStringLiteral("T-1"))
-{
-    using quorvel::model::Distance;
-    quorvel::model::Template tmplate(QStringLiteral("Test"), part, QStringLiteral("Test labels"),
-        QStringLiteral("other"), Distance::pt(wPts + 20), Distance::pt(hPts + 20), Distance());
-    tmplate.addFrame(quorvel::model::FrameRect(Distance::pt(wPts), Distance::pt(hPts), Distance(), Distance(),
-        Distance(), QStringLiteral("0")));
-    return tmplate;
-}
-
-inline quorvel::model::ModelBoxObject *makeBox(double x = 10, double y = 10, double w = 20, double h = 10)
-{
-    using quorvel::model::Distance;
-    return new quorvel::model::ModelBoxObject(Distance::pt(x), Distance::pt(y), Distance::pt(w), Distance::pt(h),
-        false, Distance::pt(1), quorvel::model::ColorNode(), quorvel::model::ColorNode(), QTransform(), false,
-        Distance(), Distance(), 0.5, quorvel::model::ColorNode());
-}
 
 // A document on a 200 × 100 pt label with n boxes, not modified.
 inline quorvel::model::Model *makeModel(int boxes = 0)
@@ -114,24 +121,50 @@ inline void onNextModal(const std::function<void(QWidget *)> &handler, const cha
     timer->start();
 }
 
-// Permission hooks that refuse the listed words and remember what was asked at the gate.
-struct PermissionRecorder
+// An active operator who holds only the given permissions, through the real operator store,
+// for as long as the object lives. The gate's refusal boxes are recorded, not shown.
+class Operator : public quorvel::ToolPrompter
 {
-    QStringList denied;
-    QStringList gateCalls; // "permission|label"
-
-    void install()
+public:
+    explicit Operator(const QStringList &permissions)
     {
-        quorvel::PermissionHooks hooks;
-        hooks.hasPermission = [this](const QString &permission) { return !denied.contains(permission); };
-        hooks.require = [this](QWidget *, const QString &permission, const QString &label) {
-            gateCalls.append(permission + QLatin1Char('|') + label);
-            return !denied.contains(permission);
-        };
-        quorvel::installPermissionHooks(hooks);
+        QJsonObject user;
+        user.insert(QStringLiteral("name"), QStringLiteral("tester"));
+        user.insert(QStringLiteral("role"), QStringLiteral("designer"));
+        user.insert(QStringLiteral("enabled"), true);
+        user.insert(QStringLiteral("permissions"), QJsonArray::fromStringList(permissions));
+        QJsonObject store;
+        store.insert(QStringLiteral("activeOperator"), QStringLiteral("tester"));
+        store.insert(QStringLiteral("users"), QJsonArray { user });
+        QDir().mkpath(quorvel::operators::usersStoreFolder());
+        quorvel::operators::saveUsersStore(quorvel::operators::usersStorePath(), store);
+        quorvel::operators::setActiveOperatorSetting(QStringLiteral("tester"));
+        quorvel::ToolPrompter::setCurrent(this);
     }
-    ~PermissionRecorder() { quorvel::resetPermissionHooks(); }
+    ~Operator() override
+    {
+        quorvel::ToolPrompter::setCurrent(nullptr);
+        QFile::remove(quorvel::operators::usersStorePath());
+        quorvel::operators::setActiveOperatorSetting(QString());
+    }
+
+    void message(QWidget *, QMessageBox::Icon, const QString &title, const QString &text) override
+    {
+        messages.append(title + QLatin1Char('|') + text);
+    }
+
+    // "Permission required|The active operator 'tester' is not allowed to use <label>.\n..."
+    QStringList messages;
 };
+
+// Every permission but the listed ones.
+inline QStringList allPermissionsBut(const QStringList &denied)
+{
+    QStringList granted = quorvel::operators::allPermissionNames();
+    for (const QString &word : denied)
+        granted.removeAll(word);
+    return granted;
+}
 
 } // namespace testsupport
 

@@ -135,11 +135,32 @@ void TestMainWindow::pageButtons()
     MainWindow window;
     window.setModel(testsupport::makeModel(1));
     QVERIFY(!window.action(MainWindow::FileShowEditorPage)->isEnabled());
-    // The Print page is not part of this build: its button and page action stay disabled.
-    QVERIFY(!window.pageButton(MainWindow::PrintPage)->isEnabled());
-    QVERIFY(!window.action(MainWindow::FileShowPrintPage)->isEnabled());
-    window.action(MainWindow::FileShowEditorPage)->trigger();
-    QCOMPARE(window.pageStack()->currentIndex(), int(MainWindow::EditPage));
+    QVERIFY(window.action(MainWindow::FileShowPrintPage)->isEnabled());
+    const struct
+    {
+        MainWindow::ActionId action;
+        MainWindow::Page page;
+    } pages[] = { { MainWindow::FileShowPropertiesPage, MainWindow::PropertiesPage },
+        { MainWindow::FileShowMergePage, MainWindow::MergePage },
+        { MainWindow::FileShowVariablesPage, MainWindow::VariablesPage },
+        { MainWindow::FileShowPrintPage, MainWindow::PrintPage },
+        { MainWindow::FileShowEditorPage, MainWindow::EditPage } };
+    for (const auto &entry : pages) {
+        window.action(entry.action)->trigger();
+        QCOMPARE(window.pageStack()->currentIndex(), int(entry.page));
+        QVERIFY(window.pageButton(entry.page)->isChecked());
+        // The page being shown has its action disabled, the others enabled.
+        QVERIFY(!window.action(entry.action)->isEnabled());
+        QCOMPARE(window.action(MainWindow::FileShowMergePage)->isEnabled(), entry.page != MainWindow::MergePage);
+    }
+    // Off the Edit page the edit commands rest.
+    window.action(MainWindow::FileShowPropertiesPage)->trigger();
+    QVERIFY(!window.action(MainWindow::EditSelectAll)->isEnabled());
+    QVERIFY(!window.action(MainWindow::ViewZoomIn)->isEnabled());
+    // Without a document the page commands do nothing.
+    MainWindow empty;
+    empty.fileShowMergePage();
+    QCOMPARE(empty.pageStack()->currentIndex(), int(MainWindow::WelcomePage));
     // Shortcuts of the page actions.
     QCOMPARE(window.action(MainWindow::FileShowEditorPage)->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
     QCOMPARE(window.action(MainWindow::FileShowVariablesPage)->shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
