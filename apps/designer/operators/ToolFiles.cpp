@@ -1,11 +1,12 @@
 #include "operators/ToolFiles.h"
 
+#include <talv/plugins/UserDataPaths.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ QDir workspaceDirFromField(const QString &fieldText)
 
 QString appDataSubFolder(const QString &subPath)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + subPath;
+    return talv::plugins::userDataPath(subPath);
 }
 
 QString defaultWorkspacePath()
