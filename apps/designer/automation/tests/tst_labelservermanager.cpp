@@ -192,10 +192,17 @@ void TestLabelServerManager::realServerRunsUntilStopped()
     QVERIFY(manager.start(workspace.path()));
     QCOMPARE(manager.process()->processId(), pid);
 
-    // The server announces its state as one indented JSON document: several lines in a chunk.
-    QTRY_VERIFY_WITH_TIMEOUT(!output.isEmpty(), 20000);
-    QVERIFY(output.at(0).at(0).toString().count(QLatin1Char('\n')) > 1);
-    QVERIFY(output.at(0).at(0).toString().contains(QLatin1String("\"renderWorker\": true")));
+    // The server announces its state as one indented JSON document, written at once: a chunk
+    // holds several lines.
+    const auto announced = [&output] {
+        for (const QList<QVariant> &chunk : std::as_const(output)) {
+            const QString text = chunk.at(0).toString();
+            if (text.contains(QLatin1String("\"renderWorker\": true")) && text.count(QLatin1Char('\n')) > 1)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(announced(), 20000);
     QVERIFY(QFileInfo::exists(workspace.filePath(QStringLiteral("server-state.json"))));
     QVERIFY(QFileInfo(workspace.filePath(QStringLiteral("automation/incoming"))).isDir());
 
