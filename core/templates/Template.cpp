@@ -140,7 +140,8 @@ bool Template::isSimilarTo(const Template &other) const
 
 QString Template::paperDescription(const Units &units) const
 {
-    if (m_paperId != QLatin1String("other"))
+    // "roll" names no paper of the database: a roll is described by its size, like "other".
+    if (m_paperId != QLatin1String("other") && m_paperId != QLatin1String("roll"))
         return Db::lookupPaperNameFromId(m_paperId);
 
     auto format = [&units](Distance d) {

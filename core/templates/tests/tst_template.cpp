@@ -271,6 +271,11 @@ void TestTemplate::paperDescription()
         Distance::in(11), Distance::in(17), Distance());
     QTest::ignoreMessage(QtWarningMsg, "Unknown paper ID:  \"Tabloid\"");
     QCOMPARE(unknown.paperDescription(Units::in()), QString());
+
+    // A roll is no paper of the database: described by its size, with no warning.
+    const Template roll(QStringLiteral("Acme"), QStringLiteral("r"), QString(), QStringLiteral("roll"),
+        Distance::in(2), Distance::in(1), Distance::in(2.25));
+    QCOMPARE(roll.paperDescription(Units::in()), QStringLiteral("2 x 1 inches"));
 }
 
 void TestTemplate::debugText()
