@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -16,7 +17,9 @@ namespace outputtest {
 void isolateUserData()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("TALV"));
-    QCoreApplication::setApplicationName(QStringLiteral("talv-quillmark-output-test"));
+    // One name per test program, so that programs running side by side keep apart.
+    QCoreApplication::setApplicationName(
+        QStringLiteral("talv-quillmark-") + QFileInfo(QCoreApplication::applicationFilePath()).baseName());
     QStandardPaths::setTestModeEnabled(true);
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     QSettings().clear();

@@ -13,7 +13,7 @@
 
 namespace outputtest {
 
-// Settings and per-user data in Qt's test locations, emptied, under the designer's names.
+// Settings and per-user data in Qt's test locations, emptied, under a name of the test program.
 void isolateUserData();
 
 // The build tree's plug-in folder.

@@ -1,0 +1,195 @@
+#include "OutputTestKit.h"
+#include "PrepressTestDocuments.h"
+
+#include "output/Preview.h"
+#include "output/PrinterMonitor.h"
+
+#include "model/PageRenderer.h"
+#include "templates/FrameContinuous.h"
+#include "templates/Layout.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QSemaphore>
+#include <QtTest>
+
+using namespace quorvel;
+using namespace prepresstest;
+
+namespace {
+
+template<typename T> QList<T *> itemsOf(const Preview &preview)
+{
+    QList<T *> found;
+    const QList<QGraphicsItem *> items = preview.scene()->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (auto *typed = dynamic_cast<T *>(item))
+            found.append(typed);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestPrintPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelsOutlinedAndNumbered()
+    {
+        auto model = document(rectSheet(50, 30, 2, 5, 2, 5));
+        model::PageRenderer renderer(model.get());
+        Preview preview;
+        preview.setRenderer(&renderer);
+
+        // Label outlines are the path items with the frame's shape (the paper is a rectangle).
+        const QList<QGraphicsPathItem *> outlines = itemsOf<QGraphicsPathItem>(preview);
+        QCOMPARE(outlines.size(), 10);
+        const QList<QGraphicsSimpleTextItem *> numbers = itemsOf<QGraphicsSimpleTextItem>(preview);
+        QCOMPARE(numbers.size(), 10);
+        const QList<model::Point> origins = model->frame()->getOrigins();
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(numbers.at(i)->text(), QString::number(i + 1));
+            QCOMPARE(outlines.at(i)->pos(), QPointF(origins.at(i).x().pt(), origins.at(i).y().pt()));
+            // Centred on its label.
+            const QPointF centre = numbers.at(i)->mapToScene(numbers.at(i)->boundingRect().center());
+            QVERIFY(qAbs(centre.x() - (origins.at(i).x().pt() + mm(25).pt())) < 0.01);
+            QVERIFY(qAbs(centre.y() - (origins.at(i).y().pt() + mm(15).pt())) < 0.01);
+        }
+        QCOMPARE(numbers.at(1)->pos().y(), numbers.at(0)->pos().y());
+        // min(141.7, 85.0) / 2 = 42.5 points, truncated.
+        QCOMPARE(numbers.at(0)->font().pointSizeF(), 42.0);
+        QCOMPARE(numbers.at(0)->font().bold(), true);
+        QVERIFY(itemsOf<QGraphicsPixmapItem>(preview).isEmpty());
+
+        const QRectF page = renderer.pageRect();
+        QCOMPARE(preview.scene()->sceneRect(),
+            QRectF(-0.05 * page.width(), -0.05 * page.height(), 1.1 * page.width(), 1.1 * page.height()));
+
+        preview.setRenderer(nullptr);
+        QVERIFY(preview.scene()->items().isEmpty());
+    }
+
+    void numberSizeFollowsTheLabel_data()
+    {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("pointSize");
+        QTest::newRow("40 x 30") << 40.0 << 30.0 << 15.0;
+        QTest::newRow("25 x 25") << 25.0 << 25.0 << 12.0;
+    }
+
+    void numberSizeFollowsTheLabel()
+    {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(double, pointSize);
+        auto model = document(rectSheet(w / 2.83464566929, h / 2.83464566929));
+        model::PageRenderer renderer(model.get());
+        Preview preview;
+        preview.setRenderer(&renderer);
+        QCOMPARE(itemsOf<QGraphicsSimpleTextItem>(preview).at(0)->font().pointSizeF(), pointSize);
+    }
+
+    void whiteInkOverlayOnEveryLabel()
+    {
+        auto model = document(rectSheet(50, 30, 2, 1));
+        model::ModelBoxObject *box = addBox(*model, 0, 0, 50, 50);
+        model::PageRenderer renderer(model.get());
+        Preview preview;
+        preview.setRenderer(&renderer);
+        QVERIFY(!preview.hasWhiteInkMaskOverlay());
+        QVERIFY(itemsOf<QGraphicsPixmapItem>(preview).isEmpty());
+
+        // A change of the document reaches the preview through the renderer.
+        box->setWhiteInkSettings(white(true));
+        QVERIFY(preview.hasWhiteInkMaskOverlay());
+        const QList<QGraphicsPixmapItem *> overlays = itemsOf<QGraphicsPixmapItem>(preview);
+        QCOMPARE(overlays.size(), 2);
+        QCOMPARE(overlays.at(0)->zValue(), 10.0);
+        // The 144 dpi mask covers exactly one label.
+        const QRectF covered = overlays.at(1)->sceneBoundingRect();
+        QVERIFY(qAbs(covered.width() - mm(50).pt()) < 1e-6);
+        QVERIFY(qAbs(covered.left() - mm(50).pt()) < 1e-6);
+        const QImage overlay = overlays.at(0)->pixmap().toImage();
+        QCOMPARE(overlay.pixelColor(5, 5), QColor(0, 150, 220, 255));
+        QCOMPARE(overlay.pixelColor(overlay.width() - 2, overlay.height() - 2).alpha(), 0);
+    }
+
+    void rollPaper()
+    {
+        model::Template roll(QStringLiteral("Test"), QStringLiteral("Roll"), QStringLiteral("tape"),
+            QStringLiteral("roll"), mm(62), mm(100), mm(62));
+        model::FrameContinuous frame(mm(62), mm(25), mm(1000), mm(100), QStringLiteral("0"));
+        frame.addLayout(model::Layout(1, 1, mm(0), mm(0), mm(0), mm(0)));
+        roll.addFrame(frame);
+        auto model = document(roll);
+        model::PageRenderer renderer(model.get());
+        Preview preview;
+        preview.setRenderer(&renderer);
+        const double h = renderer.pageRect().height();
+        QCOMPARE(preview.scene()->sceneRect().height(), 1.32 * h);
+        QVERIFY(qAbs(preview.scene()->sceneRect().top() + 0.16 * h) < 1e-9);
+        // The paper reaches past both page ends with its torn edges.
+        const QRectF paper = itemsOf<QGraphicsPathItem>(preview).at(0)->boundingRect();
+        QVERIFY(paper.top() < -0.05 * h && paper.bottom() > 1.05 * h);
+    }
+
+    void monitorSignalsChangesOnly()
+    {
+        QStringList printers { "A", "B" };
+        QMutex mutex;
+        PrinterMonitor monitor(
+            [&] {
+                QMutexLocker locker(&mutex);
+                return printers;
+            },
+            3600000);
+        QCOMPARE(monitor.availablePrinters(), (QStringList { "A", "B" }));
+        QSignalSpy changed(&monitor, &PrinterMonitor::availablePrintersChanged);
+        QVERIFY(monitor.pollNow());
+        monitor.waitForPoll();
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.size(), 0);
+        {
+            QMutexLocker locker(&mutex);
+            printers = QStringList { "B", "A" };
+        }
+        QVERIFY(monitor.pollNow());
+        QVERIFY(changed.wait(10000) || changed.size() == 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).value<QList<QString>>(), (QStringList { "B", "A" }));
+        QCOMPARE(monitor.availablePrinters(), (QStringList { "B", "A" }));
+    }
+
+    void pollsNeverOverlap()
+    {
+        QSemaphore started;
+        QSemaphore release;
+        int calls = 0;
+        PrinterMonitor monitor(
+            [&] {
+                // The second call (the first poll) holds until released.
+                if (++calls == 2) {
+                    started.release();
+                    release.acquire();
+                }
+                return QStringList();
+            },
+            3600000);
+        QVERIFY(monitor.pollNow());
+        QVERIFY(started.tryAcquire(1, 10000));
+        QVERIFY(!monitor.pollNow());
+        release.release();
+        monitor.waitForPoll();
+        QVERIFY(monitor.pollNow());
+        monitor.waitForPoll();
+        QCOMPARE(calls, 3);
+    }
+};
+
+QTEST_MAIN(TestPrintPreview)
+#include "tst_printpreview.moc"
