@@ -6,7 +6,9 @@
 
 namespace quorvel {
 
-BarcodeMenuButton::BarcodeMenuButton(QWidget *parent) : QPushButton(parent), mMenu(new BarcodeMenu)
+BarcodeMenuButton::BarcodeMenuButton(QWidget *parent)
+    : QPushButton(parent)
+    , mMenu(new BarcodeMenu)
 {
     setMenu(mMenu);
     setBcStyle(barcode::Backends::defaultStyle());

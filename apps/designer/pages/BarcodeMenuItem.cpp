@@ -3,7 +3,8 @@
 namespace quorvel {
 
 BarcodeMenuItem::BarcodeMenuItem(const barcode::Style &style, QObject *parent)
-    : QAction(style.name(), parent), mBcStyle(style)
+    : QAction(style.name(), parent)
+    , mBcStyle(style)
 {
     connect(this, &QAction::triggered, this, &BarcodeMenuItem::onTriggered);
 }

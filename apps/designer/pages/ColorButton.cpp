@@ -14,7 +14,9 @@ const int kSwatchHeight = 24;
 
 } // namespace
 
-ColorButton::ColorButton(QWidget *parent) : QPushButton(parent) {}
+ColorButton::ColorButton(QWidget *parent)
+    : QPushButton(parent)
+{ }
 
 ColorButton::~ColorButton()
 {

@@ -92,12 +92,15 @@ const char *ColorPaletteDialog::standardColorName(int i)
 
 ColorPaletteDialog::ColorPaletteDialog(const QString &defaultLabel, const QColor &defaultColor,
     const QColor &color, bool showUseFieldButton, QWidget *parent)
-    : QDialog(parent), mDefaultColor(defaultColor), mColorNode(color)
+    : QDialog(parent)
+    , mDefaultColor(defaultColor)
+    , mColorNode(color)
 {
     mColorHistory = ColorHistory::instance();
     connect(mColorHistory, &ColorHistory::changed, this, &ColorPaletteDialog::onColorHistoryChanged);
 
-    setStyleSheet(QStringLiteral(".quorvel--ColorPaletteDialog {background: white; border: 1px solid black}"));
+    setStyleSheet(
+        QStringLiteral(".quorvel--ColorPaletteDialog {background: white; border: 1px solid black}"));
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 
     auto *layout = new QVBoxLayout(this);
@@ -222,7 +225,7 @@ void ColorPaletteDialog::onSpotColorButtonClicked()
     model::SpotColor spot;
     spot.name = name;
     spot.library = name.startsWith(QLatin1String("PANTONE"), Qt::CaseInsensitive) ? QStringLiteral("Pantone")
-                                                                                   : QStringLiteral("User");
+                                                                                  : QStringLiteral("User");
     spot.alternateColor = alternate;
     spot.tintPercent = tint;
     spot.overprint = true;

@@ -7,7 +7,10 @@
 namespace quorvel {
 
 ColorPaletteItem::ColorPaletteItem(int id, const QColor &color, const QString &tip, QWidget *parent)
-    : QWidget(parent), mId(id), mColor(color), mTip(tip)
+    : QWidget(parent)
+    , mId(id)
+    , mColor(color)
+    , mTip(tip)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMinimumSize(34, 34);

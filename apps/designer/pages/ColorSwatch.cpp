@@ -6,7 +6,8 @@
 
 namespace quorvel {
 
-ColorSwatch::ColorSwatch(int width, int height, const QColor &color) : QPixmap(width, height)
+ColorSwatch::ColorSwatch(int width, int height, const QColor &color)
+    : QPixmap(width, height)
 {
     fill(Qt::transparent);
 

@@ -21,7 +21,9 @@ void replaceValidator(QLineEdit *edit, QValidator *validator)
 
 } // namespace
 
-EditVariableDialog::EditVariableDialog(QWidget *parent) : QDialog(parent), mUi(new Ui::EditVariableDialog)
+EditVariableDialog::EditVariableDialog(QWidget *parent)
+    : QDialog(parent)
+    , mUi(new Ui::EditVariableDialog)
 {
     mUi->setupUi(this);
 

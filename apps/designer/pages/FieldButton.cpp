@@ -22,7 +22,8 @@ void addKeyActions(QMenu &menu, const QStringList &keys)
 
 } // namespace
 
-FieldButton::FieldButton(QWidget *parent) : QPushButton(parent)
+FieldButton::FieldButton(QWidget *parent)
+    : QPushButton(parent)
 {
     setMenu(&mMenu);
     setEnabled(false);

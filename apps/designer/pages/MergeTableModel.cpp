@@ -5,7 +5,8 @@
 namespace quorvel {
 
 MergeTableModel::MergeTableModel(merge::Merge *merge, QObject *parent)
-    : QAbstractTableModel(parent), mMerge(merge)
+    : QAbstractTableModel(parent)
+    , mMerge(merge)
 {
     if (!mMerge)
         return;

@@ -14,7 +14,6 @@
 #include "templates/Frame.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -53,7 +52,9 @@ void putOnClipboard(const QString &text)
 
 } // namespace
 
-MergeView::MergeView(QWidget *parent) : QWidget(parent), mUi(new Ui::MergeView)
+MergeView::MergeView(QWidget *parent)
+    : QWidget(parent)
+    , mUi(new Ui::MergeView)
 {
     mUi->setupUi(this);
     mOldFormatComboIndex = 0;
@@ -76,7 +77,8 @@ MergeView::MergeView(QWidget *parent) : QWidget(parent), mUi(new Ui::MergeView)
     connect(mUi->unselectAllButton, &QPushButton::clicked, this, &MergeView::onUnselectAllButtonClicked);
     connect(mUi->pushButton, &QPushButton::clicked, this, &MergeView::onReloadButtonClicked);
     connect(mUi->formatCombo, &QComboBox::activated, this, &MergeView::onFormatComboActivated);
-    connect(mUi->locationBrowseButton, &QPushButton::clicked, this, &MergeView::onLocationBrowseButtonClicked);
+    connect(
+        mUi->locationBrowseButton, &QPushButton::clicked, this, &MergeView::onLocationBrowseButtonClicked);
     connect(mUi->prevRecordButton, &QPushButton::clicked, this, &MergeView::onPrevRecordButtonClicked);
     connect(mUi->nextRecordButton, &QPushButton::clicked, this, &MergeView::onNextRecordButtonClicked);
 }
@@ -133,10 +135,12 @@ void MergeView::createFieldsPanel()
     connect(mFieldsFilterEdit, &QLineEdit::textChanged, this, &MergeView::onFieldsFilterChanged);
     connect(mFieldsList, &QListWidget::currentRowChanged, this, &MergeView::onFieldsListCurrentRowChanged);
     connect(mCopyFieldButton, &QPushButton::clicked, this, &MergeView::onCopySelectedFieldButtonClicked);
-    connect(mCopyVisibleFieldsButton, &QPushButton::clicked, this, &MergeView::onCopyVisibleFieldsButtonClicked);
+    connect(
+        mCopyVisibleFieldsButton, &QPushButton::clicked, this, &MergeView::onCopyVisibleFieldsButtonClicked);
     connect(mCopyRecordJsonButton, &QPushButton::clicked, this, &MergeView::onCopyRecordMappingButtonClicked);
     connect(mCopyRecordTsvButton, &QPushButton::clicked, this, &MergeView::onCopyRecordTsvButtonClicked);
-    connect(mAssignFieldButton, &QPushButton::clicked, this, &MergeView::onAssignFieldToSelectionButtonClicked);
+    connect(
+        mAssignFieldButton, &QPushButton::clicked, this, &MergeView::onAssignFieldToSelectionButtonClicked);
 
     updateFieldsPanel();
 }
@@ -169,7 +173,8 @@ void MergeView::setModel(model::Model *model, UndoRedoModel *undoRedoModel)
     mUi->locationLineEdit->clear();
     mUi->locationBrowseButton->hide();
     if (QItemSelectionModel *selection = mUi->recordsTableView->selectionModel())
-        disconnect(selection, &QItemSelectionModel::currentRowChanged, this, &MergeView::onCurrentRecordChanged);
+        disconnect(
+            selection, &QItemSelectionModel::currentRowChanged, this, &MergeView::onCurrentRecordChanged);
     QAbstractItemModel *old = mUi->recordsTableView->model();
     mUi->recordsTableView->setModel(nullptr);
     delete old;
@@ -248,7 +253,8 @@ void MergeView::refreshRecordsTable()
 {
     QTableView *view = mUi->recordsTableView;
     if (QItemSelectionModel *selection = view->selectionModel())
-        disconnect(selection, &QItemSelectionModel::currentRowChanged, this, &MergeView::onCurrentRecordChanged);
+        disconnect(
+            selection, &QItemSelectionModel::currentRowChanged, this, &MergeView::onCurrentRecordChanged);
 
     QAbstractItemModel *old = view->model();
     auto *tableModel = new MergeTableModel(source(), view);
@@ -340,7 +346,8 @@ QPixmap MergeView::renderRecordPreview(const merge::Record &record) const
     const double w = mModel->w().pt();
     const double h = mModel->h().pt();
     // The label fits with a margin of 14 pixels on each side.
-    const double s = std::min((std::max(W, 29.0) - 28) / std::max(w, 1.0), (std::max(H, 29.0) - 28) / std::max(h, 1.0));
+    const double s
+        = std::min((std::max(W, 29.0) - 28) / std::max(w, 1.0), (std::max(H, 29.0) - 28) / std::max(h, 1.0));
 
     painter.save();
     painter.translate((W - s * w) / 2, (H - s * h) / 2);
@@ -439,7 +446,8 @@ void MergeView::onCurrentRecordChanged(const QModelIndex &current, const QModelI
 void MergeView::updateFieldsPanel()
 {
     if (!mFieldsGroup || !mFieldsLabel || !mFieldsFilterEdit || !mFieldsList || !mCopyFieldButton
-        || !mCopyVisibleFieldsButton || !mCopyRecordJsonButton || !mCopyRecordTsvButton || !mAssignFieldButton)
+        || !mCopyVisibleFieldsButton || !mCopyRecordJsonButton || !mCopyRecordTsvButton
+        || !mAssignFieldButton)
         return;
 
     QListWidgetItem *currentItem = mFieldsList->currentItem();
@@ -457,9 +465,10 @@ void MergeView::updateFieldsPanel()
     const QString filter = mFieldsFilterEdit->text().trimmed().toLower();
 
     if (!keys.isEmpty())
-        mFieldsLabel->setText(tr("%1 field(s), %2 record(s). Select a field to copy its variable placeholder.")
-                                  .arg(keys.size())
-                                  .arg(n));
+        mFieldsLabel->setText(
+            tr("%1 field(s), %2 record(s). Select a field to copy its variable placeholder.")
+                .arg(keys.size())
+                .arg(n));
     else
         mFieldsLabel->setText(tr("No fields loaded."));
 
@@ -469,7 +478,8 @@ void MergeView::updateFieldsPanel()
         const QString value = record ? printableTextForView(record->value(key)) : QString();
         if (!filter.isEmpty() && !key.toLower().contains(filter) && !value.toLower().contains(filter))
             continue;
-        const QString text = value.isEmpty() ? placeholder(key) : QStringLiteral("${%1}  =  %2").arg(key, value);
+        const QString text
+            = value.isEmpty() ? placeholder(key) : QStringLiteral("${%1}  =  %2").arg(key, value);
         auto *item = new QListWidgetItem(text, mFieldsList);
         item->setData(kKeyRole, key);
         if (key == rememberedKey)
@@ -653,7 +663,7 @@ void MergeView::onLocationBrowseButtonClicked()
     merge::Merge *merge = source();
     if (!merge)
         return;
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Select merge file"), mCwd, tr("All files (*)"));
+    const QString fileName = mOpenFileChooser(this, tr("Select merge file"), mCwd, tr("All files (*)"));
     if (fileName.isEmpty())
         return;
     merge->setSource(fileName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/OpenFileChooser.h"
+
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
@@ -59,6 +61,9 @@ public:
     QPixmap renderRecordPreview(const merge::Record &record) const;
     QString recordSummaryText(const merge::Record &record, int row) const;
 
+    // Replaces the merge file dialog (tests answer it in code).
+    void setOpenFileChooser(const OpenFileChooser &chooser) { mOpenFileChooser = chooser; }
+
     // The form, for tests.
     Ui::MergeView *form() const { return mUi.get(); }
 
@@ -109,6 +114,7 @@ private:
     // page's back (an undo puts back the source of its snapshot).
     QPointer<merge::Merge> mConnectedMerge;
     QString mCwd;
+    OpenFileChooser mOpenFileChooser = defaultOpenFileChooser();
     int mOldFormatComboIndex = 0;
     int mCurrentRecordRow = -1;
 

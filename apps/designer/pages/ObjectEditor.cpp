@@ -22,7 +22,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -66,8 +65,7 @@ struct KindRow
     QList<Loader> loaders;
 };
 
-template<typename T>
-bool isKind(const model::ModelObject *object)
+template<typename T> bool isKind(const model::ModelObject *object)
 {
     return qobject_cast<const T *>(object) != nullptr;
 }
@@ -75,7 +73,8 @@ bool isKind(const model::ModelObject *object)
 const QList<KindRow> &kindTable()
 {
     static const QList<KindRow> table = {
-        { &isKind<model::ModelBoxObject>, "quorvel-box", QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "Box object properties"),
+        { &isKind<model::ModelBoxObject>, "quorvel-box",
+            QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "Box object properties"),
             { QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "line/fill"),
                 QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "position/size"),
                 QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "shadow") },
@@ -86,20 +85,20 @@ const QList<KindRow> &kindTable()
             { LineFill, Position, RectSize, Shadow } },
         { &isKind<model::ModelImageObject>, "quorvel-image",
             QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "Image object properties"),
-            { QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "image"), "position/size", "shadow" }, Show::Unchanged, true,
-            true, false, { Image, Position, RectSize, Shadow } },
+            { QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "image"), "position/size", "shadow" },
+            Show::Unchanged, true, true, false, { Image, Position, RectSize, Shadow } },
         { &isKind<model::ModelLineObject>, "quorvel-line",
             QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "Line object properties"),
             { "line/fill", "position/size", "shadow" }, Show::Hidden, false, false, true,
             { LineFill, Position, LineSize, Shadow } },
         { &isKind<model::ModelTextObject>, "quorvel-text",
             QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "Text object properties"),
-            { QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "text"), "position/size", "shadow" }, Show::Unchanged, true,
-            false, false, { Text, Position, RectSize, Shadow } },
+            { QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "text"), "position/size", "shadow" },
+            Show::Unchanged, true, false, false, { Text, Position, RectSize, Shadow } },
         { &isKind<model::ModelBarcodeObject>, "quorvel-barcode",
             QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "Barcode object properties"),
-            { QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "barcode"), "position/size" }, Show::Unchanged, true, false,
-            false, { Barcode, Position, RectSize } },
+            { QT_TRANSLATE_NOOP("quorvel::ObjectEditor", "barcode"), "position/size" }, Show::Unchanged, true,
+            false, false, { Barcode, Position, RectSize } },
     };
     return table;
 }
@@ -113,7 +112,9 @@ bool effectiveFlag(bool wanted, bool can, bool optional)
 
 } // namespace
 
-ObjectEditor::ObjectEditor(QWidget *parent) : QWidget(parent), mUi(new Ui::ObjectEditor)
+ObjectEditor::ObjectEditor(QWidget *parent)
+    : QWidget(parent)
+    , mUi(new Ui::ObjectEditor)
 {
     mUi->setupUi(this);
 
@@ -155,7 +156,8 @@ ObjectEditor::ObjectEditor(QWidget *parent) : QWidget(parent), mUi(new Ui::Objec
     mUnitsStep = mUnits.resolution();
 
     // Text page
-    connect(mUi->textFontFamilyCombo, &QComboBox::currentIndexChanged, this, &ObjectEditor::onTextControlsChanged);
+    connect(mUi->textFontFamilyCombo, &QComboBox::currentIndexChanged, this,
+        &ObjectEditor::onTextControlsChanged);
     connect(mUi->textFontSizeSpin, &QDoubleSpinBox::valueChanged, this, &ObjectEditor::onTextControlsChanged);
     for (QAbstractButton *toggle : { static_cast<QAbstractButton *>(mUi->textFontBoldToggle),
              static_cast<QAbstractButton *>(mUi->textFontItalicToggle),
@@ -169,8 +171,10 @@ ObjectEditor::ObjectEditor(QWidget *parent) : QWidget(parent), mUi(new Ui::Objec
              static_cast<QAbstractButton *>(mUi->textAutoShrinkCheck) })
         connect(toggle, &QAbstractButton::toggled, this, &ObjectEditor::onTextControlsChanged);
     connect(mUi->textColorButton, &ColorButton::colorChanged, this, &ObjectEditor::onTextControlsChanged);
-    connect(mUi->textWrapModeCombo, &QComboBox::currentIndexChanged, this, &ObjectEditor::onTextControlsChanged);
-    connect(mUi->textLineSpacingSpin, &QDoubleSpinBox::valueChanged, this, &ObjectEditor::onTextControlsChanged);
+    connect(
+        mUi->textWrapModeCombo, &QComboBox::currentIndexChanged, this, &ObjectEditor::onTextControlsChanged);
+    connect(
+        mUi->textLineSpacingSpin, &QDoubleSpinBox::valueChanged, this, &ObjectEditor::onTextControlsChanged);
     connect(mUi->textEdit, &QPlainTextEdit::textChanged, this, &ObjectEditor::onTextControlsChanged);
 
     // Line/fill, position and size, shadow
@@ -188,8 +192,10 @@ ObjectEditor::ObjectEditor(QWidget *parent) : QWidget(parent), mUi(new Ui::Objec
     connect(mUi->shadowYSpin, &QDoubleSpinBox::valueChanged, this, &ObjectEditor::onShadowControlsChanged);
     connect(mUi->shadowColorButton, &ColorButton::colorChanged, this, &ObjectEditor::onShadowControlsChanged);
     connect(mUi->shadowOpacitySpin, &QSpinBox::valueChanged, this, &ObjectEditor::onShadowControlsChanged);
-    connect(mUi->sizeLineLengthSpin, &QDoubleSpinBox::valueChanged, this, &ObjectEditor::onLineSizeControlsChanged);
-    connect(mUi->sizeLineAngleSpin, &QDoubleSpinBox::valueChanged, this, &ObjectEditor::onLineSizeControlsChanged);
+    connect(mUi->sizeLineLengthSpin, &QDoubleSpinBox::valueChanged, this,
+        &ObjectEditor::onLineSizeControlsChanged);
+    connect(mUi->sizeLineAngleSpin, &QDoubleSpinBox::valueChanged, this,
+        &ObjectEditor::onLineSizeControlsChanged);
 
     // Image page
     connect(mUi->imageBrowseButton, &QPushButton::clicked, this, &ObjectEditor::onImageFileButtonClicked);
@@ -199,13 +205,16 @@ ObjectEditor::ObjectEditor(QWidget *parent) : QWidget(parent), mUi(new Ui::Objec
     connect(mUi->barcodeShowTextCheck, &QCheckBox::toggled, this, &ObjectEditor::onBarcodeControlsChanged);
     connect(mUi->barcodeChecksumCheck, &QCheckBox::toggled, this, &ObjectEditor::onBarcodeControlsChanged);
     connect(mUi->barcodeQuietZoneCheck, &QCheckBox::toggled, this, &ObjectEditor::onBarcodeControlsChanged);
-    connect(mUi->barcodeColorButton, &ColorButton::colorChanged, this, &ObjectEditor::onBarcodeControlsChanged);
-    connect(mUi->barcodeDataEdit, &QPlainTextEdit::textChanged, this, &ObjectEditor::onBarcodeControlsChanged);
+    connect(
+        mUi->barcodeColorButton, &ColorButton::colorChanged, this, &ObjectEditor::onBarcodeControlsChanged);
+    connect(
+        mUi->barcodeDataEdit, &QPlainTextEdit::textChanged, this, &ObjectEditor::onBarcodeControlsChanged);
     connect(mUi->barcodeStyleButton, &BarcodeMenuButton::selectionChanged, this,
         &ObjectEditor::onBarcodeControlsChanged);
     connect(mUi->bcFormatDigitsSpin, &QSpinBox::valueChanged, this, &ObjectEditor::onBarcodeControlsChanged);
 
-    connect(mUi->textInsertFieldButton, &FieldButton::keySelected, this, &ObjectEditor::onTextInsertFieldKeySelected);
+    connect(mUi->textInsertFieldButton, &FieldButton::keySelected, this,
+        &ObjectEditor::onTextInsertFieldKeySelected);
     connect(mUi->barcodeInsertFieldButton, &FieldButton::keySelected, this,
         &ObjectEditor::onBarcodeInsertFieldKeySelected);
 
@@ -247,8 +256,8 @@ void ObjectEditor::createSelectionSummary()
 
 void ObjectEditor::hidePages()
 {
-    for (QWidget *page : { mUi->textPage, mUi->barcodePage, mUi->imagePage, mUi->lineFillPage, mUi->posSizePage,
-             mUi->shadowPage, mWhitePage }) {
+    for (QWidget *page : { mUi->textPage, mUi->barcodePage, mUi->imagePage, mUi->lineFillPage,
+             mUi->posSizePage, mUi->shadowPage, mWhitePage }) {
         const int index = page ? mUi->notebook->indexOf(page) : -1;
         if (index >= 0)
             mUi->notebook->removeTab(index);
@@ -323,11 +332,11 @@ void ObjectEditor::updateLockedState()
     }
     notebook->setEnabled(mObject->isVisible() && !mObject->isLocked());
     if (!mObject->isVisible())
-        notebook->setToolTip(
-            tr("This object is hidden. Show it from the Objects menu or the object list to edit its properties."));
+        notebook->setToolTip(tr("This object is hidden. Show it from the Objects menu or the object list to "
+                                "edit its properties."));
     else if (mObject->isLocked())
-        notebook->setToolTip(
-            tr("This object is locked. Unlock it from the Objects menu or the object list to edit its properties."));
+        notebook->setToolTip(tr("This object is locked. Unlock it from the Objects menu or the object list "
+                                "to edit its properties."));
     else
         notebook->setToolTip(QString());
 }
@@ -392,7 +401,8 @@ void ObjectEditor::onFieldsAvailableChanged()
     for (ColorButton *button : { mUi->textColorButton, mUi->barcodeColorButton, mUi->lineColorButton,
              mUi->fillColorButton, mUi->shadowColorButton })
         button->setKeys(merge, variables);
-    for (FieldButton *button : { mUi->textInsertFieldButton, mUi->barcodeInsertFieldButton, mUi->imageFieldButton })
+    for (FieldButton *button :
+        { mUi->textInsertFieldButton, mUi->barcodeInsertFieldButton, mUi->imageFieldButton })
         button->setKeys(merge, variables);
 }
 
@@ -421,12 +431,12 @@ void ObjectEditor::onSelectionChanged()
 
         for (const char *tab : row->tabs) {
             const QString name = QString::fromLatin1(tab);
-            QWidget *page = name == QLatin1String("line/fill")       ? mUi->lineFillPage
-                : name == QLatin1String("position/size")             ? mUi->posSizePage
-                : name == QLatin1String("shadow")                    ? mUi->shadowPage
-                : name == QLatin1String("image")                     ? mUi->imagePage
-                : name == QLatin1String("text")                      ? mUi->textPage
-                                                                     : mUi->barcodePage;
+            QWidget *page = name == QLatin1String("line/fill") ? mUi->lineFillPage
+                : name == QLatin1String("position/size")       ? mUi->posSizePage
+                : name == QLatin1String("shadow")              ? mUi->shadowPage
+                : name == QLatin1String("image")               ? mUi->imagePage
+                : name == QLatin1String("text")                ? mUi->textPage
+                                                               : mUi->barcodePage;
             mUi->notebook->addTab(page, tr(tab));
         }
         addWhiteInkPage();
@@ -588,9 +598,10 @@ void ObjectEditor::loadRectSizePage()
     loadSpin(mUi->sizeHSpin, mObject->h().inUnits(mUnits));
     mUi->sizeAspectCheck->setChecked(mObject->lockAspectRatio());
     const model::Size natural = mObject->naturalSize();
-    mUi->sizeOriginalSizeLabel->setText(QStringLiteral("%1:  %2 x %3 %4")
-                                            .arg(tr("Original size"), unitNumber(natural.w().inUnits(mUnits)),
-                                                unitNumber(natural.h().inUnits(mUnits)), mUnits.toIdString()));
+    mUi->sizeOriginalSizeLabel->setText(
+        QStringLiteral("%1:  %2 x %3 %4")
+            .arg(tr("Original size"), unitNumber(natural.w().inUnits(mUnits)),
+                unitNumber(natural.h().inUnits(mUnits)), mUnits.toIdString()));
     mBusy = false;
 }
 
@@ -674,8 +685,8 @@ void ObjectEditor::loadBarcodePage()
     mUi->barcodeChecksumCheck->setEnabled(style.checksumOptional());
 
     const bool textFlag = effectiveFlag(mObject->bcTextFlag(), style.canText(), style.textOptional());
-    const bool checksumFlag =
-        effectiveFlag(mObject->bcChecksumFlag(), style.canChecksum(), style.checksumOptional());
+    const bool checksumFlag
+        = effectiveFlag(mObject->bcChecksumFlag(), style.canChecksum(), style.checksumOptional());
     // Brings the object in line with what its style allows; not an edit of the user's.
     mObject->setBcTextFlag(textFlag);
     mObject->setBcChecksumFlag(checksumFlag);
@@ -826,8 +837,10 @@ void ObjectEditor::onLineSizeControlsChanged()
     if (isTouched(mUi->sizeLineLengthSpin) || isTouched(mUi->sizeLineAngleSpin)) {
         const double dx = mObject->w().pt();
         const double dy = mObject->h().pt();
-        const model::Distance length = readLength(mUi->sizeLineLengthSpin, model::Distance::pt(std::hypot(dx, dy)));
-        const double angle = readDouble(mUi->sizeLineAngleSpin, std::atan2(dy, dx) * 180 / M_PI) * kRadiansPerDegree;
+        const model::Distance length
+            = readLength(mUi->sizeLineLengthSpin, model::Distance::pt(std::hypot(dx, dy)));
+        const double angle
+            = readDouble(mUi->sizeLineAngleSpin, std::atan2(dy, dx) * 180 / M_PI) * kRadiansPerDegree;
         mObject->setSize(length * std::cos(angle), length * std::sin(angle));
     } else {
         mObject->setSize(mObject->w(), mObject->h());
@@ -899,10 +912,10 @@ void ObjectEditor::onBarcodeControlsChanged()
     const barcode::Style style = mUi->barcodeStyleButton->bcStyle();
     mUi->barcodeShowTextCheck->setEnabled(style.textOptional());
     mUi->barcodeChecksumCheck->setEnabled(style.checksumOptional());
-    const bool textFlag =
-        effectiveFlag(mUi->barcodeShowTextCheck->isChecked(), style.canText(), style.textOptional());
-    const bool checksumFlag =
-        effectiveFlag(mUi->barcodeChecksumCheck->isChecked(), style.canChecksum(), style.checksumOptional());
+    const bool textFlag
+        = effectiveFlag(mUi->barcodeShowTextCheck->isChecked(), style.canText(), style.textOptional());
+    const bool checksumFlag = effectiveFlag(
+        mUi->barcodeChecksumCheck->isChecked(), style.canChecksum(), style.checksumOptional());
     mUi->barcodeShowTextCheck->setChecked(textFlag);
     mUi->barcodeChecksumCheck->setChecked(checksumFlag);
 
@@ -965,7 +978,7 @@ void ObjectEditor::onImageFileButtonClicked()
         tr("XBM - X11 Bitmap (*.xbm)"),
         tr("XPM - X11 Pixmap (*.xpm)"),
     };
-    const QString fileName = QFileDialog::getOpenFileName(
+    const QString fileName = mOpenFileChooser(
         window(), tr("Quillmark Vidavav - Select image file"), start, filters.join(QStringLiteral(";;")));
     if (fileName.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/OpenFileChooser.h"
+
 #include "templates/Distance.h"
 #include "templates/Units.h"
 
@@ -47,6 +49,9 @@ public:
 
     // Neither is owned; a null model detaches the panel.
     void setModel(model::Model *model, UndoRedoModel *undoRedoModel);
+
+    // Replaces the image file dialog (tests answer it in code).
+    void setOpenFileChooser(const OpenFileChooser &chooser) { mOpenFileChooser = chooser; }
 
     // The form and the white-ink controls, for tests.
     Ui::ObjectEditor *form() const { return mUi.get(); }
@@ -145,6 +150,7 @@ private:
     QLabel *mWhiteNoteLabel = nullptr;
 
     QString mLastImageDir = QStringLiteral(".");
+    OpenFileChooser mOpenFileChooser = defaultOpenFileChooser();
     bool mBusy = false;
 
     // What each spin box showed right after it was last loaded or written.

@@ -113,8 +113,8 @@ void ObjectEditor::updateBarcodeValidation()
     } else if (check != Check::None) {
         const int length = check == Check::Ean13 ? 13 : check == Check::Ean8 ? 8 : 12;
         const QString symbology = check == Check::Ean13 ? QStringLiteral("EAN-13")
-            : check == Check::Ean8                       ? QStringLiteral("EAN-8")
-                                                         : QStringLiteral("UPC-A");
+            : check == Check::Ean8                      ? QStringLiteral("EAN-8")
+                                                        : QStringLiteral("UPC-A");
         // The encoder accepted data one digit short: it adds the check digit itself, so the
         // number it prints is checked.
         QString number = data;
@@ -132,7 +132,8 @@ void ObjectEditor::updateBarcodeValidation()
         label->setStyleSheet(QStringLiteral("color: #9a6700;"));
         label->setToolTip(QString());
     } else if (check != Check::None && result.metadata.contains(QStringLiteral("humanReadable"))) {
-        label->setText(tr("✓ Valid - HRI: %1").arg(result.metadata.value(QStringLiteral("humanReadable")).toString()));
+        label->setText(
+            tr("✓ Valid - HRI: %1").arg(result.metadata.value(QStringLiteral("humanReadable")).toString()));
         label->setStyleSheet(QStringLiteral("color: #2a7a2a;"));
         label->setToolTip(tr("Machine-readable value: %1")
                               .arg(result.metadata.value(QStringLiteral("machineReadable")).toString()));

@@ -46,13 +46,14 @@ void ObjectEditor::createWhiteInkPage()
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     mWhitePrintCmykCheck = addCheck(form, tr("Print in CMYK"), tr("Keep this object in the CMYK separation"));
-    mWhitePrintWhiteCheck = addCheck(form, tr("Print in white"), tr("Print this object in the white separation"));
-    mWhiteMaskCheck =
-        addCheck(form, tr("Use object as white mask"), tr("Use the object shape as an explicit white mask"));
-    mWhiteUnderprintCheck =
-        addCheck(form, tr("Generate underprint"), tr("Generate white underprint beneath this object"));
-    mWhiteExcludeCheck =
-        addCheck(form, tr("Exclude from underprint"), tr("Remove this object shape from generated underprint"));
+    mWhitePrintWhiteCheck
+        = addCheck(form, tr("Print in white"), tr("Print this object in the white separation"));
+    mWhiteMaskCheck = addCheck(
+        form, tr("Use object as white mask"), tr("Use the object shape as an explicit white mask"));
+    mWhiteUnderprintCheck
+        = addCheck(form, tr("Generate underprint"), tr("Generate white underprint beneath this object"));
+    mWhiteExcludeCheck = addCheck(
+        form, tr("Exclude from underprint"), tr("Remove this object shape from generated underprint"));
     mWhitePrintCmykCheck->setObjectName(QStringLiteral("whitePrintCmykCheck"));
     mWhitePrintWhiteCheck->setObjectName(QStringLiteral("whitePrintWhiteCheck"));
     mWhiteMaskCheck->setObjectName(QStringLiteral("whiteMaskCheck"));
@@ -83,16 +84,17 @@ void ObjectEditor::createWhiteInkPage()
     mWhiteStatusLabel->setStyleSheet(QStringLiteral("color: #6b747d;"));
     groupLayout->addWidget(mWhiteStatusLabel);
 
-    mWhiteNoteLabel = new QLabel(tr("These settings are exported to the TALV RIP package. Direct printing through "
-                                    "the official OKI driver may ignore object-level white controls."));
+    mWhiteNoteLabel
+        = new QLabel(tr("These settings are exported to the TALV RIP package. Direct printing through "
+                        "the official OKI driver may ignore object-level white controls."));
     mWhiteNoteLabel->setWordWrap(true);
     groupLayout->addWidget(mWhiteNoteLabel);
 
     pageLayout->addWidget(group);
     pageLayout->addStretch();
 
-    for (QCheckBox *check :
-        { mWhitePrintCmykCheck, mWhitePrintWhiteCheck, mWhiteMaskCheck, mWhiteUnderprintCheck, mWhiteExcludeCheck })
+    for (QCheckBox *check : { mWhitePrintCmykCheck, mWhitePrintWhiteCheck, mWhiteMaskCheck,
+             mWhiteUnderprintCheck, mWhiteExcludeCheck })
         connect(check, &QCheckBox::toggled, this, &ObjectEditor::onWhiteInkControlsChanged);
     connect(mWhiteDensitySpin, &QSpinBox::valueChanged, this, &ObjectEditor::onWhiteInkControlsChanged);
     connect(mWhiteSpreadSpin, &QDoubleSpinBox::valueChanged, this, &ObjectEditor::onWhiteInkControlsChanged);
@@ -107,8 +109,9 @@ void ObjectEditor::addWhiteInkPage()
 
 void ObjectEditor::loadWhiteInkPage()
 {
-    if (!mObject || !mWhitePrintCmykCheck || !mWhitePrintWhiteCheck || !mWhiteMaskCheck || !mWhiteUnderprintCheck
-        || !mWhiteExcludeCheck || !mWhiteDensitySpin || !mWhiteSpreadSpin || !mWhiteChokeSpin)
+    if (!mObject || !mWhitePrintCmykCheck || !mWhitePrintWhiteCheck || !mWhiteMaskCheck
+        || !mWhiteUnderprintCheck || !mWhiteExcludeCheck || !mWhiteDensitySpin || !mWhiteSpreadSpin
+        || !mWhiteChokeSpin)
         return;
 
     mBusy = true;
@@ -131,8 +134,8 @@ void ObjectEditor::loadWhiteInkPage()
 
 void ObjectEditor::updateWhiteInkControlState()
 {
-    const bool white =
-        mWhitePrintWhiteCheck->isChecked() || mWhiteMaskCheck->isChecked() || mWhiteUnderprintCheck->isChecked();
+    const bool white = mWhitePrintWhiteCheck->isChecked() || mWhiteMaskCheck->isChecked()
+        || mWhiteUnderprintCheck->isChecked();
 
     mWhiteDensitySpin->setEnabled(white);
     mWhiteSpreadSpin->setEnabled(white);
@@ -142,7 +145,8 @@ void ObjectEditor::updateWhiteInkControlState()
         mWhiteSpreadSpin->setToolTip(tr("Expand generated white around this object"));
         mWhiteChokeSpin->setToolTip(tr("Contract generated white around this object"));
     } else {
-        mWhiteDensitySpin->setToolTip(tr("Enable white output, white mask, or underprint to edit white density"));
+        mWhiteDensitySpin->setToolTip(
+            tr("Enable white output, white mask, or underprint to edit white density"));
         mWhiteSpreadSpin->setToolTip(tr("Enable white output, white mask, or underprint to edit spread"));
         mWhiteChokeSpin->setToolTip(tr("Enable white output, white mask, or underprint to edit choke"));
     }
@@ -164,9 +168,11 @@ void ObjectEditor::updateWhiteInkControlState()
         if (mWhiteUnderprintCheck->isChecked())
             roles << tr("underprint");
         const QString unitId = mUnits.toIdString();
-        status = tr("This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.")
+        status = tr(
+            "This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.")
                      .arg(roles.join(QStringLiteral(", ")), QString::number(mWhiteDensitySpin->value()),
-                         unitNumber(mWhiteSpreadSpin->value()), unitId, unitNumber(mWhiteChokeSpin->value()), unitId);
+                         unitNumber(mWhiteSpreadSpin->value()), unitId, unitNumber(mWhiteChokeSpin->value()),
+                         unitId);
         if (mWhiteExcludeCheck->isChecked())
             status += tr(" Underprint exclusion is also active.");
     }

@@ -25,7 +25,9 @@ QTableWidgetItem *readOnlyItem(const QString &text)
 
 } // namespace
 
-VariablesView::VariablesView(QWidget *parent) : QWidget(parent), mUi(new Ui::VariablesView)
+VariablesView::VariablesView(QWidget *parent)
+    : QWidget(parent)
+    , mUi(new Ui::VariablesView)
 {
     mUi->setupUi(this);
     mUi->titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Variables")));
@@ -83,8 +85,8 @@ void VariablesView::onAddButtonClicked()
         return;
 
     EditVariableDialog dialog(this);
-    dialog.setVariable(model::Variable(
-        model::Variable::Integer, QStringLiteral("x"), QStringLiteral("0"), model::Variable::Never, QStringLiteral("1")));
+    dialog.setVariable(model::Variable(model::Variable::Integer, QStringLiteral("x"), QStringLiteral("0"),
+        model::Variable::Never, QStringLiteral("1")));
     dialog.setWindowTitle(tr("Add Variable"));
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -164,7 +166,8 @@ void VariablesView::loadTable()
         table->setItem(row, NameColumn, readOnlyItem(v.name()));
         table->setItem(row, TypeColumn, readOnlyItem(model::Variable::typeToI18nString(v.type())));
         table->setItem(row, ValueColumn, readOnlyItem(v.initialValue()));
-        table->setItem(row, IncrementColumn, readOnlyItem(model::Variable::incrementToI18nString(v.increment())));
+        table->setItem(
+            row, IncrementColumn, readOnlyItem(model::Variable::incrementToI18nString(v.increment())));
         table->setItem(row, StepColumn, readOnlyItem(v.stepSize()));
         table->showRow(row);
     }
@@ -176,7 +179,8 @@ void VariablesView::selectVariable(const QString &name)
     int row = 0;
     for (auto it = variables->constBegin(); it != variables->constEnd(); ++it, ++row) {
         if (it.key() == name) {
-            mUi->table->setCurrentCell(row, NameColumn, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            mUi->table->setCurrentCell(
+                row, NameColumn, QItemSelectionModel::Select | QItemSelectionModel::Rows);
             return;
         }
     }

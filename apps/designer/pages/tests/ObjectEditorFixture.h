@@ -20,8 +20,9 @@ namespace pagestest {
 inline quorvel::model::Template labelTemplate(double wMm, double hMm)
 {
     using quorvel::model::Distance;
-    quorvel::model::Template tmplate(QStringLiteral("Test"), QStringLiteral("T-1"), QStringLiteral("Test label"),
-        QStringLiteral("other"), Distance::mm(210), Distance::mm(297), Distance(), QString(), false);
+    quorvel::model::Template tmplate(QStringLiteral("Test"), QStringLiteral("T-1"),
+        QStringLiteral("Test label"), QStringLiteral("other"), Distance::mm(210), Distance::mm(297),
+        Distance(), QString(), false);
     tmplate.addFrame(quorvel::model::FrameRect(
         Distance::mm(wMm), Distance::mm(hMm), Distance(), Distance(), Distance(), QStringLiteral("0")));
     return tmplate;
@@ -43,8 +44,7 @@ struct EditorFixture
     Ui::ObjectEditor *ui() const { return editor.form(); }
 
     // Adds the object and makes it the one selected object.
-    template<typename T>
-    T *add(T *object)
+    template<typename T> T *add(T *object)
     {
         model.addObject(object);
         model.selectObjects({ object });

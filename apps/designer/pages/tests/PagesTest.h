@@ -18,8 +18,7 @@ namespace pagestest {
 
 // Runs `action` on the next modal dialog of type T once it is shown (a modal dialog blocks the
 // caller, so the answer has to be queued before the call that opens it).
-template<typename T>
-void answerNextDialog(std::function<void(T *)> action)
+template<typename T> void answerNextDialog(std::function<void(T *)> action)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
@@ -36,18 +35,18 @@ void answerNextDialog(std::function<void(T *)> action)
 
 } // namespace pagestest
 
-#define PAGES_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char **argv)                                                                 \
-    {                                                                                               \
-        QTemporaryDir home;                                                                         \
-        qputenv("HOME", home.path().toLocal8Bit());                                                 \
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());        \
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());            \
-        QApplication app(argc, argv);                                                               \
-        QCoreApplication::setOrganizationName(QStringLiteral("TALV"));                              \
-        QCoreApplication::setApplicationName(QStringLiteral("talv-quillmark-pages-test"));          \
-        quorvel::barcode::Backends::init();                                                         \
-        quorvel::merge::Factory::init();                                                            \
-        TestClass test;                                                                             \
-        return QTest::qExec(&test, argc, argv);                                                     \
+#define PAGES_TEST_MAIN(TestClass)                                                                           \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        QTemporaryDir home;                                                                                  \
+        qputenv("HOME", home.path().toLocal8Bit());                                                          \
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());                 \
+        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());                     \
+        QApplication app(argc, argv);                                                                        \
+        QCoreApplication::setOrganizationName(QStringLiteral("TALV"));                                       \
+        QCoreApplication::setApplicationName(QStringLiteral("talv-quillmark-pages-test"));                   \
+        quorvel::barcode::Backends::init();                                                                  \
+        quorvel::merge::Factory::init();                                                                     \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -68,8 +68,8 @@ void TestBarcodeMenu::menuLayoutFollowsRegistry()
     for (QAction *action : menu->actions()) {
         if (!action->menu())
             continue;
-        const QString backendId = action->text() == QLatin1String("Zint") ? QStringLiteral("zint")
-                                                                           : QStringLiteral("qrencode");
+        const QString backendId
+            = action->text() == QLatin1String("Zint") ? QStringLiteral("zint") : QStringLiteral("qrencode");
         QStringList expected;
         for (const Style &style : Backends::styleList()) {
             if (style.backendId() == backendId)

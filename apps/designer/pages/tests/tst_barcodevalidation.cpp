@@ -32,29 +32,69 @@ void TestBarcodeValidation::verdicts_data()
     const QString red = QStringLiteral("color: #b00020;");
     const QString green = QStringLiteral("color: #2a7a2a;");
     const QString amber = QStringLiteral("color: #9a6700;");
-    QTest::newRow("empty") << "" << "code39" << "" << "" << "" << "";
-    QTest::newRow("spaces") << "" << "code39" << "   " << "" << "" << "";
-    QTest::newRow("field") << "" << "ean-13" << "${sku}" << "" << "" << "";
-    QTest::newRow("field inside") << "zint" << "gs1-128" << "12${code}" << "" << "" << "";
-    QTest::newRow("rejected by encoder") << "" << "ean-13" << "12345" << "✗ Invalid data for this barcode type"
-                                         << red << "";
-    QTest::newRow("rejected gs1") << "zint" << "gs1-128" << "no brackets" << "✗ Invalid data for this barcode type"
-                                  << red << "";
-    QTest::newRow("no rule") << "" << "code39" << "ABC123" << "✓ Valid" << green << "";
-    QTest::newRow("two gs1 errors") << "zint" << "gs1-128" << "[15]250100[17]250100"
-                                    << "✗ Invalid: GS1 AI 15 must use a valid YYMMDD date. GS1 AI 17 must use a valid "
-                                       "YYMMDD date."
-                                    << red << "";
-    QTest::newRow("gs1 warning") << "zint" << "gs1-128" << "[01]12345678901231[99]ABC"
+    QTest::newRow("empty") << ""
+                           << "code39"
+                           << ""
+                           << ""
+                           << ""
+                           << "";
+    QTest::newRow("spaces") << ""
+                            << "code39"
+                            << "   "
+                            << ""
+                            << ""
+                            << "";
+    QTest::newRow("field") << ""
+                           << "ean-13"
+                           << "${sku}"
+                           << ""
+                           << ""
+                           << "";
+    QTest::newRow("field inside") << "zint"
+                                  << "gs1-128"
+                                  << "12${code}"
+                                  << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("rejected by encoder") << ""
+                                         << "ean-13"
+                                         << "12345"
+                                         << "✗ Invalid data for this barcode type" << red << "";
+    QTest::newRow("rejected gs1") << "zint"
+                                  << "gs1-128"
+                                  << "no brackets"
+                                  << "✗ Invalid data for this barcode type" << red << "";
+    QTest::newRow("no rule") << ""
+                             << "code39"
+                             << "ABC123"
+                             << "✓ Valid" << green << "";
+    QTest::newRow("two gs1 errors")
+        << "zint"
+        << "gs1-128"
+        << "[15]250100[17]250100"
+        << "✗ Invalid: GS1 AI 15 must use a valid YYMMDD date. GS1 AI 17 must use a valid "
+           "YYMMDD date."
+        << red << "";
+    QTest::newRow("gs1 warning") << "zint"
+                                 << "gs1-128"
+                                 << "[01]12345678901231[99]ABC"
                                  << "⚠ Valid with warning: GS1 AI 99 is not in the built-in validation table."
                                  << amber << "";
-    QTest::newRow("gs1 valid") << "zint" << "gs1-128" << "[01]12345678901231[10]LOT7"
+    QTest::newRow("gs1 valid") << "zint"
+                               << "gs1-128"
+                               << "[01]12345678901231[10]LOT7"
                                << "✓ Valid - HRI: (01)12345678901231(10)LOT7" << green
                                << "Machine-readable value: [01]12345678901231[10]LOT7";
     // The built-in EAN-13 and UPC-A encoders add the check digit; the verdict checks what they print.
-    QTest::newRow("built-in ean-13") << "" << "ean-13" << "400638133393" << "✓ Valid - HRI: 4006381333931" << green
+    QTest::newRow("built-in ean-13") << ""
+                                     << "ean-13"
+                                     << "400638133393"
+                                     << "✓ Valid - HRI: 4006381333931" << green
                                      << "Machine-readable value: 4006381333931";
-    QTest::newRow("zint upc-a") << "zint" << "upc-a" << "03600029145" << "✓ Valid - HRI: 036000291452" << green
+    QTest::newRow("zint upc-a") << "zint"
+                                << "upc-a"
+                                << "03600029145"
+                                << "✓ Valid - HRI: 036000291452" << green
                                 << "Machine-readable value: 036000291452";
 }
 

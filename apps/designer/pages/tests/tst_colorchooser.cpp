@@ -107,7 +107,8 @@ void TestColorChooser::historyReAddMovesToEnd()
     history->addColor(QColor(Qt::red), QStringLiteral("Red"));
     history->addColor(QColor(Qt::blue), QStringLiteral("Blue"));
     history->addColor(QColor(Qt::red), QStringLiteral("Red"));
-    QCOMPARE(storedHistory(), (QStringList { QStringLiteral("Blue:#0000ff"), QStringLiteral("Red:#ff0000") }));
+    QCOMPARE(
+        storedHistory(), (QStringList { QStringLiteral("Blue:#0000ff"), QStringLiteral("Red:#ff0000") }));
     // The same colour under another name is its own entry; alpha is dropped.
     history->addColor(QColor(255, 0, 0, 10), QStringLiteral("Rouge"));
     QCOMPARE(storedHistory().size(), 3);
@@ -119,8 +120,8 @@ void TestColorChooser::historyReadsOddEntries()
     QStringList stored;
     for (int i = 0; i < 3; ++i)
         stored << QStringLiteral("old%1:#000000").arg(i); // pushed out: more than nine stored
-    stored << QStringLiteral("#123456") << QStringLiteral("PANTONE 1:2:#ff0000") << QStringLiteral("Plain:#00ff00")
-           << QStringLiteral("Bad:notacolor");
+    stored << QStringLiteral("#123456") << QStringLiteral("PANTONE 1:2:#ff0000")
+           << QStringLiteral("Plain:#00ff00") << QStringLiteral("Bad:notacolor");
     for (int i = 0; i < 5; ++i)
         stored << QStringLiteral("n%1:#0000%2").arg(i).arg(i, 2, 10, QLatin1Char('0'));
     storeHistory(stored);
@@ -310,9 +311,10 @@ void TestColorChooser::spotColorLibraryAndDisplay_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("library");
-    QTest::newRow("pantone in lower case") << QStringLiteral("  pantone 186 C ") << QStringLiteral("pantone 186 C")
-                                           << QStringLiteral("Pantone");
-    QTest::newRow("own ink") << QStringLiteral("Varnish") << QStringLiteral("Varnish") << QStringLiteral("User");
+    QTest::newRow("pantone in lower case")
+        << QStringLiteral("  pantone 186 C ") << QStringLiteral("pantone 186 C") << QStringLiteral("Pantone");
+    QTest::newRow("own ink") << QStringLiteral("Varnish") << QStringLiteral("Varnish")
+                             << QStringLiteral("User");
 }
 
 void TestColorChooser::spotColorLibraryAndDisplay()
@@ -373,11 +375,11 @@ void TestColorChooser::spotColorCancelledAtName()
 void TestColorChooser::fieldChoiceShowsPlaceholder()
 {
     auto button = openButton();
-    std::unique_ptr<quorvel::merge::Merge> merge(quorvel::merge::Factory::createMerge(QStringLiteral("None")));
+    std::unique_ptr<quorvel::merge::Merge> merge(
+        quorvel::merge::Factory::createMerge(QStringLiteral("None")));
     quorvel::model::Variables variables;
-    variables.addVariable(quorvel::model::Variable(
-        quorvel::model::Variable::Color, QStringLiteral("price"), QStringLiteral("#ff0000"),
-        quorvel::model::Variable::Never, QStringLiteral("1")));
+    variables.addVariable(quorvel::model::Variable(quorvel::model::Variable::Color, QStringLiteral("price"),
+        QStringLiteral("#ff0000"), quorvel::model::Variable::Never, QStringLiteral("1")));
     button->setKeys(merge.get(), variables);
     quorvel::FieldButton *field = button->paletteDialog()->fieldButton();
     QVERIFY(field);
@@ -428,7 +430,8 @@ void TestColorChooser::popupWithoutFieldButtonIgnoresKeys()
 {
     auto button = openButton(false);
     QVERIFY(!button->paletteDialog()->fieldButton());
-    std::unique_ptr<quorvel::merge::Merge> merge(quorvel::merge::Factory::createMerge(QStringLiteral("None")));
+    std::unique_ptr<quorvel::merge::Merge> merge(
+        quorvel::merge::Factory::createMerge(QStringLiteral("None")));
     quorvel::model::Variables variables;
     button->setKeys(merge.get(), variables);
     QVERIFY(!popupButton(button->paletteDialog(), QStringLiteral("Use substitution field")));

@@ -25,8 +25,9 @@ QStringList menuLines(const FieldButton &button)
         if (action->isSeparator())
             lines << QStringLiteral("[%1]").arg(action->text());
         else
-            lines << QStringLiteral("%1|%2|%3").arg(action->text(), action->data().toString(),
-                         action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+            lines << QStringLiteral("%1|%2|%3")
+                         .arg(action->text(), action->data().toString(),
+                             action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
     }
     return lines;
 }
@@ -69,8 +70,9 @@ void TestFieldButton::emptyMenuIsDisabled()
     std::unique_ptr<quorvel::merge::Merge> none(quorvel::merge::Factory::createMerge(QStringLiteral("None")));
     quorvel::model::Variables variables;
     button.setKeys(none.get(), variables);
-    QCOMPARE(menuLines(button), (QStringList { QStringLiteral("[Merge fields]"), QStringLiteral("None||off"),
-                                    QStringLiteral("[Variables]"), QStringLiteral("None||off") }));
+    QCOMPARE(menuLines(button),
+        (QStringList { QStringLiteral("[Merge fields]"), QStringLiteral("None||off"),
+            QStringLiteral("[Variables]"), QStringLiteral("None||off") }));
     QVERIFY(!button.isEnabled());
 
     // A variable alone enables it.
@@ -91,9 +93,9 @@ void TestFieldButton::listsKeysThenVariables()
     button.setKeys(merge.get(), variables);
     QCOMPARE(menuLines(button),
         (QStringList { QStringLiteral("[Merge fields]"), QStringLiteral("${sku}|sku|on"),
-            QStringLiteral("${Name}|Name|on"), QStringLiteral("${price}|price|on"), QStringLiteral("[Variables]"),
-            QStringLiteral("${Zeta}|Zeta|on"), QStringLiteral("${alpha}|alpha|on"),
-            QStringLiteral("${price}|price|on") }));
+            QStringLiteral("${Name}|Name|on"), QStringLiteral("${price}|price|on"),
+            QStringLiteral("[Variables]"), QStringLiteral("${Zeta}|Zeta|on"),
+            QStringLiteral("${alpha}|alpha|on"), QStringLiteral("${price}|price|on") }));
     QVERIFY(button.isEnabled());
 }
 
@@ -128,7 +130,8 @@ void TestFieldButton::rebuildFollowsSource()
     merge->reloadSource();
     button.setKeys(merge.get(), variables);
     QCOMPARE(menuLines(button).mid(1, 3),
-        (QStringList { QStringLiteral("${a}|a|on"), QStringLiteral("${b}|b|on"), QStringLiteral("${c}|c|on") }));
+        (QStringList {
+            QStringLiteral("${a}|a|on"), QStringLiteral("${b}|b|on"), QStringLiteral("${c}|c|on") }));
     QCOMPARE(menuLines(button).size(), 6); // no leftovers from the first menu
 }
 

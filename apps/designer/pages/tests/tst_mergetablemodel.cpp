@@ -54,8 +54,8 @@ void TestMergeTableModel::columnsPutPrimaryKeyFirstOnce()
     QTemporaryDir dir;
     auto merge = csvSource(dir, "sku,name,sku,price\nA1,Bolt,A1b,2\n");
     MergeTableModel model(merge.get());
-    QCOMPARE(headers(model), (QStringList { QStringLiteral("sku"), QStringLiteral("name"),
-                                 QStringLiteral("price"), QString() }));
+    QCOMPARE(headers(model),
+        (QStringList { QStringLiteral("sku"), QStringLiteral("name"), QStringLiteral("price"), QString() }));
 }
 
 void TestMergeTableModel::noneSourceHasEmptyColumns()

@@ -14,7 +14,6 @@
 #include "model/ModelTextObject.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,7 +75,8 @@ class MemoryMerge : public quorvel::merge::Merge
 {
 public:
     MemoryMerge(const QStringList &keys, const QList<quorvel::merge::Record> &records)
-        : mKeys(keys), mRecords(records)
+        : mKeys(keys)
+        , mRecords(records)
     {
         setId(QStringLiteral("Text/Comma/Line1Keys"));
     }
@@ -84,7 +84,7 @@ public:
     QStringList keys() const override { return mKeys; }
     QString primaryKey() const override { return mKeys.value(0); }
     void open() override { mNext = 0; }
-    void close() override {}
+    void close() override { }
     quorvel::merge::Record readNextRecord() override
     {
         return mNext < mRecords.size() ? mRecords.at(mNext++) : quorvel::merge::Record();
@@ -127,10 +127,12 @@ void TestMergeView::detachedPageIsEmpty()
     QCOMPARE(view.form()->formatCombo->count(), Factory::nameList().size());
     QCOMPARE(view.form()->titleLabel->text(), QStringLiteral("<span style='font-size:18pt;'>Merge</span>"));
     QCOMPARE(view.form()->recordPreviewLabel->text(), QStringLiteral("No record preview available."));
-    QCOMPARE(view.form()->recordPreviewSummaryLabel->text(), QStringLiteral("Load a merge source to preview a record."));
+    QCOMPARE(view.form()->recordPreviewSummaryLabel->text(),
+        QStringLiteral("Load a merge source to preview a record."));
     QCOMPARE(view.form()->recordNavLabel->text(), QStringLiteral("—"));
     QVERIFY(!view.form()->recordsTableView->model());
-    QCOMPARE(view.findChild<QLabel *>(QStringLiteral("fieldsLabel"))->text(), QStringLiteral("No fields loaded."));
+    QCOMPARE(
+        view.findChild<QLabel *>(QStringLiteral("fieldsLabel"))->text(), QStringLiteral("No fields loaded."));
     QVERIFY(view.currentRecordMappingText().isEmpty());
 }
 
@@ -149,10 +151,12 @@ void TestMergeView::showsSourceRecordsAndFields()
     QCOMPARE(f.ui()->recordNavLabel->text(), QStringLiteral("1 / 3"));
     QVERIFY(!f.ui()->prevRecordButton->isEnabled());
     QVERIFY(f.ui()->nextRecordButton->isEnabled());
-    QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(), QStringLiteral("Record 1 of 3 | Selected | sku: A1 | 2 fields"));
+    QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(),
+        QStringLiteral("Record 1 of 3 | Selected | sku: A1 | 2 fields"));
     QVERIFY(!f.ui()->recordPreviewLabel->pixmap().isNull());
 
-    QCOMPARE(f.fieldRows(), (QStringList { QStringLiteral("${sku}  =  A1"), QStringLiteral("${name}  =  Bolt") }));
+    QCOMPARE(
+        f.fieldRows(), (QStringList { QStringLiteral("${sku}  =  A1"), QStringLiteral("${name}  =  Bolt") }));
     QCOMPARE(f.fieldsLabel()->text(),
         QStringLiteral("2 field(s), 3 record(s). Select a field to copy its variable placeholder."));
     QCOMPARE(f.view.selectedFieldName(), QStringLiteral("sku"));
@@ -160,7 +164,8 @@ void TestMergeView::showsSourceRecordsAndFields()
     // Unselected and empty primary values read as such in the summary.
     f.model.merge()->setSelected(2, false);
     f.ui()->recordsTableView->selectRow(2);
-    QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(), QStringLiteral("Record 3 of 3 | Skipped | sku: A3 | 2 fields"));
+    QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(),
+        QStringLiteral("Record 3 of 3 | Skipped | sku: A3 | 2 fields"));
     QCOMPARE(f.fieldRows().at(1), QStringLiteral("${name}"));
 }
 
@@ -239,7 +244,8 @@ void TestMergeView::navigationAndJson()
     QCOMPARE(json.value(QStringLiteral("recordIndex")).toInt(), 2);
     QCOMPARE(json.value(QStringLiteral("recordCount")).toInt(), 3);
     QCOMPARE(json.value(QStringLiteral("fields")).toObject(),
-        (QJsonObject { { QStringLiteral("a"), QStringLiteral("2") }, { QStringLiteral("b"), QStringLiteral("y") } }));
+        (QJsonObject {
+            { QStringLiteral("a"), QStringLiteral("2") }, { QStringLiteral("b"), QStringLiteral("y") } }));
 
     f.ui()->nextRecordButton->click();
     QVERIFY(!f.ui()->nextRecordButton->isEnabled());
@@ -344,7 +350,8 @@ void TestMergeView::reloadClampsCurrentRecord()
     QCOMPARE(f.ui()->recordNavLabel->text(), QStringLiteral("2 / 2"));
 
     f.ui()->unselectAllButton->click();
-    QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(), QStringLiteral("Record 2 of 2 | Skipped | a: 2 | 1 fields"));
+    QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(),
+        QStringLiteral("Record 2 of 2 | Skipped | a: 2 | 1 fields"));
     f.ui()->selectAllButton->click();
     QVERIFY(f.ui()->recordPreviewSummaryLabel->text().contains(QLatin1String("| Selected |")));
 }
@@ -356,25 +363,25 @@ void TestMergeView::browseSetsSource()
     const QString path = other.filePath(QStringLiteral("more.csv"));
     writeFile(path, "k,v\nq,1\nr,2\n");
 
-    QString startFolder;
-    pagestest::answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
-        startFolder = dialog->directory().absolutePath();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    QString answer = path;
+    QStringList asked;
+    f.view.setOpenFileChooser(
+        [&](QWidget *, const QString &caption, const QString &start, const QString &filter) {
+            asked = QStringList { caption, start, filter };
+            return answer;
+        });
     f.ui()->locationBrowseButton->click();
-    QCOMPARE(startFolder, QFileInfo(f.dir.path()).absoluteFilePath());
+    QCOMPARE(asked,
+        (QStringList {
+            QStringLiteral("Select merge file"), f.model.dirPath(), QStringLiteral("All files (*)") }));
     QCOMPARE(f.model.merge()->source(), path);
     QCOMPARE(f.ui()->locationLineEdit->text(), path); // outside the project folder: as stored
     QCOMPARE(f.ui()->recordsTableView->model()->rowCount(), 2);
 
-    // The next dialog opens where the last file was.
-    pagestest::answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
-        startFolder = dialog->directory().absolutePath();
-        dialog->reject();
-    });
+    // The next dialog opens where the last file was; cancelling changes nothing.
+    answer.clear();
     f.ui()->locationBrowseButton->click();
-    QCOMPARE(startFolder, QFileInfo(other.path()).absoluteFilePath());
+    QCOMPARE(asked.value(1), QFileInfo(path).absolutePath());
     QCOMPARE(f.model.merge()->source(), path);
 }
 

@@ -3,9 +3,9 @@
 
 #include "pages/BarcodeMenuButton.h"
 #include "pages/BarcodeMenuItem.h"
+#include "pages/ColorButton.h"
 #include "pages/ColorPaletteDialog.h"
 #include "pages/ColorPaletteItem.h"
-#include "pages/ColorButton.h"
 #include "pages/FieldButton.h"
 
 #include "merge/Factory.h"
@@ -17,7 +17,6 @@
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
 
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -42,8 +41,8 @@ QString writePng(const QString &path, int w, int h)
 
 quorvel::barcode::Style customStyle(bool canText, bool textOptional, int preferedN)
 {
-    return quorvel::barcode::Style(QStringLiteral("test-style"), QString(), QStringLiteral("Test style"), canText,
-        textOptional, true, true, QStringLiteral("1234"), true, preferedN);
+    return quorvel::barcode::Style(QStringLiteral("test-style"), QString(), QStringLiteral("Test style"),
+        canText, textOptional, true, true, QStringLiteral("1234"), true, preferedN);
 }
 
 } // namespace
@@ -115,19 +114,27 @@ void TestObjectEditor::pagesByKind_data()
     const QStringList shape { "line/fill", "position/size", "shadow", "white" };
     QTest::newRow("box") << std::function<ModelObject *()>([] { return new quorvel::model::ModelBoxObject; })
                          << "Box object properties" << shape << true << true << false << false;
-    QTest::newRow("ellipse") << std::function<ModelObject *()>([] { return new quorvel::model::ModelEllipseObject; })
+    QTest::newRow("ellipse") << std::function<ModelObject *()>(
+        [] { return new quorvel::model::ModelEllipseObject; })
                              << "Ellipse object properties" << shape << true << true << false << false;
-    QTest::newRow("image") << std::function<ModelObject *()>([] { return new quorvel::model::ModelImageObject; })
-                           << "Image object properties" << QStringList { "image", "position/size", "shadow", "white" }
-                           << true << true << true << false;
-    QTest::newRow("line") << std::function<ModelObject *()>([] { return new quorvel::model::ModelLineObject; })
+    QTest::newRow("image") << std::function<ModelObject *()>([] {
+        return new quorvel::model::ModelImageObject;
+    }) << "Image object properties"
+                           << QStringList { "image", "position/size", "shadow", "white" } << true << true
+                           << true << false;
+    QTest::newRow("line") << std::function<ModelObject *()>(
+        [] { return new quorvel::model::ModelLineObject; })
                           << "Line object properties" << shape << false << false << false << true;
-    QTest::newRow("text") << std::function<ModelObject *()>([] { return new quorvel::model::ModelTextObject; })
-                          << "Text object properties" << QStringList { "text", "position/size", "shadow", "white" }
-                          << true << true << false << false;
-    QTest::newRow("barcode") << std::function<ModelObject *()>([] { return new quorvel::model::ModelBarcodeObject; })
-                             << "Barcode object properties" << QStringList { "barcode", "position/size", "white" }
-                             << true << true << false << false;
+    QTest::newRow("text") << std::function<ModelObject *()>([] {
+        return new quorvel::model::ModelTextObject;
+    }) << "Text object properties"
+                          << QStringList { "text", "position/size", "shadow", "white" } << true << true
+                          << false << false;
+    QTest::newRow("barcode") << std::function<ModelObject *()>([] {
+        return new quorvel::model::ModelBarcodeObject;
+    }) << "Barcode object properties"
+                             << QStringList { "barcode", "position/size", "white" } << true << true << false
+                             << false;
 }
 
 void TestObjectEditor::pagesByKind()
@@ -180,12 +187,14 @@ void TestObjectEditor::summaryOfBox()
     f.add(box);
     const QString id = QString::number(box->id());
     QCOMPARE(f.editor.selectionSummaryLabel()->text(),
-        QStringLiteral("<b>Box #%1</b><br/>Visibility: visible<br/>State: editable<br/>X 10.00, Y 5.00 | W 20.00 x "
-                       "10.00 mm<br/>White: CMYK, 100% density, spread 0.00, choke 0.00 mm")
+        QStringLiteral(
+            "<b>Box #%1</b><br/>Visibility: visible<br/>State: editable<br/>X 10.00, Y 5.00 | W 20.00 x "
+            "10.00 mm<br/>White: CMYK, 100% density, spread 0.00, choke 0.00 mm")
             .arg(id));
     QCOMPARE(f.editor.selectionSummaryLabel()->toolTip(),
-        QStringLiteral("Box #%1\nVisibility: visible\nState: editable\nX 10.00, Y 5.00 | W 20.00 x 10.00 mm\nWhite: "
-                       "CMYK, 100% density, spread 0.00, choke 0.00 mm")
+        QStringLiteral(
+            "Box #%1\nVisibility: visible\nState: editable\nX 10.00, Y 5.00 | W 20.00 x 10.00 mm\nWhite: "
+            "CMYK, 100% density, spread 0.00, choke 0.00 mm")
             .arg(id));
 
     // Roles in order, CMYK off first.
@@ -194,8 +203,8 @@ void TestObjectEditor::summaryOfBox()
     white.printWhite = white.underprint = white.excludeUnderprint = true;
     white.density = 80.5;
     box->setWhiteInkSettings(white);
-    QVERIFY(f.editor.selectionSummaryLabel()->text().endsWith(
-        QLatin1String("White: CMYK off, spot white, underprint, exclusion, 81% density, spread 0.00, choke 0.00 mm")));
+    QVERIFY(f.editor.selectionSummaryLabel()->text().endsWith(QLatin1String(
+        "White: CMYK off, spot white, underprint, exclusion, 81% density, spread 0.00, choke 0.00 mm")));
 }
 
 void TestObjectEditor::lockedAndHiddenStates()
@@ -207,11 +216,13 @@ void TestObjectEditor::lockedAndHiddenStates()
     f.add(box);
     QVERIFY(!f.ui()->notebook->isEnabled());
     QVERIFY(f.ui()->notebook->toolTip().startsWith(QLatin1String("This object is hidden.")));
-    QVERIFY(f.editor.selectionSummaryLabel()->text().contains(QLatin1String("Visibility: hidden<br/>State: locked")));
+    QVERIFY(f.editor.selectionSummaryLabel()->text().contains(
+        QLatin1String("Visibility: hidden<br/>State: locked")));
 
     box->setVisible(true);
     QCOMPARE(f.ui()->notebook->toolTip(),
-        QStringLiteral("This object is locked. Unlock it from the Objects menu or the object list to edit its properties."));
+        QStringLiteral("This object is locked. Unlock it from the Objects menu or the object list to edit "
+                       "its properties."));
     box->setLocked(false);
     QVERIFY(f.ui()->notebook->isEnabled());
     QVERIFY(f.ui()->notebook->toolTip().isEmpty());
@@ -222,8 +233,9 @@ void TestObjectEditor::unitSwitchReformatsControls()
     EditorFixture f;
     f.add(new quorvel::model::ModelBoxObject);
     Settings::setUnits(Units::in());
-    const QList<QDoubleSpinBox *> spins { f.ui()->posXSpin, f.ui()->posYSpin, f.ui()->sizeWSpin, f.ui()->sizeHSpin,
-        f.ui()->shadowXSpin, f.ui()->shadowYSpin, f.editor.findChild<QDoubleSpinBox *>(QStringLiteral("whiteSpreadSpin")),
+    const QList<QDoubleSpinBox *> spins { f.ui()->posXSpin, f.ui()->posYSpin, f.ui()->sizeWSpin,
+        f.ui()->sizeHSpin, f.ui()->shadowXSpin, f.ui()->shadowYSpin,
+        f.editor.findChild<QDoubleSpinBox *>(QStringLiteral("whiteSpreadSpin")),
         f.editor.findChild<QDoubleSpinBox *>(QStringLiteral("whiteChokeSpin")) };
     for (QDoubleSpinBox *spin : spins) {
         QVERIFY(spin);
@@ -379,8 +391,8 @@ void TestObjectEditor::fieldButtonsFollowSource()
     EditorFixture f;
     f.add(new quorvel::model::ModelTextObject);
     QVERIFY(!f.ui()->textInsertFieldButton->isEnabled());
-    f.model.variables()->addVariable(quorvel::model::Variable(quorvel::model::Variable::String, QStringLiteral("lot"),
-        QString(), quorvel::model::Variable::Never, QStringLiteral("0")));
+    f.model.variables()->addVariable(quorvel::model::Variable(quorvel::model::Variable::String,
+        QStringLiteral("lot"), QString(), quorvel::model::Variable::Never, QStringLiteral("0")));
     QVERIFY(f.ui()->textInsertFieldButton->isEnabled());
     QVERIFY(f.ui()->imageFieldButton->isEnabled());
 }
@@ -482,7 +494,8 @@ void TestObjectEditor::insertFieldIntoText()
     csv.close();
 
     EditorFixture f;
-    quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+    quorvel::merge::Merge *merge
+        = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
     merge->setSource(csv.fileName());
     f.model.setMerge(merge);
     auto *text = new quorvel::model::ModelTextObject;
@@ -509,31 +522,37 @@ void TestObjectEditor::browseImage()
     f.model.setFileName(dir.filePath(QStringLiteral("p.talv")));
     auto *image = f.add(new quorvel::model::ModelImageObject);
 
-    pagestest::answerNextDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    QString answer; // cancelled first
+    QStringList asked;
+    QWidget *askedParent = nullptr;
+    f.editor.setOpenFileChooser(
+        [&](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+            asked = QStringList { caption, start, filter };
+            askedParent = parent;
+            return answer;
+        });
     f.ui()->imageBrowseButton->click();
     QVERIFY(!f.undo.canUndo());
+    QCOMPARE(askedParent, f.editor.window());
+    QCOMPARE(asked.value(0), QStringLiteral("Quillmark Vidavav - Select image file"));
+    QCOMPARE(asked.value(1), QStringLiteral("."));
+    const QStringList filters = asked.value(2).split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), 12);
+    QCOMPARE(filters.first(),
+        QStringLiteral("Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)"));
+    QCOMPARE(filters.last(), QStringLiteral("XPM - X11 Pixmap (*.xpm)"));
 
-    QString caption;
-    pagestest::answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
-        caption = dialog->windowTitle();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    answer = path;
     f.ui()->imageBrowseButton->click();
-    QCOMPARE(caption, QStringLiteral("Quillmark Vidavav - Select image file"));
     QCOMPARE(image->filenameNode().data(), path);
     QVERIFY(!image->filenameNode().isField());
     QCOMPARE(f.undo.undoDescription(), QStringLiteral("Set image"));
     QCOMPARE(f.ui()->imageFilenameLineEdit->text(), QStringLiteral("pic.png"));
 
     // The image's own file is where the next dialog starts.
-    QString startFolder;
-    pagestest::answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
-        startFolder = dialog->directory().absolutePath();
-        dialog->reject();
-    });
+    answer.clear();
     f.ui()->imageBrowseButton->click();
-    QCOMPARE(startFolder, QFileInfo(dir.path()).absoluteFilePath());
+    QCOMPARE(asked.value(1), path);
 }
 
 void TestObjectEditor::resetImageSize()
@@ -541,9 +560,11 @@ void TestObjectEditor::resetImageSize()
     QTemporaryDir dir;
     EditorFixture f;
     auto *image = f.add(new quorvel::model::ModelImageObject);
-    image->setFilenameNode(quorvel::model::TextNode(false, writePng(dir.filePath(QStringLiteral("a.png")), 300, 200)));
+    image->setFilenameNode(
+        quorvel::model::TextNode(false, writePng(dir.filePath(QStringLiteral("a.png")), 300, 200)));
     image->setSize(Distance::pt(10), Distance::pt(10));
-    QVERIFY(f.ui()->sizeOriginalSizeLabel->text().startsWith(QLatin1String("Original size:  105.83 x 70.56 mm")));
+    QVERIFY(
+        f.ui()->sizeOriginalSizeLabel->text().startsWith(QLatin1String("Original size:  105.83 x 70.56 mm")));
     f.ui()->sizeResetImageButton->click();
     QCOMPARE(image->w().pt(), 300.0);
     QCOMPARE(image->h().pt(), 200.0);

@@ -65,10 +65,12 @@ void TestVariablesView::pageWithoutModel()
 {
     VariablesView view;
     QVERIFY(!view.isEnabled());
-    QCOMPARE(view.form()->titleLabel->text(), QStringLiteral("<span style='font-size:18pt;'>Variables</span>"));
+    QCOMPARE(
+        view.form()->titleLabel->text(), QStringLiteral("<span style='font-size:18pt;'>Variables</span>"));
     QCOMPARE(view.form()->table->columnCount(), 6);
     QCOMPARE(view.form()->table->horizontalHeaderItem(4)->text(), QStringLiteral("Step Size"));
-    QCOMPARE(view.form()->table->horizontalHeaderItem(5)->flags() & ~Qt::ItemNeverHasChildren, Qt::ItemFlags(Qt::NoItemFlags));
+    QCOMPARE(view.form()->table->horizontalHeaderItem(5)->flags() & ~Qt::ItemNeverHasChildren,
+        Qt::ItemFlags(Qt::NoItemFlags));
 
     quorvel::model::Model model;
     model.variables()->addVariable(variable(Variable::String, QStringLiteral("a")));
@@ -86,16 +88,18 @@ void TestVariablesView::listsInNameOrderReadOnly()
 {
     quorvel::model::Model model;
     model.variables()->addVariable(variable(Variable::String, QStringLiteral("Zeta"), QStringLiteral("z")));
+    model.variables()->addVariable(variable(Variable::FloatingPoint, QStringLiteral("alpha"),
+        QStringLiteral("1.5"), Variable::PerCopy, QStringLiteral("0.5")));
     model.variables()->addVariable(
-        variable(Variable::FloatingPoint, QStringLiteral("alpha"), QStringLiteral("1.5"), Variable::PerCopy,
-            QStringLiteral("0.5")));
-    model.variables()->addVariable(variable(Variable::Color, QStringLiteral("Beta"), QStringLiteral("#ff0000")));
+        variable(Variable::Color, QStringLiteral("Beta"), QStringLiteral("#ff0000")));
     VariablesView view;
     view.setModel(&model, nullptr);
 
-    QCOMPARE(column(view, 0), (QStringList { QStringLiteral("Beta"), QStringLiteral("Zeta"), QStringLiteral("alpha") }));
-    QCOMPARE(column(view, 1), (QStringList { QStringLiteral("Color"), QStringLiteral("String"),
-                                  QStringLiteral("Floating Point") }));
+    QCOMPARE(column(view, 0),
+        (QStringList { QStringLiteral("Beta"), QStringLiteral("Zeta"), QStringLiteral("alpha") }));
+    QCOMPARE(column(view, 1),
+        (QStringList {
+            QStringLiteral("Color"), QStringLiteral("String"), QStringLiteral("Floating Point") }));
     QCOMPARE(view.form()->table->item(2, 3)->text(), QStringLiteral("Per copy"));
     QCOMPARE(view.form()->table->item(2, 4)->text(), QStringLiteral("0.5"));
     QVERIFY(!(view.form()->table->item(0, 0)->flags() & Qt::ItemIsEditable));
@@ -214,8 +218,8 @@ void TestVariablesView::dialogStepAndValidators()
 {
     EditVariableDialog dialog;
     Ui::EditVariableDialog *ui = dialog.form();
-    dialog.setVariable(variable(Variable::Integer, QStringLiteral("n"), QStringLiteral("3"), Variable::Never,
-        QStringLiteral("0.5")));
+    dialog.setVariable(variable(
+        Variable::Integer, QStringLiteral("n"), QStringLiteral("3"), Variable::Never, QStringLiteral("0.5")));
     QVERIFY(!ui->stepSizeEdit->isEnabled());
     QVERIFY(!ui->stepSizeLabel->isEnabled());
     QVERIFY(!okEnabled(dialog)); // 0.5 is no integer step, though the field is disabled

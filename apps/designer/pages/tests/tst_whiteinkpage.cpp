@@ -59,14 +59,16 @@ void TestWhiteInkPage::newObjectDefaults()
     f.add(new quorvel::model::ModelBoxObject);
     WhitePage w(f.editor);
     QVERIFY(w.status);
-    QCOMPARE(f.ui()->notebook->tabText(f.ui()->notebook->indexOf(f.editor.whiteInkPage())), QStringLiteral("white"));
+    QCOMPARE(f.ui()->notebook->tabText(f.ui()->notebook->indexOf(f.editor.whiteInkPage())),
+        QStringLiteral("white"));
     QVERIFY(w.cmyk->isChecked());
     QCOMPARE(w.density->value(), 100);
     QCOMPARE(w.spread->value(), 0.0);
     for (QWidget *value : { static_cast<QWidget *>(w.density), static_cast<QWidget *>(w.spread),
              static_cast<QWidget *>(w.choke) }) {
         QVERIFY(!value->isEnabled());
-        QVERIFY(value->toolTip().startsWith(QLatin1String("Enable white output, white mask, or underprint to edit")));
+        QVERIFY(value->toolTip().startsWith(
+            QLatin1String("Enable white output, white mask, or underprint to edit")));
     }
     QCOMPARE(w.status->text(), QStringLiteral("This object does not add white ink."));
     QCOMPARE(w.status->toolTip(), w.status->text());
@@ -79,7 +81,8 @@ void TestWhiteInkPage::exclusionOnly()
     WhitePage w(f.editor);
     w.exclude->setChecked(true);
     QVERIFY(!w.density->isEnabled());
-    QCOMPARE(w.status->text(), QStringLiteral("This object only cuts generated underprint; it does not add white ink."));
+    QCOMPARE(w.status->text(),
+        QStringLiteral("This object only cuts generated underprint; it does not add white ink."));
     QVERIFY(box->whiteInkSettings().excludeUnderprint);
     // The check boxes are never disabled.
     QVERIFY(w.cmyk->isEnabled() && w.white->isEnabled() && w.mask->isEnabled());
@@ -97,17 +100,19 @@ void TestWhiteInkPage::contributionStatus()
     w.density->setValue(80);
     w.spread->setValue(0.5);
     w.choke->setValue(0);
-    QCOMPARE(w.status->text(), QStringLiteral("This object contributes to the white separation via white, underprint: "
-                                              "80% density, spread 0.50 mm, choke 0.00 mm."));
+    QCOMPARE(w.status->text(),
+        QStringLiteral("This object contributes to the white separation via white, underprint: "
+                       "80% density, spread 0.50 mm, choke 0.00 mm."));
     w.exclude->setChecked(true);
     QVERIFY(w.status->text().endsWith(QLatin1String("choke 0.00 mm. Underprint exclusion is also active.")));
 
     const WhiteInkSettings &stored = box->whiteInkSettings();
-    QVERIFY(stored.printCmyk && stored.printWhite && !stored.mask && stored.underprint && stored.excludeUnderprint);
+    QVERIFY(stored.printCmyk && stored.printWhite && !stored.mask && stored.underprint
+        && stored.excludeUnderprint);
     QCOMPARE(stored.density, 80.0);
     QVERIFY(qAbs(stored.spread.mm() - 0.5) < 1e-9);
-    QVERIFY(f.editor.selectionSummaryLabel()->text().contains(
-        QLatin1String("White: CMYK, spot white, underprint, exclusion, 80% density, spread 0.50, choke 0.00 mm")));
+    QVERIFY(f.editor.selectionSummaryLabel()->text().contains(QLatin1String(
+        "White: CMYK, spot white, underprint, exclusion, 80% density, spread 0.50, choke 0.00 mm")));
 }
 
 void TestWhiteInkPage::cmykOffSuffix()
@@ -119,7 +124,8 @@ void TestWhiteInkPage::cmykOffSuffix()
     w.cmyk->setChecked(false);
     QVERIFY(w.status->text().endsWith(QLatin1String(" CMYK output is disabled.")));
     w.white->setChecked(false);
-    QCOMPARE(w.status->text(), QStringLiteral("This object does not add white ink. CMYK output is disabled."));
+    QCOMPARE(
+        w.status->text(), QStringLiteral("This object does not add white ink. CMYK output is disabled."));
 }
 
 void TestWhiteInkPage::oneUndoStepPerRun()
