@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace quorvel {
 
@@ -175,9 +176,15 @@ void File::close(MainWindow *window)
 
 void File::exit()
 {
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    for (QWidget *widget : widgets) {
+    // Each close may run a save prompt whose event loop deletes other top-level widgets, so the
+    // windows are collected first and held by guarded pointers.
+    QList<QPointer<MainWindow>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *window = qobject_cast<MainWindow *>(widget))
+            windows.append(window);
+    }
+    for (const QPointer<MainWindow> &window : qAsConst(windows)) {
+        if (window)
             window->close();
     }
 }

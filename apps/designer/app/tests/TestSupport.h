@@ -121,6 +121,38 @@ inline void onNextModal(const std::function<void(QWidget *)> &handler, const cha
     timer->start();
 }
 
+// Runs the handlers on the modal widgets that open next, one handler per widget, in order. Each
+// handler must close its widget. Handlers left over when the widgets stop coming are dropped.
+inline void answerModals(const QList<std::function<void(QWidget *)>> &handlers)
+{
+    auto *timer = new QTimer();
+    timer->setInterval(5);
+    auto next = std::make_shared<int>(0);
+    auto last = std::make_shared<QPointer<QWidget>>();
+    auto remaining = std::make_shared<int>(4000);
+    QObject::connect(timer, &QTimer::timeout, [=]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal != last->data()) {
+            *last = modal;
+            const int index = (*next)++;
+            if (index + 1 >= handlers.size()) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            handlers.at(index)(modal);
+            return;
+        }
+        if (--*remaining <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    if (handlers.isEmpty())
+        delete timer;
+    else
+        timer->start();
+}
+
 // An active operator who holds only the given permissions, through the real operator store,
 // for as long as the object lives. The gate's refusal boxes are recorded, not shown.
 class Operator : public quorvel::ToolPrompter

@@ -1,0 +1,322 @@
+// manageActions(): which commands are open for the window's document, page, selection, undo
+// history, clipboard and the active operator's permissions.
+
+#include "TestSupport.h"
+
+#include "editor/LabelEditor.h"
+#include "editor/UndoRedoModel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSet>
+
+using namespace quorvel;
+using model::ModelObject;
+using A = MainWindow::ActionId;
+
+namespace {
+
+QSet<int> enabledActions(const MainWindow &window)
+{
+    QSet<int> ids;
+    for (int id = 0; id < MainWindow::ActionCount; ++id) {
+        if (window.action(A(id))->isEnabled())
+            ids.insert(id);
+    }
+    return ids;
+}
+
+QMenu *objectsSubMenu(const MainWindow &window, const QString &title)
+{
+    const QMenu *objects = window.menuBar()->actions().at(3)->menu();
+    for (QAction *action : objects->actions()) {
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+struct Fixture
+{
+    MainWindow window;
+    model::Model *model;
+    explicit Fixture(int boxes)
+    {
+        model = testsupport::makeModel(boxes);
+        window.setModel(model);
+    }
+    ModelObject *object(int i) const { return model->objectList().at(i); }
+    bool on(A id) const { return window.action(id)->isEnabled(); }
+};
+
+} // namespace
+
+class TestActionState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void windowWithoutDocument();
+    void lockedSelection();
+    void mixedLockSelection();
+    void alignAndDistributeCounts();
+    void hiddenObjectInSelection();
+    void groupSelectionIgnoresLocks();
+    void selectGroupAndUngroup();
+    void undoRedoTexts();
+    void offTheEditPage();
+    void operatorWithoutDesign();
+    void toolPermissions();
+    void pasteFollowsTheClipboard();
+    void zoomLimits();
+    void absentTools();
+};
+
+void TestActionState::init()
+{
+    QApplication::clipboard()->clear();
+}
+
+void TestActionState::windowWithoutDocument()
+{
+    MainWindow window;
+    // The six group-row actions are the object list's to set; manageActions leaves them alone.
+    QSet<int> enabled = enabledActions(window);
+    for (A id : { MainWindow::ObjectListHideGroup, MainWindow::ObjectListShowGroup, MainWindow::ObjectListRenameGroup,
+             MainWindow::ObjectListResetGroupName, MainWindow::ObjectListLockGroup, MainWindow::ObjectListUnlockGroup })
+        enabled.remove(id);
+    QSet<int> expected = { MainWindow::FileNew, MainWindow::FileOpen, MainWindow::FileRecoveryCopies,
+        MainWindow::FileTemplateDesigner, MainWindow::FileClose, MainWindow::FileExit, MainWindow::EditPreferences,
+        MainWindow::ViewFileToolBar, MainWindow::ViewEditorToolBar, MainWindow::ViewObjectToolsPanel,
+        MainWindow::ViewCanvasFocusMode, MainWindow::ViewConfigurePrepressZones, MainWindow::ViewConfigureSoftProof,
+        MainWindow::ToolsPrinterCalibration, MainWindow::ToolsAutomation, MainWindow::ToolsProductionQueueAudit,
+        MainWindow::ToolsMediaInventory, MainWindow::ToolsEcommerceConnectors, MainWindow::ToolsUsersRoles,
+        MainWindow::ToolsHotfolderManager, MainWindow::ToolsPluginManager, MainWindow::HelpContents,
+        MainWindow::HelpReportBug, MainWindow::HelpAbout };
+    // Tools that exist as actions but not in this build stay off whatever their rule says.
+    for (A id : { MainWindow::ToolsTemplateAssetLibrary, MainWindow::ToolsProofApproval,
+             MainWindow::ToolsShortRunAssistant })
+        QVERIFY(!MainWindow::isCommandAvailable(id));
+    QCOMPARE(enabled, expected);
+    QCOMPARE(window.action(MainWindow::EditUndo)->text(), QStringLiteral("Undo"));
+    QVERIFY(!window.openRecentMenu()->isEnabled());
+    QVERIFY(!objectsSubMenu(window, QStringLiteral("&Create"))->isEnabled());
+}
+
+void TestActionState::lockedSelection()
+{
+    Fixture f(2);
+    f.object(0)->setLocked(true);
+    f.model->selectObjects({ f.object(0) });
+    for (A id : { MainWindow::EditCut, MainWindow::EditDuplicate, MainWindow::EditDelete, MainWindow::ObjectsOrderForward,
+             MainWindow::ObjectsRotateLeft, MainWindow::ObjectsCenter, MainWindow::ContextCut })
+        QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
+    QVERIFY(!objectsSubMenu(f.window, QStringLiteral("&Order"))->isEnabled());
+    QVERIFY(!objectsSubMenu(f.window, QStringLiteral("Center"))->isEnabled());
+    QVERIFY(f.on(MainWindow::EditCopy));
+    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->text(), QStringLiteral("Unlock Selection"));
+    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->statusTip(), QStringLiteral("Unlock the selected objects"));
+    QVERIFY(f.on(MainWindow::ObjectsToggleLock));
+    QVERIFY(f.on(MainWindow::ObjectsUnlockAllObjects));
+    QVERIFY(f.on(MainWindow::ObjectsLockUnselected));
+}
+
+void TestActionState::mixedLockSelection()
+{
+    Fixture f(2);
+    f.object(0)->setLocked(true);
+    f.model->selectAll();
+    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->text(), QStringLiteral("Lock Selection"));
+    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->statusTip(), QStringLiteral("Lock the selected objects"));
+    QVERIFY(!f.on(MainWindow::ObjectsAlignLeft));
+    QVERIFY(!objectsSubMenu(f.window, QStringLiteral("&Alignment"))->isEnabled());
+    QVERIFY(!f.on(MainWindow::ObjectsDistributeHoriz));
+}
+
+void TestActionState::alignAndDistributeCounts()
+{
+    Fixture f(3);
+    f.model->selectObjects({ f.object(0), f.object(1) });
+    QVERIFY(f.on(MainWindow::ObjectsAlignLeft));
+    QVERIFY(objectsSubMenu(f.window, QStringLiteral("&Alignment"))->isEnabled());
+    QVERIFY(!f.on(MainWindow::ObjectsDistributeHoriz));
+    QVERIFY(!objectsSubMenu(f.window, QStringLiteral("&Distribute"))->isEnabled());
+    f.model->selectAll();
+    QVERIFY(f.on(MainWindow::ObjectsAlignLeft));
+    QVERIFY(f.on(MainWindow::ObjectsDistributeVertGaps));
+    QVERIFY(objectsSubMenu(f.window, QStringLiteral("&Distribute"))->isEnabled());
+    // Nothing unselected: Hide Unselected and Lock Unselected have nothing to act on.
+    QVERIFY(!f.on(MainWindow::ObjectsHideUnselected));
+    QVERIFY(!f.on(MainWindow::ObjectsLockUnselected));
+}
+
+void TestActionState::hiddenObjectInSelection()
+{
+    Fixture f(3);
+    f.object(1)->setVisible(false);
+    f.model->selectObjects({ f.object(0), f.object(1), f.object(2) });
+    for (A id : { MainWindow::EditCut, MainWindow::EditDuplicate, MainWindow::EditDelete, MainWindow::ObjectsOrderRaise,
+             MainWindow::ObjectsFlipHoriz, MainWindow::ObjectsAlignTop, MainWindow::ObjectsDistributeVert,
+             MainWindow::ObjectsCenterVert })
+        QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
+    QVERIFY(f.on(MainWindow::ObjectsShowSelection));
+    QVERIFY(f.on(MainWindow::ObjectsHideSelection));
+    QVERIFY(f.on(MainWindow::ObjectsShowAllObjects));
+}
+
+void TestActionState::groupSelectionIgnoresLocks()
+{
+    Fixture f(2);
+    f.object(0)->setLocked(true);
+    f.object(1)->setVisible(false);
+    f.model->selectAll();
+    f.model->selectObjects({ f.object(0), f.object(1) });
+    QVERIFY(f.on(MainWindow::ObjectsGroupSelection));
+    f.model->selectObjects({ f.object(0) });
+    QVERIFY(!f.on(MainWindow::ObjectsGroupSelection));
+}
+
+void TestActionState::selectGroupAndUngroup()
+{
+    Fixture f(2);
+    f.model->selectObjects({ f.object(0) });
+    QVERIFY(!f.on(MainWindow::ObjectsSelectCurrentGroup));
+    QVERIFY(!f.on(MainWindow::ObjectsUngroupSelection));
+    f.object(0)->setGroupId(3);
+    f.window.manageActions();
+    QVERIFY(f.on(MainWindow::ObjectsSelectCurrentGroup));
+    QVERIFY(f.on(MainWindow::ObjectsUngroupSelection));
+}
+
+void TestActionState::undoRedoTexts()
+{
+    Fixture f(2);
+    f.object(0)->setGroupId(2);
+    f.object(1)->setGroupId(2);
+    QListWidgetItem *header = f.window.objectList()->item(0);
+    QVERIFY(f.window.objectListItemIsGroupHeader(header));
+    emit f.window.objectList()->itemClicked(header);
+    f.window.action(MainWindow::ObjectListHideGroup)->trigger();
+    QVERIFY(!f.object(0)->isVisible());
+    QVERIFY(f.on(MainWindow::EditUndo));
+    QCOMPARE(f.window.action(MainWindow::EditUndo)->text(), QStringLiteral("Undo Hide Group"));
+    QVERIFY(!f.on(MainWindow::EditRedo));
+    f.window.action(MainWindow::EditUndo)->trigger();
+    QVERIFY(f.model->objectList().at(0)->isVisible());
+    QCOMPARE(f.window.action(MainWindow::EditUndo)->text(), QStringLiteral("Undo"));
+    QVERIFY(!f.on(MainWindow::EditUndo));
+    QCOMPARE(f.window.action(MainWindow::EditRedo)->text(), QStringLiteral("Redo Hide Group"));
+    f.window.action(MainWindow::EditRedo)->trigger();
+    QVERIFY(!f.model->objectList().at(0)->isVisible());
+}
+
+void TestActionState::offTheEditPage()
+{
+    Fixture f(2);
+    f.model->selectAll();
+    f.window.undoRedoModel()->checkpoint(QStringLiteral("Move"));
+    f.window.action(MainWindow::FileShowPropertiesPage)->trigger();
+    QVERIFY(f.on(MainWindow::EditUndo));
+    QCOMPARE(f.window.action(MainWindow::EditUndo)->text(), QStringLiteral("Undo Move"));
+    for (A id : { MainWindow::EditCut, MainWindow::EditCopy, MainWindow::EditPaste, MainWindow::EditSelectAll,
+             MainWindow::ObjectsHideSelection, MainWindow::ObjectsAlignLeft, MainWindow::ViewZoomIn,
+             MainWindow::ViewGrid, MainWindow::ContextCopy })
+        QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
+}
+
+void TestActionState::operatorWithoutDesign()
+{
+    testsupport::Operator tester(testsupport::allPermissionsBut({ QStringLiteral("design") }));
+    Fixture f(2);
+    f.model->setModified();
+    f.model->selectObjects({ f.object(0) });
+    for (A id : { MainWindow::FileNew, MainWindow::FileSave, MainWindow::FileSaveAs, MainWindow::EditCut,
+             MainWindow::EditDelete, MainWindow::ObjectsHideSelection, MainWindow::ViewConfigurePrepressZones,
+             MainWindow::FileTemplateDesigner })
+        QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
+    // The context-menu copies ask no permission here, only when they run.
+    QVERIFY(f.on(MainWindow::ContextCut));
+    QVERIFY(f.on(MainWindow::ContextDelete));
+    QVERIFY(f.on(MainWindow::EditCopy));
+    f.window.action(MainWindow::ContextDelete)->trigger();
+    QCOMPARE(f.model->objectList().size(), 2);
+    QCOMPARE(tester.messages,
+        QStringList { QStringLiteral("Permission required|The active operator 'tester' is not allowed to use "
+                                     "Delete.\nRequired permission: design") });
+    QVERIFY(!f.window.undoRedoModel()->canUndo());
+}
+
+void TestActionState::toolPermissions()
+{
+    testsupport::Operator tester(testsupport::allPermissionsBut({ QStringLiteral("manage-plugins"),
+        QStringLiteral("export"), QStringLiteral("manage-users") }));
+    Fixture f(1);
+    QVERIFY(f.on(MainWindow::ToolsAutomation));
+    QVERIFY(f.on(MainWindow::ToolsProductionQueueAudit));
+    QVERIFY(!f.on(MainWindow::ToolsPluginManager));
+    QVERIFY(!f.on(MainWindow::ToolsUsersRoles));
+    QVERIFY(!f.on(MainWindow::FileExportPdf));
+    QVERIFY(!f.on(MainWindow::FileExportRipPackage));
+    QVERIFY(f.on(MainWindow::FilePrintViaBackend));
+    QVERIFY(f.on(MainWindow::ToolsPrepressValidation));
+    // The Plugin Manager command asks the gate again when it runs.
+    f.window.toolsPluginManager();
+    QCOMPARE(tester.messages.size(), 1);
+    QVERIFY(tester.messages.first().contains(QStringLiteral("Plugin Manager.\nRequired permission: manage-plugins")));
+}
+
+void TestActionState::pasteFollowsTheClipboard()
+{
+    Fixture f(1);
+    QVERIFY(!f.on(MainWindow::EditPaste));
+    QVERIFY(!f.on(MainWindow::ContextPaste));
+    auto *data = new QMimeData();
+    data->setText(QStringLiteral("pasted text"));
+    QApplication::clipboard()->setMimeData(data);
+    QTRY_VERIFY(f.on(MainWindow::EditPaste));
+    QVERIFY(f.on(MainWindow::ContextPaste));
+    f.window.action(MainWindow::EditPaste)->trigger();
+    QCOMPARE(f.model->objectList().size(), 2);
+    QCOMPARE(f.window.undoRedoModel()->undoDescription(), QStringLiteral("Paste"));
+}
+
+void TestActionState::zoomLimits()
+{
+    Fixture f(1);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    LabelEditor *editor = f.window.labelEditor();
+    for (int i = 0; i < 20 && !editor->isZoomMax(); ++i)
+        f.window.action(MainWindow::ViewZoomIn)->trigger();
+    QVERIFY(editor->isZoomMax());
+    QVERIFY(!f.on(MainWindow::ViewZoomIn));
+    QVERIFY(f.on(MainWindow::ViewZoomOut));
+    QCOMPARE(f.window.zoomLabel()->text(), QStringLiteral(" %1% ").arg(qRound(editor->zoom() * 100)));
+    // The next run of manageActions opens it again, as does zooming out.
+    f.window.manageActions();
+    QVERIFY(f.on(MainWindow::ViewZoomIn));
+    f.window.action(MainWindow::ViewZoomOut)->trigger();
+    QVERIFY(f.on(MainWindow::ViewZoomIn));
+    f.window.action(MainWindow::ViewZoom1To1)->trigger();
+    QCOMPARE(f.window.zoomLabel()->text(), QStringLiteral(" 100% "));
+}
+
+void TestActionState::absentTools()
+{
+    Fixture f(1);
+    for (A id : { MainWindow::ToolsBarcodeAssistant, MainWindow::ToolsProofApproval, MainWindow::ToolsProductionJobTicket,
+             MainWindow::ToolsProjectVersionSnapshot, MainWindow::ToolsTemplateAssetLibrary,
+             MainWindow::ToolsShortRunAssistant }) {
+        QVERIFY(!MainWindow::isCommandAvailable(id));
+        QVERIFY(!f.on(id));
+    }
+}
+
+DESIGNER_TEST_MAIN(TestActionState)
+#include "tst_actionstate.moc"

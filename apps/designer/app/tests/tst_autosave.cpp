@@ -1,0 +1,322 @@
+// Autosave copies of modified documents, the once-per-run recovery prompt and the recovery
+// manager.
+
+#include "TestSupport.h"
+
+#include "app/File.h"
+#include "app/RecoveryCopiesDialog.h"
+
+#include "format/XmlLabelParser.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+
+using namespace quorvel;
+
+namespace {
+
+void clearAutosaveFolder(const MainWindow &window)
+{
+    QDir folder(window.autoSaveDirectoryPath());
+    for (const QString &name : folder.entryList(QDir::Files))
+        folder.remove(name);
+}
+
+void writeCopy(const QString &folder, const QString &name, int bytes)
+{
+    QFile file(QDir(folder).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(bytes, 'x'));
+}
+
+} // namespace
+
+class TestAutoSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void folderAndName_data();
+    void folderAndName();
+    void unmodifiedWritesNothing();
+    void modifiedWritesACopy();
+    void saveRemovesTheCopy();
+    void newDocumentRemovesTheCopy();
+    void twoWindowsTwoCopies();
+    void promptOncePerRun();
+    void noPromptWithoutCopies();
+    void managerRows();
+    void managerDelete();
+    void managerOpen();
+    void timer();
+};
+
+void TestAutoSave::init()
+{
+    MainWindow::resetRecoveryPrompt();
+    MainWindow window;
+    clearAutosaveFolder(window);
+}
+
+void TestAutoSave::folderAndName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("blanks and punctuation") << QStringLiteral("/labels/Shipping label 2!.talv")
+                                            << QStringLiteral("Shipping_label_2_");
+    QTest::newRow("kept characters") << QStringLiteral("/labels/étiquette-à_vin.talv")
+                                     << QStringLiteral("étiquette-à_vin");
+    QTest::newRow("only blanks") << QStringLiteral("/labels/   .talv") << QStringLiteral("untitled");
+}
+
+void TestAutoSave::folderAndName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, base);
+    MainWindow window;
+    QVERIFY(window.autoSavePath().isEmpty());
+    const QString folder = window.autoSaveDirectoryPath();
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("autosave"));
+    QVERIFY(folder.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    model::Model *document = testsupport::makeModel(0);
+    document->setFileName(fileName);
+    window.setModel(document);
+    QCOMPARE(window.autoSavePath(),
+        QDir(folder).filePath(QStringLiteral("%1-%2.autosave.talv").arg(base, window.autoSaveId())));
+}
+
+void TestAutoSave::unmodifiedWritesNothing()
+{
+    MainWindow window;
+    window.setModel(testsupport::makeModel(1));
+    window.onAutoSaveTimeout();
+    QVERIFY(window.lastAutoSavePath().isEmpty());
+    QVERIFY(RecoveryCopiesDialog::recoveryCopies(window.autoSaveDirectoryPath()).isEmpty());
+}
+
+void TestAutoSave::modifiedWritesACopy()
+{
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(2);
+    document->setModified();
+    window.setModel(document);
+    const QString name = document->shortName();
+    window.onAutoSaveTimeout();
+    const QString path = window.lastAutoSavePath();
+    QCOMPARE(path, window.autoSavePath());
+    QVERIFY(QFileInfo(path).fileName().startsWith(name + QLatin1Char('-')));
+    // The document keeps its state; the copy is a project of its own.
+    QVERIFY(document->isModified());
+    QVERIFY(document->fileName().isEmpty());
+    std::unique_ptr<model::Model> copy(model::XmlLabelParser::readFile(path));
+    QVERIFY(copy);
+    QCOMPARE(copy->objectList().size(), 2);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Autosaved recovery copy"));
+}
+
+void TestAutoSave::saveRemovesTheCopy()
+{
+    QTemporaryDir folder;
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(1);
+    document->setFileName(folder.filePath(QStringLiteral("kept.talv")));
+    document->setModified();
+    window.setModel(document);
+    window.onAutoSaveTimeout();
+    const QString copy = window.lastAutoSavePath();
+    QVERIFY(QFileInfo::exists(copy));
+    window.action(MainWindow::FileSave)->trigger();
+    QVERIFY(!document->isModified());
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(window.lastAutoSavePath().isEmpty());
+    // Modified again: the same name at the next tick.
+    document->setModified();
+    window.onAutoSaveTimeout();
+    QCOMPARE(window.lastAutoSavePath(), copy);
+
+    // Save As cancelled leaves the copy.
+    testsupport::answerModals({ [](QWidget *modal) { QMetaObject::invokeMethod(modal, "reject"); } });
+    window.fileSaveAs();
+    QVERIFY(QFileInfo::exists(copy));
+}
+
+void TestAutoSave::newDocumentRemovesTheCopy()
+{
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(1);
+    document->setModified();
+    window.setModel(document);
+    window.onAutoSaveTimeout();
+    const QString copy = window.lastAutoSavePath();
+    QVERIFY(QFileInfo::exists(copy));
+    window.setModel(testsupport::makeModel(0));
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(window.lastAutoSavePath().isEmpty());
+}
+
+void TestAutoSave::twoWindowsTwoCopies()
+{
+    MainWindow first, second;
+    for (MainWindow *window : { &first, &second }) {
+        model::Model *document = testsupport::makeModel(1);
+        document->setFileName(QStringLiteral("/labels/same.talv"));
+        document->setModified();
+        window->setModel(document);
+        window->onAutoSaveTimeout();
+    }
+    QVERIFY(first.lastAutoSavePath() != second.lastAutoSavePath());
+    QCOMPARE(RecoveryCopiesDialog::recoveryCopies(first.autoSaveDirectoryPath()).size(), 2);
+}
+
+void TestAutoSave::promptOncePerRun()
+{
+    MainWindow window;
+    const QString folder = window.autoSaveDirectoryPath();
+    for (int i = 0; i < 3; ++i)
+        writeCopy(folder, QStringLiteral("copy%1-id.autosave.talv").arg(i), 100);
+    writeCopy(folder, QStringLiteral("other.talv"), 100);
+    QString text, informative, title;
+    QStringList buttons;
+    testsupport::answerModals({ [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        informative = box->informativeText();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("Later"))
+                button->click();
+        }
+    } });
+    window.promptRecoveryCopiesIfAvailable();
+    QCOMPARE(title, QStringLiteral("Recovery Copies Available"));
+    QCOMPARE(text, QStringLiteral("3 autosaved recovery copy/copies are available."));
+    QCOMPARE(informative, QStringLiteral("Open the recovery manager to review, open or delete them."));
+    QVERIFY(buttons.contains(QStringLiteral("Open Recovery Manager")));
+    // A second window of the same run asks nothing.
+    MainWindow second;
+    second.promptRecoveryCopiesIfAvailable();
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestAutoSave::noPromptWithoutCopies()
+{
+    MainWindow window;
+    window.promptRecoveryCopiesIfAvailable();
+    QVERIFY(!QApplication::activeModalWidget());
+    // A window opened later checks again, and the manager opens from the prompt.
+    writeCopy(window.autoSaveDirectoryPath(), QStringLiteral("late-id.autosave.talv"), 10);
+    int rows = -1;
+    testsupport::answerModals({
+        [](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == QStringLiteral("Open Recovery Manager"))
+                    button->click();
+            }
+        },
+        [&rows](QWidget *modal) {
+            auto *dialog = qobject_cast<RecoveryCopiesDialog *>(modal);
+            QVERIFY(dialog);
+            rows = dialog->table()->rowCount();
+            dialog->accept();
+        },
+    });
+    MainWindow later;
+    later.promptRecoveryCopiesIfAvailable();
+    QCOMPARE(rows, 1);
+}
+
+void TestAutoSave::managerRows()
+{
+    MainWindow window;
+    const QString folder = window.autoSaveDirectoryPath();
+    writeCopy(folder, QStringLiteral("small-a.autosave.talv"), 700);
+    writeCopy(folder, QStringLiteral("large-b.autosave.talv"), 5000);
+    RecoveryCopiesDialog dialog(folder, &window);
+    QTableWidget *table = dialog.table();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 4);
+    QStringList headers;
+    for (int c = 0; c < 4; ++c)
+        headers << table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, QStringList({ "Project", "Modified", "Size", "Path" }));
+    QMap<QString, QString> sizes;
+    for (int row = 0; row < 2; ++row) {
+        const QString project = table->item(row, 0)->text();
+        QVERIFY(project.endsWith(QStringLiteral(".autosave")));
+        QCOMPARE(table->item(row, 0)->data(Qt::UserRole).toString(), table->item(row, 3)->text());
+        QVERIFY(QDateTime::fromString(table->item(row, 1)->text(), Qt::ISODate).isValid());
+        sizes.insert(project, table->item(row, 2)->text());
+    }
+    QCOMPARE(sizes.value(QStringLiteral("small-a.autosave")), QStringLiteral("1 KB"));
+    QCOMPARE(sizes.value(QStringLiteral("large-b.autosave")), QStringLiteral("4 KB"));
+    QCOMPARE(table->currentRow(), 0);
+    QVERIFY(dialog.openButton()->isEnabled());
+    QCOMPARE(dialog.infoLabel()->text(), QStringLiteral("Select a recovery copy to open it as a project."));
+}
+
+void TestAutoSave::managerDelete()
+{
+    MainWindow window;
+    const QString folder = window.autoSaveDirectoryPath();
+    writeCopy(folder, QStringLiteral("only-x.autosave.talv"), 10);
+    RecoveryCopiesDialog dialog(folder, &window);
+    dialog.deleteButton()->click();
+    QCOMPARE(dialog.table()->rowCount(), 0);
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("only-x.autosave.talv"))));
+    QVERIFY(!dialog.openButton()->isEnabled());
+    QVERIFY(!dialog.deleteButton()->isEnabled());
+    QCOMPARE(dialog.infoLabel()->text(), QStringLiteral("No autosaved recovery copies were found."));
+}
+
+void TestAutoSave::managerOpen()
+{
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(2);
+    document->setModified();
+    window.setModel(document);
+    window.onAutoSaveTimeout();
+    const QString copy = window.lastAutoSavePath();
+    window.setModel(nullptr); // the copy of a discarded window is gone with it; make one anew
+    QVERIFY(!QFileInfo::exists(copy));
+
+    MainWindow writer;
+    model::Model *lost = testsupport::makeModel(3);
+    lost->setModified();
+    writer.setModel(lost);
+    writer.onAutoSaveTimeout();
+    const QString survivor = writer.lastAutoSavePath();
+
+    // Opened from the empty window, into that window; the copy stays on disk.
+    RecoveryCopiesDialog dialog(window.autoSaveDirectoryPath(), &window);
+    QCOMPARE(dialog.table()->rowCount(), 1);
+    dialog.openButton()->click();
+    QVERIFY(dialog.result() == QDialog::Accepted);
+    QVERIFY(window.model());
+    QCOMPARE(window.model()->objectList().size(), 3);
+    QVERIFY(QFileInfo::exists(survivor));
+}
+
+void TestAutoSave::timer()
+{
+    MainWindow window;
+    bool found = false;
+    for (QTimer *timer : window.findChildren<QTimer *>()) {
+        if (timer->interval() == 120000 && timer->isActive() && !timer->isSingleShot())
+            found = true;
+    }
+    QVERIFY(found);
+}
+
+DESIGNER_TEST_MAIN(TestAutoSave)
+#include "tst_autosave.moc"

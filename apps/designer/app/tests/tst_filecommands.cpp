@@ -1,0 +1,328 @@
+// The project file commands: new, open, save, save as, close and exit, with real files.
+
+#include "TestSupport.h"
+
+#include "app/File.h"
+
+#include "format/XmlLabelVidavav.h"
+#include "templates/FrameRect.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace quorvel;
+
+namespace {
+
+using Handler = std::function<void(QWidget *)>;
+
+// Answers a file dialog with a path, or cancels it for an empty one.
+Handler fileDialog(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// Answers a message box with a button, keeping its texts.
+Handler messageBox(QMessageBox::StandardButton button, QString *text = nullptr, QString *informative = nullptr)
+{
+    return [=](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        if (text)
+            *text = box->text();
+        if (informative)
+            *informative = box->informativeText();
+        box->button(button)->click();
+    };
+}
+
+QString writeProject(const QString &path)
+{
+    std::unique_ptr<model::Model> document(testsupport::makeModel(1));
+    return model::XmlLabelVidavav::writeFile(document.get(), path) ? path : QString();
+}
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void newFromTemplate_data();
+    void newFromTemplate();
+    void newWithoutLabelFrame();
+    void placement();
+    void openIntoEmptyWindow();
+    void openFailure();
+    void saveUnmodified();
+    void saveAsExtension_data();
+    void saveAsExtension();
+    void saveAsReplaceQuestion();
+    void saveFailureIsReported();
+    void closePromptSaveCancelled();
+    void exitAsksEachWindow();
+
+private:
+    QTemporaryDir *mFolder = nullptr;
+};
+
+void TestFileCommands::init()
+{
+    mFolder = new QTemporaryDir();
+    File::setCurrentFolder(mFolder->path());
+}
+
+void TestFileCommands::cleanup()
+{
+    // Windows the commands opened; deleting one deletes its menus, so collect first.
+    QList<QPointer<MainWindow>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            windows.append(window);
+    }
+    qDeleteAll(windows);
+    delete mFolder;
+}
+
+void TestFileCommands::newFromTemplate_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<bool>("rotated");
+    QTest::newRow("tall") << 50.0 << 100.0 << true;
+    QTest::newRow("square") << 100.0 << 100.0 << false;
+    QTest::newRow("wide") << 100.0 << 50.0 << false;
+}
+
+void TestFileCommands::newFromTemplate()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(bool, rotated);
+    MainWindow window;
+    QCOMPARE(File::newLabelWindowFromTemplate(&window, testsupport::makeTemplate(w, h)), &window);
+    QVERIFY(window.model());
+    QCOMPARE(window.model()->rotate(), rotated);
+    QVERIFY(!window.model()->isModified());
+    QCOMPARE(window.model()->tmplate()->name(), QStringLiteral("Test T-1"));
+}
+
+void TestFileCommands::newWithoutLabelFrame()
+{
+    MainWindow window;
+    QVERIFY(!File::newLabelWindowFromTemplate(&window, model::Template()));
+    const model::Template noFrame(QStringLiteral("Test"), QStringLiteral("NF"), QString(), QStringLiteral("other"),
+        model::Distance::pt(100), model::Distance::pt(100), model::Distance());
+    QVERIFY(!File::newLabelFromTemplate(&window, noFrame));
+    QVERIFY(window.isEmpty());
+}
+
+void TestFileCommands::placement()
+{
+    MainWindow window;
+    QVERIFY(File::newLabelFromTemplate(&window, testsupport::makeTemplate(100, 50)));
+    model::Model *first = window.model();
+    MainWindow *second = File::newLabelWindowFromTemplate(&window, testsupport::makeTemplate(100, 50));
+    QVERIFY(second && second != &window);
+    QVERIFY(second->isVisible());
+    QCOMPARE(window.model(), first);
+    // No window at all: always a new one.
+    MainWindow *third = File::newLabelWindowFromTemplate(nullptr, testsupport::makeTemplate(100, 50));
+    QVERIFY(third && third != second && third != &window);
+}
+
+void TestFileCommands::openIntoEmptyWindow()
+{
+    const QString path = writeProject(mFolder->filePath(QStringLiteral("shelf.talv")));
+    QVERIFY(!path.isEmpty());
+    File::setCurrentFolder(QStringLiteral("."));
+    MainWindow window;
+    File::open(path, &window);
+    QVERIFY(window.model());
+    QCOMPARE(QFileInfo(window.model()->fileName()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    QCOMPARE(QFileInfo(model::Settings::recentFileList().first()).fileName(), QStringLiteral("shelf.talv"));
+    QCOMPARE(QFileInfo(File::currentFolder()).canonicalFilePath(), QFileInfo(mFolder->path()).canonicalFilePath());
+    QCOMPARE(window.pageStack()->currentIndex(), int(MainWindow::EditPage));
+    // Through the file dialog, into a new window since this one is taken.
+    const QString other = writeProject(mFolder->filePath(QStringLiteral("bin.talv")));
+    testsupport::answerModals({ fileDialog(other) });
+    window.action(MainWindow::FileOpen)->trigger();
+    MainWindow *opened = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *candidate = qobject_cast<MainWindow *>(widget);
+        if (candidate && candidate != &window && candidate->model())
+            opened = candidate;
+    }
+    QVERIFY(opened);
+    QCOMPARE(opened->model()->shortName(), QStringLiteral("bin"));
+    // Empty names do nothing.
+    File::open(QString(), &window);
+}
+
+void TestFileCommands::openFailure()
+{
+    const QString path = mFolder->filePath(QStringLiteral("notes.talv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<hello/>");
+    }
+    model::Settings::addToRecentFileList(path);
+    MainWindow window;
+    QString text;
+    testsupport::answerModals({ messageBox(QMessageBox::Ok, &text) });
+    File::open(path, &window);
+    QCOMPARE(text, QStringLiteral("Unable to open \"%1\".").arg(path));
+    QVERIFY(!model::Settings::recentFileList().contains(path));
+    QVERIFY(window.isEmpty());
+}
+
+void TestFileCommands::saveUnmodified()
+{
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(1);
+    const QString path = mFolder->filePath(QStringLiteral("never.talv"));
+    document->setFileName(path);
+    document->clearModified();
+    window.setModel(document);
+    QVERIFY(File::save(&window));
+    QVERIFY(!QFileInfo::exists(path));
+    document->setModified();
+    QVERIFY(File::save(&window));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!document->isModified());
+    QCOMPARE(QFileInfo(model::Settings::recentFileList().first()).fileName(), QStringLiteral("never.talv"));
+    QVERIFY(!File::save(nullptr));
+}
+
+void TestFileCommands::saveAsExtension_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << QStringLiteral("label") << QStringLiteral("label.talv");
+    QTest::newRow("already .talv") << QStringLiteral("label.talv") << QStringLiteral("label.talv");
+    QTest::newRow("upper case") << QStringLiteral("LABEL.TALV") << QStringLiteral("LABEL.TALV.talv");
+}
+
+void TestFileCommands::saveAsExtension()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(1);
+    document->setModified();
+    window.setModel(document);
+    testsupport::answerModals({ fileDialog(mFolder->filePath(answer)) });
+    QVERIFY(File::saveAs(&window));
+    QVERIFY(QFileInfo::exists(mFolder->filePath(written)));
+    QCOMPARE(QFileInfo(document->fileName()).fileName(), written);
+    QVERIFY(!document->isModified());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + QFileInfo(written).completeBaseName());
+}
+
+void TestFileCommands::saveAsReplaceQuestion()
+{
+    const QString existing = writeProject(mFolder->filePath(QStringLiteral("label.talv")));
+    QVERIFY(!existing.isEmpty());
+    const QByteArray before = [&] {
+        QFile file(existing);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(3);
+    document->setModified();
+    window.setModel(document);
+
+    // "label" meets label.talv; No asks for another name, which is then cancelled.
+    QString text, informative;
+    testsupport::answerModals({ fileDialog(mFolder->filePath(QStringLiteral("label"))),
+        messageBox(QMessageBox::No, &text, &informative), fileDialog(QString()) });
+    QVERIFY(!File::saveAs(&window));
+    QCOMPARE(text, QStringLiteral("%1 already exists.").arg(mFolder->filePath(QStringLiteral("label.talv"))));
+    QCOMPARE(informative, QStringLiteral("Do you want to replace it?"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(document->isModified());
+
+    // Yes replaces it.
+    testsupport::answerModals({ fileDialog(existing), messageBox(QMessageBox::Yes) });
+    QVERIFY(File::saveAs(&window));
+    QVERIFY(!document->isModified());
+}
+
+void TestFileCommands::saveFailureIsReported()
+{
+    // A folder that cannot be made: its parent is a file.
+    const QString blocker = mFolder->filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(1);
+    const QString target = blocker + QStringLiteral("/label.talv");
+    document->setFileName(target);
+    document->setModified();
+    window.setModel(document);
+    QString text;
+    testsupport::answerModals({ messageBox(QMessageBox::Ok, &text) });
+    QVERIFY(!File::save(&window));
+    QVERIFY2(text.startsWith(QStringLiteral("Unable to save \"%1\".").arg(target)), qPrintable(text));
+    QVERIFY(document->isModified());
+    QCOMPARE(document->fileName(), target);
+    QVERIFY(window.windowTitle().endsWith(QStringLiteral("(modified)")));
+    QVERIFY(!model::Settings::recentFileList().contains(target));
+}
+
+void TestFileCommands::closePromptSaveCancelled()
+{
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(1);
+    document->setModified();
+    window.setModel(document);
+    window.show();
+    testsupport::answerModals({ messageBox(QMessageBox::Save), fileDialog(QString()) });
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.model(), document);
+}
+
+void TestFileCommands::exitAsksEachWindow()
+{
+    auto *first = new MainWindow();
+    auto *second = new MainWindow();
+    for (MainWindow *window : { first, second }) {
+        model::Model *document = testsupport::makeModel(1);
+        document->setModified();
+        window->setModel(document);
+        window->show();
+    }
+    // Whichever window asks first is cancelled; the other is discarded.
+    QString firstText, secondText;
+    testsupport::answerModals(
+        { messageBox(QMessageBox::Cancel, &firstText), messageBox(QMessageBox::Discard, &secondText) });
+    first->action(MainWindow::FileExit)->trigger();
+    QVERIFY(!firstText.isEmpty());
+    QVERIFY(!secondText.isEmpty());
+    QCOMPARE(int(first->isVisible()) + int(second->isVisible()), 1);
+}
+
+DESIGNER_TEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
