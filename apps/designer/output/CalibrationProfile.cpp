@@ -75,7 +75,8 @@ QString readCalibrationTargetId(const QJsonObject &profile)
     return readId(profile, QLatin1String("targetId"));
 }
 
-bool calibrationProfileMatches(const QJsonObject &profile, const QString &printerModel, const QString &mediaId)
+bool calibrationProfileMatches(
+    const QJsonObject &profile, const QString &printerModel, const QString &mediaId)
 {
     if (!isCalibrationProfile(profile))
         return false;

@@ -28,7 +28,8 @@ QString readCalibrationTargetId(const QJsonObject &profile);
 
 // Whether a profile applies: an empty printer model in the profile fits every model, an empty
 // media id on either side fits every media.
-bool calibrationProfileMatches(const QJsonObject &profile, const QString &printerModel, const QString &mediaId);
+bool calibrationProfileMatches(
+    const QJsonObject &profile, const QString &printerModel, const QString &mediaId);
 
 // The "profileOptions" entries with "profilePath" (when the path is not empty) and
 // "profileTargetId".

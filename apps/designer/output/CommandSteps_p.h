@@ -21,7 +21,8 @@ constexpr double pointsPerMm = 2.83464566929;
 
 // The document's label frame; without a document or frame, a warning box titled with the
 // command's title and null.
-const model::Frame *labelFrame(const OutputCommandContext &context, const QString &title, const QString &text);
+const model::Frame *labelFrame(
+    const OutputCommandContext &context, const QString &title, const QString &text);
 
 // The document's folder (home when empty) joined with the name: the short name followed by
 // nameSuffix, or fallback when the short name is empty, then fileSuffix.

@@ -33,14 +33,14 @@ QString CommandUi::existingDirectory(
     return QFileDialog::getExistingDirectory(parent, caption, folder, options);
 }
 
-QString CommandUi::item(QWidget *parent, const QString &title, const QString &label,
-    const QStringList &items, int current, bool *ok)
+QString CommandUi::item(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+    int current, bool *ok)
 {
     return QInputDialog::getItem(parent, title, label, items, current, false, ok);
 }
 
-int CommandUi::integer(QWidget *parent, const QString &title, const QString &label, int value,
-    int minimum, int maximum, int step, bool *ok)
+int CommandUi::integer(QWidget *parent, const QString &title, const QString &label, int value, int minimum,
+    int maximum, int step, bool *ok)
 {
     return QInputDialog::getInt(parent, title, label, value, minimum, maximum, step, ok);
 }
@@ -58,15 +58,15 @@ QString CommandUi::text(
     return QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, ok);
 }
 
-QColor CommandUi::color(const QColor &initial, QWidget *parent, const QString &title,
-    QColorDialog::ColorDialogOptions options)
+QColor CommandUi::color(
+    const QColor &initial, QWidget *parent, const QString &title, QColorDialog::ColorDialogOptions options)
 {
     return QColorDialog::getColor(initial, parent, title, options);
 }
 
-QMessageBox::StandardButton CommandUi::message(QMessageBox::Icon icon, QWidget *parent,
-    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton, const QString &informativeText)
+QMessageBox::StandardButton CommandUi::message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+    const QString &text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const QString &informativeText)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)

@@ -33,19 +33,18 @@ public:
     // Non-editable item choice; the chosen text, or empty with *ok false when cancelled.
     virtual QString item(QWidget *parent, const QString &title, const QString &label,
         const QStringList &items, int current, bool *ok);
-    virtual int integer(QWidget *parent, const QString &title, const QString &label, int value,
-        int minimum, int maximum, int step, bool *ok);
+    virtual int integer(QWidget *parent, const QString &title, const QString &label, int value, int minimum,
+        int maximum, int step, bool *ok);
     virtual double decimal(QWidget *parent, const QString &title, const QString &label, double value,
         double minimum, double maximum, int decimals, double step, bool *ok);
-    virtual QString text(QWidget *parent, const QString &title, const QString &label,
-        const QString &initial, bool *ok);
+    virtual QString text(
+        QWidget *parent, const QString &title, const QString &label, const QString &initial, bool *ok);
     // An invalid colour when cancelled.
     virtual QColor color(const QColor &initial, QWidget *parent, const QString &title,
         QColorDialog::ColorDialogOptions options);
 
-    virtual QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent,
-        const QString &title, const QString &text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    virtual QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+        const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
         const QString &informativeText = QString());
 

@@ -79,17 +79,20 @@ enum FieldIndex { Offset, Kerf, Simplification, UnitsPerMm, FeedRate, SafeZ, Cut
 
 const NumberField numberFields[] = {
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Cut offset:"), "offsetMm", -25, 25, 2, 1, " mm", 0 },
-    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Blade/kerf compensation:"), "bladeKerfMm", 0, 10, 3, 0.05, " mm", 0 },
-    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Simplification:"), "simplificationTolerancePt", 0, 5, 2, 0.05, " pt",
-        0.05 },
-    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "HPGL units per mm:"), "hpglUnitsPerMm", 1, 1000, 2, 1, "", 40 },
-    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "G-code feed rate:"), "feedRate", 1, 50000, 0, 1, " mm/min", 1200 },
+    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Blade/kerf compensation:"), "bladeKerfMm", 0, 10, 3, 0.05,
+        " mm", 0 },
+    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Simplification:"), "simplificationTolerancePt", 0, 5, 2, 0.05,
+        " pt", 0.05 },
+    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "HPGL units per mm:"), "hpglUnitsPerMm", 1, 1000, 2, 1, "",
+        40 },
+    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "G-code feed rate:"), "feedRate", 1, 50000, 0, 1, " mm/min",
+        1200 },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "G-code safe Z:"), "safeZ", -100, 100, 2, 1, " mm", 5 },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "G-code cut Z:"), "cutZ", -100, 100, 2, 1, " mm", -0.2 },
-    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Registration mark size:"), "registrationMarkSizeMm", 1, 50, 2, 1,
-        " mm", 6 },
-    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Registration mark margin:"), "registrationMarkMarginMm", 0, 100, 2,
-        1, " mm", 8 },
+    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Registration mark size:"), "registrationMarkSizeMm", 1, 50, 2,
+        1, " mm", 6 },
+    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Registration mark margin:"), "registrationMarkMarginMm", 0,
+        100, 2, 1, " mm", 8 },
 };
 
 QDoubleSpinBox *numberBox(QWidget *parent, const NumberField &field)
@@ -120,7 +123,8 @@ int formatForFilter(const QString &filter)
 
 } // namespace
 
-void addCutContourPreset(QComboBox *presetCombo, const QString &text, const QString &deviceHint, double feedRate)
+void addCutContourPreset(
+    QComboBox *presetCombo, const QString &text, const QString &deviceHint, double feedRate)
 {
     presetCombo->addItem(QIcon(), text,
         QVariantMap { { QStringLiteral("deviceHint"), deviceHint }, { QStringLiteral("hpglUnitsPerMm"), 40 },
@@ -140,19 +144,21 @@ void applyCutContourPreset(QComboBox *presetCombo, QDoubleSpinBox *unitsPerMm, Q
 
 void exportCutContourCommand(const OutputCommandContext &context)
 {
-    if (!context.permits(QStringLiteral("export"), tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "cut contour export"))))
+    if (!context.permits(
+            QStringLiteral("export"), tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "cut contour export"))))
         return;
     const QString title = tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export Cut Contour"));
-    if (!steps::labelFrame(
-            context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to export."))))
+    if (!steps::labelFrame(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to export."))))
         return;
     CommandUi &ui = context.dialogs();
-    const QString proposed
-        = steps::defaultTarget(context, QStringLiteral("-cut-contour"), QStringLiteral("label-cut-contour"), QStringLiteral(".plt"));
+    const QString proposed = steps::defaultTarget(
+        context, QStringLiteral("-cut-contour"), QStringLiteral("label-cut-contour"), QStringLiteral(".plt"));
     QString pickedFilter;
     const QString path = ui.saveFileName(context.parent, title, proposed,
         tr(QT_TRANSLATE_NOOP("quorvel::MainWindow",
-            "HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)")),
+            "HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All "
+            "files (*)")),
         &pickedFilter);
     if (path.isEmpty())
         return;
@@ -187,12 +193,14 @@ void exportCutContourCommand(const OutputCommandContext &context)
         fields.append(numberBox(&dialog, field));
     for (int i = Offset; i <= CutZ; ++i)
         form->addRow(tr(numberFields[i].label), fields.at(i));
-    auto *marks = new QCheckBox(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Include registration marks")), &dialog);
+    auto *marks
+        = new QCheckBox(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Include registration marks")), &dialog);
     marks->setObjectName(QStringLiteral("includeRegistrationMarks"));
     form->addRow(marks);
     form->addRow(tr(numberFields[MarkSize].label), fields.at(MarkSize));
     form->addRow(tr(numberFields[MarkMargin].label), fields.at(MarkMargin));
-    auto *optimize = new QCheckBox(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Optimize cut order")), &dialog);
+    auto *optimize
+        = new QCheckBox(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Optimize cut order")), &dialog);
     optimize->setObjectName(QStringLiteral("optimizeCutOrder"));
     optimize->setChecked(true);
     form->addRow(optimize);
@@ -203,7 +211,8 @@ void exportCutContourCommand(const OutputCommandContext &context)
     layout->addWidget(buttons);
 
     const auto applyPreset = [presetCombo, &fields]() {
-        applyCutContourPreset(presetCombo, fields.at(UnitsPerMm), fields.at(FeedRate), fields.at(SafeZ), fields.at(CutZ));
+        applyCutContourPreset(
+            presetCombo, fields.at(UnitsPerMm), fields.at(FeedRate), fields.at(SafeZ), fields.at(CutZ));
     };
     QObject::connect(presetCombo, &QComboBox::currentIndexChanged, &dialog, applyPreset);
     applyPreset();
@@ -212,10 +221,11 @@ void exportCutContourCommand(const OutputCommandContext &context)
         return;
 
     CommandPluginHost host;
-    talv::plugins::IExportPlugin *plugin
-        = findExportPlugin(&host.manager, context.pluginFolders, QStringLiteral("com.talv.plugins.export.cut-contour"));
+    talv::plugins::IExportPlugin *plugin = findExportPlugin(
+        &host.manager, context.pluginFolders, QStringLiteral("com.talv.plugins.export.cut-contour"));
     if (!plugin) {
-        steps::critical(context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The cut contour export plugin is not available.")));
+        steps::critical(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The cut contour export plugin is not available.")));
         return;
     }
     talv::plugins::ExportSettings settings;
@@ -227,14 +237,16 @@ void exportCutContourCommand(const OutputCommandContext &context)
         settings.options.insert(QString::fromLatin1(numberFields[i].key), fields.at(i)->value());
     settings.options.insert(QStringLiteral("strokeName"), QStringLiteral("CutContour"));
     const QVariant hint = presetCombo->currentData().toMap().value(QStringLiteral("deviceHint"));
-    settings.options.insert(QStringLiteral("deviceHint"), hint.isValid() ? hint.toString() : QStringLiteral("generic"));
+    settings.options.insert(
+        QStringLiteral("deviceHint"), hint.isValid() ? hint.toString() : QStringLiteral("generic"));
     settings.options.insert(QStringLiteral("includeRegistrationMarks"), marks->isChecked());
     settings.options.insert(QStringLiteral("registrationMarkSizeMm"), fields.at(MarkSize)->value());
     settings.options.insert(QStringLiteral("registrationMarkMarginMm"), fields.at(MarkMargin)->value());
     settings.options.insert(QStringLiteral("optimizeCutOrder"), optimize->isChecked());
     const bool ok = plugin->exportDocument(*context.model, settings, path);
-    steps::reportOutcome(context, ok, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported %1")).arg(path),
-        host.logger.lines(), tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export failed.")));
+    steps::reportOutcome(context, ok, title,
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported %1")).arg(path), host.logger.lines(),
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export failed.")));
 }
 
 } // namespace quorvel

@@ -31,11 +31,12 @@ QString tr(const char *text)
 
 void printViaBackendCommand(const OutputCommandContext &context)
 {
-    if (!context.permits(QStringLiteral("print"), tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "direct printing"))))
+    if (!context.permits(
+            QStringLiteral("print"), tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "direct printing"))))
         return;
     const QString title = tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "macOS/CUPS Print Backend"));
-    const model::Frame *frame = steps::labelFrame(
-        context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to print.")));
+    const model::Frame *frame = steps::labelFrame(context, title,
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to print.")));
     if (!frame)
         return;
 
@@ -58,7 +59,8 @@ void printViaBackendCommand(const OutputCommandContext &context)
     if (destinations.isEmpty()) {
         const QStringList problems = loggerProblemLines(host.logger);
         steps::warning(context, title,
-            problems.isEmpty() ? tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No printer is available through CUPS lp/lpstat."))
+            problems.isEmpty() ? tr(
+                QT_TRANSLATE_NOOP("quorvel::MainWindow", "No printer is available through CUPS lp/lpstat."))
                                : problems.join(QLatin1Char('\n')));
         return;
     }
@@ -70,8 +72,8 @@ void printViaBackendCommand(const OutputCommandContext &context)
             preselected = i;
     }
     bool ok = false;
-    const QString printer = context.dialogs().item(
-        context.parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Printer:")), names, preselected, &ok);
+    const QString printer = context.dialogs().item(context.parent, title,
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Printer:")), names, preselected, &ok);
     if (!ok || printer.isEmpty())
         return;
     // The print system knows a destination by its name; the prompt shows display names.
@@ -85,7 +87,8 @@ void printViaBackendCommand(const OutputCommandContext &context)
 
     QTemporaryDir workspace;
     if (!workspace.isValid()) {
-        steps::critical(context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not create a temporary print workspace.")));
+        steps::critical(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not create a temporary print workspace.")));
         return;
     }
     const QString pdfPath = workspace.filePath(QStringLiteral("talv-print-job.pdf"));
@@ -97,8 +100,9 @@ void printViaBackendCommand(const OutputCommandContext &context)
     if (!pdf->exportDocument(*context.model, settings, pdfPath)) {
         const QStringList problems = loggerProblemLines(host.logger);
         steps::critical(context, title,
-            problems.isEmpty() ? tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not render the temporary PDF."))
-                               : problems.join(QLatin1Char('\n')));
+            problems.isEmpty()
+                ? tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not render the temporary PDF."))
+                : problems.join(QLatin1Char('\n')));
         return;
     }
 
@@ -109,17 +113,20 @@ void printViaBackendCommand(const OutputCommandContext &context)
     job.printerName = printerName;
     job.copies = 1;
     const QString shortName = context.model->shortName();
-    job.options.insert(QStringLiteral("title"), shortName.isEmpty() ? QStringLiteral("TALV Quillmark") : shortName);
+    job.options.insert(
+        QStringLiteral("title"), shortName.isEmpty() ? QStringLiteral("TALV Quillmark") : shortName);
     const talv::plugins::PrintResult result = backend->printFile(job);
     if (result.success) {
         context.showStatus(result.requestId.isEmpty()
                 ? tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Submitted print job to %1")).arg(printer)
-                : tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Submitted print job %1 to %2")).arg(result.requestId, printer));
+                : tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Submitted print job %1 to %2"))
+                      .arg(result.requestId, printer));
         return;
     }
     steps::critical(context, title,
-        result.errors.isEmpty() ? tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The CUPS print command failed."))
-                                : result.errors.join(QLatin1Char('\n')));
+        result.errors.isEmpty()
+            ? tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The CUPS print command failed."))
+            : result.errors.join(QLatin1Char('\n')));
 }
 
 } // namespace quorvel

@@ -40,16 +40,15 @@ bool holdsPath(const QVariantMap &map, const QLatin1String &key)
 }
 
 // Writes one media ICC profile unless the map already has one. False after a warning.
-bool applyMediaIcc(QWidget *parent, const QString &title, const QString &path, bool source,
-    QVariantMap &map, CommandUi &ui)
+bool applyMediaIcc(
+    QWidget *parent, const QString &title, const QString &path, bool source, QVariantMap &map, CommandUi &ui)
 {
     const QLatin1String key = source ? sourceKey : destinationKey;
     if (path.isEmpty() || holdsPath(map, key))
         return true;
     if (!QFileInfo::exists(path)) {
-        const QString text = source
-            ? MainWindowText::tr("The source ICC profile was not found:\n%1")
-            : MainWindowText::tr("The destination ICC profile was not found:\n%1");
+        const QString text = source ? MainWindowText::tr("The source ICC profile was not found:\n%1")
+                                    : MainWindowText::tr("The destination ICC profile was not found:\n%1");
         ui.message(QMessageBox::Warning, parent, title, text.arg(path));
         return false;
     }
@@ -108,7 +107,8 @@ bool chooseMediaProfileIcc(QWidget *parent, const QString &title, talv::plugins:
     if (answer != QMessageBox::Yes)
         return false;
 
-    const QMap<QString, talv::plugins::IPrinterProfilePlugin *> byModel = printerProfilePluginsByModel(manager);
+    const QMap<QString, talv::plugins::IPrinterProfilePlugin *> byModel
+        = printerProfilePluginsByModel(manager);
     if (byModel.isEmpty()) {
         ui.message(QMessageBox::Information, parent, title,
             MainWindowText::tr("No printer media profile plugin is available."));
@@ -204,9 +204,9 @@ bool editColorManagementOptions(QWidget *parent, QVariantMap &colorOptions, Comm
     const QString destinationStart = colorOptions.contains(destinationKey)
         ? colorOptions.value(destinationKey).toString()
         : Settings::softProofDestinationIccPath();
-    QLineEdit *destinationEdit = addPathRow(&dialog, form, QObject::tr("Destination ICC"),
-        QStringLiteral("destinationIcc"), destinationStart,
-        QObject::tr("Select destination CMYK ICC profile"), ui, controls);
+    QLineEdit *destinationEdit
+        = addPathRow(&dialog, form, QObject::tr("Destination ICC"), QStringLiteral("destinationIcc"),
+            destinationStart, QObject::tr("Select destination CMYK ICC profile"), ui, controls);
 
     auto *intent = new QComboBox(&dialog);
     intent->setObjectName(QStringLiteral("renderingIntentCombo"));

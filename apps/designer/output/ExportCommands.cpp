@@ -96,7 +96,8 @@ Question resolutionItem(const char *label, const char *items, const char *presel
 
 Question integer(const char *label, const char *key, int minimum, int maximum, int initial)
 {
-    return { Ask::Integer, label, key, nullptr, nullptr, double(minimum), double(maximum), double(initial), 0 };
+    return { Ask::Integer, label, key, nullptr, nullptr, double(minimum), double(maximum), double(initial),
+        0 };
 }
 
 const Question proofFormat { Ask::Item, formatLabel, "format", "PNG,TIFF", "PNG", 0, 0, 0, 0 };
@@ -105,9 +106,10 @@ const ExportCommandSpec &pdfSpec()
 {
     static const ExportCommandSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "PDF export"), false,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export PDF"), "", "talv-label", ".pdf", Target::File,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "PDF files (*.pdf);;All files (*)"), {}, ColorSteps::MediaOnly,
-        "PDF", "com.talv.plugins.export.pdf", FormatRule::Fixed, "PDF", nullptr, 600, false,
-        LabelCopies | NestedColor | ColorEntries, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported PDF %1"),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "PDF files (*.pdf);;All files (*)"), {},
+        ColorSteps::MediaOnly, "PDF", "com.talv.plugins.export.pdf", FormatRule::Fixed, "PDF", nullptr, 600,
+        false, LabelCopies | NestedColor | ColorEntries,
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported PDF %1"),
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not export the PDF file."),
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The PDF export plugin is not available.") };
     return spec;
@@ -129,7 +131,8 @@ const ExportCommandSpec &tiffSpec()
 {
     static const ExportCommandSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "TIFF/PNG export"), false,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export TIFF/PNG"), "", "label", ".tiff", Target::File,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)"),
+        QT_TRANSLATE_NOOP(
+            "quorvel::MainWindow", "TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)"),
         { resolutionItem(resolutionLabel, "203,300,600,1200", "300") }, ColorSteps::PageAndMedia,
         "ICC_PREVIEW_RASTER", "com.talv.plugins.export.tiff", FormatRule::PngBySuffix, "TIFF", "PNG", 0, true,
         ColorEntries, exported, exportFailed,
@@ -144,7 +147,8 @@ const ExportCommandSpec &eplSpec()
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "EPL files (*.epl);;All files (*)"),
         { resolutionItem(printerResolutionLabel, "203,300", "203") }, ColorSteps::None, nullptr,
         "com.talv.plugins.export.epl", FormatRule::Fixed, "EPL2", nullptr, 0, true, DpiOption | LabelCopies,
-        exported, exportFailed, QT_TRANSLATE_NOOP("quorvel::MainWindow", "The EPL export plugin is not available.") };
+        exported, exportFailed,
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "The EPL export plugin is not available.") };
     return spec;
 }
 
@@ -168,10 +172,10 @@ const ExportCommandSpec &tsplSpec()
         { resolutionItem(printerResolutionLabel, "203,300,600", "203"),
             integer(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Density:"), "density", 0, 15, 8),
             integer(speedLabel, "speed", 1, 12, 4),
-            { Ask::Decimal, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Gap (mm):"), "gapMm", nullptr, nullptr, 0,
-                100, 3, 2 } },
-        ColorSteps::None, nullptr, "com.talv.plugins.export.tspl", FormatRule::Fixed, "TSPL2", nullptr, 0, true,
-        DpiOption | LabelCopies | AnswerOptions, exported, exportFailed,
+            { Ask::Decimal, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Gap (mm):"), "gapMm", nullptr, nullptr,
+                0, 100, 3, 2 } },
+        ColorSteps::None, nullptr, "com.talv.plugins.export.tspl", FormatRule::Fixed, "TSPL2", nullptr, 0,
+        true, DpiOption | LabelCopies | AnswerOptions, exported, exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The TSPL export plugin is not available.") };
     return spec;
 }
@@ -184,8 +188,8 @@ const ExportCommandSpec &cpclSpec()
         { resolutionItem(printerResolutionLabel, "203,300", "203"),
             integer(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Tone:"), "tone", 0, 200, 0),
             integer(speedLabel, "speed", 1, 5, 4) },
-        ColorSteps::None, nullptr, "com.talv.plugins.export.cpcl", FormatRule::Fixed, "CPCL", nullptr, 0, true,
-        DpiOption | LabelCopies | AnswerOptions, exported, exportFailed,
+        ColorSteps::None, nullptr, "com.talv.plugins.export.cpcl", FormatRule::Fixed, "CPCL", nullptr, 0,
+        true, DpiOption | LabelCopies | AnswerOptions, exported, exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The CPCL export plugin is not available.") };
     return spec;
 }
@@ -198,8 +202,8 @@ const ExportCommandSpec &sbplSpec()
         { resolutionItem(printerResolutionLabel, "203,305", "203"),
             integer(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Darkness:"), "darkness", 1, 5, 3),
             integer(speedLabel, "speed", 1, 5, 4) },
-        ColorSteps::None, nullptr, "com.talv.plugins.export.sbpl", FormatRule::Fixed, "SBPL", nullptr, 0, true,
-        DpiOption | LabelCopies | AnswerOptions, exported, exportFailed,
+        ColorSteps::None, nullptr, "com.talv.plugins.export.sbpl", FormatRule::Fixed, "SBPL", nullptr, 0,
+        true, DpiOption | LabelCopies | AnswerOptions, exported, exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The SBPL export plugin is not available.") };
     return spec;
 }
@@ -209,24 +213,27 @@ const char proofResolutions[] = "96,203,300,600,1200";
 const ExportCommandSpec &separationsSpec()
 {
     static const ExportCommandSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "separation export"), true,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export Separation Proofs"), "-separations", "label-separations",
-        "", Target::Folder, nullptr, { proofFormat, resolutionItem(resolutionLabel, proofResolutions, "300") },
-        ColorSteps::None, nullptr, "com.talv.plugins.export.separations", FormatRule::TiffByItem,
-        "SEPARATIONS_PNG", "SEPARATIONS_TIFF", 0, true, DpiOption,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported separation proofs to %1"), exportFailed,
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export Separation Proofs"), "-separations",
+        "label-separations", "", Target::Folder, nullptr,
+        { proofFormat, resolutionItem(resolutionLabel, proofResolutions, "300") }, ColorSteps::None, nullptr,
+        "com.talv.plugins.export.separations", FormatRule::TiffByItem, "SEPARATIONS_PNG", "SEPARATIONS_TIFF",
+        0, true, DpiOption, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported separation proofs to %1"),
+        exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The separation proof export plugin is not available.") };
     return spec;
 }
 
 const ExportCommandSpec &whitePlateSpec()
 {
-    static const ExportCommandSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "white plate export"), true,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export White Plate Proof"), "-white", "label-white", ".png",
-        Target::File,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)"),
+    static const ExportCommandSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "white plate export"),
+        true, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export White Plate Proof"), "-white", "label-white",
+        ".png", Target::File,
+        QT_TRANSLATE_NOOP(
+            "quorvel::MainWindow", "PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)"),
         { resolutionItem(resolutionLabel, proofResolutions, "300") }, ColorSteps::None, nullptr,
-        "com.talv.plugins.export.white-plate", FormatRule::TiffBySuffix, "WHITE_PLATE_PNG", "WHITE_PLATE_TIFF", 0,
-        true, DpiOption, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported white plate proof %1"), exportFailed,
+        "com.talv.plugins.export.white-plate", FormatRule::TiffBySuffix, "WHITE_PLATE_PNG",
+        "WHITE_PLATE_TIFF", 0, true, DpiOption,
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported white plate proof %1"), exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The white plate proof export plugin is not available.") };
     return spec;
 }
@@ -234,10 +241,11 @@ const ExportCommandSpec &whitePlateSpec()
 const ExportCommandSpec &cmykPlatesSpec()
 {
     static const ExportCommandSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "CMYK plate export"), true,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export CMYK Plate Proofs"), "-cmyk-plates", "label-cmyk-plates",
-        "", Target::Folder, nullptr, { proofFormat, resolutionItem(resolutionLabel, proofResolutions, "300") },
-        ColorSteps::PageAndMedia, "CMYK", "com.talv.plugins.export.cmyk-plates", FormatRule::TiffByItem,
-        "CMYK_PLATES_PNG", "CMYK_PLATES_TIFF", 0, true, DpiOption | ColorEntries,
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export CMYK Plate Proofs"), "-cmyk-plates",
+        "label-cmyk-plates", "", Target::Folder, nullptr,
+        { proofFormat, resolutionItem(resolutionLabel, proofResolutions, "300") }, ColorSteps::PageAndMedia,
+        "CMYK", "com.talv.plugins.export.cmyk-plates", FormatRule::TiffByItem, "CMYK_PLATES_PNG",
+        "CMYK_PLATES_TIFF", 0, true, DpiOption | ColorEntries,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported CMYK plate proofs to %1"), exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The CMYK plate proof export plugin is not available.") };
     return spec;
@@ -264,8 +272,8 @@ bool askQuestions(const OutputCommandContext &context, const ExportCommandSpec &
                 return false;
             answers.insert(QString::fromLatin1(question.key), chosen);
         } else if (question.ask == Ask::Integer) {
-            const int value = ui.integer(context.parent, title, label, int(question.initial), int(question.minimum),
-                int(question.maximum), 1, &ok);
+            const int value = ui.integer(context.parent, title, label, int(question.initial),
+                int(question.minimum), int(question.maximum), 1, &ok);
             if (!ok)
                 return false;
             answers.insert(QString::fromLatin1(question.key), value);
@@ -295,7 +303,8 @@ QString formatWord(const ExportCommandSpec &spec, const QString &target, const Q
             ? alternate
             : format;
     case FormatRule::TiffByItem:
-        return answers.value(QStringLiteral("format")).toString() == QLatin1String("TIFF") ? alternate : format;
+        return answers.value(QStringLiteral("format")).toString() == QLatin1String("TIFF") ? alternate
+                                                                                           : format;
     }
     return format;
 }
@@ -308,8 +317,8 @@ void runExportCommand(const OutputCommandContext &context, const ExportCommandSp
     if (spec.ripOutputGate && !context.permits(QStringLiteral("rip-output"), gateLabel))
         return;
     const QString title = tr(spec.title);
-    const model::Frame *frame
-        = steps::labelFrame(context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to export.")));
+    const model::Frame *frame = steps::labelFrame(context, title,
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to export.")));
     if (!frame)
         return;
 
@@ -330,7 +339,8 @@ void runExportCommand(const OutputCommandContext &context, const ExportCommandSp
     QVariantMap colorOptions;
     if (spec.colorMode)
         colorOptions.insert(QStringLiteral("mode"), QString::fromLatin1(spec.colorMode));
-    if (spec.colorSteps == ColorSteps::PageAndMedia && !editColorManagementOptions(context.parent, colorOptions, ui))
+    if (spec.colorSteps == ColorSteps::PageAndMedia
+        && !editColorManagementOptions(context.parent, colorOptions, ui))
         return;
 
     CommandPluginHost host;
@@ -370,7 +380,8 @@ void runExportCommand(const OutputCommandContext &context, const ExportCommandSp
     }
 
     const bool ok = plugin->exportDocument(*context.model, settings, target);
-    steps::reportOutcome(context, ok, title, tr(spec.success).arg(target), host.logger.lines(), tr(spec.failure));
+    steps::reportOutcome(
+        context, ok, title, tr(spec.success).arg(target), host.logger.lines(), tr(spec.failure));
 }
 
 } // namespace

@@ -44,8 +44,8 @@ template<typename Ask>
 QString runImport(const OutputCommandContext &context, const ImportSpec &spec, Ask asked)
 {
     const QString title = tr(spec.title);
-    if (!steps::labelFrame(
-            context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available for import."))))
+    if (!steps::labelFrame(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available for import."))))
         return QString();
     QString folder = context.model->dirPath();
     if (folder.isEmpty())
@@ -70,7 +70,8 @@ QString runImport(const OutputCommandContext &context, const ImportSpec &spec, A
         addImportedImageAsset(context.model, result.assets.constFirst());
         return path;
     }
-    steps::critical(context, title, result.errors.isEmpty() ? tr(spec.failure) : result.errors.join(QLatin1Char('\n')));
+    steps::critical(
+        context, title, result.errors.isEmpty() ? tr(spec.failure) : result.errors.join(QLatin1Char('\n')));
     return QString();
 }
 
@@ -85,21 +86,23 @@ void importSvgCommand(const OutputCommandContext &context)
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not import the SVG file.") };
     const QString path = runImport(context, spec, [](QVariantMap &) { return true; });
     if (!path.isEmpty())
-        context.showStatus(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Imported SVG %1")).arg(QFileInfo(path).fileName()));
+        context.showStatus(
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Imported SVG %1")).arg(QFileInfo(path).fileName()));
 }
 
 void importPdfCommand(const OutputCommandContext &context)
 {
     static const ImportSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Import PDF"),
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "PDF files (*.pdf);;All files (*)"), "com.talv.plugins.import.pdf",
-        "PDF", QT_TRANSLATE_NOOP("quorvel::MainWindow", "The PDF import plugin is not available."),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "PDF files (*.pdf);;All files (*)"),
+        "com.talv.plugins.import.pdf", "PDF",
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "The PDF import plugin is not available."),
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not import the PDF file.") };
     int page = 0;
     const QString path = runImport(context, spec, [&context, &page](QVariantMap &options) {
         const QString title = tr(spec.title);
         bool ok = false;
-        page = context.dialogs().integer(
-            context.parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Page number:")), 1, 1, 9999, 1, &ok);
+        page = context.dialogs().integer(context.parent, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Page number:")), 1, 1, 9999, 1, &ok);
         if (!ok)
             return false;
         const int dpi = context.dialogs().integer(context.parent, title,

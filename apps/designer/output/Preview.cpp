@@ -186,7 +186,8 @@ void Preview::drawLabelNumberOverlay()
         drawLabelNumberOverlaySingle(origin.x(), origin.y(), frame->path(), number++);
 }
 
-void Preview::drawLabelNumberOverlaySingle(model::Distance x, model::Distance y, const QPainterPath &, unsigned number)
+void Preview::drawLabelNumberOverlaySingle(
+    model::Distance x, model::Distance y, const QPainterPath &, unsigned number)
 {
     const model::Frame *frame = mModel->tmplate()->frame(QStringLiteral("0"));
     const double w = frame->w().pt();

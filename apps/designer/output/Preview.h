@@ -44,7 +44,8 @@ private:
     void drawPreviewOverlay();
     void drawWhiteInkMaskOverlay();
     void drawLabelNumberOverlay();
-    void drawLabelNumberOverlaySingle(model::Distance x, model::Distance y, const QPainterPath &path, unsigned number);
+    void drawLabelNumberOverlaySingle(
+        model::Distance x, model::Distance y, const QPainterPath &path, unsigned number);
 
     const model::Model *mModel = nullptr;
     const model::PageRenderer *mRenderer = nullptr;

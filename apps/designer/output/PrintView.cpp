@@ -86,7 +86,8 @@ void PrintView::loadDestinations(const QList<QString> &printers)
             destinationCombo->addItem(QIcon::fromTheme(QStringLiteral("quorvel-print")), name);
         if (!printers.isEmpty())
             destinationCombo->insertSeparator(destinationCombo->count());
-        destinationCombo->addItem(QIcon::fromTheme(QStringLiteral("quorvel-file-new")), tr("Print to file (PDF)"));
+        destinationCombo->addItem(
+            QIcon::fromTheme(QStringLiteral("quorvel-file-new")), tr("Print to file (PDF)"));
     }
     updateProductionRouteNotice();
 }
@@ -129,7 +130,8 @@ void PrintView::updateProductionRouteNotice()
     mProductionRouteNotice->setText(selectedDestinationIsPrinter()
             ? tr("Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot "
                  "white, underprint, spread/choke, and per-object white density.")
-            : tr("Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production."));
+            : tr("Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W "
+                 "production."));
 }
 
 void PrintView::setModel(model::Model *model)
@@ -256,7 +258,8 @@ void PrintView::updateView()
     else if (pages == 1)
         printDescriptionLabel->setText(tr("(Will print a total of %1 items on 1 page.)").arg(items));
     else
-        printDescriptionLabel->setText(tr("(Will print a total of %1 items on %2 pages.)").arg(items).arg(pages));
+        printDescriptionLabel->setText(
+            tr("(Will print a total of %1 items on %2 pages.)").arg(items).arg(pages));
     pageSpin->setRange(1, qMax(1, pages));
     nPagesLabel->setText(QString::number(pages));
     mRenderer.setIPage(pageSpin->value() - 1);
@@ -296,7 +299,8 @@ void PrintView::onPrintButtonClicked()
         printer.setOutputFormat(QPrinter::PdfFormat);
         QString error;
         const bool printed = mRenderer.print(&printer, &error);
-        if (printed && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0)
+        if (printed
+            && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0)
             return;
         QFile::remove(partial);
         dialogs().message(QMessageBox::Critical, this, title,
@@ -363,8 +367,8 @@ bool PrintView::projectUsesWhiteInkSettings() const
         if (!object)
             continue;
         const model::WhiteInkSettings white = object->whiteInkSettings();
-        if (white.printWhite || white.mask || white.underprint || white.excludeUnderprint || white.density != 100
-            || white.spread.pt() != 0 || white.choke.pt() != 0)
+        if (white.printWhite || white.mask || white.underprint || white.excludeUnderprint
+            || white.density != 100 || white.spread.pt() != 0 || white.choke.pt() != 0)
             return true;
     }
     return false;

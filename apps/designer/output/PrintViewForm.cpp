@@ -148,7 +148,8 @@ void Ui_PrintView::setupUi(QWidget *page)
 
 void Ui_PrintView::retranslateUi(QWidget *)
 {
-    titleLabel->setText(QCoreApplication::translate("PrintView", "<span style=\" font-size:18pt;\">Print</span>"));
+    titleLabel->setText(
+        QCoreApplication::translate("PrintView", "<span style=\" font-size:18pt;\">Print</span>"));
     groupBox->setTitle(QCoreApplication::translate("PrintView", "Destination"));
     printRangeBox->setTitle(QCoreApplication::translate("PrintView", "Print range"));
     printRangePagesRadio->setText(QCoreApplication::translate("PrintView", "Pages"));
@@ -156,17 +157,22 @@ void Ui_PrintView::retranslateUi(QWidget *)
     label_4->setText(QCoreApplication::translate("PrintView", "to"));
     mergeBox->setTitle(QCoreApplication::translate("PrintView", "Merge control"));
     label->setText(QCoreApplication::translate("PrintView", "Copies:"));
-    mergeCollateCombo->setItemText(0, QCoreApplication::translate("PrintView", "Uncollated (e.g.  1,1,1   2,2,2   3,3,3)"));
-    mergeCollateCombo->setItemText(1, QCoreApplication::translate("PrintView", "Collated   (e.g.  1,2,3   1,2,3   1,2,3)"));
+    mergeCollateCombo->setItemText(
+        0, QCoreApplication::translate("PrintView", "Uncollated (e.g.  1,1,1   2,2,2   3,3,3)"));
+    mergeCollateCombo->setItemText(
+        1, QCoreApplication::translate("PrintView", "Collated   (e.g.  1,2,3   1,2,3   1,2,3)"));
     mergeGroupCombo->setItemText(0, QCoreApplication::translate("PrintView", "Merge groups are contiguous"));
-    mergeGroupCombo->setItemText(1, QCoreApplication::translate("PrintView", "Merge groups start on a new page"));
+    mergeGroupCombo->setItemText(
+        1, QCoreApplication::translate("PrintView", "Merge groups start on a new page"));
     groupBox_4->setTitle(QCoreApplication::translate("PrintView", "Options"));
     printOutlinesCheck->setText(QCoreApplication::translate("PrintView", "print outlines"));
     printCropMarksCheck->setText(QCoreApplication::translate("PrintView", "print crop marks"));
-    printReverseCheck->setText(QCoreApplication::translate("PrintView", "print in reverse (i.e. a mirror image)"));
+    printReverseCheck->setText(
+        QCoreApplication::translate("PrintView", "print in reverse (i.e. a mirror image)"));
     label_2->setText(QCoreApplication::translate("PrintView", "Start groups at position:"));
     printButton->setText(QCoreApplication::translate("PrintView", "Print"));
-    printDescriptionLabel->setText(QCoreApplication::translate("PrintView", "(Will print a total of xxxx items on nnn pages.)"));
+    printDescriptionLabel->setText(
+        QCoreApplication::translate("PrintView", "(Will print a total of xxxx items on nnn pages.)"));
     systemDialogButton->setText(QCoreApplication::translate("PrintView", "Use system print dialog..."));
     label_5->setText(QCoreApplication::translate("PrintView", "Page"));
     label_6->setText(QCoreApplication::translate("PrintView", "of"));

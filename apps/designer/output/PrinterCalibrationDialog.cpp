@@ -88,12 +88,14 @@ void printerCalibrationCommand(const OutputCommandContext &context)
     talv::plugins::ICalibrationPlugin *plugin = findCalibrationPlugin(
         &host.manager, context.pluginFolders, QStringLiteral("com.talv.plugins.calibration.oki"));
     if (!plugin) {
-        steps::critical(context, title, MainWindowText::tr("The printer calibration plugin is not available."));
+        steps::critical(
+            context, title, MainWindowText::tr("The printer calibration plugin is not available."));
         return;
     }
     if (plugin->supportedPrinterModels().isEmpty()) {
         steps::critical(context, title,
-            MainWindowText::tr("The printer calibration plugin does not expose any supported printer model."));
+            MainWindowText::tr(
+                "The printer calibration plugin does not expose any supported printer model."));
         return;
     }
     PrinterCalibrationDialog dialog(plugin, context.parent, context.ui);
@@ -230,8 +232,8 @@ void PrinterCalibrationDialog::updateTargets()
     const QList<CalibrationTarget> targets = mPlugin->targets(mPrinterModel->currentText());
     for (const CalibrationTarget &target : targets) {
         mTarget->addItem(QIcon(), QStringLiteral("%1 - %2").arg(target.category, target.name), target.id);
-        mTarget->setItemData(mTarget->count() - 1, target.options.value(QStringLiteral("instruction")).toString(),
-            Qt::ToolTipRole);
+        mTarget->setItemData(mTarget->count() - 1,
+            target.options.value(QStringLiteral("instruction")).toString(), Qt::ToolTipRole);
     }
 }
 
@@ -292,8 +294,9 @@ void PrinterCalibrationDialog::exportTargetPdf()
         critical(title, tr("No calibration target is selected."));
         return;
     }
-    const QString suggested = QStringLiteral("%1-%2-target.pdf")
-                                  .arg(mPrinterModel->currentText().toLower().replace(QLatin1Char(' '), QLatin1Char('-')), id);
+    const QString suggested
+        = QStringLiteral("%1-%2-target.pdf")
+              .arg(mPrinterModel->currentText().toLower().replace(QLatin1Char(' '), QLatin1Char('-')), id);
     const QString path
         = dialogs().saveFileName(this, title, suggested, tr("PDF files (*.pdf);;All files (*)"));
     if (path.isEmpty())
@@ -335,7 +338,8 @@ void PrinterCalibrationDialog::exportTargetPdf()
             tr("Media profile: %1").arg(mMediaId->text()));
         const QString instruction = currentTarget().options.value(QStringLiteral("instruction")).toString();
         if (!instruction.isEmpty())
-            painter.drawText(span(0, 145, w - 1, 254), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, instruction);
+            painter.drawText(
+                span(0, 145, w - 1, 254), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, instruction);
 
         const QRect area = span(0, 280, w - 1, h - 1);
         if (id == QLatin1String("position-crosshair"))
@@ -388,7 +392,8 @@ void PrinterCalibrationDialog::drawWhiteDensityTarget(QPainter &painter, const Q
     const int cell = area.width() / 11;
     const int quarter = area.height() / 4;
     for (int i = 1; i <= 10; ++i) {
-        const QRect patch = span(left + (i - 1) * cell, top + 120, left + (i - 1) * cell + cell - 9, top + 119 + quarter);
+        const QRect patch
+            = span(left + (i - 1) * cell, top + 120, left + (i - 1) * cell + cell - 9, top + 119 + quarter);
         const int gray = 245 - 12 * i;
         painter.setBrush(QColor(gray, gray, gray));
         painter.drawRect(patch);
@@ -434,9 +439,12 @@ QString PrinterCalibrationDialog::defaultProfileFileName() const
 {
     QString model = mLastMeasurement.printerModel.toLower();
     model.replace(QLatin1Char(' '), QLatin1Char('-'));
-    const QString target = mLastMeasurement.targetId.isEmpty() ? QStringLiteral("calibration") : mLastMeasurement.targetId;
-    const QString media = mLastMeasurement.mediaId.isEmpty() ? QStringLiteral("default") : mLastMeasurement.mediaId;
-    return QStringLiteral("%1-%2-%3-calibration.json").arg(fileNamePart(model), fileNamePart(media), fileNamePart(target));
+    const QString target
+        = mLastMeasurement.targetId.isEmpty() ? QStringLiteral("calibration") : mLastMeasurement.targetId;
+    const QString media
+        = mLastMeasurement.mediaId.isEmpty() ? QStringLiteral("default") : mLastMeasurement.mediaId;
+    return QStringLiteral("%1-%2-%3-calibration.json")
+        .arg(fileNamePart(model), fileNamePart(media), fileNamePart(target));
 }
 
 QJsonObject PrinterCalibrationDialog::profileJson() const
@@ -445,7 +453,8 @@ QJsonObject PrinterCalibrationDialog::profileJson() const
     return QJsonObject {
         { QStringLiteral("correction"),
             QJsonObject { { QStringLiteral("offsetXMm"), mLastResult.offsetXMm },
-                { QStringLiteral("offsetYMm"), mLastResult.offsetYMm }, { QStringLiteral("scaleX"), mLastResult.scaleX },
+                { QStringLiteral("offsetYMm"), mLastResult.offsetYMm },
+                { QStringLiteral("scaleX"), mLastResult.scaleX },
                 { QStringLiteral("scaleY"), mLastResult.scaleY },
                 { QStringLiteral("whiteSpreadMm"), mLastResult.whiteSpreadMm } } },
         { QStringLiteral("format"), QStringLiteral("TALV_CALIBRATION_PROFILE") },
@@ -455,8 +464,8 @@ QJsonObject PrinterCalibrationDialog::profileJson() const
         { QStringLiteral("profileOptions"), QJsonObject::fromVariantMap(mLastResult.metadata) },
         { QStringLiteral("schemaVersion"), QStringLiteral("1.0") },
         { QStringLiteral("target"),
-            QJsonObject { { QStringLiteral("category"), target.category }, { QStringLiteral("id"), target.id },
-                { QStringLiteral("name"), target.name },
+            QJsonObject { { QStringLiteral("category"), target.category },
+                { QStringLiteral("id"), target.id }, { QStringLiteral("name"), target.name },
                 { QStringLiteral("options"), QJsonObject::fromVariantMap(target.options) },
                 { QStringLiteral("supportedModels"), QJsonArray::fromStringList(target.supportedModels) } } },
         { QStringLiteral("targetId"), mLastMeasurement.targetId },
@@ -492,8 +501,8 @@ bool PrinterCalibrationDialog::loadProfile(const QString &path, const QString &t
         return false;
     }
     const QJsonObject measurement = profile.value(QLatin1String("measurement")).toObject();
-    const int modelIndex
-        = mPrinterModel->findText(readCalibrationPrinterModel(profile), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int modelIndex = mPrinterModel->findText(
+        readCalibrationPrinterModel(profile), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (modelIndex < 0) {
         critical(title, tr("The calibration profile printer model is not supported by the current plugin."));
         return false;
@@ -503,8 +512,8 @@ bool PrinterCalibrationDialog::loadProfile(const QString &path, const QString &t
         mPrinterModel->setCurrentIndex(modelIndex);
     }
     updateTargets();
-    const int targetIndex = mTarget->findData(readCalibrationTargetId(profile), Qt::UserRole,
-        Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int targetIndex = mTarget->findData(
+        readCalibrationTargetId(profile), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (targetIndex < 0) {
         critical(title, tr("The calibration profile target is not supported by the selected printer model."));
         return false;
@@ -539,7 +548,8 @@ void PrinterCalibrationDialog::loadLocalProfile()
     }
     const QStringList files = QDir(folder).entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
-        dialogs().message(QMessageBox::Information, this, title, tr("No local calibration profile has been saved yet."));
+        dialogs().message(
+            QMessageBox::Information, this, title, tr("No local calibration profile has been saved yet."));
         return;
     }
     bool ok = false;
@@ -578,7 +588,8 @@ void PrinterCalibrationDialog::saveLocalProfile()
     }
     const QString path = QDir(folder).filePath(defaultProfileFileName());
     if (writeProfile(path, title))
-        dialogs().message(QMessageBox::Information, this, title, tr("Saved calibration profile:\n%1").arg(path));
+        dialogs().message(
+            QMessageBox::Information, this, title, tr("Saved calibration profile:\n%1").arg(path));
 }
 
 } // namespace quorvel

@@ -35,8 +35,8 @@ class PrinterCalibrationDialog : public QDialog
 
 public:
     // The plug-in is not owned and must outlive the dialog; ui null means the real dialogs.
-    PrinterCalibrationDialog(talv::plugins::ICalibrationPlugin *plugin, QWidget *parent = nullptr,
-        CommandUi *ui = nullptr);
+    PrinterCalibrationDialog(
+        talv::plugins::ICalibrationPlugin *plugin, QWidget *parent = nullptr, CommandUi *ui = nullptr);
     ~PrinterCalibrationDialog() override;
 
     // The target whose id is the selected one, asked afresh from the plug-in; empty when none.

@@ -24,7 +24,8 @@ QString selectedPath(const RecoveryCopyList &list)
 
 } // namespace
 
-void openSelectedRecoveryCopy(const RecoveryCopyList &list, const std::function<void(const QString &)> &openProject)
+void openSelectedRecoveryCopy(
+    const RecoveryCopyList &list, const std::function<void(const QString &)> &openProject)
 {
     const QString path = selectedPath(list);
     if (path.isEmpty())

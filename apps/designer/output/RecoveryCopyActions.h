@@ -28,7 +28,8 @@ struct RecoveryCopyList
 
 // "Open Selected": accepts the dialog, then opens the selected copy as a project through
 // openProject (the window's File::open). Nothing without a selected path.
-void openSelectedRecoveryCopy(const RecoveryCopyList &list, const std::function<void(const QString &)> &openProject);
+void openSelectedRecoveryCopy(
+    const RecoveryCopyList &list, const std::function<void(const QString &)> &openProject);
 // "Delete Selected": deletes the selected copy at once; on success removes its row and updates the
 // buttons and the label. A failed deletion changes nothing.
 void deleteSelectedRecoveryCopy(const RecoveryCopyList &list);

@@ -55,39 +55,44 @@ QString ripJobId(const QString &jobFilePath)
 void exportRipPackageCommand(const OutputCommandContext &context)
 {
     const QString label = tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "RIP package export"));
-    if (!context.permits(QStringLiteral("export"), label) || !context.permits(QStringLiteral("rip-output"), label))
+    if (!context.permits(QStringLiteral("export"), label)
+        || !context.permits(QStringLiteral("rip-output"), label))
         return;
     const QString title = tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export RIP Package"));
-    const model::Frame *frame = steps::labelFrame(
-        context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to export.")));
+    const model::Frame *frame = steps::labelFrame(context, title,
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available to export.")));
     if (!frame)
         return;
 
     CommandUi &ui = context.dialogs();
     QWidget *parent = context.parent;
-    const QString proposed = steps::defaultTarget(context, QString(), QStringLiteral("talv-label"), QStringLiteral(".job.json"));
+    const QString proposed
+        = steps::defaultTarget(context, QString(), QStringLiteral("talv-label"), QStringLiteral(".job.json"));
     const QString path = ui.saveFileName(parent, title, proposed,
-        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "RIP job files (*.job.json);;JSON files (*.json);;All files (*)")));
+        tr(QT_TRANSLATE_NOOP(
+            "quorvel::MainWindow", "RIP job files (*.job.json);;JSON files (*.json);;All files (*)")));
     if (path.isEmpty())
         return;
 
     QTemporaryDir workspace;
     if (!workspace.isValid()) {
-        steps::critical(context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not create a temporary export directory.")));
+        steps::critical(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not create a temporary export directory.")));
         return;
     }
 
     CommandPluginHost host;
     talv::plugins::IExportPlugin *pdf = findPdfExportPlugin(&host.manager, context.pluginFolders);
     if (!pdf) {
-        steps::critical(context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The PDF export plugin is not available.")));
+        steps::critical(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The PDF export plugin is not available.")));
         return;
     }
     talv::plugins::IExportPlugin *rip = findExportPlugin(
         &host.manager, context.pluginFolders, QStringLiteral("com.talv.plugins.export.rip-package"));
     if (!rip) {
-        steps::critical(
-            context, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The RIP package export plugin is not available.")));
+        steps::critical(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The RIP package export plugin is not available.")));
         return;
     }
 
@@ -95,12 +100,13 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     PrinterChoice choice;
     bool ok = false;
 
-    const QMap<QString, talv::plugins::IPrinterProfilePlugin *> byModel = printerProfilePluginsByModel(&host.manager);
+    const QMap<QString, talv::plugins::IPrinterProfilePlugin *> byModel
+        = printerProfilePluginsByModel(&host.manager);
     if (!byModel.isEmpty()) {
         const QStringList models = byModel.keys();
         const int preselected = qMax(0, models.indexOf(QStringLiteral("OKI Pro1050")));
-        choice.model = ui.item(parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Printer model:")), models,
-            preselected, &ok);
+        choice.model = ui.item(parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Printer model:")),
+            models, preselected, &ok);
         if (!ok)
             return;
         talv::plugins::IPrinterProfilePlugin *profiles = byModel.value(choice.model);
@@ -113,8 +119,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         choice.printer.insert(QStringLiteral("colorMode"), profile.colorMode);
         choice.printer.insert(QStringLiteral("whiteChannel"), capabilities.whiteChannel);
         choice.printer.insert(QStringLiteral("dpi"), profile.dpi);
-        choice.printer.insert(QStringLiteral("ripRecommended"),
-            profile.options.value(QStringLiteral("ripRecommended"), true));
+        choice.printer.insert(
+            QStringLiteral("ripRecommended"), profile.options.value(QStringLiteral("ripRecommended"), true));
         const bool fallbackSupported
             = profile.options.value(QStringLiteral("officialDriverFallbackSupported"), false).toBool();
         choice.printer.insert(QStringLiteral("officialDriverFallbackSupported"),
@@ -123,10 +129,11 @@ void exportRipPackageCommand(const OutputCommandContext &context)
             profile.options.value(QStringLiteral("officialDriverFallbackBackend")));
 
         if (fallbackSupported) {
-            const QStringList routes { tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "TALV RIP Engine (recommended)")),
+            const QStringList routes { tr(QT_TRANSLATE_NOOP(
+                                           "quorvel::MainWindow", "TALV RIP Engine (recommended)")),
                 tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Official OKI driver fallback")) };
-            const QString route = ui.item(
-                parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Production route:")), routes, 0, &ok);
+            const QString route = ui.item(parent, title,
+                tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Production route:")), routes, 0, &ok);
             if (!ok)
                 return;
             if (route == routes.at(1))
@@ -134,7 +141,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         }
         choice.printer.insert(QStringLiteral("outputRoute"), choice.route);
 
-        QStringList channels { QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("Y"), QStringLiteral("K") };
+        QStringList channels { QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("Y"),
+            QStringLiteral("K") };
         if (capabilities.whiteChannel && profile.colorMode.contains(QLatin1Char('W')))
             channels.append(QStringLiteral("W"));
         choice.color.insert(QStringLiteral("mode"), profile.colorMode);
@@ -143,7 +151,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         choice.color.insert(
             QStringLiteral("spotChannelName"), capabilities.whiteChannel ? QStringLiteral("W") : QString());
 
-        if (!editColorManagementOptions(parent, choice.color, ui) || !editSpotColorOptions(parent, choice.color, ui))
+        if (!editColorManagementOptions(parent, choice.color, ui)
+            || !editSpotColorOptions(parent, choice.color, ui))
             return;
 
         if (!mediaList.isEmpty()) {
@@ -172,13 +181,15 @@ void exportRipPackageCommand(const OutputCommandContext &context)
 
             bool applied = false;
             const QString source = media.properties.value(QStringLiteral("sourceIccPath")).toString();
-            if (!source.isEmpty() && choice.color.value(QStringLiteral("sourceIccPath")).toString().isEmpty()) {
+            if (!source.isEmpty()
+                && choice.color.value(QStringLiteral("sourceIccPath")).toString().isEmpty()) {
                 choice.color.insert(QStringLiteral("sourceIccPath"), source);
                 choice.color.insert(QStringLiteral("sourceColorSpace"), QStringLiteral("ICC"));
                 choice.color.insert(QStringLiteral("sourceIccFromMediaProfile"), true);
                 applied = true;
             }
-            const QString destination = media.properties.value(QStringLiteral("destinationIccPath")).toString();
+            const QString destination
+                = media.properties.value(QStringLiteral("destinationIccPath")).toString();
             if (!destination.isEmpty()
                 && choice.color.value(QStringLiteral("destinationIccPath")).toString().isEmpty()) {
                 choice.color.insert(QStringLiteral("destinationIccPath"), destination);
@@ -187,7 +198,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
                 applied = true;
             }
             if (applied)
-                context.showStatus(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Applied ICC profile from selected media")));
+                context.showStatus(
+                    tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Applied ICC profile from selected media")));
         }
 
         if (capabilities.whiteChannel) {
@@ -195,8 +207,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
             if (modes.isEmpty())
                 modes.append(QStringLiteral("none"));
             const int none = qMax(0, modes.indexOf(QStringLiteral("none")));
-            const QString mode
-                = ui.item(parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "White mode:")), modes, none, &ok);
+            const QString mode = ui.item(
+                parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "White mode:")), modes, none, &ok);
             if (!ok)
                 return;
             choice.white.insert(
@@ -216,8 +228,10 @@ void exportRipPackageCommand(const OutputCommandContext &context)
                 tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Official OKI Driver Fallback")),
                 tr(QT_TRANSLATE_NOOP("quorvel::MainWindow",
                     "This route uses the official OKI driver. Advanced white handling such as spot white, "
-                    "generated underprint masks, spread/choke, per-object white density, screening, and CMYK+W "
-                    "output ordering remains controlled by the driver and may not match the TALV RIP workflow.")),
+                    "generated underprint masks, spread/choke, per-object white density, screening, and "
+                    "CMYK+W "
+                    "output ordering remains controlled by the driver and may not match the TALV RIP "
+                    "workflow.")),
                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
             if (answer != QMessageBox::Ok)
                 return;
@@ -228,7 +242,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     const QString outputDir = QFileInfo(path).absolutePath();
     QVariantMap calibration;
     calibration.insert(QStringLiteral("engineTimeoutMs"), 300000);
-    calibration.insert(QStringLiteral("expectedOutputPath"), QDir(outputDir).filePath(jobId + QStringLiteral(".tiff")));
+    calibration.insert(
+        QStringLiteral("expectedOutputPath"), QDir(outputDir).filePath(jobId + QStringLiteral(".tiff")));
 
     const QString profilesFolder = calibrationProfilesFolder();
     if (!profilesFolder.isEmpty()) {
@@ -244,8 +259,9 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         }
         if (!matching.isEmpty()) {
             const QString none = tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "None"));
-            const QString chosen = ui.item(parent, title,
-                tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Calibration profile:")), QStringList { none } + matching, 0, &ok);
+            const QString chosen
+                = ui.item(parent, title, tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Calibration profile:")),
+                    QStringList { none } + matching, 0, &ok);
             if (!ok)
                 return;
             if (chosen != none) {
@@ -256,7 +272,9 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         }
     }
 
-    const int dpi = choice.printer.contains(QStringLiteral("dpi")) ? choice.printer.value(QStringLiteral("dpi")).toInt() : 600;
+    const int dpi = choice.printer.contains(QStringLiteral("dpi"))
+        ? choice.printer.value(QStringLiteral("dpi")).toInt()
+        : 600;
 
     talv::plugins::ExportSettings payload;
     payload.format = QStringLiteral("PDF");
@@ -265,7 +283,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     payload.options.insert(QStringLiteral("startItem"), 0);
     if (!pdf->exportDocument(*context.model, payload, payloadPath)) {
         steps::reportOutcome(context, false, title, QString(), host.logger.lines(),
-            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not render the PDF payload for the RIP package.")));
+            tr(QT_TRANSLATE_NOOP(
+                "quorvel::MainWindow", "Could not render the PDF payload for the RIP package.")));
         return;
     }
 
@@ -287,7 +306,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     job.options.insert(QStringLiteral("copies"), frame->nLabels());
     const bool exported = rip->exportDocument(*context.model, job, path);
     steps::reportOutcome(context, exported, title,
-        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported RIP package %1")).arg(path), host.logger.lines(),
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported RIP package %1")).arg(path),
+        host.logger.lines(),
         tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not export the RIP package.")));
 }
 

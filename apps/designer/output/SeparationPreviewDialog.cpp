@@ -47,7 +47,8 @@ SeparationPreviewDialog::SeparationPreviewDialog(model::Model *model, QWidget *p
     mPreviewLabel->setObjectName(QStringLiteral("previewLabel"));
     mPreviewLabel->setAlignment(Qt::AlignCenter);
     mPreviewLabel->setMinimumSize(420, 320);
-    mPreviewLabel->setStyleSheet(QStringLiteral("QLabel { background: #f5f7f9; border: 1px solid #cfd8e3; }"));
+    mPreviewLabel->setStyleSheet(
+        QStringLiteral("QLabel { background: #f5f7f9; border: 1px solid #cfd8e3; }"));
     scroll->setWidget(mPreviewLabel);
     row->addWidget(scroll, 1);
 
@@ -132,7 +133,8 @@ void SeparationPreviewDialog::rebuildLayers()
         const model::SpotColor &spot = separation.spotColor;
         const QString library = spot.library.trimmed().isEmpty() ? tr("Spot") : spot.library.trimmed();
         const QString tint = tr("%1% tint").arg(spot.tintPercent, 0, 'f', 0);
-        mLayers.append({ spot.name.trimmed(), tr("%1 / %2").arg(library, tint), spot.alternateColor, separation.mask });
+        mLayers.append(
+            { spot.name.trimmed(), tr("%1 / %2").arg(library, tint), spot.alternateColor, separation.mask });
     }
 
     {
@@ -144,7 +146,8 @@ void SeparationPreviewDialog::rebuildLayers()
         }
     }
     if (mLayers.isEmpty())
-        mSummaryLabel->setText(tr("No white ink or spot/Pantone separation is currently used in this document."));
+        mSummaryLabel->setText(
+            tr("No white ink or spot/Pantone separation is currently used in this document."));
     else
         mLayerList->setCurrentRow(0);
     updatePreview();

@@ -57,7 +57,8 @@ struct Check
 
 const Check prepressCheck { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Prepress Validation"),
     "com.talv.plugins.validation.prepress", 920, 520, "quillmark-creator-prepress-validation.txt",
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open or create a label document before running prepress validation."),
+    QT_TRANSLATE_NOOP(
+        "quorvel::MainWindow", "Open or create a label document before running prepress validation."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "The prepress validation plugin is not available."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "No prepress issue found."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "Prepress validation report copied."),
@@ -65,7 +66,8 @@ const Check prepressCheck { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Prepress V
 
 const Check colorRipCheck { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Color/RIP Audit"),
     "com.talv.plugins.validation.color-rip", 980, 560, "quillmark-creator-color-rip-audit.txt",
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open or create a label document before running the Color/RIP audit."),
+    QT_TRANSLATE_NOOP(
+        "quorvel::MainWindow", "Open or create a label document before running the Color/RIP audit."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "The Color/RIP audit plugin is not available."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "No Color/RIP issue found."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "Color/RIP audit report copied."),
@@ -73,16 +75,18 @@ const Check colorRipCheck { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Color/RIP 
 
 const Check inkCoverageCheck { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Ink Coverage Audit"),
     "com.talv.plugins.validation.ink-coverage", 980, 560, "quillmark-creator-ink-coverage-audit.txt",
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open or create a label document before running the ink coverage audit."),
+    QT_TRANSLATE_NOOP(
+        "quorvel::MainWindow", "Open or create a label document before running the ink coverage audit."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "The ink coverage audit plugin is not available."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "No ink coverage issue found."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "Ink coverage audit report copied."),
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Ink coverage audit report saved."), CheckSteps::ColorPageAndThresholds,
-    false };
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Ink coverage audit report saved."),
+    CheckSteps::ColorPageAndThresholds, false };
 
 const Check barcodeCheck { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Barcode Validation"),
     "com.talv.plugins.validation.barcode", 920, 520, "quillmark-creator-barcode-validation.txt",
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open or create a label document before running barcode validation."),
+    QT_TRANSLATE_NOOP(
+        "quorvel::MainWindow", "Open or create a label document before running barcode validation."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "The barcode validation plugin is not available."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "No barcode issue found."),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "Barcode validation report copied."),
@@ -142,7 +146,8 @@ QString validationCountLine(const talv::plugins::ValidationReport &report, const
 
 namespace {
 
-void showReport(const OutputCommandContext &context, const Check &check, const talv::plugins::ValidationReport &report)
+void showReport(
+    const OutputCommandContext &context, const Check &check, const talv::plugins::ValidationReport &report)
 {
     const QString title = tr(check.title);
     QDialog dialog(context.parent);
@@ -157,8 +162,8 @@ void showReport(const OutputCommandContext &context, const Check &check, const t
     countLabel->setWordWrap(true);
     layout->addWidget(countLabel);
 
-    QStringList headers { QObject::tr("Severity"), QObject::tr("Object"), QObject::tr("Code"), QObject::tr("Title"),
-        QObject::tr("Message") };
+    QStringList headers { QObject::tr("Severity"), QObject::tr("Object"), QObject::tr("Code"),
+        QObject::tr("Title"), QObject::tr("Message") };
     if (check.detailsColumn)
         headers.append(QObject::tr("Details"));
     auto *table = new QTableWidget(int(report.issues.size()), int(headers.size()), &dialog);
@@ -169,8 +174,8 @@ void showReport(const OutputCommandContext &context, const Check &check, const t
     table->verticalHeader()->hide();
     for (int row = 0; row < report.issues.size(); ++row) {
         const talv::plugins::ValidationIssue &issue = report.issues.at(row);
-        QStringList cells { severityText(issue.severity), objectText(issue.objectIndex), issue.code, issue.title,
-            issue.message };
+        QStringList cells { severityText(issue.severity), objectText(issue.objectIndex), issue.code,
+            issue.title, issue.message };
         if (check.detailsColumn)
             cells.append(validationMetadataText(issue.details));
         const QColor color = severityColor(issue.severity);
@@ -188,8 +193,8 @@ void showReport(const OutputCommandContext &context, const Check &check, const t
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     const QString text = validationReportText(title, count, report);
-    addValidationReportButtons(&dialog, buttons, text, QString::fromLatin1(check.reportFile), tr(check.copied),
-        tr(check.saved), context.statusBar, &context.dialogs());
+    addValidationReportButtons(&dialog, buttons, text, QString::fromLatin1(check.reportFile),
+        tr(check.copied), tr(check.saved), context.statusBar, &context.dialogs());
     context.dialogs().exec(&dialog);
 }
 
@@ -219,7 +224,8 @@ void runCheck(const OutputCommandContext &context, const Check &check)
         if (!ok)
             return;
         const double warning = ui.decimal(context.parent, title,
-            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "TAC warning threshold (%):")), 280, 0, 400, 0, 1, &ok);
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "TAC warning threshold (%):")), 280, 0, 400, 0, 1,
+            &ok);
         if (!ok)
             return;
         options.insert(QStringLiteral("dpi"), steps::resolutionValue(dpi));
@@ -245,7 +251,8 @@ void separationPreviewCommand(const OutputCommandContext &context)
     const QString title = tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Separations Preview"));
     if (!context.model || !context.model->frame(QStringLiteral("0"))) {
         steps::information(context, title,
-            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open or create a label document before previewing separations.")));
+            tr(QT_TRANSLATE_NOOP(
+                "quorvel::MainWindow", "Open or create a label document before previewing separations.")));
         return;
     }
     SeparationPreviewDialog dialog(context.model, context.parent);
@@ -276,17 +283,19 @@ QString validationReportText(
     const QString &title, const QString &countLine, const talv::plugins::ValidationReport &report)
 {
     QStringList lines { title,
-        MainWindowText::tr("Generated: %1").arg(QDateTime::currentDateTime().toString(Qt::ISODate)), countLine };
+        MainWindowText::tr("Generated: %1").arg(QDateTime::currentDateTime().toString(Qt::ISODate)),
+        countLine };
     if (!report.summary.isEmpty()) {
-        lines << QString() << MainWindowText::tr("Report metadata:") << validationMetadataText(report.summary);
+        lines << QString() << MainWindowText::tr("Report metadata:")
+              << validationMetadataText(report.summary);
     }
     lines << QString() << MainWindowText::tr("Issues:");
     if (report.issues.isEmpty())
         lines << QStringLiteral("- none");
     for (const talv::plugins::ValidationIssue &issue : report.issues) {
         QString line = QStringLiteral("%1 | object=%2 | %3 | %4 | %5")
-                           .arg(severityText(issue.severity), objectText(issue.objectIndex), issue.code, issue.title,
-                               issue.message);
+                           .arg(severityText(issue.severity), objectText(issue.objectIndex), issue.code,
+                               issue.title, issue.message);
         const QString details = validationMetadataText(issue.details);
         if (!details.isEmpty())
             line += QStringLiteral(" | ") + details;
@@ -330,8 +339,8 @@ void addValidationReportButtons(QDialog *dialog, QDialogButtonBox *buttons, cons
     QObject::connect(save, &QPushButton::clicked, dialog,
         [dialog, dialogs, reportText, defaultFileName, savedMessage, bar]() {
             const QString caption = QObject::tr("Save Validation Report");
-            const QString path = dialogs->saveFileName(dialog, caption, QDir::home().filePath(defaultFileName),
-                QObject::tr("Text files (*.txt);;All files (*)"));
+            const QString path = dialogs->saveFileName(dialog, caption,
+                QDir::home().filePath(defaultFileName), QObject::tr("Text files (*.txt);;All files (*)"));
             if (path.isEmpty())
                 return;
             // The whole report or nothing: a failed write leaves any earlier file as it was.

@@ -58,8 +58,8 @@ bool ScriptedUi::next(QVariant *value)
     return !answer.cancel;
 }
 
-QString ScriptedUi::saveFileName(QWidget *, const QString &caption, const QString &path, const QString &filter,
-    QString *selected, QFileDialog::Options options)
+QString ScriptedUi::saveFileName(QWidget *, const QString &caption, const QString &path,
+    const QString &filter, QString *selected, QFileDialog::Options options)
 {
     Call call;
     call.kind = QStringLiteral("save");
@@ -76,7 +76,8 @@ QString ScriptedUi::saveFileName(QWidget *, const QString &caption, const QStrin
     return value.toString();
 }
 
-QString ScriptedUi::openFileName(QWidget *, const QString &caption, const QString &folder, const QString &filter)
+QString ScriptedUi::openFileName(
+    QWidget *, const QString &caption, const QString &folder, const QString &filter)
 {
     Call call;
     call.kind = QStringLiteral("open");
@@ -118,8 +119,8 @@ QString ScriptedUi::item(
     return *ok ? value.toString() : QString();
 }
 
-int ScriptedUi::integer(QWidget *, const QString &title, const QString &label, int value, int minimum, int maximum,
-    int step, bool *ok)
+int ScriptedUi::integer(QWidget *, const QString &title, const QString &label, int value, int minimum,
+    int maximum, int step, bool *ok)
 {
     Call call;
     call.kind = QStringLiteral("integer");
@@ -135,8 +136,8 @@ int ScriptedUi::integer(QWidget *, const QString &title, const QString &label, i
     return *ok ? answer.toInt() : value;
 }
 
-double ScriptedUi::decimal(QWidget *, const QString &title, const QString &label, double value, double minimum,
-    double maximum, int decimals, double step, bool *ok)
+double ScriptedUi::decimal(QWidget *, const QString &title, const QString &label, double value,
+    double minimum, double maximum, int decimals, double step, bool *ok)
 {
     Call call;
     call.kind = QStringLiteral("decimal");
@@ -153,7 +154,8 @@ double ScriptedUi::decimal(QWidget *, const QString &title, const QString &label
     return *ok ? answer.toDouble() : value;
 }
 
-QString ScriptedUi::text(QWidget *, const QString &title, const QString &label, const QString &initial, bool *ok)
+QString ScriptedUi::text(
+    QWidget *, const QString &title, const QString &label, const QString &initial, bool *ok)
 {
     Call call;
     call.kind = QStringLiteral("text");
@@ -166,7 +168,8 @@ QString ScriptedUi::text(QWidget *, const QString &title, const QString &label, 
     return *ok ? answer.toString() : QString();
 }
 
-QColor ScriptedUi::color(const QColor &initial, QWidget *, const QString &title, QColorDialog::ColorDialogOptions options)
+QColor ScriptedUi::color(
+    const QColor &initial, QWidget *, const QString &title, QColorDialog::ColorDialogOptions options)
 {
     Call call;
     call.kind = QStringLiteral("color");

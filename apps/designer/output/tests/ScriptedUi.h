@@ -14,7 +14,8 @@ class ScriptedUi : public quorvel::CommandUi
 public:
     struct Call
     {
-        QString kind; // "save", "open", "folder", "item", "integer", "decimal", "text", "color", "message", "exec"
+        QString kind; // "save", "open", "folder", "item", "integer", "decimal", "text", "color", "message",
+                      // "exec"
         QString title;
         QString text; // label, message text, or the proposed path
         QStringList items;
@@ -53,16 +54,18 @@ public:
 
     QString saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
         QString *selectedFilter, QFileDialog::Options options) override;
-    QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override;
-    QString existingDirectory(
-        QWidget *parent, const QString &caption, const QString &folder, QFileDialog::Options options) override;
-    QString item(QWidget *parent, const QString &title, const QString &label, const QStringList &items, int current,
-        bool *ok) override;
-    int integer(QWidget *parent, const QString &title, const QString &label, int value, int minimum, int maximum,
-        int step, bool *ok) override;
+    QString openFileName(
+        QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override;
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder,
+        QFileDialog::Options options) override;
+    QString item(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+        int current, bool *ok) override;
+    int integer(QWidget *parent, const QString &title, const QString &label, int value, int minimum,
+        int maximum, int step, bool *ok) override;
     double decimal(QWidget *parent, const QString &title, const QString &label, double value, double minimum,
         double maximum, int decimals, double step, bool *ok) override;
-    QString text(QWidget *parent, const QString &title, const QString &label, const QString &initial, bool *ok) override;
+    QString text(QWidget *parent, const QString &title, const QString &label, const QString &initial,
+        bool *ok) override;
     QColor color(const QColor &initial, QWidget *parent, const QString &title,
         QColorDialog::ColorDialogOptions options) override;
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,

@@ -73,7 +73,9 @@ private slots:
 
         // Outside a bundle: the application data folder, not created until a profile is saved.
         const QString local = calibrationProfilesFolder();
-        QCOMPARE(local, QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("calibration-profiles"));
+        QCOMPARE(local,
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                .filePath("calibration-profiles"));
         QVERIFY(!QFileInfo::exists(local));
     }
 
@@ -84,7 +86,8 @@ private slots:
         numeric.insert("schemaVersion", 1.0);
         QVERIFY(!isCalibrationProfile(numeric));
 
-        const QJsonObject fallback = profile({ { "mediaId", "m" } }, { { "printerModel", "OKI Pro1050" }, { "mediaId", "top" } });
+        const QJsonObject fallback
+            = profile({ { "mediaId", "m" } }, { { "printerModel", "OKI Pro1050" }, { "mediaId", "top" } });
         QCOMPARE(readCalibrationPrinterModel(fallback), QStringLiteral("OKI Pro1050"));
         QCOMPARE(readCalibrationMediaId(fallback), QStringLiteral("m"));
         const QJsonObject blank = profile({ { "printerModel", "" } }, { { "printerModel", "OKI Pro1050" } });
@@ -98,13 +101,34 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("media");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("same model, any media") << "OKI Pro1050" << "" << "OKI Pro1050" << "gloss" << true;
-        QTest::newRow("empty model asked") << "OKI Pro1050" << "" << "" << "gloss" << false;
-        QTest::newRow("profile for every model") << "" << "" << "OKI Pro330" << "" << true;
-        QTest::newRow("other model") << "OKI Pro1050" << "" << "OKI Pro330" << "" << false;
-        QTest::newRow("letter case") << "OKI Pro1050" << "" << "oki pro1050" << "" << false;
-        QTest::newRow("other media") << "" << "gloss" << "OKI Pro330" << "matte" << false;
-        QTest::newRow("no media asked") << "" << "gloss" << "OKI Pro330" << "" << true;
+        QTest::newRow("same model, any media") << "OKI Pro1050"
+                                               << ""
+                                               << "OKI Pro1050"
+                                               << "gloss" << true;
+        QTest::newRow("empty model asked") << "OKI Pro1050"
+                                           << ""
+                                           << ""
+                                           << "gloss" << false;
+        QTest::newRow("profile for every model") << ""
+                                                 << ""
+                                                 << "OKI Pro330"
+                                                 << "" << true;
+        QTest::newRow("other model") << "OKI Pro1050"
+                                     << ""
+                                     << "OKI Pro330"
+                                     << "" << false;
+        QTest::newRow("letter case") << "OKI Pro1050"
+                                     << ""
+                                     << "oki pro1050"
+                                     << "" << false;
+        QTest::newRow("other media") << ""
+                                     << "gloss"
+                                     << "OKI Pro330"
+                                     << "matte" << false;
+        QTest::newRow("no media asked") << ""
+                                        << "gloss"
+                                        << "OKI Pro330"
+                                        << "" << true;
     }
 
     void profileMatches()
@@ -114,8 +138,9 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, media);
         QFETCH(bool, matches);
-        QCOMPARE(calibrationProfileMatches(profile({ { "printerModel", profileModel }, { "mediaId", profileMedia } }),
-                     model, media),
+        QCOMPARE(
+            calibrationProfileMatches(
+                profile({ { "printerModel", profileModel }, { "mediaId", profileMedia } }), model, media),
             matches);
     }
 
@@ -125,11 +150,13 @@ private slots:
             { { "profileOptions", QJsonObject { { "offsetXMm", -0.25 }, { "profileTargetId", "old" } } } });
         QCOMPARE(calibrationProfileOptions(object, QString()),
             (QVariantMap { { "offsetXMm", -0.25 }, { "profileTargetId", "position-crosshair" } }));
-        QCOMPARE(calibrationProfileOptions(object, "/p.json").value("profilePath").toString(), QStringLiteral("/p.json"));
+        QCOMPARE(calibrationProfileOptions(object, "/p.json").value("profilePath").toString(),
+            QStringLiteral("/p.json"));
 
         QTemporaryDir folder;
         writeJson(folder.filePath("good.json"), object);
-        writeJson(folder.filePath("bad.json"), QJsonObject { { "profileOptions", QJsonObject { { "a", 1 } } } });
+        writeJson(
+            folder.filePath("bad.json"), QJsonObject { { "profileOptions", QJsonObject { { "a", 1 } } } });
         QCOMPARE(readCalibrationProfileOptions(folder.filePath("good.json")).value("profilePath").toString(),
             folder.filePath("good.json"));
         QVERIFY(readCalibrationProfileOptions(folder.filePath("bad.json")).isEmpty());
@@ -139,7 +166,8 @@ private slots:
     void dialogWithThePlugin()
     {
         CommandPluginHost host;
-        auto *plugin = findCalibrationPlugin(&host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
+        auto *plugin = findCalibrationPlugin(
+            &host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
         QVERIFY(plugin);
         ScriptedUi ui;
         PrinterCalibrationDialog dialog(plugin, nullptr, &ui);
@@ -162,11 +190,13 @@ private slots:
         const QStringList lines = child<QTextEdit>(&dialog, "resultText")->toPlainText().split('\n');
         QCOMPARE(lines.mid(2),
             (QStringList { "", "Correction offset X: -0.250 mm", "Correction offset Y: 0.000 mm",
-                "Correction scale X: 2.000000", "Correction scale Y: 1.000000", "White spread/choke: 0.000 mm", "",
-                "Profile options:", "calibrationTargetId=position-crosshair", "mediaId=default", "offsetXMm=-0.25",
-                "offsetYMm=0", "scaleX=2", "scaleY=1", "whiteSpreadMm=0" }));
+                "Correction scale X: 2.000000", "Correction scale Y: 1.000000",
+                "White spread/choke: 0.000 mm", "",
+                "Profile options:", "calibrationTargetId=position-crosshair", "mediaId=default",
+                "offsetXMm=-0.25", "offsetYMm=0", "scaleX=2", "scaleY=1", "whiteSpreadMm=0" }));
         QVERIFY(lines.at(0).startsWith("Print this target"));
-        QCOMPARE(dialog.defaultProfileFileName(), QStringLiteral("oki-pro1050-default-position-crosshair-calibration.json"));
+        QCOMPARE(dialog.defaultProfileFileName(),
+            QStringLiteral("oki-pro1050-default-position-crosshair-calibration.json"));
 
         // The profile file: members in key order, "correction" first, whole numbers without fraction.
         QTemporaryDir folder;
@@ -179,7 +209,8 @@ private slots:
         QVERIFY(bytes.contains("\"measuredScaleY\": 1,"));
         QVERIFY(bytes.contains("\"schemaVersion\": \"1.0\""));
         const QJsonObject written = QJsonDocument::fromJson(bytes).object();
-        QCOMPARE(written.value("target").toObject().value("id").toString(), QStringLiteral("position-crosshair"));
+        QCOMPARE(
+            written.value("target").toObject().value("id").toString(), QStringLiteral("position-crosshair"));
         QCOMPARE(written.value("profileOptions").toObject().value("scaleX").toDouble(), 2.0);
 
         // Read back into a fresh dialog.
@@ -193,7 +224,8 @@ private slots:
     void loadingRefusals()
     {
         CommandPluginHost host;
-        auto *plugin = findCalibrationPlugin(&host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
+        auto *plugin = findCalibrationPlugin(
+            &host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
         ScriptedUi ui;
         PrinterCalibrationDialog dialog(plugin, nullptr, &ui);
         QTemporaryDir folder;
@@ -210,26 +242,29 @@ private slots:
         QVERIFY(!load(profile({ { "printerModel", "Other" } })));
         QVERIFY(!load(profile({ { "printerModel", "OKI Pro330" }, { "targetId", "density-white-ramp" } })));
         QCOMPARE(ui.messages(),
-            (QStringList { "Unsupported calibration profile format.", "Could not read the calibration profile.",
+            (QStringList { "Unsupported calibration profile format.",
+                "Could not read the calibration profile.",
                 "The calibration profile printer model is not supported by the current plugin.",
                 "The calibration profile target is not supported by the selected printer model." }));
         // The model of the last refused profile stays selected.
         QCOMPARE(child<QComboBox>(&dialog, "printerModelCombo")->currentText(), QStringLiteral("OKI Pro330"));
 
         // Values out of range are held to the spin boxes; missing ones take their defaults.
-        QVERIFY(load(profile({ { "printerModel", "OKI Pro330" }, { "targetId", "density-cmyk-ramp" }, { "measuredScaleX", 25 },
-            { "measuredOffsetYMm", "text" } })));
+        QVERIFY(load(profile({ { "printerModel", "OKI Pro330" }, { "targetId", "density-cmyk-ramp" },
+            { "measuredScaleX", 25 }, { "measuredOffsetYMm", "text" } })));
         QCOMPARE(child<QDoubleSpinBox>(&dialog, "scaleXSpin")->value(), 10.0);
         QCOMPARE(child<QDoubleSpinBox>(&dialog, "scaleYSpin")->value(), 1.0);
         QCOMPARE(child<QDoubleSpinBox>(&dialog, "offsetYSpin")->value(), 0.0);
-        QCOMPARE(child<QComboBox>(&dialog, "targetCombo")->currentData().toString(), QStringLiteral("density-cmyk-ramp"));
+        QCOMPARE(child<QComboBox>(&dialog, "targetCombo")->currentData().toString(),
+            QStringLiteral("density-cmyk-ramp"));
         QCOMPARE(child<QLineEdit>(&dialog, "mediaIdEdit")->text(), QString());
     }
 
     void localProfilesAndTargetPdf()
     {
         CommandPluginHost host;
-        auto *plugin = findCalibrationPlugin(&host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
+        auto *plugin = findCalibrationPlugin(
+            &host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
         ScriptedUi ui;
         PrinterCalibrationDialog dialog(plugin, nullptr, &ui);
         child<QComboBox>(&dialog, "printerModelCombo")->setCurrentText("OKI PLAVI ES9542R");
@@ -240,8 +275,9 @@ private slots:
         child<QPushButton>(&dialog, "loadLocalProfileButton")->click();
         QCOMPARE(ui.messages().last(), QStringLiteral("No local calibration profile has been saved yet."));
         child<QPushButton>(&dialog, "saveLocalProfileButton")->click();
-        const QString saved = QDir(calibrationProfilesFolder())
-                                  .filePath("oki-plavi-es9542r-roll-white 2-density-white-ramp-calibration.json");
+        const QString saved
+            = QDir(calibrationProfilesFolder())
+                  .filePath("oki-plavi-es9542r-roll-white 2-density-white-ramp-calibration.json");
         QCOMPARE(ui.messages().last(), "Saved calibration profile:\n" + saved);
         QVERIFY(QFileInfo::exists(saved));
 
@@ -249,7 +285,8 @@ private slots:
         child<QComboBox>(&dialog, "printerModelCombo")->setCurrentText("OKI Pro330");
         child<QPushButton>(&dialog, "loadLocalProfileButton")->click();
         QCOMPARE(ui.calls.last().text, QStringLiteral("Calibration profile:"));
-        QCOMPARE(child<QComboBox>(&dialog, "printerModelCombo")->currentText(), QStringLiteral("OKI PLAVI ES9542R"));
+        QCOMPARE(child<QComboBox>(&dialog, "printerModelCombo")->currentText(),
+            QStringLiteral("OKI PLAVI ES9542R"));
         QCOMPARE(child<QLineEdit>(&dialog, "mediaIdEdit")->text(), QStringLiteral("roll/white 2"));
 
         QTemporaryDir folder;
@@ -262,7 +299,8 @@ private slots:
             QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
             QVERIFY2(info.contains("(A4)"), qPrintable(info));
         }
-        QCOMPARE(ui.callsOf("save").at(2).text, QStringLiteral("oki-plavi-es9542r-density-white-ramp-target.pdf"));
+        QCOMPARE(
+            ui.callsOf("save").at(2).text, QStringLiteral("oki-plavi-es9542r-density-white-ramp-target.pdf"));
         const QString text = runTool("pdftotext", { folder.filePath("t0.pdf"), "-" });
         // (pdftotext reads the "ff" ligature back as one character.)
         QVERIFY2(text.contains("from printed center lines."), qPrintable(text));
@@ -276,7 +314,8 @@ private slots:
         printerCalibrationCommand(window.context());
         QCOMPARE(window.ui.messages(), QStringList { "The printer calibration plugin is not available." });
         window.folders = outputtest::pluginFolders();
-        window.ui.onExec([](QDialog *dialog) { return qobject_cast<PrinterCalibrationDialog *>(dialog) ? 1 : 0; });
+        window.ui.onExec(
+            [](QDialog *dialog) { return qobject_cast<PrinterCalibrationDialog *>(dialog) ? 1 : 0; });
         printerCalibrationCommand(window.context());
         QCOMPARE(window.ui.kinds().last(), QStringLiteral("exec"));
         QCOMPARE(window.ui.calls.last().title, QStringLiteral("Printer Calibration"));

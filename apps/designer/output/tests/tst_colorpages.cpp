@@ -42,7 +42,8 @@ std::function<int(QDialog *)> colorPage(bool useIcc, const QString &source, cons
 
 void writeOkiMedia(const QString &name, const QJsonObject &entry)
 {
-    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("oki-media");
+    const QString folder
+        = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("oki-media");
     QDir().mkpath(folder);
     QFile file(folder + QLatin1Char('/') + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -114,14 +115,17 @@ private slots:
         ui.onExec(colorPage(true, "/nonexistent/source.icc", "/nonexistent/destination.icc"));
         QVERIFY(!editColorManagementOptions(nullptr, map, ui));
         // Only the source is reported; the destination is not checked after it.
-        QCOMPARE(ui.messages(), QStringList { "Source ICC profile is not valid:\nICC profile file does not exist." });
+        QCOMPARE(ui.messages(),
+            QStringList { "Source ICC profile is not valid:\nICC profile file does not exist." });
         QCOMPARE(ui.calls.last().title, QStringLiteral("ICC Color Management"));
         QVERIFY(!map.contains("sourceIccPath"));
         QVERIFY(!map.contains("renderingIntent"));
 
         QVERIFY(!checkIccProfilePath(nullptr, QStringLiteral(TALV_TEST_DATA_DIR "/../CMakeLists.txt"),
             QStringLiteral("Destination ICC"), ui));
-        QCOMPARE(ui.messages().last(), QStringLiteral("Destination ICC profile is not valid:\nLittleCMS could not open the ICC profile."));
+        QCOMPARE(ui.messages().last(),
+            QStringLiteral(
+                "Destination ICC profile is not valid:\nLittleCMS could not open the ICC profile."));
         QVERIFY(checkIccProfilePath(nullptr, QStringLiteral("   "), QStringLiteral("Source ICC"), ui));
     }
 
@@ -143,18 +147,19 @@ private slots:
                 && child<QLineEdit>(dialog, "destinationIccEdit")->text() == "/from/map.icc";
             child<QCheckBox>(dialog, "useIccCheck")->setChecked(false);
             int disabled = 0;
-            for (const char *name : { "sourceIccEdit", "sourceIccBrowse", "destinationIccEdit", "destinationIccBrowse",
-                     "renderingIntentCombo", "blackPointCheck" })
+            for (const char *name : { "sourceIccEdit", "sourceIccBrowse", "destinationIccEdit",
+                     "destinationIccBrowse", "renderingIntentCombo", "blackPointCheck" })
                 disabled += child<QWidget>(dialog, name)->isEnabled() ? 0 : 1;
-            seen << (firstIntent ? "first intent" : "") << (fromMap ? "from map" : "") << (browsed ? "browsed" : "")
-                 << QString::number(disabled);
+            seen << (firstIntent ? "first intent" : "") << (fromMap ? "from map" : "")
+                 << (browsed ? "browsed" : "") << QString::number(disabled);
             return int(QDialog::Rejected);
         });
         QVERIFY(!editColorManagementOptions(nullptr, map, ui));
         QCOMPARE(seen, (QStringList { "first intent", "from map", "browsed", "6" }));
         QCOMPARE(ui.callsOf("open").at(0).title, QStringLiteral("Select source ICC profile (optional)"));
         QCOMPARE(ui.callsOf("open").at(0).text, QDir::homePath());
-        QCOMPARE(ui.callsOf("open").at(0).filter, QStringLiteral("ICC profiles (*.icc *.icm);;All files (*)"));
+        QCOMPARE(
+            ui.callsOf("open").at(0).filter, QStringLiteral("ICC profiles (*.icc *.icm);;All files (*)"));
         QCOMPARE(ui.callsOf("open").at(1).title, QStringLiteral("Select destination CMYK ICC profile"));
         // Cancelled: the keys written before the page stay.
         QCOMPARE(map.value("colorManagement").toBool(), true);
@@ -177,14 +182,15 @@ private slots:
         brand.insert("tintPercent", 100);
         const int yes = QMessageBox::Yes;
         QTest::newRow("no") << QVariantList { int(QMessageBox::No) } << true << QVariantList() << false;
-        QTest::newRow("cancel") << QVariantList { int(QMessageBox::Cancel) } << false << QVariantList() << false;
-        QTest::newRow("pantone name") << QVariantList { yes, " pantone 300 C ", QColor("#0055aa"), 37.5 } << true
-                                      << QVariantList { pantone300 } << true;
+        QTest::newRow("cancel") << QVariantList { int(QMessageBox::Cancel) } << false << QVariantList()
+                                << false;
+        QTest::newRow("pantone name") << QVariantList { yes, " pantone 300 C ", QColor("#0055aa"), 37.5 }
+                                      << true << QVariantList { pantone300 } << true;
         QTest::newRow("user name") << QVariantList { yes, "Brand Blue", QColor("#0055aa"), 100.0 } << true
                                    << QVariantList { brand } << true;
         QTest::newRow("blank name") << QVariantList { yes, "   " } << true << QVariantList() << false;
-        QTest::newRow("colour cancelled") << QVariantList { yes, "PANTONE 1", QVariant() } << false << QVariantList()
-                                          << false;
+        QTest::newRow("colour cancelled")
+            << QVariantList { yes, "PANTONE 1", QVariant() } << false << QVariantList() << false;
     }
 
     void spotColorPage()
@@ -207,7 +213,8 @@ private slots:
         QCOMPARE(map.contains("pantone"), pantone);
         if (pantone) {
             QCOMPARE(map.value("pantone").toMap(),
-                (QVariantMap { { "support", "user-defined-name-and-alternate-color" }, { "libraryLicensed", false } }));
+                (QVariantMap {
+                    { "support", "user-defined-name-and-alternate-color" }, { "libraryLicensed", false } }));
         }
         const ScriptedUi::Call question = ui.calls.at(0);
         QCOMPARE(question.title, QStringLiteral("Spot Colors / Pantone"));
@@ -224,10 +231,12 @@ private slots:
     void mediaIccChoice()
     {
         QTemporaryDir folder;
-        writeOkiMedia("a.json", QJsonObject { { "id", "missing-source" }, { "name", "Missing source" },
-                                    { "sourceIccPath", folder.filePath("gone.icc") }, { "destinationIccPath", cmykProfile } });
-        writeOkiMedia("b.json", QJsonObject { { "id", "gloss" }, { "name", "Gloss" }, { "sourceIccPath", rgbProfile },
-                                    { "destinationIccPath", cmykProfile } });
+        writeOkiMedia("a.json",
+            QJsonObject { { "id", "missing-source" }, { "name", "Missing source" },
+                { "sourceIccPath", folder.filePath("gone.icc") }, { "destinationIccPath", cmykProfile } });
+        writeOkiMedia("b.json",
+            QJsonObject { { "id", "gloss" }, { "name", "Gloss" }, { "sourceIccPath", rgbProfile },
+                { "destinationIccPath", cmykProfile } });
 
         CommandPluginHost host;
         QVERIFY(findPdfExportPlugin(&host.manager, outputtest::pluginFolders()));
@@ -260,7 +269,8 @@ private slots:
             ui.answer(int(QMessageBox::Yes)).answer("OKI C651").answer("Missing source");
             QVERIFY(chooseMediaProfileIcc(nullptr, "T", &host.manager, map, ui));
             QVERIFY(map.isEmpty());
-            QCOMPARE(ui.messages().last(), "The source ICC profile was not found:\n" + folder.filePath("gone.icc"));
+            QCOMPARE(ui.messages().last(),
+                "The source ICC profile was not found:\n" + folder.filePath("gone.icc"));
         }
         // A printer without media ICC profiles; cancelling a choice cancels the export.
         {
@@ -268,7 +278,8 @@ private slots:
             QVariantMap map;
             ui.answer(int(QMessageBox::Yes)).answer("OKI Pro1050");
             QVERIFY(chooseMediaProfileIcc(nullptr, "T", &host.manager, map, ui));
-            QCOMPARE(ui.messages().last(), QStringLiteral("No media profile with an ICC path is available for this printer."));
+            QCOMPARE(ui.messages().last(),
+                QStringLiteral("No media profile with an ICC path is available for this printer."));
             ui.answer(int(QMessageBox::Yes)).cancel();
             QVERIFY(!chooseMediaProfileIcc(nullptr, "T", &host.manager, map, ui));
             ui.answer(int(QMessageBox::Cancel));

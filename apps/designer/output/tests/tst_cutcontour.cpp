@@ -27,8 +27,8 @@ QJsonObject readJson(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
-const QString filters = QStringLiteral(
-    "HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)");
+const QString filters = QStringLiteral("HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline "
+                                       "(*.svg);;Cut JSON (*.json);;All files (*)");
 
 } // namespace
 
@@ -43,11 +43,16 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("format");
-        QTest::newRow("hpgl") << "HPGL plotter (*.plt *.hpgl)" << "HPGL";
-        QTest::newRow("gcode") << "G-code (*.gcode *.nc)" << "GCODE";
-        QTest::newRow("svg") << "SVG cutline (*.svg)" << "SVG";
-        QTest::newRow("json") << "Cut JSON (*.json)" << "CUTJSON";
-        QTest::newRow("all files") << "All files (*)" << "";
+        QTest::newRow("hpgl") << "HPGL plotter (*.plt *.hpgl)"
+                              << "HPGL";
+        QTest::newRow("gcode") << "G-code (*.gcode *.nc)"
+                               << "GCODE";
+        QTest::newRow("svg") << "SVG cutline (*.svg)"
+                             << "SVG";
+        QTest::newRow("json") << "Cut JSON (*.json)"
+                              << "CUTJSON";
+        QTest::newRow("all files") << "All files (*)"
+                                   << "";
     }
 
     void formatFollowsThePickedFilter()
@@ -80,7 +85,8 @@ private slots:
             auto *feed = child<QDoubleSpinBox>(dialog, "feedRate");
             seen << QString::number(presets->count()) << QString::number(feed->value());
             presets->setCurrentIndex(2); // Summa
-            seen << QString::number(feed->value()) << QString::number(child<QDoubleSpinBox>(dialog, "cutZ")->value());
+            seen << QString::number(feed->value())
+                 << QString::number(child<QDoubleSpinBox>(dialog, "cutZ")->value());
             feed->setValue(1500);
             child<QComboBox>(dialog, "sourceCombo")->setCurrentIndex(1);
             child<QDoubleSpinBox>(dialog, "offsetMm")->setValue(-1.25);
@@ -102,8 +108,9 @@ private slots:
         const QVariantMap expected { { "sourceMode", "visible-object-bounds" }, { "offsetMm", -1.25 },
             { "bladeKerfMm", 0.0 }, { "simplificationTolerancePt", 0.05 }, { "hpglUnitsPerMm", 40.0 },
             { "feedRate", 1500.0 }, { "safeZ", 5.0 }, { "cutZ", -0.2 }, { "strokeName", "CutContour" },
-            { "deviceHint", "summa-hpgl" }, { "includeRegistrationMarks", true }, { "registrationMarkSizeMm", 6.0 },
-            { "registrationMarkMarginMm", 8.0 }, { "optimizeCutOrder", false } };
+            { "deviceHint", "summa-hpgl" }, { "includeRegistrationMarks", true },
+            { "registrationMarkSizeMm", 6.0 }, { "registrationMarkMarginMm", 8.0 },
+            { "optimizeCutOrder", false } };
         QCOMPARE(record.value("options").toObject(), QJsonObject::fromVariantMap(expected));
     }
 
@@ -127,7 +134,9 @@ private slots:
         exportCutContourCommand(window.context());
         QCOMPARE(window.ui.kinds(), (QStringList { "save", "exec" }));
         QVERIFY(!QFileInfo::exists(folder.filePath("none.plt")));
-        window.ui.answer(folder.filePath("none.plt")).onExec([](QDialog *) { return int(QDialog::Accepted); });
+        window.ui.answer(folder.filePath("none.plt")).onExec([](QDialog *) {
+            return int(QDialog::Accepted);
+        });
         exportCutContourCommand(window.context());
         QCOMPARE(window.ui.messages(), QStringList { "The cut contour export plugin is not available." });
     }

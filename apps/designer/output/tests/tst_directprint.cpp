@@ -76,7 +76,8 @@ private slots:
         window.ui.calls.clear();
         window.folders = QStringList();
         printViaBackendCommand(window.context());
-        QCOMPARE(window.ui.messages(), QStringList { "The PDF export plugin or CUPS print backend plugin is not available." });
+        QCOMPARE(window.ui.messages(),
+            QStringList { "The PDF export plugin or CUPS print backend plugin is not available." });
 
         window.ui.calls.clear();
         window.model.reset();
@@ -94,7 +95,8 @@ private slots:
         qputenv("CUPS_SERVER", saved);
         QCOMPARE(window.ui.calls.size(), 1);
         QCOMPARE(window.ui.calls.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(window.ui.calls.at(0).text, QStringLiteral("WARN  CUPS print backend: lpstat returned no printer list."));
+        QCOMPARE(window.ui.calls.at(0).text,
+            QStringLiteral("WARN  CUPS print backend: lpstat returned no printer list."));
     }
 
 private:

@@ -81,82 +81,100 @@ private slots:
         QTest::addColumn<QString>("status");
 
         const QVariantMap copies { { "nCopies", 4 }, { "startItem", 0 } };
-        const QVariantMap colorPage { { "colorManagement", true }, { "engine", "LittleCMS" }, { "engineAvailable", true },
-            { "sourceColorSpace", "sRGB" }, { "renderingIntent", "relative-colorimetric" },
-            { "blackPointCompensation", true } };
+        const QVariantMap colorPage { { "colorManagement", true }, { "engine", "LittleCMS" },
+            { "engineAvailable", true }, { "sourceColorSpace", "sRGB" },
+            { "renderingIntent", "relative-colorimetric" }, { "blackPointCompensation", true } };
         const int no = QMessageBox::No;
 
         QVariantMap pdf = copies;
         pdf.insert("color", QVariantMap { { "mode", "PDF" } });
         pdf.insert("mode", "PDF");
         QTest::newRow("PDF") << Command(exportPdfCommand) << "a.pdf" << QVariantList { no }
-                             << QStringList { "Use an ICC profile from a printer media profile?" } << "shop.pdf"
-                             << "PDF" << 600 << false << pdf << QStringList { "export|PDF export" } << "Exported PDF %1";
-        QTest::newRow("SVG") << Command(exportSvgCommand) << "a.svg" << QVariantList() << QStringList() << "shop.svg"
-                             << "SVG" << 72 << false << copies << QStringList { "export|SVG export" } << "Exported SVG %1";
+                             << QStringList { "Use an ICC profile from a printer media profile?" }
+                             << "shop.pdf"
+                             << "PDF" << 600 << false << pdf << QStringList { "export|PDF export" }
+                             << "Exported PDF %1";
+        QTest::newRow("SVG") << Command(exportSvgCommand) << "a.svg" << QVariantList() << QStringList()
+                             << "shop.svg"
+                             << "SVG" << 72 << false << copies << QStringList { "export|SVG export" }
+                             << "Exported SVG %1";
 
         QVariantMap tiff = colorPage;
         tiff.insert("mode", "ICC_PREVIEW_RASTER");
         tiff.insert("outputColorSpace", "ICC_PREVIEW_RASTER");
-        QTest::newRow("TIFF/PNG as PNG") << Command(exportTiffCommand) << "a.PNG" << QVariantList { "1200", "icc", no }
-                                         << QStringList { "Resolution (DPI):", "Use an ICC profile from a printer media profile?" }
-                                         << "shop.tiff" << "PNG" << 1200 << true << tiff
-                                         << QStringList { "export|TIFF/PNG export" } << "Exported %1";
-        QTest::newRow("TIFF/PNG as TIFF") << Command(exportTiffCommand) << "a.tif" << QVariantList { "300", "icc", no }
-                                          << QStringList { "Resolution (DPI):", "Use an ICC profile from a printer media profile?" }
-                                          << "shop.tiff" << "TIFF" << 300 << true << tiff
-                                          << QStringList { "export|TIFF/PNG export" } << "Exported %1";
+        QTest::newRow("TIFF/PNG as PNG")
+            << Command(exportTiffCommand) << "a.PNG" << QVariantList { "1200", "icc", no }
+            << QStringList { "Resolution (DPI):", "Use an ICC profile from a printer media profile?" }
+            << "shop.tiff"
+            << "PNG" << 1200 << true << tiff << QStringList { "export|TIFF/PNG export" } << "Exported %1";
+        QTest::newRow("TIFF/PNG as TIFF")
+            << Command(exportTiffCommand) << "a.tif" << QVariantList { "300", "icc", no }
+            << QStringList { "Resolution (DPI):", "Use an ICC profile from a printer media profile?" }
+            << "shop.tiff"
+            << "TIFF" << 300 << true << tiff << QStringList { "export|TIFF/PNG export" } << "Exported %1";
 
         QVariantMap epl = copies;
         epl.insert("dpi", 300);
         QTest::newRow("EPL") << Command(exportEplCommand) << "a.epl" << QVariantList { "300" }
-                             << QStringList { "Printer resolution (DPI):" } << "shop.epl" << "EPL2" << 300 << true << epl
-                             << QStringList { "export|EPL export" } << "Exported %1";
+                             << QStringList { "Printer resolution (DPI):" } << "shop.epl"
+                             << "EPL2" << 300 << true << epl << QStringList { "export|EPL export" }
+                             << "Exported %1";
         QTest::newRow("ZPL") << Command(exportZplCommand) << "a.zpl" << QVariantList { "600" }
-                             << QStringList { "Printer resolution (DPI):" } << "shop.zpl" << "ZPL2" << 600 << true
-                             << QVariantMap { { "dpi", 600 } } << QStringList { "export|ZPL export" } << "Exported %1";
+                             << QStringList { "Printer resolution (DPI):" } << "shop.zpl"
+                             << "ZPL2" << 600 << true << QVariantMap { { "dpi", 600 } }
+                             << QStringList { "export|ZPL export" } << "Exported %1";
         QVariantMap tspl = epl;
         tspl.insert("density", 10);
         tspl.insert("speed", 12);
         tspl.insert("gapMm", 2.5);
-        QTest::newRow("TSPL") << Command(exportTsplCommand) << "a.tspl" << QVariantList { "300", 10, 12, 2.5 }
-                              << QStringList { "Printer resolution (DPI):", "Density:", "Speed:", "Gap (mm):" }
-                              << "shop.tspl" << "TSPL2" << 300 << true << tspl << QStringList { "export|TSPL export" }
-                              << "Exported %1";
+        QTest::newRow("TSPL")
+            << Command(exportTsplCommand) << "a.tspl" << QVariantList { "300", 10, 12, 2.5 }
+            << QStringList { "Printer resolution (DPI):", "Density:", "Speed:", "Gap (mm):" } << "shop.tspl"
+            << "TSPL2" << 300 << true << tspl << QStringList { "export|TSPL export" } << "Exported %1";
         QVariantMap cpcl = copies;
         cpcl.insert("dpi", 203);
         cpcl.insert("tone", 50);
         cpcl.insert("speed", 5);
         QTest::newRow("CPCL") << Command(exportCpclCommand) << "a.cpcl" << QVariantList { "203", 50, 5 }
-                              << QStringList { "Printer resolution (DPI):", "Tone:", "Speed:" } << "shop.cpcl" << "CPCL"
-                              << 203 << true << cpcl << QStringList { "export|CPCL export" } << "Exported %1";
+                              << QStringList { "Printer resolution (DPI):", "Tone:", "Speed:" } << "shop.cpcl"
+                              << "CPCL" << 203 << true << cpcl << QStringList { "export|CPCL export" }
+                              << "Exported %1";
         QVariantMap sbpl = copies;
         sbpl.insert("dpi", 305);
         sbpl.insert("darkness", 2);
         sbpl.insert("speed", 3);
         QTest::newRow("SBPL") << Command(exportSbplCommand) << "a.sbpl" << QVariantList { "305", 2, 3 }
-                              << QStringList { "Printer resolution (DPI):", "Darkness:", "Speed:" } << "shop.sbpl"
-                              << "SBPL" << 305 << true << sbpl << QStringList { "export|SATO SBPL export" } << "Exported %1";
+                              << QStringList { "Printer resolution (DPI):", "Darkness:", "Speed:" }
+                              << "shop.sbpl"
+                              << "SBPL" << 305 << true << sbpl << QStringList { "export|SATO SBPL export" }
+                              << "Exported %1";
 
-        QTest::newRow("separations") << Command(exportSeparationsCommand) << "seps/" << QVariantList { "TIFF", "600" }
-                                     << QStringList { "Proof image format:", "Resolution (DPI):" } << "shop-separations"
+        QTest::newRow("separations") << Command(exportSeparationsCommand) << "seps/"
+                                     << QVariantList { "TIFF", "600" }
+                                     << QStringList { "Proof image format:", "Resolution (DPI):" }
+                                     << "shop-separations"
                                      << "SEPARATIONS_TIFF" << 600 << true << QVariantMap { { "dpi", 600 } }
-                                     << QStringList { "export|separation export", "rip-output|separation export" }
+                                     << QStringList { "export|separation export",
+                                            "rip-output|separation export" }
                                      << "Exported separation proofs to %1";
         QTest::newRow("white plate") << Command(exportWhitePlateCommand) << "w.Tiff" << QVariantList { "96" }
-                                     << QStringList { "Resolution (DPI):" } << "shop-white.png" << "WHITE_PLATE_TIFF" << 96
-                                     << true << QVariantMap { { "dpi", 96 } }
-                                     << QStringList { "export|white plate export", "rip-output|white plate export" }
+                                     << QStringList { "Resolution (DPI):" } << "shop-white.png"
+                                     << "WHITE_PLATE_TIFF" << 96 << true << QVariantMap { { "dpi", 96 } }
+                                     << QStringList { "export|white plate export",
+                                            "rip-output|white plate export" }
                                      << "Exported white plate proof %1";
         QVariantMap cmyk = colorPage;
         cmyk.insert("mode", "CMYK");
         cmyk.insert("outputColorSpace", "CMYK");
         cmyk.insert("dpi", 203);
-        QTest::newRow("CMYK plates") << Command(exportCmykPlatesCommand) << "plates/" << QVariantList { "PNG", "203", "icc", no }
+        QTest::newRow("CMYK plates") << Command(exportCmykPlatesCommand) << "plates/"
+                                     << QVariantList { "PNG", "203", "icc", no }
                                      << QStringList { "Proof image format:", "Resolution (DPI):",
                                             "Use an ICC profile from a printer media profile?" }
-                                     << "shop-cmyk-plates" << "CMYK_PLATES_PNG" << 203 << true << cmyk
-                                     << QStringList { "export|CMYK plate export", "rip-output|CMYK plate export" }
+                                     << "shop-cmyk-plates"
+                                     << "CMYK_PLATES_PNG" << 203 << true << cmyk
+                                     << QStringList { "export|CMYK plate export",
+                                            "rip-output|CMYK plate export" }
                                      << "Exported CMYK plate proofs to %1";
     }
 
@@ -244,7 +262,8 @@ private slots:
         window.ui.calls.clear();
         window.ui.cancel();
         exportSeparationsCommand(window.context());
-        QCOMPARE(window.ui.calls.at(0).options, int(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
+        QCOMPARE(
+            window.ui.calls.at(0).options, int(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
         window.ui.calls.clear();
         window.ui.answer(folder.filePath("w.png")).cancel();
         exportWhitePlateCommand(window.context());
@@ -366,7 +385,8 @@ private slots:
         exportPdfCommand(window.context());
         QCOMPARE(window.status(), QStringLiteral("Exported PDF ") + pdf);
         const QString info = QString::fromUtf8(runTool("pdfinfo", { pdf }));
-        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+283(\\.\\d+)? x 170(\\.\\d+)? pts")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+283(\\.\\d+)? x 170(\\.\\d+)? pts")),
+            qPrintable(info));
 
         const QString zpl = folder.filePath("sheet.zpl");
         window.ui.answer(zpl).answer("300");
@@ -384,7 +404,8 @@ private slots:
         outputtest::Window window;
         prepare(window, folder);
         // A media preset of the OKI catalogue that names a destination profile.
-        const QString media = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("oki-media");
+        const QString media
+            = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("oki-media");
         QDir().mkpath(media);
         QFile preset(media + "/gloss.json");
         QVERIFY(preset.open(QIODevice::WriteOnly));
@@ -463,7 +484,8 @@ private slots:
         exportEplCommand(window.context());
         const ScriptedUi::Call box = window.ui.calls.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY2(box.text.endsWith(QLatin1String("ERROR EPL export: cannot create output directory.")), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QLatin1String("ERROR EPL export: cannot create output directory.")),
+            qPrintable(box.text));
         QVERIFY(box.text.contains(QLatin1String("INFO  EPL export plugin initialized.")));
     }
 };

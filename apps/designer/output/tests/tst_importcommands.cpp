@@ -77,7 +77,8 @@ private slots:
         asset.name = "art";
         asset.kind = kind;
         asset.sizeMm = sizeMm;
-        asset.data = "<svg xmlns='http://www.w3.org/2000/svg' width='10mm' height='10mm'><rect width='5' height='5'/></svg>";
+        asset.data = "<svg xmlns='http://www.w3.org/2000/svg' width='10mm' height='10mm'><rect width='5' "
+                     "height='5'/></svg>";
         asset.preview = QImage(20, 10, QImage::Format_RGB32);
         asset.preview.fill(Qt::red);
         addImportedImageAsset(model.get(), asset);
@@ -102,8 +103,9 @@ private slots:
         outputtest::Window window;
         window.model->setFileName(folder.filePath("shop.talv"));
         const QString art = folder.filePath("logo.svg");
-        writeFile(art, "<svg xmlns='http://www.w3.org/2000/svg' width='20mm' height='10mm' viewBox='0 0 20 10'>"
-                       "<rect width='20' height='10' fill='blue'/></svg>");
+        writeFile(art,
+            "<svg xmlns='http://www.w3.org/2000/svg' width='20mm' height='10mm' viewBox='0 0 20 10'>"
+            "<rect width='20' height='10' fill='blue'/></svg>");
         window.ui.answer(art);
         importSvgCommand(window.context());
         const ScriptedUi::Call open = window.ui.calls.at(0);
@@ -137,9 +139,11 @@ private slots:
         QCOMPARE(window.ui.kinds(), (QStringList { "open", "integer", "integer" }));
         const ScriptedUi::Call page = window.ui.calls.at(1);
         QCOMPARE(page.text, QStringLiteral("Page number:"));
-        QCOMPARE((QList<double> { page.value.toDouble(), page.minimum, page.maximum }), (QList<double> { 1, 1, 9999 }));
+        QCOMPARE((QList<double> { page.value.toDouble(), page.minimum, page.maximum }),
+            (QList<double> { 1, 1, 9999 }));
         const ScriptedUi::Call dpi = window.ui.calls.at(2);
-        QCOMPARE((QList<double> { dpi.value.toDouble(), dpi.minimum, dpi.maximum, dpi.step }), (QList<double> { 300, 72, 1200, 50 }));
+        QCOMPARE((QList<double> { dpi.value.toDouble(), dpi.minimum, dpi.maximum, dpi.step }),
+            (QList<double> { 300, 72, 1200, 50 }));
         QCOMPARE(window.status(), QStringLiteral("Imported PDF page 2 from sheet.pdf"));
         model::ModelImageObject *image = lastImage(*window.model);
         QVERIFY(image && !image->image().isNull());
@@ -148,7 +152,8 @@ private slots:
 
         window.ui.answer(pdf).answer(5).answer(300);
         importPdfCommand(window.context());
-        QCOMPARE(window.ui.calls.last().text, QStringLiteral("PDF page 5 is outside the available range 1-2."));
+        QCOMPARE(
+            window.ui.calls.last().text, QStringLiteral("PDF page 5 is outside the available range 1-2."));
         QCOMPARE(window.ui.calls.last().title, QStringLiteral("Import PDF"));
     }
 

@@ -16,7 +16,8 @@ using talv::plugins::PluginManager;
 namespace {
 
 // A plug-in folder holding a copy of one built plug-in; with a broken library when asked.
-QString copyPlugin(const QTemporaryDir &root, const QString &folderName, const QString &pluginFolder, bool broken)
+QString copyPlugin(
+    const QTemporaryDir &root, const QString &folderName, const QString &pluginFolder, bool broken)
 {
     const QString source = QDir(QStringLiteral(TALV_PLUGINS_DIR)).filePath(pluginFolder);
     const QString target = root.filePath(folderName + QLatin1Char('/') + pluginFolder);
@@ -58,7 +59,8 @@ private slots:
         QCOMPARE(pdf->id(), QStringLiteral("com.talv.plugins.export.pdf"));
         // Loading a folder initialises every plug-in in it, each logging through the command.
         QVERIFY(host.logger.lines().contains(QStringLiteral("INFO  ZPL export plugin initialized.")));
-        QVERIFY(findExportPlugin(&host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.export.zpl")));
+        QVERIFY(findExportPlugin(
+            &host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.export.zpl")));
     }
 
     void missesGiveNull()
@@ -67,16 +69,19 @@ private slots:
         QVERIFY(!findPdfExportPlugin(&host.manager, QStringList()));
         QVERIFY(printerProfilePluginsByModel(&host.manager).isEmpty());
         // Letter case counts; an id of the wrong kind yields null rather than another plug-in.
-        QVERIFY(!findExportPlugin(&host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.export.PDF")));
-        QVERIFY(!findValidationPlugin(&host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.export.pdf")));
-        QVERIFY(findValidationPlugin(
-            &host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.validation.barcode")));
+        QVERIFY(!findExportPlugin(
+            &host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.export.PDF")));
+        QVERIFY(!findValidationPlugin(
+            &host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.export.pdf")));
+        QVERIFY(findValidationPlugin(&host.manager, outputtest::pluginFolders(),
+            QStringLiteral("com.talv.plugins.validation.barcode")));
     }
 
     void brokenCopyInAnEarlierFolderIsPassedOver()
     {
         QTemporaryDir root;
-        const QString broken = copyPlugin(root, QStringLiteral("a"), QStringLiteral("libtalv_plugin_export_pdf"), true);
+        const QString broken
+            = copyPlugin(root, QStringLiteral("a"), QStringLiteral("libtalv_plugin_export_pdf"), true);
         CommandPluginHost host;
         auto *pdf = findPdfExportPlugin(&host.manager, { broken, QStringLiteral(TALV_PLUGINS_DIR) });
         QVERIFY(pdf);
@@ -86,7 +91,8 @@ private slots:
     void laterFoldersAreNotScannedAfterAMatch()
     {
         QTemporaryDir root;
-        const QString first = copyPlugin(root, QStringLiteral("a"), QStringLiteral("libtalv_plugin_export_pdf"), false);
+        const QString first
+            = copyPlugin(root, QStringLiteral("a"), QStringLiteral("libtalv_plugin_export_pdf"), false);
         CommandPluginHost host;
         QVERIFY(findPdfExportPlugin(&host.manager, { first, QStringLiteral(TALV_PLUGINS_DIR) }));
         QCOMPARE(loadedIds(host.manager), QStringList { QStringLiteral("com.talv.plugins.export.pdf") });
@@ -101,7 +107,8 @@ private slots:
         QVERIFY(findPdfExportPlugin(&host.manager, outputtest::pluginFolders()));
         const auto byModel = printerProfilePluginsByModel(&host.manager);
         QVERIFY(byModel.contains(QStringLiteral("OKI Pro1050")));
-        QCOMPARE(byModel.value(QStringLiteral("OKI Pro1050"))->id(), QStringLiteral("com.talv.plugins.printer.oki"));
+        QCOMPARE(byModel.value(QStringLiteral("OKI Pro1050"))->id(),
+            QStringLiteral("com.talv.plugins.printer.oki"));
         QVERIFY(std::is_sorted(byModel.keyBegin(), byModel.keyEnd()));
     }
 

@@ -146,7 +146,8 @@ private slots:
         page.onAvailablePrintersChanged({});
         QCOMPARE(combo->count(), 1);
         QCOMPARE(notice->text(),
-            QStringLiteral("Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production."));
+            QStringLiteral("Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W "
+                           "production."));
     }
 
     void printToPdfFile()

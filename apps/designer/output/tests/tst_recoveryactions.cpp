@@ -86,7 +86,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(second));
         QCOMPARE(recovery.list.table->rowCount(), 1);
         QVERIFY(recovery.list.openButton->isEnabled());
-        QCOMPARE(recovery.list.infoLabel->text(), QStringLiteral("Select a recovery copy to open it as a project."));
+        QCOMPARE(recovery.list.infoLabel->text(),
+            QStringLiteral("Select a recovery copy to open it as a project."));
 
         // Gone behind our back: the row stays, nothing is said.
         QFile::remove(first);

@@ -62,9 +62,11 @@ private slots:
         window.ui.answer(path);
         exportRipPackageCommand(window.context());
 
-        QCOMPARE(window.permissionAsks, (QStringList { "export|RIP package export", "rip-output|RIP package export" }));
+        QCOMPARE(window.permissionAsks,
+            (QStringList { "export|RIP package export", "rip-output|RIP package export" }));
         QCOMPARE(window.ui.kinds(), QStringList { "save" });
-        QCOMPARE(window.ui.calls.at(0).filter, QStringLiteral("RIP job files (*.job.json);;JSON files (*.json);;All files (*)"));
+        QCOMPARE(window.ui.calls.at(0).filter,
+            QStringLiteral("RIP job files (*.job.json);;JSON files (*.json);;All files (*)"));
         QCOMPARE(window.status(), "Exported RIP package " + path);
         const QJsonObject job = readJson(path);
         QCOMPARE(job.value("format").toString(), QStringLiteral("TALV_RIP_JOB"));
@@ -75,7 +77,8 @@ private slots:
         QVERIFY(job.value("printer").toObject().isEmpty());
         QVERIFY(job.value("media").toObject().isEmpty());
         QCOMPARE(job.value("calibration").toObject(),
-            (QJsonObject { { "engineTimeoutMs", 300000 }, { "expectedOutputPath", folder.filePath("order.tiff") } }));
+            (QJsonObject {
+                { "engineTimeoutMs", 300000 }, { "expectedOutputPath", folder.filePath("order.tiff") } }));
         QCOMPARE(job.value("pageWidthMm").toDouble(), 100.0);
         // The payload was copied into the package before the temporary one went.
         QVERIFY(QFileInfo::exists(folder.filePath(job.value("inputPath").toString())));
@@ -92,9 +95,11 @@ private slots:
         const auto writeProfile = [&](const QString &name, const QString &model) {
             QFile file(QDir(profiles).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QJsonDocument(QJsonObject { { "format", "TALV_CALIBRATION_PROFILE" }, { "schemaVersion", "1.0" },
-                                         { "measurement", QJsonObject { { "printerModel", model }, { "targetId", "position-crosshair" } } },
-                                         { "profileOptions", QJsonObject { { "offsetXMm", -0.5 } } } })
+            file.write(QJsonDocument(
+                QJsonObject { { "format", "TALV_CALIBRATION_PROFILE" }, { "schemaVersion", "1.0" },
+                    { "measurement",
+                        QJsonObject { { "printerModel", model }, { "targetId", "position-crosshair" } } },
+                    { "profileOptions", QJsonObject { { "offsetXMm", -0.5 } } } })
                            .toJson());
         };
         writeProfile("pro1050.json", "OKI Pro1050");
@@ -162,21 +167,34 @@ private slots:
         outputtest::Window window;
         prepare(window);
         const QString path = folder.filePath("a.job.json");
-        window.ui.answer(path).answer("OKI Pro1050").answer(1).onExec(accept).answer(int(QMessageBox::No)).answer(0)
-            .answer("spotWhite").answer(int(QMessageBox::Cancel));
+        window.ui.answer(path)
+            .answer("OKI Pro1050")
+            .answer(1)
+            .onExec(accept)
+            .answer(int(QMessageBox::No))
+            .answer(0)
+            .answer("spotWhite")
+            .answer(int(QMessageBox::Cancel));
         exportRipPackageCommand(window.context());
         QCOMPARE(window.ui.pendingAnswers(), 0);
-        QCOMPARE(window.ui.messages().last().left(38), QStringLiteral("This route uses the official OKI drive"));
+        QCOMPARE(
+            window.ui.messages().last().left(38), QStringLiteral("This route uses the official OKI drive"));
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(window.status().isEmpty());
 
         // White mode "none" asks no warning; "spot" would be stored as "spotWhite".
         window.ui.calls.clear();
-        window.ui.answer(path).answer("OKI Pro1050").answer(1).onExec(accept).answer(int(QMessageBox::No)).answer(0)
+        window.ui.answer(path)
+            .answer("OKI Pro1050")
+            .answer(1)
+            .onExec(accept)
+            .answer(int(QMessageBox::No))
+            .answer(0)
             .answer("none");
         exportRipPackageCommand(window.context());
         QCOMPARE(window.ui.pendingAnswers(), 0);
-        QCOMPARE(window.ui.messages(), QStringList { "Add a spot or Pantone-named color definition to this RIP package?" });
+        QCOMPARE(window.ui.messages(),
+            QStringList { "Add a spot or Pantone-named color definition to this RIP package?" });
         const QJsonObject white = readJson(path).value("white").toObject();
         QCOMPARE(white.value("mode").toString(), QStringLiteral("none"));
         QCOMPARE(white.value("enabled").toBool(), false);

@@ -42,7 +42,8 @@ private slots:
         QCOMPARE(layerList(dialog)->item(0)->text(), QStringLiteral("PANTONE 185 C"));
         QCOMPARE(layerList(dialog)->item(0)->toolTip(), QStringLiteral("PANTONE / 100% tint"));
         QCOMPARE(layerList(dialog)->item(0)->data(Qt::DecorationRole).value<QColor>(), QColor(228, 0, 43));
-        QCOMPARE(summary(dialog), QStringLiteral("PANTONE 185 C - PANTONE / 100% tint - 283 x 170 px at 144 dpi"));
+        QCOMPARE(
+            summary(dialog), QStringLiteral("PANTONE 185 C - PANTONE / 100% tint - 283 x 170 px at 144 dpi"));
         layerList(dialog)->setCurrentRow(1);
         QCOMPARE(summary(dialog), QStringLiteral("Varnish - Spot / 50% tint - 283 x 170 px at 144 dpi"));
     }
@@ -57,7 +58,8 @@ private slots:
         QCOMPARE(dialog.layers().size(), 2);
         QCOMPARE(dialog.layers().at(0).name, QStringLiteral("White"));
         QCOMPARE(dialog.layers().at(0).color, QColor(235, 238, 245));
-        QCOMPARE(summary(dialog), QStringLiteral("White - Generated white ink mask - 1134 x 567 px at 144 dpi"));
+        QCOMPARE(
+            summary(dialog), QStringLiteral("White - Generated white ink mask - 1134 x 567 px at 144 dpi"));
         // Shown scaled to fit, the mask itself is reported.
         QCOMPARE(dialog.findChild<QLabel *>("previewLabel")->pixmap().size(), QSize(920, 460));
 
@@ -80,7 +82,8 @@ private slots:
         auto model = document();
         addBox(*model, 0, 0, 10, 10);
         SeparationPreviewDialog plain(model.get());
-        QCOMPARE(summary(plain), QStringLiteral("No white ink or spot/Pantone separation is currently used in this document."));
+        QCOMPARE(summary(plain),
+            QStringLiteral("No white ink or spot/Pantone separation is currently used in this document."));
     }
 
     void tintedPicture()
@@ -102,12 +105,14 @@ private slots:
     void toolsCommand()
     {
         outputtest::Window window;
-        window.ui.onExec([](QDialog *dialog) { return qobject_cast<SeparationPreviewDialog *>(dialog) ? 1 : 0; });
+        window.ui.onExec(
+            [](QDialog *dialog) { return qobject_cast<SeparationPreviewDialog *>(dialog) ? 1 : 0; });
         separationPreviewCommand(window.context());
         QCOMPARE(window.ui.kinds(), QStringList { "exec" });
         window.model.reset();
         separationPreviewCommand(window.context());
-        QCOMPARE(window.ui.messages(), QStringList { "Open or create a label document before previewing separations." });
+        QCOMPARE(window.ui.messages(),
+            QStringList { "Open or create a label document before previewing separations." });
         QCOMPARE(window.ui.calls.last().icon, QMessageBox::Information);
     }
 };

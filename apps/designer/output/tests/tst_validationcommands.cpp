@@ -77,9 +77,10 @@ private slots:
     void metadataText()
     {
         QCOMPARE(validationMetadataText({}), QString());
-        QCOMPARE(validationMetadataText({ { "length", 14 }, { "ai", "01" } }), QStringLiteral("ai=01; length=14"));
-        QCOMPARE(validationMetadataText({ { "list", QVariantList { 1, "a" } }, { "map", QVariantMap { { "k", true } } },
-                     { "none", "" } }),
+        QCOMPARE(
+            validationMetadataText({ { "length", 14 }, { "ai", "01" } }), QStringLiteral("ai=01; length=14"));
+        QCOMPARE(validationMetadataText({ { "list", QVariantList { 1, "a" } },
+                     { "map", QVariantMap { { "k", true } } }, { "none", "" } }),
             QStringLiteral("list=[1,\"a\"]; map={\"k\":true}; none=-"));
     }
 
@@ -88,7 +89,8 @@ private slots:
         ValidationReport report;
         for (int severity : { 2, 2, 1, 0, 0, 5 })
             report.issues << issue(severity, "c");
-        QCOMPARE(validationCountLine(report, "none"), QStringLiteral("2 error(s), 1 warning(s), 3 info item(s)."));
+        QCOMPARE(
+            validationCountLine(report, "none"), QStringLiteral("2 error(s), 1 warning(s), 3 info item(s)."));
         QCOMPARE(validationCountLine(ValidationReport(), "No issue."), QStringLiteral("No issue."));
 
         ValidationReport small;
@@ -125,7 +127,8 @@ private slots:
         QCOMPARE(shown.title, QStringLiteral("Barcode Validation"));
         QCOMPARE(shown.size, QSize(920, 520));
         QCOMPARE(shown.countLine, QStringLiteral("0 error(s), 0 warning(s), 1 info item(s)."));
-        QCOMPARE(shown.headers, (QStringList { "Severity", "Object", "Code", "Title", "Message", "Details" }));
+        QCOMPARE(
+            shown.headers, (QStringList { "Severity", "Object", "Code", "Title", "Message", "Details" }));
         QCOMPARE(shown.rows,
             (QList<QStringList> { { "Info", "-", "barcode-none", "No barcode object",
                 "The document contains no barcode object.", "" } }));
@@ -134,7 +137,8 @@ private slots:
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith("Barcode Validation\nGenerated: "));
         QVERIFY(copied.contains("\nReport metadata:\nbarcodeCount=0\n"));
-        QVERIFY(copied.endsWith("Info | object=- | barcode-none | No barcode object | The document contains no barcode object."));
+        QVERIFY(copied.endsWith(
+            "Info | object=- | barcode-none | No barcode object | The document contains no barcode object."));
         const QList<ScriptedUi::Call> saves = window.ui.callsOf("save");
         QCOMPARE(saves.at(0).title, QStringLiteral("Save Validation Report"));
         QCOMPARE(saves.at(0).text, QDir::home().filePath("quillmark-creator-barcode-validation.txt"));
@@ -196,7 +200,8 @@ private slots:
         window.ui.calls.clear();
         window.model.reset();
         colorRipAuditCommand(window.context());
-        QCOMPARE(window.ui.messages(), QStringList { "Open or create a label document before running the Color/RIP audit." });
+        QCOMPARE(window.ui.messages(),
+            QStringList { "Open or create a label document before running the Color/RIP audit." });
         QCOMPARE(window.ui.calls.last().icon, QMessageBox::Information);
     }
 
