@@ -638,6 +638,7 @@ void ObjectEditor::loadTextPage()
         return;
     mBusy = true;
     mUi->textFontFamilyCombo->setCurrentText(mObject->fontFamily());
+    mLoadedFamily = mUi->textFontFamilyCombo->currentText();
     loadSpin(mUi->textFontSizeSpin, mObject->fontSize());
     mLoadedBold = mObject->fontWeight() == QFont::Bold;
     mUi->textFontBoldToggle->setChecked(mLoadedBold);
@@ -867,7 +868,10 @@ void ObjectEditor::onTextControlsChanged()
     mBusy = true;
     mUndoRedoModel->checkpoint(tr("Text"));
 
-    mObject->setFontFamily(mUi->textFontFamilyCombo->currentText());
+    // A family this machine lacks shows as another one; it stays until a family is chosen.
+    const QString family = mUi->textFontFamilyCombo->currentText();
+    if (family != mLoadedFamily)
+        mObject->setFontFamily(family);
     mObject->setFontSize(readDouble(mUi->textFontSizeSpin, mObject->fontSize()));
     // A weight other than normal or bold (from a file) stays until the bold toggle is used.
     const bool bold = mUi->textFontBoldToggle->isChecked();
@@ -897,6 +901,7 @@ void ObjectEditor::onTextControlsChanged()
     mObject->setText(mUi->textEdit->toPlainText());
 
     mLoadedBold = bold;
+    mLoadedFamily = family;
     markLoaded(mUi->textFontSizeSpin);
     markLoaded(mUi->textLineSpacingSpin);
     mBusy = false;

@@ -133,6 +133,7 @@ private:
     QButtonGroup *mTextHAlignGroup = nullptr;
     QButtonGroup *mTextVAlignGroup = nullptr;
     bool mLoadedBold = false;
+    QString mLoadedFamily;
 
     QFrame *mSummaryFrame = nullptr;
     QLabel *mSummaryLabel = nullptr;

@@ -359,8 +359,12 @@ void TestObjectEditor::textPageLoading()
     QCOMPARE(f.ui()->textWrapModeCombo->currentText(), QStringLiteral("Anywhere"));
     QVERIFY(!f.ui()->textHAlignLeftToggle->isChecked() && !f.ui()->textHAlignCenterToggle->isChecked()
         && !f.ui()->textHAlignRightToggle->isChecked());
+    plain->setFontFamily(QStringLiteral("No Such Family On This Machine"));
+    f.model.selectObjects({ text });
+    f.model.selectObjects({ plain });
     f.ui()->textFontItalicToggle->setChecked(true);
     QCOMPARE(plain->textHAlign(), Qt::Alignment(Qt::AlignBottom));
+    QCOMPARE(plain->fontFamily(), QStringLiteral("No Such Family On This Machine"));
     QVERIFY(plain->fontItalicFlag());
 }
 
