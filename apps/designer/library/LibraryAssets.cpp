@@ -1,0 +1,354 @@
+#include "library/LibraryAssets.h"
+
+#include "library/LibraryCatalog.h"
+#include "library/LibraryHost.h"
+#include "library/LibraryObjectBuilders.h"
+#include "library/LibraryTexts_p.h"
+#include "library/LibraryUi.h"
+
+#include "editor/UndoRedoModel.h"
+#include "model/ColorNode.h"
+#include "model/Model.h"
+#include "model/ModelBarcodeObject.h"
+#include "model/ModelBoxObject.h"
+#include "model/ModelObject.h"
+#include "model/ModelTextObject.h"
+#include "output/ImportCommands.h"
+#include "templates/Frame.h"
+
+#include <talv/plugins/ImportedAsset.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QMimeData>
+
+namespace quorvel::library {
+
+using model::Distance;
+
+namespace {
+
+const QColor Dark(0x1f, 0x29, 0x33);
+const QColor Grey(0x55, 0x64, 0x73);
+const QColor Light(0xbe, 0xcc, 0xda);
+const QColor White(0xff, 0xff, 0xff);
+const QColor Descriptive(0x20, 0x2d, 0x3a);
+
+struct Pictogram
+{
+    const char *id;
+    const char *caption;
+    const char *drawing;
+};
+
+const Pictogram Pictograms[] = {
+    { "fragile", "FRAGILE",
+        "<path d='M32 7 L58 52 H6 Z' fill='none' stroke='#1f2933' stroke-width='4'/>"
+        "<path d='M32 22 V37' stroke='#1f2933' stroke-width='4' stroke-linecap='round'/>"
+        "<circle cx='32' cy='45' r='2.7' fill='#1f2933'/>" },
+    { "keep-dry", "KEEP DRY",
+        "<path d='M20 48 C12 39 18 26 32 12 C46 26 52 39 44 48 C38 55 26 55 20 48 Z' fill='none' "
+        "stroke='#1f2933' stroke-width='4'/>"
+        "<line x1='14' y1='14' x2='50' y2='50' stroke='#0f8f87' stroke-width='4' stroke-linecap='round'/>" },
+    { "recyclable", "RECYCLE",
+        "<path d='M24 17 L32 9 L40 17' fill='none' stroke='#1f2933' stroke-width='4' stroke-linecap='round' "
+        "stroke-linejoin='round'/>"
+        "<path d='M32 10 V24' fill='none' stroke='#1f2933' stroke-width='4' stroke-linecap='round'/>"
+        "<path d='M46 31 L57 35 L50 44' fill='none' stroke='#1f2933' stroke-width='4' stroke-linecap='round' "
+        "stroke-linejoin='round'/>"
+        "<path d='M56 35 L44 42' fill='none' stroke='#1f2933' stroke-width='4' stroke-linecap='round'/>"
+        "<path d='M18 42 L7 38 L14 29' fill='none' stroke='#1f2933' stroke-width='4' stroke-linecap='round' "
+        "stroke-linejoin='round'/>"
+        "<path d='M8 38 L20 31' fill='none' stroke='#1f2933' stroke-width='4' stroke-linecap='round'/>" },
+};
+
+// A length of a block row: millimetres, or millimetres added to the block width w0.
+struct BlockLength
+{
+    bool fromBlockWidth;
+    double mm;
+};
+
+constexpr BlockLength fixedLength(double mm)
+{
+    return { false, mm };
+}
+constexpr BlockLength blockWidth(double mm)
+{
+    return { true, mm };
+}
+
+struct BlockObject
+{
+    enum Kind { Text, Barcode, Box };
+    Kind kind;
+    const char *content; // text (translated) or barcode data
+    double x, y;
+    BlockLength w;
+    double h;
+    double fontSize;
+    QFont::Weight weight;
+    bool grey;
+    bool centred;
+    const char *styleId; // barcodes, backend "zint"
+    bool lockAspect; // boxes
+    double lineWidth; // boxes
+};
+
+struct BlockRow
+{
+    BlockObject object;
+    // Drawn in place of a barcode whose style is not available.
+    QList<BlockObject> placeholder;
+};
+
+struct LayoutBlock
+{
+    const char *id;
+    double heightMm;
+    QList<BlockRow> rows;
+};
+
+BlockObject text(const char *content, double x, double y, BlockLength w, double h, double size, QFont::Weight weight,
+    bool grey, bool centred = false)
+{
+    return { BlockObject::Text, content, x, y, w, h, size, weight, grey, centred, nullptr, false, 0 };
+}
+
+BlockObject code(const char *data, const char *styleId, double x, double y, BlockLength w, double h)
+{
+    return { BlockObject::Barcode, data, x, y, w, h, 0, QFont::Normal, false, false, styleId, false, 0 };
+}
+
+BlockObject box(double x, double y, BlockLength w, double h, bool lockAspect, double lineWidth)
+{
+    return { BlockObject::Box, nullptr, x, y, w, h, 0, QFont::Normal, false, false, nullptr, lockAspect, lineWidth };
+}
+
+const QList<LayoutBlock> &layoutBlocks()
+{
+    static const QList<LayoutBlock> blocks = {
+        { "allergen-block", 28,
+            {
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "ALLERGENS"), 3, 2, blockWidth(-6), 6, 8.5,
+                      QFont::Bold, false),
+                    {} },
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Contains: ${ALLERGENS}"), 3, 9, blockWidth(-6), 8,
+                      7.5, QFont::DemiBold, true),
+                    {} },
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "May contain traces of: ${MAY_CONTAIN}"), 3, 18,
+                      blockWidth(-6), 7, 6.8, QFont::Normal, true),
+                    {} },
+            } },
+        { "udi-block", 28,
+            {
+                { code("[01]${GTIN}[10]${LOT}[17]${EXPIRY}", "dmtx", 3, 5, fixedLength(16), 16),
+                    { box(3, 5, fixedLength(16), 16, true, 1),
+                        text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "DM"), 3, 5, fixedLength(16), 16, 8.0,
+                            QFont::Bold, false, true) } },
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "UDI DEVICE IDENTIFIER"), 22, 3, blockWidth(-25), 6,
+                      7.5, QFont::Bold, false),
+                    {} },
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(01) ${GTIN}"), 22, 10, blockWidth(-25), 6, 7.0,
+                      QFont::DemiBold, true),
+                    {} },
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(10) ${LOT}  (17) ${EXPIRY}"), 22, 17,
+                      blockWidth(-25), 7, 6.6, QFont::Normal, true),
+                    {} },
+            } },
+        { "gs1-hri-block", 34,
+            {
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "GS1 HUMAN READABLE INTERPRETATION"), 3, 2,
+                      blockWidth(-6), 6, 7.5, QFont::Bold, false),
+                    {} },
+                { code("[00]${SSCC}", "gs1-128", 3, 9, blockWidth(-6), 11),
+                    { box(3, 10, blockWidth(-6), 9, false, 0.8),
+                        text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(00) ${SSCC}"), 4.5, 10.5, blockWidth(-9), 8,
+                            8.0, QFont::DemiBold, false, true) } },
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(10) ${LOT}"), 3, 21, blockWidth(-6), 5, 6.5,
+                      QFont::Normal, true),
+                    {} },
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(37) ${COUNT}  (15) ${BEST_BEFORE}"), 3, 27,
+                      blockWidth(-6), 5, 6.5, QFont::Normal, true),
+                    {} },
+            } },
+    };
+    return blocks;
+}
+
+const LayoutBlock *findBlock(const QString &id)
+{
+    for (const LayoutBlock &block : layoutBlocks()) {
+        if (id == QLatin1String(block.id))
+            return &block;
+    }
+    return nullptr;
+}
+
+model::ModelObject *addBlockObject(model::Model *model, const BlockObject &o, Distance x0, Distance y0, Distance w0)
+{
+    const Distance x = x0 + libraryMm(o.x);
+    const Distance y = y0 + libraryMm(o.y);
+    const Distance w = o.w.fromBlockWidth ? w0 + libraryMm(o.w.mm) : libraryMm(o.w.mm);
+    const Distance h = libraryMm(o.h);
+    switch (o.kind) {
+    case BlockObject::Text:
+        return addLibraryTextObject(model, LibraryTexts::tr(o.content), o.weight,
+            model::ColorNode(o.grey ? Grey : Dark), o.centred ? Qt::AlignCenter : Qt::AlignLeft, x, y, w, h,
+            o.fontSize);
+    case BlockObject::Barcode:
+        return addLibraryBarcodeObject(model, model::ColorNode(Dark), QStringLiteral("zint"),
+            QString::fromLatin1(o.styleId), QString::fromLatin1(o.content), false, x, y, w, h);
+    case BlockObject::Box:
+        return addLibraryBoxObject(
+            model, x, y, w, h, o.lockAspect, o.lineWidth, model::ColorNode(Dark), model::ColorNode(White));
+    }
+    return nullptr;
+}
+
+void information(const LibraryHost &host, QWidget *parent, const QString &text, QMessageBox::Icon icon)
+{
+    host.dialogs().message(icon, parent, LibraryTexts::tr("Template & Asset Library"), text);
+}
+
+void checkpoint(const LibraryHost &host, const QString &description)
+{
+    if (UndoRedoModel *undo = host.currentUndoRedoModel())
+        undo->checkpoint(description);
+}
+
+} // namespace
+
+QString libraryPictogramSvg(const QString &id)
+{
+    for (const Pictogram &p : Pictograms) {
+        if (id != QLatin1String(p.id))
+            continue;
+        const QString frame = QStringLiteral("<svg xmlns='") + QStringLiteral("http://www.w3.org/2000/svg")
+            + QStringLiteral("' width='64mm' height='64mm' viewBox='0 0 64 64'><rect x='1.5' y='1.5' width='61' "
+                             "height='61' rx='6' fill='white' stroke='#c9d4df' stroke-width='3'/>%1<text x='32' "
+                             "y='59' text-anchor='middle' font-family='Arial, Helvetica, sans-serif' "
+                             "font-size='7' font-weight='700' fill='#1f2933'>%2</text></svg>");
+        // One substitution pass, so markers inside the inserted texts stay as they are.
+        return frame.arg(QString::fromLatin1(p.drawing), QString::fromLatin1(p.caption).toHtmlEscaped());
+    }
+    return QString();
+}
+
+bool isBuiltInPictogram(const QString &id)
+{
+    return !libraryPictogramSvg(id).isEmpty();
+}
+
+bool isBuiltInLayoutBlock(const QString &id)
+{
+    return findBlock(id) != nullptr;
+}
+
+bool addLibraryLayoutBlock(model::Model *model, const QString &id)
+{
+    const LayoutBlock *block = findBlock(id);
+    if (!block)
+        return false;
+    const Distance w = model->w();
+    const Distance h = model->h();
+    const Distance hb = libraryMm(block->heightMm);
+    const Distance w0 = w * 0.78;
+    // Centred on the label, neither clamped nor scaled.
+    const Distance x0 = (w - w0) / 2;
+    const Distance y0 = (h - hb) / 2;
+
+    model->unselectAll();
+    model::ModelObject *last
+        = addLibraryBoxObject(model, x0, y0, w0, hb, false, 1, model::ColorNode(Light), model::ColorNode(White));
+    for (const BlockRow &row : block->rows) {
+        model::ModelObject *made = addBlockObject(model, row.object, x0, y0, w0);
+        if (!made) {
+            for (const BlockObject &stand : row.placeholder)
+                made = addBlockObject(model, stand, x0, y0, w0);
+        }
+        if (made)
+            last = made;
+    }
+    model->selectObject(last);
+    return true;
+}
+
+void addDescriptiveLibraryText(model::Model *model, const QJsonObject &entry)
+{
+    QStringList lines;
+    lines << entry.value(QStringLiteral("name")).toString() << entry.value(QStringLiteral("type")).toString();
+    const QJsonArray keywords = entry.value(QStringLiteral("keywords")).toArray();
+    if (!keywords.isEmpty()) {
+        QStringList words;
+        for (const QJsonValue &keyword : keywords)
+            words << keyword.toString();
+        lines << words.join(QStringLiteral(", "));
+    }
+    const Distance w = model->w() * 0.7;
+    const Distance h = libraryMm(18);
+    const Distance x = (model->w() - w) / 2;
+    const Distance y = (model->h() - h) / 2;
+    model->unselectAll();
+    model::ModelObject *object = addLibraryTextObject(model, lines.join(QLatin1Char('\n')), QFont::Normal,
+        model::ColorNode(Descriptive), Qt::AlignCenter, x, y, w, h, 9);
+    model->selectObject(object);
+}
+
+bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObject &entry)
+{
+    model::Model *model = host.currentModel();
+    if (!model || !model->frame(QStringLiteral("0"))) {
+        information(host, parent, LibraryTexts::tr("Open or create a label document before inserting an asset."),
+            QMessageBox::Information);
+        return false;
+    }
+    const QString type = entry.value(QStringLiteral("type")).toString();
+    const QString name = entry.value(QStringLiteral("name")).toString();
+    const QString id = entry.value(QStringLiteral("id")).toString();
+    if (type.isEmpty() || name.isEmpty()) {
+        information(host, parent, LibraryTexts::tr("Select an asset entry first."), QMessageBox::Information);
+        return false;
+    }
+
+    if (entry.value(QStringLiteral("format")).toString() == QLatin1String(ReusableObjectFormat)) {
+        UndoRedoModel *undo = host.currentUndoRedoModel();
+        if (!undo)
+            return false;
+        // Lenient: characters outside the alphabet are skipped.
+        const QByteArray payload = QByteArray::fromBase64(entry.value(QStringLiteral("payloadBase64")).toString().toLatin1());
+        if (payload.isEmpty()) {
+            information(host, parent, LibraryTexts::tr("The selected reusable object asset is empty or invalid."),
+                QMessageBox::Warning);
+            return false;
+        }
+        auto *mime = new QMimeData;
+        mime->setData(model::Model::MIME_TYPE, payload);
+        QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+        undo->checkpoint(LibraryTexts::tr("Insert Reusable Object"));
+        model->paste(model::Point(Distance::pt(0), Distance::pt(0)));
+        return true;
+    }
+
+    // The catalogue assets change the document as well, so they get their undo step too.
+    if (type == QLatin1String("pictogram") && isBuiltInPictogram(id)) {
+        talv::plugins::ImportedAsset asset;
+        asset.name = name + QStringLiteral(".svg");
+        asset.kind = QStringLiteral("SVG");
+        asset.data = libraryPictogramSvg(id).toUtf8();
+        asset.sizeMm = QSizeF(24, 24);
+        asset.metadata.insert(QStringLiteral("source"), QStringLiteral("library_templates"));
+        asset.metadata.insert(QStringLiteral("assetId"), id);
+        checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
+        addImportedImageAsset(model, asset);
+        return true;
+    }
+    checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
+    if (type == QLatin1String("layout-block") && addLibraryLayoutBlock(model, id))
+        return true;
+    addDescriptiveLibraryText(model, entry);
+    return true;
+}
+
+} // namespace quorvel::library

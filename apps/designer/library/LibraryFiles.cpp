@@ -1,0 +1,100 @@
+#include "library/LibraryFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace quorvel::library {
+
+QString isoUtc(const QDateTime &time)
+{
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz'Z'"));
+}
+
+QString isoUtcNow()
+{
+    return isoUtc(QDateTime::currentDateTimeUtc());
+}
+
+bool readBoundedFile(const QString &path, qint64 maxBytes, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read one byte past the bound, so a file that grew since the size was asked is caught too.
+    QByteArray data = file.read(maxBytes + 1);
+    if (data.size() > maxBytes || file.error() != QFileDevice::NoError)
+        return false;
+    *bytes = data;
+    return true;
+}
+
+QJsonObject readJsonObjectFile(const QString &path, qint64 maxBytes, bool *readable)
+{
+    QByteArray bytes;
+    const bool ok = readBoundedFile(path, maxBytes, &bytes);
+    if (readable)
+        *readable = ok;
+    if (!ok)
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
+
+QByteArray indentedJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    {
+        QFile claim(path);
+        if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+    }
+    if (writeFileAtomically(path, bytes))
+        return true;
+    QFile::remove(path);
+    return false;
+}
+
+bool copyFileReplacing(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!in.atEnd()) {
+        chunk = in.read(1024 * 1024);
+        if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace quorvel::library
