@@ -5,7 +5,6 @@ namespace {
 const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.helloworld",
     "HelloWorld Plugin",
-    "1.0.0",
     "tool",
     "diagnostic example",
     "HelloWorld plugin initialized.",
@@ -15,5 +14,5 @@ const talv::plugins::PluginIdentity identity = {
 } // namespace
 
 HelloWorldPlugin::HelloWorldPlugin()
-    : PluginShell(identity)
+    : PluginFrame(identity)
 { }

@@ -19,7 +19,6 @@ namespace {
 const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.import.pdf",
     "PDF Import",
-    "1.0.0",
     "import",
     "pdf raster-import page-selection dpi",
     "PDF import plugin initialized.",
@@ -73,7 +72,7 @@ ImportResult failed(ImportResult result, const QString &error)
 } // namespace
 
 PdfImportPlugin::PdfImportPlugin()
-    : PluginShell(identity)
+    : PluginFrame(identity)
 { }
 
 QStringList PdfImportPlugin::supportedFormats() const

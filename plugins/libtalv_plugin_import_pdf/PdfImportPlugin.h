@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginShell.h"
+#include "PluginFrame.h"
 
 #include <talv/plugins/IImportPlugin.h>
 
@@ -10,7 +10,7 @@
 //
 // Options: "pageIndex" (from 0, default 0), "dpi" (default 300, clamped to 72..1200) and
 // "maxPixels" (budget for width x height, default 64000000).
-class PdfImportPlugin : public talv::plugins::PluginShell<talv::plugins::IImportPlugin>
+class PdfImportPlugin : public talv::plugins::PluginFrame<talv::plugins::IImportPlugin>
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")

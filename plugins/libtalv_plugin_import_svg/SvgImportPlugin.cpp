@@ -20,7 +20,6 @@ namespace {
 const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.import.svg",
     "SVG Import",
-    "1.0.0",
     "import",
     "svg vector-import embedded-image preview",
     "SVG import plugin initialized.",
@@ -113,7 +112,7 @@ ImportResult failed(ImportResult result, const QString &error)
 } // namespace
 
 SvgImportPlugin::SvgImportPlugin()
-    : PluginShell(identity)
+    : PluginFrame(identity)
 { }
 
 QStringList SvgImportPlugin::supportedFormats() const

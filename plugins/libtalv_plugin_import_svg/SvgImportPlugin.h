@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginShell.h"
+#include "PluginFrame.h"
 
 #include <talv/plugins/IImportPlugin.h>
 
@@ -8,7 +8,7 @@
 // size in millimetres (one user unit counts as one point) and a transparent raster preview of
 // at most 1024 x 1024 pixels. The import settings are not read; every outcome is in the
 // returned result and nothing is logged while importing.
-class SvgImportPlugin : public talv::plugins::PluginShell<talv::plugins::IImportPlugin>
+class SvgImportPlugin : public talv::plugins::PluginFrame<talv::plugins::IImportPlugin>
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")

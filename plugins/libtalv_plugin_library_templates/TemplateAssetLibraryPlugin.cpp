@@ -5,7 +5,6 @@ namespace {
 const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.library.templates",
     "Template & Asset Library",
-    "1.0.0",
     "library",
     "template-library asset-library industry-templates reusable-objects catalog-json",
     "Template & Asset Library plugin initialized.",
@@ -15,5 +14,5 @@ const talv::plugins::PluginIdentity identity = {
 } // namespace
 
 TemplateAssetLibraryPlugin::TemplateAssetLibraryPlugin()
-    : PluginShell(identity)
+    : PluginFrame(identity)
 { }

@@ -13,8 +13,9 @@ namespace talv {
 namespace plugins {
 
 // The shell of one plug-in class: identity getters, capabilities, initialize() and shutdown()
-// with their log lines, and the cast by interface name and id. A plug-in derives from it with
-// its one interface and implements only its own operations:
+// with their log lines, and the cast by interface name and id. A plug-in (or a family base such
+// as the data-source store) derives from it with its one interface and implements only its own
+// operations:
 //
 //   class ZplExportPlugin : public talv::plugins::PluginFrame<talv::plugins::IExportPlugin>
 //   {
@@ -30,14 +31,20 @@ namespace plugins {
 // plug-in whose interface is the base itself. Qt's own plug-in entry point keeps the single
 // instance in a guarded pointer and makes a fresh one once it has been deleted.
 //
+// An interface that overloads capabilities() (the printer profiles' per-model one) keeps its
+// overloads visible here; the plug-in class that implements one needs
+// `using PluginFrame::capabilities;` (or its family base's) to keep this one visible too.
+//
 // The destructor neither calls shutdown() nor touches the context.
 template<class Interface> class PluginFrame : public QObject, public Interface
 {
     static_assert(std::is_base_of<IPlugin, Interface>::value, "a plug-in interface derives from IPlugin");
 
 public:
+    using Interface::capabilities;
+
     QString id() const override { return QString::fromLatin1(m_identity.id); }
-    QString name() const override { return QString::fromLatin1(m_identity.name); }
+    QString name() const override { return QString::fromUtf8(m_identity.name); }
     QString version() const override { return QString::fromLatin1(pluginFrameVersion); }
     QString type() const override { return QString::fromLatin1(m_identity.type); }
 
@@ -46,14 +53,14 @@ public:
     {
         m_context = context;
         if (m_identity.initializedLine)
-            log().info(QString::fromLatin1(m_identity.initializedLine));
+            log().info(QString::fromUtf8(m_identity.initializedLine));
         return true;
     }
 
     void shutdown() override
     {
         if (m_identity.shutDownLine)
-            log().info(QString::fromLatin1(m_identity.shutDownLine));
+            log().info(QString::fromUtf8(m_identity.shutDownLine));
         m_context = nullptr;
     }
 
@@ -74,6 +81,7 @@ public:
     }
 
 protected:
+    // The identity is copied: a family base may make it from its own table row.
     explicit PluginFrame(const PluginIdentity &identity)
         : m_identity(identity)
     { }
@@ -84,7 +92,7 @@ protected:
     PluginLog log() const { return PluginLog(m_context); }
 
 private:
-    const PluginIdentity &m_identity;
+    const PluginIdentity m_identity;
     PluginContext *m_context = nullptr;
 };
 

@@ -7,7 +7,8 @@ namespace talv {
 namespace plugins {
 
 // What a framed plug-in answers before any of its own operations run. Each plug-in keeps one
-// of these as a constant; the texts equal the keys of the same name in its plugin.json.
+// of these as a constant (or makes one from its row of a family table); the texts equal the keys
+// of the same name in its plugin.json.
 struct PluginIdentity
 {
     const char *id; // "com.talv.plugins.export.zpl"
@@ -26,7 +27,7 @@ struct PluginIdentity
     }
 };
 
-// Every plug-in of this family has this version.
+// Every framed plug-in has this version.
 constexpr const char *pluginFrameVersion = "1.0.0";
 
 } // namespace plugins

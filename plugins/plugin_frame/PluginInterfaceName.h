@@ -1,10 +1,15 @@
 #pragma once
 
+#include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/IBarcodePlugin.h>
+#include <talv/plugins/ICalibrationPlugin.h>
 #include <talv/plugins/IDataSourcePlugin.h>
 #include <talv/plugins/IExportPlugin.h>
 #include <talv/plugins/IImportPlugin.h>
 #include <talv/plugins/IPlugin.h>
+#include <talv/plugins/IPrintBackendPlugin.h>
+#include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/IRipPlugin.h>
 #include <talv/plugins/IValidationPlugin.h>
 
 namespace talv {
@@ -26,6 +31,11 @@ TALV_PLUGIN_INTERFACE_NAME(IValidationPlugin)
 TALV_PLUGIN_INTERFACE_NAME(IDataSourcePlugin)
 TALV_PLUGIN_INTERFACE_NAME(IImportPlugin)
 TALV_PLUGIN_INTERFACE_NAME(IBarcodePlugin)
+TALV_PLUGIN_INTERFACE_NAME(IAutomationPlugin)
+TALV_PLUGIN_INTERFACE_NAME(IPrinterProfilePlugin)
+TALV_PLUGIN_INTERFACE_NAME(IRipPlugin)
+TALV_PLUGIN_INTERFACE_NAME(IPrintBackendPlugin)
+TALV_PLUGIN_INTERFACE_NAME(ICalibrationPlugin)
 
 #undef TALV_PLUGIN_INTERFACE_NAME
 

@@ -12,6 +12,12 @@ void PluginLog::info(const QString &line) const
         m_context->logger()->info(line);
 }
 
+void PluginLog::warning(const QString &line) const
+{
+    if (m_context && m_context->logger())
+        m_context->logger()->warning(line);
+}
+
 void PluginLog::error(const QString &line) const
 {
     if (m_context && m_context->logger())

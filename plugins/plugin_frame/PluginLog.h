@@ -9,8 +9,7 @@ class PluginContext;
 
 // Sends a plug-in's lines to the host's logger. The logger is asked for afresh before every
 // line, and a line is dropped silently when the context or its logger is null; the caller goes
-// on the same either way. The warning level is not offered: these plug-ins report failures as
-// errors and progress as information.
+// on the same either way.
 class PluginLog
 {
 public:
@@ -19,6 +18,7 @@ public:
     { }
 
     void info(const QString &line) const;
+    void warning(const QString &line) const;
     void error(const QString &line) const;
 
 private:

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 using talv::plugins::IPlugin;
-using talv::plugins::testing::HostedPlugin;
+using HostedPlugin = talv::plugins::testing::HostedPlugin<>;
 
 namespace {
 

@@ -33,7 +33,7 @@ extern "C" const char *__lsan_default_suppressions()
 using talv::plugins::IImportPlugin;
 using talv::plugins::ImportResult;
 using talv::plugins::ImportSettings;
-using talv::plugins::testing::HostedPlugin;
+using HostedPlugin = talv::plugins::testing::HostedPlugin<>;
 
 namespace {
 

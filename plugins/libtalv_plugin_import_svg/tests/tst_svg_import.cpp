@@ -13,7 +13,7 @@ using talv::plugins::IImportPlugin;
 using talv::plugins::ImportedAsset;
 using talv::plugins::ImportResult;
 using talv::plugins::ImportSettings;
-using talv::plugins::testing::HostedPlugin;
+using HostedPlugin = talv::plugins::testing::HostedPlugin<>;
 
 namespace {
 

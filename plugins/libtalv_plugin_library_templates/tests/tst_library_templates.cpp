@@ -8,7 +8,7 @@
 #include <QtTest>
 
 using talv::plugins::PluginManager;
-using talv::plugins::testing::HostedPlugin;
+using HostedPlugin = talv::plugins::testing::HostedPlugin<>;
 using talv::plugins::testing::readJsonObject;
 
 namespace {

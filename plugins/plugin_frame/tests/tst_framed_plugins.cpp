@@ -1,3 +1,6 @@
+// The plug-ins that answer the host through the frame alone (import, template library, sample),
+// as the real host loads them: identity against the manifest and the compiled metadata, the
+// interface casts, and the lifecycle lines with and without a logger.
 #include "HostedPlugin.h"
 
 #include <talv/plugins/IBarcodePlugin.h>
@@ -14,14 +17,14 @@
 using talv::plugins::IImportPlugin;
 using talv::plugins::IPlugin;
 using talv::plugins::PluginManager;
-using talv::plugins::testing::HostedPlugin;
+using HostedPlugin = talv::plugins::testing::HostedPlugin<>;
 using talv::plugins::testing::readJsonObject;
 
 namespace {
 
 // What each plug-in of the family must answer, written out here rather than read from the
 // code under test.
-struct ShellRow
+struct FramedRow
 {
     const char *folder; // source folder under plugins/
     const char *className;
@@ -35,9 +38,9 @@ struct ShellRow
     const char *shutdownLine;
 };
 
-const QList<ShellRow> &shellRows()
+const QList<FramedRow> &framedRows()
 {
-    static const QList<ShellRow> rows = {
+    static const QList<FramedRow> rows = {
         { "libtalv_plugin_import_pdf", "PdfImportPlugin", "talv::plugins::IImportPlugin",
             TALV_IIMPORTPLUGIN_IID, "com.talv.plugins.import.pdf", "PDF Import", "import",
             { "pdf", "raster-import", "page-selection", "dpi" }, "PDF import plugin initialized.",
@@ -65,7 +68,7 @@ const char *const otherKindIds[] = {
     TALV_IIMPORTPLUGIN_IID,
 };
 
-QJsonObject sourceManifest(const ShellRow &row)
+QJsonObject sourceManifest(const FramedRow &row)
 {
     return readJsonObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(row.folder)
         + QStringLiteral("/plugin.json"));
@@ -86,7 +89,7 @@ QString info(const char *line)
 
 } // namespace
 
-class PluginShellsTest : public QObject
+class FramedPluginsTest : public QObject
 {
     Q_OBJECT
 
@@ -102,22 +105,22 @@ private:
     void addRows();
 };
 
-void PluginShellsTest::addRows()
+void FramedPluginsTest::addRows()
 {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < shellRows().size(); ++i)
-        QTest::newRow(shellRows().at(i).className) << i;
+    for (int i = 0; i < framedRows().size(); ++i)
+        QTest::newRow(framedRows().at(i).className) << i;
 }
 
-void PluginShellsTest::identity_data()
+void FramedPluginsTest::identity_data()
 {
     addRows();
 }
 
-void PluginShellsTest::identity()
+void FramedPluginsTest::identity()
 {
     QFETCH(int, row);
-    const ShellRow &expected = shellRows().at(row);
+    const FramedRow &expected = framedRows().at(row);
     HostedPlugin hosted(QLatin1String(expected.id));
     QVERIFY2(hosted.isLoaded(), qPrintable(hosted.entry.error));
     IPlugin *plugin = hosted.entry.instance;
@@ -165,15 +168,15 @@ void PluginShellsTest::identity()
     QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), manifest);
 }
 
-void PluginShellsTest::casts_data()
+void FramedPluginsTest::casts_data()
 {
     addRows();
 }
 
-void PluginShellsTest::casts()
+void FramedPluginsTest::casts()
 {
     QFETCH(int, row);
-    const ShellRow &expected = shellRows().at(row);
+    const FramedRow &expected = framedRows().at(row);
     HostedPlugin hosted(QLatin1String(expected.id));
     QVERIFY2(hosted.isLoaded(), qPrintable(hosted.entry.error));
     IPlugin *plugin = hosted.entry.instance;
@@ -200,15 +203,15 @@ void PluginShellsTest::casts()
     }
 }
 
-void PluginShellsTest::logLines_data()
+void FramedPluginsTest::logLines_data()
 {
     addRows();
 }
 
-void PluginShellsTest::logLines()
+void FramedPluginsTest::logLines()
 {
     QFETCH(int, row);
-    const ShellRow &expected = shellRows().at(row);
+    const FramedRow &expected = framedRows().at(row);
     const QString initialized = info(expected.initializedLine);
     const QString shutDown = info(expected.shutdownLine);
 
@@ -243,5 +246,5 @@ void PluginShellsTest::logLines()
     QVERIFY(silent.logger.lines().isEmpty());
 }
 
-QTEST_MAIN(PluginShellsTest)
-#include "tst_plugin_shells.moc"
+QTEST_MAIN(FramedPluginsTest)
+#include "tst_framed_plugins.moc"
