@@ -425,6 +425,8 @@ void MainWindow::onContextMenuActivate(const model::Point &point)
     mContextPositionValid = true;
     mContextPosition = point;
     mActions[ContextPaste]->setData(QVariant::fromValue(point));
+    // The guide entries depend on the point just set.
+    manageActions();
     QMenu *menu = mModel->isSelectionEmpty() ? mEmptyContextMenu : mContextMenu;
     menu->popup(QCursor::pos());
 }

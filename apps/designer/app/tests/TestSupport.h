@@ -98,59 +98,42 @@ inline quorvel::model::Model *makeModel(int boxes = 0)
     return model;
 }
 
-// Runs handler on the next modal widget that opens (optionally of type T), from the event loop.
-// The handler must close it; a dialog that never opens is reported by the caller's own checks.
-inline void onNextModal(const std::function<void(QWidget *)> &handler, const char *className = nullptr)
+// Runs the handlers on the modal widgets that open next, one handler per widget, in order, for
+// as long as the script lives. Each handler must close its widget.
+class ModalScript
 {
-    auto *timer = new QTimer();
-    timer->setInterval(5);
-    auto remaining = std::make_shared<int>(4000);
-    QObject::connect(timer, &QTimer::timeout, [timer, handler, className, remaining]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && (!className || modal->inherits(className))) {
-            timer->stop();
-            timer->deleteLater();
-            handler(modal);
-            return;
-        }
-        if (--*remaining <= 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
-
-// Runs the handlers on the modal widgets that open next, one handler per widget, in order. Each
-// handler must close its widget. Handlers left over when the widgets stop coming are dropped.
-inline void answerModals(const QList<std::function<void(QWidget *)>> &handlers)
-{
-    auto *timer = new QTimer();
-    timer->setInterval(5);
-    auto next = std::make_shared<int>(0);
-    auto last = std::make_shared<QPointer<QWidget>>();
-    auto remaining = std::make_shared<int>(4000);
-    QObject::connect(timer, &QTimer::timeout, [=]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal != last->data()) {
-            *last = modal;
-            const int index = (*next)++;
-            if (index + 1 >= handlers.size()) {
+public:
+    explicit ModalScript(const QList<std::function<void(QWidget *)>> &handlers)
+        : m_timer(std::make_unique<QTimer>())
+    {
+        m_timer->setInterval(5);
+        QTimer *timer = m_timer.get();
+        QObject::connect(timer, &QTimer::timeout, [this, handlers, timer]() {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == m_last.data())
+                return;
+            m_last = modal;
+            const int index = m_next++;
+            if (m_next >= handlers.size())
                 timer->stop();
-                timer->deleteLater();
-            }
             handlers.at(index)(modal);
-            return;
-        }
-        if (--*remaining <= 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    if (handlers.isEmpty())
-        delete timer;
-    else
-        timer->start();
+        });
+        if (!handlers.isEmpty())
+            m_timer->start();
+    }
+    ModalScript(ModalScript &&) = default;
+    // Handlers whose widgets never came.
+    int pending(int total) const { return total - m_next; }
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+    QPointer<QWidget> m_last;
+    int m_next = 0;
+};
+
+[[nodiscard]] inline std::unique_ptr<ModalScript> answerModals(const QList<std::function<void(QWidget *)>> &handlers)
+{
+    return std::make_unique<ModalScript>(handlers);
 }
 
 // An active operator who holds only the given permissions, through the real operator store,

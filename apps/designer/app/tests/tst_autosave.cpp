@@ -141,7 +141,7 @@ void TestAutoSave::saveRemovesTheCopy()
     QCOMPARE(window.lastAutoSavePath(), copy);
 
     // Save As cancelled leaves the copy.
-    testsupport::answerModals({ [](QWidget *modal) { QMetaObject::invokeMethod(modal, "reject"); } });
+    const auto script = testsupport::answerModals({ [](QWidget *modal) { QMetaObject::invokeMethod(modal, "reject"); } });
     window.fileSaveAs();
     QVERIFY(QFileInfo::exists(copy));
 }
@@ -183,7 +183,7 @@ void TestAutoSave::promptOncePerRun()
     writeCopy(folder, QStringLiteral("other.talv"), 100);
     QString text, informative, title;
     QStringList buttons;
-    testsupport::answerModals({ [&](QWidget *modal) {
+    const auto script = testsupport::answerModals({ [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         title = box->windowTitle();
@@ -215,7 +215,7 @@ void TestAutoSave::noPromptWithoutCopies()
     // A window opened later checks again, and the manager opens from the prompt.
     writeCopy(window.autoSaveDirectoryPath(), QStringLiteral("late-id.autosave.talv"), 10);
     int rows = -1;
-    testsupport::answerModals({
+    const auto script = testsupport::answerModals({
         [](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);

@@ -160,7 +160,7 @@ void TestFileCommands::openIntoEmptyWindow()
     QCOMPARE(window.pageStack()->currentIndex(), int(MainWindow::EditPage));
     // Through the file dialog, into a new window since this one is taken.
     const QString other = writeProject(mFolder->filePath(QStringLiteral("bin.talv")));
-    testsupport::answerModals({ fileDialog(other) });
+    const auto script = testsupport::answerModals({ fileDialog(other) });
     window.action(MainWindow::FileOpen)->trigger();
     MainWindow *opened = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -185,7 +185,7 @@ void TestFileCommands::openFailure()
     model::Settings::addToRecentFileList(path);
     MainWindow window;
     QString text;
-    testsupport::answerModals({ messageBox(QMessageBox::Ok, &text) });
+    const auto script = testsupport::answerModals({ messageBox(QMessageBox::Ok, &text) });
     File::open(path, &window);
     QCOMPARE(text, QStringLiteral("Unable to open \"%1\".").arg(path));
     QVERIFY(!model::Settings::recentFileList().contains(path));
@@ -227,7 +227,7 @@ void TestFileCommands::saveAsExtension()
     model::Model *document = testsupport::makeModel(1);
     document->setModified();
     window.setModel(document);
-    testsupport::answerModals({ fileDialog(mFolder->filePath(answer)) });
+    const auto script = testsupport::answerModals({ fileDialog(mFolder->filePath(answer)) });
     QVERIFY(File::saveAs(&window));
     QVERIFY(QFileInfo::exists(mFolder->filePath(written)));
     QCOMPARE(QFileInfo(document->fileName()).fileName(), written);
@@ -251,7 +251,7 @@ void TestFileCommands::saveAsReplaceQuestion()
 
     // "label" meets label.talv; No asks for another name, which is then cancelled.
     QString text, informative;
-    testsupport::answerModals({ fileDialog(mFolder->filePath(QStringLiteral("label"))),
+    const auto script = testsupport::answerModals({ fileDialog(mFolder->filePath(QStringLiteral("label"))),
         messageBox(QMessageBox::No, &text, &informative), fileDialog(QString()) });
     QVERIFY(!File::saveAs(&window));
     QCOMPARE(text, QStringLiteral("%1 already exists.").arg(mFolder->filePath(QStringLiteral("label.talv"))));
@@ -262,7 +262,7 @@ void TestFileCommands::saveAsReplaceQuestion()
     QVERIFY(document->isModified());
 
     // Yes replaces it.
-    testsupport::answerModals({ fileDialog(existing), messageBox(QMessageBox::Yes) });
+    const auto replace = testsupport::answerModals({ fileDialog(existing), messageBox(QMessageBox::Yes) });
     QVERIFY(File::saveAs(&window));
     QVERIFY(!document->isModified());
 }
@@ -282,7 +282,7 @@ void TestFileCommands::saveFailureIsReported()
     document->setModified();
     window.setModel(document);
     QString text;
-    testsupport::answerModals({ messageBox(QMessageBox::Ok, &text) });
+    const auto script = testsupport::answerModals({ messageBox(QMessageBox::Ok, &text) });
     QVERIFY(!File::save(&window));
     QVERIFY2(text.startsWith(QStringLiteral("Unable to save \"%1\".").arg(target)), qPrintable(text));
     QVERIFY(document->isModified());
@@ -298,7 +298,7 @@ void TestFileCommands::closePromptSaveCancelled()
     document->setModified();
     window.setModel(document);
     window.show();
-    testsupport::answerModals({ messageBox(QMessageBox::Save), fileDialog(QString()) });
+    const auto script = testsupport::answerModals({ messageBox(QMessageBox::Save), fileDialog(QString()) });
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QCOMPARE(window.model(), document);
@@ -316,7 +316,7 @@ void TestFileCommands::exitAsksEachWindow()
     }
     // Whichever window asks first is cancelled; the other is discarded.
     QString firstText, secondText;
-    testsupport::answerModals(
+    const auto script = testsupport::answerModals(
         { messageBox(QMessageBox::Cancel, &firstText), messageBox(QMessageBox::Discard, &secondText) });
     first->action(MainWindow::FileExit)->trigger();
     QVERIFY(!firstText.isEmpty());

@@ -443,16 +443,14 @@ void TestMainWindow::closePrompt()
     window.setModel(document);
     window.show();
     QString text;
-    testsupport::onNextModal(
-        [&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            text = box->text();
-            QCOMPARE(box->windowTitle(), QStringLiteral("Save project?"));
-            QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Save));
-            box->button(QMessageBox::StandardButton(answer))->click();
-        },
-        "QMessageBox");
+    const auto script = testsupport::answerModals({ [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        QCOMPARE(box->windowTitle(), QStringLiteral("Save project?"));
+        QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Save));
+        box->button(QMessageBox::StandardButton(answer))->click();
+    } });
     QCOMPARE(window.close(), closed);
     QCOMPARE(text,
         QStringLiteral("<b>Save changes to project \"%1\" before closing?</b><p>Your changes will be lost if you "

@@ -423,19 +423,19 @@ void TestObjectList::renameGroup()
     f.object(0)->setGroupId(4);
     emit f.list()->itemClicked(f.headerOf(4));
     const auto answer = [](const QString &text) {
-        testsupport::onNextModal([text](QWidget *modal) {
+        return testsupport::answerModals({ [text](QWidget *modal) {
             auto *edit = modal->findChild<QLineEdit *>();
             QVERIFY(edit);
             edit->setText(text);
             QMetaObject::invokeMethod(modal, "accept");
-        });
+        } });
     };
-    answer(QStringLiteral("  Front  "));
+    auto script = answer(QStringLiteral("  Front  "));
     f.window.action(MainWindow::ObjectListRenameGroup)->trigger();
     QCOMPARE(f.model->groupDisplayName(4), QStringLiteral("Front"));
     QCOMPARE(f.headerOf(4)->text(), QStringLiteral("▾ Front (G4)"));
     emit f.list()->itemClicked(f.headerOf(4));
-    answer(QStringLiteral("   "));
+    script = answer(QStringLiteral("   "));
     f.window.action(MainWindow::ObjectListRenameGroup)->trigger();
     QVERIFY(f.model->groupDisplayName(4).isEmpty());
     QCOMPARE(f.headerOf(4)->text(), QStringLiteral("▾ Group 4"));
