@@ -1,8 +1,5 @@
 #include "DataSourcePlugin.h"
 
-#include <talv/plugins/ILogger.h>
-#include <talv/plugins/PluginContext.h>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,11 +9,6 @@ namespace talv {
 namespace plugins {
 
 namespace {
-
-// Every data-source plug-in shares this version.
-const char *const dataSourcePluginVersion = "1.0.0";
-
-const char *const interfaceClassName = "talv::plugins::IDataSourcePlugin";
 
 // The value stored under key, or an invalid variant when the key is absent.
 bool lookUp(const DataSourceConfig &config, const char *key, QVariant &value)
@@ -30,49 +22,9 @@ bool lookUp(const DataSourceConfig &config, const char *key, QVariant &value)
 
 } // namespace
 
-DataSourcePlugin::DataSourcePlugin(const DataSourceIdentity &identity)
-    : m_identity(identity)
+DataSourcePlugin::DataSourcePlugin(const PluginIdentity &identity)
+    : PluginFrame(identity)
 { }
-
-QString DataSourcePlugin::id() const
-{
-    return QString::fromLatin1(m_identity.id);
-}
-
-QString DataSourcePlugin::name() const
-{
-    return QString::fromLatin1(m_identity.name);
-}
-
-QString DataSourcePlugin::version() const
-{
-    return QString::fromLatin1(dataSourcePluginVersion);
-}
-
-QString DataSourcePlugin::type() const
-{
-    return QString::fromLatin1(m_identity.type);
-}
-
-bool DataSourcePlugin::initialize(PluginContext *newContext)
-{
-    context = newContext;
-    if (m_identity.initializedLine)
-        logInfo(QString::fromLatin1(m_identity.initializedLine));
-    return true;
-}
-
-void DataSourcePlugin::shutdown()
-{
-    if (m_identity.shutdownLine)
-        logInfo(QString::fromLatin1(m_identity.shutdownLine));
-    context = nullptr;
-}
-
-QStringList DataSourcePlugin::capabilities() const
-{
-    return QString::fromLatin1(m_identity.capabilities).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 QStringList DataSourcePlugin::fields() const
 {
@@ -94,18 +46,6 @@ QVariantMap DataSourcePlugin::record(int index) const
 QList<QVariantMap> DataSourcePlugin::records() const
 {
     return recordList;
-}
-
-void *DataSourcePlugin::qt_metacast(const char *className)
-{
-    if (!className)
-        return nullptr;
-    IDataSourcePlugin *source = this;
-    if (qstrcmp(className, interfaceClassName) == 0 || qstrcmp(className, TALV_IDATASOURCEPLUGIN_IID) == 0)
-        return source;
-    if (qstrcmp(className, TALV_IPLUGIN_IID) == 0)
-        return static_cast<IPlugin *>(source);
-    return QObject::qt_metacast(className);
 }
 
 QString DataSourcePlugin::textOption(const DataSourceConfig &config, const char *key, const QString &fallback)
@@ -153,27 +93,13 @@ void DataSourcePlugin::appendRecord(const QVariantMap &record)
     recordList.append(record);
 }
 
-void DataSourcePlugin::logInfo(const QString &message) const
-{
-    ILogger *logger = context ? context->logger() : nullptr;
-    if (logger)
-        logger->info(message);
-}
-
-void DataSourcePlugin::logError(const QString &message) const
-{
-    ILogger *logger = context ? context->logger() : nullptr;
-    if (logger)
-        logger->error(message);
-}
-
 bool DataSourcePlugin::appendJsonRecords(
     const QByteArray &payload, const DataSourceConfig &config, const JsonRecordMessages &messages)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(payload, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        logError(QString::fromLatin1(messages.parseFailed) + parseError.errorString());
+        log().error(QString::fromLatin1(messages.parseFailed) + parseError.errorString());
         return false;
     }
 
@@ -181,7 +107,7 @@ bool DataSourcePlugin::appendJsonRecords(
     if (document.isArray()) {
         array = document.array();
     } else if (!document.isObject()) {
-        logError(QString::fromLatin1(messages.notArrayOrObject));
+        log().error(QString::fromLatin1(messages.notArrayOrObject));
         return false;
     } else {
         const QJsonObject object = document.object();
@@ -189,7 +115,7 @@ bool DataSourcePlugin::appendJsonRecords(
         const auto member = object.constFind(key);
         if (member != object.constEnd()) {
             if (!member.value().isArray()) {
-                logError(QString::fromLatin1(messages.keyNotArray).arg(key));
+                log().error(QString::fromLatin1(messages.keyNotArray).arg(key));
                 return false;
             }
             array = member.value().toArray();
@@ -197,7 +123,7 @@ bool DataSourcePlugin::appendJsonRecords(
             appendRecord(object.toVariantMap());
             return true;
         } else {
-            logError(QString::fromLatin1(messages.keyMissing).arg(key));
+            log().error(QString::fromLatin1(messages.keyMissing).arg(key));
             return false;
         }
     }
@@ -213,7 +139,7 @@ bool DataSourcePlugin::appendRecordValue(
     const QJsonValue &value, int index, const JsonRecordMessages &messages)
 {
     if (!value.isObject()) {
-        logError(QString::fromLatin1(messages.recordNotObject).arg(index + 1));
+        log().error(QString::fromLatin1(messages.recordNotObject).arg(index + 1));
         return false;
     }
     appendRecord(value.toObject().toVariantMap());

@@ -1,33 +1,18 @@
 #pragma once
 
+#include "PluginFrame.h"
+
 #include <talv/plugins/DataSourceConfig.h>
 #include <talv/plugins/IDataSourcePlugin.h>
 
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
-#include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 
 namespace talv {
 namespace plugins {
-
-class PluginContext;
-
-// What the host sees of one data-source plug-in before it opens anything.
-struct DataSourceIdentity
-{
-    const char *id;
-    const char *name;
-    // "data-source", or "datasource" for the spreadsheet source.
-    const char *type;
-    // Words of capabilities(), separated by single blanks, in their order.
-    const char *capabilities;
-    // Information lines of initialize() and shutdown(); null for a plug-in that logs neither.
-    const char *initializedLine;
-    const char *shutdownLine;
-};
 
 // The messages of the JSON document rules, which the file and the HTTP source word differently.
 struct JsonRecordMessages
@@ -42,9 +27,9 @@ struct JsonRecordMessages
     const char *recordNotObject;
 };
 
-// The shell of a data-source plug-in: identity, casts, context and log lines, and the record
-// store that open() fills and the four read operations answer from until the next open().
-// A plug-in derives from it and implements open() only:
+// The base of a data-source plug-in: the shared plug-in frame (identity, casts, context and log
+// lines) and the record store that open() fills and the four read operations answer from until
+// the next open(). A plug-in derives from it and implements open() only:
 //
 //   class CsvDataSourcePlugin : public talv::plugins::DataSourcePlugin
 //   {
@@ -55,27 +40,15 @@ struct JsonRecordMessages
 //       bool open(const talv::plugins::DataSourceConfig &config) override;
 //   };
 //
-// No Q_INTERFACES: qt_metacast() below answers the interface by class name and id and the base
-// interface by its id only, never by the name "talv::plugins::IPlugin".
-class DataSourcePlugin : public QObject, public IDataSourcePlugin
+// The identity's type is "data-source", or "datasource" for the spreadsheet source.
+class DataSourcePlugin : public PluginFrame<IDataSourcePlugin>
 {
 public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    // Always true; the context may be null or have no logger.
-    bool initialize(PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
-
     QStringList fields() const override;
     int recordCount() const override;
     // An empty map for an index outside the store.
     QVariantMap record(int index) const override;
     QList<QVariantMap> records() const override;
-
-    void *qt_metacast(const char *className) override;
 
     // Option reading: the key must match exactly; an absent key gives the fallback, a present
     // one its value converted by QVariant (a null value reads as empty text, false or 0).
@@ -87,16 +60,13 @@ public:
     static QByteArray bytesOption(const DataSourceConfig &config, const char *key);
 
 protected:
-    explicit DataSourcePlugin(const DataSourceIdentity &identity);
+    explicit DataSourcePlugin(const PluginIdentity &identity);
 
     // Empties the field list, then the record list.
     void clearStore();
     // Adds the record's keys that the field list lacks, in the map's ascending order, then the
     // record itself.
     void appendRecord(const QVariantMap &record);
-    // Lines go to the context's logger only while there is a context with a logger.
-    void logInfo(const QString &message) const;
-    void logError(const QString &message) const;
 
     // The JSON document rules: a top-level array of objects, an array under the "recordsKey"
     // member of a top-level object, or (with "allowSingleObject") the object itself as one
@@ -106,13 +76,8 @@ protected:
         const QByteArray &payload, const DataSourceConfig &config, const JsonRecordMessages &messages);
     bool appendRecordValue(const QJsonValue &value, int index, const JsonRecordMessages &messages);
 
-    // Null before initialize() and after shutdown(); never owned.
-    PluginContext *context = nullptr;
     QStringList fieldNames;
     QList<QVariantMap> recordList;
-
-private:
-    const DataSourceIdentity &m_identity;
 };
 
 } // namespace plugins

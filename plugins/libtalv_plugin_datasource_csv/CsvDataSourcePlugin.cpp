@@ -6,7 +6,7 @@ using talv::plugins::DataSourceConfig;
 
 namespace {
 
-const talv::plugins::DataSourceIdentity identity = {
+const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.csv",
     "CSV Data Source",
     "data-source",
@@ -87,7 +87,7 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
 
     QFile file(config.source);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logError(QStringLiteral("Could not open CSV data source: ") + config.source);
+        log().error(QStringLiteral("Could not open CSV data source: ") + config.source);
         return false;
     }
     QString text = QString::fromUtf8(file.readAll());

@@ -11,7 +11,7 @@ using talv::plugins::DataSourceConfig;
 namespace {
 
 // This source logs no line at initialize() and shutdown().
-const talv::plugins::DataSourceIdentity identity = {
+const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.excel",
     "Excel Data Source",
     "datasource",
@@ -134,11 +134,11 @@ bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
 
     const QString path = config.source;
     if (path.isEmpty()) {
-        logError(QStringLiteral("Excel datasource: no source path provided."));
+        log().error(QStringLiteral("Excel datasource: no source path provided."));
         return false;
     }
     if (!QFileInfo::exists(path)) {
-        logError(QStringLiteral("Excel datasource: file not found: %1").arg(path));
+        log().error(QStringLiteral("Excel datasource: file not found: %1").arg(path));
         return false;
     }
     const QString sheetName = textOption(config, "sheet");
@@ -147,7 +147,7 @@ bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
     XlsxSheet sheet;
     QString error;
     if (!readXlsx(path, sheetName, sheetIndex, sheet, error)) {
-        logError(QStringLiteral("Excel datasource: ") + error);
+        log().error(QStringLiteral("Excel datasource: ") + error);
         return false;
     }
 
@@ -161,7 +161,7 @@ bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
         recordList.append(record);
     }
 
-    logInfo(QStringLiteral("Excel datasource: loaded %1 records, %2 fields from %3")
+    log().info(QStringLiteral("Excel datasource: loaded %1 records, %2 fields from %3")
                 .arg(QString::number(recordList.size()), QString::number(fieldNames.size()),
                     QFileInfo(path).fileName()));
     return true;

@@ -6,7 +6,7 @@ using talv::plugins::DataSourceConfig;
 
 namespace {
 
-const talv::plugins::DataSourceIdentity identity = {
+const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.json",
     "JSON Data Source",
     "data-source",
@@ -36,7 +36,7 @@ bool JsonDataSourcePlugin::open(const DataSourceConfig &config)
     // Binary mode: the parser gets the bytes as they are.
     QFile file(config.source);
     if (!file.open(QIODevice::ReadOnly)) {
-        logError(QStringLiteral("Could not open JSON data source: ") + config.source);
+        log().error(QStringLiteral("Could not open JSON data source: ") + config.source);
         return false;
     }
     const QByteArray payload = file.readAll();

@@ -10,7 +10,7 @@ using talv::plugins::DataSourceConfig;
 
 namespace {
 
-const talv::plugins::DataSourceIdentity identity = {
+const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.odbc",
     "ODBC / SQL Data Source",
     "data-source",
@@ -32,7 +32,7 @@ bool OdbcDataSourcePlugin::runQuery(const QSqlDatabase &database, const QString 
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(text)) {
-        logError(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
+        log().error(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
         return false;
     }
     const QSqlRecord columns = query.record();
@@ -48,7 +48,7 @@ bool OdbcDataSourcePlugin::runQuery(const QSqlDatabase &database, const QString 
     // A row that fails to step ends the loop like the last one; never report the rows before
     // it as the whole result.
     if (query.lastError().isValid()) {
-        logError(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
+        log().error(QStringLiteral("Query failed: %1").arg(query.lastError().text()));
         clearStore();
         return false;
     }
@@ -62,11 +62,11 @@ bool OdbcDataSourcePlugin::open(const DataSourceConfig &config)
     const QString driver = textOption(config, "driver", QStringLiteral("QODBC")).toUpper();
     const QString text = textOption(config, "query").trimmed();
     if (text.isEmpty()) {
-        logError(QStringLiteral("No SQL query specified. Set options[\"query\"] to a SELECT statement."));
+        log().error(QStringLiteral("No SQL query specified. Set options[\"query\"] to a SELECT statement."));
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        logError(QStringLiteral("Qt SQL driver '%1' is not available on this platform. Available drivers: %2")
+        log().error(QStringLiteral("Qt SQL driver '%1' is not available on this platform. Available drivers: %2")
                      .arg(driver, QSqlDatabase::drivers().join(QLatin1String(", "))));
         return false;
     }
@@ -97,9 +97,9 @@ bool OdbcDataSourcePlugin::open(const DataSourceConfig &config)
         }
 
         if (!database.open()) {
-            logError(QStringLiteral("Connection failed (%1): %2").arg(driver, database.lastError().text()));
+            log().error(QStringLiteral("Connection failed (%1): %2").arg(driver, database.lastError().text()));
         } else {
-            logInfo(QStringLiteral("Connected via %1.").arg(driver));
+            log().info(QStringLiteral("Connected via %1.").arg(driver));
             ok = runQuery(database, text);
             database.close();
         }
@@ -107,7 +107,7 @@ bool OdbcDataSourcePlugin::open(const DataSourceConfig &config)
     QSqlDatabase::removeDatabase(connectionName);
 
     if (ok) {
-        logInfo(QStringLiteral("Loaded %1 record(s), %2 field(s).")
+        log().info(QStringLiteral("Loaded %1 record(s), %2 field(s).")
                     .arg(QString::number(recordList.size()), QString::number(fieldNames.size())));
     }
     return ok;

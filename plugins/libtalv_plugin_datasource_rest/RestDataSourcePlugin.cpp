@@ -12,7 +12,7 @@ using talv::plugins::DataSourceConfig;
 
 namespace {
 
-const talv::plugins::DataSourceIdentity identity = {
+const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.rest",
     "REST Data Source",
     "data-source",
@@ -46,14 +46,14 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     // A second open() from an event handled while this one waits would empty and refill the
     // store under the first; the first would then add its records to the second's.
     if (m_waiting) {
-        logError(QStringLiteral("REST data source is already waiting for a reply."));
+        log().error(QStringLiteral("REST data source is already waiting for a reply."));
         return false;
     }
     clearStore();
 
     const QUrl url(config.source, QUrl::TolerantMode);
     if (!url.isValid() || url.scheme().isEmpty()) {
-        logError(QStringLiteral("REST data source URL is invalid: ") + config.source);
+        log().error(QStringLiteral("REST data source URL is invalid: ") + config.source);
         return false;
     }
 
@@ -92,7 +92,7 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     if (!reply->isFinished()) {
         reply->abort();
         reply->deleteLater();
-        logError(QStringLiteral("REST data source request timed out."));
+        log().error(QStringLiteral("REST data source request timed out."));
         return false;
     }
     timer.stop();
@@ -104,7 +104,7 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     reply->deleteLater();
 
     if (error != QNetworkReply::NoError || status >= 400) {
-        logError(QStringLiteral("REST data source request failed (%1): %2")
+        log().error(QStringLiteral("REST data source request failed (%1): %2")
                      .arg(QString::number(status), errorText));
         return false;
     }

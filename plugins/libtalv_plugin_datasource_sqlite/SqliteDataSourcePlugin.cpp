@@ -11,7 +11,7 @@ using talv::plugins::DataSourceConfig;
 
 namespace {
 
-const talv::plugins::DataSourceIdentity identity = {
+const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.sqlite",
     "SQLite Data Source",
     "data-source",
@@ -57,13 +57,13 @@ bool SqliteDataSourcePlugin::open(const DataSourceConfig &config)
     clearStore();
 
     if (flagOption(config, "requireExisting", true) && !QFileInfo::exists(config.source)) {
-        logError(QStringLiteral("SQLite data source file does not exist: ") + config.source);
+        log().error(QStringLiteral("SQLite data source file does not exist: ") + config.source);
         return false;
     }
     const QString text = queryText(config);
     const bool allowWrites = flagOption(config, "allowWriteQueries", false);
     if (!allowWrites && !isReadOnlyQuery(text)) {
-        logError(QStringLiteral(
+        log().error(QStringLiteral(
             "SQLite data source query must be SELECT or WITH unless allowWriteQueries is true."));
         return false;
     }
@@ -78,15 +78,15 @@ bool SqliteDataSourcePlugin::open(const DataSourceConfig &config)
         if (!allowWrites)
             database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!database.open()) {
-            logError(QStringLiteral("Could not open SQLite data source: ") + database.lastError().text());
+            log().error(QStringLiteral("Could not open SQLite data source: ") + database.lastError().text());
         } else {
             QSqlQuery query(database);
             if (!query.exec(text)) {
-                logError(QStringLiteral("Could not query SQLite data source: ") + query.lastError().text());
+                log().error(QStringLiteral("Could not query SQLite data source: ") + query.lastError().text());
             } else {
                 const QSqlRecord columns = query.record();
                 if (columns.isEmpty()) {
-                    logError(QStringLiteral("SQLite data source query returned no columns."));
+                    log().error(QStringLiteral("SQLite data source query returned no columns."));
                 } else {
                     // By position, the first column of an exact name winning, so that names
                     // differing only in letter case each keep their own column.
@@ -107,7 +107,7 @@ bool SqliteDataSourcePlugin::open(const DataSourceConfig &config)
                     // A row that fails to step ends the loop like the last one; never report
                     // the rows before it as the whole result.
                     if (query.lastError().isValid())
-                        logError(QStringLiteral("Could not query SQLite data source: ")
+                        log().error(QStringLiteral("Could not query SQLite data source: ")
                             + query.lastError().text());
                     else
                         ok = true;

@@ -10,7 +10,7 @@ using talv::plugins::DataSourceConfig;
 
 namespace {
 
-const talv::plugins::DataSourceIdentity identity = {
+const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.xml",
     "XML Data Source",
     "data-source",
@@ -74,7 +74,7 @@ bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
 
     QFile file(config.source);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logError(QStringLiteral("Could not open XML data source: ") + config.source);
+        log().error(QStringLiteral("Could not open XML data source: ") + config.source);
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -93,7 +93,7 @@ bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
         column = domColumn;
     }
     if (!parsed) {
-        logError(QStringLiteral("Could not parse XML data source at %1:%2: %3")
+        log().error(QStringLiteral("Could not parse XML data source at %1:%2: %3")
                      .arg(QString::number(line), QString::number(column), parseMessage));
         return false;
     }
@@ -122,7 +122,7 @@ bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
     }
 
     if (recordList.isEmpty()) {
-        logError(QStringLiteral("XML data source did not produce records using element '%1'.")
+        log().error(QStringLiteral("XML data source did not produce records using element '%1'.")
                      .arg(recordElement.isEmpty() ? QStringLiteral("<root children>") : recordElement));
         return false;
     }

@@ -1,48 +1,23 @@
 #pragma once
 
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/DataSourceConfig.h>
 #include <talv/plugins/IDataSourcePlugin.h>
-#include <talv/plugins/ILogger.h>
-#include <talv/plugins/PluginCast.h>
 
-#include <QDir>
-#include <QStringList>
 #include <QVariantMap>
 
-#include <memory>
-
-// Keeps what a plug-in logs as "INFO text" and "ERROR text" lines.
-class RecordingLogger : public talv::plugins::ILogger
-{
-public:
-    void info(const QString &message) override { lines.append(QStringLiteral("INFO ") + message); }
-    void warning(const QString &message) override { lines.append(QStringLiteral("WARN ") + message); }
-    void error(const QString &message) override { lines.append(QStringLiteral("ERROR ") + message); }
-
-    QStringList lines;
-};
+using talv::plugins::testing::RecordingLogger;
 
 // A data-source plug-in as the designer gets it: found in the build tree's plug-in folder and
-// loaded by the real plug-in host with a main-window context.
+// loaded by the real plug-in host with a main-window context, its lines kept as "INFO text".
 struct HostedDataSource
+    : talv::plugins::testing::HostedPlugin<talv::plugins::IDataSourcePlugin, RecordingLogger>
 {
     explicit HostedDataSource(const QString &pluginId, bool withLogger = true)
-        : context(withLogger ? &logger : nullptr)
-        , manager(std::make_unique<talv::plugins::PluginManager>(&context))
-    {
-        QList<talv::plugins::PluginManager::PluginInfo> entries
-            = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-        for (talv::plugins::PluginManager::PluginInfo &candidate : entries) {
-            if (candidate.manifest.id != pluginId)
-                continue;
-            entry = candidate;
-            if (manager->loadPlugin(entry))
-                source = talv::plugins::pluginInterface<talv::plugins::IDataSourcePlugin>(entry.instance);
-        }
-    }
+        : HostedPlugin(pluginId, withLogger)
+        , source(plugin)
+    { }
 
     // Opens with a fresh log; the lines of this call alone are in logger.lines afterwards.
     bool open(const QString &path, const QVariantMap &options = QVariantMap())
@@ -54,9 +29,5 @@ struct HostedDataSource
         return source->open(config);
     }
 
-    RecordingLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<talv::plugins::PluginManager> manager;
-    talv::plugins::PluginManager::PluginInfo entry;
-    talv::plugins::IDataSourcePlugin *source = nullptr;
+    talv::plugins::IDataSourcePlugin *source;
 };

@@ -6,12 +6,12 @@
 #include <QtTest>
 
 using talv::plugins::DataSourceConfig;
-using talv::plugins::DataSourceIdentity;
+using talv::plugins::PluginIdentity;
 using talv::plugins::DataSourcePlugin;
 
 namespace {
 
-const DataSourceIdentity probeIdentity = {
+const PluginIdentity probeIdentity = {
     "com.talv.plugins.datasource.probe",
     "Probe Data Source",
     "data-source",
@@ -58,7 +58,7 @@ public:
         for (const QVariant &record : config.options.value(QStringLiteral("records")).toList())
             appendRecord(record.toMap());
         if (config.options.value(QStringLiteral("fail")).toBool()) {
-            logError(QStringLiteral("Probe failed."));
+            log().error(QStringLiteral("Probe failed."));
             return false;
         }
         return true;
