@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QChar>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace talv::plugins {
+class PluginManager;
+}
+
+namespace quorvel::production {
+
+// A CSV data file as rows: the header and every row after it, as the file has them.
+struct CsvDataRecords
+{
+    int recordCount = 0;
+    int columnCount = 0;
+    // "comma", "semicolon" or "tab"; empty when the file was not read.
+    QString delimiterName;
+    QStringList header;
+    QList<QStringList> records;
+};
+
+// A JSON data file as its record objects.
+struct JsonDataRecords
+{
+    int recordCount = 0;
+    int fieldCount = 0;
+    // Every key of any record, first seen first.
+    QStringList fields;
+    QList<QJsonObject> records;
+    QString error;
+};
+
+// An XLSX workbook's first sheet as the Excel data-source plug-in reads it.
+struct ExcelDataRecords
+{
+    int recordCount = 0;
+    int fieldCount = 0;
+    QStringList fields;
+    QList<QVariantMap> records;
+    QString error;
+};
+
+// Each reader gives an empty result, without an error, for an empty path, a missing file or a
+// file whose suffix is not its own kind ("csv", "json", "xlsx", in any letter case).
+CsvDataRecords readCsvDataRecords(const QString &path);
+JsonDataRecords readJsonDataRecords(const QString &path);
+// Through the first loaded "com.talv.plugins.datasource.excel" plug-in of the manager.
+ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, const QString &path);
+
+// Comma, semicolon or tab: the most frequent outside quotes on the first line; ties go to the
+// earlier of the three, and a line without any gives a comma.
+QChar detectCsvDelimiter(const QString &text);
+// Rows of fields; quotes group and escape ("" is one quote), CR is dropped, nothing is trimmed.
+QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter);
+
+// One record as "name=value" pairs over the fields, joined with " | ".
+QString jsonRecordText(const QStringList &fields, const QJsonObject &record);
+QString excelRecordText(const QStringList &fields, const QVariantMap &record);
+
+// The sample text of a data file: the header line, then the first and last selected records
+// (First and Last moved into the records' range). Empty when there is no header; the error text
+// alone for a JSON or Excel result with an error.
+QString dataSampleText(const CsvDataRecords &records, int first, int last);
+QString dataSampleText(const JsonDataRecords &records, int first, int last);
+QString dataSampleText(const ExcelDataRecords &records, int first, int last);
+// The same, written into the ticket dialog's Data sample box.
+void describeDataSample(QPlainTextEdit *preview, const CsvDataRecords &records, int first, int last);
+void describeDataSample(QPlainTextEdit *preview, const JsonDataRecords &records, int first, int last);
+void describeDataSample(QPlainTextEdit *preview, const ExcelDataRecords &records, int first, int last);
+
+// The run estimate against the short-run target, from the Quantity, First and Last spin boxes
+// (a disabled range counts one record), with its style.
+void updateShortRunEstimate(QSpinBox *quantity, QSpinBox *first, QSpinBox *last, QLabel *estimate);
+
+} // namespace quorvel::production

@@ -1,0 +1,292 @@
+#include "production/ProductionQueue.h"
+
+#include "production/ProductionDataFiles.h"
+#include "production/ProductionHost.h"
+#include "production/ProductionPreflight.h"
+#include "production/ProductionPrompter.h"
+#include "production/ProductionReadiness.h"
+#include "production/ProductionTexts_p.h"
+#include "production/ProductionTicket.h"
+#include "production/TicketActionContext.h"
+
+#include "automation/LabelServerWorkspace.h"
+#include "automation/QueueJobActions.h"
+#include "model/Model.h"
+#include "operators/ToolFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace quorvel::production {
+
+namespace {
+
+QString title()
+{
+    return ProductionTexts::tr("Production Job Ticket");
+}
+
+void warn(QWidget *parent, const QString &text)
+{
+    ProductionPrompter::current().message(parent, QMessageBox::Warning, title(), text);
+}
+
+QString documentShortName(model::Model *document)
+{
+    return document ? document->shortName() : QString();
+}
+
+// The record range of a render job: First to the larger of First and Last, so a reversed
+// range takes the single record First.
+struct TakenRange
+{
+    int first;
+    int upper;
+    bool takes(int number) const { return number >= first && number <= upper; }
+};
+
+TakenRange takenRange(const ProductionTicketForm &form)
+{
+    const int first = form.recordRangeEnabled ? form.recordFirst : 1;
+    const int last = form.recordRangeEnabled ? form.recordLast : 1;
+    return { first, qMax(1, qMax(first, last)) };
+}
+
+void gatherCsv(const QString &path, const TakenRange &range, QJsonArray &data)
+{
+    const CsvDataRecords csv = readCsvDataRecords(path);
+    for (int index = 0; index < csv.records.size(); ++index) {
+        if (!range.takes(index + 1))
+            continue;
+        const QStringList &row = csv.records.at(index);
+        QJsonObject record;
+        for (int column = 0; column < csv.header.size(); ++column) {
+            const QString key = csv.header.at(column).trimmed();
+            if (key.isEmpty())
+                continue;
+            record.insert(key, column < row.size() ? row.at(column) : QString());
+        }
+        if (!record.isEmpty())
+            data.append(record);
+    }
+}
+
+void gatherJson(const QString &path, const TakenRange &range, QJsonArray &data)
+{
+    const JsonDataRecords json = readJsonDataRecords(path);
+    for (int index = 0; index < json.records.size(); ++index) {
+        if (range.takes(index + 1) && !json.records.at(index).isEmpty())
+            data.append(json.records.at(index));
+    }
+}
+
+void gatherExcel(
+    talv::plugins::PluginManager *manager, const QString &path, const TakenRange &range, QJsonArray &data)
+{
+    const ExcelDataRecords excel = readExcelDataRecords(manager, path);
+    for (int index = 0; index < excel.records.size(); ++index) {
+        if (range.takes(index + 1) && !excel.records.at(index).isEmpty())
+            data.append(QJsonObject::fromVariantMap(excel.records.at(index)));
+    }
+}
+
+// Written under a ".tmp" name the label server skips, then renamed into place.
+bool writeQueueFile(const QString &target, const QByteArray &bytes)
+{
+    const QString temporary = target + QStringLiteral(".tmp");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError || !QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString automationIntakeFolder()
+{
+    const QString defaultWorkspace = defaultLabelServerWorkspace();
+    QFile config(QDir(defaultWorkspace).filePath(QStringLiteral("config/hotfolders.json")));
+    if (!config.open(QIODevice::ReadOnly))
+        return QDir(defaultWorkspace).filePath(QStringLiteral("automation/incoming"));
+
+    // A configured string is taken as it is, even when empty; the writer then refuses it.
+    const QJsonDocument document = QJsonDocument::fromJson(config.readAll());
+    const QJsonObject object = document.isObject() ? document.object() : QJsonObject();
+    const QJsonValue workspaceValue = object.value(QStringLiteral("workspacePath"));
+    const QString workspace = workspaceValue.isString() ? workspaceValue.toString() : defaultWorkspace;
+    const QJsonValue incoming
+        = object.value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming"));
+    return incoming.isString() ? incoming.toString()
+                               : QDir(workspace).filePath(QStringLiteral("automation/incoming"));
+}
+
+QString queueFileName(const QString &shortName, const QString &kind, const QDateTime &utcTime)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
+    QString stem = shortName.trimmed().isEmpty() ? QStringLiteral("label-job") : shortName;
+    stem.replace(unsafe, QStringLiteral("-"));
+    return QStringLiteral("%1-%2.%3.json")
+        .arg(utcTime.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")), stem, kind);
+}
+
+bool queueFileToAutomationIncoming(QWidget *parent, const QString &shortName, const QJsonObject &object,
+    const QString &kind, QString *writtenPath)
+{
+    const QString intake = automationIntakeFolder();
+    if (intake.trimmed().isEmpty() || !QDir().mkpath(intake)) {
+        warn(parent, ProductionTexts::tr("Could not prepare automation incoming folder:\n%1").arg(intake));
+        return false;
+    }
+    const QString name = queueFileName(shortName, kind, QDateTime::currentDateTimeUtc());
+    const QString target = uniqueQueueTargetPath(intake, name);
+    if (!writeQueueFile(target, operators::indentedJson(object))) {
+        warn(parent, ProductionTexts::tr("Could not queue file:\n%1").arg(target));
+        return false;
+    }
+    if (writtenPath)
+        *writtenPath = target;
+    return true;
+}
+
+QString renderJobOutputRoute(int routeIndex)
+{
+    switch (routeIndex) {
+    case 2:
+        return QStringLiteral("official-driver");
+    case 3:
+        return QStringLiteral("pdf-file");
+    case 4:
+        return QStringLiteral("queue-only");
+    default:
+        return QStringLiteral("talv-rip");
+    }
+}
+
+QJsonArray gatherRenderJobRecords(const ProductionTicketForm &form, talv::plugins::PluginManager *manager)
+{
+    QJsonArray data;
+    const QString path = form.dataFilePath.trimmed();
+    const TakenRange range = takenRange(form);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("csv"))
+            gatherCsv(path, range, data);
+        else if (suffix == QLatin1String("json"))
+            gatherJson(path, range, data);
+        else if (suffix == QLatin1String("xlsx"))
+            gatherExcel(manager, path, range, data);
+    }
+    if (data.isEmpty()) {
+        QJsonObject placeholder;
+        if (!path.isEmpty())
+            placeholder.insert(QStringLiteral("_dataFile"), path);
+        data.append(placeholder);
+    }
+    return data;
+}
+
+QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data)
+{
+    QJsonObject job;
+    job.insert(QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB"));
+    job.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
+    job.insert(QStringLiteral("jobId"), newRecordId());
+    job.insert(QStringLiteral("createdAt"), isoUtcNow());
+    job.insert(QStringLiteral("template"), form.document ? form.document->fileName() : QString());
+    job.insert(QStringLiteral("printer"), form.targetPrinter);
+    job.insert(QStringLiteral("quantity"), form.quantity);
+    job.insert(QStringLiteral("data"), data);
+    job.insert(QStringLiteral("recordFirst"), 1);
+    job.insert(QStringLiteral("recordLast"), data.size());
+    job.insert(QStringLiteral("sourceRecordFirst"), form.recordRangeEnabled ? form.recordFirst : 1);
+    job.insert(QStringLiteral("sourceRecordLast"), form.recordRangeEnabled ? form.recordLast : 1);
+    job.insert(QStringLiteral("sourceRecordTotal"), form.recordRangeEnabled ? form.recordMaximum : 0);
+    job.insert(QStringLiteral("selectedRecordCount"), data.size());
+    job.insert(QStringLiteral("estimatedLabelCount"), computeEstimatedLabelCount(form));
+    job.insert(QStringLiteral("outputRoute"), renderJobOutputRoute(form.routeIndex));
+    job.insert(QStringLiteral("scheduledAt"), scheduledAtText(form.scheduleEnabled, form.scheduleTime));
+    const QJsonObject color = buildMediaColorManagementJson(form.mediaProfile);
+    if (!color.isEmpty())
+        job.insert(QStringLiteral("color"), color);
+    job.insert(QStringLiteral("productionTicket"), buildProductionTicket(form));
+    return job;
+}
+
+void queueProductionTicket(const TicketActionContext &context)
+{
+    const ProductionTicketForm form = context.form();
+    QString written;
+    if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document),
+            buildProductionTicket(form), QStringLiteral("production-ticket"), &written))
+        return;
+    context.host->status(ProductionTexts::tr("Production ticket queued"));
+    ProductionPrompter::current().message(context.dialog, QMessageBox::Information, title(),
+        ProductionTexts::tr("Production ticket queued in:\n%1").arg(written));
+}
+
+void queueRenderJob(const TicketActionContext &context)
+{
+    ProductionPrompter &prompter = ProductionPrompter::current();
+    const auto saved = [](const model::Model *document) {
+        return document && !document->fileName().trimmed().isEmpty() && !document->isModified();
+    };
+
+    ProductionTicketForm form = context.form();
+    if (!saved(form.document)) {
+        const QMessageBox::StandardButton answer = prompter.question(context.dialog, title(),
+            ProductionTexts::tr("The label must be saved before queuing a render job. Save it now?"),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer != QMessageBox::Save)
+            return;
+        if (context.host->fileSave)
+            context.host->fileSave();
+        form = context.form();
+        if (!saved(form.document)) {
+            warn(context.dialog,
+                ProductionTexts::tr(
+                    "Render job was not queued because the label is still unsaved or modified."));
+            return;
+        }
+    }
+
+    const ProductionReadiness readiness = evaluateProductionReadiness(form);
+    if (!readiness.isQueueable()) {
+        warn(context.dialog,
+            ProductionTexts::tr("Render job was not queued:\n%1")
+                .arg(readiness.blockingIssues.join(QLatin1Char('\n'))));
+        if (context.refreshTicket)
+            context.refreshTicket();
+        return;
+    }
+
+    const qint64 estimate = computeEstimatedLabelCount(form);
+    if (estimate > kShortRunLimit) {
+        const QMessageBox::StandardButton answer = prompter.question(context.dialog, title(),
+            ProductionTexts::tr("This job is estimated at %1 labels, above the 5000-label short-run target. "
+                                "Queue it anyway?")
+                .arg(estimate),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+
+    const QJsonObject job = buildRenderJob(form, gatherRenderJobRecords(form, context.pluginManager));
+    QString written;
+    if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document), job,
+            QStringLiteral("automation-job"), &written))
+        return;
+    context.host->status(ProductionTexts::tr("Render job queued"));
+    prompter.message(context.dialog, QMessageBox::Information, title(),
+        ProductionTexts::tr("Render job queued in:\n%1").arg(written));
+}
+
+} // namespace quorvel::production

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "production/ProductionTicketForm.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+class QWidget;
+
+namespace talv::plugins {
+class PluginManager;
+}
+
+namespace quorvel::production {
+
+struct TicketActionContext;
+
+// The label server's intake folder: "automation" -> "incoming" of the default workspace's
+// "config/hotfolders.json", else "automation/incoming" of its "workspacePath", else of the
+// default workspace. Reads the configuration; creates nothing.
+QString automationIntakeFolder();
+
+// "%1-%2.%3.json": the UTC time as yyyyMMddTHHmmssZ, the document's short name with every run
+// outside [A-Za-z0-9._-] made one "-" ("label-job" for a blank name), and the kind word.
+QString queueFileName(const QString &shortName, const QString &kind, const QDateTime &utcTime);
+
+// Writes the object as indented JSON under a free name of queueFileName() in the intake folder,
+// which it creates. The file appears under its final name only once it is whole, so the label
+// server never claims half a job. On failure it has warned over `parent` and returns false.
+bool queueFileToAutomationIncoming(QWidget *parent, const QString &shortName, const QJsonObject &object,
+    const QString &kind, QString *writtenPath = nullptr);
+
+// "talv-rip" for the RIP routes (and none selected), else "official-driver", "pdf-file" or
+// "queue-only" for the route positions 2 to 4.
+QString renderJobOutputRoute(int routeIndex);
+
+// The records of the run's range from the data file, one object per record in file order; a
+// placeholder ({"_dataFile": path}, or {} without a data file) when none was taken.
+QJsonArray gatherRenderJobRecords(const ProductionTicketForm &form, talv::plugins::PluginManager *manager);
+
+// The TALV_AUTOMATION_JOB record of the run over the gathered records, with the production
+// ticket embedded.
+QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data);
+
+// "Queue Ticket": the production ticket as it stands, whatever its readiness.
+void queueProductionTicket(const TicketActionContext &context);
+// "Queue Render Job": makes the label be saved, refuses a blocked run, asks above the short-run
+// target, then queues the render job.
+void queueRenderJob(const TicketActionContext &context);
+
+} // namespace quorvel::production

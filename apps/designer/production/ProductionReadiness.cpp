@@ -1,0 +1,298 @@
+#include "production/ProductionReadiness.h"
+
+#include "production/ProductionTexts_p.h"
+
+#include "model/Model.h"
+#include "model/ModelObject.h"
+#include "templates/Frame.h"
+
+#include <talv/plugins/IPrinterProfilePlugin.h>
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace quorvel::production {
+
+namespace {
+
+// Points per millimetre as the production records count them.
+constexpr double kPointsPerMm = 2.83464566929;
+// Width comparisons allow this much, in millimetres.
+constexpr double kWidthToleranceMm = 0.01;
+
+QString stringMember(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : QString();
+}
+
+QString twoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+void setState(QJsonObject &result, bool valid, const char *status, const char *message)
+{
+    result.insert(QStringLiteral("valid"), valid);
+    result.insert(QStringLiteral("status"), QLatin1String(status));
+    if (message)
+        result.insert(QStringLiteral("message"), ProductionTexts::tr(message));
+}
+
+} // namespace
+
+QJsonObject checkApprovedBatProof(bool requireApprovedBat, const QString &proofPath)
+{
+    const QString path = proofPath.trimmed();
+    QJsonObject result;
+    result.insert(QStringLiteral("required"), requireApprovedBat);
+    result.insert(QStringLiteral("path"), path);
+    if (!requireApprovedBat) {
+        setState(result, true, "not-required", nullptr);
+        return result;
+    }
+    if (path.isEmpty()) {
+        setState(result, false, "missing-proof",
+            QT_TRANSLATE_NOOP(
+                "quorvel::MainWindow", "Approved BAT proof is required before queueing production."));
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setState(result, false, "unreadable",
+            QT_TRANSLATE_NOOP("quorvel::MainWindow", "Approved BAT proof file could not be opened."));
+        return result;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonObject record = document.isObject() ? document.object() : QJsonObject();
+
+    static const struct
+    {
+        const char *from;
+        const char *to;
+    } copied[] = {
+        { "proofId", "proofId" },
+        { "orderId", "orderId" },
+        { "customerEmail", "customerEmail" },
+        { "status", "proofStatus" },
+        { "statusUpdatedAt", "statusUpdatedAt" },
+        { "approvalTokenSha256", "approvalTokenSha256" },
+    };
+    for (const auto &member : copied)
+        result.insert(QLatin1String(member.to), stringMember(record, member.from));
+
+    if (stringMember(record, "format") != QLatin1String("TALV_PROOF_APPROVAL")) {
+        setState(result, false, "invalid-format",
+            QT_TRANSLATE_NOOP("quorvel::MainWindow", "BAT proof file format is invalid."));
+        return result;
+    }
+    if (stringMember(record, "status") != QLatin1String("approved")) {
+        setState(result, false, "not-approved",
+            QT_TRANSLATE_NOOP("quorvel::MainWindow", "BAT proof exists but is not approved."));
+        return result;
+    }
+    const QString expiresText = stringMember(record, "approvalExpiresAt");
+    // Without a zone the text is local time; with or without milliseconds.
+    const QDateTime expires = QDateTime::fromString(expiresText, Qt::ISODateWithMs);
+    if (expires.isValid() && expires < QDateTime::currentDateTimeUtc()) {
+        setState(result, false, "expired",
+            QT_TRANSLATE_NOOP("quorvel::MainWindow", "Approved BAT proof token is expired."));
+        return result;
+    }
+    setState(result, true, "approved", nullptr);
+    result.insert(QStringLiteral("approvalExpiresAt"), expiresText);
+    return result;
+}
+
+talv::plugins::PrinterCapabilities selectedPrinterCapabilities(
+    const PrinterPluginMap &printerPlugins, const QString &targetPrinter)
+{
+    talv::plugins::IPrinterProfilePlugin *plugin = printerPlugins.value(targetPrinter, nullptr);
+    return plugin ? plugin->capabilities(targetPrinter) : talv::plugins::PrinterCapabilities();
+}
+
+bool isSheetFedCapabilities(const talv::plugins::PrinterCapabilities &capabilities)
+{
+    return capabilities.printerKind == QLatin1String("sheet-fed")
+        || capabilities.extra.value(QStringLiteral("sheetFed")).toBool();
+}
+
+bool isSheetFedPrinterSelected(const PrinterPluginMap &printerPlugins, const QString &targetPrinter)
+{
+    const talv::plugins::PrinterCapabilities capabilities
+        = selectedPrinterCapabilities(printerPlugins, targetPrinter);
+    return isSheetFedCapabilities(capabilities)
+        || capabilities.extra.value(QStringLiteral("printerFamily")).toString()
+        == QLatin1String("OKI CMYK Sheet");
+}
+
+bool hasExternalOkiMediaProfile(const std::optional<talv::plugins::MediaProfile> &mediaProfile)
+{
+    return mediaProfile && mediaProfile->properties.value(QStringLiteral("externalOkiMediaProfile")).toBool();
+}
+
+QString productionMediaText(
+    const QString &customMediaText, const std::optional<talv::plugins::MediaProfile> &mediaProfile)
+{
+    const QString custom = customMediaText.trimmed();
+    if (!custom.isEmpty())
+        return custom;
+    if (mediaProfile && !mediaProfile->id.isEmpty())
+        return mediaProfile->name;
+    return QString();
+}
+
+bool isRecordDataFile(const QFileInfo &file)
+{
+    const QString suffix = file.suffix().toLower();
+    return suffix == QLatin1String("csv") || suffix == QLatin1String("json")
+        || suffix == QLatin1String("xlsx");
+}
+
+QStringList variantToStringList(const QVariant &value)
+{
+    if (value.canConvert<QStringList>()) {
+        const QStringList list = value.toStringList();
+        // A plain string converts to a one-element list, an empty one to an empty list.
+        if (value.typeId() != QMetaType::QString || !value.toString().isEmpty())
+            return list;
+        return {};
+    }
+    if (value.typeId() == QMetaType::QVariantList) {
+        QStringList list;
+        for (const QVariant &element : value.toList())
+            list.append(element.toString());
+        return list;
+    }
+    const QString text = value.toString();
+    return text.isEmpty() ? QStringList() : QStringList { text };
+}
+
+double labelWidthMm(const model::Model *document)
+{
+    const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
+    return frame ? frame->w().pt() / kPointsPerMm : 0.0;
+}
+
+double labelHeightMm(const model::Model *document)
+{
+    const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
+    return frame ? frame->h().pt() / kPointsPerMm : 0.0;
+}
+
+int whiteInkObjectCount(const model::Model *document)
+{
+    if (!document)
+        return 0;
+    int count = 0;
+    for (const model::ModelObject *object : document->objectList()) {
+        const model::WhiteInkSettings white = object->whiteInkSettings();
+        if (white.printWhite || white.mask || white.underprint)
+            ++count;
+    }
+    return count;
+}
+
+int computeSelectedRecordCount(const ProductionTicketForm &form)
+{
+    if (!form.recordRangeEnabled || form.recordLast < form.recordFirst)
+        return 0;
+    return form.recordLast - form.recordFirst + 1;
+}
+
+qint64 estimatedLabelCount(int quantity, bool rangeEnabled, int first, int last)
+{
+    const qint64 factor = rangeEnabled ? qMax<qint64>(1, qint64(last) - first + 1) : 1;
+    return qint64(quantity) * factor;
+}
+
+qint64 computeEstimatedLabelCount(const ProductionTicketForm &form)
+{
+    return estimatedLabelCount(form.quantity, form.recordRangeEnabled, form.recordFirst, form.recordLast);
+}
+
+QString isoUtc(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString isoUtcNow()
+{
+    return isoUtc(QDateTime::currentDateTimeUtc());
+}
+
+ProductionReadiness evaluateProductionReadiness(const ProductionTicketForm &form)
+{
+    ProductionReadiness readiness;
+    QStringList &blocking = readiness.blockingIssues;
+    QStringList &warnings = readiness.warnings;
+    const model::Model *document = form.document;
+
+    if (!document || document->fileName().trimmed().isEmpty() || document->isModified())
+        blocking.append(ProductionTexts::tr("Save the label document before queueing a render job."));
+
+    if (form.requireApprovedBat) {
+        const QJsonObject proof = checkApprovedBatProof(form.requireApprovedBat, form.proofPath);
+        if (!proof.value(QStringLiteral("valid")).toBool()) {
+            const QString message = proof.value(QStringLiteral("message")).toString();
+            blocking.append(message.isEmpty()
+                    ? ProductionTexts::tr("Approved BAT proof is required before queueing production.")
+                    : message);
+        }
+    }
+
+    const QString dataPath = form.dataFilePath.trimmed();
+    if (!dataPath.isEmpty()) {
+        const QFileInfo dataFile(dataPath);
+        if (!dataFile.exists())
+            blocking.append(ProductionTexts::tr("The selected data file was not found."));
+        else if (isRecordDataFile(dataFile) && !form.recordRangeEnabled)
+            blocking.append(ProductionTexts::tr("The selected data file has no detected data records."));
+    }
+
+    if (computeEstimatedLabelCount(form) > kShortRunLimit)
+        warnings.append(ProductionTexts::tr("The estimated run is above the 5000-label short-run target."));
+    if (productionMediaText(form.customMediaText, form.mediaProfile).isEmpty())
+        warnings.append(ProductionTexts::tr("Media/profile is not specified."));
+
+    const talv::plugins::PrinterCapabilities capabilities
+        = selectedPrinterCapabilities(form.printerPlugins, form.targetPrinter);
+    const double width = labelWidthMm(document);
+    const double printerWidth = capabilities.maxWidthMm;
+    if (printerWidth > 0 && width > printerWidth + kWidthToleranceMm)
+        blocking.append(ProductionTexts::tr("Label width %1 mm exceeds selected printer maximum width %2 mm.")
+                            .arg(twoDecimals(width), twoDecimals(printerWidth)));
+    const double mediaWidth = form.mediaProfile ? form.mediaProfile->widthMm : 0.0;
+    if (mediaWidth > 0 && width > mediaWidth + kWidthToleranceMm)
+        blocking.append(ProductionTexts::tr("Label width %1 mm exceeds selected media width %2 mm.")
+                            .arg(twoDecimals(width), twoDecimals(mediaWidth)));
+
+    const bool printerLoaded = !capabilities.model.isEmpty();
+    if (whiteInkObjectCount(document) > 0 && printerLoaded && !capabilities.whiteChannel)
+        blocking.append(ProductionTexts::tr(
+            "The document uses white ink objects but the selected printer profile has no white channel."));
+
+    if (isSheetFedPrinterSelected(form.printerPlugins, form.targetPrinter)) {
+        if (!hasExternalOkiMediaProfile(form.mediaProfile)) {
+            warnings.append(ProductionTexts::tr(
+                "OKI CMYK sheet printer is using a generic media preset; use an external OKI "
+                "media JSON profile for production calibration."));
+        } else {
+            const QString icc
+                = form.mediaProfile->properties.value(QStringLiteral("destinationIccPath")).toString();
+            if (icc.isEmpty())
+                warnings.append(ProductionTexts::tr(
+                    "External OKI media profile has no destination ICC path; color output will "
+                    "rely on the driver/default profile."));
+            else if (!QFileInfo::exists(icc))
+                warnings.append(
+                    ProductionTexts::tr("External OKI media ICC profile was not found: %1").arg(icc));
+        }
+    }
+
+    if (form.operatorText.trimmed().isEmpty())
+        warnings.append(ProductionTexts::tr("Operator/workstation is not specified."));
+    return readiness;
+}
+
+} // namespace quorvel::production

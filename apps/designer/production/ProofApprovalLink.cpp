@@ -1,0 +1,214 @@
+#include "production/ProofApprovalLink.h"
+
+#include "production/ProductionHost.h"
+#include "production/ProductionPrompter.h"
+#include "production/ProductionReadiness.h"
+#include "production/ProductionTexts_p.h"
+#include "production/ProductionTicket.h"
+#include "production/ProofWorkspace.h"
+
+#include "operators/ToolFiles.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace quorvel::production {
+
+namespace {
+
+constexpr int kApprovalValidityDays = 14;
+
+QString stringMember(const QJsonObject &record, const char *key)
+{
+    const QJsonValue value = record.value(QLatin1String(key));
+    return value.isString() ? value.toString() : QString();
+}
+
+QString readableFileUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::PrettyDecoded);
+}
+
+// "mailto:" link to the customer; blanks as %20 and line breaks as %0A in subject and body.
+QString mailtoLink(const QString &email, const QString &subject, const QStringList &bodyLines)
+{
+    const auto encoded = [](QString text) { return text.replace(QLatin1Char(' '), QStringLiteral("%20")); };
+    QStringList body;
+    for (const QString &line : bodyLines)
+        body.append(encoded(line));
+    return QStringLiteral("mailto:") + email + QStringLiteral("?subject=") + encoded(subject)
+        + QStringLiteral("&body=") + body.join(QStringLiteral("%0A"));
+}
+
+bool writePage(const QString &path, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The page carries the approval token: only its owner may read it.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace
+
+QString sha256Hex(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString makeApprovalToken(const QString &proofId, const QString &customerEmail)
+{
+    return sha256Hex(QStringLiteral("%1|%2|%3|%4").arg(proofId, customerEmail, isoUtcNow(), newRecordId()));
+}
+
+QString htmlEscape(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    escaped.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    escaped.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    escaped.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    escaped.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+    return escaped;
+}
+
+QString proofAssetFragment(const QDir &workspace, const QJsonObject &record)
+{
+    const QString path = resolveProofAssetPath(workspace, record);
+    const QString url = !path.isEmpty() && QFileInfo::exists(path) ? readableFileUrl(path) : QString();
+    const QString lower = url.toLower();
+    if (lower.endsWith(QLatin1String(".png")) || lower.endsWith(QLatin1String(".jpg"))
+        || lower.endsWith(QLatin1String(".jpeg")))
+        return QStringLiteral("<img class=\"proof\" src=\"%1\" alt=\"Proof asset\">").arg(htmlEscape(url));
+    if (url.isEmpty())
+        return QStringLiteral("<p class=\"warning\">Proof asset is missing on this workstation.</p>");
+    return QStringLiteral("<p><a class=\"asset\" href=\"%1\">Open proof PDF / asset</a></p>")
+        .arg(htmlEscape(url));
+}
+
+QString proofPortalPage(
+    const QJsonObject &record, const QString &expiresAt, const QString &token, const QString &assetFragment)
+{
+    const QString proofId = htmlEscape(stringMember(record, "proofId"));
+    const QJsonValue order = record.value(QStringLiteral("orderId"));
+    const QString orderId = htmlEscape(order.isString() ? order.toString() : QStringLiteral("-"));
+    const QJsonValue name = record.value(QStringLiteral("customerName"));
+    const QString email = htmlEscape(stringMember(record, "customerEmail"));
+    const QString customer = name.isString() ? htmlEscape(name.toString()) : email;
+    const QString escapedToken = htmlEscape(token);
+
+    static const char *const rules[] = {
+        "body{font-family:-apple-system,BlinkMacSystemFont,'Segoe UI',sans-serif;margin:0;background:#f4f7f8;"
+        "color:#16212b;}",
+        "main{max-width:920px;margin:32px auto;padding:24px;background:white;border:1px solid #d8e1e8;"
+        "border-radius:8px;}",
+        "h1{font-size:24px;margin:0 0 8px;}",
+        ".meta{color:#536472;margin-bottom:20px;}",
+        ".proof{max-width:100%;border:1px solid #d8e1e8;border-radius:6px;background:#fff;}",
+        ".token{font-family:ui-monospace,SFMono-Regular,Menlo,monospace;background:#eef5f7;padding:12px;"
+        "border-radius:6px;word-break:break-all;}",
+        ".actions{display:flex;gap:12px;margin-top:20px;flex-wrap:wrap;}",
+        ".button{padding:10px 14px;border-radius:6px;text-decoration:none;color:white;background:#007a7c;"
+        "font-weight:600;}",
+        ".reject{background:#9b2431;}",
+        ".warning{color:#9b2431;font-weight:600;}",
+    };
+    QString style;
+    for (const char *rule : rules)
+        style += QLatin1String(rule);
+
+    const QString tokenLine = QStringLiteral("Token: ") + escapedToken;
+    const QString approve = mailtoLink(email, QStringLiteral("Approved proof ") + proofId,
+        { QStringLiteral("Approved proof ") + proofId, tokenLine });
+    const QString reject = mailtoLink(email, QStringLiteral("Rejected proof ") + proofId,
+        { QStringLiteral("Rejected proof ") + proofId, tokenLine, QStringLiteral("Comment:") });
+
+    // Built by concatenation: an inserted value is never scanned again.
+    QString page;
+    page += QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+                           "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">");
+    page += QStringLiteral("<title>Quillmark Vidavav Proof ") + proofId + QStringLiteral("</title>");
+    page += QStringLiteral("<style>") + style + QStringLiteral("</style></head><body><main>");
+    page += QStringLiteral("<h1>Proof approval</h1>");
+    page += QStringLiteral("<div class=\"meta\">Order ") + orderId + QStringLiteral(" \u00b7 Customer ")
+        + customer + QStringLiteral(" \u00b7 Expires ") + htmlEscape(expiresAt) + QStringLiteral("</div>");
+    page += assetFragment;
+    page += QStringLiteral("<h2>Approval token</h2><p class=\"token\">") + escapedToken
+        + QStringLiteral("</p>");
+    page += QStringLiteral(
+        "<p>This offline preview page is generated by Quillmark Vidavav. Send the token back with "
+        "an approve or reject answer so the operator can update the BAT status in the "
+        "application.</p>");
+    page += QStringLiteral("<div class=\"actions\"><a class=\"button\" href=\"") + approve
+        + QStringLiteral("\">Approve by email</a><a class=\"button reject\" href=\"") + reject
+        + QStringLiteral("\">Reject by email</a></div>");
+    page += QStringLiteral("</main></body></html>\n");
+    return page;
+}
+
+void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const ProofListEntry *entry,
+    const ProductionHost &host, const std::function<void()> &refresh)
+{
+    ProductionPrompter &prompter = ProductionPrompter::current();
+    const QString title = ProductionTexts::tr("Generate Secure Link");
+    if (!entry) {
+        prompter.message(parent, QMessageBox::Information, ProductionTexts::tr("Proof Approval"),
+            ProductionTexts::tr("Select a proof first."));
+        return;
+    }
+    ensureProofWorkspace(workspace);
+    QJsonObject record = entry->record;
+    const QStringList problems = validateProofJson(record);
+    if (!problems.isEmpty()) {
+        prompter.message(parent, QMessageBox::Warning, title,
+            ProductionTexts::tr("Proof has validation errors:\n%1").arg(problems.join(QLatin1Char('\n'))));
+        return;
+    }
+
+    const QString proofId = stringMember(record, "proofId");
+    const QString token = makeApprovalToken(proofId, stringMember(record, "customerEmail"));
+    const QString expiresAt = isoUtc(QDateTime::currentDateTimeUtc().addDays(kApprovalValidityDays));
+    record.insert(QStringLiteral("approvalTokenSha256"), sha256Hex(token));
+    record.insert(QStringLiteral("approvalExpiresAt"), expiresAt);
+    record.insert(QStringLiteral("approvalLinkGeneratedAt"), isoUtcNow());
+
+    const QString pagePath
+        = QDir(proofsRootPath(workspace))
+              .absoluteFilePath(QStringLiteral("portal/") + proofId + QStringLiteral(".html"));
+    const QString page = proofPortalPage(record, expiresAt, token, proofAssetFragment(workspace, record));
+    if (!isSafeProofId(proofId) || !writePage(pagePath, page.toUtf8())) {
+        prompter.message(parent, QMessageBox::Critical, title,
+            ProductionTexts::tr("Could not write the proof portal page."));
+        return;
+    }
+
+    const QString url = readableFileUrl(pagePath);
+    record.insert(QStringLiteral("approvalUrl"), url);
+    record.insert(QStringLiteral("approvalPortalPath"), workspace.relativeFilePath(pagePath));
+    if (!operators::writeIndentedJsonFile(entry->filePath, record)) {
+        prompter.message(parent, QMessageBox::Critical, title,
+            ProductionTexts::tr("Could not update proof with approval link metadata."));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(url);
+    host.status(ProductionTexts::tr("Proof approval link copied."));
+    if (refresh)
+        refresh();
+}
+
+} // namespace quorvel::production

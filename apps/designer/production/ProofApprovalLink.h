@@ -1,0 +1,42 @@
+#pragma once
+
+#include "production/ProofListEntry.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace quorvel::production {
+
+struct ProductionHost;
+
+// "Generate Secure Link" for the selected proof (null when none): makes a one-off approval
+// token, writes the static approval page proofs/portal/<proofId>.html (the only place the token
+// itself is kept, readable by the owner only), stores the token's SHA-256, the expiry (14 days)
+// and the page's location in the record, and puts the page's URL on the clipboard. `refresh`
+// relists the dialog's queues after the record was updated.
+void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const ProofListEntry *entry,
+    const ProductionHost &host, const std::function<void()> &refresh);
+
+// SHA-256 (lower-case hexadecimal) of "<proofId>|<customerEmail>|<now UTC>|<new UUID>".
+QString makeApprovalToken(const QString &proofId, const QString &customerEmail);
+// Lower-case hexadecimal SHA-256 of the text's UTF-8 bytes.
+QString sha256Hex(const QString &text);
+
+// & < > " ' as entities, the ampersand first.
+QString htmlEscape(const QString &text);
+
+// The asset part of the page: an image for a PNG or JPEG asset that exists, a link for any
+// other existing asset, a warning paragraph when nothing is at the asset's path.
+QString proofAssetFragment(const QDir &workspace, const QJsonObject &record);
+
+// The whole one-line page for the record, with the expiry and the token. Values are escaped
+// as they are inserted, so nothing a record holds is ever read as markup or as a placeholder.
+QString proofPortalPage(
+    const QJsonObject &record, const QString &expiresAt, const QString &token, const QString &assetFragment);
+
+} // namespace quorvel::production

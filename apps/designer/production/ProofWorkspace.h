@@ -1,0 +1,57 @@
+#pragma once
+
+#include "production/ProofListEntry.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QWidget;
+
+namespace quorvel::production {
+
+// The customer proof (BAT) store inside a workspace folder W: one TALV_PROOF_APPROVAL record per
+// file, in a folder per status under "proofs", with the proof assets and approval pages beside
+// them. A record's queue is the folder that holds it.
+
+// One status queue: its word (also its folder under "proofs") and its translated label.
+struct ProofQueue
+{
+    const char *status;
+    const char *label;
+};
+// draft, sent, approved, rejected, expired.
+const QList<ProofQueue> &proofQueues();
+QString proofQueueLabel(const ProofQueue &queue);
+
+QString proofsRootPath(const QDir &workspace);
+// Creates W, then proofs/{draft,sent,approved,rejected,expired,assets,portal} and logs; true
+// when all exist afterwards. Stops at the first folder that cannot be made.
+bool ensureProofWorkspace(const QDir &workspace);
+
+// The fixed messages of the four record checks (format, proofId, customerEmail, assetPath);
+// empty for a valid record.
+QStringList validateProofJson(const QJsonObject &record);
+// The record's "assetPath" as a file path: relative ones against W; empty stays empty.
+QString resolveProofAssetPath(const QDir &workspace, const QJsonObject &record);
+// A proof id that names a file directly in a status folder: not blank, no "/" or "\", not "."
+// or "..". Ids from forms and imported files are only ever used as file names when they pass.
+bool isSafeProofId(const QString &proofId);
+
+// "Create Proof": runs the form and writes a draft into proofs/draft, copying an existing asset
+// into proofs/assets. True when it attempted to write a record.
+bool createProofDraft(QWidget *parent, const QDir &workspace);
+// The form's asset picker; a chosen file replaces the field's text.
+void browseProofAsset(QWidget *parent, QLineEdit *assetField);
+// "Import Proof JSON": copies a chosen record into proofs/draft under its proof id (after
+// warning about validation problems). True when a file was chosen.
+bool importProofJson(QWidget *parent, const QDir &workspace);
+// Moves the selected record (null when none) into proofs/<targetFolder> with "status" set and
+// "statusUpdatedAt" stamped; writes the new file before removing the old. True when written.
+bool moveProofToStatus(QWidget *parent, const QDir &workspace, const ProofListEntry *entry,
+    const QString &targetFolder, const QString &status);
+
+} // namespace quorvel::production
