@@ -121,7 +121,7 @@ private slots:
         QVERIFY(!map.contains("sourceIccPath"));
         QVERIFY(!map.contains("renderingIntent"));
 
-        QVERIFY(!checkIccProfilePath(nullptr, QStringLiteral(TALV_TEST_DATA_DIR "/../CMakeLists.txt"),
+        QVERIFY(!checkIccProfilePath(nullptr, QStringLiteral(TALV_SOURCE_DIR "/CMakeLists.txt"),
             QStringLiteral("Destination ICC"), ui));
         QCOMPARE(ui.messages().last(),
             QStringLiteral(
