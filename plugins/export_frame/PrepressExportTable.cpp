@@ -50,6 +50,11 @@ QStringList PrepressExportRow::formatList() const
     return words(formats);
 }
 
+PluginIdentity PrepressExportRow::identity() const
+{
+    return { id, name, prepressExportType, capabilities, initializedLine, shutdownLine };
+}
+
 QList<PrepressExportRow> prepressExportRows()
 {
     return QList<PrepressExportRow>(std::begin(rows), std::end(rows));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginIdentity.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,9 +24,10 @@ struct PrepressExportRow
 
     QStringList capabilityList() const;
     QStringList formatList() const;
+    // What the plug-in frame answers from.
+    PluginIdentity identity() const;
 };
 
-constexpr const char *prepressExportVersion = "1.0.0";
 constexpr const char *prepressExportType = "export";
 
 QList<PrepressExportRow> prepressExportRows();

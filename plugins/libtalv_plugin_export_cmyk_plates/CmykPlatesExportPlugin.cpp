@@ -36,7 +36,7 @@ bool CmykPlatesExportPlugin::exportDocument(
 {
     const QDir folder(proofOutputFolder(outputPath));
     if (!ensureFolder(folder.path())) {
-        logError(QStringLiteral("CMYK plates export: cannot create output directory."));
+        log().error(QStringLiteral("CMYK plates export: cannot create output directory."));
         return false;
     }
 
@@ -54,7 +54,7 @@ bool CmykPlatesExportPlugin::exportDocument(
     renderer.setStartItem(0);
     const QRectF page = renderer.pageRect();
     if (!(page.width() > 0) || !(page.height() > 0)) {
-        logError(QStringLiteral("CMYK plates export: label has no page geometry."));
+        log().error(QStringLiteral("CMYK plates export: label has no page geometry."));
         return false;
     }
 
@@ -136,7 +136,7 @@ bool CmykPlatesExportPlugin::exportDocument(
         const QString path = folder.filePath(fileName);
         QString error;
         if (!writeImageFile(plates[i], path, writerFormat, 100, tiff ? 1 : -1, &error)) {
-            logError(QStringLiteral("CMYK plates export: failed to write %1: %2").arg(path, error));
+            log().error(QStringLiteral("CMYK plates export: failed to write %1: %2").arg(path, error));
             failed = true;
         }
         QJsonObject entry;
@@ -161,10 +161,10 @@ bool CmykPlatesExportPlugin::exportDocument(
     manifest.insert(QStringLiteral("sourceIccPath"), conversion.sourceIccPath);
     manifest.insert(QStringLiteral("widthPx"), width);
     if (!writeJsonFile(folder.filePath(QStringLiteral("cmyk-plates-manifest.json")), manifest)) {
-        logError(QStringLiteral("CMYK plates export: cannot write manifest JSON."));
+        log().error(QStringLiteral("CMYK plates export: cannot write manifest JSON."));
         failed = true;
     }
 
-    logInfo(QStringLiteral("CMYK plates export written (%1 dpi): %2").arg(dpi).arg(folder.absolutePath()));
+    log().info(QStringLiteral("CMYK plates export written (%1 dpi): %2").arg(dpi).arg(folder.absolutePath()));
     return !failed;
 }

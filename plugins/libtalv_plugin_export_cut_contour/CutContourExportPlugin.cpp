@@ -213,6 +213,6 @@ bool CutContourExportPlugin::exportDocument(
     }
     if (!written)
         return false;
-    logInfo(QStringLiteral("Cut contour export written: %1 (%2 paths)").arg(outputPath).arg(paths.size()));
+    log().info(QStringLiteral("Cut contour export written: %1 (%2 paths)").arg(outputPath).arg(paths.size()));
     return true;
 }

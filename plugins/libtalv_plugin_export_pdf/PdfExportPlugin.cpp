@@ -25,7 +25,7 @@ bool PdfExportPlugin::exportDocument(
     const QFileInfo target(outputPath);
     const QString folder = target.absolutePath();
     if (!ensureFolder(folder)) {
-        logError(QStringLiteral("Could not create PDF export directory."));
+        log().error(QStringLiteral("Could not create PDF export directory."));
         return false;
     }
 
@@ -47,7 +47,7 @@ bool PdfExportPlugin::exportDocument(
     QTemporaryFile partial(
         QDir(folder).filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!partial.open()) {
-        logError(QStringLiteral("Could not write PDF export: %1").arg(partial.errorString()));
+        log().error(QStringLiteral("Could not write PDF export: %1").arg(partial.errorString()));
         return false;
     }
     partial.close();
@@ -59,7 +59,7 @@ bool PdfExportPlugin::exportDocument(
         printer.setColorMode(QPrinter::Color);
         QString printError;
         if (!renderer.print(&printer, &printError)) {
-            logError(QStringLiteral("PDF export failed: %1").arg(printError));
+            log().error(QStringLiteral("PDF export failed: %1").arg(printError));
             return false;
         }
     }
@@ -68,18 +68,18 @@ bool PdfExportPlugin::exportDocument(
     const QList<quorvel::model::OutputProblem> problems = renderer.problems();
     for (const quorvel::model::OutputProblem &problem : problems) {
         if (problem.page >= 0 && problem.item >= 0)
-            logError(QStringLiteral("PDF export: page %1, label %2: %3")
+            log().error(QStringLiteral("PDF export: page %1, label %2: %3")
                          .arg(problem.page + 1)
                          .arg(problem.item + 1)
                          .arg(problem.message));
         else
-            logError(QStringLiteral("PDF export: %1").arg(problem.message));
+            log().error(QStringLiteral("PDF export: %1").arg(problem.message));
     }
     if (!problems.isEmpty())
         return false;
 
     if (QFileInfo(partial.fileName()).size() <= 0) {
-        logError(QStringLiteral("PDF export produced no output."));
+        log().error(QStringLiteral("PDF export produced no output."));
         return false;
     }
 
@@ -90,17 +90,17 @@ bool PdfExportPlugin::exportDocument(
 
     QString moveError;
     if (!replaceFile(partial.fileName(), outputPath, &moveError)) {
-        logError(QStringLiteral("Could not write PDF export: %1: %2").arg(outputPath, moveError));
+        log().error(QStringLiteral("Could not write PDF export: %1: %2").arg(outputPath, moveError));
         return false;
     }
     partial.setAutoRemove(false);
 
     if (!sourceIcc.isEmpty() || !destinationIcc.isEmpty()) {
         if (embedded) {
-            logInfo(
+            log().info(
                 QStringLiteral("PDF export embedded destination ICC OutputIntent: %1").arg(destinationIcc));
         } else {
-            logInfo(QStringLiteral("PDF export ICC metadata contract: source=%1 destination=%2. OutputIntent "
+            log().info(QStringLiteral("PDF export ICC metadata contract: source=%1 destination=%2. OutputIntent "
                                    "was not embedded: %3")
                         .arg(sourceIcc.isEmpty() ? QStringLiteral("sRGB/default") : sourceIcc,
                             destinationIcc.isEmpty() ? QStringLiteral("not set") : destinationIcc,
@@ -108,6 +108,6 @@ bool PdfExportPlugin::exportDocument(
                                                      : reason));
         }
     }
-    logInfo(QStringLiteral("PDF export written: %1").arg(outputPath));
+    log().info(QStringLiteral("PDF export written: %1").arg(outputPath));
     return true;
 }

@@ -79,7 +79,7 @@ bool RipPackageExportPlugin::exportDocument(
     const QFileInfo jobInfo(outputPath);
     const QDir packageDir = jobInfo.dir();
     if (!ensureFolder(packageDir.path())) {
-        logError(QStringLiteral("Could not create RIP package export directory."));
+        log().error(QStringLiteral("Could not create RIP package export directory."));
         return false;
     }
     const QString base = packageBase(outputPath);
@@ -88,7 +88,7 @@ bool RipPackageExportPlugin::exportDocument(
     const QString inputPath = stringOption(options, QStringLiteral("inputPath"));
     QString inputFormat = stringOption(options, QStringLiteral("inputFormat")).toUpper();
     if (inputPath.isEmpty()) {
-        logError(QStringLiteral("RIP package payload inputPath is required."));
+        log().error(QStringLiteral("RIP package payload inputPath is required."));
         return false;
     }
     if (inputFormat.isEmpty()) {
@@ -99,7 +99,7 @@ bool RipPackageExportPlugin::exportDocument(
     }
     if (inputFormat != QLatin1String("PDF") && inputFormat != QLatin1String("TIFF")
         && inputFormat != QLatin1String("PNG")) {
-        logError(QStringLiteral("Unsupported RIP package payload format '%1'.").arg(inputFormat));
+        log().error(QStringLiteral("Unsupported RIP package payload format '%1'.").arg(inputFormat));
         return false;
     }
 
@@ -107,7 +107,7 @@ bool RipPackageExportPlugin::exportDocument(
     const QString payloadPath = packageDir.filePath(payloadName);
     // A job file named like its own payload copy would overwrite it.
     if (QFileInfo(payloadPath).absoluteFilePath() == jobInfo.absoluteFilePath()) {
-        logError(QStringLiteral("RIP package job file cannot replace its own payload: %1").arg(outputPath));
+        log().error(QStringLiteral("RIP package job file cannot replace its own payload: %1").arg(outputPath));
         return false;
     }
     if (!copyInputPayload(inputPath, payloadPath))
@@ -119,7 +119,7 @@ bool RipPackageExportPlugin::exportDocument(
         const QImage mask
             = quorvel::model::WhiteInkMaskRenderer::renderLabelMask(model, settings.pageSizeMm, settings.dpi);
         if (mask.isNull() || !writeImageFile(mask, packageDir.filePath(whiteMaskName), "PNG", -1, -1)) {
-            logError(QStringLiteral("Could not write RIP package white mask."));
+            log().error(QStringLiteral("Could not write RIP package white mask."));
             return false;
         }
     }
@@ -166,7 +166,7 @@ bool RipPackageExportPlugin::exportDocument(
     job.insert(QStringLiteral("status"), QStringLiteral("prepared"));
 
     if (!writeJsonFile(outputPath, job)) {
-        logError(QStringLiteral("Could not write RIP package export."));
+        log().error(QStringLiteral("Could not write RIP package export."));
         return false;
     }
     return true;
@@ -184,7 +184,7 @@ bool RipPackageExportPlugin::copyInputPayload(const QString &source, const QStri
 
     const bool replacing = to.exists();
     if (!copyFileAtomically(source, destination)) {
-        logError(replacing && from.isFile()
+        log().error(replacing && from.isFile()
                 ? QStringLiteral("Could not replace existing RIP package payload.")
                 : QStringLiteral("Could not copy RIP package payload."));
         return false;
@@ -226,7 +226,7 @@ QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(
         usedNames.insert(fileName);
 
         if (!writeImageFile(separation.mask, packageDir.filePath(fileName), "PNG", -1, -1)) {
-            logWarning(QStringLiteral("Could not write spot separation mask for %1.").arg(spot.name));
+            log().warning(QStringLiteral("Could not write spot separation mask for %1.").arg(spot.name));
             continue;
         }
         QVariantMap map;
@@ -352,17 +352,17 @@ QString RipPackageExportPlugin::copyColorProfile(const QString &path, const QDir
 {
     const QFileInfo profile(path);
     if (!profile.isFile()) {
-        logWarning(QStringLiteral("ICC profile was not copied because it does not exist: %1").arg(path));
+        log().warning(QStringLiteral("ICC profile was not copied because it does not exist: %1").arg(path));
         return profile.fileName();
     }
     if (!ensureFolder(packageDir.filePath(QStringLiteral("profiles")))) {
-        logWarning(QStringLiteral("Could not create RIP package profiles directory."));
+        log().warning(QStringLiteral("Could not create RIP package profiles directory."));
         return profile.fileName();
     }
     const QString relative = QStringLiteral("profiles/%1").arg(profile.fileName());
     const QFileInfo target(packageDir.filePath(relative));
     if (target.canonicalFilePath() != profile.canonicalFilePath()
         && !copyFileAtomically(path, target.filePath()))
-        logWarning(QStringLiteral("Could not copy ICC profile into RIP package: %1").arg(profile.fileName()));
+        log().warning(QStringLiteral("Could not copy ICC profile into RIP package: %1").arg(profile.fileName()));
     return relative;
 }

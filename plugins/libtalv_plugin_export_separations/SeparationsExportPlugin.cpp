@@ -24,12 +24,12 @@ bool SeparationsExportPlugin::exportDocument(
 {
     const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));
     if (!frame) {
-        logError(QStringLiteral("Separations export: document has no valid label frame."));
+        log().error(QStringLiteral("Separations export: document has no valid label frame."));
         return false;
     }
     const QDir folder(proofOutputFolder(outputPath));
     if (!ensureFolder(folder.path())) {
-        logError(QStringLiteral("Separations export: cannot create output directory."));
+        log().error(QStringLiteral("Separations export: cannot create output directory."));
         return false;
     }
 
@@ -69,7 +69,7 @@ bool SeparationsExportPlugin::exportDocument(
         image.setDotsPerMeterY(dotsPerMeter(dpi));
         QString error;
         if (!writeImageFile(image, path, writerFormat, 100, tiff ? 1 : -1, &error)) {
-            logError(QStringLiteral("Separations export: failed to write %1: %2").arg(path, error));
+            log().error(QStringLiteral("Separations export: failed to write %1: %2").arg(path, error));
             failed = true;
         }
 
@@ -88,14 +88,14 @@ bool SeparationsExportPlugin::exportDocument(
     manifest.insert(QStringLiteral("plates"), plates);
 
     if (!writeJsonFile(folder.filePath(QStringLiteral("separations-manifest.json")), manifest)) {
-        logError(QStringLiteral("Separations export: cannot write separations-manifest.json."));
+        log().error(QStringLiteral("Separations export: cannot write separations-manifest.json."));
         failed = true;
     }
 
     if (separations.isEmpty())
-        logInfo(QStringLiteral("Separations export: no spot/Pantone separations found."));
+        log().info(QStringLiteral("Separations export: no spot/Pantone separations found."));
     else
-        logInfo(QStringLiteral("Separations export written: %1 plate(s), %2 dpi, %3")
+        log().info(QStringLiteral("Separations export written: %1 plate(s), %2 dpi, %3")
                     .arg(separations.size())
                     .arg(dpi)
                     .arg(folder.absolutePath()));

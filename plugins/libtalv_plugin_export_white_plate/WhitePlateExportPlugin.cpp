@@ -62,13 +62,13 @@ bool WhitePlateExportPlugin::exportDocument(
 {
     const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));
     if (!frame) {
-        logError(QStringLiteral("White plate export: document has no valid label frame."));
+        log().error(QStringLiteral("White plate export: document has no valid label frame."));
         return false;
     }
     const QFileInfo target(outputPath);
     const QDir folder = target.dir();
     if (!ensureFolder(folder.path())) {
-        logError(QStringLiteral("White plate export: cannot create output directory."));
+        log().error(QStringLiteral("White plate export: cannot create output directory."));
         return false;
     }
 
@@ -79,7 +79,7 @@ bool WhitePlateExportPlugin::exportDocument(
 
     QImage mask = quorvel::model::WhiteInkMaskRenderer::renderLabelMask(model, labelMm, dpi);
     if (mask.isNull()) {
-        logError(QStringLiteral("White plate export: white mask rendering failed."));
+        log().error(QStringLiteral("White plate export: white mask rendering failed."));
         return false;
     }
     mask = mask.convertToFormat(QImage::Format_Grayscale8);
@@ -88,7 +88,7 @@ bool WhitePlateExportPlugin::exportDocument(
 
     QString error;
     if (!writeImageFile(mask, outputPath, tiff ? "TIFF" : "PNG", 100, tiff ? 1 : -1, &error)) {
-        logError(QStringLiteral("White plate export: failed to write %1: %2").arg(outputPath, error));
+        log().error(QStringLiteral("White plate export: failed to write %1: %2").arg(outputPath, error));
         return false;
     }
 
@@ -108,8 +108,8 @@ bool WhitePlateExportPlugin::exportDocument(
     const QString manifestPath
         = folder.filePath(target.completeBaseName() + QStringLiteral(".white-manifest.json"));
     if (!writeJsonFile(manifestPath, manifest))
-        logError(QStringLiteral("White plate export: could not write white manifest JSON."));
+        log().error(QStringLiteral("White plate export: could not write white manifest JSON."));
 
-    logInfo(QStringLiteral("White plate proof written (%1 dpi): %2").arg(dpi).arg(outputPath));
+    log().info(QStringLiteral("White plate proof written (%1 dpi): %2").arg(dpi).arg(outputPath));
     return true;
 }

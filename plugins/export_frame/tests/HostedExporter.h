@@ -1,41 +1,25 @@
 #pragma once
 
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/IExportPlugin.h>
-#include <talv/plugins/PluginCast.h>
 
-#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 
-#include <memory>
-
 namespace prepresstest {
+
+using talv::plugins::testing::readJsonObject;
 
 // An export plug-in as the designer gets it: discovered in the build tree's plug-in folder and
 // loaded by the real host, with a main-window logger (or no logger at all).
-struct HostedExporter
+struct HostedExporter : talv::plugins::testing::HostedPlugin<talv::plugins::IExportPlugin>
 {
     explicit HostedExporter(const QString &pluginId, bool withLogger = true)
-        : context(withLogger ? &logger : nullptr)
-        , manager(std::make_unique<talv::plugins::PluginManager>(&context))
-    {
-        QList<talv::plugins::PluginManager::PluginInfo> entries
-            = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-        for (talv::plugins::PluginManager::PluginInfo &candidate : entries) {
-            if (candidate.manifest.id == pluginId) {
-                entry = candidate;
-                if (manager->loadPlugin(entry))
-                    exporter = talv::plugins::pluginInterface<talv::plugins::IExportPlugin>(entry.instance);
-            }
-        }
-    }
+        : HostedPlugin(pluginId, withLogger)
+        , exporter(plugin)
+    { }
 
     // The lines logged since the last call, "INFO  ", "WARN  " or "ERROR " and the message.
     QStringList takeLines()
@@ -46,11 +30,7 @@ struct HostedExporter
         return fresh;
     }
 
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<talv::plugins::PluginManager> manager;
-    talv::plugins::PluginManager::PluginInfo entry;
-    talv::plugins::IExportPlugin *exporter = nullptr;
+    talv::plugins::IExportPlugin *exporter;
     int taken = 0;
 };
 
@@ -66,14 +46,6 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments, 
     if (errors)
         *errors = process.readAllStandardError();
     return process.readAllStandardOutput();
-}
-
-inline QJsonObject readJsonObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 inline QByteArray readBytes(const QString &path)
