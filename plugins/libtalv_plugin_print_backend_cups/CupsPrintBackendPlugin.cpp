@@ -15,8 +15,7 @@ QList<PrintBackendDestination> CupsPrintBackendPlugin::availableDestinations()
     const QString defaultName = defaultPrinterName();
     QString output;
     if (!lpprint::readDestinationList({ QStringLiteral("-p"), QStringLiteral("-v") }, &output)) {
-        if (talv::plugins::ILogger *logger = context() ? context()->logger() : nullptr)
-            logger->warning(QStringLiteral("CUPS print backend: lpstat returned no printer list."));
+        log().warning(QStringLiteral("CUPS print backend: lpstat returned no printer list."));
         return {};
     }
     return lpprint::parseDestinations(output, defaultName);

@@ -25,8 +25,7 @@ QList<PrintBackendDestination> EpsonColorWorksPrintBackendPlugin::availableDesti
     const QString defaultName = defaultPrinterName();
     QString output;
     if (!lpprint::readDestinationList({ QStringLiteral("-p"), QStringLiteral("-v") }, &output)) {
-        if (talv::plugins::ILogger *logger = context() ? context()->logger() : nullptr)
-            logger->warning(QStringLiteral("Epson backend: lpstat returned no printer list."));
+        log().warning(QStringLiteral("Epson backend: lpstat returned no printer list."));
         return {};
     }
     QList<PrintBackendDestination> kept;

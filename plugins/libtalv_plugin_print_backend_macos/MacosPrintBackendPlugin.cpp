@@ -15,8 +15,7 @@ QList<PrintBackendDestination> MacosPrintBackendPlugin::availableDestinations()
     const QString defaultName = defaultPrinterName();
     QString output;
     if (!lpprint::readDestinationList({ QStringLiteral("-p") }, &output)) {
-        if (talv::plugins::ILogger *logger = context() ? context()->logger() : nullptr)
-            logger->warning(QStringLiteral("macOS print backend: lpstat -p returned no printer list."));
+        log().warning(QStringLiteral("macOS print backend: lpstat -p returned no printer list."));
         return {};
     }
     return lpprint::parseStatusLines(output, defaultName);

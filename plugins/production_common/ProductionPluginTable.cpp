@@ -1,5 +1,7 @@
 #include "ProductionPluginTable.h"
 
+#include <QtGlobal>
+
 #include <iterator>
 
 namespace talv {
@@ -98,6 +100,8 @@ const ProductionPluginRow rows[] = {
         "OKI calibration tool plugin initialized.", "OKI calibration tool plugin shut down." },
 };
 
+const ProductionPluginRow unknownRow = { "", "", "", "", "", nullptr, "", "", "", "" };
+
 } // namespace
 
 QList<ProductionPluginRow> productionPluginRows()
@@ -112,6 +116,17 @@ const ProductionPluginRow *findProductionPluginRow(const QString &id)
             return &row;
     }
     return nullptr;
+}
+
+const ProductionPluginRow &productionPluginRow(const char *pluginId)
+{
+    const ProductionPluginRow *row = findProductionPluginRow(QLatin1String(pluginId));
+    Q_ASSERT_X(row, "ProductionPlugin", pluginId);
+    if (!row) {
+        qWarning("Production plug-in %s has no catalogue row", pluginId);
+        return unknownRow;
+    }
+    return *row;
 }
 
 } // namespace plugins

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginIdentity.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,20 +34,26 @@ struct ProductionPluginRow
     const char *initializedLine;
     const char *shutdownLine;
 
-    QStringList capabilityList() const
+    QStringList capabilityList() const { return identity().capabilityList(); }
+    // What the plug-in frame answers from.
+    PluginIdentity identity() const
     {
-        return QString::fromLatin1(capabilities).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return { id, name, type, capabilities, initializedLine, shutdownLine };
     }
 };
 
 // Every production plug-in shares this version.
-constexpr const char *productionPluginVersion = "1.0.0";
+constexpr const char *productionPluginVersion = pluginFrameVersion;
 
 // All rows, in the order of the plug-in catalogue.
 QList<ProductionPluginRow> productionPluginRows();
 
 // The row of a plug-in by its id, or null when no plug-in has that id.
 const ProductionPluginRow *findProductionPluginRow(const QString &id);
+
+// The row of a built plug-in. A plug-in without a row is a build mistake: it asserts, warns
+// and answers from an empty row, so it stays harmless and visible.
+const ProductionPluginRow &productionPluginRow(const char *pluginId);
 
 } // namespace plugins
 } // namespace talv

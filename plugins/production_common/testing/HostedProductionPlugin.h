@@ -1,64 +1,32 @@
 #pragma once
 
-// Test support: an automation plug-in as the designer gets it, discovered in the plug-in folder
-// of the build tree and loaded by the real plug-in host, and a check of what the host sees of
-// its shell. Include from a QtTest program that links talv_plugin_host.
+// Test support: an automation plug-in as the designer gets it (the frame's HostedPlugin), and a
+// check of what the host sees of its shell. Include from a QtTest program that links
+// talv_production_test_support.
 
+#include "HostedPlugin.h"
 #include "ProductionPluginTable.h"
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
 
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/IAutomationPlugin.h>
-#include <talv/plugins/PluginCast.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QtTest>
-
-#include <memory>
 
 namespace talv {
 namespace plugins {
 namespace testing {
 
-inline QJsonObject readJsonObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-struct HostedAutomationPlugin
+struct HostedAutomationPlugin : HostedPlugin<IAutomationPlugin>
 {
     explicit HostedAutomationPlugin(const char *pluginId, bool withLogger = true)
-        : context(withLogger ? &logger : nullptr)
-        , manager(std::make_unique<PluginManager>(&context))
-    {
-        QList<PluginManager::PluginInfo> entries
-            = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-        for (PluginManager::PluginInfo &candidate : entries) {
-            if (candidate.manifest.id == QLatin1String(pluginId)) {
-                entry = candidate;
-                if (manager->loadPlugin(entry))
-                    automation = pluginInterface<IAutomationPlugin>(entry.instance);
-            }
-        }
-    }
+        : HostedPlugin(QLatin1String(pluginId), withLogger)
+        , automation(plugin)
+    { }
 
-    IAutomationPlugin *operator->() const { return automation; }
-
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<PluginManager> manager;
-    PluginManager::PluginInfo entry;
-    IAutomationPlugin *automation = nullptr;
+    IAutomationPlugin *automation;
 };
 
 // A result full of leftovers, to show that an operation starts from an empty one.

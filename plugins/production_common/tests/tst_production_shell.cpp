@@ -1,7 +1,9 @@
 #include "ProductionPlugin.h"
 
 #include <talv/plugins/IAutomationPlugin.h>
+#include <talv/plugins/ILogger.h>
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginContext.h>
 
 #include <QtTest>
 
