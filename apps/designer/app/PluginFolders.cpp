@@ -9,30 +9,36 @@ namespace quorvel {
 
 namespace {
 
-// The bundle folder (NAME.app) when the program runs from NAME.app/Contents/MacOS.
-bool bundleFolder(const QDir &applicationDir, QDir *bundle)
+// Path arithmetic only: the folders need not exist.
+QString parentOf(const QString &path)
 {
-    QDir contents = applicationDir;
-    if (applicationDir.dirName() != QLatin1String("MacOS") || !contents.cdUp()
-        || contents.dirName() != QLatin1String("Contents"))
+    return QDir::cleanPath(path + QStringLiteral("/.."));
+}
+
+QString nameOf(const QString &path)
+{
+    return QFileInfo(QDir::cleanPath(path)).fileName();
+}
+
+// The bundle folder (NAME.app) when the program runs from NAME.app/Contents/MacOS.
+bool bundleFolder(const QString &applicationDir, QString *bundle)
+{
+    const QString contents = parentOf(applicationDir);
+    if (nameOf(applicationDir) != QLatin1String("MacOS") || nameOf(contents) != QLatin1String("Contents"))
         return false;
-    QDir app = contents;
-    if (!app.cdUp())
-        return false;
-    *bundle = app;
+    *bundle = parentOf(contents);
     return true;
 }
 
 // The bundle's own folders and the "<base name> Plugins" folder beside it, created when missing.
-void addBundleFolders(const QDir &bundle, QStringList *paths)
+void addBundleFolders(const QString &bundle, QStringList *paths)
 {
-    paths->append(bundle.filePath(QStringLiteral("Contents/Resources/share/talv-quillmark/plugins")));
-    paths->append(bundle.filePath(QStringLiteral("Contents/PlugIns")));
-    QDir outside = bundle;
-    outside.cdUp();
-    const QString besideName = QFileInfo(bundle.absolutePath()).completeBaseName() + QStringLiteral(" Plugins");
-    outside.mkpath(besideName);
-    paths->append(outside.filePath(besideName));
+    paths->append(bundle + QStringLiteral("/Contents/Resources/share/talv-quillmark/plugins"));
+    paths->append(bundle + QStringLiteral("/Contents/PlugIns"));
+    const QString beside = parentOf(bundle) + QLatin1Char('/') + QFileInfo(bundle).completeBaseName()
+        + QStringLiteral(" Plugins");
+    QDir().mkpath(beside);
+    paths->append(beside);
 }
 
 QStringList withoutDuplicates(const QStringList &paths)
@@ -56,15 +62,13 @@ QStringList mainWindowPluginSearchPaths()
 
 QStringList mainWindowPluginSearchPaths(const QString &applicationDir, const QString &appDataDir)
 {
-    const QDir appDir(applicationDir);
     QStringList paths;
-    QDir bundle;
-    if (bundleFolder(appDir, &bundle))
+    QString bundle;
+    if (bundleFolder(applicationDir, &bundle))
         addBundleFolders(bundle, &paths);
-    QDir parent = appDir;
-    parent.cdUp();
-    paths.append(parent.filePath(QStringLiteral("plugins")));
-    paths.append(parent.filePath(QStringLiteral("lib/talv-quillmark/plugins")));
+    const QString parent = parentOf(applicationDir);
+    paths.append(parent + QStringLiteral("/plugins"));
+    paths.append(parent + QStringLiteral("/lib/talv-quillmark/plugins"));
     if (!appDataDir.isEmpty())
         paths.append(QDir(appDataDir).filePath(QStringLiteral("plugins")));
     return withoutDuplicates(paths);
@@ -72,16 +76,14 @@ QStringList mainWindowPluginSearchPaths(const QString &applicationDir, const QSt
 
 QStringList pluginManagerSearchPaths(const QString &applicationDir, const QString &userPluginsDir)
 {
-    const QDir appDir(applicationDir);
     QStringList paths;
-    QDir bundle;
-    if (bundleFolder(appDir, &bundle))
+    QString bundle;
+    if (bundleFolder(applicationDir, &bundle))
         addBundleFolders(bundle, &paths);
-    QDir parent = appDir;
-    parent.cdUp();
-    if (parent.dirName() != QLatin1String("Contents"))
-        paths.append(parent.filePath(QStringLiteral("plugins")));
-    paths.append(parent.filePath(QStringLiteral("lib/talv-quillmark/plugins")));
+    const QString parent = parentOf(applicationDir);
+    if (nameOf(parent) != QLatin1String("Contents"))
+        paths.append(parent + QStringLiteral("/plugins"));
+    paths.append(parent + QStringLiteral("/lib/talv-quillmark/plugins"));
     QDir().mkpath(userPluginsDir);
     paths.append(userPluginsDir);
     return withoutDuplicates(paths);

@@ -20,8 +20,6 @@ public:
     explicit PreferencesDialog(QWidget *parent = nullptr);
     ~PreferencesDialog() override;
 
-    Ui::PreferencesDialog *form() const { return mUi.get(); }
-
 public slots:
     void onLanguageComboChanged();
     void onUnitsRadiosChanged();
