@@ -1,6 +1,4 @@
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedProductionPlugin.h"
 
 #include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/PluginCast.h>
@@ -22,18 +20,11 @@ using talv::plugins::AutomationResult;
 using talv::plugins::IAutomationPlugin;
 using talv::plugins::IPlugin;
 using talv::plugins::PluginManager;
+using talv::plugins::testing::readJsonObject;
 
 namespace {
 
 const char *const pluginId = "com.talv.plugins.automation.cli";
-
-QJsonObject readObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
 
 QString fixture(const char *name)
 {
@@ -42,28 +33,11 @@ QString fixture(const char *name)
 
 // The CLI plug-in as the designer gets it: discovered in the plug-in folder of the build tree
 // and loaded by the real host.
-struct HostedCli
+struct HostedCli : talv::plugins::testing::HostedAutomationPlugin
 {
     explicit HostedCli(bool withLogger = true)
-        : context(withLogger ? &logger : nullptr)
-        , manager(std::make_unique<PluginManager>(&context))
-    {
-        QList<PluginManager::PluginInfo> entries
-            = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-        for (PluginManager::PluginInfo &candidate : entries) {
-            if (candidate.manifest.id == QLatin1String(pluginId)) {
-                entry = candidate;
-                if (manager->loadPlugin(entry))
-                    automation = talv::plugins::pluginInterface<IAutomationPlugin>(entry.instance);
-            }
-        }
-    }
-
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<PluginManager> manager;
-    PluginManager::PluginInfo entry;
-    IAutomationPlugin *automation = nullptr;
+        : HostedAutomationPlugin(pluginId, withLogger)
+    { }
 };
 
 AutomationResult staleResult()
@@ -120,9 +94,9 @@ void CliAutomationTest::loadsThroughTheHost()
     // The metadata block compiled into the library is the plugin.json of the source folder,
     // and the copy beside the library is that file too.
     const QJsonObject source
-        = readObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_automation_cli/plugin.json"));
+        = readJsonObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_automation_cli/plugin.json"));
     QVERIFY(!source.isEmpty());
-    QCOMPARE(readObject(cli.entry.directory.filePath(QStringLiteral("plugin.json"))), source);
+    QCOMPARE(readJsonObject(cli.entry.directory.filePath(QStringLiteral("plugin.json"))), source);
     QPluginLoader loader(cli.entry.libraryPath);
     const QJsonObject block = loader.metaData();
     QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));

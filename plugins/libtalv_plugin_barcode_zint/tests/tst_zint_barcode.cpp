@@ -10,6 +10,8 @@
 using talv::plugins::BarcodeRequest;
 using talv::plugins::BarcodeValidationResult;
 using talv::plugins::IBarcodePlugin;
+using talv::plugins::testing::HostedPlugin;
+using talv::plugins::testing::RecordingLogger;
 
 namespace {
 
@@ -78,14 +80,14 @@ private slots:
 private:
     static QVariantMap baseMetadata(const QString &symbology, int dpi);
 
-    std::unique_ptr<HostedPlugin<IBarcodePlugin>> m_host;
+    std::unique_ptr<HostedPlugin<IBarcodePlugin, RecordingLogger>> m_host;
 };
 
 void ZintBarcodeTest::initTestCase()
 {
     for (const char *tool : { "zbarimg", "dmtxread" })
         QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
-    m_host = std::make_unique<HostedPlugin<IBarcodePlugin>>(pluginId);
+    m_host = std::make_unique<HostedPlugin<IBarcodePlugin, RecordingLogger>>(pluginId);
     QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));
 }
 

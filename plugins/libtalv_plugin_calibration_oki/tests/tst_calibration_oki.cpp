@@ -1,6 +1,4 @@
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/ICalibrationPlugin.h>
 #include <talv/plugins/PluginCast.h>
@@ -26,37 +24,17 @@ namespace {
 
 const char *const pluginId = "com.talv.plugins.calibration.oki";
 
-// The calibration tool as the designer gets it, with the plug-ins it must load after.
-struct HostedCalibration
+// The calibration tool as the designer gets it, with the plug-ins it must load after: listed
+// first, loaded last.
+struct HostedCalibration : talv::plugins::testing::HostedPlugin<ICalibrationPlugin>
 {
     HostedCalibration()
-        : context(&logger)
-        , manager(std::make_unique<PluginManager>(&context))
-    {
-        const QStringList wanted { pluginId, "com.talv.plugins.printer.oki",
-            "com.talv.plugins.rip.external" };
-        QList<PluginManager::PluginInfo> entries;
-        for (const PluginManager::PluginInfo &entry :
-            manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)))) {
-            if (wanted.contains(entry.manifest.id))
-                entries.append(entry);
-        }
-        // Listed first, loaded last.
-        std::stable_partition(entries.begin(), entries.end(),
-            [](const PluginManager::PluginInfo &e) { return e.manifest.id == QLatin1String(pluginId); });
-        manager->loadPlugins(entries);
-        for (const PluginManager::PluginInfo &candidate : std::as_const(entries)) {
-            if (candidate.manifest.id == QLatin1String(pluginId))
-                entry = candidate;
-        }
-        calibration = talv::plugins::pluginInterface<ICalibrationPlugin>(entry.instance);
-    }
+        : HostedPlugin(QLatin1String(pluginId), true, QStringLiteral(TALV_PLUGINS_DIR),
+            { QStringLiteral("com.talv.plugins.printer.oki"), QStringLiteral("com.talv.plugins.rip.external") })
+        , calibration(plugin)
+    { }
 
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<PluginManager> manager;
-    PluginManager::PluginInfo entry;
-    ICalibrationPlugin *calibration = nullptr;
+    ICalibrationPlugin *calibration;
 };
 
 QStringList ids(const QList<CalibrationTarget> &targets)

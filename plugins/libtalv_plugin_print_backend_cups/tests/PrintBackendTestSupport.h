@@ -5,9 +5,7 @@
 // (hang, crash, odd output).
 #include "print/tests/CupsSandbox.h"
 
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/IPrintBackendPlugin.h>
 #include <talv/plugins/PluginCast.h>
@@ -21,28 +19,14 @@
 
 namespace printtest {
 
-struct HostedBackend
+struct HostedBackend : talv::plugins::testing::HostedPlugin<talv::plugins::IPrintBackendPlugin>
 {
     explicit HostedBackend(const char *pluginId, bool withLogger = true)
-        : context(withLogger ? &logger : nullptr)
-        , manager(std::make_unique<talv::plugins::PluginManager>(&context))
-    {
-        const auto entries = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-        for (talv::plugins::PluginManager::PluginInfo candidate : entries) {
-            if (candidate.manifest.id == QLatin1String(pluginId)) {
-                entry = candidate;
-                if (manager->loadPlugin(entry))
-                    backend
-                        = talv::plugins::pluginInterface<talv::plugins::IPrintBackendPlugin>(entry.instance);
-            }
-        }
-    }
+        : HostedPlugin(QLatin1String(pluginId), withLogger)
+        , backend(plugin)
+    { }
 
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<talv::plugins::PluginManager> manager;
-    talv::plugins::PluginManager::PluginInfo entry;
-    talv::plugins::IPrintBackendPlugin *backend = nullptr;
+    talv::plugins::IPrintBackendPlugin *backend;
 };
 
 // Sets an environment variable for the lifetime of the object.

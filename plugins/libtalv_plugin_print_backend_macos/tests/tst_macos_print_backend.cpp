@@ -102,21 +102,13 @@ void MacosPrintBackendTest::initTestCase()
 
 void MacosPrintBackendTest::hostLeavesItUnloaded()
 {
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context(&logger);
-    PluginManager manager(&context);
-    QList<PluginManager::PluginInfo> entries;
-    for (const PluginManager::PluginInfo &entry :
-        manager.scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)))) {
-        if (entry.manifest.id == QLatin1String(pluginId))
-            entries.append(entry);
-    }
-    QCOMPARE(entries.size(), 1);
-    manager.loadPlugins(entries);
-    QCOMPARE(entries.constFirst().state, PluginManager::Incompatible);
-    QCOMPARE(entries.constFirst().error, QStringLiteral("Plugin does not support platform 'linux'."));
-    QVERIFY(!entries.constFirst().instance);
-    QVERIFY(logger.lines().isEmpty());
+    HostedBackend hosted(pluginId);
+    QCOMPARE(hosted.entry.manifest.id, QLatin1String(pluginId));
+    QCOMPARE(hosted.entry.state, PluginManager::Incompatible);
+    QCOMPARE(hosted.entry.error, QStringLiteral("Plugin does not support platform 'linux'."));
+    QVERIFY(!hosted.entry.instance);
+    QVERIFY(!hosted.backend);
+    QVERIFY(hosted.logger.lines().isEmpty());
 }
 
 void MacosPrintBackendTest::loadsAsALibrary()

@@ -1,6 +1,4 @@
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginCast.h>
@@ -21,40 +19,20 @@ using talv::plugins::MediaProfile;
 using talv::plugins::PluginManager;
 using talv::plugins::PrinterCapabilities;
 using talv::plugins::PrinterProfile;
+using talv::plugins::testing::readJsonObject;
 
 namespace {
 
 const char *const pluginId = "com.talv.plugins.printer.epson.colorworks";
 
-QJsonObject readObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-struct HostedEpson
+struct HostedEpson : talv::plugins::testing::HostedPlugin<IPrinterProfilePlugin>
 {
     HostedEpson()
-        : context(&logger)
-        , manager(std::make_unique<PluginManager>(&context))
-    {
-        const auto entries = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-        for (PluginManager::PluginInfo candidate : entries) {
-            if (candidate.manifest.id == QLatin1String(pluginId)) {
-                entry = candidate;
-                if (manager->loadPlugin(entry))
-                    profiles = talv::plugins::pluginInterface<IPrinterProfilePlugin>(entry.instance);
-            }
-        }
-    }
+        : HostedPlugin(QLatin1String(pluginId))
+        , profiles(plugin)
+    { }
 
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<PluginManager> manager;
-    PluginManager::PluginInfo entry;
-    IPrinterProfilePlugin *profiles = nullptr;
+    IPrinterProfilePlugin *profiles;
 };
 
 const QStringList allModels { "Epson ColorWorks C3500", "Epson ColorWorks CW-D3800e",
@@ -124,7 +102,7 @@ void EpsonColorWorksProfilesTest::loadsThroughTheHost()
     QCOMPARE(object->qt_metacast("EpsonColorWorksPlugin"), static_cast<void *>(object));
     QCOMPARE(object->qt_metacast(TALV_IPRINTERPROFILEPLUGIN_IID), static_cast<void *>(m_epson->profiles));
 
-    const QJsonObject source = readObject(
+    const QJsonObject source = readJsonObject(
         QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_printer_epson_colorworks/plugin.json"));
     QPluginLoader loader(m_epson->entry.libraryPath);
     const QJsonObject block = loader.metaData().value(QLatin1String("MetaData")).toObject();

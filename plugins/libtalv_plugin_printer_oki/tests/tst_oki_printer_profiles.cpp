@@ -1,6 +1,4 @@
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginCast.h>
@@ -22,47 +20,23 @@ using talv::plugins::MediaProfile;
 using talv::plugins::PluginManager;
 using talv::plugins::PrinterCapabilities;
 using talv::plugins::PrinterProfile;
+using talv::plugins::testing::readJsonObject;
 
 namespace {
 
 const char *const pluginId = "com.talv.plugins.printer.oki";
 
-QJsonObject readObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
 // The OKI profiles as the designer gets them: loaded by the real host from the build tree's
 // plug-in folder, after the RIP bridge they declare as a dependency.
-struct HostedOki
+struct HostedOki : talv::plugins::testing::HostedPlugin<IPrinterProfilePlugin>
 {
     HostedOki()
-        : context(&logger)
-        , manager(std::make_unique<PluginManager>(&context))
-    {
-        QList<PluginManager::PluginInfo> entries;
-        for (const PluginManager::PluginInfo &entry :
-            manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)))) {
-            if (entry.manifest.id == QLatin1String(pluginId)
-                || entry.manifest.id == QLatin1String("com.talv.plugins.rip.external"))
-                entries.append(entry);
-        }
-        manager->loadPlugins(entries);
-        for (const PluginManager::PluginInfo &entry : std::as_const(entries)) {
-            if (entry.manifest.id == QLatin1String(pluginId))
-                this->entry = entry;
-        }
-        profiles = talv::plugins::pluginInterface<IPrinterProfilePlugin>(entry.instance);
-    }
+        : HostedPlugin(QLatin1String(pluginId), true, QStringLiteral(TALV_PLUGINS_DIR),
+            { QStringLiteral("com.talv.plugins.rip.external") })
+        , profiles(plugin)
+    { }
 
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<PluginManager> manager;
-    PluginManager::PluginInfo entry;
-    IPrinterProfilePlugin *profiles = nullptr;
+    IPrinterProfilePlugin *profiles;
 };
 
 const QStringList rollModels { "OKI Pro1040", "OKI Pro1050", "OKI Pro330", "OKI Pro9541", "OKI Pro9542",
@@ -155,7 +129,7 @@ void OkiPrinterProfilesTest::loadsThroughTheHost()
         QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
 
         const QJsonObject source
-            = readObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_printer_oki/plugin.json"));
+            = readJsonObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_printer_oki/plugin.json"));
         QPluginLoader loader(oki.entry.libraryPath);
         QCOMPARE(loader.metaData().value(QLatin1String("MetaData")).toObject(), source);
         QVERIFY(QFile::exists(

@@ -2,12 +2,9 @@
 
 // Shared by the RIP bridge tests: the bridge loaded through the real plug-in host, and a folder
 // of stand-in RIP programs that log their arguments.
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/IRipPlugin.h>
-#include <talv/plugins/PluginCast.h>
 
 #include <QDir>
 #include <QFile>
@@ -27,27 +24,14 @@ inline const char *pluginId()
     return "com.talv.plugins.rip.external";
 }
 
-struct HostedRip
+struct HostedRip : talv::plugins::testing::HostedPlugin<talv::plugins::IRipPlugin>
 {
     HostedRip()
-        : context(&logger)
-        , manager(std::make_unique<talv::plugins::PluginManager>(&context))
-    {
-        const auto entries = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-        for (talv::plugins::PluginManager::PluginInfo candidate : entries) {
-            if (candidate.manifest.id == QLatin1String(pluginId())) {
-                entry = candidate;
-                if (manager->loadPlugin(entry))
-                    rip = talv::plugins::pluginInterface<talv::plugins::IRipPlugin>(entry.instance);
-            }
-        }
-    }
+        : HostedPlugin(QLatin1String(pluginId()))
+        , rip(plugin)
+    { }
 
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<talv::plugins::PluginManager> manager;
-    talv::plugins::PluginManager::PluginInfo entry;
-    talv::plugins::IRipPlugin *rip = nullptr;
+    talv::plugins::IRipPlugin *rip;
 };
 
 // Every variable the bridge or the stand-ins read starts unset in each test.
@@ -113,13 +97,7 @@ private:
     QByteArray m_old;
 };
 
-inline QJsonObject readObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
+using talv::plugins::testing::readJsonObject;
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {

@@ -69,7 +69,7 @@ void RipJobFileTest::loadsThroughTheHost()
     QCOMPARE(object->qt_metacast(TALV_IRIPPLUGIN_IID), static_cast<void *>(hosted.rip));
 
     const QJsonObject source
-        = readObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_rip_external/plugin.json"));
+        = readJsonObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_rip_external/plugin.json"));
     QPluginLoader loader(hosted.entry.libraryPath);
     QCOMPARE(loader.metaData().value(QLatin1String("MetaData")).toObject(), source);
 
@@ -279,7 +279,7 @@ void RipJobFileTest::jobFile()
     // A TIFF payload by its option; the file is rewritten, no temporary file is left.
     job.calibration = QVariantMap { { "inputFormat", "TIFF" }, { "dryRun", true } };
     QVERIFY(hosted.rip->processJob(job, result));
-    QCOMPARE(readObject(path).value("inputFormat").toString(), QStringLiteral("TIFF"));
+    QCOMPARE(readJsonObject(path).value("inputFormat").toString(), QStringLiteral("TIFF"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { "L-7.job.json" });
 }
 

@@ -329,7 +329,7 @@ void RipKorvaxCliTest::dryRunAndMask()
     QCOMPARE(result.metadata.value("whiteMaskPath").toString(), QStringLiteral("/jobs/L-7-mask.png"));
     QVERIFY(result.metadata.contains("renderCommand") && result.metadata.contains("validatorCommand"));
     QVERIFY(!result.metadata.value("renderCommand").toStringList().contains("/jobs/L-7-mask.png"));
-    QCOMPARE(readObject(m_dir->filePath(QStringLiteral("rip/out/L-7.job.json")))
+    QCOMPARE(readJsonObject(m_dir->filePath(QStringLiteral("rip/out/L-7.job.json")))
                  .value("white")
                  .toObject()
                  .value("maskPath")

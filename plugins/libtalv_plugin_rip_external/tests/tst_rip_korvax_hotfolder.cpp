@@ -82,7 +82,7 @@ void RipKorvaxHotfolderTest::stagesTheJob()
     QCOMPARE(payload.readAll(), QByteArray("%PDF-1.4 payload\n"));
 
     // The staged job file is the local one with four members changed.
-    QJsonObject expected = readObject(local);
+    QJsonObject expected = readJsonObject(local);
     QVERIFY(!expected.isEmpty());
     expected.insert("inputPath", "L-7.pdf");
     expected.insert("outputDir", "../done");
@@ -90,7 +90,7 @@ void RipKorvaxHotfolderTest::stagesTheJob()
     QJsonObject white = expected.value("white").toObject();
     white.insert("maskPath", "L-7.white.png");
     expected.insert("white", white);
-    QCOMPARE(readObject(incoming("L-7.job.json")), expected);
+    QCOMPARE(readJsonObject(incoming("L-7.job.json")), expected);
     QCOMPARE(white.value("maskFormat").toString(), QStringLiteral("PNG_GRAYSCALE_8"));
     QCOMPARE(
         expected.value("calibration").toObject().value("engineType").toString(), QStringLiteral("hotfolder"));
@@ -122,7 +122,7 @@ void RipKorvaxHotfolderTest::stagingFolder()
     QCOMPARE(
         result.metadata.value("hotfolderIncomingDir").toString(), m_dir->filePath(QStringLiteral("other")));
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("other/L-7.job.json"))));
-    QCOMPARE(readObject(m_dir->filePath(QStringLiteral("other/L-7.job.json"))).value("outputDir").toString(),
+    QCOMPARE(readJsonObject(m_dir->filePath(QStringLiteral("other/L-7.job.json"))).value("outputDir").toString(),
         QStringLiteral("../done"));
 
     QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("blocked")), "x"));
@@ -143,7 +143,7 @@ void RipKorvaxHotfolderTest::payloadNames()
     RipResult result;
     QVERIFY(hosted.rip->processJob(job, result));
     QCOMPARE(QDir(incoming()).entryList(QDir::Files), (QStringList { "L-7.job.json", "L-7.tiff" }));
-    const QJsonObject staged = readObject(incoming("L-7.job.json"));
+    const QJsonObject staged = readJsonObject(incoming("L-7.job.json"));
     QCOMPARE(staged.value("inputFormat").toString(), QStringLiteral("TIFF"));
     QCOMPARE(staged.value("inputPath").toString(), QStringLiteral("L-7.tiff"));
     QCOMPARE(staged.value("white").toObject(), (QJsonObject { { "mode", "underprint" } }));
@@ -192,7 +192,7 @@ void RipKorvaxHotfolderTest::maskNames()
     QCOMPARE(result.metadata.value("hotfolderWhiteMask").toString(), incoming(staged));
     QCOMPARE(QDir(incoming()).entryList(QDir::Files), (QStringList { "L-7.job.json", "L-7.pdf", staged }));
     QCOMPARE(
-        readObject(incoming("L-7.job.json")).value("white").toObject().value("maskPath").toString(), staged);
+        readJsonObject(incoming("L-7.job.json")).value("white").toObject().value("maskPath").toString(), staged);
 }
 
 void RipKorvaxHotfolderTest::replacesAndRefuses()
@@ -209,7 +209,7 @@ void RipKorvaxHotfolderTest::replacesAndRefuses()
     QFile payload(incoming("L-7.pdf"));
     QVERIFY(payload.open(QIODevice::ReadOnly));
     QCOMPARE(payload.readAll(), QByteArray("%PDF second\n"));
-    QCOMPARE(readObject(incoming("L-7.job.json")).value("jobId").toString(), QStringLiteral("L-7"));
+    QCOMPARE(readJsonObject(incoming("L-7.job.json")).value("jobId").toString(), QStringLiteral("L-7"));
 
     // An old payload that cannot be removed stops the road before anything is copied.
     QVERIFY(QFile::remove(incoming("L-7.pdf")));

@@ -10,6 +10,8 @@
 using namespace validationtest;
 using talv::plugins::IValidationPlugin;
 using talv::plugins::ValidationReport;
+using talv::plugins::testing::HostedPlugin;
+using talv::plugins::testing::RecordingLogger;
 
 namespace {
 
@@ -60,7 +62,7 @@ private:
     QStringList run(const QString &backendId, const QString &styleId, const QString &data,
         ValidationReport *reportOut = nullptr);
 
-    std::unique_ptr<HostedPlugin<IValidationPlugin>> m_host;
+    std::unique_ptr<HostedPlugin<IValidationPlugin, RecordingLogger>> m_host;
 };
 
 void BarcodeValidationTest::initTestCase()
@@ -68,7 +70,7 @@ void BarcodeValidationTest::initTestCase()
     // The documents read their default prepress zones from the settings; keep the user's away.
     QStandardPaths::setTestModeEnabled(true);
     quorvel::barcode::Backends::init();
-    m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(pluginId);
+    m_host = std::make_unique<HostedPlugin<IValidationPlugin, RecordingLogger>>(pluginId);
     QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));
     QCOMPARE(m_host->plugin->validationDomain(), QString("barcode"));
 }

@@ -10,6 +10,8 @@
 using namespace validationtest;
 using talv::plugins::IValidationPlugin;
 using talv::plugins::ValidationReport;
+using talv::plugins::testing::HostedPlugin;
+using talv::plugins::testing::RecordingLogger;
 
 namespace {
 
@@ -86,14 +88,14 @@ private:
         return report;
     }
 
-    std::unique_ptr<HostedPlugin<IValidationPlugin>> m_host;
+    std::unique_ptr<HostedPlugin<IValidationPlugin, RecordingLogger>> m_host;
 };
 
 void InkCoverageValidationTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(QFile::exists(cmykProfile), qPrintable(cmykProfile));
-    m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(
+    m_host = std::make_unique<HostedPlugin<IValidationPlugin, RecordingLogger>>(
         QStringLiteral("com.talv.plugins.validation.ink-coverage"));
     QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));
     QCOMPARE(m_host->plugin->validationDomain(), QString("ink-coverage"));

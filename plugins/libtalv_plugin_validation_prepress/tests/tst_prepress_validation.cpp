@@ -8,6 +8,8 @@
 using namespace validationtest;
 using talv::plugins::IValidationPlugin;
 using talv::plugins::ValidationReport;
+using talv::plugins::testing::HostedPlugin;
+using talv::plugins::testing::RecordingLogger;
 
 namespace {
 
@@ -52,14 +54,14 @@ private:
         return m_host->plugin->validateDocument(model, options);
     }
 
-    std::unique_ptr<HostedPlugin<IValidationPlugin>> m_host;
+    std::unique_ptr<HostedPlugin<IValidationPlugin, RecordingLogger>> m_host;
 };
 
 void PrepressValidationTest::initTestCase()
 {
     // The documents read their default prepress zones from the settings; keep the user's away.
     QStandardPaths::setTestModeEnabled(true);
-    m_host = std::make_unique<HostedPlugin<IValidationPlugin>>(
+    m_host = std::make_unique<HostedPlugin<IValidationPlugin, RecordingLogger>>(
         QStringLiteral("com.talv.plugins.validation.prepress"));
     QVERIFY2(m_host->plugin, qPrintable(m_host->entry.error));
     QCOMPARE(m_host->plugin->validationDomain(), QString("prepress"));

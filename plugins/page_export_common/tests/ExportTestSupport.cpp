@@ -192,20 +192,11 @@ QStringList scan(const QImage &dots)
 }
 
 HostedExporter::HostedExporter(const QString &id, bool withLogger)
-    : context(withLogger ? &logger : nullptr)
-    , manager(std::make_unique<talv::plugins::PluginManager>(&context))
+    : HostedPlugin(id, withLogger)
+    , exporter(plugin)
 {
-    QList<talv::plugins::PluginManager::PluginInfo> entries
-        = manager->scanDirectory(QDir(QStringLiteral(TALV_PLUGINS_DIR)));
-    for (talv::plugins::PluginManager::PluginInfo &candidate : entries) {
-        if (candidate.manifest.id == id) {
-            entry = candidate;
-            if (manager->loadPlugin(entry))
-                exporter = talv::plugins::pluginInterface<talv::plugins::IExportPlugin>(entry.instance);
-            if (!exporter)
-                qWarning("Exporter %s did not load: %s", qPrintable(id), qPrintable(entry.error));
-        }
-    }
+    if (!exporter)
+        qWarning("Exporter %s did not load: %s", qPrintable(id), qPrintable(entry.error));
     loadLines = logger.lines().size();
 }
 

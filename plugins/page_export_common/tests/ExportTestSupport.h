@@ -1,8 +1,6 @@
 #pragma once
 
-#include "pluginhost/MainWindowExportLogger.h"
-#include "pluginhost/MainWindowPluginContext.h"
-#include "pluginhost/PluginManager.h"
+#include "HostedPlugin.h"
 
 #include <talv/plugins/IExportPlugin.h>
 
@@ -56,8 +54,8 @@ QStringList scan(const QImage &dots);
 QByteArray run(const QString &program, const QStringList &arguments);
 
 // An exporter as the designer gets it: discovered in the build tree's plug-in folder and loaded
-// by the real host, with a logger unless asked otherwise.
-struct HostedExporter
+// by the real host, with a logger unless asked otherwise; a warning says when it did not load.
+struct HostedExporter : talv::plugins::testing::HostedPlugin<talv::plugins::IExportPlugin>
 {
     explicit HostedExporter(const QString &id, bool withLogger = true);
 
@@ -66,11 +64,7 @@ struct HostedExporter
     // manager that loads the library).
     QStringList exportLines() const { return logger.lines().mid(loadLines); }
 
-    quorvel::MainWindowExportLogger logger;
-    quorvel::MainWindowPluginContext context;
-    std::unique_ptr<talv::plugins::PluginManager> manager;
-    talv::plugins::PluginManager::PluginInfo entry;
-    talv::plugins::IExportPlugin *exporter = nullptr;
+    talv::plugins::IExportPlugin *exporter;
     qsizetype loadLines = 0;
 };
 

@@ -19,6 +19,8 @@ using talv::plugins::IBarcodePlugin;
 using talv::plugins::IPlugin;
 using talv::plugins::IValidationPlugin;
 using talv::plugins::PluginManager;
+using talv::plugins::testing::HostedPlugin;
+using talv::plugins::testing::RecordingLogger;
 
 namespace {
 
@@ -129,7 +131,7 @@ void ValidationPluginsTest::identityAndManifest()
 {
     QFETCH(int, row);
     const Expected &expected = expectedPlugins[row];
-    HostedPlugin<IPlugin> host(QLatin1String(expected.id));
+    HostedPlugin<IPlugin, RecordingLogger> host(QLatin1String(expected.id));
     QVERIFY2(host.entry.state == PluginManager::Loaded, qPrintable(host.entry.error));
     IPlugin *plugin = host.entry.instance;
     QVERIFY(kindInterface(expected, plugin));
@@ -183,14 +185,14 @@ void ValidationPluginsTest::lifecycleLines()
     const Expected &expected = expectedPlugins[row];
     QStringList lines { QStringLiteral("INFO ") + QLatin1String(expected.initializedLine) };
     {
-        HostedPlugin<IPlugin> host(QLatin1String(expected.id));
+        HostedPlugin<IPlugin, RecordingLogger> host(QLatin1String(expected.id));
         QVERIFY(host.entry.instance);
         QCOMPARE(host.logger.lines, lines);
         host.manager.reset();
         lines << QStringLiteral("INFO ") + QLatin1String(expected.shutdownLine);
         QCOMPARE(host.logger.lines, lines);
     }
-    HostedPlugin<IPlugin> silent(QLatin1String(expected.id), false);
+    HostedPlugin<IPlugin, RecordingLogger> silent(QLatin1String(expected.id), false);
     QVERIFY(silent.entry.instance);
     QVERIFY(silent.entry.instance->initialize(nullptr));
     silent.entry.instance->shutdown();
@@ -203,7 +205,7 @@ void ValidationPluginsTest::casts()
 {
     QFETCH(int, row);
     const Expected &expected = expectedPlugins[row];
-    HostedPlugin<IPlugin> host(QLatin1String(expected.id));
+    HostedPlugin<IPlugin, RecordingLogger> host(QLatin1String(expected.id));
     QVERIFY(host.entry.instance);
     QObject *object = dynamic_cast<QObject *>(host.entry.instance);
     QVERIFY(object);
