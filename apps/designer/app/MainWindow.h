@@ -41,6 +41,12 @@ class StartupView;
 class UndoRedoModel;
 class VariablesView;
 struct OutputCommandContext;
+namespace library {
+struct LibraryHost;
+}
+namespace production {
+struct ProductionHost;
+}
 
 // One document window of the designer: at most one label document and its undo model, shown
 // in six pages (Welcome, Edit, Properties, Merge, Variables, Print) chosen from a vertical page
@@ -49,8 +55,7 @@ struct OutputCommandContext;
 // Every command is one QAction of the window (see ActionId), created once with the window and
 // shared by menus, tool bars and context menus; manageActions() recomputes their states from
 // the document, the page, the selection, the undo history, the clipboard, the recent files and
-// the operator's permissions. Commands that belong to tools not part of this build are listed
-// with their actions but stay disabled.
+// the operator's permissions.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -213,8 +218,6 @@ public:
     void setModel(model::Model *model);
 
     QAction *action(ActionId id) const { return mActions[id]; }
-    // False for the commands of tools that this build lacks; their actions stay disabled.
-    static bool isCommandAvailable(ActionId id);
     const QList<QAction *> &recentFileActions() const { return mRecentFileActions; }
     // The page whose button is checked.
     int currentPage() const;
@@ -415,12 +418,18 @@ public slots:
     void toolsColorRipAudit();
     void toolsInkCoverageAudit();
     void toolsBarcodeValidation();
+    void toolsBarcodeAssistant();
     void toolsAutomation();
     void toolsProductionQueueAudit();
     void toolsMediaInventory();
     void toolsEcommerceConnectors();
     void toolsUsersRoles();
     void toolsHotfolderManager();
+    void toolsProductionJobTicket();
+    void toolsProjectVersionSnapshot();
+    void toolsTemplateAssetLibrary();
+    void toolsShortRunAssistant();
+    void toolsProofApproval();
     void toolsPluginManager();
     void helpContents();
     void helpReportBug();
@@ -501,6 +510,8 @@ private:
     void removeAutoSaveCopy();
     // What an output command takes from this window.
     OutputCommandContext outputContext();
+    production::ProductionHost productionHost();
+    library::LibraryHost libraryHost();
     void runCanvasMode(const QString &label, void (LabelEditor::*mode)());
 
     model::Model *mModel = nullptr;

@@ -89,10 +89,7 @@ void MainWindow::manageActions()
     for (int p = 0; p < PermissionCount; ++p)
         allowed[p] = operatorHasPermission(QLatin1String(kPermissions[p]));
 
-    // A command of a tool this build lacks is never enabled.
-    const auto set = [this](ActionId id, bool enabled) {
-        mActions[id]->setEnabled(enabled && isCommandAvailable(id));
-    };
+    const auto set = [this](ActionId id, bool enabled) { mActions[id]->setEnabled(enabled); };
     const auto setAll = [&set](std::initializer_list<ActionId> ids, bool enabled) {
         for (ActionId id : ids)
             set(id, enabled);

@@ -20,8 +20,7 @@ using Toggle = void (MainWindow::*)(bool);
 
 } // namespace
 
-// One action. A command of a tool that this build lacks has neither trigger nor toggle: its
-// action exists, so menus keep their shape, but it is never enabled.
+// One action: a trigger for a command, or a toggle for a View switch.
 struct MainWindow::ActionSpec
 {
     const char *text;
@@ -36,7 +35,6 @@ struct MainWindow::ActionSpec
 #define NOKEY QKeySequence::UnknownKey, nullptr
 #define STDKEY(key) QKeySequence::key, nullptr
 #define FIXKEY(key) QKeySequence::UnknownKey, key
-#define ABSENT nullptr, nullptr
 #define RUN(slot) &MainWindow::slot, nullptr
 #define TOGGLE(slot) nullptr, &MainWindow::slot
 
@@ -220,7 +218,7 @@ const MainWindow::ActionSpec MainWindow::kActionSpecs[ActionCount] = {
         RUN(toolsInkCoverageAudit) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&Barcode Validation..."), NOKEY, nullptr, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Check barcode data, GS1 AIs and check digits"), RUN(toolsBarcodeValidation) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Barcode &Assistant..."), NOKEY, nullptr, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create a validated barcode with preview before insertion"),
-        ABSENT },
+        RUN(toolsBarcodeAssistant) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&Automation..."), NOKEY, nullptr, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Configure and run automation plugins"), RUN(toolsAutomation) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Production &Queue Audit..."), NOKEY, nullptr,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Audit Label Server, hotfolder and print-spool production queues"), RUN(toolsProductionQueueAudit) },
@@ -229,19 +227,19 @@ const MainWindow::ActionSpec MainWindow::kActionSpecs[ActionCount] = {
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&E-commerce Connectors..."), NOKEY, nullptr,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Manage e-commerce order queues, SKU routing and proof/production handoff"), RUN(toolsEcommerceConnectors) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&Proof Approval..."), NOKEY, nullptr,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Manage BAT/proof approval queues, assets, approvals and rejections"), ABSENT },
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Manage BAT/proof approval queues, assets, approvals and rejections"), RUN(toolsProofApproval) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Users && &Roles..."), NOKEY, nullptr,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Manage local production operators, roles, permissions and audit identity"), RUN(toolsUsersRoles) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&Hotfolder Manager..."), NOKEY, nullptr, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Configure Label Server, print-spool and RIP hotfolders"),
         RUN(toolsHotfolderManager) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Production &Job Ticket..."), NOKEY, nullptr,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Prepare a short-run production ticket for operator handoff, hotfolder or support"), ABSENT },
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Prepare a short-run production ticket for operator handoff, hotfolder or support"), RUN(toolsProductionJobTicket) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Project &Version Snapshot..."), NOKEY, nullptr,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create a traceability snapshot for the current label project"), ABSENT },
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create a traceability snapshot for the current label project"), RUN(toolsProjectVersionSnapshot) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Template && Asset &Library..."), NOKEY, nullptr, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Browse production templates and reusable assets"),
-        ABSENT },
+        RUN(toolsTemplateAssetLibrary) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Short &Run Assistant..."), NOKEY, nullptr,
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Prepare a short color label run with data, white ink and RIP destination"), ABSENT },
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Prepare a short color label run with data, white ink and RIP destination"), RUN(toolsShortRunAssistant) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Plugin &Manager..."), NOKEY, nullptr, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Manage application plugins"), RUN(toolsPluginManager) },
 
     // Help
@@ -261,14 +259,8 @@ const MainWindow::ActionSpec MainWindow::kActionSpecs[ActionCount] = {
 #undef NOKEY
 #undef STDKEY
 #undef FIXKEY
-#undef ABSENT
 #undef RUN
 #undef TOGGLE
-
-bool MainWindow::isCommandAvailable(ActionId id)
-{
-    return kActionSpecs[id].trigger || kActionSpecs[id].toggle;
-}
 
 void MainWindow::createActions()
 {
@@ -285,10 +277,8 @@ void MainWindow::createActions()
         if (spec.toggle) {
             action->setCheckable(true);
             connect(action, &QAction::toggled, this, spec.toggle);
-        } else if (spec.trigger) {
-            connect(action, &QAction::triggered, this, spec.trigger);
         } else {
-            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, spec.trigger);
         }
         mActions[i] = action;
 

@@ -8,13 +8,14 @@
 #include "format/XmlLabelVidavav.h"
 #include "model/Model.h"
 
+#include <talv/plugins/UserDataPaths.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <memory>
@@ -34,10 +35,8 @@ void MainWindow::resetRecoveryPrompt()
 
 QString MainWindow::autoSaveDirectoryPath() const
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
-        base = QDir(QDir::homePath()).filePath(QStringLiteral(".quillmark-creator"));
-    QDir dir(base);
+    // The per-user data folder every program and plug-in of the system shares.
+    QDir dir(talv::plugins::userDataFolder());
     if (!dir.exists())
         dir.mkpath(QStringLiteral("."));
     dir.mkpath(QStringLiteral("autosave"));

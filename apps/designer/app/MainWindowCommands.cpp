@@ -9,6 +9,8 @@
 #include "PreferencesDialog.h"
 
 #include "automation/AutomationTools.h"
+#include "library/LibraryHost.h"
+#include "library/LibraryTools.h"
 #include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
 #include "operators/OperatorTools.h"
@@ -21,6 +23,8 @@
 #include "output/PrinterCalibrationDialog.h"
 #include "output/RipPackageCommand.h"
 #include "output/ValidationCommands.h"
+#include "production/ProductionHost.h"
+#include "production/ProductionTools.h"
 #include "model/ColorManagement.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
@@ -694,6 +698,44 @@ void MainWindow::toolsHotfolderManager()
 {
     runHotfolderManager(this, &requirePermission);
 }
+
+production::ProductionHost MainWindow::productionHost()
+{
+    production::ProductionHost host;
+    host.window = this;
+    host.model = [this] { return mModel; };
+    host.fileSave = [this] { fileSave(); };
+    host.showStatus = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };
+    host.pluginSearchPaths = pluginFolders();
+    host.separationPreview = [this] { toolsSeparationPreview(); };
+    host.hotfolderManager = [this] { toolsHotfolderManager(); };
+    host.templateAssetLibrary = [this] { toolsTemplateAssetLibrary(); };
+    host.showMergePage = [this] { fileShowMergePage(); };
+    return host;
+}
+
+library::LibraryHost MainWindow::libraryHost()
+{
+    library::LibraryHost host;
+    host.window = this;
+    host.model = [this] { return mModel; };
+    host.undoRedoModel = [this] { return mUndoRedoModel; };
+    host.fileSave = [this] { fileSave(); };
+    host.showStatus = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };
+    host.pluginSearchPaths = pluginFolders();
+    host.newLabelWindowFromTemplate = [this](const model::Template &tmplate) -> model::Model * {
+        MainWindow *window = File::newLabelWindowFromTemplate(this, tmplate);
+        return window ? window->model() : nullptr;
+    };
+    return host;
+}
+
+void MainWindow::toolsProductionJobTicket() { production::runProductionJobTicket(productionHost()); }
+void MainWindow::toolsProofApproval() { production::runProofApproval(productionHost()); }
+void MainWindow::toolsShortRunAssistant() { production::runShortRunAssistant(productionHost()); }
+void MainWindow::toolsBarcodeAssistant() { library::runBarcodeAssistant(libraryHost()); }
+void MainWindow::toolsTemplateAssetLibrary() { library::runTemplateAssetLibrary(libraryHost()); }
+void MainWindow::toolsProjectVersionSnapshot() { library::runProjectVersionSnapshot(libraryHost()); }
 
 void MainWindow::toolsMediaInventory()
 {

@@ -1,9 +1,10 @@
 #include "PluginFolders.h"
 
+#include <talv/plugins/UserDataPaths.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace quorvel {
 
@@ -56,8 +57,7 @@ QStringList withoutDuplicates(const QStringList &paths)
 
 QStringList mainWindowPluginSearchPaths()
 {
-    return mainWindowPluginSearchPaths(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return mainWindowPluginSearchPaths(QCoreApplication::applicationDirPath(), talv::plugins::userDataFolder());
 }
 
 QStringList mainWindowPluginSearchPaths(const QString &applicationDir, const QString &appDataDir)
@@ -91,8 +91,7 @@ QStringList pluginManagerSearchPaths(const QString &applicationDir, const QStrin
 
 QString userPluginsFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("plugins"));
+    return talv::plugins::userDataPath(QStringLiteral("plugins"));
 }
 
 } // namespace quorvel

@@ -75,7 +75,7 @@ private slots:
     void toolPermissions();
     void pasteFollowsTheClipboard();
     void zoomLimits();
-    void absentTools();
+    void documentTools();
 };
 
 void TestActionState::init()
@@ -97,12 +97,9 @@ void TestActionState::windowWithoutDocument()
         MainWindow::ViewCanvasFocusMode, MainWindow::ViewConfigurePrepressZones, MainWindow::ViewConfigureSoftProof,
         MainWindow::ToolsPrinterCalibration, MainWindow::ToolsAutomation, MainWindow::ToolsProductionQueueAudit,
         MainWindow::ToolsMediaInventory, MainWindow::ToolsEcommerceConnectors, MainWindow::ToolsUsersRoles,
-        MainWindow::ToolsHotfolderManager, MainWindow::ToolsPluginManager, MainWindow::HelpContents,
+        MainWindow::ToolsHotfolderManager, MainWindow::ToolsPluginManager, MainWindow::ToolsTemplateAssetLibrary,
+        MainWindow::ToolsProofApproval, MainWindow::ToolsShortRunAssistant, MainWindow::HelpContents,
         MainWindow::HelpReportBug, MainWindow::HelpAbout };
-    // Tools that exist as actions but not in this build stay off whatever their rule says.
-    for (A id : { MainWindow::ToolsTemplateAssetLibrary, MainWindow::ToolsProofApproval,
-             MainWindow::ToolsShortRunAssistant })
-        QVERIFY(!MainWindow::isCommandAvailable(id));
     QCOMPARE(enabled, expected);
     QCOMPARE(window.action(MainWindow::EditUndo)->text(), QStringLiteral("Undo"));
     QVERIFY(!window.openRecentMenu()->isEnabled());
@@ -265,6 +262,11 @@ void TestActionState::toolPermissions()
     QVERIFY(!f.on(MainWindow::FileExportRipPackage));
     QVERIFY(f.on(MainWindow::FilePrintViaBackend));
     QVERIFY(f.on(MainWindow::ToolsPrepressValidation));
+    // The tools ask the gate again when they run.
+    f.window.toolsUsersRoles();
+    QCOMPARE(tester.messages.size(), 1);
+    QVERIFY(tester.messages.last().contains(QStringLiteral("Required permission: manage-users")));
+    tester.messages.clear();
     // The Plugin Manager command asks the gate again when it runs.
     f.window.toolsPluginManager();
     QCOMPARE(tester.messages.size(), 1);
@@ -307,15 +309,21 @@ void TestActionState::zoomLimits()
     QCOMPARE(f.window.zoomLabel()->text(), QStringLiteral(" 100% "));
 }
 
-void TestActionState::absentTools()
+void TestActionState::documentTools()
 {
     Fixture f(1);
-    for (A id : { MainWindow::ToolsBarcodeAssistant, MainWindow::ToolsProofApproval, MainWindow::ToolsProductionJobTicket,
-             MainWindow::ToolsProjectVersionSnapshot, MainWindow::ToolsTemplateAssetLibrary,
-             MainWindow::ToolsShortRunAssistant }) {
-        QVERIFY(!MainWindow::isCommandAvailable(id));
-        QVERIFY(!f.on(id));
-    }
+    for (A id : { MainWindow::ToolsBarcodeAssistant, MainWindow::ToolsProductionJobTicket,
+             MainWindow::ToolsProjectVersionSnapshot, MainWindow::ToolsSeparationPreview,
+             MainWindow::FileImportSvg, MainWindow::FileExportZpl })
+        QVERIFY2(f.on(id), qPrintable(f.window.action(id)->text()));
+    // Without a label frame they rest.
+    model::Model *noFrame = new model::Model();
+    noFrame->clearModified();
+    f.window.setModel(noFrame);
+    for (A id : { MainWindow::ToolsBarcodeAssistant, MainWindow::ToolsProductionJobTicket,
+             MainWindow::ToolsProjectVersionSnapshot, MainWindow::FileExportPdf })
+        QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
+    QVERIFY(f.on(MainWindow::ToolsTemplateAssetLibrary));
 }
 
 DESIGNER_TEST_MAIN(TestActionState)

@@ -8,6 +8,8 @@
 
 #include "format/XmlLabelParser.h"
 
+#include <talv/plugins/UserDataPaths.h>
+
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -83,7 +85,7 @@ void TestAutoSave::folderAndName()
     const QString folder = window.autoSaveDirectoryPath();
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("autosave"));
-    QVERIFY(folder.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    QCOMPARE(folder, talv::plugins::userDataPath(QStringLiteral("autosave")));
     model::Model *document = testsupport::makeModel(0);
     document->setFileName(fileName);
     window.setModel(document);
