@@ -88,10 +88,16 @@ void selectListed(QComboBox *combo, const QStringList &preferences)
 
 ProductionTicketDialog::ProductionTicketDialog(
     const ProductionHost &host, talv::plugins::PluginManager *pluginManager, QWidget *parent)
+    : ProductionTicketDialog(host, pluginManager,
+        pluginManager ? printerProfilePluginsByModel(pluginManager) : PrinterPluginMap(), parent)
+{ }
+
+ProductionTicketDialog::ProductionTicketDialog(const ProductionHost &host,
+    talv::plugins::PluginManager *pluginManager, const PrinterPluginMap &printerPlugins, QWidget *parent)
     : QDialog(parent)
     , mHost(host)
     , mPluginManager(pluginManager)
-    , mPrinterPlugins(pluginManager ? printerProfilePluginsByModel(pluginManager) : PrinterPluginMap())
+    , mPrinterPlugins(printerPlugins)
 {
     setWindowTitle(ProductionTexts::tr("Production Job Ticket"));
     resize(900, 680);

@@ -37,8 +37,12 @@ class ProductionTicketDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The printer-profile map is taken from the manager's loaded plug-ins.
     ProductionTicketDialog(
         const ProductionHost &host, talv::plugins::PluginManager *pluginManager, QWidget *parent = nullptr);
+    // With a printer-profile map of the caller's; its plug-ins must outlive the dialog.
+    ProductionTicketDialog(const ProductionHost &host, talv::plugins::PluginManager *pluginManager,
+        const PrinterPluginMap &printerPlugins, QWidget *parent = nullptr);
     ~ProductionTicketDialog() override;
 
     // The dialog's values now.

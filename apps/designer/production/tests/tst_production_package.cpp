@@ -1,0 +1,271 @@
+// The production package folder: its files in order, the README, the manifest with sizes and
+// digests that match the files on disk, and the version snapshot of the copies.
+#include "ProductionTestSupport.h"
+
+#include "production/ProductionPackage.h"
+#include "production/ProductionReports.h"
+#include "production/TicketActionContext.h"
+#include "production/VersionSnapshotRecord.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace quorvel::production;
+
+class TestProductionPackage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    productiontest::Window mWindow;
+    ProductionHost mHost;
+    std::unique_ptr<productiontest::FakePrompter> mPrompter;
+    ProductionTicketForm mForm;
+    productiontest::FakePrinterPlugin mPrinter { QStringLiteral("Fake Pro") };
+
+    TicketActionContext context()
+    {
+        mHost = mWindow.host();
+        TicketActionContext context;
+        context.dialog = &mWindow.window;
+        context.host = &mHost;
+        context.form = [this] {
+            ProductionTicketForm form = mForm;
+            form.document = mWindow.model.get();
+            return form;
+        };
+        return context;
+    }
+
+    // Writes a package into a fresh folder; its path, or empty when none was made.
+    QString package(const QString &into)
+    {
+        QDir().mkpath(into);
+        mPrompter->fileAnswers = { into };
+        writeProductionPackage(context());
+        const QStringList made = QDir(into).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        return made.isEmpty() ? QString() : QDir(into).filePath(made.last());
+    }
+
+    QStringList readme(const QString &folder)
+    {
+        QFile file(folder + QStringLiteral("/README.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = QString::fromUtf8(file.readAll());
+        return text.endsWith(QLatin1Char('\n')) ? text.chopped(1).split(QLatin1Char('\n'))
+                                                : QStringList { "no final line feed" };
+    }
+
+private slots:
+    void init()
+    {
+        mPrompter = std::make_unique<productiontest::FakePrompter>();
+        mWindow.window.statusBar()->clearMessage();
+        mWindow.model = productiontest::document(50, 30, mDir.filePath(QStringLiteral("Jam Jar.talv")));
+        mForm = ProductionTicketForm();
+        mForm.quantity = 40;
+        mForm.targetPrinter = QStringLiteral("Fake Pro");
+        mForm.printerPlugins.insert(QStringLiteral("Fake Pro"), &mPrinter);
+        mForm.routeIndex = 4;
+        mForm.routeText = QStringLiteral("Queue only");
+        mForm.requireApprovedBat = false;
+        mForm.operatorText = QStringLiteral(" Ana ");
+        mForm.customMediaText = QStringLiteral("gloss PP");
+        mForm.dataFilePath
+            = productiontest::writeFile(mDir.filePath(QStringLiteral("names.CSV")), "name\nAda\nBob\n");
+        mForm.dataSampleText = QStringLiteral("Header: name\nSelected record 1: Ada\n");
+        mForm.recordRangeEnabled = true;
+        mForm.recordFirst = 1;
+        mForm.recordLast = 2;
+        mForm.recordMaximum = 2;
+    }
+
+    void cleanup() { mPrompter.reset(); }
+
+    void cancelledChoiceWritesNothing()
+    {
+        writeProductionPackage(context());
+        QCOMPARE(mPrompter->fileTitles, QStringList { "Select Production Package Folder" });
+        QVERIFY(mPrompter->messages.isEmpty());
+    }
+
+    void completePackage()
+    {
+        const QString folder = package(mDir.filePath(QStringLiteral("complete")));
+        QVERIFY(QRegularExpression(QStringLiteral("/Jam-Jar-production-package-\\d{8}-\\d{6}$"))
+                    .match(folder)
+                    .hasMatch());
+        QCOMPARE(mWindow.status(), QStringLiteral("Production package saved"));
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Production package saved in:\n") + folder);
+
+        const QStringList files { "production-ticket.json", "readiness.txt", "preflight.json",
+            "data-sample.txt", "data-source.CSV", "label-document.talv", "version-snapshot.json",
+            "README.txt" };
+        QStringList onDisk = files + QStringList { "manifest.json" };
+        std::sort(onDisk.begin(), onDisk.end());
+        QCOMPARE(productiontest::fileNames(folder), onDisk);
+
+        const QJsonObject manifest = productiontest::readJson(folder + QStringLiteral("/manifest.json"));
+        QCOMPARE(
+            manifest.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_PRODUCTION_PACKAGE"));
+        QCOMPARE(manifest.value(QStringLiteral("files")).toVariant().toStringList(), files);
+        const QJsonArray details = manifest.value(QStringLiteral("fileDetails")).toArray();
+        QCOMPARE(details.size(), files.size());
+        for (int index = 0; index < files.size(); ++index) {
+            const QJsonObject entry = details.at(index).toObject();
+            const QString path = folder + QLatin1Char('/') + files.at(index);
+            QCOMPARE(entry.value(QStringLiteral("name")).toString(), files.at(index));
+            QCOMPARE(entry.value(QStringLiteral("sizeBytes")).toInteger(), QFileInfo(path).size());
+            QCOMPARE(entry.value(QStringLiteral("sha256")).toString(), fileSha256Hex(path));
+        }
+
+        const QJsonObject ticket
+            = productiontest::readJson(folder + QStringLiteral("/production-ticket.json"));
+        const QString jobId = ticket.value(QStringLiteral("jobId")).toString();
+        const QString packageId = manifest.value(QStringLiteral("packageId")).toString();
+        const QString createdAt = manifest.value(QStringLiteral("createdAt")).toString();
+        QCOMPARE(manifest.value(QStringLiteral("jobId")).toString(), jobId);
+        QCOMPARE(manifest.value(QStringLiteral("document")).toString(), QStringLiteral("Jam Jar"));
+        QCOMPARE(manifest.value(QStringLiteral("operator")).toString(), QStringLiteral("Ana"));
+        QCOMPARE(manifest.value(QStringLiteral("media")).toString(), QStringLiteral("gloss PP"));
+        QCOMPARE(manifest.value(QStringLiteral("route")).toString(), QStringLiteral("Queue only"));
+        QCOMPARE(
+            manifest.value(QStringLiteral("printerProfileId")).toString(), QStringLiteral("fake-profile"));
+        QCOMPARE(manifest.value(QStringLiteral("printerDpi")).toInt(), 600);
+        QCOMPARE(manifest.value(QStringLiteral("printerWhiteChannel")).toBool(), false);
+        QCOMPARE(manifest.value(QStringLiteral("selectedRecordCount")).toInt(), 2);
+        QCOMPARE(manifest.value(QStringLiteral("estimatedLabelCount")).toInt(), 80);
+        QCOMPARE(manifest.value(QStringLiteral("readinessStatus")).toString(), QStringLiteral("queueable"));
+        QCOMPARE(manifest.value(QStringLiteral("scheduledAt")), QJsonValue(QString()));
+        QVERIFY(!manifest.contains(QStringLiteral("sheetFeed")));
+        QVERIFY(
+            manifest.value(QStringLiteral("preflight")).toObject().contains(QStringLiteral("widthCheck")));
+        QCOMPARE(manifest.value(QStringLiteral("sourcePaths")).toObject(),
+            (QJsonObject { { "documentOriginalPath", mWindow.model->fileName() },
+                { "dataOriginalPath", mForm.dataFilePath }, { "documentPackageFile", "label-document.talv" },
+                { "dataPackageFile", "data-source.CSV" } }));
+
+        // The snapshot file is the manifest's, and it traces the copies by their digests.
+        const QJsonObject snapshot
+            = productiontest::readJson(folder + QStringLiteral("/version-snapshot.json"));
+        QCOMPARE(manifest.value(QStringLiteral("versionSnapshot")).toObject(), snapshot);
+        QCOMPARE(snapshot.value(QStringLiteral("packageId")).toString(), packageId);
+        QCOMPARE(snapshot.value(QStringLiteral("jobId")).toString(), jobId);
+        QCOMPARE(snapshot.value(QStringLiteral("createdAt")).toString(), createdAt);
+        QCOMPARE(snapshot.value(QStringLiteral("documentSha256")).toString(),
+            fileSha256Hex(mWindow.model->fileName()));
+        QCOMPARE(snapshot.value(QStringLiteral("dataSha256")).toString(), fileSha256Hex(mForm.dataFilePath));
+        QCOMPARE(snapshot.value(QStringLiteral("documentWasCopied")).toBool(), true);
+
+        QCOMPARE(productiontest::fileNames(folder).contains(QStringLiteral("data-sample.txt")), true);
+        QFile sample(folder + QStringLiteral("/data-sample.txt"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QCOMPARE(sample.readAll(), QByteArray("Header: name\nSelected record 1: Ada\n"));
+
+        const QStringList lines = readme(folder);
+        QCOMPARE(lines.mid(0, 12),
+            (QStringList { "Quillmark Vidavav production package", "", "Package ID: " + packageId,
+                "Ticket Job ID: " + jobId, "Created UTC: " + createdAt, "Document: Jam Jar",
+                "Target printer: Fake Pro", "Media: gloss PP", "Route: Queue only",
+                "Estimated labels: 80 / 5000", "Readiness: queueable", "" }));
+        QCOMPARE(lines.mid(12, 11),
+            (QStringList { "Included files:", "- production-ticket.json", "- readiness.txt",
+                "- preflight.json", "- data-sample.txt", "- data-source.CSV", "- label-document.talv",
+                "- version-snapshot.json", "- README.txt", "", "Integrity:" }));
+        QCOMPARE(lines.last(),
+            QStringLiteral("5. Use label-document.* and data-source.* when present to reproduce the run."));
+        QCOMPARE(lines.size(), 12 + 11 + 4 + 1 + 6);
+    }
+
+    void unsavedDocumentAndNoData()
+    {
+        mWindow.model = productiontest::document();
+        mForm.dataFilePath.clear();
+        mForm.dataSampleText = QStringLiteral("  ");
+        mForm.recordRangeEnabled = false;
+        mForm.targetPrinter = QStringLiteral("Other");
+        mForm.scheduleEnabled = true;
+        mForm.scheduleTime = QDateTime(QDate(2025, 6, 1), QTime(8, 0), Qt::UTC);
+        const QString folder = package(mDir.filePath(QStringLiteral("unsaved")));
+        QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("Untitled")));
+        const QJsonObject manifest = productiontest::readJson(folder + QStringLiteral("/manifest.json"));
+        QCOMPARE(manifest.value(QStringLiteral("files")).toVariant().toStringList(),
+            (QStringList { "production-ticket.json", "readiness.txt", "preflight.json",
+                "version-snapshot.json", "README.txt" }));
+        QCOMPARE(manifest.value(QStringLiteral("sourcePaths")).toObject(),
+            (QJsonObject { { "documentOriginalPath", "" }, { "dataOriginalPath", "" } }));
+        for (const char *absent :
+            { "printerProfileId", "printerColorMode", "printerDpi", "printerWhiteChannel" })
+            QVERIFY2(!manifest.contains(QLatin1String(absent)), absent);
+        QCOMPARE(manifest.value(QStringLiteral("selectedRecordCount")).toInt(), 0);
+        QCOMPARE(manifest.value(QStringLiteral("estimatedLabelCount")).toInt(), 40);
+        QCOMPARE(manifest.value(QStringLiteral("readinessStatus")).toString(), QStringLiteral("blocked"));
+        QCOMPARE(manifest.value(QStringLiteral("scheduledAt")).toString(),
+            QStringLiteral("2025-06-01T08:00:00.000Z"));
+        const QStringList lines = readme(folder);
+        QVERIFY(lines.contains(QStringLiteral("Scheduled UTC: 2025-06-01T08:00:00.000Z")));
+        QVERIFY(lines.contains(QStringLiteral("Readiness: blocked")));
+        QVERIFY(lines.contains(QStringLiteral("Operator workflow:")));
+    }
+
+    void modifiedDocumentIsNotCopied()
+    {
+        mWindow.model->setModified();
+        mForm.dataFilePath = mDir.filePath(QStringLiteral("gone.csv"));
+        const QString folder = package(mDir.filePath(QStringLiteral("modified")));
+        const QJsonObject manifest = productiontest::readJson(folder + QStringLiteral("/manifest.json"));
+        QVERIFY(!manifest.value(QStringLiteral("files"))
+                     .toVariant()
+                     .toStringList()
+                     .contains(QStringLiteral("label-document.talv")));
+        QCOMPARE(manifest.value(QStringLiteral("sourcePaths"))
+                     .toObject()
+                     .value(QStringLiteral("documentOriginalPath"))
+                     .toString(),
+            mWindow.model->fileName());
+        QVERIFY(!manifest.value(QStringLiteral("sourcePaths"))
+                     .toObject()
+                     .contains(QStringLiteral("dataPackageFile")));
+        QCOMPARE(manifest.value(QStringLiteral("versionSnapshot"))
+                     .toObject()
+                     .value(QStringLiteral("dataMissing"))
+                     .toBool(),
+            true);
+    }
+
+    void takenNamesGetACounterBeforeTheLastDot()
+    {
+        mWindow.model = productiontest::document(50, 30, mDir.filePath(QStringLiteral("labels.v2.talv")));
+        const QString into = mDir.filePath(QStringLiteral("twice"));
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QDir(into).removeRecursively();
+            const QString first = package(into);
+            const QString second = package(into);
+            const QStringList made = QDir(into).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            if (made.size() == 2 && made.at(0).endsWith(made.at(1).right(15))) {
+                QVERIFY(made.at(1).startsWith(QStringLiteral("labels.v2-production-package-")));
+                QCOMPARE(made.at(0), QStringLiteral("labels-1.") + made.at(1).mid(7));
+                return;
+            }
+        }
+        QFAIL("clock kept changing seconds");
+    }
+
+    void folderThatCannotBeMade()
+    {
+        const QString file = productiontest::writeFile(mDir.filePath(QStringLiteral("plain-file")), "x");
+        mPrompter->fileAnswers = { file };
+        writeProductionPackage(context());
+        QVERIFY(
+            mPrompter->lastText().startsWith(QStringLiteral("Could not create production package folder:\n")
+                + file + QStringLiteral("/Jam-Jar-production-package-")));
+        QCOMPARE(mWindow.status(), QString());
+    }
+};
+
+PRODUCTION_TEST_MAIN(TestProductionPackage)
+#include "tst_production_package.moc"

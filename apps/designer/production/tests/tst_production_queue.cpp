@@ -1,0 +1,434 @@
+// Ticket and render-job queueing into the label server's intake folder, checked against the
+// real talv-label-server, talv-label-batch and hot folder plug-in.
+#include "ProductionTestSupport.h"
+
+#include "PrepressTestDocuments.h"
+
+#include "production/ProductionQueue.h"
+#include "production/ProductionTicket.h"
+#include "production/TicketActionContext.h"
+
+#include "automation/LabelServerWorkspace.h"
+#include "output/PluginLookup.h"
+
+#include <talv/plugins/AutomationJob.h>
+#include <talv/plugins/AutomationResult.h>
+#include <talv/plugins/IAutomationPlugin.h>
+#include <talv/plugins/PluginCast.h>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace quorvel::production;
+
+namespace {
+
+QString intake()
+{
+    return quorvel::defaultLabelServerWorkspace() + QStringLiteral("/automation/incoming");
+}
+
+QString configPath()
+{
+    return quorvel::defaultLabelServerWorkspace() + QStringLiteral("/config/hotfolders.json");
+}
+
+// Runs one of the build's programs to its end.
+int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(TALV_BIN_DIR "/") + program, arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    if (output)
+        *output = process.readAll();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace
+
+class TestProductionQueue : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    productiontest::Window mWindow;
+    productiontest::FakePrompter *mPrompter = nullptr;
+    int mRefreshes = 0;
+    ProductionTicketForm mForm;
+
+    TicketActionContext context()
+    {
+        TicketActionContext context;
+        context.dialog = &mWindow.window;
+        static ProductionHost host;
+        host = mWindow.host();
+        context.host = &host;
+        context.form = [this] {
+            ProductionTicketForm form = mForm;
+            form.document = mWindow.model.get();
+            return form;
+        };
+        context.refreshTicket = [this] { ++mRefreshes; };
+        return context;
+    }
+
+    // A saved label, a CSV of three records, no proof required: a queueable run.
+    void queueableRun()
+    {
+        mWindow.model = productiontest::document(50, 30);
+        prepresstest::addText(*mWindow.model, 2, 2, QStringLiteral("${name}"));
+        QVERIFY(productiontest::save(*mWindow.model, mDir.filePath(QStringLiteral("Spring Sale (v2).talv"))));
+        mForm = ProductionTicketForm();
+        mForm.quantity = 2;
+        mForm.targetPrinter = QStringLiteral("Other");
+        mForm.routeIndex = 3;
+        mForm.routeText = QStringLiteral("PDF/TIFF handoff");
+        mForm.requireApprovedBat = false;
+        mForm.dataFilePath
+            = productiontest::writeFile(mDir.filePath(QStringLiteral("names.csv")), "name\nAda\nBob\nCleo\n");
+        mForm.recordRangeEnabled = true;
+        mForm.recordFirst = 1;
+        mForm.recordLast = 3;
+        mForm.recordMaximum = 3;
+    }
+
+    QStringList queued() const { return productiontest::fileNames(intake()); }
+
+private slots:
+    void init()
+    {
+        QDir(quorvel::defaultLabelServerWorkspace()).removeRecursively();
+        mPrompter = new productiontest::FakePrompter;
+        mRefreshes = 0;
+        queueableRun();
+    }
+
+    void cleanup()
+    {
+        delete mPrompter;
+        mPrompter = nullptr;
+    }
+
+    void queueFileNames_data()
+    {
+        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("saved") << "Spring Sale (v2)"
+                               << "20250131T235959Z-Spring-Sale-v2-.automation-job.json";
+        QTest::newRow("untitled") << "Untitled1"
+                                  << "20250131T235959Z-Untitled1.automation-job.json";
+        QTest::newRow("blank") << "  "
+                               << "20250131T235959Z-label-job.automation-job.json";
+        QTest::newRow("leading blank kept") << " x"
+                                            << "20250131T235959Z--x.automation-job.json";
+    }
+
+    void queueFileNames()
+    {
+        QFETCH(QString, shortName);
+        QFETCH(QString, name);
+        const QDateTime time(QDate(2025, 1, 31), QTime(23, 59, 59), Qt::UTC);
+        QCOMPARE(queueFileName(shortName, QStringLiteral("automation-job"), time), name);
+    }
+
+    void intakeFolderFromTheHotFolderConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("folder");
+        const QString elsewhere = QDir::tempPath() + QStringLiteral("/d8-intake-elsewhere");
+        QTest::newRow("no configuration") << QByteArray() << intake();
+        QTest::newRow("not JSON") << QByteArray("{oops") << intake();
+        QTest::newRow("workspace only") << QByteArray(R"({"workspacePath": "/tmp/d8-other-ws"})")
+                                        << "/tmp/d8-other-ws/automation/incoming";
+        QTest::newRow("incoming outside the workspace")
+            << QByteArray(R"({"workspacePath": "/tmp/d8-other-ws", "automation": {"incoming": ")")
+                + elsewhere.toUtf8() + QByteArray(R"("}})")
+            << elsewhere;
+    }
+
+    void intakeFolderFromTheHotFolderConfiguration()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, folder);
+        if (!config.isNull())
+            productiontest::writeFile(configPath(), config);
+        QDir(folder).removeRecursively();
+        QCOMPARE(automationIntakeFolder(), folder);
+
+        QString written;
+        QVERIFY(queueFileToAutomationIncoming(nullptr, QStringLiteral("Jam"), QJsonObject { { "a", 1 } },
+            QStringLiteral("production-ticket"), &written));
+        QCOMPARE(QFileInfo(written).absolutePath(), folder);
+        QVERIFY(QFileInfo(written).fileName().endsWith(QLatin1String("-Jam.production-ticket.json")));
+        // Indented, keys in order, a final line feed; no temporary file left behind.
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("{\n    \"a\": 1\n}\n"));
+        QCOMPARE(productiontest::fileNames(folder), QStringList { QFileInfo(written).fileName() });
+        QDir(folder).removeRecursively();
+    }
+
+    void blankIntakeIsRefused()
+    {
+        productiontest::writeFile(configPath(), R"({"automation": {"incoming": "   "}})");
+        QString written = QStringLiteral("untouched");
+        QVERIFY(!queueFileToAutomationIncoming(
+            nullptr, QStringLiteral("Jam"), QJsonObject(), QStringLiteral("x"), &written));
+        QCOMPARE(written, QStringLiteral("untouched"));
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Could not prepare automation incoming folder:\n   "));
+        QCOMPARE(mPrompter->messages.last().title, QStringLiteral("Production Job Ticket"));
+        QVERIFY(queued().isEmpty());
+    }
+
+    void secondFileOfTheSameSecondGetsACounter()
+    {
+        // Retried when the clock passed a second boundary between the two writes.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QString first, second;
+            QVERIFY(queueFileToAutomationIncoming(
+                nullptr, QStringLiteral("Sample"), {}, QStringLiteral("automation-job"), &first));
+            QVERIFY(queueFileToAutomationIncoming(
+                nullptr, QStringLiteral("Sample"), {}, QStringLiteral("automation-job"), &second));
+            if (QFileInfo(first).fileName().left(16) != QFileInfo(second).fileName().left(16))
+                continue;
+            QCOMPARE(second, first.chopped(5) + QStringLiteral("-1.json"));
+            return;
+        }
+        QFAIL("clock kept changing seconds");
+    }
+
+    void recordsFromACsvFile()
+    {
+        mForm.dataFilePath = productiontest::writeFile(
+            mDir.filePath(QStringLiteral("Rows.CSV")), "name, ,qty,name\nAda,x,2,Ann\nBob\n,,\nDan,,4,Dee\n");
+        mForm.recordFirst = 1;
+        mForm.recordLast = 4;
+        const QJsonArray data = gatherRenderJobRecords(context().form(), nullptr);
+        // A blank header drops its column, a later column of the same name wins, a short row
+        // gets empty texts; the record of empty cells still counts as record 3.
+        QCOMPARE(data,
+            (QJsonArray { QJsonObject { { "name", "Ann" }, { "qty", "2" } },
+                QJsonObject { { "name", "" }, { "qty", "" } }, QJsonObject { { "name", "" }, { "qty", "" } },
+                QJsonObject { { "name", "Dee" }, { "qty", "4" } } }));
+
+        mForm.recordFirst = 4;
+        mForm.recordLast = 2;
+        QCOMPARE(gatherRenderJobRecords(context().form(), nullptr),
+            (QJsonArray { QJsonObject { { "name", "Dee" }, { "qty", "4" } } }));
+    }
+
+    void recordsFromJsonAndExcel()
+    {
+        mForm.dataFilePath = productiontest::writeFile(
+            mDir.filePath(QStringLiteral("rows.Json")), R"([{"n": 1}, {}, "skip", {"n": 3}])");
+        mForm.recordFirst = 2;
+        mForm.recordLast = 3;
+        // Records 2 and 3 are {} and {"n": 3}; the empty one is left out.
+        QCOMPARE(
+            gatherRenderJobRecords(context().form(), nullptr), (QJsonArray { QJsonObject { { "n", 3 } } }));
+
+        quorvel::CommandPluginHost plugins;
+        QList<talv::plugins::PluginManager::PluginInfo> found
+            = plugins.manager.scanDirectory(QDir(productiontest::pluginsFolder()));
+        plugins.manager.loadPlugins(found);
+        mForm.dataFilePath = QStringLiteral(TALV_TEST_DATA_DIR "/orders.xlsx");
+        mForm.recordFirst = 2;
+        mForm.recordLast = 3;
+        QCOMPARE(gatherRenderJobRecords(context().form(), &plugins.manager),
+            (QJsonArray { QJsonObject { { "name", "Bob" }, { "qty", "3" } },
+                QJsonObject { { "name", "Cleo" }, { "qty", "5" } } }));
+    }
+
+    void placeholderRecords()
+    {
+        mForm.dataFilePath = productiontest::writeFile(mDir.filePath(QStringLiteral("list.txt")), "a\nb\n");
+        mForm.recordRangeEnabled = false;
+        const QJsonObject job
+            = buildRenderJob(context().form(), gatherRenderJobRecords(context().form(), nullptr));
+        QCOMPARE(job.value(QStringLiteral("data")).toArray(),
+            (QJsonArray { QJsonObject { { "_dataFile", mForm.dataFilePath } } }));
+        QCOMPARE(job.value(QStringLiteral("recordLast")).toInt(), 1);
+        QCOMPARE(job.value(QStringLiteral("selectedRecordCount")).toInt(), 1);
+        QCOMPARE(job.value(QStringLiteral("sourceRecordTotal")).toInt(), 0);
+        QCOMPARE(job.value(QStringLiteral("sourceRecordFirst")).toInt(), 1);
+
+        mForm.dataFilePath.clear();
+        QCOMPARE(gatherRenderJobRecords(context().form(), nullptr), (QJsonArray { QJsonObject() }));
+    }
+
+    void renderJobRecord()
+    {
+        mForm.recordFirst = 10;
+        mForm.recordLast = 5;
+        mForm.recordMaximum = 12;
+        const QJsonObject job
+            = buildRenderJob(context().form(), QJsonArray { QJsonObject { { "name", "J" } } });
+        QCOMPARE(job.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_AUTOMATION_JOB"));
+        QCOMPARE(job.value(QStringLiteral("template")).toString(), mWindow.model->fileName());
+        QCOMPARE(job.value(QStringLiteral("printer")).toString(), QStringLiteral("Other"));
+        QCOMPARE(job.value(QStringLiteral("recordFirst")).toInt(), 1);
+        QCOMPARE(job.value(QStringLiteral("recordLast")).toInt(), 1);
+        QCOMPARE(job.value(QStringLiteral("sourceRecordFirst")).toInt(), 10);
+        QCOMPARE(job.value(QStringLiteral("sourceRecordLast")).toInt(), 5);
+        QCOMPARE(job.value(QStringLiteral("sourceRecordTotal")).toInt(), 12);
+        QCOMPARE(job.value(QStringLiteral("estimatedLabelCount")).toInt(), 2);
+        QCOMPARE(job.value(QStringLiteral("outputRoute")).toString(), QStringLiteral("pdf-file"));
+        QCOMPARE(job.value(QStringLiteral("scheduledAt")), QJsonValue(QString()));
+        QVERIFY(!job.contains(QStringLiteral("color")));
+        QCOMPARE(job.value(QStringLiteral("productionTicket"))
+                     .toObject()
+                     .value(QStringLiteral("format"))
+                     .toString(),
+            QStringLiteral("TALV_PRODUCTION_TICKET"));
+
+        const QStringList routes { "talv-rip", "talv-rip", "talv-rip", "official-driver", "pdf-file",
+            "queue-only", "talv-rip" };
+        for (int index = -1; index <= 5; ++index)
+            QCOMPARE(renderJobOutputRoute(index), routes.at(index + 1));
+    }
+
+    void savingComesFirst()
+    {
+        mWindow.model->setModified();
+        mPrompter->questionAnswers = { QMessageBox::Cancel };
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->questions,
+            QStringList { "The label must be saved before queuing a render job. Save it now?" });
+        QCOMPARE(mPrompter->questionButtons.last(), QMessageBox::Save | QMessageBox::Cancel);
+        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::Save);
+        QCOMPARE(mWindow.saves, 0);
+
+        // Saving that leaves the label modified stops the job.
+        mPrompter->questionAnswers = { QMessageBox::Save };
+        queueRenderJob(context());
+        QCOMPARE(mWindow.saves, 1);
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Render job was not queued because the label is still unsaved or modified."));
+        QVERIFY(queued().isEmpty());
+
+        // A save that succeeds lets it go on.
+        mWindow.onSave = [this] { productiontest::save(*mWindow.model, mWindow.model->fileName()); };
+        mPrompter->questionAnswers = { QMessageBox::Save };
+        queueRenderJob(context());
+        mWindow.onSave = nullptr;
+        QCOMPARE(queued().size(), 1);
+    }
+
+    void blockedRunIsRefused()
+    {
+        mForm.requireApprovedBat = true;
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral(
+                "Render job was not queued:\nApproved BAT proof is required before queueing production."));
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(mRefreshes, 1);
+        QVERIFY(queued().isEmpty());
+    }
+
+    void aboveTheShortRunTargetAsks()
+    {
+        mForm.quantity = 1834;
+        mPrompter->questionAnswers = { QMessageBox::No };
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->questions,
+            QStringList { "This job is estimated at 5502 labels, above the 5000-label short-run target. "
+                          "Queue it anyway?" });
+        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::No);
+        QVERIFY(queued().isEmpty());
+
+        mPrompter->questionAnswers = { QMessageBox::Yes };
+        queueRenderJob(context());
+        QCOMPARE(queued().size(), 1);
+    }
+
+    void queuedTicketIsWrittenWhateverItsReadiness()
+    {
+        mWindow.model = productiontest::document();
+        mForm.requireApprovedBat = true;
+        queueProductionTicket(context());
+        const QStringList files = queued();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}T\\d{6}Z-Untitled\\d+\\.production-ticket\\.json$"))
+                    .match(files.first())
+                    .hasMatch());
+        const QJsonObject ticket = productiontest::readJson(intake() + QLatin1Char('/') + files.first());
+        QCOMPARE(
+            ticket.value(QStringLiteral("readiness")).toObject().value(QStringLiteral("status")).toString(),
+            QStringLiteral("blocked"));
+        QCOMPARE(mWindow.status(), QStringLiteral("Production ticket queued"));
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Production ticket queued in:\n") + intake() + QLatin1Char('/') + files.first());
+    }
+
+    void theLabelServerRendersAQueuedJob()
+    {
+        queueRenderJob(context());
+        QCOMPARE(mWindow.status(), QStringLiteral("Render job queued"));
+        const QStringList files = queued();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().endsWith(QLatin1String("-Spring-Sale-v2-.automation-job.json")));
+        const QJsonObject job = productiontest::readJson(intake() + QLatin1Char('/') + files.first());
+        QCOMPARE(job.value(QStringLiteral("data")).toArray().size(), 3);
+        QCOMPARE(job.value(QStringLiteral("data")).toArray().first().toObject(),
+            (QJsonObject { { "name", "Ada" } }));
+
+        const QString workspace = quorvel::defaultLabelServerWorkspace();
+        QByteArray output;
+        QCOMPARE(
+            run(QStringLiteral("talv-label-server"), { "-w", workspace, "--claim-incoming" }, &output), 0);
+        QCOMPARE(productiontest::fileNames(workspace + QStringLiteral("/automation/processing")), files);
+        QCOMPARE(run(QStringLiteral("talv-label-server"),
+                     { "-w", workspace, "--render-processing", "--batch-executable",
+                         TALV_BIN_DIR "/talv-label-batch" },
+                     &output),
+            0);
+        QVERIFY2(productiontest::fileNames(workspace + QStringLiteral("/automation/done")) == files,
+            output.constData());
+        const QStringList rendered = productiontest::fileNames(workspace + QStringLiteral("/rendered"));
+        QCOMPARE(rendered.size(), 1);
+        QVERIFY(QFileInfo(workspace + QStringLiteral("/rendered/") + rendered.first()).size() > 0);
+    }
+
+    void theLabelServerAndTheHotFolderTakeAQueuedTicket()
+    {
+        queueProductionTicket(context());
+        const QStringList files = queued();
+        QCOMPARE(files.size(), 1);
+        const QString ticketPath = intake() + QLatin1Char('/') + files.first();
+
+        // The hot folder plug-in accepts the ticket as one of its formats.
+        const QString hotfolder = mDir.filePath(QStringLiteral("hotfolder"));
+        quorvel::CommandPluginHost plugins;
+        QList<talv::plugins::PluginManager::PluginInfo> found
+            = plugins.manager.scanDirectory(QDir(productiontest::pluginsFolder()));
+        plugins.manager.loadPlugins(found);
+        auto *automation = talv::plugins::pluginInterface<talv::plugins::IAutomationPlugin>(
+            plugins.manager.loadedPlugin(QStringLiteral("com.talv.plugins.automation.hotfolder")));
+        QVERIFY(automation);
+        talv::plugins::AutomationResult prepared;
+        QVERIFY(automation->prepareWorkspace(hotfolder, prepared));
+        QVERIFY(QFile::copy(ticketPath, hotfolder + QStringLiteral("/incoming/") + files.first()));
+        const QList<talv::plugins::AutomationJob> jobs = automation->pendingJobs(hotfolder);
+        QCOMPARE(jobs.size(), 1);
+        talv::plugins::AutomationResult result;
+        QVERIFY2(automation->processJob(jobs.first(), result), qPrintable(result.errors.join('\n')));
+        QCOMPARE(result.metadata.value(QStringLiteral("format")).toString(),
+            QStringLiteral("TALV_PRODUCTION_TICKET"));
+        QCOMPARE(result.metadata.value(QStringLiteral("quantity")).toInt(), 2);
+
+        // The label server claims it and its validating worker files it as done.
+        const QString workspace = quorvel::defaultLabelServerWorkspace();
+        QCOMPARE(run(QStringLiteral("talv-label-server"), { "-w", workspace, "--claim-incoming" }), 0);
+        QCOMPARE(run(QStringLiteral("talv-label-server"), { "-w", workspace, "--process-processing" }), 0);
+        QCOMPARE(productiontest::fileNames(workspace + QStringLiteral("/automation/done")), files);
+    }
+};
+
+PRODUCTION_TEST_MAIN(TestProductionQueue)
+#include "tst_production_queue.moc"
