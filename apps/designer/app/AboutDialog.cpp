@@ -24,9 +24,10 @@ AboutDialog::AboutDialog(QWidget *parent)
     text += center.arg(tr("Version") + QLatin1Char(' ') + model::Version::LONG_STRING);
     text += center.arg(tr("A professional label design and print preparation application."));
     text += center.arg(tr("Copyright &copy; TALV and the Quillmark Vidavav contributors."));
-    text += left.arg(tr("This program is free software: you can redistribute it and/or modify it under the "
-                        "terms of the GNU General Public License as published by the Free Software Foundation, "
-                        "either version 3 of the License, or (at your option) any later version."));
+    text += left.arg(
+        tr("This program is free software: you can redistribute it and/or modify it under the "
+           "terms of the GNU General Public License as published by the Free Software Foundation, "
+           "either version 3 of the License, or (at your option) any later version."));
     text += left.arg(tr("This program is distributed in the hope that it will be useful, but WITHOUT ANY "
                         "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
                         "PARTICULAR PURPOSE. See the GNU General Public License for more details."));

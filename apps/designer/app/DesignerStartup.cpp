@@ -109,7 +109,8 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     const QCommandLineOption detailedVersion({ QStringLiteral("V"), QStringLiteral("Version") },
         QCoreApplication::translate("main", "More detailed version information."));
     const QCommandLineOption language(QStringLiteral("language"),
-        QCoreApplication::translate("main", "Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN."),
+        QCoreApplication::translate(
+            "main", "Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN."),
         QStringLiteral("code"), model::Settings::interfaceLanguage());
     const QCommandLineOption listLanguages(QStringLiteral("list-languages"),
         QCoreApplication::translate("main", "List supported interface languages and exit."));
@@ -117,7 +118,8 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     parser.addOption(language);
     parser.addOption(listLanguages);
     parser.addPositionalArgument(QStringLiteral("files"),
-        QCoreApplication::translate("main", "Label project files to open, optionally."), QStringLiteral("[files...]"));
+        QCoreApplication::translate("main", "Label project files to open, optionally."),
+        QStringLiteral("[files...]"));
     parser.process(application);
 
     if (parser.isSet(listLanguages)) {
@@ -126,7 +128,8 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     }
     const QString code = parser.value(language);
     if (!languages.contains(code)) {
-        writeTo(stderr, QStringLiteral("Unsupported language code: ") + code + QLatin1Char('\n')
+        writeTo(stderr,
+            QStringLiteral("Unsupported language code: ") + code + QLatin1Char('\n')
                 + QStringLiteral("Supported language codes: ") + languages.join(QStringLiteral(", "))
                 + QLatin1Char('\n'));
         return 1;
@@ -137,7 +140,8 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     QTranslator quorvelTranslator;
     QTranslator templatesTranslator;
     const QString translations = model::FileUtil::translationsDir().canonicalPath();
-    loadTranslator(qtTranslator, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    loadTranslator(
+        qtTranslator, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     loadTranslator(quorvelTranslator, locale, QStringLiteral("quorvel"), translations);
     loadTranslator(templatesTranslator, locale, QStringLiteral("templates"), translations);
 

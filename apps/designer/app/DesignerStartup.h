@@ -29,8 +29,8 @@ public:
     static QLocale interfaceLocale(const QString &code);
     // Loads prefix_<locale> from folder and installs it when, and only when, it loads. For an
     // English locale only "qt" is tried: the designer's source texts are English.
-    static bool loadTranslator(QTranslator &translator, const QLocale &locale, const QString &prefix,
-        const QString &folder);
+    static bool loadTranslator(
+        QTranslator &translator, const QLocale &locale, const QString &prefix, const QString &folder);
     // One window per readable project file, in order, each first in the recent files; one empty
     // window when none could be read. The windows are shown.
     static QList<MainWindow *> openWindows(const QStringList &files);

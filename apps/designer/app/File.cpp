@@ -118,7 +118,8 @@ bool File::write(MainWindow *window, const QString &fileName)
     if (!model::XmlLabelVidavav::writeFile(document, fileName, &error)) {
         // The previous file is kept; the document stays modified, so nothing is lost.
         QMessageBox::critical(window, tr("Quillmark Vidavav - Save Project"),
-            tr("Unable to save \"%1\".").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\n\n") + error);
+            tr("Unable to save \"%1\".").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\n\n")
+                + error);
         return false;
     }
     if (!document->fileName().isEmpty())

@@ -5,13 +5,13 @@
 
 #include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
+#include "model/Model.h"
+#include "model/Settings.h"
 #include "output/PrintView.h"
 #include "pages/MergeView.h"
 #include "pages/ObjectEditor.h"
 #include "pages/VariablesView.h"
 #include "templatesui/PropertiesView.h"
-#include "model/Model.h"
-#include "model/Settings.h"
 
 #include <QAction>
 #include <QApplication>

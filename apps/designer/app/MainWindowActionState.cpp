@@ -2,12 +2,11 @@
 
 #include "MainWindow.h"
 
-
 #include "editor/UndoRedoModel.h"
-#include "operators/PermissionGate.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
+#include "operators/PermissionGate.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -24,8 +23,19 @@ namespace {
 const char *const kPermissions[] = { "design", "export", "print", "rip-output", "production", "approve-proof",
     "manage-inventory", "configure-hotfolders", "manage-plugins", "manage-users" };
 
-enum Permission { Design, Export, Print, RipOutput, Production, ApproveProof, ManageInventory,
-    ConfigureHotfolders, ManagePlugins, ManageUsers, PermissionCount };
+enum Permission {
+    Design,
+    Export,
+    Print,
+    RipOutput,
+    Production,
+    ApproveProof,
+    ManageInventory,
+    ConfigureHotfolders,
+    ManagePlugins,
+    ManageUsers,
+    PermissionCount
+};
 
 } // namespace
 
@@ -171,7 +181,8 @@ void MainWindow::manageActions()
         align);
     const bool distribute = editing && distributable && allowed[Design];
     mDistributeMenu->setEnabled(distribute);
-    setAll({ ObjectsDistributeHoriz, ObjectsDistributeVert, ObjectsDistributeHorizGaps, ObjectsDistributeVertGaps },
+    setAll({ ObjectsDistributeHoriz, ObjectsDistributeVert, ObjectsDistributeHorizGaps,
+               ObjectsDistributeVertGaps },
         distribute);
     mCenterMenu->setEnabled(editEditable);
     setAll({ ObjectsCenterHoriz, ObjectsCenterVert, ObjectsCenter }, editEditable);

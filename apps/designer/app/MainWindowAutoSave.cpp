@@ -53,13 +53,14 @@ QString MainWindow::autoSavePath() const
     if (name.isEmpty())
         name = QStringLiteral("untitled");
     for (QChar &c : name) {
-        const bool asciiWord = c.unicode() < 128
-            && (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'));
+        const bool asciiWord
+            = c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'));
         const bool otherLetter = c.unicode() >= 128 && c.isLetterOrNumber();
         if (!asciiWord && !otherLetter)
             c = QLatin1Char('_');
     }
-    return QDir(autoSaveDirectoryPath()).filePath(QStringLiteral("%1-%2.autosave.talv").arg(name, mAutoSaveId));
+    return QDir(autoSaveDirectoryPath())
+        .filePath(QStringLiteral("%1-%2.autosave.talv").arg(name, mAutoSaveId));
 }
 
 void MainWindow::onAutoSaveTimeout()

@@ -9,10 +9,14 @@
 #include "PreferencesDialog.h"
 
 #include "automation/AutomationTools.h"
-#include "library/LibraryHost.h"
-#include "library/LibraryTools.h"
 #include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
+#include "library/LibraryHost.h"
+#include "library/LibraryTools.h"
+#include "model/ColorManagement.h"
+#include "model/Model.h"
+#include "model/ModelObject.h"
+#include "model/Settings.h"
 #include "operators/OperatorTools.h"
 #include "operators/PermissionGate.h"
 #include "output/CutContourCommand.h"
@@ -25,10 +29,6 @@
 #include "output/ValidationCommands.h"
 #include "production/ProductionHost.h"
 #include "production/ProductionTools.h"
-#include "model/ColorManagement.h"
-#include "model/Model.h"
-#include "model/ModelObject.h"
-#include "model/Settings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -150,22 +150,70 @@ OutputCommandContext MainWindow::outputContext()
 }
 
 // Each command asks its own permissions and says itself what it lacks.
-void MainWindow::fileImportSvg() { importSvgCommand(outputContext()); }
-void MainWindow::fileImportPdf() { importPdfCommand(outputContext()); }
-void MainWindow::fileExportPdf() { exportPdfCommand(outputContext()); }
-void MainWindow::fileExportSvg() { exportSvgCommand(outputContext()); }
-void MainWindow::fileExportRipPackage() { exportRipPackageCommand(outputContext()); }
-void MainWindow::fileExportTiff() { exportTiffCommand(outputContext()); }
-void MainWindow::fileExportSeparations() { exportSeparationsCommand(outputContext()); }
-void MainWindow::fileExportWhitePlate() { exportWhitePlateCommand(outputContext()); }
-void MainWindow::fileExportCmykPlates() { exportCmykPlatesCommand(outputContext()); }
-void MainWindow::fileExportEpl() { exportEplCommand(outputContext()); }
-void MainWindow::fileExportZpl() { exportZplCommand(outputContext()); }
-void MainWindow::fileExportTspl() { exportTsplCommand(outputContext()); }
-void MainWindow::fileExportCpcl() { exportCpclCommand(outputContext()); }
-void MainWindow::fileExportSbpl() { exportSbplCommand(outputContext()); }
-void MainWindow::fileExportCutContour() { exportCutContourCommand(outputContext()); }
-void MainWindow::filePrintViaMacosBackend() { printViaBackendCommand(outputContext()); }
+void MainWindow::fileImportSvg()
+{
+    importSvgCommand(outputContext());
+}
+void MainWindow::fileImportPdf()
+{
+    importPdfCommand(outputContext());
+}
+void MainWindow::fileExportPdf()
+{
+    exportPdfCommand(outputContext());
+}
+void MainWindow::fileExportSvg()
+{
+    exportSvgCommand(outputContext());
+}
+void MainWindow::fileExportRipPackage()
+{
+    exportRipPackageCommand(outputContext());
+}
+void MainWindow::fileExportTiff()
+{
+    exportTiffCommand(outputContext());
+}
+void MainWindow::fileExportSeparations()
+{
+    exportSeparationsCommand(outputContext());
+}
+void MainWindow::fileExportWhitePlate()
+{
+    exportWhitePlateCommand(outputContext());
+}
+void MainWindow::fileExportCmykPlates()
+{
+    exportCmykPlatesCommand(outputContext());
+}
+void MainWindow::fileExportEpl()
+{
+    exportEplCommand(outputContext());
+}
+void MainWindow::fileExportZpl()
+{
+    exportZplCommand(outputContext());
+}
+void MainWindow::fileExportTspl()
+{
+    exportTsplCommand(outputContext());
+}
+void MainWindow::fileExportCpcl()
+{
+    exportCpclCommand(outputContext());
+}
+void MainWindow::fileExportSbpl()
+{
+    exportSbplCommand(outputContext());
+}
+void MainWindow::fileExportCutContour()
+{
+    exportCutContourCommand(outputContext());
+}
+void MainWindow::filePrintViaMacosBackend()
+{
+    printViaBackendCommand(outputContext());
+}
 
 void MainWindow::fileClose()
 {
@@ -413,9 +461,12 @@ void MainWindow::viewConfigurePrepressZones()
         spin->setValue(value.inUnits(units));
         return spin;
     };
-    QDoubleSpinBox *bleed = makeSpin("bleedSpin", mModel ? mModel->prepressBleed() : Settings::prepressBleed());
-    QDoubleSpinBox *margin = makeSpin("marginSpin", mModel ? mModel->prepressMargin() : Settings::prepressMargin());
-    QDoubleSpinBox *safety = makeSpin("safetySpin", mModel ? mModel->prepressSafety() : Settings::prepressSafety());
+    QDoubleSpinBox *bleed
+        = makeSpin("bleedSpin", mModel ? mModel->prepressBleed() : Settings::prepressBleed());
+    QDoubleSpinBox *margin
+        = makeSpin("marginSpin", mModel ? mModel->prepressMargin() : Settings::prepressMargin());
+    QDoubleSpinBox *safety
+        = makeSpin("safetySpin", mModel ? mModel->prepressSafety() : Settings::prepressSafety());
     form->addRow(tr("Bleed"), bleed);
     form->addRow(tr("Margin"), margin);
     form->addRow(tr("Safety zone"), safety);
@@ -469,7 +520,8 @@ void MainWindow::viewConfigureSoftProof()
     auto *intent = new QComboBox(&dialog);
     intent->setObjectName(QStringLiteral("intentCombo"));
     intent->addItems(model::ColorManagement::supportedRenderingIntents());
-    const int intentIndex = intent->findText(Settings::softProofRenderingIntent(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int intentIndex
+        = intent->findText(Settings::softProofRenderingIntent(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     intent->setCurrentIndex(intentIndex >= 0 ? intentIndex : 0);
     auto *blackPoint = new QCheckBox(tr("Black point compensation"), &dialog);
     blackPoint->setObjectName(QStringLiteral("blackPointCheck"));
@@ -498,8 +550,8 @@ void MainWindow::viewConfigureSoftProof()
         QString error;
         if (model::ColorManagement::isValidProfile(path, &error))
             return true;
-        QMessageBox::warning(this, tr("Soft Proof ICC"),
-            tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
+        QMessageBox::warning(
+            this, tr("Soft Proof ICC"), tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
         return false;
     };
     if (!valid(tr("Source ICC"), sourcePath) || !valid(tr("Destination ICC"), destinationPath))
@@ -528,12 +580,30 @@ void MainWindow::runCanvasMode(const QString &label, void (LabelEditor::*mode)()
         (mLabelEditor->*mode)();
 }
 
-void MainWindow::objectsCreateText() { runCanvasMode(tr("Create Text"), &LabelEditor::createTextMode); }
-void MainWindow::objectsCreateBox() { runCanvasMode(tr("Create Box"), &LabelEditor::createBoxMode); }
-void MainWindow::objectsCreateLine() { runCanvasMode(tr("Create Line"), &LabelEditor::createLineMode); }
-void MainWindow::objectsCreateEllipse() { runCanvasMode(tr("Create Ellipse"), &LabelEditor::createEllipseMode); }
-void MainWindow::objectsCreateImage() { runCanvasMode(tr("Create Image"), &LabelEditor::createImageMode); }
-void MainWindow::objectsCreateBarcode() { runCanvasMode(tr("Create Barcode"), &LabelEditor::createBarcodeMode); }
+void MainWindow::objectsCreateText()
+{
+    runCanvasMode(tr("Create Text"), &LabelEditor::createTextMode);
+}
+void MainWindow::objectsCreateBox()
+{
+    runCanvasMode(tr("Create Box"), &LabelEditor::createBoxMode);
+}
+void MainWindow::objectsCreateLine()
+{
+    runCanvasMode(tr("Create Line"), &LabelEditor::createLineMode);
+}
+void MainWindow::objectsCreateEllipse()
+{
+    runCanvasMode(tr("Create Ellipse"), &LabelEditor::createEllipseMode);
+}
+void MainWindow::objectsCreateImage()
+{
+    runCanvasMode(tr("Create Image"), &LabelEditor::createImageMode);
+}
+void MainWindow::objectsCreateBarcode()
+{
+    runCanvasMode(tr("Create Barcode"), &LabelEditor::createBarcodeMode);
+}
 
 namespace {
 
@@ -541,11 +611,11 @@ using ModelOperation = void (model::Model::*)();
 
 } // namespace
 
-#define OBJECT_EDIT(slot, label, checkpoint, operation)                                                              \
-    void MainWindow::slot()                                                                                         \
-    {                                                                                                               \
-        if (beginEdit(tr(label), tr(checkpoint)))                                                                   \
-            (mModel->*(operation))();                                                                               \
+#define OBJECT_EDIT(slot, label, checkpoint, operation)                                                      \
+    void MainWindow::slot()                                                                                  \
+    {                                                                                                        \
+        if (beginEdit(tr(label), tr(checkpoint)))                                                            \
+            (mModel->*(operation))();                                                                        \
     }
 
 OBJECT_EDIT(objectsOrderRaise, "Bring To Front", "Bring To Front", &model::Model::raiseSelectionToTop)
@@ -554,7 +624,8 @@ OBJECT_EDIT(objectsOrderForward, "Move Forward", "Move Forward", &model::Model::
 OBJECT_EDIT(objectsOrderBackward, "Move Backward", "Move Backward", &model::Model::lowerSelection)
 OBJECT_EDIT(objectsXformRotateLeft, "Rotate Left", "Rotate Left", &model::Model::rotateSelectionLeft)
 OBJECT_EDIT(objectsXformRotateRight, "Rotate Right", "Rotate Right", &model::Model::rotateSelectionRight)
-OBJECT_EDIT(objectsXformFlipHoriz, "Flip Horizontally", "Flip Horizontally", &model::Model::flipSelectionHoriz)
+OBJECT_EDIT(
+    objectsXformFlipHoriz, "Flip Horizontally", "Flip Horizontally", &model::Model::flipSelectionHoriz)
 OBJECT_EDIT(objectsXformFlipVert, "Flip Vertically", "Flip Vertically", &model::Model::flipSelectionVert)
 OBJECT_EDIT(objectsAlignLeft, "Align Left", "Align Left", &model::Model::alignSelectionLeft)
 OBJECT_EDIT(objectsAlignHCenter, "Align Center", "Align Center", &model::Model::alignSelectionHCenter)
@@ -570,7 +641,8 @@ OBJECT_EDIT(objectsDistributeHorizGaps, "Equal Horizontal Gaps", "Equal Horizont
     &model::Model::distributeSelectionHorizGaps)
 OBJECT_EDIT(objectsDistributeVertGaps, "Equal Vertical Gaps", "Equal Vertical Gaps",
     &model::Model::distributeSelectionVertGaps)
-OBJECT_EDIT(objectsCenterHoriz, "Center Horizontally", "Center Horizontally", &model::Model::centerSelectionHoriz)
+OBJECT_EDIT(
+    objectsCenterHoriz, "Center Horizontally", "Center Horizontally", &model::Model::centerSelectionHoriz)
 OBJECT_EDIT(objectsCenterVert, "Center Vertically", "Center Vertically", &model::Model::centerSelectionVert)
 // The undo step is called "Center"; a refusal names the action, "Center Both".
 OBJECT_EDIT(objectsCenter, "Center Both", "Center", &model::Model::centerSelection)
@@ -677,12 +749,30 @@ void MainWindow::objectsToggleLock()
 
 // ---- Tools and help
 
-void MainWindow::toolsPrinterCalibration() { printerCalibrationCommand(outputContext()); }
-void MainWindow::toolsSeparationPreview() { separationPreviewCommand(outputContext()); }
-void MainWindow::toolsPrepressValidation() { prepressValidationCommand(outputContext()); }
-void MainWindow::toolsColorRipAudit() { colorRipAuditCommand(outputContext()); }
-void MainWindow::toolsInkCoverageAudit() { inkCoverageAuditCommand(outputContext()); }
-void MainWindow::toolsBarcodeValidation() { barcodeValidationCommand(outputContext()); }
+void MainWindow::toolsPrinterCalibration()
+{
+    printerCalibrationCommand(outputContext());
+}
+void MainWindow::toolsSeparationPreview()
+{
+    separationPreviewCommand(outputContext());
+}
+void MainWindow::toolsPrepressValidation()
+{
+    prepressValidationCommand(outputContext());
+}
+void MainWindow::toolsColorRipAudit()
+{
+    colorRipAuditCommand(outputContext());
+}
+void MainWindow::toolsInkCoverageAudit()
+{
+    inkCoverageAuditCommand(outputContext());
+}
+void MainWindow::toolsBarcodeValidation()
+{
+    barcodeValidationCommand(outputContext());
+}
 
 void MainWindow::toolsAutomation()
 {
@@ -705,7 +795,8 @@ production::ProductionHost MainWindow::productionHost()
     host.window = this;
     host.model = [this] { return mModel; };
     host.fileSave = [this] { fileSave(); };
-    host.showStatus = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };
+    host.showStatus
+        = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };
     host.pluginSearchPaths = pluginFolders();
     host.separationPreview = [this] { toolsSeparationPreview(); };
     host.hotfolderManager = [this] { toolsHotfolderManager(); };
@@ -721,7 +812,8 @@ library::LibraryHost MainWindow::libraryHost()
     host.model = [this] { return mModel; };
     host.undoRedoModel = [this] { return mUndoRedoModel; };
     host.fileSave = [this] { fileSave(); };
-    host.showStatus = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };
+    host.showStatus
+        = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };
     host.pluginSearchPaths = pluginFolders();
     host.newLabelWindowFromTemplate = [this](const model::Template &tmplate) -> model::Model * {
         MainWindow *window = File::newLabelWindowFromTemplate(this, tmplate);
@@ -730,12 +822,30 @@ library::LibraryHost MainWindow::libraryHost()
     return host;
 }
 
-void MainWindow::toolsProductionJobTicket() { production::runProductionJobTicket(productionHost()); }
-void MainWindow::toolsProofApproval() { production::runProofApproval(productionHost()); }
-void MainWindow::toolsShortRunAssistant() { production::runShortRunAssistant(productionHost()); }
-void MainWindow::toolsBarcodeAssistant() { library::runBarcodeAssistant(libraryHost()); }
-void MainWindow::toolsTemplateAssetLibrary() { library::runTemplateAssetLibrary(libraryHost()); }
-void MainWindow::toolsProjectVersionSnapshot() { library::runProjectVersionSnapshot(libraryHost()); }
+void MainWindow::toolsProductionJobTicket()
+{
+    production::runProductionJobTicket(productionHost());
+}
+void MainWindow::toolsProofApproval()
+{
+    production::runProofApproval(productionHost());
+}
+void MainWindow::toolsShortRunAssistant()
+{
+    production::runShortRunAssistant(productionHost());
+}
+void MainWindow::toolsBarcodeAssistant()
+{
+    library::runBarcodeAssistant(libraryHost());
+}
+void MainWindow::toolsTemplateAssetLibrary()
+{
+    library::runTemplateAssetLibrary(libraryHost());
+}
+void MainWindow::toolsProjectVersionSnapshot()
+{
+    library::runProjectVersionSnapshot(libraryHost());
+}
 
 void MainWindow::toolsMediaInventory()
 {

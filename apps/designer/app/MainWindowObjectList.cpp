@@ -6,7 +6,6 @@
 #include "editor/LabelEditor.h"
 #include "editor/RulerWidget.h"
 #include "editor/UndoRedoModel.h"
-#include "pages/ObjectEditor.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
@@ -16,6 +15,7 @@
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
+#include "pages/ObjectEditor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -225,8 +225,10 @@ QWidget *MainWindow::createEditorPage()
     rulerGrid->addWidget(mHRuler, 0, 1);
     rulerGrid->addWidget(mVRuler, 1, 0);
     rulerGrid->addWidget(mScrollArea, 1, 1);
-    connect(mScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, mHRuler, &RulerWidget::setScrollValue);
-    connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, mVRuler, &RulerWidget::setScrollValue);
+    connect(
+        mScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, mHRuler, &RulerWidget::setScrollValue);
+    connect(
+        mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, mVRuler, &RulerWidget::setScrollValue);
     connect(mLabelEditor, &LabelEditor::zoomChanged, this, [this]() {
         mHRuler->setScale(mLabelEditor->scale());
         mHRuler->setLabelOriginPixels(mLabelEditor->labelX0Pixels());
@@ -278,25 +280,29 @@ QWidget *MainWindow::createObjectToolsPanel()
     auto *filterRow = new QHBoxLayout();
     mObjectFilterEdit = new QLineEdit(mObjectToolsPanel);
     mObjectFilterEdit->setPlaceholderText(tr("Filter objects"));
-    mObjectFilterEdit->setToolTip(tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
+    mObjectFilterEdit->setToolTip(
+        tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
     mObjectFilterEdit->setClearButtonEnabled(true);
     mObjectClearFiltersButton = iconButton("edit-clear", tr("Clear object filters"), mObjectToolsPanel);
     mObjectSelectShownButton = iconButton("edit-select-all", tr("Select shown objects"), mObjectToolsPanel);
-    mObjectDeselectShownButton = iconButton("edit-unselect-all", tr("Deselect shown objects"), mObjectToolsPanel);
-    mObjectInvertShownButton = iconButton("edit-select-invert", tr("Invert shown object selection"),
-        mObjectToolsPanel);
+    mObjectDeselectShownButton
+        = iconButton("edit-unselect-all", tr("Deselect shown objects"), mObjectToolsPanel);
+    mObjectInvertShownButton
+        = iconButton("edit-select-invert", tr("Invert shown object selection"), mObjectToolsPanel);
     connect(mObjectClearFiltersButton, &QToolButton::clicked, this, &MainWindow::onObjectListClearFilters);
     connect(mObjectSelectShownButton, &QToolButton::clicked, this, &MainWindow::onObjectListSelectShown);
     connect(mObjectDeselectShownButton, &QToolButton::clicked, this, &MainWindow::onObjectListDeselectShown);
-    connect(mObjectInvertShownButton, &QToolButton::clicked, this, &MainWindow::onObjectListInvertShownSelection);
+    connect(
+        mObjectInvertShownButton, &QToolButton::clicked, this, &MainWindow::onObjectListInvertShownSelection);
     filterRow->addWidget(mObjectFilterEdit, 1);
-    for (QToolButton *button :
-        { mObjectClearFiltersButton, mObjectSelectShownButton, mObjectDeselectShownButton, mObjectInvertShownButton })
+    for (QToolButton *button : { mObjectClearFiltersButton, mObjectSelectShownButton,
+             mObjectDeselectShownButton, mObjectInvertShownButton })
         filterRow->addWidget(button);
     layout->addLayout(filterRow);
 
     auto *visibilityRow = new QHBoxLayout();
-    for (ActionId id : { ObjectsHideSelection, ObjectsShowSelection, ObjectsShowAllObjects, ObjectsHideUnselected })
+    for (ActionId id :
+        { ObjectsHideSelection, ObjectsShowSelection, ObjectsShowAllObjects, ObjectsHideUnselected })
         visibilityRow->addWidget(actionButton(mActions[id], mObjectToolsPanel));
     visibilityRow->addSpacing(6);
     for (ActionId id : { ObjectsToggleLock, ObjectsLockUnselected, ObjectsUnlockAllObjects })
@@ -310,7 +316,8 @@ QWidget *MainWindow::createObjectToolsPanel()
 
     auto *checkRow = new QHBoxLayout();
     mObjectWhiteFilterCheck = new QCheckBox(tr("White only"), mObjectToolsPanel);
-    mObjectWhiteFilterCheck->setToolTip(tr("Show objects that contribute white ink or cut generated underprint"));
+    mObjectWhiteFilterCheck->setToolTip(
+        tr("Show objects that contribute white ink or cut generated underprint"));
     mObjectHiddenFilterCheck = new QCheckBox(tr("Hidden only"), mObjectToolsPanel);
     mObjectHiddenFilterCheck->setToolTip(tr("Show only hidden objects"));
     checkRow->addWidget(mObjectWhiteFilterCheck);
@@ -466,12 +473,13 @@ QString MainWindow::objectListToolTip(const ModelObject *object, int modelIndex)
     const int groupId = object->groupId();
     const QString groupText = groupId < 1 ? tr("none") : objectListGroupDisplayName(groupId);
     const QString colorText = groupId < 1 ? tr("n/a") : objectListGroupColor(groupId).name().toUpper();
-    return fillPlaceholders(tr("%1\nVisibility: %2\nLock: %3\nGroup: %4\nGroup color: %5\nWhite: %6, %7% density, "
-                               "spread %8, choke %9 %10\nWhite role: %11"),
+    return fillPlaceholders(
+        tr("%1\nVisibility: %2\nLock: %3\nGroup: %4\nGroup color: %5\nWhite: %6, %7% density, "
+           "spread %8, choke %9 %10\nWhite role: %11"),
         { objectListLabel(object, modelIndex), object->isVisible() ? tr("visible") : tr("hidden"),
-            object->isLocked() ? tr("locked") : tr("editable"), groupText, colorText, parts.join(QStringLiteral(", ")),
-            QString::number(std::lround(white.density)), fixed(white.spread, units), fixed(white.choke, units),
-            units.toIdString(), role });
+            object->isLocked() ? tr("locked") : tr("editable"), groupText, colorText,
+            parts.join(QStringLiteral(", ")), QString::number(std::lround(white.density)),
+            fixed(white.spread, units), fixed(white.choke, units), units.toIdString(), role });
 }
 
 QIcon MainWindow::objectListIcon(const ModelObject *object) const
@@ -687,7 +695,8 @@ void MainWindow::refreshObjectList()
     const bool noObjects = objects.isEmpty();
     const bool noMatch = filterActive && !noObjects && build.shown == 0;
     if (noObjects)
-        appendPlaceholder(mObjectList, tr("No objects in this label"), tr("Create an object to show it here"));
+        appendPlaceholder(
+            mObjectList, tr("No objects in this label"), tr("Create an object to show it here"));
     else if (noMatch)
         appendPlaceholder(mObjectList, tr("No objects match the current filters"),
             tr("Clear or change the object filters to show matching objects"));
@@ -703,7 +712,8 @@ void MainWindow::refreshObjectList()
     mObjectWhiteFilterCheck->setEnabled(true);
     mObjectHiddenFilterCheck->setEnabled(true);
     mObjectClearFiltersButton->setEnabled(filterActive);
-    mObjectClearFiltersButton->setToolTip(filterActive ? tr("Clear object filters") : tr("No active object filters"));
+    mObjectClearFiltersButton->setToolTip(
+        filterActive ? tr("Clear object filters") : tr("No active object filters"));
     mObjectSelectShownButton->setEnabled(build.shownSelected < build.shown);
     mObjectSelectShownButton->setToolTip(build.shown == 0 ? tr("No shown objects to select")
             : build.shownSelected == build.shown          ? tr("All shown objects are already selected")
@@ -800,7 +810,8 @@ void MainWindow::selectObjectListGroup(int groupId)
             QListWidgetItem *item = mObjectList->item(row);
             if (objectListItemIsGroupHeader(item) && objectListItemGroupId(item) == groupId)
                 mObjectList->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-            else if (select && item->data(kObjectIdRole).isValid() && ids.contains(item->data(kObjectIdRole).toInt()))
+            else if (select && item->data(kObjectIdRole).isValid()
+                && ids.contains(item->data(kObjectIdRole).toInt()))
                 item->setSelected(true);
         }
         mObjectListUpdating = false;
@@ -1089,7 +1100,8 @@ void MainWindow::onObjectListContextMenuRequested(const QPoint &pos)
         mActions[ObjectListShowGroup]->setEnabled(anyHidden);
         mActions[ObjectListLockGroup]->setEnabled(anyUnlocked);
         mActions[ObjectListUnlockGroup]->setEnabled(anyLocked);
-        mActions[ObjectListResetGroupName]->setEnabled(!mModel->groupDisplayName(groupId).trimmed().isEmpty());
+        mActions[ObjectListResetGroupName]->setEnabled(
+            !mModel->groupDisplayName(groupId).trimmed().isEmpty());
         mGroupContextMenu->popup(global);
         return;
     }

@@ -52,8 +52,8 @@ std::optional<QStringList> &folderOverride()
     return folders;
 }
 
-const QStringList kFixedSourceCapabilities = { QStringLiteral("odbc"), QStringLiteral("sql"),
-    QStringLiteral("sql-server") };
+const QStringList kFixedSourceCapabilities
+    = { QStringLiteral("odbc"), QStringLiteral("sql"), QStringLiteral("sql-server") };
 
 } // namespace
 
@@ -99,8 +99,8 @@ void MainWindow::setUpPlugins()
         bool fixed = false;
         for (const QString &capability : kFixedSourceCapabilities)
             fixed = fixed || entry.manifest.capabilities.contains(capability);
-        merge::Factory::registerPluginBackend(QStringLiteral("plugin:%1").arg(entry.manifest.id), entry.manifest.name,
-            fixed ? merge::Factory::NonFileSource : merge::Factory::FileSource, source);
+        merge::Factory::registerPluginBackend(QStringLiteral("plugin:%1").arg(entry.manifest.id),
+            entry.manifest.name, fixed ? merge::Factory::NonFileSource : merge::Factory::FileSource, source);
     }
     keptHosts().push_back(std::move(host));
 }

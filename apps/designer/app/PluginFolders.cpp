@@ -57,7 +57,8 @@ QStringList withoutDuplicates(const QStringList &paths)
 
 QStringList mainWindowPluginSearchPaths()
 {
-    return mainWindowPluginSearchPaths(QCoreApplication::applicationDirPath(), talv::plugins::userDataFolder());
+    return mainWindowPluginSearchPaths(
+        QCoreApplication::applicationDirPath(), talv::plugins::userDataFolder());
 }
 
 QStringList mainWindowPluginSearchPaths(const QString &applicationDir, const QString &appDataDir)

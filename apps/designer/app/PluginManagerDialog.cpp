@@ -34,19 +34,32 @@ struct StateRow
 };
 
 const StateRow kStates[] = {
-    { PluginManager::Discovered, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Discovered"), 21, 101, 192 },
-    { PluginManager::Incompatible, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Incompatible"), 198, 40, 40 },
-    { PluginManager::MissingDependency, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Missing dependency"),
-        198, 40, 40 },
-    { PluginManager::MissingBinary, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Missing binary"), 198, 40,
+    { PluginManager::Discovered, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Discovered"), 21, 101,
+        192 },
+    { PluginManager::Incompatible, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Incompatible"), 198, 40,
         40 },
-    { PluginManager::LoadFailed, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Load failed"), 198, 40, 40 },
+    { PluginManager::MissingDependency,
+        QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Missing dependency"), 198, 40, 40 },
+    { PluginManager::MissingBinary, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Missing binary"), 198,
+        40, 40 },
+    { PluginManager::LoadFailed, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Load failed"), 198, 40,
+        40 },
     { PluginManager::Disabled, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Disabled"), 117, 117, 117 },
     { PluginManager::Loaded, QT_TRANSLATE_NOOP("quorvel::PluginManagerDialog", "Loaded"), 46, 125, 50 },
 };
 
-enum Column { StateColumn, NameColumn, TypeColumn, VersionColumn, VendorColumn, CapabilitiesColumn,
-    DependenciesColumn, PathColumn, ActionsColumn, ColumnCount };
+enum Column {
+    StateColumn,
+    NameColumn,
+    TypeColumn,
+    VersionColumn,
+    VendorColumn,
+    CapabilitiesColumn,
+    DependenciesColumn,
+    PathColumn,
+    ActionsColumn,
+    ColumnCount
+};
 
 } // namespace
 
@@ -67,10 +80,9 @@ void PluginManagerDialog::DialogLogger::error(const QString &message)
 
 PluginManagerDialog::PluginManagerDialog(QWidget *parent)
     : PluginManagerDialog(
-        pluginManagerSearchPaths(QCoreApplication::applicationDirPath(), userPluginsFolder()), userPluginsFolder(),
-        parent)
-{
-}
+        pluginManagerSearchPaths(QCoreApplication::applicationDirPath(), userPluginsFolder()),
+        userPluginsFolder(), parent)
+{ }
 
 PluginManagerDialog::PluginManagerDialog(
     const QStringList &searchPaths, const QString &userPluginsPath, QWidget *parent)
@@ -138,7 +150,8 @@ void PluginManagerDialog::build()
 
 void PluginManagerDialog::log(const QString &message)
 {
-    mLogView->append(QStringLiteral("[%1] %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), message));
+    mLogView->append(
+        QStringLiteral("[%1] %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), message));
 }
 
 void PluginManagerDialog::refresh()
@@ -224,7 +237,8 @@ QToolButton *PluginManagerDialog::actionsButton(int row) const
 
 void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &searchPath)
 {
-    const QString folderPath = entry.directory.path().isEmpty() || entry.directory.path() == QLatin1String(".")
+    const QString folderPath
+        = entry.directory.path().isEmpty() || entry.directory.path() == QLatin1String(".")
         ? QString()
         : entry.directory.absolutePath();
     const QString path = folderPath.isEmpty() ? searchPath : folderPath;
@@ -244,7 +258,8 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &s
     mTable->setItem(row, TypeColumn, new QTableWidgetItem(manifest.type));
     mTable->setItem(row, VersionColumn, new QTableWidgetItem(manifest.version));
     mTable->setItem(row, VendorColumn, new QTableWidgetItem(manifest.vendor));
-    mTable->setItem(row, CapabilitiesColumn, new QTableWidgetItem(manifest.capabilities.join(QStringLiteral(", "))));
+    mTable->setItem(
+        row, CapabilitiesColumn, new QTableWidgetItem(manifest.capabilities.join(QStringLiteral(", "))));
     mTable->setItem(row, DependenciesColumn, new QTableWidgetItem(dependenciesText(manifest.dependencies)));
     mTable->setItem(row, PathColumn, new QTableWidgetItem(path));
 
@@ -275,8 +290,8 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &s
 
     QAction *show = menu->addAction(tr("Show in Finder"));
     show->setEnabled(!path.isEmpty() && QFileInfo(path).isDir());
-    connect(show, &QAction::triggered, this,
-        [path]() { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    connect(
+        show, &QAction::triggered, this, [path]() { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
     const QString manifestPath = QDir(path).filePath(QStringLiteral("plugin.json"));
     QAction *edit = menu->addAction(tr("Edit manifest (plugin.json)"));
     edit->setEnabled(!path.isEmpty() && QFileInfo::exists(manifestPath));
@@ -290,7 +305,8 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &s
     if (!userInstalled)
         remove->setToolTip(tr("Only user-installed plugins can be deleted"));
     const QString displayName = manifest.name.isEmpty() ? manifest.id : manifest.name;
-    connect(remove, &QAction::triggered, this, [this, displayName, path]() { deletePlugin(displayName, path); });
+    connect(
+        remove, &QAction::triggered, this, [this, displayName, path]() { deletePlugin(displayName, path); });
     menu->setToolTipsVisible(true);
     button->setMenu(menu);
     mTable->setCellWidget(row, ActionsColumn, button);
@@ -329,7 +345,8 @@ void PluginManagerDialog::togglePlugin(const QString &pluginId, const QString &p
     if (!disabled) {
         const QStringList dependents = dependentsForPlugin(pluginId);
         if (!dependents.isEmpty()) {
-            log(tr("Cannot disable '%1': required by %2").arg(pluginId, dependents.join(QStringLiteral(", "))));
+            log(tr("Cannot disable '%1': required by %2")
+                    .arg(pluginId, dependents.join(QStringLiteral(", "))));
             return;
         }
         done = setPluginDisabled(path, true);
@@ -393,7 +410,8 @@ void PluginManagerDialog::installPluginFrom(const QString &folder)
     } else {
         log(tr("Failed to copy plugin from %1 to %2").arg(folder, target));
         QMessageBox::critical(this, tr("Install Plugin"),
-            tr("Could not copy the plugin directory.\nCheck write permissions on:\n%1").arg(mUserPluginsPath));
+            tr("Could not copy the plugin directory.\nCheck write permissions on:\n%1")
+                .arg(mUserPluginsPath));
     }
 }
 
@@ -405,8 +423,8 @@ bool PluginManagerDialog::copyDirectory(const QString &source, const QString &ta
     if (!QDir(target).exists() && !QDir().mkpath(target))
         return false;
     // Hidden entries stay behind, so a ".disabled" marker is not carried over.
-    const QFileInfoList entries = from.entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries
+        = from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries) {
         const QString destination = QDir(target).filePath(entry.fileName());
         // A linked folder could lead back into the source and never end; such a plug-in is refused.

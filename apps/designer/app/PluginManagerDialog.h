@@ -31,7 +31,9 @@ public:
     class DialogLogger : public talv::plugins::ILogger
     {
     public:
-        explicit DialogLogger(PluginManagerDialog *dialog) : mDialog(dialog) { }
+        explicit DialogLogger(PluginManagerDialog *dialog)
+            : mDialog(dialog)
+        { }
         ~DialogLogger() override = default;
         void info(const QString &message) override;
         void warning(const QString &message) override;
@@ -44,7 +46,9 @@ public:
     class DialogPluginContext : public talv::plugins::PluginContext
     {
     public:
-        explicit DialogPluginContext(talv::plugins::ILogger *logger) : mLogger(logger) { }
+        explicit DialogPluginContext(talv::plugins::ILogger *logger)
+            : mLogger(logger)
+        { }
         talv::plugins::ILogger *logger() override { return mLogger; }
 
     private:
@@ -55,7 +59,8 @@ public:
     explicit PluginManagerDialog(QWidget *parent = nullptr);
     // Scans the given folders, with userPluginsPath as the folder that plug-ins are installed to
     // and deleted from (it must be one of them to list what is installed there).
-    PluginManagerDialog(const QStringList &searchPaths, const QString &userPluginsPath, QWidget *parent = nullptr);
+    PluginManagerDialog(
+        const QStringList &searchPaths, const QString &userPluginsPath, QWidget *parent = nullptr);
     ~PluginManagerDialog() override;
 
     void log(const QString &message);

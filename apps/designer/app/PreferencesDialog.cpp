@@ -39,10 +39,11 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
 {
     mUi->setupUi(this);
 
-    for (QRadioButton *radio : { mUi->unitsInchesRadio, mUi->unitsMillimetersRadio, mUi->unitsCentimetersRadio,
-             mUi->unitsPointsRadio, mUi->unitsPicasRadio })
+    for (QRadioButton *radio : { mUi->unitsInchesRadio, mUi->unitsMillimetersRadio,
+             mUi->unitsCentimetersRadio, mUi->unitsPointsRadio, mUi->unitsPicasRadio })
         connect(radio, &QRadioButton::clicked, this, &PreferencesDialog::onUnitsRadiosChanged);
-    connect(mUi->gridOriginTlRadio, &QRadioButton::toggled, this, &PreferencesDialog::onGridOriginRadiosChanged);
+    connect(
+        mUi->gridOriginTlRadio, &QRadioButton::toggled, this, &PreferencesDialog::onGridOriginRadiosChanged);
     connect(mUi->gridOriginCenterRadio, &QRadioButton::toggled, this,
         &PreferencesDialog::onGridOriginRadiosChanged);
     connect(mUi->gridSpacingSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,

@@ -59,7 +59,8 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, MainWindow *wi
         mTable->setItem(row, 0, project);
         mTable->setItem(row, 1,
             new QTableWidgetItem(copy.fileTime(QFileDevice::FileModificationTime).toString(Qt::ISODate)));
-        mTable->setItem(row, 2, new QTableWidgetItem(trWindow("%1 KB").arg(qMax<qint64>(1, copy.size() / 1024))));
+        mTable->setItem(
+            row, 2, new QTableWidgetItem(trWindow("%1 KB").arg(qMax<qint64>(1, copy.size() / 1024))));
         mTable->setItem(row, 3, new QTableWidgetItem(copy.absoluteFilePath()));
     }
     mTable->resizeColumnsToContents();

@@ -30,7 +30,8 @@ StartupView::StartupView(MainWindow *window)
     loadRecentsMenu();
 
     connect(mUi->newProjectButton, &QAbstractButton::clicked, this, &StartupView::onNewProjectButtonClicked);
-    connect(mUi->openProjectButton, &QAbstractButton::clicked, this, &StartupView::onOpenProjectButtonClicked);
+    connect(
+        mUi->openProjectButton, &QAbstractButton::clicked, this, &StartupView::onOpenProjectButtonClicked);
     connect(model::Settings::instance(), &model::Settings::changed, this, &StartupView::onSettingsChanged);
 }
 

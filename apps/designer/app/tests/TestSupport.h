@@ -36,22 +36,23 @@
 
 namespace testsupport {
 
-inline quorvel::model::Template makeTemplate(double wPts, double hPts, const QString &part = QStringLiteral("T-1"))
+inline quorvel::model::Template makeTemplate(
+    double wPts, double hPts, const QString &part = QStringLiteral("T-1"))
 {
     using quorvel::model::Distance;
     quorvel::model::Template tmplate(QStringLiteral("Test"), part, QStringLiteral("Test labels"),
         QStringLiteral("other"), Distance::pt(wPts + 20), Distance::pt(hPts + 20), Distance());
-    tmplate.addFrame(quorvel::model::FrameRect(Distance::pt(wPts), Distance::pt(hPts), Distance(), Distance(),
-        Distance(), QStringLiteral("0")));
+    tmplate.addFrame(quorvel::model::FrameRect(
+        Distance::pt(wPts), Distance::pt(hPts), Distance(), Distance(), Distance(), QStringLiteral("0")));
     return tmplate;
 }
 
 inline quorvel::model::ModelBoxObject *makeBox(double x = 10, double y = 10, double w = 20, double h = 10)
 {
     using quorvel::model::Distance;
-    return new quorvel::model::ModelBoxObject(Distance::pt(x), Distance::pt(y), Distance::pt(w), Distance::pt(h),
-        false, Distance::pt(1), quorvel::model::ColorNode(), quorvel::model::ColorNode(), QTransform(), false,
-        Distance(), Distance(), 0.5, quorvel::model::ColorNode());
+    return new quorvel::model::ModelBoxObject(Distance::pt(x), Distance::pt(y), Distance::pt(w),
+        Distance::pt(h), false, Distance::pt(1), quorvel::model::ColorNode(), quorvel::model::ColorNode(),
+        QTransform(), false, Distance(), Distance(), 0.5, quorvel::model::ColorNode());
 }
 
 // XDG folders of a temporary home, so settings, autosave copies and user plug-ins of a test run
@@ -131,7 +132,8 @@ private:
     int m_next = 0;
 };
 
-[[nodiscard]] inline std::unique_ptr<ModalScript> answerModals(const QList<std::function<void(QWidget *)>> &handlers)
+[[nodiscard]] inline std::unique_ptr<ModalScript> answerModals(
+    const QList<std::function<void(QWidget *)>> &handlers)
 {
     return std::make_unique<ModalScript>(handlers);
 }
@@ -183,13 +185,13 @@ inline QStringList allPermissionsBut(const QStringList &denied)
 
 } // namespace testsupport
 
-#define DESIGNER_TEST_MAIN(TestObject)                                                                              \
-    int main(int argc, char *argv[])                                                                                \
-    {                                                                                                               \
-        testsupport::Environment environment;                                                                       \
-        QApplication app(argc, argv);                                                                               \
-        environment.initApplication(app);                                                                           \
-        TestObject tc;                                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                                       \
+#define DESIGNER_TEST_MAIN(TestObject)                                                                       \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        testsupport::Environment environment;                                                                \
+        QApplication app(argc, argv);                                                                        \
+        environment.initApplication(app);                                                                    \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -88,18 +88,21 @@ void TestActionState::windowWithoutDocument()
     MainWindow window;
     // The six group-row actions are the object list's to set; manageActions leaves them alone.
     QSet<int> enabled = enabledActions(window);
-    for (A id : { MainWindow::ObjectListHideGroup, MainWindow::ObjectListShowGroup, MainWindow::ObjectListRenameGroup,
-             MainWindow::ObjectListResetGroupName, MainWindow::ObjectListLockGroup, MainWindow::ObjectListUnlockGroup })
+    for (A id : { MainWindow::ObjectListHideGroup, MainWindow::ObjectListShowGroup,
+             MainWindow::ObjectListRenameGroup, MainWindow::ObjectListResetGroupName,
+             MainWindow::ObjectListLockGroup, MainWindow::ObjectListUnlockGroup })
         enabled.remove(id);
     QSet<int> expected = { MainWindow::FileNew, MainWindow::FileOpen, MainWindow::FileRecoveryCopies,
-        MainWindow::FileTemplateDesigner, MainWindow::FileClose, MainWindow::FileExit, MainWindow::EditPreferences,
-        MainWindow::ViewFileToolBar, MainWindow::ViewEditorToolBar, MainWindow::ViewObjectToolsPanel,
-        MainWindow::ViewCanvasFocusMode, MainWindow::ViewConfigurePrepressZones, MainWindow::ViewConfigureSoftProof,
-        MainWindow::ToolsPrinterCalibration, MainWindow::ToolsAutomation, MainWindow::ToolsProductionQueueAudit,
-        MainWindow::ToolsMediaInventory, MainWindow::ToolsEcommerceConnectors, MainWindow::ToolsUsersRoles,
-        MainWindow::ToolsHotfolderManager, MainWindow::ToolsPluginManager, MainWindow::ToolsTemplateAssetLibrary,
-        MainWindow::ToolsProofApproval, MainWindow::ToolsShortRunAssistant, MainWindow::HelpContents,
-        MainWindow::HelpReportBug, MainWindow::HelpAbout };
+        MainWindow::FileTemplateDesigner, MainWindow::FileClose, MainWindow::FileExit,
+        MainWindow::EditPreferences, MainWindow::ViewFileToolBar, MainWindow::ViewEditorToolBar,
+        MainWindow::ViewObjectToolsPanel, MainWindow::ViewCanvasFocusMode,
+        MainWindow::ViewConfigurePrepressZones, MainWindow::ViewConfigureSoftProof,
+        MainWindow::ToolsPrinterCalibration, MainWindow::ToolsAutomation,
+        MainWindow::ToolsProductionQueueAudit, MainWindow::ToolsMediaInventory,
+        MainWindow::ToolsEcommerceConnectors, MainWindow::ToolsUsersRoles, MainWindow::ToolsHotfolderManager,
+        MainWindow::ToolsPluginManager, MainWindow::ToolsTemplateAssetLibrary, MainWindow::ToolsProofApproval,
+        MainWindow::ToolsShortRunAssistant, MainWindow::HelpContents, MainWindow::HelpReportBug,
+        MainWindow::HelpAbout };
     QCOMPARE(enabled, expected);
     QCOMPARE(window.action(MainWindow::EditUndo)->text(), QStringLiteral("Undo"));
     QVERIFY(!window.openRecentMenu()->isEnabled());
@@ -111,14 +114,16 @@ void TestActionState::lockedSelection()
     Fixture f(2);
     f.object(0)->setLocked(true);
     f.model->selectObjects({ f.object(0) });
-    for (A id : { MainWindow::EditCut, MainWindow::EditDuplicate, MainWindow::EditDelete, MainWindow::ObjectsOrderForward,
-             MainWindow::ObjectsRotateLeft, MainWindow::ObjectsCenter, MainWindow::ContextCut })
+    for (A id : { MainWindow::EditCut, MainWindow::EditDuplicate, MainWindow::EditDelete,
+             MainWindow::ObjectsOrderForward, MainWindow::ObjectsRotateLeft, MainWindow::ObjectsCenter,
+             MainWindow::ContextCut })
         QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
     QVERIFY(!objectsSubMenu(f.window, QStringLiteral("&Order"))->isEnabled());
     QVERIFY(!objectsSubMenu(f.window, QStringLiteral("Center"))->isEnabled());
     QVERIFY(f.on(MainWindow::EditCopy));
     QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->text(), QStringLiteral("Unlock Selection"));
-    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->statusTip(), QStringLiteral("Unlock the selected objects"));
+    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->statusTip(),
+        QStringLiteral("Unlock the selected objects"));
     QVERIFY(f.on(MainWindow::ObjectsToggleLock));
     QVERIFY(f.on(MainWindow::ObjectsUnlockAllObjects));
     QVERIFY(f.on(MainWindow::ObjectsLockUnselected));
@@ -130,7 +135,8 @@ void TestActionState::mixedLockSelection()
     f.object(0)->setLocked(true);
     f.model->selectAll();
     QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->text(), QStringLiteral("Lock Selection"));
-    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->statusTip(), QStringLiteral("Lock the selected objects"));
+    QCOMPARE(f.window.action(MainWindow::ObjectsToggleLock)->statusTip(),
+        QStringLiteral("Lock the selected objects"));
     QVERIFY(!f.on(MainWindow::ObjectsAlignLeft));
     QVERIFY(!objectsSubMenu(f.window, QStringLiteral("&Alignment"))->isEnabled());
     QVERIFY(!f.on(MainWindow::ObjectsDistributeHoriz));
@@ -158,9 +164,9 @@ void TestActionState::hiddenObjectInSelection()
     Fixture f(3);
     f.object(1)->setVisible(false);
     f.model->selectObjects({ f.object(0), f.object(1), f.object(2) });
-    for (A id : { MainWindow::EditCut, MainWindow::EditDuplicate, MainWindow::EditDelete, MainWindow::ObjectsOrderRaise,
-             MainWindow::ObjectsFlipHoriz, MainWindow::ObjectsAlignTop, MainWindow::ObjectsDistributeVert,
-             MainWindow::ObjectsCenterVert })
+    for (A id : { MainWindow::EditCut, MainWindow::EditDuplicate, MainWindow::EditDelete,
+             MainWindow::ObjectsOrderRaise, MainWindow::ObjectsFlipHoriz, MainWindow::ObjectsAlignTop,
+             MainWindow::ObjectsDistributeVert, MainWindow::ObjectsCenterVert })
         QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
     QVERIFY(f.on(MainWindow::ObjectsShowSelection));
     QVERIFY(f.on(MainWindow::ObjectsHideSelection));
@@ -251,8 +257,8 @@ void TestActionState::operatorWithoutDesign()
 
 void TestActionState::toolPermissions()
 {
-    testsupport::Operator tester(testsupport::allPermissionsBut({ QStringLiteral("manage-plugins"),
-        QStringLiteral("export"), QStringLiteral("manage-users") }));
+    testsupport::Operator tester(testsupport::allPermissionsBut(
+        { QStringLiteral("manage-plugins"), QStringLiteral("export"), QStringLiteral("manage-users") }));
     Fixture f(1);
     QVERIFY(f.on(MainWindow::ToolsAutomation));
     QVERIFY(f.on(MainWindow::ToolsProductionQueueAudit));
@@ -270,7 +276,8 @@ void TestActionState::toolPermissions()
     // The Plugin Manager command asks the gate again when it runs.
     f.window.toolsPluginManager();
     QCOMPARE(tester.messages.size(), 1);
-    QVERIFY(tester.messages.first().contains(QStringLiteral("Plugin Manager.\nRequired permission: manage-plugins")));
+    QVERIFY(tester.messages.first().contains(
+        QStringLiteral("Plugin Manager.\nRequired permission: manage-plugins")));
 }
 
 void TestActionState::pasteFollowsTheClipboard()

@@ -69,8 +69,8 @@ void TestAutoSave::folderAndName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("base");
-    QTest::newRow("blanks and punctuation") << QStringLiteral("/labels/Shipping label 2!.talv")
-                                            << QStringLiteral("Shipping_label_2_");
+    QTest::newRow("blanks and punctuation")
+        << QStringLiteral("/labels/Shipping label 2!.talv") << QStringLiteral("Shipping_label_2_");
     QTest::newRow("kept characters") << QStringLiteral("/labels/étiquette-à_vin.talv")
                                      << QStringLiteral("étiquette-à_vin");
     QTest::newRow("only blanks") << QStringLiteral("/labels/   .talv") << QStringLiteral("untitled");
@@ -143,7 +143,8 @@ void TestAutoSave::saveRemovesTheCopy()
     QCOMPARE(window.lastAutoSavePath(), copy);
 
     // Save As cancelled leaves the copy.
-    const auto script = testsupport::answerModals({ [](QWidget *modal) { QMetaObject::invokeMethod(modal, "reject"); } });
+    const auto script
+        = testsupport::answerModals({ [](QWidget *modal) { QMetaObject::invokeMethod(modal, "reject"); } });
     window.fileSaveAs();
     QVERIFY(QFileInfo::exists(copy));
 }

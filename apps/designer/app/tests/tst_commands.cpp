@@ -48,7 +48,8 @@ struct Fixture
 };
 
 // Fills and accepts the next modal dialog, while the returned script lives.
-[[nodiscard]] std::unique_ptr<testsupport::ModalScript> acceptDialog(const std::function<void(QWidget *)> &fill)
+[[nodiscard]] std::unique_ptr<testsupport::ModalScript> acceptDialog(
+    const std::function<void(QWidget *)> &fill)
 {
     return testsupport::answerModals({ [fill](QWidget *modal) {
         fill(modal);
@@ -123,9 +124,10 @@ void TestCommands::refusedWithoutDesign()
     command->setEnabled(true);
     command->trigger();
     QCOMPARE(tester.messages,
-        QStringList { QStringLiteral("Permission required|The active operator 'tester' is not allowed to use %1.\n"
-                                     "Required permission: design")
-                          .arg(label) });
+        QStringList {
+            QStringLiteral("Permission required|The active operator 'tester' is not allowed to use %1.\n"
+                           "Required permission: design")
+                .arg(label) });
     QCOMPARE(f.model->objectList().size(), 2);
     QCOMPARE(f.visible(), QList<bool>({ true, true }));
     QCOMPARE(f.undo()->undoDescription(), QStringLiteral("Earlier"));
@@ -392,11 +394,11 @@ void TestCommands::softProof_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("valid source, no destination")
-        << QStringLiteral("  %1  ") << QString() << QString();
+    QTest::newRow("valid source, no destination") << QStringLiteral("  %1  ") << QString() << QString();
     QTest::newRow("bad destination") << QString() << QStringLiteral("/no/such/profile.icc")
-                                     << QStringLiteral("Destination ICC profile is not valid:\n/no/such/profile.icc"
-                                                       "\n\nICC profile file does not exist.");
+                                     << QStringLiteral(
+                                            "Destination ICC profile is not valid:\n/no/such/profile.icc"
+                                            "\n\nICC profile file does not exist.");
 }
 
 void TestCommands::softProof()

@@ -14,22 +14,22 @@
 #include "model/Version.h"
 
 #include <QClipboard>
-#include <cmath>
 #include <QComboBox>
+#include <QCommandLinkButton>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QCommandLinkButton>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <cmath>
 
 using namespace quorvel;
 using model::Settings;
@@ -39,7 +39,9 @@ namespace {
 // The preferences form's widgets by their object names.
 struct PreferencesForm
 {
-    explicit PreferencesForm(QWidget *dialog) : d(dialog) { }
+    explicit PreferencesForm(QWidget *dialog)
+        : d(dialog)
+    { }
     template<typename T> T *get(const char *name) const { return d->findChild<T *>(QLatin1String(name)); }
     QTabWidget *tabWidget() const { return get<QTabWidget>("tabWidget"); }
     QComboBox *languageCombo() const { return get<QComboBox>("languageCombo"); }
@@ -162,8 +164,11 @@ void TestDialogs::reportBug()
     QCOMPARE(info->toPlainText(), model::Version::details());
     QCOMPARE(info->textInteractionFlags(), Qt::NoTextInteraction);
     auto *title = dialog.findChild<QLabel *>(QStringLiteral("titleLabel"));
-    QCOMPARE(title->text(), QStringLiteral("<span style='font-size:14pt;font-weight:bold;'>How to Report a Bug</span>"));
-    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("p1Label"))->text().contains(QStringLiteral("below.  This")));
+    QCOMPARE(title->text(),
+        QStringLiteral("<span style='font-size:14pt;font-weight:bold;'>How to Report a Bug</span>"));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("p1Label"))
+                ->text()
+                .contains(QStringLiteral("below.  This")));
     QApplication::clipboard()->clear();
     dialog.findChild<QPushButton *>(QStringLiteral("copyButton"))->click();
     QCOMPARE(QApplication::clipboard()->text(), model::Version::details());
@@ -178,7 +183,8 @@ void TestDialogs::aboutBox()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Quillmark Vidavav"));
     QCOMPARE(dialog.size(), QSize(529, 558));
     const QString about = dialog.findChild<QLabel *>(QStringLiteral("aboutLabel"))->text();
-    QVERIFY(about.startsWith(QStringLiteral("<p align='center'>Version ") + model::Version::LONG_STRING + QStringLiteral("</p>")));
+    QVERIFY(about.startsWith(
+        QStringLiteral("<p align='center'>Version ") + model::Version::LONG_STRING + QStringLiteral("</p>")));
     QCOMPARE(about.count(QStringLiteral("<p align=")), 5);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("Icon"))->text(), QStringLiteral("TALV"));
     QVERIFY(AboutDialog::websiteUrl().startsWith(QStringLiteral("https://")));
@@ -192,10 +198,14 @@ void TestDialogs::manualLanguage_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Swiss German") << QStringLiteral("de_CH") << QStringLiteral("qrc:/manual/manual/manual_de.html");
-    QTest::newRow("Portuguese") << QStringLiteral("pt_BR") << QStringLiteral("qrc:/manual/manual/manual_en.html");
-    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("qrc:/manual/manual/manual_ja.html");
-    QTest::newRow("Chinese") << QStringLiteral("zh_TW") << QStringLiteral("qrc:/manual/manual/manual_zh.html");
+    QTest::newRow("Swiss German") << QStringLiteral("de_CH")
+                                  << QStringLiteral("qrc:/manual/manual/manual_de.html");
+    QTest::newRow("Portuguese") << QStringLiteral("pt_BR")
+                                << QStringLiteral("qrc:/manual/manual/manual_en.html");
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP")
+                              << QStringLiteral("qrc:/manual/manual/manual_ja.html");
+    QTest::newRow("Chinese") << QStringLiteral("zh_TW")
+                             << QStringLiteral("qrc:/manual/manual/manual_zh.html");
     QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("qrc:/manual/manual/manual_en.html");
 }
 
@@ -285,15 +295,17 @@ void TestDialogs::style()
     QCOMPARE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(QStringLiteral("#7a8694")));
     QCOMPARE(palette.color(QPalette::Active, QPalette::ButtonText), QColor(QStringLiteral("#17202a")));
     const QString sheet = app->styleSheet();
-    QVERIFY(sheet.startsWith(QStringLiteral("QMainWindow, QDialog, QWidget { background: #f3f5f7; color: #17202a; }")));
-    QVERIFY(sheet.contains(QStringLiteral(
-        "QToolButton:checked, QPushButton:checked { background: #dce9ff; border-color: #2563eb; color: #0f3ca8; }")));
+    QVERIFY(sheet.startsWith(
+        QStringLiteral("QMainWindow, QDialog, QWidget { background: #f3f5f7; color: #17202a; }")));
+    QVERIFY(sheet.contains(QStringLiteral("QToolButton:checked, QPushButton:checked { background: #dce9ff; "
+                                          "border-color: #2563eb; color: #0f3ca8; }")));
     QVERIFY(sheet.trimmed().endsWith(QStringLiteral(
         "QFrame#startupPanel { background: #ffffff; border: 1px solid #d6dde5; border-radius: 8px; }")));
     // A disabled push button is drawn with the disabled text colour.
     QPushButton button(QStringLiteral("Disabled"));
     button.setEnabled(false);
-    QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(QStringLiteral("#7a8694")));
+    QCOMPARE(
+        button.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(QStringLiteral("#7a8694")));
     app->setStyleSheet(QString());
     QCOMPARE(QByteArray(QApplication::style()->metaObject()->className()), QByteArray("QFusionStyle"));
 }

@@ -35,7 +35,8 @@ Handler fileDialog(const QString &path)
 }
 
 // Answers a message box with a button, keeping its texts.
-Handler messageBox(QMessageBox::StandardButton button, QString *text = nullptr, QString *informative = nullptr)
+Handler messageBox(
+    QMessageBox::StandardButton button, QString *text = nullptr, QString *informative = nullptr)
 {
     return [=](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
@@ -126,8 +127,8 @@ void TestFileCommands::newWithoutLabelFrame()
 {
     MainWindow window;
     QVERIFY(!File::newLabelWindowFromTemplate(&window, model::Template()));
-    const model::Template noFrame(QStringLiteral("Test"), QStringLiteral("NF"), QString(), QStringLiteral("other"),
-        model::Distance::pt(100), model::Distance::pt(100), model::Distance());
+    const model::Template noFrame(QStringLiteral("Test"), QStringLiteral("NF"), QString(),
+        QStringLiteral("other"), model::Distance::pt(100), model::Distance::pt(100), model::Distance());
     QVERIFY(!File::newLabelFromTemplate(&window, noFrame));
     QVERIFY(window.isEmpty());
 }
@@ -156,7 +157,8 @@ void TestFileCommands::openIntoEmptyWindow()
     QVERIFY(window.model());
     QCOMPARE(QFileInfo(window.model()->fileName()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
     QCOMPARE(QFileInfo(model::Settings::recentFileList().first()).fileName(), QStringLiteral("shelf.talv"));
-    QCOMPARE(QFileInfo(File::currentFolder()).canonicalFilePath(), QFileInfo(mFolder->path()).canonicalFilePath());
+    QCOMPARE(
+        QFileInfo(File::currentFolder()).canonicalFilePath(), QFileInfo(mFolder->path()).canonicalFilePath());
     QCOMPARE(window.pageStack()->currentIndex(), int(MainWindow::EditPage));
     // Through the file dialog, into a new window since this one is taken.
     const QString other = writeProject(mFolder->filePath(QStringLiteral("bin.talv")));
@@ -232,7 +234,8 @@ void TestFileCommands::saveAsExtension()
     QVERIFY(QFileInfo::exists(mFolder->filePath(written)));
     QCOMPARE(QFileInfo(document->fileName()).fileName(), written);
     QVERIFY(!document->isModified());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + QFileInfo(written).completeBaseName());
+    QCOMPARE(
+        window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + QFileInfo(written).completeBaseName());
 }
 
 void TestFileCommands::saveAsReplaceQuestion()

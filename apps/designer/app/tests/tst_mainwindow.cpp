@@ -107,7 +107,8 @@ void TestMainWindow::documentAndTitle()
     QVERIFY(!window.pageBarAction(MainWindow::WelcomePage)->isVisible());
     QVERIFY(window.pageBarAction(MainWindow::PrintPage)->isVisible());
     const QString name = document->shortName();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + name + QStringLiteral(" (modified)"));
+    QCOMPARE(
+        window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + name + QStringLiteral(" (modified)"));
     document->clearModified();
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + name);
     document->setFileName(QStringLiteral("/tmp/Shop labels.talv"));
@@ -151,7 +152,8 @@ void TestMainWindow::pageButtons()
         QVERIFY(window.pageButton(entry.page)->isChecked());
         // The page being shown has its action disabled, the others enabled.
         QVERIFY(!window.action(entry.action)->isEnabled());
-        QCOMPARE(window.action(MainWindow::FileShowMergePage)->isEnabled(), entry.page != MainWindow::MergePage);
+        QCOMPARE(
+            window.action(MainWindow::FileShowMergePage)->isEnabled(), entry.page != MainWindow::MergePage);
     }
     // Off the Edit page the edit commands rest.
     window.action(MainWindow::FileShowPropertiesPage)->trigger();
@@ -162,8 +164,10 @@ void TestMainWindow::pageButtons()
     empty.fileShowMergePage();
     QCOMPARE(empty.pageStack()->currentIndex(), int(MainWindow::WelcomePage));
     // Shortcuts of the page actions.
-    QCOMPARE(window.action(MainWindow::FileShowEditorPage)->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
-    QCOMPARE(window.action(MainWindow::FileShowVariablesPage)->shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
+    QCOMPARE(
+        window.action(MainWindow::FileShowEditorPage)->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+    QCOMPARE(
+        window.action(MainWindow::FileShowVariablesPage)->shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
     QCOMPARE(window.action(MainWindow::FileShowPrintPage)->shortcut(), QKeySequence(QKeySequence::Print));
 }
 
@@ -243,7 +247,8 @@ void TestMainWindow::actionTable()
     }
     QVERIFY(!window.action(MainWindow::ViewCanvasFocusMode)->isChecked());
     // The Barcode tool alone has a tool tip of its own.
-    QCOMPARE(window.action(MainWindow::ObjectsCreateBarcode)->toolTip(), QStringLiteral("Create barcode object"));
+    QCOMPARE(
+        window.action(MainWindow::ObjectsCreateBarcode)->toolTip(), QStringLiteral("Create barcode object"));
     QCOMPARE(window.action(MainWindow::ObjectsCreateText)->toolTip(), QStringLiteral("Text"));
     // Context-menu copies bind no key twice.
     for (int id = MainWindow::ContextCut; id <= MainWindow::ContextDelete; ++id)
@@ -258,31 +263,32 @@ void TestMainWindow::menuBar()
     QStringList titles;
     for (QAction *action : window.menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles,
-        QStringList({ "&File", "&Edit", "&View", "&Objects", "&Tools", "&Help" }));
+    QCOMPARE(titles, QStringList({ "&File", "&Edit", "&View", "&Objects", "&Tools", "&Help" }));
     const QMenu *file = window.menuBar()->actions().at(0)->menu();
     QCOMPARE(entryTexts(file),
-        QStringList({ "&New...", "&Open...", "Open Recent", "&Save", "Save &As...", "Recovery &Copies...", "|",
-            "&Import", "|", "&Export", "|", "Print via macOS/CUPS &Backend...", "|", "&Edit", "P&roperties",
-            "&Merge", "&Variables", "&Print", "|", "Product Template &Designer...", "|", "&Close", "E&xit" }));
+        QStringList({ "&New...", "&Open...", "Open Recent", "&Save", "Save &As...", "Recovery &Copies...",
+            "|", "&Import", "|", "&Export", "|", "Print via macOS/CUPS &Backend...", "|", "&Edit",
+            "P&roperties", "&Merge", "&Variables", "&Print", "|", "Product Template &Designer...", "|",
+            "&Close", "E&xit" }));
     QCOMPARE(subMenu(file, QStringLiteral("&Export"))->actions().size(), 14);
     QCOMPARE(entryTexts(window.menuBar()->actions().at(1)->menu()),
-        QStringList({ "Undo", "Redo", "|", "Cut", "&Copy", "&Paste", "D&uplicate", "&Delete", "|", "Select &All",
-            "Un-select All", "|", "Preferences" }));
+        QStringList({ "Undo", "Redo", "|", "Cut", "&Copy", "&Paste", "D&uplicate", "&Delete", "|",
+            "Select &All", "Un-select All", "|", "Preferences" }));
     const QMenu *view = window.menuBar()->actions().at(2)->menu();
     // A checkable "Guides" and a submenu of the same name.
     QCOMPARE(entryTexts(view),
         QStringList({ "Toolbars", "|", "Grid", "Markup", "Guides", "Prepress Zones", "Soft Proof Preview",
-            "Object Tools Panel", "Canvas Focus Mode", "Guides", "|", "Configure Soft Proof...", "|", "Zoom &In",
-            "Zoom &Out", "Zoom &1 to 1", "Zoom to &Fit" }));
+            "Object Tools Panel", "Canvas Focus Mode", "Guides", "|", "Configure Soft Proof...", "|",
+            "Zoom &In", "Zoom &Out", "Zoom &1 to 1", "Zoom to &Fit" }));
     const QMenu *objects = window.menuBar()->actions().at(3)->menu();
     QCOMPARE(entryTexts(objects),
         QStringList({ "Select Mode", "&Create", "|", "&Order", "Hide Selection", "Show Selection",
-            "Hide Unselected", "Show All Objects", "Lock Unselected", "Unlock All Objects", "|", "Group Selection",
-            "Ungroup Selection", "Select Group", "Lock Selection", "&Rotate/Flip", "&Alignment", "&Distribute",
-            "Center" }));
+            "Hide Unselected", "Show All Objects", "Lock Unselected", "Unlock All Objects", "|",
+            "Group Selection", "Ungroup Selection", "Select Group", "Lock Selection", "&Rotate/Flip",
+            "&Alignment", "&Distribute", "Center" }));
     QCOMPARE(entryTexts(subMenu(objects, QStringLiteral("&Alignment"))),
-        QStringList({ "Align Left", "Align Center", "Align Right", "|", "Align Top", "Align Middle", "Align Bottom" }));
+        QStringList({ "Align Left", "Align Center", "Align Right", "|", "Align Top", "Align Middle",
+            "Align Bottom" }));
     const QMenu *tools = window.menuBar()->actions().at(4)->menu();
     QCOMPARE(tools->actions().size(), 20);
     QCOMPARE(tools->actions().at(5)->text(), QStringLiteral("Barcode &Assistant..."));
@@ -296,16 +302,17 @@ void TestMainWindow::contextMenus()
     MainWindow window;
     QCOMPARE(entryTexts(window.selectionContextMenu()),
         QStringList({ "&Order", "Hide Selection", "Show Selection", "Hide Unselected", "Show All Objects",
-            "Lock Unselected", "Unlock All Objects", "|", "Group Selection", "Ungroup Selection", "Select Group",
-            "Lock Selection", "|", "Add Vertical Guide", "Add Horizontal Guide", "Clear Guides", "|",
-            "&Rotate/Flip", "&Alignment", "&Distribute", "Center", "|", "Cut", "&Copy", "&Paste", "D&uplicate",
-            "&Delete", "|", "Un-select All" }));
+            "Lock Unselected", "Unlock All Objects", "|", "Group Selection", "Ungroup Selection",
+            "Select Group", "Lock Selection", "|", "Add Vertical Guide", "Add Horizontal Guide",
+            "Clear Guides", "|", "&Rotate/Flip", "&Alignment", "&Distribute", "Center", "|", "Cut", "&Copy",
+            "&Paste", "D&uplicate", "&Delete", "|", "Un-select All" }));
     // The selection menu's clipboard entries are the copies, without shortcuts.
     QCOMPARE(window.selectionContextMenu()->actions().at(24), window.action(MainWindow::ContextPaste));
     QCOMPARE(entryTexts(window.groupContextMenu()),
-        QStringList({ "Select Group", "|", "Rename Group", "Reset Group Name", "|", "Hide Group", "Show Group", "|",
-            "Lock Group", "Unlock Group", "|", "Un-select All" }));
-    QCOMPARE(window.emptyCanvasContextMenu()->actions(), QList<QAction *>({ window.action(MainWindow::ContextPaste) }));
+        QStringList({ "Select Group", "|", "Rename Group", "Reset Group Name", "|", "Hide Group",
+            "Show Group", "|", "Lock Group", "Unlock Group", "|", "Un-select All" }));
+    QCOMPARE(window.emptyCanvasContextMenu()->actions(),
+        QList<QAction *>({ window.action(MainWindow::ContextPaste) }));
     // The submenus of the selection menu are its own, with the same entries.
     const QMenu *align = subMenu(window.selectionContextMenu(), QStringLiteral("&Alignment"));
     const QMenu *objects = window.menuBar()->actions().at(3)->menu();
@@ -453,8 +460,9 @@ void TestMainWindow::closePrompt()
     } });
     QCOMPARE(window.close(), closed);
     QCOMPARE(text,
-        QStringLiteral("<b>Save changes to project \"%1\" before closing?</b><p>Your changes will be lost if you "
-                       "don't save them.</p>")
+        QStringLiteral(
+            "<b>Save changes to project \"%1\" before closing?</b><p>Your changes will be lost if you "
+            "don't save them.</p>")
             .arg(document->shortName()));
     // Closing an unmodified document asks nothing.
     if (!closed) {

@@ -43,7 +43,8 @@ struct Fixture
     QListWidgetItem *rowOf(const ModelObject *o) const
     {
         for (int i = 0; i < list()->count(); ++i) {
-            if (list()->item(i)->data(Qt::UserRole).toInt() == o->id() && list()->item(i)->data(Qt::UserRole).isValid())
+            if (list()->item(i)->data(Qt::UserRole).toInt() == o->id()
+                && list()->item(i)->data(Qt::UserRole).isValid())
                 return list()->item(i);
         }
         return nullptr;
@@ -124,10 +125,10 @@ void TestObjectList::rowTextAndToolTip()
 {
     Fixture f(0);
     using model::Distance;
-    auto *text = new model::ModelTextObject(Distance::mm(10), Distance::mm(5.5), Distance::mm(40), Distance::mm(12),
-        false, QStringLiteral("Hello"), QStringLiteral("Sans"), 10, QFont::Normal, false, false, model::ColorNode(),
-        Qt::AlignLeft, Qt::AlignTop, QTextOption::WordWrap, 1.0, false, QTransform(), false, Distance(), Distance(),
-        0.5, model::ColorNode());
+    auto *text = new model::ModelTextObject(Distance::mm(10), Distance::mm(5.5), Distance::mm(40),
+        Distance::mm(12), false, QStringLiteral("Hello"), QStringLiteral("Sans"), 10, QFont::Normal, false,
+        false, model::ColorNode(), Qt::AlignLeft, Qt::AlignTop, QTextOption::WordWrap, 1.0, false,
+        QTransform(), false, Distance(), Distance(), 0.5, model::ColorNode());
     f.model->addObject(testsupport::makeBox());
     f.model->addObject(testsupport::makeBox());
     f.model->addObject(text);
@@ -141,18 +142,21 @@ void TestObjectList::rowTextAndToolTip()
 
     const QString label = f.window.objectListLabel(text, 2);
     QCOMPARE(label,
-        QStringLiteral("3. Text #%1 W [locked] [Front (G2)]\nPos 10.00, 5.50 | Size 40.00 x 12.00 mm").arg(text->id()));
+        QStringLiteral("3. Text #%1 W [locked] [Front (G2)]\nPos 10.00, 5.50 | Size 40.00 x 12.00 mm")
+            .arg(text->id()));
     const QString tip = f.window.objectListToolTip(text, 2);
     QCOMPARE(tip,
-        label + QStringLiteral("\nVisibility: visible\nLock: locked\nGroup: Front (G2)\nGroup color: %1\n"
-                               "White: CMYK, spot white, 73% density, spread 0.25, choke 0.00 mm\n"
-                               "White role: contributes to white separation")
-                    .arg(MainWindow::objectListGroupColor(2).name().toUpper()));
+        label
+            + QStringLiteral("\nVisibility: visible\nLock: locked\nGroup: Front (G2)\nGroup color: %1\n"
+                             "White: CMYK, spot white, 73% density, spread 0.25, choke 0.00 mm\n"
+                             "White role: contributes to white separation")
+                  .arg(MainWindow::objectListGroupColor(2).name().toUpper()));
     // An exclusion alone.
     ModelObject *box = f.object(0);
     box->setWhiteInkSettings(white(false, true));
     QVERIFY(f.window.objectListLabel(box, 0).startsWith(QStringLiteral("1. Box #%1 X\n").arg(box->id())));
-    QVERIFY(f.window.objectListToolTip(box, 0).endsWith(QStringLiteral("White role: cuts generated underprint")));
+    QVERIFY(
+        f.window.objectListToolTip(box, 0).endsWith(QStringLiteral("White role: cuts generated underprint")));
     QVERIFY(f.window.objectListToolTip(box, 0).contains(QStringLiteral("Group: none\nGroup color: n/a")));
     // The group colour and name rules.
     QCOMPARE(MainWindow::objectListGroupColor(0), QColor(QStringLiteral("#c7d0d9")));
@@ -229,7 +233,8 @@ void TestObjectList::textFilter()
     f.window.objectFilterEdit()->setText(QStringLiteral("Barcode"));
     QCOMPARE(f.rows(), QStringList { QStringLiteral("No objects match the current filters") });
     QCOMPARE(f.summary(),
-        QStringLiteral("0 shown / 2 objects / 0 selected / 0 white / no filter matches / reorder locked while filtered"));
+        QStringLiteral("0 shown / 2 objects / 0 selected / 0 white / no filter matches / reorder locked "
+                       "while filtered"));
     // Blanks only filter nothing.
     f.window.objectFilterEdit()->setText(QStringLiteral("   "));
     QCOMPARE(f.rows().size(), 2);
@@ -251,8 +256,9 @@ void TestObjectList::whiteAndHiddenFilters()
     f.window.objectWhiteFilterCheck()->setChecked(true);
     QCOMPARE(f.rows().size(), 2);
     QCOMPARE(f.summary(),
-        QStringLiteral("2 shown / 4 objects / 0 selected / 1 white / 1 hidden / 1 exclusion / white filter includes "
-                       "underprint exclusions / reorder locked while filtered"));
+        QStringLiteral(
+            "2 shown / 4 objects / 0 selected / 1 white / 1 hidden / 1 exclusion / white filter includes "
+            "underprint exclusions / reorder locked while filtered"));
     f.window.objectWhiteFilterCheck()->setChecked(false);
     f.window.objectHiddenFilterCheck()->setChecked(true);
     QCOMPARE(f.rows().size(), 1);
@@ -339,7 +345,8 @@ void TestObjectList::shownSelectionTools()
     QTest::mouseClick(f.window.objectSelectShownButton(), Qt::LeftButton);
     QCOMPARE(f.selection(), QList<bool>({ true, true, false }));
     QVERIFY(!f.window.objectSelectShownButton()->isEnabled());
-    QCOMPARE(f.window.objectSelectShownButton()->toolTip(), QStringLiteral("All shown objects are already selected"));
+    QCOMPARE(f.window.objectSelectShownButton()->toolTip(),
+        QStringLiteral("All shown objects are already selected"));
 }
 
 void TestObjectList::visibilityAndLockKeys()
@@ -411,8 +418,9 @@ void TestObjectList::ungroupedHeaderMenu()
     f.model->selectObjects({ f.object(1) });
     f.window.onObjectListContextMenuRequested(f.list()->visualItemRect(f.list()->item(0)).center());
     f.window.groupContextMenu()->hide();
-    for (MainWindow::ActionId id : { MainWindow::ObjectListHideGroup, MainWindow::ObjectListShowGroup,
-             MainWindow::ObjectListLockGroup, MainWindow::ObjectListUnlockGroup, MainWindow::ObjectListResetGroupName })
+    for (MainWindow::ActionId id :
+        { MainWindow::ObjectListHideGroup, MainWindow::ObjectListShowGroup, MainWindow::ObjectListLockGroup,
+            MainWindow::ObjectListUnlockGroup, MainWindow::ObjectListResetGroupName })
         QVERIFY(!f.window.action(id)->isEnabled());
     QCOMPARE(f.selection(), QList<bool>({ false, true }));
 }

@@ -88,7 +88,8 @@ void TestPluginManagerDialog::init()
     mUser = mRoot->filePath(QStringLiteral("user/plugins"));
     QDir().mkpath(mUser);
     for (const QString &name : { QStringLiteral("base"), QStringLiteral("dependent") })
-        QVERIFY(PluginManagerDialog::copyDirectory(fixtureFolder(name), mSystem + QStringLiteral("/") + name));
+        QVERIFY(
+            PluginManagerDialog::copyDirectory(fixtureFolder(name), mSystem + QStringLiteral("/") + name));
 }
 
 void TestPluginManagerDialog::cleanup()
@@ -112,12 +113,14 @@ void TestPluginManagerDialog::rows()
     QCOMPARE(table->item(dependent, 2)->text(), QStringLiteral("tool"));
     QCOMPARE(table->item(dependent, 3)->text(), QStringLiteral("1.0.0"));
     QCOMPARE(table->item(dependent, 4)->text(), QStringLiteral("TALV"));
-    QCOMPARE(table->item(dependent, 6)->text(), QStringLiteral("com.talv.plugins.tool.appfixture-base >= 1.0"));
+    QCOMPARE(
+        table->item(dependent, 6)->text(), QStringLiteral("com.talv.plugins.tool.appfixture-base >= 1.0"));
     QCOMPARE(QDir(table->item(dependent, 7)->text()).canonicalPath(),
         QDir(mSystem + QStringLiteral("/dependent")).canonicalPath());
     QToolButton *button = dialog.actionsButton(dependent);
     QCOMPARE(button->text(), QStringLiteral("Actions ▾"));
-    QCOMPARE(button->property("pluginId").toString(), QStringLiteral("com.talv.plugins.tool.appfixture-dependent"));
+    QCOMPARE(button->property("pluginId").toString(),
+        QStringLiteral("com.talv.plugins.tool.appfixture-dependent"));
     QCOMPARE(button->property("disabled").toBool(), false);
     QVERIFY(menuEntry(dialog, dependent, QStringLiteral("Show in Finder"))->isEnabled());
     QVERIFY(menuEntry(dialog, dependent, QStringLiteral("Edit manifest (plugin.json)"))->isEnabled());
@@ -223,8 +226,9 @@ void TestPluginManagerDialog::installAndOverwrite()
         dialog.installPluginFrom(fixtureFolder(QStringLiteral("csvsource")));
     }
     QCOMPARE(question,
-        QStringLiteral("A plugin named \"libtalv_plugin_appfixture_csvsource\" already exists in the user plugins "
-                       "folder.\n\nOverwrite it?"));
+        QStringLiteral(
+            "A plugin named \"libtalv_plugin_appfixture_csvsource\" already exists in the user plugins "
+            "folder.\n\nOverwrite it?"));
     QVERIFY(QFileInfo::exists(target + QStringLiteral("/keep-me")));
     // Yes replaces it whole.
     {
@@ -280,7 +284,8 @@ void TestPluginManagerDialog::deleteOnlyUserPlugins()
         const auto script = testsupport::answerModals({ clickButton(QMessageBox::Yes, &question) });
         userDelete->trigger();
     }
-    QVERIFY(question.startsWith(QStringLiteral("Are you sure you want to permanently delete \"Fixture CSV source\"?")));
+    QVERIFY(question.startsWith(
+        QStringLiteral("Are you sure you want to permanently delete \"Fixture CSV source\"?")));
     QVERIFY(!QFileInfo::exists(mUser + QStringLiteral("/libtalv_plugin_appfixture_csvsource")));
     QCOMPARE(rowOf(dialog, QStringLiteral("Fixture CSV source")), -1);
 }
@@ -289,8 +294,8 @@ void TestPluginManagerDialog::copyDirectory()
 {
     QTemporaryDir source;
     QDir(source.path()).mkpath(QStringLiteral("Sub/deeper"));
-    for (const QString &name : { QStringLiteral("a.txt"), QStringLiteral(".hidden"), QStringLiteral("Sub/b.txt"),
-             QStringLiteral("Sub/deeper/c.txt") }) {
+    for (const QString &name : { QStringLiteral("a.txt"), QStringLiteral(".hidden"),
+             QStringLiteral("Sub/b.txt"), QStringLiteral("Sub/deeper/c.txt") }) {
         QFile file(source.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(name.toUtf8());
@@ -331,8 +336,8 @@ void TestPluginManagerDialog::stateTable()
         QCOMPARE(PluginManagerDialog::stateText(row.state), QString::fromLatin1(row.text));
         QCOMPARE(PluginManagerDialog::stateColor(row.state), row.color);
     }
-    QCOMPARE(PluginManagerDialog::dependenciesText({ { QStringLiteral("a"), QString() },
-                 { QStringLiteral("b"), QStringLiteral("2.1") } }),
+    QCOMPARE(PluginManagerDialog::dependenciesText(
+                 { { QStringLiteral("a"), QString() }, { QStringLiteral("b"), QStringLiteral("2.1") } }),
         QStringLiteral("a, b >= 2.1"));
 }
 

@@ -72,11 +72,11 @@ void TestStartup::commandLine_data()
     const QString languages = QStringLiteral("system\nen\nfr\nit\nes\nde\nja\nzh\nzh_CN\n");
     QTest::newRow("list-languages") << QStringList { QStringLiteral("--list-languages") } << 0 << languages;
     // The list is handled before the language is checked.
-    QTest::newRow("list wins over a bad language")
-        << QStringList { QStringLiteral("--language"), QStringLiteral("xx"), QStringLiteral("--list-languages") }
-        << 0 << languages;
-    QTest::newRow("version") << QStringList { QStringLiteral("-v") } << 0
-                             << QStringLiteral("talv-quillmark ") + model::Version::LONG_STRING + QLatin1Char('\n');
+    QTest::newRow("list wins over a bad language") << QStringList { QStringLiteral("--language"),
+        QStringLiteral("xx"), QStringLiteral("--list-languages") }
+                                                   << 0 << languages;
+    QTest::newRow("version") << QStringList { QStringLiteral(
+        "-v") } << 0 << QStringLiteral("talv-quillmark ") + model::Version::LONG_STRING + QLatin1Char('\n');
     QTest::newRow("unknown option") << QStringList { QStringLiteral("--no-such-option") } << 1 << QString();
     QTest::newRow("missing value") << QStringList { QStringLiteral("--language") } << 1 << QString();
 }
@@ -101,8 +101,9 @@ void TestStartup::unsupportedLanguage()
         const Run run = runDesigner({ QStringLiteral("--language"), code }, home.path());
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.contains(QStringLiteral("Unsupported language code: ") + code + QLatin1Char('\n')
-                     + QStringLiteral("Supported language codes: system, en, fr, it, es, de, ja, zh, zh_CN\n")),
+        QVERIFY2(
+            run.err.contains(QStringLiteral("Unsupported language code: ") + code + QLatin1Char('\n')
+                + QStringLiteral("Supported language codes: system, en, fr, it, es, de, ja, zh, zh_CN\n")),
             qPrintable(run.err));
         QVERIFY(!run.err.contains(QStringLiteral("Error:")));
     }
@@ -162,8 +163,8 @@ void TestStartup::loadTranslator()
     QVERIFY(QFileInfo::exists(kCatalogues + QStringLiteral("/quorvel_en.qm")));
     {
         QTranslator translator;
-        QCOMPARE(DesignerStartup::loadTranslator(
-                     translator, DesignerStartup::interfaceLocale(code), QStringLiteral("quorvel"), kCatalogues),
+        QCOMPARE(DesignerStartup::loadTranslator(translator, DesignerStartup::interfaceLocale(code),
+                     QStringLiteral("quorvel"), kCatalogues),
             loaded);
         QCOMPARE(QCoreApplication::translate("quorvel::MainWindow", "&File"), fileMenu);
     }
