@@ -1,10 +1,7 @@
 #include "RestApiAutomationPlugin.h"
 
-#include "AutomationFolderWorkflow.h"
-
 #include <talv/plugins/AutomationJobContract.h>
 
-using talv::plugins::AutomationFolderWorkflow;
 using talv::plugins::AutomationJob;
 using talv::plugins::automationJobTextValue;
 using talv::plugins::AutomationResult;
@@ -14,16 +11,11 @@ namespace {
 const QString submitPath = QStringLiteral("/automation/jobs");
 const QString previewPath = QStringLiteral("/automation/preview");
 
-const AutomationFolderWorkflow &workflow()
-{
-    static const AutomationFolderWorkflow instance(
-        {
-            { QStringLiteral("incoming"), QStringLiteral("incomingDir") },
-            { QStringLiteral("processing"), QStringLiteral("processingDir") },
-            { QStringLiteral("done"), QStringLiteral("doneDir") },
-            { QStringLiteral("error"), QStringLiteral("errorDir") },
-        },
-        { QStringLiteral("*.json"), QStringLiteral("*.api.json") },
+} // namespace
+
+RestApiAutomationPlugin::RestApiAutomationPlugin()
+    : AutomationIntakePlugin("com.talv.plugins.automation.rest_api",
+        { QStringLiteral("*.json"), QStringLiteral("*.api.json") }, QStringLiteral("rest-api-request"),
         {
             QStringLiteral("REST API workspace path is required."),
             QStringLiteral("Could not create REST API folder '%1'."),
@@ -32,79 +24,25 @@ const AutomationFolderWorkflow &workflow()
             QStringLiteral("Could not read REST API request file."),
             QStringLiteral("REST API request JSON is invalid."),
             QStringLiteral("Could not move '%1' to '%2'."),
-        },
-        talv::plugins::AutomationMoveMode::RenameOnly);
-    return instance;
-}
-
-} // namespace
-
-RestApiAutomationPlugin::RestApiAutomationPlugin()
-    : ProductionPlugin("com.talv.plugins.automation.rest_api")
+        })
 { }
-
-QString RestApiAutomationPlugin::automationType() const
-{
-    return QStringLiteral("rest_api");
-}
-
-QString RestApiAutomationPlugin::incomingDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("incoming"));
-}
-
-QString RestApiAutomationPlugin::processingDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("processing"));
-}
-
-QString RestApiAutomationPlugin::doneDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("done"));
-}
-
-QString RestApiAutomationPlugin::errorDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("error"));
-}
-
-QString RestApiAutomationPlugin::uniquePath(const QString &folder, const QString &fileName)
-{
-    return AutomationFolderWorkflow::uniquePath(folder, fileName);
-}
-
-bool RestApiAutomationPlugin::moveFile(const QString &source, const QString &target, AutomationResult &result)
-{
-    return workflow().moveFile(source, target, result);
-}
 
 bool RestApiAutomationPlugin::prepareWorkspace(const QString &workspacePath, AutomationResult &result)
 {
-    if (!workflow().prepareWorkspace(workspacePath, result))
+    if (!AutomationIntakePlugin::prepareWorkspace(workspacePath, result))
         return false;
     result.metadata.insert(QStringLiteral("submitEndpoint"), QString(QStringLiteral("POST ") + submitPath));
     result.metadata.insert(QStringLiteral("previewEndpoint"), QString(QStringLiteral("POST ") + previewPath));
     return true;
 }
 
-QList<AutomationJob> RestApiAutomationPlugin::pendingJobs(const QString &workspacePath) const
-{
-    return workflow().listFolder(workspacePath, QStringLiteral("incoming"),
-        { { QStringLiteral("sourceFormat"), QStringLiteral("rest-api-request") } });
-}
-
 bool RestApiAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
 {
-    return workflow().processJsonJob(
-        job, result,
-        [this](const QString &workspacePath, AutomationResult &scratch) {
-            return prepareWorkspace(workspacePath, scratch);
-        },
-        [](const QJsonObject &document, AutomationResult &checked) {
-            QJsonObject automationJob;
-            return extractAutomationJobJson(document, automationJob, checked)
-                && validateAutomationJobJson(automationJob, checked);
-        });
+    return processJsonJob(job, result, [](const QJsonObject &document, AutomationResult &checked) {
+        QJsonObject automationJob;
+        return extractAutomationJobJson(document, automationJob, checked)
+            && validateAutomationJobJson(automationJob, checked);
+    });
 }
 
 bool RestApiAutomationPlugin::extractAutomationJobJson(

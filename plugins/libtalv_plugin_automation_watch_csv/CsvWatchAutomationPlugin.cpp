@@ -12,18 +12,9 @@ using talv::plugins::AutomationFolderWorkflow;
 using talv::plugins::AutomationJob;
 using talv::plugins::AutomationResult;
 
-namespace {
-
-const AutomationFolderWorkflow &workflow()
-{
-    static const AutomationFolderWorkflow instance(
-        {
-            { QStringLiteral("incoming"), QStringLiteral("incomingDir") },
-            { QStringLiteral("processing"), QStringLiteral("processingDir") },
-            { QStringLiteral("done"), QStringLiteral("doneDir") },
-            { QStringLiteral("error"), QStringLiteral("errorDir") },
-        },
-        { QStringLiteral("*.csv") },
+CsvWatchAutomationPlugin::CsvWatchAutomationPlugin()
+    : AutomationIntakePlugin("com.talv.plugins.automation.watch_csv", { QStringLiteral("*.csv") },
+        QStringLiteral("csv"),
         {
             QStringLiteral("CSV watch workspace path is required."),
             QStringLiteral("Could not create CSV watch folder '%1'."),
@@ -32,52 +23,8 @@ const AutomationFolderWorkflow &workflow()
             QStringLiteral("Could not read CSV watch input file."),
             QString(), // not JSON
             QStringLiteral("Could not move '%1' to '%2'."),
-        },
-        talv::plugins::AutomationMoveMode::RenameOnly);
-    return instance;
-}
-
-} // namespace
-
-CsvWatchAutomationPlugin::CsvWatchAutomationPlugin()
-    : ProductionPlugin("com.talv.plugins.automation.watch_csv")
+        })
 { }
-
-QString CsvWatchAutomationPlugin::automationType() const
-{
-    return QStringLiteral("watch_csv");
-}
-
-QString CsvWatchAutomationPlugin::incomingDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("incoming"));
-}
-
-QString CsvWatchAutomationPlugin::processingDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("processing"));
-}
-
-QString CsvWatchAutomationPlugin::doneDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("done"));
-}
-
-QString CsvWatchAutomationPlugin::errorDirPath(const QString &workspacePath)
-{
-    return AutomationFolderWorkflow::folderPath(workspacePath, QStringLiteral("error"));
-}
-
-QString CsvWatchAutomationPlugin::uniquePath(const QString &folder, const QString &fileName)
-{
-    return AutomationFolderWorkflow::uniquePath(folder, fileName);
-}
-
-bool CsvWatchAutomationPlugin::moveFile(
-    const QString &source, const QString &target, AutomationResult &result)
-{
-    return workflow().moveFile(source, target, result);
-}
 
 QList<QStringList> CsvWatchAutomationPlugin::parseCsv(const QString &text)
 {
@@ -93,17 +40,6 @@ bool CsvWatchAutomationPlugin::buildAutomationJobJson(
 QString CsvWatchAutomationPlugin::automationJsonFileName(const QString &csvFileName)
 {
     return talv::plugins::csvwatch::automationJsonFileName(csvFileName);
-}
-
-bool CsvWatchAutomationPlugin::prepareWorkspace(const QString &workspacePath, AutomationResult &result)
-{
-    return workflow().prepareWorkspace(workspacePath, result);
-}
-
-QList<AutomationJob> CsvWatchAutomationPlugin::pendingJobs(const QString &workspacePath) const
-{
-    return workflow().listFolder(workspacePath, QStringLiteral("incoming"),
-        { { QStringLiteral("sourceFormat"), QStringLiteral("csv") } });
 }
 
 bool CsvWatchAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ProductionPlugin.h"
-
-#include <talv/plugins/IAutomationPlugin.h>
+#include "AutomationIntakePlugin.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -12,7 +10,7 @@
 // claimed into "processing", read (the header and its control columns steer the job, the other
 // columns become the records), archived under "done", and the generated job is written beside
 // it. A file that cannot be converted is filed under "error". Hands the job to nobody.
-class CsvWatchAutomationPlugin : public talv::plugins::ProductionPlugin<talv::plugins::IAutomationPlugin>
+class CsvWatchAutomationPlugin : public talv::plugins::AutomationIntakePlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
@@ -20,21 +18,9 @@ class CsvWatchAutomationPlugin : public talv::plugins::ProductionPlugin<talv::pl
 public:
     CsvWatchAutomationPlugin();
 
-    QString automationType() const override;
-    bool prepareWorkspace(const QString &workspacePath, talv::plugins::AutomationResult &result) override;
-    QList<talv::plugins::AutomationJob> pendingJobs(const QString &workspacePath) const override;
     // True only when the CSV file lies in "done" and its job file has been written.
     bool processJob(
         const talv::plugins::AutomationJob &job, talv::plugins::AutomationResult &result) override;
-
-    static QString incomingDirPath(const QString &workspacePath);
-    static QString processingDirPath(const QString &workspacePath);
-    static QString doneDirPath(const QString &workspacePath);
-    static QString errorDirPath(const QString &workspacePath);
-    static QString uniquePath(const QString &folder, const QString &fileName);
-    // Renames only, creating the target's folder first; never replaces a file.
-    static bool moveFile(
-        const QString &source, const QString &target, talv::plugins::AutomationResult &result);
 
     static QList<QStringList> parseCsv(const QString &text);
     static bool buildAutomationJobJson(const QList<QStringList> &rows, const QString &jobId, QJsonObject &job,
