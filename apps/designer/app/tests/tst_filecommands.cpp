@@ -67,6 +67,8 @@ private slots:
     void newFromTemplate_data();
     void newFromTemplate();
     void newWithoutLabelFrame();
+    void newCancelled();
+    void templateDesignerGate();
     void placement();
     void openIntoEmptyWindow();
     void openFailure();
@@ -131,6 +133,37 @@ void TestFileCommands::newWithoutLabelFrame()
         QStringLiteral("other"), model::Distance::pt(100), model::Distance::pt(100), model::Distance());
     QVERIFY(!File::newLabelFromTemplate(&window, noFrame));
     QVERIFY(window.isEmpty());
+}
+
+void TestFileCommands::newCancelled()
+{
+    MainWindow window;
+    QString chooser;
+    const auto script = testsupport::answerModals({ [&chooser](QWidget *modal) {
+        chooser = QString::fromLatin1(modal->metaObject()->className());
+        QMetaObject::invokeMethod(modal, "reject");
+    } });
+    QVERIFY(!File::newLabel(&window));
+    QCOMPARE(chooser, QStringLiteral("quorvel::SelectProductDialog"));
+    QVERIFY(window.isEmpty());
+}
+
+void TestFileCommands::templateDesignerGate()
+{
+    MainWindow window;
+    {
+        testsupport::Operator tester(testsupport::allPermissionsBut({ QStringLiteral("design") }));
+        window.fileTemplateDesigner();
+        QCOMPARE(tester.messages.size(), 1);
+        QVERIFY(tester.messages.first().contains(QStringLiteral("use Template Designer.")));
+    }
+    QString wizard;
+    const auto script = testsupport::answerModals({ [&wizard](QWidget *modal) {
+        wizard = QString::fromLatin1(modal->metaObject()->className());
+        QMetaObject::invokeMethod(modal, "reject");
+    } });
+    window.action(MainWindow::FileTemplateDesigner)->trigger();
+    QCOMPARE(wizard, QStringLiteral("quorvel::TemplateDesigner"));
 }
 
 void TestFileCommands::placement()
