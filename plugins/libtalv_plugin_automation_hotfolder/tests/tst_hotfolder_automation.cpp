@@ -1,3 +1,4 @@
+#include "AutomationWorkspace.h"
 #include "HostedProductionPlugin.h"
 
 #include <QDir>
@@ -35,28 +36,11 @@ QByteArray json(const QJsonObject &object)
 }
 
 // A hot folder workspace in a temporary folder.
-struct Workspace
+struct Workspace : talv::plugins::testing::AutomationWorkspace
 {
     Workspace()
-        : path(dir.path() + QStringLiteral("/shop"))
+        : AutomationWorkspace(QStringLiteral("shop"))
     { }
-
-    QString folder(const QString &name) const { return path + QLatin1Char('/') + name; }
-
-    QString put(const QString &folderName, const QString &fileName, const QByteArray &content) const
-    {
-        QDir().mkpath(folder(folderName));
-        const QString target = folder(folderName) + QLatin1Char('/') + fileName;
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(target));
-        return target;
-    }
-
-    QStringList files(const QString &folderName) const
-    {
-        return QDir(folder(folderName)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
 
     QList<QJsonObject> logRecords() const
     {
@@ -78,9 +62,6 @@ struct Workspace
             { QStringLiteral("reprint"), sourceFolder == QLatin1String("reprint") } };
         return job;
     }
-
-    QTemporaryDir dir;
-    QString path;
 };
 
 void expectMetadata(const QVariantMap &actual, const QVariantMap &expected)

@@ -1,4 +1,5 @@
 #include "../CsvWatchJob.h"
+#include "AutomationWorkspace.h"
 #include "HostedProductionPlugin.h"
 
 #include <QDir>
@@ -38,26 +39,7 @@ QJsonObject object(const char *text)
     return QJsonDocument::fromJson(text).object();
 }
 
-struct Workspace
-{
-    QString folder(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-
-    QString put(const QString &folderName, const QString &fileName, const QByteArray &content) const
-    {
-        QDir().mkpath(folder(folderName));
-        QFile file(folder(folderName + QLatin1Char('/') + fileName));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(fileName));
-        return file.fileName();
-    }
-
-    QStringList files(const QString &folderName) const
-    {
-        return QDir(folder(folderName)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    QTemporaryDir dir;
-};
+using Workspace = talv::plugins::testing::AutomationWorkspace;
 
 } // namespace
 

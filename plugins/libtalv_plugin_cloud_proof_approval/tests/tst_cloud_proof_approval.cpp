@@ -1,3 +1,4 @@
+#include "AutomationWorkspace.h"
 #include "HostedProductionPlugin.h"
 
 #include <QDateTime>
@@ -16,24 +17,7 @@ namespace {
 
 const char *const pluginId = "com.talv.plugins.cloud.proof-approval";
 
-struct Workspace
-{
-    QString folder(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-
-    QString put(
-        const QString &relativePath, const QByteArray &content, const QDateTime &time = QDateTime()) const
-    {
-        const QString path = folder(relativePath);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
-            || (time.isValid() && !file.setFileTime(time, QFileDevice::FileModificationTime)))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-
-    QTemporaryDir dir;
-};
+using Workspace = talv::plugins::testing::AutomationWorkspace;
 
 const QByteArray proof
     = R"({"format": "TALV_PROOF_APPROVAL", "proofId": " P-77 ", "customerEmail": "buyer@example.org",
