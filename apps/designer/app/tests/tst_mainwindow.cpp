@@ -2,7 +2,10 @@
 
 #include "TestSupport.h"
 
+#include "editor/LabelEditor.h"
+#include "editor/RulerWidget.h"
 #include "editor/UndoRedoModel.h"
+#include "format/XmlLabelVidavav.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,6 +14,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -61,6 +66,8 @@ private slots:
     void contextMenus();
     void toolBars();
     void quickAccessFollowsToolBar();
+    void recentActionOpensItsPath();
+    void rulersFollowTheCanvas();
     void windowSettingsRead();
     void windowSettingsWritten();
     void canvasFocusMode();
@@ -351,6 +358,49 @@ void TestMainWindow::quickAccessFollowsToolBar()
     QVERIFY(!toggle->isChecked());
     toggle->setChecked(true);
     QVERIFY(window.fileToolBar()->isVisible());
+}
+
+void TestMainWindow::recentActionOpensItsPath()
+{
+    QTemporaryDir folder;
+    std::unique_ptr<model::Model> document(testsupport::makeModel(2));
+    const QString path = folder.filePath(QStringLiteral("deep/name.with.dots.talv"));
+    QDir(folder.path()).mkpath(QStringLiteral("deep"));
+    QVERIFY(model::XmlLabelVidavav::writeFile(document.get(), path));
+    QSettings().setValue(QStringLiteral("Recent/files"), QStringList { path });
+    MainWindow window;
+    QAction *recent = window.recentFileActions().first();
+    QCOMPARE(recent->text(), QStringLiteral("name.with.dots"));
+    recent->trigger();
+    QVERIFY(window.model());
+    QCOMPARE(window.model()->objectList().size(), 2);
+}
+
+void TestMainWindow::rulersFollowTheCanvas()
+{
+    MainWindow window;
+    window.setModel(testsupport::makeModel(1));
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LabelEditor *editor = window.labelEditor();
+    for (int i = 0; i < 4; ++i)
+        window.action(MainWindow::ViewZoomIn)->trigger();
+    QCOMPARE(window.horizontalRuler()->scale(), editor->scale());
+    QCOMPARE(window.verticalRuler()->scale(), editor->scale());
+    QCOMPARE(window.horizontalRuler()->labelOriginPixels(), editor->labelX0Pixels());
+    QCOMPARE(window.verticalRuler()->labelOriginPixels(), editor->labelY0Pixels());
+    QScrollBar *bar = window.canvasScrollArea()->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 10);
+    bar->setValue(10);
+    QCOMPARE(window.horizontalRuler()->scrollValue(), 10);
+    // The tool bar area's menu lists the Quick Access tool bar, not the editor's.
+    std::unique_ptr<QMenu> popup(window.createPopupMenu());
+    QStringList entries;
+    for (QAction *action : popup->actions())
+        entries << action->text();
+    QVERIFY(entries.contains(QStringLiteral("Quick Access Toolbar")));
+    QVERIFY(!entries.contains(QStringLiteral("&Editor")));
 }
 
 void TestMainWindow::windowSettingsRead()
