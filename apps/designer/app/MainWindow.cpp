@@ -146,7 +146,9 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow()
 {
     // Pages are children of the stack and go after this body; they must not meet a deleted
-    // document on the way.
+    // document on the way. The recovery copy stays: a window closed with its changes discarded
+    // leaves it for the next run.
+    mLastAutoSavePath.clear();
     setModel(nullptr);
     // The undo model points at the document, so it goes first.
     delete mUndoRedoModel;

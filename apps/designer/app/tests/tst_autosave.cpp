@@ -50,6 +50,7 @@ private slots:
     void saveRemovesTheCopy();
     void newDocumentRemovesTheCopy();
     void twoWindowsTwoCopies();
+    void closedWindowLeavesItsCopy();
     void promptOncePerRun();
     void noPromptWithoutCopies();
     void managerRows();
@@ -175,6 +176,28 @@ void TestAutoSave::twoWindowsTwoCopies()
     }
     QVERIFY(first.lastAutoSavePath() != second.lastAutoSavePath());
     QCOMPARE(RecoveryCopiesDialog::recoveryCopies(first.autoSaveDirectoryPath()).size(), 2);
+}
+
+void TestAutoSave::closedWindowLeavesItsCopy()
+{
+    QString copy;
+    {
+        auto *window = new MainWindow();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        model::Model *document = testsupport::makeModel(1);
+        document->setModified();
+        window->setModel(document);
+        window->show();
+        window->onAutoSaveTimeout();
+        copy = window->lastAutoSavePath();
+        const QPointer<MainWindow> guard(window);
+        const auto script = testsupport::answerModals({ [](QWidget *modal) {
+            qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Discard)->click();
+        } });
+        QVERIFY(window->close());
+        QTRY_VERIFY(guard.isNull());
+    }
+    QVERIFY(QFileInfo::exists(copy));
 }
 
 void TestAutoSave::promptOncePerRun()
