@@ -1,4 +1,5 @@
 #include "HostedPlugin.h"
+#include "OkiMediaTestSupport.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginCast.h>
@@ -43,22 +44,6 @@ const QStringList rollModels { "OKI Pro1040", "OKI Pro1050", "OKI Pro330", "OKI 
     "OKI Pro8432", "OKI PLAVI ES9542R" };
 const QStringList sheetModels { "OKI C651", "OKI C844", "OKI CMYK Sheet" };
 
-void writeText(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(text), qint64(text.size()));
-}
-
-QStringList ids(const QList<MediaProfile> &media)
-{
-    QStringList list;
-    for (const MediaProfile &m : media)
-        list.append(m.id);
-    return list;
-}
-
 const MediaProfile *findMedia(const QList<MediaProfile> &media, const QString &id)
 {
     for (const MediaProfile &m : media) {
@@ -95,6 +80,9 @@ private slots:
 private:
     QTemporaryDir m_dataHome;
     QString m_mediaFolder;
+    // One host for the whole run; the plug-in reads media files anew on every call.
+    std::unique_ptr<HostedOki> m_oki;
+    IPrinterProfilePlugin *m_profiles = nullptr;
 };
 
 void OkiPrinterProfilesTest::initTestCase()
@@ -105,10 +93,18 @@ void OkiPrinterProfilesTest::initTestCase()
     m_mediaFolder
         = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/oki-media");
     QVERIFY(m_mediaFolder.startsWith(m_dataHome.path()));
+
+    m_oki = std::make_unique<HostedOki>();
+    m_profiles = m_oki->profiles;
+    QVERIFY2(m_profiles, qPrintable(m_oki->entry.error));
 }
 
 void OkiPrinterProfilesTest::loadsThroughTheHost()
 {
+    // The lifecycle lines come from the first manager to load the library and the last to let
+    // it go: this one alone, while the run's own host steps aside.
+    m_profiles = nullptr;
+    m_oki.reset();
     {
         HostedOki oki;
         QVERIFY2(oki.entry.state == PluginManager::Loaded, qPrintable(oki.entry.error));
@@ -139,13 +135,14 @@ void OkiPrinterProfilesTest::loadsThroughTheHost()
         oki.manager.reset();
         QVERIFY(oki.logger.lines().contains(QStringLiteral("INFO  OKI printer profile plugin shut down.")));
     }
+    m_oki = std::make_unique<HostedOki>();
+    m_profiles = m_oki->profiles;
+    QVERIFY(m_profiles);
 }
 
 void OkiPrinterProfilesTest::models()
 {
-    HostedOki oki;
-    QVERIFY(oki.profiles);
-    QCOMPARE(oki.profiles->printerModels(), rollModels + sheetModels);
+    QCOMPARE(m_profiles->printerModels(), rollModels + sheetModels);
 }
 
 void OkiPrinterProfilesTest::capabilities_data()
@@ -199,9 +196,7 @@ void OkiPrinterProfilesTest::capabilities()
     QFETCH(double, length);
     QFETCH(QString, family);
 
-    HostedOki oki;
-    QVERIFY(oki.profiles);
-    const PrinterCapabilities caps = oki.profiles->capabilities(model);
+    const PrinterCapabilities caps = m_profiles->capabilities(model);
     const bool roll = kind == QLatin1String("roll-label");
     QCOMPARE(caps.model, model);
     QCOMPARE(caps.printerKind, kind);
@@ -232,35 +227,33 @@ void OkiPrinterProfilesTest::capabilities()
 
 void OkiPrinterProfilesTest::capabilityExtras()
 {
-    HostedOki oki;
-    QVERIFY(oki.profiles);
     const QStringList limitations { "Advanced object-level white separation requires TALV RIP.",
         "Spot white, underprint masks, spread/choke, and per-object white density depend on driver support.",
         "Screening and CMYK+W output ordering are controlled by the official OKI driver." };
     for (const QString &model : rollModels) {
-        const QVariantMap extra = oki.profiles->capabilities(model).extra;
+        const QVariantMap extra = m_profiles->capabilities(model).extra;
         QCOMPARE(extra.value("officialDriverFallbackLimitations").toStringList(), limitations);
         QCOMPARE(extra.value("officialDriverFallbackPurpose").toString(),
             QStringLiteral("CMYK and basic driver-managed white output"));
     }
-    QCOMPARE(oki.profiles->capabilities("OKI Pro1040").extra.value("shortRunOptimized"), QVariant(true));
-    QCOMPARE(oki.profiles->capabilities("OKI Pro330").extra.value("processColors").toStringList(),
+    QCOMPARE(m_profiles->capabilities("OKI Pro1040").extra.value("shortRunOptimized"), QVariant(true));
+    QCOMPARE(m_profiles->capabilities("OKI Pro330").extra.value("processColors").toStringList(),
         (QStringList { "C", "M", "Y" }));
-    QCOMPARE(oki.profiles->capabilities("OKI Pro8432").extra.value("processColors").toStringList(),
+    QCOMPARE(m_profiles->capabilities("OKI Pro8432").extra.value("processColors").toStringList(),
         (QStringList { "C", "M", "Y", "W" }));
 
     // The PLAVI differs from the Pro9541 in its family only.
-    PrinterCapabilities plavi = oki.profiles->capabilities("OKI PLAVI ES9542R");
-    PrinterCapabilities pro9541 = oki.profiles->capabilities("OKI Pro9541");
+    PrinterCapabilities plavi = m_profiles->capabilities("OKI PLAVI ES9542R");
+    PrinterCapabilities pro9541 = m_profiles->capabilities("OKI Pro9541");
     plavi.model = pro9541.model;
     plavi.extra.insert("printerFamily", pro9541.extra.value("printerFamily"));
     QCOMPARE(plavi.extra, pro9541.extra);
     QCOMPARE(plavi.colorModes, pro9541.colorModes);
 
     // The sheet records differ only in the model.
-    const PrinterCapabilities c651 = oki.profiles->capabilities("OKI C651");
+    const PrinterCapabilities c651 = m_profiles->capabilities("OKI C651");
     for (const QString &model : sheetModels) {
-        const PrinterCapabilities caps = oki.profiles->capabilities(model);
+        const PrinterCapabilities caps = m_profiles->capabilities(model);
         QCOMPARE(caps.extra, c651.extra);
         QCOMPARE(caps.resolutions, c651.resolutions);
     }
@@ -292,20 +285,17 @@ void OkiPrinterProfilesTest::unknownModels_data()
 void OkiPrinterProfilesTest::unknownModels()
 {
     QFETCH(QString, model);
-    HostedOki oki;
-    QVERIFY(oki.profiles);
-
-    const PrinterCapabilities caps = oki.profiles->capabilities(model);
+    const PrinterCapabilities caps = m_profiles->capabilities(model);
     QVERIFY(caps.model.isEmpty() && caps.printerKind.isEmpty() && caps.colorModes.isEmpty());
     QVERIFY(!caps.whiteChannel && !caps.rollFed && caps.extra.isEmpty() && caps.resolutions.isEmpty());
     QCOMPARE(caps.maxWidthMm, 0.0);
 
-    const PrinterProfile profile = oki.profiles->defaultProfile(model);
+    const PrinterProfile profile = m_profiles->defaultProfile(model);
     QCOMPARE(profile.dpi, 600);
     QVERIFY(profile.id.isEmpty() && profile.name.isEmpty() && profile.model.isEmpty());
     QVERIFY(profile.colorMode.isEmpty() && profile.options.isEmpty());
 
-    QVERIFY(oki.profiles->mediaProfiles(model).isEmpty());
+    QVERIFY(m_profiles->mediaProfiles(model).isEmpty());
 }
 
 void OkiPrinterProfilesTest::defaultProfiles_data()
@@ -354,16 +344,14 @@ void OkiPrinterProfilesTest::defaultProfiles()
     QFETCH(QString, colorMode);
     QFETCH(bool, white);
 
-    HostedOki oki;
-    QVERIFY(oki.profiles);
-    const PrinterProfile profile = oki.profiles->defaultProfile(model);
+    const PrinterProfile profile = m_profiles->defaultProfile(model);
     QCOMPARE(profile.id, id);
     QCOMPARE(profile.name, model + QStringLiteral(" Default"));
     QCOMPARE(profile.model, model);
     QCOMPARE(profile.dpi, 600);
     QCOMPARE(profile.colorMode, colorMode);
     // The default mode is one the printer has.
-    QVERIFY(oki.profiles->capabilities(model).colorModes.contains(colorMode));
+    QVERIFY(m_profiles->capabilities(model).colorModes.contains(colorMode));
 
     const bool sheet = sheetModels.contains(model);
     QVariantMap expected { { "ripRequired", false }, { "ripRecommended", !sheet },
@@ -438,9 +426,7 @@ void OkiPrinterProfilesTest::rollMedia()
     QFETCH(bool, underprint);
     QFETCH(QStringList, modes);
 
-    HostedOki oki;
-    QVERIFY(oki.profiles);
-    const QList<MediaProfile> media = oki.profiles->mediaProfiles(model);
+    const QList<MediaProfile> media = m_profiles->mediaProfiles(model);
     const MediaProfile *found = findMedia(media, mediaId);
     QVERIFY(found);
     QCOMPARE(found->properties,
@@ -451,21 +437,19 @@ void OkiPrinterProfilesTest::rollMedia()
 
 void OkiPrinterProfilesTest::rollMediaShape()
 {
-    HostedOki oki;
-    QVERIFY(oki.profiles);
     const QStringList pro10xx { "paper-gap-76", "paper-gap-100", "pp-gap-100", "transparent-mark-100",
         "paper-gap-125" };
     const QStringList wide { "paper-gap-100", "pp-gap-100", "transparent-mark-100", "black-mark-100",
         "metallic-mark-100", "paper-gap-150", "pp-gap-203", "sheet-a4-transfer" };
     for (const QString &model : rollModels) {
-        const QList<MediaProfile> media = oki.profiles->mediaProfiles(model);
+        const QList<MediaProfile> media = m_profiles->mediaProfiles(model);
         const bool small = model == "OKI Pro1040" || model == "OKI Pro1050";
         QCOMPARE(ids(media), small ? pro10xx : wide);
         for (const MediaProfile &m : media)
             QCOMPARE(m.properties.size(), 5);
     }
 
-    const QList<MediaProfile> wideMedia = oki.profiles->mediaProfiles("OKI Pro9542");
+    const QList<MediaProfile> wideMedia = m_profiles->mediaProfiles("OKI Pro9542");
     const MediaProfile *transfer = findMedia(wideMedia, "sheet-a4-transfer");
     QCOMPARE(transfer->widthMm, 210.0);
     QCOMPARE(transfer->gapMm, 0.0);
@@ -475,7 +459,7 @@ void OkiPrinterProfilesTest::rollMediaShape()
     QCOMPARE(black->name, QStringLiteral("Black roll 100 mm black mark"));
     QCOMPARE(black->sensing, QStringLiteral("black-mark"));
     QCOMPARE(black->gapMm, 0.0);
-    const MediaProfile first = oki.profiles->mediaProfiles("OKI Pro1040").constFirst();
+    const MediaProfile first = m_profiles->mediaProfiles("OKI Pro1040").constFirst();
     QCOMPARE(first.name, QStringLiteral("Paper roll 76 mm gap sensor"));
     QCOMPARE(first.material, QStringLiteral("paper"));
     QCOMPARE(first.widthMm, 76.0);
@@ -502,9 +486,7 @@ void OkiPrinterProfilesTest::sheetMedia()
     QFETCH(QStringList, pageFormats);
     QFETCH(QStringList, feedSources);
 
-    HostedOki oki;
-    QVERIFY(oki.profiles);
-    const QList<MediaProfile> media = oki.profiles->mediaProfiles(model);
+    const QList<MediaProfile> media = m_profiles->mediaProfiles(model);
     QCOMPARE(ids(media),
         (QStringList { "oki-sheet-plain", "oki-sheet-label", "oki-sheet-card", "oki-sheet-custom" }));
     const QStringList manualFeeds { "multipurpose", "bypass" };
@@ -532,8 +514,6 @@ void OkiPrinterProfilesTest::sheetMedia()
 
 void OkiPrinterProfilesTest::sheetMediaFromFiles()
 {
-    HostedOki oki;
-    QVERIFY(oki.profiles);
     writeText(m_mediaFolder + QStringLiteral("/shop.json"), R"([
         {"id": "oki-sheet-plain", "name": "Shadows a built-in medium"},
         {"id": "gloss-a4", "name": "Gloss A4", "models": "OKI C844", "mediaType": "Glossy"},
@@ -542,7 +522,7 @@ void OkiPrinterProfilesTest::sheetMediaFromFiles()
     ])");
 
     // Read on every call: the file is there now, and the roll models never look.
-    const QList<MediaProfile> c844 = oki.profiles->mediaProfiles("OKI C844");
+    const QList<MediaProfile> c844 = m_profiles->mediaProfiles("OKI C844");
     QCOMPARE(ids(c844).mid(4), (QStringList { "gloss-a4", "matte-a5" }));
     QCOMPARE(c844.at(4).properties.value("mediaType").toString(), QStringLiteral("Glossy"));
     QCOMPARE(c844.at(4).properties.value("externalOkiMediaProfile"), QVariant(true));
@@ -552,13 +532,13 @@ void OkiPrinterProfilesTest::sheetMediaFromFiles()
     QCOMPARE(c844.at(5).properties.value("pageFormats").toStringList(), QStringList { "A5" });
     QCOMPARE(c844.at(4).properties.value("feedSources").toStringList(),
         (QStringList { "tray1", "tray2", "multipurpose", "bypass" }));
-    QCOMPARE(ids(oki.profiles->mediaProfiles("OKI C651")).mid(4), QStringList { "matte-a5" });
-    QCOMPARE(findMedia(oki.profiles->mediaProfiles("OKI C844"), "oki-sheet-plain")->name,
+    QCOMPARE(ids(m_profiles->mediaProfiles("OKI C651")).mid(4), QStringList { "matte-a5" });
+    QCOMPARE(findMedia(m_profiles->mediaProfiles("OKI C844"), "oki-sheet-plain")->name,
         QStringLiteral("OKI sheet plain paper"));
-    QCOMPARE(oki.profiles->mediaProfiles("OKI Pro9541").size(), 8);
+    QCOMPARE(m_profiles->mediaProfiles("OKI Pro9541").size(), 8);
 
     QVERIFY(QFile::remove(m_mediaFolder + QStringLiteral("/shop.json")));
-    QCOMPARE(oki.profiles->mediaProfiles("OKI C844").size(), 4);
+    QCOMPARE(m_profiles->mediaProfiles("OKI C844").size(), 4);
 }
 
 QTEST_GUILESS_MAIN(OkiPrinterProfilesTest)

@@ -1,4 +1,5 @@
 #include "../OkiSheetMedia_p.h"
+#include "OkiMediaTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +14,6 @@ namespace {
 
 const QStringList c651Formats { "A6", "A5", "A4", "custom-sheet" };
 const QStringList c651Feeds { "tray1", "multipurpose", "bypass" };
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(text), qint64(text.size()));
-}
-
-QStringList ids(const QList<MediaProfile> &media)
-{
-    QStringList list;
-    for (const MediaProfile &m : media)
-        list.append(m.id);
-    return list;
-}
 
 } // namespace
 
