@@ -50,7 +50,8 @@ QChar gs1CheckDigitFor(const QString &body)
 
 bool allAsciiDigits(const QString &text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::all_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 void eanUpcCheck(const barcode::Style &style, QString data, int length, const QString &name,
@@ -73,7 +74,8 @@ QImage drawPreview(const brekode::Barcode &code)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double w = code.width();
     const double h = code.height();
-    const double s = std::min((PreviewHeight - 32) / std::max(h, 1.0), (PreviewWidth - 32) / std::max(w, 1.0));
+    const double s
+        = std::min((PreviewHeight - 32) / std::max(h, 1.0), (PreviewWidth - 32) / std::max(w, 1.0));
     painter.translate((PreviewWidth - w * s) / 2, (PreviewHeight - h * s) / 2);
     painter.scale(s, s);
     painter.setPen(Qt::black);
@@ -151,12 +153,13 @@ AssistantCheckResult checkAssistantBarcode(const barcode::Style &style, const QS
     result.insertEnabled = true;
     if (!check.warnings.isEmpty()) {
         result.outcome = AssistantCheckResult::Warnings;
-        result.statusText = LibraryTexts::tr("Valid with warning: %1").arg(check.warnings.join(QLatin1Char(' ')));
+        result.statusText
+            = LibraryTexts::tr("Valid with warning: %1").arg(check.warnings.join(QLatin1Char(' ')));
         result.styleSheet = Amber;
     } else if (checked && check.metadata.contains(QStringLiteral("humanReadable"))) {
         result.outcome = AssistantCheckResult::HumanReadable;
-        result.statusText
-            = LibraryTexts::tr("Valid - HRI: %1").arg(check.metadata.value(QStringLiteral("humanReadable")).toString());
+        result.statusText = LibraryTexts::tr("Valid - HRI: %1")
+                                .arg(check.metadata.value(QStringLiteral("humanReadable")).toString());
         result.styleSheet = Green;
         result.setsToolTip = true;
         result.toolTip = LibraryTexts::tr("Machine-readable value: %1")

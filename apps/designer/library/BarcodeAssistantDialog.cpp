@@ -36,8 +36,8 @@ QList<BarcodeAssistantPreset> barcodeAssistantPresets()
             LibraryTexts::tr("Manual barcode setup.") },
         { LibraryTexts::tr("Medical UDI - GS1 DataMatrix"), zint, QStringLiteral("dmtx"),
             QStringLiteral("[01]09501101530003[17]270630[10]LOT123[21]SN123456"), false, true, true, 18, 18,
-            LibraryTexts::tr(
-                "UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.") },
+            LibraryTexts::tr("UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated "
+                             "before insertion.") },
         { LibraryTexts::tr("Logistics SSCC - GS1-128"), zint, QStringLiteral("gs1-128"),
             QStringLiteral("[00]340123451234567895"), true, true, true, 72, 24,
             LibraryTexts::tr("Logistics pallet/carton SSCC sample for warehouse and shipping labels.") },
@@ -184,8 +184,9 @@ void BarcodeAssistantDialog::updateAssistantValidation()
     mCurrentStyle = mSymbology->bcStyle();
     mInsert->setEnabled(false);
     mPreview->clear();
-    const AssistantCheckResult result = checkAssistantBarcode(mCurrentStyle, mData->toPlainText().trimmed(),
-        mShowText->isChecked(), mChecksum->isChecked(), mQuietZone->isChecked(), mWidth->value(), mHeight->value());
+    const AssistantCheckResult result
+        = checkAssistantBarcode(mCurrentStyle, mData->toPlainText().trimmed(), mShowText->isChecked(),
+            mChecksum->isChecked(), mQuietZone->isChecked(), mWidth->value(), mHeight->value());
     mStatus->setText(result.statusText);
     mStatus->setStyleSheet(result.styleSheet);
     if (result.setsToolTip)
@@ -202,8 +203,8 @@ model::ModelBarcodeObject *BarcodeAssistantDialog::createBarcodeObject(Distance 
     const Distance x0 = model::max((labelW - w) / 2, Distance::pt(0));
     const Distance y0 = model::max((labelH - h) / 2, Distance::pt(0));
     return new model::ModelBarcodeObject(x0, y0, w, h, false, mSymbology->bcStyle(), mShowText->isChecked(),
-        mChecksum->isChecked(), mData->toPlainText().trimmed(), model::ColorNode(QColor(0, 0, 0)), QTransform(),
-        mQuietZone->isChecked());
+        mChecksum->isChecked(), mData->toPlainText().trimmed(), model::ColorNode(QColor(0, 0, 0)),
+        QTransform(), mQuietZone->isChecked());
 }
 
 void runBarcodeAssistant(const LibraryHost &host)

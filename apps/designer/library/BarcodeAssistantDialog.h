@@ -98,5 +98,4 @@ private:
     QPushButton *mInsert = nullptr;
 };
 
-
 } // namespace quorvel::library

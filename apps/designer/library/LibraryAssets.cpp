@@ -110,8 +110,8 @@ struct LayoutBlock
     QList<BlockRow> rows;
 };
 
-BlockObject text(const char *content, double x, double y, BlockLength w, double h, double size, QFont::Weight weight,
-    bool grey, bool centred = false)
+BlockObject text(const char *content, double x, double y, BlockLength w, double h, double size,
+    QFont::Weight weight, bool grey, bool centred = false)
 {
     return { BlockObject::Text, content, x, y, w, h, size, weight, grey, centred, nullptr, false, 0 };
 }
@@ -123,7 +123,8 @@ BlockObject code(const char *data, const char *styleId, double x, double y, Bloc
 
 BlockObject box(double x, double y, BlockLength w, double h, bool lockAspect, double lineWidth)
 {
-    return { BlockObject::Box, nullptr, x, y, w, h, 0, QFont::Normal, false, false, nullptr, lockAspect, lineWidth };
+    return { BlockObject::Box, nullptr, x, y, w, h, 0, QFont::Normal, false, false, nullptr, lockAspect,
+        lineWidth };
 }
 
 const QList<LayoutBlock> &layoutBlocks()
@@ -134,11 +135,11 @@ const QList<LayoutBlock> &layoutBlocks()
                 { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "ALLERGENS"), 3, 2, blockWidth(-6), 6, 8.5,
                       QFont::Bold, false),
                     {} },
-                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Contains: ${ALLERGENS}"), 3, 9, blockWidth(-6), 8,
-                      7.5, QFont::DemiBold, true),
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Contains: ${ALLERGENS}"), 3, 9,
+                      blockWidth(-6), 8, 7.5, QFont::DemiBold, true),
                     {} },
-                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "May contain traces of: ${MAY_CONTAIN}"), 3, 18,
-                      blockWidth(-6), 7, 6.8, QFont::Normal, true),
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "May contain traces of: ${MAY_CONTAIN}"), 3,
+                      18, blockWidth(-6), 7, 6.8, QFont::Normal, true),
                     {} },
             } },
         { "udi-block", 28,
@@ -147,11 +148,11 @@ const QList<LayoutBlock> &layoutBlocks()
                     { box(3, 5, fixedLength(16), 16, true, 1),
                         text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "DM"), 3, 5, fixedLength(16), 16, 8.0,
                             QFont::Bold, false, true) } },
-                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "UDI DEVICE IDENTIFIER"), 22, 3, blockWidth(-25), 6,
-                      7.5, QFont::Bold, false),
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "UDI DEVICE IDENTIFIER"), 22, 3,
+                      blockWidth(-25), 6, 7.5, QFont::Bold, false),
                     {} },
-                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(01) ${GTIN}"), 22, 10, blockWidth(-25), 6, 7.0,
-                      QFont::DemiBold, true),
+                { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(01) ${GTIN}"), 22, 10, blockWidth(-25), 6,
+                      7.0, QFont::DemiBold, true),
                     {} },
                 { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(10) ${LOT}  (17) ${EXPIRY}"), 22, 17,
                       blockWidth(-25), 7, 6.6, QFont::Normal, true),
@@ -164,8 +165,8 @@ const QList<LayoutBlock> &layoutBlocks()
                     {} },
                 { code("[00]${SSCC}", "gs1-128", 3, 9, blockWidth(-6), 11),
                     { box(3, 10, blockWidth(-6), 9, false, 0.8),
-                        text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(00) ${SSCC}"), 4.5, 10.5, blockWidth(-9), 8,
-                            8.0, QFont::DemiBold, false, true) } },
+                        text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(00) ${SSCC}"), 4.5, 10.5,
+                            blockWidth(-9), 8, 8.0, QFont::DemiBold, false, true) } },
                 { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(10) ${LOT}"), 3, 21, blockWidth(-6), 5, 6.5,
                       QFont::Normal, true),
                     {} },
@@ -186,7 +187,8 @@ const LayoutBlock *findBlock(const QString &id)
     return nullptr;
 }
 
-model::ModelObject *addBlockObject(model::Model *model, const BlockObject &o, Distance x0, Distance y0, Distance w0)
+model::ModelObject *addBlockObject(
+    model::Model *model, const BlockObject &o, Distance x0, Distance y0, Distance w0)
 {
     const Distance x = x0 + libraryMm(o.x);
     const Distance y = y0 + libraryMm(o.y);
@@ -226,10 +228,11 @@ QString libraryPictogramSvg(const QString &id)
         if (id != QLatin1String(p.id))
             continue;
         const QString frame = QStringLiteral("<svg xmlns='") + QStringLiteral("http://www.w3.org/2000/svg")
-            + QStringLiteral("' width='64mm' height='64mm' viewBox='0 0 64 64'><rect x='1.5' y='1.5' width='61' "
-                             "height='61' rx='6' fill='white' stroke='#c9d4df' stroke-width='3'/>%1<text x='32' "
-                             "y='59' text-anchor='middle' font-family='Arial, Helvetica, sans-serif' "
-                             "font-size='7' font-weight='700' fill='#1f2933'>%2</text></svg>");
+            + QStringLiteral(
+                "' width='64mm' height='64mm' viewBox='0 0 64 64'><rect x='1.5' y='1.5' width='61' "
+                "height='61' rx='6' fill='white' stroke='#c9d4df' stroke-width='3'/>%1<text x='32' "
+                "y='59' text-anchor='middle' font-family='Arial, Helvetica, sans-serif' "
+                "font-size='7' font-weight='700' fill='#1f2933'>%2</text></svg>");
         // One substitution pass, so markers inside the inserted texts stay as they are.
         return frame.arg(QString::fromLatin1(p.drawing), QString::fromLatin1(p.caption).toHtmlEscaped());
     }
@@ -260,8 +263,8 @@ bool addLibraryLayoutBlock(model::Model *model, const QString &id)
     const Distance y0 = (h - hb) / 2;
 
     model->unselectAll();
-    model::ModelObject *last
-        = addLibraryBoxObject(model, x0, y0, w0, hb, false, 1, model::ColorNode(Light), model::ColorNode(White));
+    model::ModelObject *last = addLibraryBoxObject(
+        model, x0, y0, w0, hb, false, 1, model::ColorNode(Light), model::ColorNode(White));
     for (const BlockRow &row : block->rows) {
         model::ModelObject *made = addBlockObject(model, row.object, x0, y0, w0);
         if (!made) {
@@ -300,7 +303,8 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
 {
     model::Model *model = host.currentModel();
     if (!model || !model->frame(QStringLiteral("0"))) {
-        information(host, parent, LibraryTexts::tr("Open or create a label document before inserting an asset."),
+        information(host, parent,
+            LibraryTexts::tr("Open or create a label document before inserting an asset."),
             QMessageBox::Information);
         return false;
     }
@@ -317,9 +321,11 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
         if (!undo)
             return false;
         // Lenient: characters outside the alphabet are skipped.
-        const QByteArray payload = QByteArray::fromBase64(entry.value(QStringLiteral("payloadBase64")).toString().toLatin1());
+        const QByteArray payload
+            = QByteArray::fromBase64(entry.value(QStringLiteral("payloadBase64")).toString().toLatin1());
         if (payload.isEmpty()) {
-            information(host, parent, LibraryTexts::tr("The selected reusable object asset is empty or invalid."),
+            information(host, parent,
+                LibraryTexts::tr("The selected reusable object asset is empty or invalid."),
                 QMessageBox::Warning);
             return false;
         }

@@ -131,12 +131,13 @@ void loadLocalReusableObjects(QTreeWidgetItem *localRow)
     QDir dir(folder);
     if (!dir.exists())
         QDir().mkpath(folder);
-    const QFileInfoList files = dir.entryInfoList(
-        { QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable, QDir::Time);
+    const QFileInfoList files
+        = dir.entryInfoList({ QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable, QDir::Time);
     for (const QFileInfo &info : files) {
         bool readable = false;
         QJsonObject object = readJsonObjectFile(info.absoluteFilePath(), MaxAssetFileBytes, &readable);
-        if (!readable || object.value(QStringLiteral("format")).toString() != QLatin1String(ReusableObjectFormat))
+        if (!readable
+            || object.value(QStringLiteral("format")).toString() != QLatin1String(ReusableObjectFormat))
             continue;
         // The real location, whatever the file claims.
         object.insert(QStringLiteral("assetPath"), info.absoluteFilePath());
@@ -167,8 +168,8 @@ bool libraryEntryCanInsert(const QJsonObject &entry)
     if (entry.value(QStringLiteral("format")).toString() == QLatin1String(ReusableObjectFormat))
         return !entry.value(QStringLiteral("payloadBase64")).toString().isEmpty();
     return !entry.value(QStringLiteral("type")).toString().isEmpty()
-        && !entry.value(QStringLiteral("name")).toString().isEmpty() && !entry.contains(QStringLiteral("templates"))
-        && !entry.contains(QStringLiteral("assets"));
+        && !entry.value(QStringLiteral("name")).toString().isEmpty()
+        && !entry.contains(QStringLiteral("templates")) && !entry.contains(QStringLiteral("assets"));
 }
 
 bool isLocalReusableObjectEntry(const QJsonObject &entry)

@@ -28,9 +28,9 @@ inline model::Distance libraryMm(double mm)
 // A text in "Sans", vertically centred, word-wrapped, shrinking to fit, line spacing 1.0, no
 // italic, underline, transform or shadow. The text is stored as given, field references
 // included.
-model::ModelTextObject *addLibraryTextObject(model::Model *model, const QString &text, QFont::Weight fontWeight,
-    const model::ColorNode &textColor, Qt::Alignment hAlign, model::Distance x, model::Distance y,
-    model::Distance w, model::Distance h, double fontSize);
+model::ModelTextObject *addLibraryTextObject(model::Model *model, const QString &text,
+    QFont::Weight fontWeight, const model::ColorNode &textColor, Qt::Alignment hAlign, model::Distance x,
+    model::Distance y, model::Distance w, model::Distance h, double fontSize);
 
 // A barcode with checksum and quiet zone on and no transform; null, with the document left as
 // it was, when the registry does not hold the backend and style pair.

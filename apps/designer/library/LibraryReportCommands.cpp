@@ -22,7 +22,8 @@ void TemplateAssetLibraryDialog::showReusableObjectLibraryValidation()
     const QString title = LibraryTexts::tr("Validate Reusable Object Library");
     if (!report.issues.isEmpty()) {
         mHost.dialogs().report(QMessageBox::Warning, this, title,
-            report.summary + QStringLiteral("\n\n") + report.issues.join(QLatin1Char('\n')), report.reportText);
+            report.summary + QStringLiteral("\n\n") + report.issues.join(QLatin1Char('\n')),
+            report.reportText);
     } else {
         mHost.dialogs().report(QMessageBox::Information, this, title, report.summary, report.reportText);
         loadLocalReusableObjects(mLocalRow);
@@ -48,9 +49,10 @@ void TemplateAssetLibraryDialog::saveReusableObjectLibraryReport()
         return;
     const QString title = LibraryTexts::tr("Save Validation Report");
     const QString proposal
-        = QDir(QDir::homePath()).filePath(QStringLiteral("reusable-object-library-report-%1.txt").arg(report.fileStamp));
-    const QString path
-        = mHost.dialogs().saveFileName(this, title, proposal, LibraryTexts::tr("Text files (*.txt);;All files (*)"));
+        = QDir(QDir::homePath())
+              .filePath(QStringLiteral("reusable-object-library-report-%1.txt").arg(report.fileStamp));
+    const QString path = mHost.dialogs().saveFileName(
+        this, title, proposal, LibraryTexts::tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     if (!writeFileAtomically(path, report.reportText.toUtf8())) {

@@ -43,9 +43,11 @@ void TemplateAssetLibraryDialog::saveReusableObject()
 {
     const QString title = LibraryTexts::tr("Template & Asset Library");
     model::Model *model = mHost.currentModel();
-    const QList<model::ModelObject *> selection = model ? model->getSelection() : QList<model::ModelObject *>();
+    const QList<model::ModelObject *> selection
+        = model ? model->getSelection() : QList<model::ModelObject *>();
     if (selection.isEmpty()) {
-        inform(title, LibraryTexts::tr("Select one or more objects in the document before saving a reusable object."));
+        inform(title,
+            LibraryTexts::tr("Select one or more objects in the document before saving a reusable object."));
         return;
     }
     const QString folder = reusableObjectsFolder();
@@ -58,11 +60,13 @@ void TemplateAssetLibraryDialog::saveReusableObject()
         return;
     }
     bool ok = false;
-    const QString proposal = LibraryTexts::tr("Reusable object %1")
-                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm")));
-    const QString name = mHost.dialogs()
-                             .text(this, LibraryTexts::tr("Save Reusable Object"), LibraryTexts::tr("Name"), proposal, &ok)
-                             .trimmed();
+    const QString proposal
+        = LibraryTexts::tr("Reusable object %1")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm")));
+    const QString name
+        = mHost.dialogs()
+              .text(this, LibraryTexts::tr("Save Reusable Object"), LibraryTexts::tr("Name"), proposal, &ok)
+              .trimmed();
     if (!ok || name.isEmpty())
         return;
 
@@ -76,7 +80,8 @@ void TemplateAssetLibraryDialog::saveReusableObject()
         written = writeNewFile(path, bytes);
     }
     if (!written) {
-        warn(LibraryTexts::tr("Save Reusable Object"), LibraryTexts::tr("Could not write reusable object asset:\n%1").arg(path));
+        warn(LibraryTexts::tr("Save Reusable Object"),
+            LibraryTexts::tr("Could not write reusable object asset:\n%1").arg(path));
         return;
     }
     refreshLocalBranch(true, false, LibraryTexts::tr("Reusable object saved"));
@@ -143,8 +148,10 @@ void TemplateAssetLibraryDialog::exportReusableObject()
     const QString title = LibraryTexts::tr("Export Reusable Object");
     const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     const QFileInfo assetInfo(asset);
-    const QString proposal = QDir(homeFolder()).filePath(
-        assetInfo.completeBaseName().isEmpty() ? QStringLiteral("reusable-object.labelasset") : assetInfo.fileName());
+    const QString proposal
+        = QDir(homeFolder())
+              .filePath(assetInfo.completeBaseName().isEmpty() ? QStringLiteral("reusable-object.labelasset")
+                                                               : assetInfo.fileName());
     // The replace question below is ours; the file dialog must not ask it a second time.
     const QString chosen = mHost.dialogs().saveFileName(this, title, proposal,
         LibraryTexts::tr("Reusable object assets (*.labelasset);;All files (*)"), nullptr,
@@ -191,9 +198,10 @@ void TemplateAssetLibraryDialog::duplicateReusableObject()
     const QJsonValue storedName = object.value(QStringLiteral("name"));
     const QString base = storedName.isString() ? storedName.toString() : info.completeBaseName();
     bool ok = false;
-    const QString name = mHost.dialogs()
-                             .text(this, title, LibraryTexts::tr("Name"), LibraryTexts::tr("%1 copy").arg(base), &ok)
-                             .trimmed();
+    const QString name
+        = mHost.dialogs()
+              .text(this, title, LibraryTexts::tr("Name"), LibraryTexts::tr("%1 copy").arg(base), &ok)
+              .trimmed();
     if (!ok || name.isEmpty())
         return;
     const QString target = uniqueReusableObjectPath(info.absolutePath(), name);
@@ -215,13 +223,16 @@ void TemplateAssetLibraryDialog::updateReusableObject()
     const QString title = LibraryTexts::tr("Update Reusable Object");
     const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     model::Model *model = mHost.currentModel();
-    const QList<model::ModelObject *> selection = model ? model->getSelection() : QList<model::ModelObject *>();
+    const QList<model::ModelObject *> selection
+        = model ? model->getSelection() : QList<model::ModelObject *>();
     if (selection.isEmpty()) {
-        inform(title, LibraryTexts::tr("Select one or more document objects before updating the reusable object."));
+        inform(title,
+            LibraryTexts::tr("Select one or more document objects before updating the reusable object."));
         return;
     }
     if (!askYesNo(title,
-            LibraryTexts::tr("Replace the reusable object's stored content with the current document selection?\n%1")
+            LibraryTexts::tr(
+                "Replace the reusable object's stored content with the current document selection?\n%1")
                 .arg(asset)))
         return;
     QByteArray bytes;
@@ -251,7 +262,8 @@ void TemplateAssetLibraryDialog::renameReusableObject()
     const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     bool ok = false;
     const QString name = mHost.dialogs()
-                             .text(this, title, LibraryTexts::tr("Name"), entry.value(QStringLiteral("name")).toString(), &ok)
+                             .text(this, title, LibraryTexts::tr("Name"),
+                                 entry.value(QStringLiteral("name")).toString(), &ok)
                              .trimmed();
     if (!ok || name.isEmpty())
         return;
@@ -275,7 +287,8 @@ void TemplateAssetLibraryDialog::renameReusableObject()
     }
     // QFile::rename never replaces an existing file.
     if (target != info.absoluteFilePath() && !QFile::rename(asset, target))
-        warn(title, LibraryTexts::tr("Reusable object metadata was updated, but the file could not be renamed."));
+        warn(title,
+            LibraryTexts::tr("Reusable object metadata was updated, but the file could not be renamed."));
     refreshLocalBranch(true, true, LibraryTexts::tr("Reusable object renamed"));
 }
 

@@ -27,7 +27,8 @@ void TemplateAssetLibraryDialog::copyTemplateCsvHeader()
 {
     const QStringList names = templateVariableNames(selectedLibraryEntry(mTree));
     if (names.isEmpty()) {
-        inform(LibraryTexts::tr("Template & Asset Library"), LibraryTexts::tr("Select a template with variables first."));
+        inform(LibraryTexts::tr("Template & Asset Library"),
+            LibraryTexts::tr("Select a template with variables first."));
         return;
     }
     QGuiApplication::clipboard()->setText(templateCsvHeader(names));
@@ -38,7 +39,8 @@ void TemplateAssetLibraryDialog::copyTemplateSampleCsv()
     const QJsonObject entry = selectedLibraryEntry(mTree);
     const QStringList names = templateVariableNames(entry);
     if (names.isEmpty() || !templateHasSampleValues(entry)) {
-        inform(LibraryTexts::tr("Template & Asset Library"), LibraryTexts::tr("Select a template with sample data first."));
+        inform(LibraryTexts::tr("Template & Asset Library"),
+            LibraryTexts::tr("Select a template with sample data first."));
         return;
     }
     QGuiApplication::clipboard()->setText(templateSampleCsv(entry, names));
@@ -51,13 +53,14 @@ void TemplateAssetLibraryDialog::saveTemplateSampleCsv()
     const QString proposal = QDir::homePath() + QLatin1Char('/')
         + (id.isString() ? id.toString() : QStringLiteral("sample")) + QStringLiteral(".csv");
     const QString title = LibraryTexts::tr("Save Sample CSV");
-    const QString path
-        = mHost.dialogs().saveFileName(this, title, proposal, LibraryTexts::tr("CSV files (*.csv);;All files (*)"));
+    const QString path = mHost.dialogs().saveFileName(
+        this, title, proposal, LibraryTexts::tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     const QStringList names = templateVariableNames(entry);
     if (names.isEmpty() || !templateHasSampleValues(entry)) {
-        inform(LibraryTexts::tr("Template & Asset Library"), LibraryTexts::tr("Select a template with sample data first."));
+        inform(LibraryTexts::tr("Template & Asset Library"),
+            LibraryTexts::tr("Select a template with sample data first."));
         return;
     }
     if (!writeFileAtomically(path, templateSampleCsv(entry, names).toUtf8()))
@@ -68,11 +71,12 @@ void TemplateAssetLibraryDialog::copyLibrarySelectionJson()
 {
     const QTreeWidgetItem *item = mTree->currentItem();
     if (!item) {
-        inform(LibraryTexts::tr("Template & Asset Library"), LibraryTexts::tr("Select a template or asset first."));
+        inform(LibraryTexts::tr("Template & Asset Library"),
+            LibraryTexts::tr("Select a template or asset first."));
         return;
     }
-    const QJsonObject package = librarySelectionPackage(item->text(0), item->text(1), item->text(2),
-        selectedLibraryEntry(mTree), mCatalogPath, isoUtcNow());
+    const QJsonObject package = librarySelectionPackage(
+        item->text(0), item->text(1), item->text(2), selectedLibraryEntry(mTree), mCatalogPath, isoUtcNow());
     QGuiApplication::clipboard()->setText(QString::fromUtf8(indentedJson(package)));
 }
 

@@ -30,8 +30,8 @@ QString csvField(const QString &value)
 {
     QString field = value;
     field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    if (value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n'))
-        || value.contains(QLatin1Char('\r')))
+    if (value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"'))
+        || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
         return QLatin1Char('"') + field + QLatin1Char('"');
     return field;
 }

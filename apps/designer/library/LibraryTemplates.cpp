@@ -76,10 +76,11 @@ constexpr QFont::Weight N = QFont::Normal;
 constexpr QFont::Weight D = QFont::DemiBold;
 constexpr QFont::Weight B = QFont::Bold;
 
-StarterObject text(const char *content, QFont::Weight weight, bool secondary, bool centred, double size, Coord x,
-    Coord y, Coord w, Coord h, bool selected = false)
+StarterObject text(const char *content, QFont::Weight weight, bool secondary, bool centred, double size,
+    Coord x, Coord y, Coord w, Coord h, bool selected = false)
 {
-    return { StarterObject::Text, content, weight, secondary, centred, size, x, y, w, h, selected, nullptr, false };
+    return { StarterObject::Text, content, weight, secondary, centred, size, x, y, w, h, selected, nullptr,
+        false };
 }
 
 StarterObject code(const char *data, const char *styleId, bool showText, Coord x, Coord y, Coord w, Coord h)
@@ -92,30 +93,30 @@ const QList<StarterLayout> &starterLayouts()
     static const QList<StarterLayout> layouts = {
         { "warehouse-bin-60x30",
             {
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "ZONE"), B, true, false, 7, fixedMm(5), fixedMm(5), fixedMm(18),
-                    fixedMm(8)),
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${ZONE}"), B, false, true, 14, fixedMm(25), fixedMm(4),
-                    fromW(-30), fixedMm(10)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "ZONE"), B, true, false, 7, fixedMm(5),
+                    fixedMm(5), fixedMm(18), fixedMm(8)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${ZONE}"), B, false, true, 14, fixedMm(25),
+                    fixedMm(4), fromW(-30), fixedMm(10)),
                 code("${LOCATION_CODE}", "code128", false, fixedMm(6), fromH(-14), fromW(-12), fixedMm(9)),
             } },
         { "food-ingredients-80x50",
             {
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${PRODUCT_NAME}"), B, false, false, 9, fixedMm(5),
-                    fixedMm(4.5), fromW(-10), fixedMm(6)),
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Ingredients: ${INGREDIENTS}"), N, true, false, 5.8,
-                    fixedMm(5), fixedMm(12), fromW(-10), fixedMm(12)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${PRODUCT_NAME}"), B, false, false, 9,
+                    fixedMm(5), fixedMm(4.5), fromW(-10), fixedMm(6)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Ingredients: ${INGREDIENTS}"), N, true, false,
+                    5.8, fixedMm(5), fixedMm(12), fromW(-10), fixedMm(12)),
                 text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Allergens: ${ALLERGENS}"), D, false, false, 6,
                     fixedMm(5), fixedMm(25), fromW(-10), fixedMm(6)),
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Lot ${LOT}  Exp ${EXPIRY}"), N, true, false, 5.8,
-                    fixedMm(5), fixedMm(33), fromW(-32), fixedMm(6)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Lot ${LOT}  Exp ${EXPIRY}"), N, true, false,
+                    5.8, fixedMm(5), fixedMm(33), fromW(-32), fixedMm(6)),
                 code("123456789012", "ean-13", true, fromW(-24), fromH(-15), fixedMm(20), fixedMm(10)),
             } },
         { "food-front-60x40",
             {
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${BRAND}"), D, true, true, 8.5, fixedMm(5), fixedMm(7),
-                    fromW(-10), fixedMm(7)),
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${PRODUCT_NAME}"), B, false, true, 13, fixedMm(5),
-                    fixedMm(16), fromW(-10), fixedMm(12)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${BRAND}"), D, true, true, 8.5, fixedMm(5),
+                    fixedMm(7), fromW(-10), fixedMm(7)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${PRODUCT_NAME}"), B, false, true, 13,
+                    fixedMm(5), fixedMm(16), fromW(-10), fixedMm(12)),
                 text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${NET_WEIGHT}"), N, true, true, 7, fixedMm(5),
                     fromH(-10), fromW(-10), fixedMm(5), true),
             } },
@@ -123,31 +124,32 @@ const QList<StarterLayout> &starterLayouts()
             {
                 text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "SHIP TO: ${RECIPIENT}"), B, false, false, 10,
                     fixedMm(6), fixedMm(6), fromW(-12), fixedMm(8)),
-                text(QT_TRANSLATE_NOOP(
-                         "quorvel::MainWindow", "${ADDRESS_LINE_1}\n${ADDRESS_LINE_2}\n${POSTAL_CODE} ${CITY}"),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow",
+                         "${ADDRESS_LINE_1}\n${ADDRESS_LINE_2}\n${POSTAL_CODE} ${CITY}"),
                     N, true, false, 7, fixedMm(6), fixedMm(17), fromW(-12), fixedMm(18)),
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Route: ${ROUTE}"), B, false, true, 12, fixedMm(6),
-                    fixedMm(41), fromW(-12), fixedMm(10)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Route: ${ROUTE}"), B, false, true, 12,
+                    fixedMm(6), fixedMm(41), fromW(-12), fixedMm(10)),
                 code("[00]${SSCC}", "gs1-128", false, fixedMm(8), fromH(-42), fromW(-16), fixedMm(20)),
                 text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(00) ${SSCC}"), D, false, true, 8, fixedMm(8),
                     fromH(-20), fromW(-16), fixedMm(7)),
             } },
         { "medical-udi-50x25",
             {
-                code("[01]${GTIN}[10]${LOT}[17]${EXPIRY}", "dmtx", false, fixedMm(5), fixedMm(6), fixedMm(12), fixedMm(12)),
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${DEVICE_NAME}"), B, false, false, 7, fixedMm(20),
-                    fixedMm(5), fromW(-25), fixedMm(6)),
+                code("[01]${GTIN}[10]${LOT}[17]${EXPIRY}", "dmtx", false, fixedMm(5), fixedMm(6), fixedMm(12),
+                    fixedMm(12)),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${DEVICE_NAME}"), B, false, false, 7,
+                    fixedMm(20), fixedMm(5), fromW(-25), fixedMm(6)),
                 text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(01) ${GTIN}\n(10) ${LOT}  (17) ${EXPIRY}"), N,
                     true, false, 5, fixedMm(20), fixedMm(12), fromW(-25), fixedMm(10)),
             } },
         { "oki-white-underprint-90x60",
             {
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${PRODUCT_NAME}"), B, false, true, 11, fixedMm(6),
-                    fixedMm(6), fromW(-12), fixedMm(8)),
-                { StarterObject::ZoneBox, nullptr, N, false, false, 0, fixedMm(11), fixedMm(17), fromW(-22), fixedMm(24), false,
-                    nullptr, false },
-                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "CMYK artwork\nWhite underprint area"), D, false,
-                    true, 8, fixedMm(13), fixedMm(22), fromW(-26), fixedMm(12), true),
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "${PRODUCT_NAME}"), B, false, true, 11,
+                    fixedMm(6), fixedMm(6), fromW(-12), fixedMm(8)),
+                { StarterObject::ZoneBox, nullptr, N, false, false, 0, fixedMm(11), fixedMm(17), fromW(-22),
+                    fixedMm(24), false, nullptr, false },
+                text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "CMYK artwork\nWhite underprint area"), D,
+                    false, true, 8, fixedMm(13), fixedMm(22), fromW(-26), fixedMm(12), true),
             } },
     };
     return layouts;
@@ -179,8 +181,8 @@ model::Template libraryTemplateFromEntry(const QJsonObject &entry)
     const QString part = idValue.isString() ? idValue.toString() : QStringLiteral("library-template");
     const QString description = nameValue.isString() ? nameValue.toString() : part;
 
-    model::Template tmplate(LibraryTexts::tr("TALV Library"), part, description, part + QStringLiteral("-paper"), w,
-        h, w, QString(), false);
+    model::Template tmplate(LibraryTexts::tr("TALV Library"), part, description,
+        part + QStringLiteral("-paper"), w, h, w, QString(), false);
     model::FrameRect frame(w, h, Distance::pt(0), Distance::pt(0), Distance::pt(0), QStringLiteral("0"));
     frame.addLayout(model::Layout(1, 1, Distance::pt(0), Distance::pt(0), w, h));
     tmplate.addFrame(frame);
@@ -219,8 +221,8 @@ void builtInLibraryTemplates(model::Model *model, const QJsonObject &entry)
         switch (o.kind) {
         case StarterObject::Text:
             made = addLibraryTextObject(model, LibraryTexts::tr(o.content), o.weight,
-                model::ColorNode(o.secondary ? Secondary : Dark), o.centred ? Qt::AlignCenter : Qt::AlignLeft, x, y,
-                ow, oh, o.fontSize);
+                model::ColorNode(o.secondary ? Secondary : Dark), o.centred ? Qt::AlignCenter : Qt::AlignLeft,
+                x, y, ow, oh, o.fontSize);
             break;
         case StarterObject::Barcode:
             made = addLibraryBarcodeObject(model, model::ColorNode(Dark), QStringLiteral("zint"),

@@ -21,7 +21,8 @@ LibraryUi::UnsavedChoice LibraryUi::unsavedChanges(
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.setInformativeText(informativeText);
     QPushButton *save = box.addButton(LibraryTexts::tr("Save Now"), QMessageBox::AcceptRole);
-    QPushButton *archive = box.addButton(LibraryTexts::tr("Archive Saved File Only"), QMessageBox::DestructiveRole);
+    QPushButton *archive
+        = box.addButton(LibraryTexts::tr("Archive Saved File Only"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.exec();
     if (box.clickedButton() == save)

@@ -91,7 +91,8 @@ ProjectVersionSnapshotDialog::ProjectVersionSnapshotDialog(const LibraryHost &ho
         { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Save JSON..."), &ProjectVersionSnapshotDialog::saveJson },
         { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Save to History"),
             &ProjectVersionSnapshotDialog::addSnapshotToHistory },
-        { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Compare With..."), &ProjectVersionSnapshotDialog::compareWith },
+        { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Compare With..."),
+            &ProjectVersionSnapshotDialog::compareWith },
         { QT_TRANSLATE_NOOP("quorvel::MainWindow", "History Browser..."),
             &ProjectVersionSnapshotDialog::showSnapshotHistory },
         { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open History Folder"),
@@ -126,11 +127,12 @@ void ProjectVersionSnapshotDialog::refresh()
         return;
     setCurrentSnapshot(buildProjectVersionSnapshot(model));
     const QJsonObject counts = mSnapshot.value(QStringLiteral("counts")).toObject();
-    mSummary->setText(LibraryTexts::tr("Project snapshot: %1 objects, %2 spot colors, modified: %3")
-                          .arg(counts.value(QStringLiteral("totalObjects")).toInt())
-                          .arg(mSnapshot.value(QStringLiteral("spotColorCount")).toInt())
-                          .arg(mSnapshot.value(QStringLiteral("documentWasModified")).toBool() ? LibraryTexts::tr("yes")
-                                                                                               : LibraryTexts::tr("no")));
+    mSummary->setText(
+        LibraryTexts::tr("Project snapshot: %1 objects, %2 spot colors, modified: %3")
+            .arg(counts.value(QStringLiteral("totalObjects")).toInt())
+            .arg(mSnapshot.value(QStringLiteral("spotColorCount")).toInt())
+            .arg(mSnapshot.value(QStringLiteral("documentWasModified")).toBool() ? LibraryTexts::tr("yes")
+                                                                                 : LibraryTexts::tr("no")));
 }
 
 void ProjectVersionSnapshotDialog::copyJson()
@@ -161,10 +163,11 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
     if (!model)
         return;
     if (model->isModified()) {
-        const LibraryUi::UnsavedChoice choice = mHost.dialogs().unsavedChanges(this,
-            LibraryTexts::tr("Project Version Snapshot"), LibraryTexts::tr("The current label has unsaved changes."),
-            LibraryTexts::tr(
-                "Save before adding this project to history so the archived document copy contains the latest edits."));
+        const LibraryUi::UnsavedChoice choice
+            = mHost.dialogs().unsavedChanges(this, LibraryTexts::tr("Project Version Snapshot"),
+                LibraryTexts::tr("The current label has unsaved changes."),
+                LibraryTexts::tr("Save before adding this project to history so the archived document copy "
+                                 "contains the latest edits."));
         if (choice == LibraryUi::CancelChoice)
             return;
         if (choice == LibraryUi::SaveNow) {
@@ -205,7 +208,8 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
         const QString suffix = document.suffix().isEmpty() ? QStringLiteral("quorvel") : document.suffix();
         const QString base = QFileInfo(entryName).completeBaseName();
         QString archiveName = QStringLiteral("%1.%2").arg(base, suffix);
-        for (int n = 1; QFileInfo::exists(dir.filePath(archiveName)) || QFileInfo(dir.filePath(archiveName)).isSymLink();
+        for (int n = 1;
+             QFileInfo::exists(dir.filePath(archiveName)) || QFileInfo(dir.filePath(archiveName)).isSymLink();
              ++n)
             archiveName = QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix);
         const QString archivePath = dir.filePath(archiveName);
@@ -231,8 +235,9 @@ void ProjectVersionSnapshotDialog::compareWith()
 {
     refresh();
     const QString history = versionSnapshotsFolder();
-    const QString path = mHost.dialogs().openFileName(this, LibraryTexts::tr("Compare Project Version Snapshot"),
-        history.isEmpty() ? QDir::homePath() : history, LibraryTexts::tr("JSON files (*.json);;All files (*)"));
+    const QString path = mHost.dialogs().openFileName(this,
+        LibraryTexts::tr("Compare Project Version Snapshot"), history.isEmpty() ? QDir::homePath() : history,
+        LibraryTexts::tr("JSON files (*.json);;All files (*)"));
     if (path.isEmpty())
         return;
     QByteArray bytes;
@@ -241,7 +246,8 @@ void ProjectVersionSnapshotDialog::compareWith()
         return;
     }
     const QJsonObject reference = QJsonDocument::fromJson(bytes).object();
-    if (reference.value(QStringLiteral("format")).toString() != QLatin1String("TALV_PROJECT_VERSION_SNAPSHOT")) {
+    if (reference.value(QStringLiteral("format")).toString()
+        != QLatin1String("TALV_PROJECT_VERSION_SNAPSHOT")) {
         warn(LibraryTexts::tr("The selected file is not an TALV project version snapshot."));
         return;
     }
@@ -278,7 +284,8 @@ void runProjectVersionSnapshot(const LibraryHost &host)
 {
     model::Model *model = host.currentModel();
     if (!model || !model->frame(QStringLiteral("0"))) {
-        host.dialogs().message(QMessageBox::Information, host.window, LibraryTexts::tr("Project Version Snapshot"),
+        host.dialogs().message(QMessageBox::Information, host.window,
+            LibraryTexts::tr("Project Version Snapshot"),
             LibraryTexts::tr("Open or create a label project first."));
         return;
     }

@@ -36,7 +36,17 @@ class ProjectVersionSnapshotDialog : public QDialog
     Q_OBJECT
 
 public:
-    enum Button { Refresh, CopyJson, SaveJson, SaveToHistory, CompareWith, HistoryBrowser, OpenHistoryFolder, Close, ButtonCount };
+    enum Button {
+        Refresh,
+        CopyJson,
+        SaveJson,
+        SaveToHistory,
+        CompareWith,
+        HistoryBrowser,
+        OpenHistoryFolder,
+        Close,
+        ButtonCount
+    };
 
     explicit ProjectVersionSnapshotDialog(const LibraryHost &host, QWidget *parent = nullptr);
     ~ProjectVersionSnapshotDialog() override;
@@ -67,6 +77,5 @@ private:
     QPlainTextEdit *mJsonView = nullptr;
     QPushButton *mButtons[ButtonCount] = {};
 };
-
 
 } // namespace quorvel::library

@@ -81,7 +81,8 @@ bool isValidReusableObjectAsset(const QJsonObject &object)
 
 ReusableObjectLibraryReport validateReusableObjectLibrary(const QString &catalogPath)
 {
-    return validateReusableObjectLibrary(catalogPath, reusableObjectsFolder(), QDateTime::currentDateTimeUtc());
+    return validateReusableObjectLibrary(
+        catalogPath, reusableObjectsFolder(), QDateTime::currentDateTimeUtc());
 }
 
 ReusableObjectLibraryReport validateReusableObjectLibrary(
@@ -94,7 +95,8 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
     QFileInfoList files;
     const QDir dir(folder);
     if (dir.exists()) {
-        files = dir.entryInfoList({ QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable, QDir::NoSort);
+        files = dir.entryInfoList(
+            { QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable, QDir::NoSort);
         std::sort(files.begin(), files.end(),
             [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() < b.fileName(); });
     }
@@ -103,7 +105,8 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
 
     QStringList lines;
     lines << LibraryTexts::tr("Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION")
-          << LibraryTexts::tr("Report schema: 1.0") << LibraryTexts::tr("Generated at: %1 UTC").arg(isoUtc(utc))
+          << LibraryTexts::tr("Report schema: 1.0")
+          << LibraryTexts::tr("Generated at: %1 UTC").arg(isoUtc(utc))
           << LibraryTexts::tr("Application version: %1").arg(model::Version::LONG_STRING)
           << LibraryTexts::tr("Catalog path: %1").arg(catalogPath)
           << LibraryTexts::tr("Reusable object library: %1").arg(folder);
@@ -121,7 +124,8 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
             const QByteArray decoded = QByteArray::fromBase64(payload.toString().toLatin1());
             if (!hasReusableObjectFormat(object)) {
                 problem = QStringLiteral("invalid format");
-            } else if (object.value(QStringLiteral("payloadMimeType")).toString() != model::Model::MIME_TYPE) {
+            } else if (object.value(QStringLiteral("payloadMimeType")).toString()
+                != model::Model::MIME_TYPE) {
                 problem = QStringLiteral("invalid payload MIME type");
             } else if (decoded.isEmpty()) {
                 problem = QStringLiteral("empty object payload");
@@ -130,8 +134,12 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
                 // A count that is missing or not whole reads as 0; it is not checked against the payload.
                 const QJsonValue count = object.value(QStringLiteral("objectCount"));
                 const double n = count.toDouble();
-                const qint64 objects = count.isDouble() && std::fabs(n) < 9.0e15 && n == std::floor(n) ? qint64(n) : 0;
-                lines << QStringLiteral("OK %1 - %2 object(s), %3 byte(s)").arg(name).arg(objects).arg(decoded.size());
+                const qint64 objects
+                    = count.isDouble() && std::fabs(n) < 9.0e15 && n == std::floor(n) ? qint64(n) : 0;
+                lines << QStringLiteral("OK %1 - %2 object(s), %3 byte(s)")
+                             .arg(name)
+                             .arg(objects)
+                             .arg(decoded.size());
                 continue;
             }
         }

@@ -17,7 +17,8 @@ namespace quorvel::library {
 // characters outside [a-z0-9._-] made one "-" ("reusable-object" when nothing is left), then
 // ".labelasset", counted up ("-1", "-2", ...) past anything that exists. A candidate that is
 // currentPath itself counts as free (renaming).
-QString uniqueReusableObjectPath(const QString &folder, const QString &name, const QString &currentPath = QString());
+QString uniqueReusableObjectPath(
+    const QString &folder, const QString &name, const QString &currentPath = QString());
 
 // The nine keys of a freshly saved reusable object holding the objects' clipboard stream.
 QJsonObject newReusableObjectRecord(

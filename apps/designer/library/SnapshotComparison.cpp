@@ -140,7 +140,8 @@ QString compareVersionSnapshots(
     QStringList lines;
     lines << LibraryTexts::tr("Project Version Snapshot comparison")
           << LibraryTexts::tr("Reference: %1").arg(referencePath)
-          << LibraryTexts::tr("Current snapshot: %1").arg(current.value(QStringLiteral("snapshotId")).toString())
+          << LibraryTexts::tr("Current snapshot: %1")
+                 .arg(current.value(QStringLiteral("snapshotId")).toString())
           << QString();
     const int headerLines = lines.size();
 
@@ -150,7 +151,8 @@ QString compareVersionSnapshots(
         if (!snapshotValuesEqual(before, after)) {
             // One substitution pass: a "%1" inside a value stays as it is.
             lines << QStringLiteral("- %1: %2 -> %3")
-                         .arg(LibraryTexts::tr(tracked.label), snapshotValueText(before), snapshotValueText(after));
+                         .arg(LibraryTexts::tr(tracked.label), snapshotValueText(before),
+                             snapshotValueText(after));
         }
     }
 

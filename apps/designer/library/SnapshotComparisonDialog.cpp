@@ -11,7 +11,8 @@
 
 namespace quorvel::library {
 
-SnapshotComparisonDialog::SnapshotComparisonDialog(const LibraryHost &host, const QString &report, QWidget *parent)
+SnapshotComparisonDialog::SnapshotComparisonDialog(
+    const LibraryHost &host, const QString &report, QWidget *parent)
     : QDialog(parent)
     , mHost(host)
 {

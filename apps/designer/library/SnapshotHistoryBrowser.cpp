@@ -47,7 +47,8 @@ QString restorableArchivedCopy(const QJsonObject &record, const QString &history
     return info.absoluteFilePath();
 }
 
-SnapshotHistoryBrowser::SnapshotHistoryBrowser(ProjectVersionSnapshotDialog *snapshotDialog, const QString &folder)
+SnapshotHistoryBrowser::SnapshotHistoryBrowser(
+    ProjectVersionSnapshotDialog *snapshotDialog, const QString &folder)
     : QDialog(snapshotDialog)
     , mSnapshotDialog(snapshotDialog)
     , mFolder(folder)
@@ -76,7 +77,8 @@ SnapshotHistoryBrowser::SnapshotHistoryBrowser(ProjectVersionSnapshotDialog *sna
         void (SnapshotHistoryBrowser::*run)();
     };
     static const Spec specs[ButtonCount] = {
-        { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Refresh"), &SnapshotHistoryBrowser::loadSnapshotHistoryRows },
+        { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Refresh"),
+            &SnapshotHistoryBrowser::loadSnapshotHistoryRows },
         { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Compare Selected"),
             &SnapshotHistoryBrowser::compareSelectedSnapshot },
         { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Restore Copy..."),
@@ -122,7 +124,8 @@ void SnapshotHistoryBrowser::loadSnapshotHistoryRows()
         const QJsonObject record = readVersionSnapshotFile(info.absoluteFilePath());
         if (record.isEmpty())
             continue;
-        rows.append({ info.absoluteFilePath(), info.fileName(), record.value(QStringLiteral("createdAt")).toString(),
+        rows.append({ info.absoluteFilePath(), info.fileName(),
+            record.value(QStringLiteral("createdAt")).toString(),
             record.value(QStringLiteral("documentName")).toString(),
             record.value(QStringLiteral("counts")).toObject().value(QStringLiteral("totalObjects")).toInt(),
             record.value(QStringLiteral("spotColorCount")).toInt(),
@@ -158,12 +161,14 @@ void SnapshotHistoryBrowser::compareSelectedSnapshot()
     const QString title = LibraryTexts::tr("Project Snapshot History");
     const QString path = selectedPath();
     if (path.isEmpty()) {
-        host.dialogs().message(QMessageBox::Information, this, title, LibraryTexts::tr("Select a snapshot first."));
+        host.dialogs().message(
+            QMessageBox::Information, this, title, LibraryTexts::tr("Select a snapshot first."));
         return;
     }
     const QJsonObject reference = readVersionSnapshotFile(path);
     if (reference.isEmpty()) {
-        host.dialogs().message(QMessageBox::Warning, this, title, LibraryTexts::tr("Could not read the selected snapshot."));
+        host.dialogs().message(
+            QMessageBox::Warning, this, title, LibraryTexts::tr("Could not read the selected snapshot."));
         return;
     }
     model::Model *model = host.currentModel();
@@ -192,14 +197,16 @@ void SnapshotHistoryBrowser::restoreSnapshotDocumentCopy()
         return;
     }
     const QFileInfo archive(archived);
-    const QString original = QFileInfo(record.value(QStringLiteral("documentOriginalPath")).toString()).fileName();
+    const QString original
+        = QFileInfo(record.value(QStringLiteral("documentOriginalPath")).toString()).fileName();
     const QString proposalName = original.isEmpty()
         ? archive.fileName()
         : QFileInfo(original).completeBaseName() + QStringLiteral("-restored.") + archive.suffix();
     const QString title = LibraryTexts::tr("Restore Project Snapshot Copy");
-    const QString target = host.dialogs().saveFileName(this, title, QDir(QDir::homePath()).filePath(proposalName),
-        LibraryTexts::tr("Label documents (*.quorvel *.xml);;All files (*)"), nullptr,
-        QFileDialog::DontConfirmOverwrite);
+    const QString target
+        = host.dialogs().saveFileName(this, title, QDir(QDir::homePath()).filePath(proposalName),
+            LibraryTexts::tr("Label documents (*.quorvel *.xml);;All files (*)"), nullptr,
+            QFileDialog::DontConfirmOverwrite);
     if (target.isEmpty())
         return;
     // Choosing the archived copy itself: it is already where it should be, and is never deleted.
@@ -210,14 +217,16 @@ void SnapshotHistoryBrowser::restoreSnapshotDocumentCopy()
     const bool existed = QFileInfo::exists(target);
     if (existed
         && host.dialogs().message(QMessageBox::Question, this, title,
-               LibraryTexts::tr("Replace the existing file?\n%1").arg(target), QMessageBox::Yes | QMessageBox::No)
+               LibraryTexts::tr("Replace the existing file?\n%1").arg(target),
+               QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return;
     // The existing file is replaced only by a complete copy, so it survives any failure.
     if (!copyFileReplacing(archived, target)) {
         host.dialogs().message(QMessageBox::Warning, this, title,
-            existed && archive.isReadable() ? LibraryTexts::tr("Could not replace the existing file:\n%1").arg(target)
-                                            : LibraryTexts::tr("Could not restore the archived document copy."));
+            existed && archive.isReadable()
+                ? LibraryTexts::tr("Could not replace the existing file:\n%1").arg(target)
+                : LibraryTexts::tr("Could not restore the archived document copy."));
         return;
     }
     host.status(LibraryTexts::tr("Project snapshot document copy restored"));

@@ -38,14 +38,15 @@ const TemplateAssetLibraryDialog::ButtonSpec TemplateAssetLibraryDialog::kButton
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Select an asset entry from an asset pack."),
         &TemplateAssetLibraryDialog::insertSelectedLibraryAsset },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Save Selection"),
-        QT_TRANSLATE_NOOP(
-            "quorvel::MainWindow", "Save the currently selected document objects as a local reusable object."),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow",
+            "Save the currently selected document objects as a local reusable object."),
         &TemplateAssetLibraryDialog::saveReusableObject },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy Details"),
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy the visible library details."),
         &TemplateAssetLibraryDialog::copyLibraryDetails },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy CSV Header"),
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy the selected template variable names as a CSV header row."),
+        QT_TRANSLATE_NOOP(
+            "quorvel::MainWindow", "Copy the selected template variable names as a CSV header row."),
         &TemplateAssetLibraryDialog::copyTemplateCsvHeader },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy Sample CSV"),
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy a two-line CSV sample for the selected template."),
@@ -60,23 +61,24 @@ const TemplateAssetLibraryDialog::ButtonSpec TemplateAssetLibraryDialog::kButton
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy the selected local reusable object file path."),
         &TemplateAssetLibraryDialog::copyReusableObjectPath },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Reveal Asset"),
-        QT_TRANSLATE_NOOP(
-            "quorvel::MainWindow", "Reveal the selected local reusable object file in the system file manager."),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow",
+            "Reveal the selected local reusable object file in the system file manager."),
         &TemplateAssetLibraryDialog::revealReusableObject },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Import Asset..."),
         QT_TRANSLATE_NOOP(
             "quorvel::MainWindow", "Import a reusable object .labelasset file into the local library."),
         &TemplateAssetLibraryDialog::importReusableObject },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export Asset..."),
-        QT_TRANSLATE_NOOP(
-            "quorvel::MainWindow", "Export the selected local reusable object to a shareable .labelasset file."),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow",
+            "Export the selected local reusable object to a shareable .labelasset file."),
         &TemplateAssetLibraryDialog::exportReusableObject },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Duplicate Asset"),
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Duplicate the selected local reusable object as a new variant."),
+        QT_TRANSLATE_NOOP(
+            "quorvel::MainWindow", "Duplicate the selected local reusable object as a new variant."),
         &TemplateAssetLibraryDialog::duplicateReusableObject },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Update Asset"),
-        QT_TRANSLATE_NOOP(
-            "quorvel::MainWindow", "Replace the selected local reusable object with the current document selection."),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow",
+            "Replace the selected local reusable object with the current document selection."),
         &TemplateAssetLibraryDialog::updateReusableObject },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Rename Local Asset"),
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Rename the selected local reusable object."),
@@ -88,14 +90,16 @@ const TemplateAssetLibraryDialog::ButtonSpec TemplateAssetLibraryDialog::kButton
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Reload local reusable objects from disk."),
         &TemplateAssetLibraryDialog::refreshReusableObjectLibrary },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Validate Library"),
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Validate local reusable object files before production use."),
+        QT_TRANSLATE_NOOP(
+            "quorvel::MainWindow", "Validate local reusable object files before production use."),
         &TemplateAssetLibraryDialog::showReusableObjectLibraryValidation },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Copy Validation Report"),
         QT_TRANSLATE_NOOP(
             "quorvel::MainWindow", "Copy the local reusable object validation report to the clipboard."),
         &TemplateAssetLibraryDialog::copyReusableObjectLibraryReport },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Save Validation Report..."),
-        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Save the local reusable object validation report as a text file."),
+        QT_TRANSLATE_NOOP(
+            "quorvel::MainWindow", "Save the local reusable object validation report as a text file."),
         &TemplateAssetLibraryDialog::saveReusableObjectLibraryReport },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open Local Folder"),
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Open the local reusable object folder."),
@@ -133,7 +137,8 @@ QStringList entryFacts(const QJsonObject &entry)
     const QJsonArray size = entry.value(QStringLiteral("pageSizeMm")).toArray();
     if (size.size() >= 2) {
         facts << LibraryTexts::tr("%1 x %2 mm")
-                     .arg(QString::number(size.at(0).toDouble(), 'f', 0), QString::number(size.at(1).toDouble(), 'f', 0));
+                     .arg(QString::number(size.at(0).toDouble(), 'f', 0),
+                         QString::number(size.at(1).toDouble(), 'f', 0));
     }
     for (const QJsonValue &feature : entry.value(QStringLiteral("features")).toArray())
         facts << feature.toString();
@@ -167,8 +172,8 @@ bool applyFilter(QTreeWidgetItem *item, const QString &needle)
     bool childVisible = false;
     for (int i = 0; i < item->childCount(); ++i)
         childVisible = applyFilter(item->child(i), needle) || childVisible;
-    const QString haystack = item->text(0) + QLatin1Char('\n') + item->text(1) + QLatin1Char('\n') + item->text(2)
-        + QLatin1Char('\n') + item->data(0, Qt::UserRole).toString();
+    const QString haystack = item->text(0) + QLatin1Char('\n') + item->text(1) + QLatin1Char('\n')
+        + item->text(2) + QLatin1Char('\n') + item->data(0, Qt::UserRole).toString();
     const bool visible = needle.isEmpty() || childVisible || haystack.contains(needle, Qt::CaseInsensitive);
     item->setHidden(!visible);
     return visible;
@@ -193,7 +198,8 @@ TemplateAssetLibraryDialog::TemplateAssetLibraryDialog(
     auto *area = new QHBoxLayout;
     mTree = new QTreeWidget(this);
     mTree->setColumnCount(3);
-    mTree->setHeaderLabels({ LibraryTexts::tr("Catalog"), LibraryTexts::tr("Type"), LibraryTexts::tr("Industry") });
+    mTree->setHeaderLabels(
+        { LibraryTexts::tr("Catalog"), LibraryTexts::tr("Type"), LibraryTexts::tr("Industry") });
     mTree->setSelectionMode(QAbstractItemView::SingleSelection);
     area->addWidget(mTree, 2);
     auto *panel = new QWidget(this);
@@ -258,10 +264,11 @@ void TemplateAssetLibraryDialog::libraryEntryDetailsText(QTreeWidgetItem *curren
     const QStringList facts = entryFacts(entry);
     const QString yes = LibraryTexts::tr("yes");
     const QString no = LibraryTexts::tr("no");
-    mSummary->setText(LibraryTexts::tr("%1 | %2 | Create label: %3 | Insert asset: %4%5")
-                          .arg(current->text(0), current->text(1), libraryEntryHasPageSize(entry) ? yes : no,
-                              libraryEntryCanInsert(entry) ? yes : no,
-                              facts.isEmpty() ? QString() : QStringLiteral(" | %1").arg(facts.join(QStringLiteral(", ")))));
+    mSummary->setText(
+        LibraryTexts::tr("%1 | %2 | Create label: %3 | Insert asset: %4%5")
+            .arg(current->text(0), current->text(1), libraryEntryHasPageSize(entry) ? yes : no,
+                libraryEntryCanInsert(entry) ? yes : no,
+                facts.isEmpty() ? QString() : QStringLiteral(" | %1").arg(facts.join(QStringLiteral(", ")))));
 
     const QString stored = current->data(0, Qt::UserRole).toString();
     const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
@@ -322,7 +329,8 @@ void TemplateAssetLibraryDialog::createLabelFromLibraryTemplate()
     const QJsonObject entry = selectedLibraryEntry(mTree);
     const model::Template tmplate = libraryTemplateFromEntry(entry);
     if (tmplate.isNull()) {
-        inform(LibraryTexts::tr("Template & Asset Library"), LibraryTexts::tr("Select a template entry with a page size first."));
+        inform(LibraryTexts::tr("Template & Asset Library"),
+            LibraryTexts::tr("Select a template entry with a page size first."));
         return;
     }
     if (!mHost.newLabelWindowFromTemplate)
@@ -340,7 +348,8 @@ void TemplateAssetLibraryDialog::insertSelectedLibraryAsset()
         accept();
 }
 
-void TemplateAssetLibraryDialog::refreshLocalBranch(bool clearSearch, bool updateButtons, const QString &statusText)
+void TemplateAssetLibraryDialog::refreshLocalBranch(
+    bool clearSearch, bool updateButtons, const QString &statusText)
 {
     loadLocalReusableObjects(mLocalRow);
     if (clearSearch)
@@ -363,7 +372,8 @@ QMessageBox::StandardButton TemplateAssetLibraryDialog::inform(const QString &ti
 
 bool TemplateAssetLibraryDialog::askYesNo(const QString &title, const QString &text)
 {
-    return mHost.dialogs().message(QMessageBox::Question, this, title, text, QMessageBox::Yes | QMessageBox::No)
+    return mHost.dialogs().message(
+               QMessageBox::Question, this, title, text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 

@@ -3,8 +3,8 @@
 #include "library/LibraryHost.h"
 
 #include <QDialog>
-#include <QMessageBox>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QString>
 
 class QLabel;
@@ -54,8 +54,8 @@ public:
         ButtonCount
     };
 
-    TemplateAssetLibraryDialog(
-        const LibraryHost &host, const QString &catalogPath, const QJsonObject &catalog, QWidget *parent = nullptr);
+    TemplateAssetLibraryDialog(const LibraryHost &host, const QString &catalogPath,
+        const QJsonObject &catalog, QWidget *parent = nullptr);
     ~TemplateAssetLibraryDialog() override;
 
     QLineEdit *searchField() const { return mSearch; }
@@ -118,6 +118,5 @@ private:
     QPushButton *mButtons[ButtonCount] = {};
     QTreeWidgetItem *mLocalRow = nullptr;
 };
-
 
 } // namespace quorvel::library

@@ -22,7 +22,8 @@ double mmPt(double mm)
 }
 
 static ScriptedUi::Call makeCall(const QString &kind, const QString &title, const QString &text,
-    const QString &initial, QMessageBox::Icon icon = QMessageBox::NoIcon, QMessageBox::StandardButtons buttons = {})
+    const QString &initial, QMessageBox::Icon icon = QMessageBox::NoIcon,
+    QMessageBox::StandardButtons buttons = {})
 {
     ScriptedUi::Call call;
     call.kind = kind;
@@ -68,22 +69,24 @@ QStringList ScriptedUi::messages() const
     return texts;
 }
 
-QString ScriptedUi::saveFileName(QWidget *, const QString &caption, const QString &path, const QString &filter,
-    QString *, QFileDialog::Options)
+QString ScriptedUi::saveFileName(QWidget *, const QString &caption, const QString &path,
+    const QString &filter, QString *, QFileDialog::Options)
 {
     calls.append(makeCall(QStringLiteral("save"), caption, path, filter));
     QVariant value;
     return next(&value) ? value.toString() : QString();
 }
 
-QString ScriptedUi::openFileName(QWidget *, const QString &caption, const QString &folder, const QString &filter)
+QString ScriptedUi::openFileName(
+    QWidget *, const QString &caption, const QString &folder, const QString &filter)
 {
     calls.append(makeCall(QStringLiteral("open"), caption, folder, filter));
     QVariant value;
     return next(&value) ? value.toString() : QString();
 }
 
-QString ScriptedUi::text(QWidget *, const QString &title, const QString &label, const QString &initial, bool *ok)
+QString ScriptedUi::text(
+    QWidget *, const QString &title, const QString &label, const QString &initial, bool *ok)
 {
     calls.append(makeCall(QStringLiteral("text"), title, label, initial));
     QVariant value;
@@ -145,10 +148,10 @@ model::Template labelTemplate(double wMm, double hMm, const QString &part)
 {
     const model::Distance w = model::Distance::pt(mmPt(wMm));
     const model::Distance h = model::Distance::pt(mmPt(hMm));
-    model::Template tmplate(QStringLiteral("Test"), part, QStringLiteral("test label"), QStringLiteral("other"), w, h,
-        model::Distance::pt(0));
-    model::FrameRect frame(w, h, model::Distance::pt(0), model::Distance::pt(0), model::Distance::pt(0),
-        QStringLiteral("0"));
+    model::Template tmplate(QStringLiteral("Test"), part, QStringLiteral("test label"),
+        QStringLiteral("other"), w, h, model::Distance::pt(0));
+    model::FrameRect frame(
+        w, h, model::Distance::pt(0), model::Distance::pt(0), model::Distance::pt(0), QStringLiteral("0"));
     frame.addLayout(model::Layout(1, 1, model::Distance::pt(0), model::Distance::pt(0), w, h));
     tmplate.addFrame(frame);
     return tmplate;

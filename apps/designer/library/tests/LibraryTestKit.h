@@ -52,8 +52,10 @@ public:
 
     QString saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
         QString *selectedFilter, QFileDialog::Options options) override;
-    QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override;
-    QString text(QWidget *parent, const QString &title, const QString &label, const QString &initial, bool *ok) override;
+    QString openFileName(
+        QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override;
+    QString text(QWidget *parent, const QString &title, const QString &label, const QString &initial,
+        bool *ok) override;
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
         const QString &text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
         const QString &informativeText) override;

@@ -90,34 +90,54 @@ void BarcodeAssistantTest::liveCheck_data()
     const QString green = QStringLiteral("color: #2a7a2a;");
     const QString amber = QStringLiteral("color: #9a6700;");
     const QString red = QStringLiteral("color: #b00020;");
-    QTest::newRow("code39 plain") << "" << "code39" << "1234567890" << AssistantCheckResult::PlainValid
-                                  << "Valid." << green;
-    QTest::newRow("no data") << "" << "code39" << "" << AssistantCheckResult::NoData << "Enter barcode data." << amber;
-    QTest::newRow("sscc hri") << "zint" << "gs1-128" << "[00]340123451234567895" << AssistantCheckResult::HumanReadable
+    QTest::newRow("code39 plain") << ""
+                                  << "code39"
+                                  << "1234567890" << AssistantCheckResult::PlainValid << "Valid." << green;
+    QTest::newRow("no data") << ""
+                             << "code39"
+                             << "" << AssistantCheckResult::NoData << "Enter barcode data." << amber;
+    QTest::newRow("sscc hri") << "zint"
+                              << "gs1-128"
+                              << "[00]340123451234567895" << AssistantCheckResult::HumanReadable
                               << "Valid - HRI: (00)340123451234567895" << green;
-    QTest::newRow("qr leading AI warns") << "zint" << "qr" << "[99]ABC" << AssistantCheckResult::Warnings
-                                         << "Valid with warning: GS1 AI 99 is not in the built-in validation table."
-                                         << amber;
-    QTest::newRow("short gtin after a leading AI") << "zint" << "code128" << "[01]124" << AssistantCheckResult::Errors
-                                   << "Invalid: GS1 AI 01 must contain 14 characters. GS1 AI 01 has an invalid "
-                                      "modulo-10 check digit."
-                                   << red;
-    QTest::newRow("qr parentheses unchecked") << "zint" << "qr" << "(01)09501101530003"
-                                              << AssistantCheckResult::PlainValid << "Valid." << green;
+    QTest::newRow("qr leading AI warns")
+        << "zint"
+        << "qr"
+        << "[99]ABC" << AssistantCheckResult::Warnings
+        << "Valid with warning: GS1 AI 99 is not in the built-in validation table." << amber;
+    QTest::newRow("short gtin after a leading AI")
+        << "zint"
+        << "code128"
+        << "[01]124" << AssistantCheckResult::Errors
+        << "Invalid: GS1 AI 01 must contain 14 characters. GS1 AI 01 has an invalid "
+           "modulo-10 check digit."
+        << red;
+    QTest::newRow("qr parentheses unchecked")
+        << "zint"
+        << "qr"
+        << "(01)09501101530003" << AssistantCheckResult::PlainValid << "Valid." << green;
     // The built-in EAN-13 encoder takes 12 digits and adds the check digit itself.
-    QTest::newRow("built-in ean-13 completed") << "" << "ean-13" << "400638133393" << AssistantCheckResult::HumanReadable
-                                               << "Valid - HRI: 4006381333931" << green;
-    QTest::newRow("built-in ean-13 rejects letters") << "" << "ean-13" << "40063813339A"
-                                                     << AssistantCheckResult::RejectedData
+    QTest::newRow("built-in ean-13 completed")
+        << ""
+        << "ean-13"
+        << "400638133393" << AssistantCheckResult::HumanReadable << "Valid - HRI: 4006381333931" << green;
+    QTest::newRow("built-in ean-13 rejects letters") << ""
+                                                     << "ean-13"
+                                                     << "40063813339A" << AssistantCheckResult::RejectedData
                                                      << "Invalid data for this barcode type." << red;
-    QTest::newRow("built-in upc-a completed") << "" << "upc-a" << "03600029145" << AssistantCheckResult::HumanReadable
-                                              << "Valid - HRI: 036000291452" << green;
+    QTest::newRow("built-in upc-a completed")
+        << ""
+        << "upc-a"
+        << "03600029145" << AssistantCheckResult::HumanReadable << "Valid - HRI: 036000291452" << green;
     // zint adds a missing check digit, but the check asks for the full twelve.
-    QTest::newRow("zint upc-a without check digit") << "zint" << "upc-a" << "03600029145" << AssistantCheckResult::Errors
-                                                    << "Invalid: UPC-A must contain 12 digits." << red;
-    QTest::newRow("zint upc-a with check digit") << "zint" << "upc-a" << "036000291452"
-                                                 << AssistantCheckResult::HumanReadable << "Valid - HRI: 036000291452"
-                                                 << green;
+    QTest::newRow("zint upc-a without check digit")
+        << "zint"
+        << "upc-a"
+        << "03600029145" << AssistantCheckResult::Errors << "Invalid: UPC-A must contain 12 digits." << red;
+    QTest::newRow("zint upc-a with check digit")
+        << "zint"
+        << "upc-a"
+        << "036000291452" << AssistantCheckResult::HumanReadable << "Valid - HRI: 036000291452" << green;
 }
 
 void BarcodeAssistantTest::liveCheck()
@@ -135,8 +155,8 @@ void BarcodeAssistantTest::liveCheck()
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.statusText, text);
     QCOMPARE(result.styleSheet, color);
-    const bool passes = outcome == AssistantCheckResult::PlainValid || outcome == AssistantCheckResult::Warnings
-        || outcome == AssistantCheckResult::HumanReadable;
+    const bool passes = outcome == AssistantCheckResult::PlainValid
+        || outcome == AssistantCheckResult::Warnings || outcome == AssistantCheckResult::HumanReadable;
     QCOMPARE(result.insertEnabled, passes);
     QCOMPARE(result.preview.isNull(), !passes);
     if (outcome == AssistantCheckResult::HumanReadable && id == QLatin1String("gs1-128"))
@@ -145,9 +165,10 @@ void BarcodeAssistantTest::liveCheck()
 
 void BarcodeAssistantTest::unknownStyleHasNoEncoder()
 {
-    const barcode::Style missing(QStringLiteral("no-such"), QStringLiteral("nobody"), QStringLiteral("None"), false,
-        false, false, false, QStringLiteral("1"), true, 1);
-    const AssistantCheckResult result = checkAssistantBarcode(missing, QStringLiteral("1"), false, false, true, 38, 18);
+    const barcode::Style missing(QStringLiteral("no-such"), QStringLiteral("nobody"), QStringLiteral("None"),
+        false, false, false, false, QStringLiteral("1"), true, 1);
+    const AssistantCheckResult result
+        = checkAssistantBarcode(missing, QStringLiteral("1"), false, false, true, 38, 18);
     QCOMPARE(result.outcome, AssistantCheckResult::NoEncoder);
     QCOMPARE(result.statusText, QStringLiteral("This barcode style is not available in the local renderer."));
     QVERIFY(!result.insertEnabled);
@@ -216,7 +237,8 @@ void BarcodeAssistantTest::presetSwitchesStyleAndKeepsPreset()
     QCOMPARE(dialog.descriptionLabel()->text(),
         QStringLiteral("Logistics pallet/carton SSCC sample for warehouse and shipping labels."));
     QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Valid - HRI: (00)340123451234567895"));
-    QCOMPARE(dialog.statusLabel()->toolTip(), QStringLiteral("Machine-readable value: [00]340123451234567895"));
+    QCOMPARE(
+        dialog.statusLabel()->toolTip(), QStringLiteral("Machine-readable value: [00]340123451234567895"));
     QVERIFY(dialog.insertButton()->isEnabled());
 
     // Back to Custom: only the description changes.
@@ -288,11 +310,11 @@ void BarcodeAssistantTest::insertCentresOneUndoStep()
     QVERIFY(qAbs(code->y0().pt() - mmPt(yMm)) < 0.01);
     QVERIFY(qAbs(code->w().pt() - mmPt(38)) < 1e-9);
     QVERIFY(code->bcQuietZoneFlag());
-    QCOMPARE(fx.model->getSelection(), QList<model::ModelObject *>{ code });
+    QCOMPARE(fx.model->getSelection(), QList<model::ModelObject *> { code });
     QVERIFY(fx.undo->canUndo());
     QCOMPARE(fx.undo->undoDescription(), QStringLiteral("Barcode Assistant"));
-    QCOMPARE(fx.statuses, QStringList{ QStringLiteral("Barcode inserted") });
-    QCOMPARE(fx.statusTimeouts, QList<int>{ 5000 });
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Barcode inserted") });
+    QCOMPARE(fx.statusTimeouts, QList<int> { 5000 });
 
     // A second insertion is its own step; undo takes back only it.
     runBarcodeAssistant(fx.host());
@@ -307,7 +329,8 @@ void BarcodeAssistantTest::refusedWithoutDocument()
     fx.undo.reset();
     fx.model.reset();
     runBarcodeAssistant(fx.host());
-    QCOMPARE(fx.ui.messages(), QStringList{ QStringLiteral("Open or create a label document before inserting a barcode.") });
+    QCOMPARE(fx.ui.messages(),
+        QStringList { QStringLiteral("Open or create a label document before inserting a barcode.") });
     QVERIFY(fx.ui.callsOf(QStringLiteral("exec")).isEmpty());
 }
 

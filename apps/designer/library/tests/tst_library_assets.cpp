@@ -42,9 +42,9 @@ QString geometry(const model::ModelObject *o)
 
 model::ModelBoxObject *box(model::Model *document, double xMm)
 {
-    auto *object = new model::ModelBoxObject(model::Distance::mm(xMm), model::Distance::mm(2), model::Distance::mm(10),
-        model::Distance::mm(5), false, model::Distance::pt(1), model::ColorNode(QColor(0, 0, 0)),
-        model::ColorNode(QColor(255, 0, 0)));
+    auto *object = new model::ModelBoxObject(model::Distance::mm(xMm), model::Distance::mm(2),
+        model::Distance::mm(10), model::Distance::mm(5), false, model::Distance::pt(1),
+        model::ColorNode(QColor(0, 0, 0)), model::ColorNode(QColor(255, 0, 0)));
     document->addObject(object);
     return object;
 }
@@ -82,13 +82,15 @@ void LibraryAssetsTest::initTestCase()
 
 void LibraryAssetsTest::pictogramDocuments()
 {
-    for (const QString &id : { QStringLiteral("fragile"), QStringLiteral("keep-dry"), QStringLiteral("recyclable") }) {
+    for (const QString &id :
+        { QStringLiteral("fragile"), QStringLiteral("keep-dry"), QStringLiteral("recyclable") }) {
         const QString svg = libraryPictogramSvg(id);
         QDomDocument doc;
         QVERIFY2(doc.setContent(svg), qPrintable(id));
         QCOMPARE(doc.documentElement().tagName(), QStringLiteral("svg"));
         QCOMPARE(doc.documentElement().attribute(QStringLiteral("viewBox")), QStringLiteral("0 0 64 64"));
-        QCOMPARE(doc.documentElement().attribute(QStringLiteral("xmlns")), QStringLiteral("http://www.w3.org/2000/svg"));
+        QCOMPARE(doc.documentElement().attribute(QStringLiteral("xmlns")),
+            QStringLiteral("http://www.w3.org/2000/svg"));
     }
     QVERIFY(libraryPictogramSvg(QStringLiteral("fragile")).contains(QStringLiteral(">FRAGILE</text></svg>")));
     QVERIFY(libraryPictogramSvg(QStringLiteral("recyclable")).contains(QStringLiteral(">RECYCLE</text>")));
@@ -110,7 +112,8 @@ void LibraryAssetsTest::insertPictogram()
     QFETCH(double, labelH);
     QFETCH(QString, placed);
     HostFixture fx(labelW, labelH);
-    QVERIFY(insertLibraryAsset(fx.host(), nullptr, entry(R"({"type":"pictogram","id":"keep-dry","name":"Keep dry"})")));
+    QVERIFY(insertLibraryAsset(
+        fx.host(), nullptr, entry(R"({"type":"pictogram","id":"keep-dry","name":"Keep dry"})")));
     QCOMPARE(fx.model->objectList().size(), 1);
     auto *image = qobject_cast<model::ModelImageObject *>(fx.model->objectList().first());
     QVERIFY(image);
@@ -118,7 +121,7 @@ void LibraryAssetsTest::insertPictogram()
     QCOMPARE(image->svg(), libraryPictogramSvg(QStringLiteral("keep-dry")).toUtf8());
     QVERIFY(image->lockAspectRatio());
     QCOMPARE(geometry(image), placed);
-    QCOMPARE(fx.model->getSelection(), QList<model::ModelObject *>{ image });
+    QCOMPARE(fx.model->getSelection(), QList<model::ModelObject *> { image });
     // Every insertion is one undo step.
     QCOMPARE(fx.undo->undoDescription(), QStringLiteral("Insert Library Asset"));
     fx.undo->undo();
@@ -130,7 +133,8 @@ void LibraryAssetsTest::udiBlock()
     HostFixture fx(100, 50);
     model::ModelBoxObject *existing = box(fx.model.get(), 1);
     fx.model->selectObject(existing);
-    QVERIFY(insertLibraryAsset(fx.host(), nullptr, entry(R"({"type":"layout-block","id":"udi-block","name":"UDI"})")));
+    QVERIFY(insertLibraryAsset(
+        fx.host(), nullptr, entry(R"({"type":"layout-block","id":"udi-block","name":"UDI"})")));
     const QList<model::ModelObject *> &objects = fx.model->objectList();
     QCOMPARE(objects.size(), 6);
     // Frame: 0.78 W wide, 28 mm high, centred.
@@ -147,7 +151,7 @@ void LibraryAssetsTest::udiBlock()
     QCOMPARE(objects.at(5)->text(), QStringLiteral("(10) ${LOT}  (17) ${EXPIRY}"));
     QCOMPARE(objects.at(5)->textColorNode().color(), QColor(0x55, 0x64, 0x73));
     // Only the last text is selected.
-    QCOMPARE(fx.model->getSelection(), QList<model::ModelObject *>{ objects.at(5) });
+    QCOMPARE(fx.model->getSelection(), QList<model::ModelObject *> { objects.at(5) });
 }
 
 void LibraryAssetsTest::gs1BlockOnSmallLabel()
@@ -168,12 +172,13 @@ void LibraryAssetsTest::descriptiveText_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("text");
-    QTest::newRow("keywords") << QByteArray(R"({"type":"text-snippet","id":"x","name":"Lot line","keywords":["lot","expiry"]})")
+    QTest::newRow("keywords") << QByteArray(
+        R"({"type":"text-snippet","id":"x","name":"Lot line","keywords":["lot","expiry"]})")
                               << "Lot line\ntext-snippet\nlot, expiry";
     QTest::newRow("no keywords") << QByteArray(R"({"type":"text-snippet","name":"Note","keywords":[]})")
                                  << "Note\ntext-snippet";
-    QTest::newRow("pictogram id in other case") << QByteArray(R"({"type":"pictogram","id":"Fragile","name":"F"})")
-                                                << "F\npictogram";
+    QTest::newRow("pictogram id in other case")
+        << QByteArray(R"({"type":"pictogram","id":"Fragile","name":"F"})") << "F\npictogram";
     QTest::newRow("unknown block") << QByteArray(R"({"type":"layout-block","id":"other","name":"B"})")
                                    << "B\nlayout-block";
 }
@@ -199,9 +204,9 @@ void LibraryAssetsTest::refusals_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
     QTest::newRow("no row") << QByteArray("{}") << "Select an asset entry first.";
-    QTest::newRow("reusable without name")
-        << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","payloadBase64":"QQ=="})")
-        << "Select an asset entry first.";
+    QTest::newRow("reusable without name") << QByteArray(
+        R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","payloadBase64":"QQ=="})")
+                                           << "Select an asset entry first.";
 }
 
 void LibraryAssetsTest::refusals()
@@ -210,7 +215,7 @@ void LibraryAssetsTest::refusals()
     QFETCH(QString, message);
     HostFixture fx;
     QVERIFY(!insertLibraryAsset(fx.host(), nullptr, QJsonDocument::fromJson(json).object()));
-    QCOMPARE(fx.ui.messages(), QStringList{ message });
+    QCOMPARE(fx.ui.messages(), QStringList { message });
     QCOMPARE(fx.ui.calls.first().title, QStringLiteral("Template & Asset Library"));
     QVERIFY(fx.model->objectList().isEmpty());
     QVERIFY(!fx.undo->canUndo());
@@ -220,7 +225,7 @@ void LibraryAssetsTest::reusableObjectPastedAtStoredPlace()
 {
     // Saved from one document, inserted into another at the stored positions.
     auto source = labelDocument(100, 50);
-    QList<model::ModelObject *> saved{ box(source.get(), 70), box(source.get(), 80) };
+    QList<model::ModelObject *> saved { box(source.get(), 70), box(source.get(), 80) };
     QJsonObject record = newReusableObjectRecord(QStringLiteral("Two boxes"), saved, source.get());
     record.insert(QStringLiteral("assetPath"), QStringLiteral("/x/two-boxes.labelasset"));
 
@@ -230,11 +235,12 @@ void LibraryAssetsTest::reusableObjectPastedAtStoredPlace()
     QVERIFY(insertLibraryAsset(fx.host(), nullptr, record));
     QCOMPARE(fx.model->objectList().size(), 3);
     QCOMPARE(geometry(fx.model->objectList().at(1)), QStringLiteral("70.00,2.00 10.00x5.00"));
-    QCOMPARE(fx.model->getSelection(), (QList<model::ModelObject *>{ fx.model->objectList().at(1), fx.model->objectList().at(2) }));
+    QCOMPARE(fx.model->getSelection(),
+        (QList<model::ModelObject *> { fx.model->objectList().at(1), fx.model->objectList().at(2) }));
     QCOMPARE(fx.undo->undoDescription(), QStringLiteral("Insert Reusable Object"));
     // The clipboard keeps the stream.
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-    QCOMPARE(mime->formats(), QStringList{ QStringLiteral("application/x-quorvel-objects") });
+    QCOMPARE(mime->formats(), QStringList { QStringLiteral("application/x-quorvel-objects") });
     QCOMPARE(mime->data(QStringLiteral("application/x-quorvel-objects")),
         model::XmlLabelVidavav::serializeObjects(saved, source.get()));
     fx.undo->undo();
@@ -246,8 +252,10 @@ void LibraryAssetsTest::reusableObjectEmptyPayload()
     HostFixture fx;
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QVERIFY(!insertLibraryAsset(fx.host(), nullptr,
-        entry(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","name":"A","payloadBase64":"***"})")));
-    QCOMPARE(fx.ui.messages(), QStringList{ QStringLiteral("The selected reusable object asset is empty or invalid.") });
+        entry(
+            R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","name":"A","payloadBase64":"***"})")));
+    QCOMPARE(fx.ui.messages(),
+        QStringList { QStringLiteral("The selected reusable object asset is empty or invalid.") });
     QCOMPARE(fx.ui.calls.first().icon, QMessageBox::Warning);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QVERIFY(!fx.undo->canUndo());
@@ -257,7 +265,8 @@ void LibraryAssetsTest::reusableObjectForeignPayload()
 {
     // Bytes that are no object stream paste nothing, yet count as an insertion.
     HostFixture fx;
-    QJsonObject e = entry(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"pictogram","name":"A","id":"fragile"})");
+    QJsonObject e
+        = entry(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"pictogram","name":"A","id":"fragile"})");
     e.insert(QStringLiteral("payloadBase64"), QString::fromLatin1(QByteArray("<other-root/>").toBase64()));
     QVERIFY(insertLibraryAsset(fx.host(), nullptr, e));
     QVERIFY(fx.model->objectList().isEmpty());
@@ -270,7 +279,8 @@ void LibraryAssetsTest::reusableObjectNeedsUndoModel()
     LibraryHost host = fx.host();
     host.undoRedoModel = nullptr;
     QVERIFY(!insertLibraryAsset(host, nullptr,
-        entry(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","name":"A","payloadBase64":"QQ=="})")));
+        entry(
+            R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","name":"A","payloadBase64":"QQ=="})")));
     QVERIFY(fx.ui.messages().isEmpty());
 }
 

@@ -119,30 +119,31 @@ void LibraryCatalogTest::treeRows()
     tree.setColumnCount(3);
     QTreeWidgetItem *local = fillLibraryTree(&tree, catalog);
     QCOMPARE(tree.topLevelItemCount(), 3);
-    QCOMPARE(rowTexts(tree.topLevelItem(0)), (QStringList{ "Template packs", "Group", "" }));
-    QCOMPARE(rowTexts(tree.topLevelItem(1)), (QStringList{ "Asset packs", "Group", "" }));
-    QCOMPARE(rowTexts(tree.topLevelItem(2)), (QStringList{ "Local reusable objects", "Group", "Local" }));
+    QCOMPARE(rowTexts(tree.topLevelItem(0)), (QStringList { "Template packs", "Group", "" }));
+    QCOMPARE(rowTexts(tree.topLevelItem(1)), (QStringList { "Asset packs", "Group", "" }));
+    QCOMPARE(rowTexts(tree.topLevelItem(2)), (QStringList { "Local reusable objects", "Group", "Local" }));
     QCOMPARE(local, tree.topLevelItem(2));
 
     QTreeWidgetItem *pack = tree.topLevelItem(0)->child(0);
-    QCOMPARE(rowTexts(pack), (QStringList{ "food", "Template pack", "Food" }));
+    QCOMPARE(rowTexts(pack), (QStringList { "food", "Template pack", "Food" }));
     QCOMPARE(pack->childCount(), 4);
     // The pack's industry, not the template's own.
-    QCOMPARE(rowTexts(pack->child(0)), (QStringList{ "Front", "Template", "Food" }));
+    QCOMPARE(rowTexts(pack->child(0)), (QStringList { "Front", "Template", "Food" }));
     QCOMPARE(pack->child(1)->text(0), QStringLiteral("t2"));
     QCOMPARE(pack->child(2)->text(0), QString());
     QCOMPARE(pack->child(3)->data(0, Qt::UserRole).toString(), QStringLiteral("{\n}\n"));
 
     QTreeWidgetItem *assets = tree.topLevelItem(1)->child(0);
-    QCOMPARE(rowTexts(assets), (QStringList{ "Marks", "Asset pack", "" }));
-    QCOMPARE(rowTexts(assets->child(0)), (QStringList{ "Fragile", "pictogram", "" }));
-    QCOMPARE(rowTexts(assets->child(1)), (QStringList{ "x", "Asset", "" }));
+    QCOMPARE(rowTexts(assets), (QStringList { "Marks", "Asset pack", "" }));
+    QCOMPARE(rowTexts(assets->child(0)), (QStringList { "Fragile", "pictogram", "" }));
+    QCOMPARE(rowTexts(assets->child(1)), (QStringList { "x", "Asset", "" }));
 
     // The pack row carries the whole pack; a group row carries nothing.
     tree.setCurrentItem(pack);
     QCOMPARE(selectedLibraryEntry(&tree).value(QStringLiteral("templates")).toArray().size(), 4);
     tree.setCurrentItem(pack->child(0));
-    QCOMPARE(selectedLibraryEntry(&tree).value(QStringLiteral("industry")).toString(), QStringLiteral("Other"));
+    QCOMPARE(
+        selectedLibraryEntry(&tree).value(QStringLiteral("industry")).toString(), QStringLiteral("Other"));
     tree.setCurrentItem(tree.topLevelItem(1));
     QVERIFY(selectedLibraryEntry(&tree).isEmpty());
     tree.setCurrentItem(nullptr);
@@ -168,7 +169,8 @@ void LibraryCatalogTest::localObjectsListed()
     writeFile(folder + QStringLiteral("/Box.v2.labelasset"), R"({"format":"TALV_REUSABLE_OBJECT_ASSET"})");
     writeFile(folder + QStringLiteral("/other.labelasset"), R"({"format":"SOMETHING_ELSE","name":"Other"})");
     writeFile(folder + QStringLiteral("/broken.labelasset"), "not json");
-    writeFile(folder + QStringLiteral("/note.json"), R"({"format":"TALV_REUSABLE_OBJECT_ASSET","name":"Note"})");
+    writeFile(
+        folder + QStringLiteral("/note.json"), R"({"format":"TALV_REUSABLE_OBJECT_ASSET","name":"Note"})");
     QDir().mkpath(folder + QStringLiteral("/dir.labelasset"));
     QFile older(folder + QStringLiteral("/crate.labelasset"));
     QVERIFY(older.open(QIODevice::ReadWrite));
@@ -179,11 +181,12 @@ void LibraryCatalogTest::localObjectsListed()
     QTreeWidgetItem *local = fillLibraryTree(&tree, QJsonObject());
     QCOMPARE(local->childCount(), 2);
     // Newest first.
-    QCOMPARE(rowTexts(local->child(0)), (QStringList{ "Box.v2", "Reusable object", "Local" }));
-    QCOMPARE(rowTexts(local->child(1)), (QStringList{ "Crate", "Reusable object", "Local" }));
+    QCOMPARE(rowTexts(local->child(0)), (QStringList { "Box.v2", "Reusable object", "Local" }));
+    QCOMPARE(rowTexts(local->child(1)), (QStringList { "Crate", "Reusable object", "Local" }));
     tree.setCurrentItem(local->child(1));
     const QJsonObject entry = selectedLibraryEntry(&tree);
-    QCOMPARE(entry.value(QStringLiteral("assetPath")).toString(), folder + QStringLiteral("/crate.labelasset"));
+    QCOMPARE(
+        entry.value(QStringLiteral("assetPath")).toString(), folder + QStringLiteral("/crate.labelasset"));
     QVERIFY(isLocalReusableObjectEntry(entry));
     QVERIFY(local->isExpanded());
 
@@ -242,10 +245,11 @@ void LibraryCatalogTest::canInsert_data()
     QTest::newRow("no name") << QByteArray(R"({"type":"pictogram"})") << false;
     QTest::newRow("template pack") << QByteArray(R"({"type":"x","name":"y","templates":[]})") << false;
     QTest::newRow("asset pack") << QByteArray(R"({"type":"x","name":"y","assets":[]})") << false;
-    QTest::newRow("reusable with payload") << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadBase64":"QQ=="})")
-                                           << true;
+    QTest::newRow("reusable with payload")
+        << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadBase64":"QQ=="})") << true;
     QTest::newRow("reusable without payload")
-        << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","name":"A"})") << false;
+        << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","name":"A"})")
+        << false;
     QTest::newRow("empty") << QByteArray("{}") << false;
 }
 
@@ -277,9 +281,9 @@ void LibraryCatalogTest::shippedCatalogHasTheBuiltInIds()
             }
         }
     }
-    for (const char *id : { "warehouse-bin-60x30", "food-ingredients-80x50", "food-front-60x40", "logistics-gs1-100x150",
-             "medical-udi-50x25", "oki-white-underprint-90x60", "fragile", "keep-dry", "recyclable", "allergen-block",
-             "udi-block", "gs1-hri-block" })
+    for (const char *id : { "warehouse-bin-60x30", "food-ingredients-80x50", "food-front-60x40",
+             "logistics-gs1-100x150", "medical-udi-50x25", "oki-white-underprint-90x60", "fragile",
+             "keep-dry", "recyclable", "allergen-block", "udi-block", "gs1-hri-block" })
         QVERIFY2(ids.contains(QLatin1String(id)), id);
 }
 

@@ -46,7 +46,8 @@ QJsonObject fixtureCatalog()
 
 QTreeWidgetItem *row(Dialog &dialog, const QString &text)
 {
-    const QList<QTreeWidgetItem *> found = dialog.tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem *> found
+        = dialog.tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -102,16 +103,21 @@ void LibraryDialogTest::openingState()
     HostFixture fx;
     Dialog dialog(fx.host(), QStringLiteral("/cat.json"), fixtureCatalog());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Template & Asset Library"));
-    QCOMPARE(dialog.searchField()->placeholderText(), QStringLiteral("Search templates, assets, industries, features..."));
+    QCOMPARE(dialog.searchField()->placeholderText(),
+        QStringLiteral("Search templates, assets, industries, features..."));
     QCOMPARE(dialog.tree()->currentItem(), dialog.tree()->topLevelItem(0));
-    QCOMPARE(dialog.summaryLabel()->text(), QStringLiteral("Template packs | Group | Create label: no | Insert asset: no"));
+    QCOMPARE(dialog.summaryLabel()->text(),
+        QStringLiteral("Template packs | Group | Create label: no | Insert asset: no"));
     QVERIFY(dialog.detailsPane()->toPlainText().isEmpty());
     QCOMPARE(enabledButtons(dialog),
-        (QList<int>{ Dialog::ImportAsset, Dialog::RefreshLibrary, Dialog::ValidateLibrary, Dialog::CopyValidationReport,
-            Dialog::SaveValidationReport, Dialog::OpenLocalFolder, Dialog::OpenPluginFolder, Dialog::Close }));
-    QCOMPARE(dialog.button(Dialog::CreateLabel)->toolTip(), QStringLiteral("Select a template entry with a valid page size."));
+        (QList<int> { Dialog::ImportAsset, Dialog::RefreshLibrary, Dialog::ValidateLibrary,
+            Dialog::CopyValidationReport, Dialog::SaveValidationReport, Dialog::OpenLocalFolder,
+            Dialog::OpenPluginFolder, Dialog::Close }));
+    QCOMPARE(dialog.button(Dialog::CreateLabel)->toolTip(),
+        QStringLiteral("Select a template entry with a valid page size."));
     QVERIFY(dialog.button(Dialog::OpenPluginFolder)->toolTip().isEmpty());
-    QVERIFY(row(dialog, QStringLiteral("x"))->isExpanded() || row(dialog, QStringLiteral("demo"))->isExpanded());
+    QVERIFY(
+        row(dialog, QStringLiteral("x"))->isExpanded() || row(dialog, QStringLiteral("demo"))->isExpanded());
 
     // Save Selection follows the document's selection when the buttons are updated.
     auto *box = new model::ModelBoxObject(model::Distance(), model::Distance(), model::Distance::mm(5),
@@ -128,11 +134,12 @@ void LibraryDialogTest::templateSummaryAndDetails()
     Dialog dialog(fx.host(), QString(), fixtureCatalog());
     select(dialog, QStringLiteral("x"));
     QCOMPARE(dialog.summaryLabel()->text(),
-        QStringLiteral("x | Template | Create label: yes | Insert asset: no | 62 x 29 mm, GS1, short-run, max 500 "
-                       "labels, ${LOT}"));
+        QStringLiteral(
+            "x | Template | Create label: yes | Insert asset: no | 62 x 29 mm, GS1, short-run, max 500 "
+            "labels, ${LOT}"));
     const QStringList lines = dialog.detailsPane()->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines,
-        (QStringList{ "features: [\"GS1\"]", "id: x", "pageSizeMm: [62.4,29]",
+        (QStringList { "features: [\"GS1\"]", "id: x", "pageSizeMm: [62.4,29]",
             "production: {\"maxLabels\":500,\"shortRun\":true}", "variables: [\"LOT\"]" }));
     QVERIFY(dialog.button(Dialog::CreateLabel)->isEnabled());
     QVERIFY(!dialog.button(Dialog::InsertAsset)->isEnabled());
@@ -151,7 +158,8 @@ void LibraryDialogTest::invalidPageSizeKeepsCreateDisabled()
     HostFixture fx;
     Dialog dialog(fx.host(), QString(), fixtureCatalog());
     select(dialog, QStringLiteral("Zero"));
-    QVERIFY(dialog.summaryLabel()->text().contains(QStringLiteral("Create label: no | Insert asset: no | 0 x 40 mm")));
+    QVERIFY(dialog.summaryLabel()->text().contains(
+        QStringLiteral("Create label: no | Insert asset: no | 0 x 40 mm")));
     QVERIFY(!dialog.button(Dialog::CreateLabel)->isEnabled());
 }
 
@@ -164,7 +172,8 @@ void LibraryDialogTest::search()
 
     dialog.searchField()->setText(QStringLiteral("pageSizeMm"));
     QVERIFY(visible("Template packs") && visible("demo") && visible("x") && visible("Zero"));
-    QVERIFY(!visible("Fragile") && !visible("Marks") && !visible("Asset packs") && !visible("Local reusable objects"));
+    QVERIFY(!visible("Fragile") && !visible("Marks") && !visible("Asset packs")
+        && !visible("Local reusable objects"));
     // The current row stays, hidden or not.
     QCOMPARE(dialog.tree()->currentItem()->text(0), QStringLiteral("Fragile"));
 
@@ -190,7 +199,7 @@ void LibraryDialogTest::createLabel()
     QCOMPARE(created->tmplate()->name(), QStringLiteral("TALV Library food-front-60x40"));
     // The starter layout of the known id: frame box and three texts, the last one selected.
     QCOMPARE(created->objectList().size(), 4);
-    QCOMPARE(created->getSelection(), QList<model::ModelObject *>{ created->objectList().at(3) });
+    QCOMPARE(created->getSelection(), QList<model::ModelObject *> { created->objectList().at(3) });
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     // The opening window's document is left as it was.
     QVERIFY(fx.model->objectList().isEmpty());
@@ -202,7 +211,8 @@ void LibraryDialogTest::createLabelWithoutPageSize()
     Dialog dialog(fx.host(), QString(), fixtureCatalog());
     select(dialog, QStringLiteral("Zero"));
     dialog.createLabelFromLibraryTemplate();
-    QCOMPARE(fx.ui.messages(), QStringList{ QStringLiteral("Select a template entry with a page size first.") });
+    QCOMPARE(
+        fx.ui.messages(), QStringList { QStringLiteral("Select a template entry with a page size first.") });
     QVERIFY(fx.opened.empty());
     QVERIFY(dialog.result() != QDialog::Accepted);
 }
@@ -219,7 +229,7 @@ void LibraryDialogTest::insertAssetClosesOnSuccess()
         select(dialog, QStringLiteral("Storage note"));
         dialog.button(Dialog::InsertAsset)->click();
         QCOMPARE(empty.ui.messages(),
-            QStringList{ QStringLiteral("Open or create a label document before inserting an asset.") });
+            QStringList { QStringLiteral("Open or create a label document before inserting an asset.") });
         QVERIFY(dialog.result() != QDialog::Accepted);
     }
     Dialog dialog(fx.host(), QString(), fixtureCatalog());
@@ -242,10 +252,11 @@ void LibraryDialogTest::localObjectEnablesItsButtons()
     Dialog dialog(fx.host(), QString(), fixtureCatalog());
     select(dialog, QStringLiteral("Crate"));
     QCOMPARE(enabledButtons(dialog),
-        (QList<int>{ Dialog::InsertAsset, Dialog::CopyDetails, Dialog::CopyJson, Dialog::CopyAssetPath,
-            Dialog::RevealAsset, Dialog::ImportAsset, Dialog::ExportAsset, Dialog::DuplicateAsset, Dialog::RenameAsset,
-            Dialog::DeleteAsset, Dialog::RefreshLibrary, Dialog::ValidateLibrary, Dialog::CopyValidationReport,
-            Dialog::SaveValidationReport, Dialog::OpenLocalFolder, Dialog::OpenPluginFolder, Dialog::Close }));
+        (QList<int> { Dialog::InsertAsset, Dialog::CopyDetails, Dialog::CopyJson, Dialog::CopyAssetPath,
+            Dialog::RevealAsset, Dialog::ImportAsset, Dialog::ExportAsset, Dialog::DuplicateAsset,
+            Dialog::RenameAsset, Dialog::DeleteAsset, Dialog::RefreshLibrary, Dialog::ValidateLibrary,
+            Dialog::CopyValidationReport, Dialog::SaveValidationReport, Dialog::OpenLocalFolder,
+            Dialog::OpenPluginFolder, Dialog::Close }));
     QFile::remove(file.fileName());
 }
 
@@ -283,7 +294,8 @@ void LibraryDialogTest::saveSampleCsv()
     select(dialog, QStringLiteral("Food front"));
     fx.ui.answer(path);
     dialog.button(Dialog::SaveSampleCsv)->click();
-    QCOMPARE(fx.ui.callsOf(QStringLiteral("save")).last().text, mEnv->home() + QStringLiteral("/food-front-60x40.csv"));
+    QCOMPARE(fx.ui.callsOf(QStringLiteral("save")).last().text,
+        mEnv->home() + QStringLiteral("/food-front-60x40.csv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("sku,lot\n\"A,1\",\"5\"\"x\"\n"));
@@ -314,7 +326,8 @@ void LibraryDialogTest::selectionPackage()
     const QString text = QGuiApplication::clipboard()->text();
     const QJsonObject package = QJsonDocument::fromJson(text.toUtf8()).object();
     QCOMPARE(package.keys(),
-        (QStringList{ "copiedAt", "format", "industry", "label", "object", "schemaVersion", "sourceCatalog", "type" }));
+        (QStringList {
+            "copiedAt", "format", "industry", "label", "object", "schemaVersion", "sourceCatalog", "type" }));
     QCOMPARE(package.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_LIBRARY_SELECTION"));
     QCOMPARE(package.value(QStringLiteral("label")).toString(), QStringLiteral("Asset packs"));
     QCOMPARE(package.value(QStringLiteral("type")).toString(), QStringLiteral("Group"));
@@ -346,7 +359,8 @@ void LibraryDialogTest::runLoadsTheCatalog()
     host.pluginSearchPaths = { dir.path() };
     runTemplateAssetLibrary(host);
     QCOMPARE(fx.ui.messages(),
-        QStringList{ QStringLiteral("Template & Asset Library catalog was not found in the plugin folders.") });
+        QStringList {
+            QStringLiteral("Template & Asset Library catalog was not found in the plugin folders.") });
 
     QDir().mkpath(dir.filePath(QStringLiteral("library_templates")));
     QFile broken(dir.filePath(QStringLiteral("library_templates/catalog.json")));

@@ -86,11 +86,13 @@ void LibraryTemplatesTest::initTestCase()
 void LibraryTemplatesTest::textBuilderFixesTheLook()
 {
     auto document = labelDocument(60, 40);
-    model::ModelTextObject *first = addLibraryTextObject(document.get(), QStringLiteral("Lot ${LOT}"), QFont::DemiBold,
-        model::ColorNode(QColor(1, 2, 3)), Qt::AlignCenter, libraryMm(1), libraryMm(2), libraryMm(30), libraryMm(5), 6.5);
+    model::ModelTextObject *first = addLibraryTextObject(document.get(), QStringLiteral("Lot ${LOT}"),
+        QFont::DemiBold, model::ColorNode(QColor(1, 2, 3)), Qt::AlignCenter, libraryMm(1), libraryMm(2),
+        libraryMm(30), libraryMm(5), 6.5);
     model::ModelTextObject *second = addLibraryTextObject(document.get(), QStringLiteral("B"), QFont::Normal,
-        model::ColorNode(QColor(0, 0, 0)), Qt::AlignLeft, libraryMm(0), libraryMm(0), libraryMm(1), libraryMm(1), 7);
-    QCOMPARE(document->objectList(), (QList<model::ModelObject *>{ first, second }));
+        model::ColorNode(QColor(0, 0, 0)), Qt::AlignLeft, libraryMm(0), libraryMm(0), libraryMm(1),
+        libraryMm(1), 7);
+    QCOMPARE(document->objectList(), (QList<model::ModelObject *> { first, second }));
     QVERIFY(document->isModified());
     QCOMPARE(first->text(), QStringLiteral("Lot ${LOT}"));
     QCOMPARE(first->fontFamily(), QStringLiteral("Sans"));
@@ -113,14 +115,14 @@ void LibraryTemplatesTest::barcodeBuilder()
 {
     auto document = labelDocument(60, 40);
     QVERIFY(!addLibraryBarcodeObject(document.get(), model::ColorNode(), QStringLiteral("zint"),
-        QStringLiteral("no-such-style"), QStringLiteral("1"), false, libraryMm(0), libraryMm(0), libraryMm(10),
-        libraryMm(10)));
+        QStringLiteral("no-such-style"), QStringLiteral("1"), false, libraryMm(0), libraryMm(0),
+        libraryMm(10), libraryMm(10)));
     QVERIFY(document->objectList().isEmpty());
     QVERIFY(!document->isModified());
 
-    model::ModelBarcodeObject *code = addLibraryBarcodeObject(document.get(), model::ColorNode(QColor(31, 41, 51)),
-        QStringLiteral("zint"), QStringLiteral("dmtx"), QStringLiteral("[01]${GTIN}"), true, libraryMm(5),
-        libraryMm(6), libraryMm(12), libraryMm(12));
+    model::ModelBarcodeObject *code = addLibraryBarcodeObject(document.get(),
+        model::ColorNode(QColor(31, 41, 51)), QStringLiteral("zint"), QStringLiteral("dmtx"),
+        QStringLiteral("[01]${GTIN}"), true, libraryMm(5), libraryMm(6), libraryMm(12), libraryMm(12));
     QVERIFY(code);
     QCOMPARE(code->bcStyle().fullId(), QStringLiteral("zint::dmtx"));
     QCOMPARE(code->bcData(), QStringLiteral("[01]${GTIN}"));
@@ -132,8 +134,8 @@ void LibraryTemplatesTest::barcodeBuilder()
 
 void LibraryTemplatesTest::templateFromEntry()
 {
-    const model::Template t
-        = libraryTemplateFromEntry(entry(R"({"id":"food-front-60x40","name":"Food front","pageSizeMm":[60,40]})"));
+    const model::Template t = libraryTemplateFromEntry(
+        entry(R"({"id":"food-front-60x40","name":"Food front","pageSizeMm":[60,40]})"));
     QVERIFY(!t.isNull());
     QCOMPARE(t.brand(), QStringLiteral("TALV Library"));
     QCOMPARE(t.part(), QStringLiteral("food-front-60x40"));
@@ -142,7 +144,7 @@ void LibraryTemplatesTest::templateFromEntry()
     QCOMPARE(t.paperId(), QStringLiteral("food-front-60x40-paper"));
     QVERIFY(!t.isRoll());
     QVERIFY(near(t.pageWidth(), 60) && near(t.rollWidth(), 60) && near(t.pageHeight(), 40));
-    QCOMPARE(t.categories(), (QStringList{ "label", "rectangle-label" }));
+    QCOMPARE(t.categories(), (QStringList { "label", "rectangle-label" }));
     const model::Frame *frame = t.frame();
     QVERIFY(frame);
     QCOMPARE(frame->id(), QStringLiteral("0"));
@@ -168,7 +170,8 @@ void LibraryTemplatesTest::noPageSizeGivesNullTemplate()
 
 void LibraryTemplatesTest::unknownIdGetsOnlyTheFrame()
 {
-    for (const char *text : { R"({"pageSizeMm":[60,40]})", R"({"id":"food-front-60x40 ","pageSizeMm":[60,40]})" }) {
+    for (const char *text :
+        { R"({"pageSizeMm":[60,40]})", R"({"id":"food-front-60x40 ","pageSizeMm":[60,40]})" }) {
         const QJsonObject e = entry(text);
         auto document = documentFor(e);
         builtInLibraryTemplates(document.get(), e);
@@ -200,7 +203,7 @@ void LibraryTemplatesTest::foodFrontGeometry()
     QCOMPARE(objects.at(2)->textColorNode().color(), QColor(31, 41, 51));
     QCOMPARE(geometry(objects.at(3)), QStringLiteral("5.00,30.00 50.00x5.00"));
     QCOMPARE(objects.at(3)->textHAlign(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(document->getSelection(), QList<model::ModelObject *>{ objects.at(3) });
+    QCOMPARE(document->getSelection(), QList<model::ModelObject *> { objects.at(3) });
 }
 
 void LibraryTemplatesTest::rotatedLogisticsLabel()
@@ -212,7 +215,8 @@ void LibraryTemplatesTest::rotatedLogisticsLabel()
     const QList<model::ModelObject *> &objects = document->objectList();
     QCOMPARE(objects.size(), 6);
     QCOMPARE(geometry(objects.at(0)), QStringLiteral("3.00,3.00 144.00x94.00"));
-    QCOMPARE(objects.at(2)->text(), QStringLiteral("${ADDRESS_LINE_1}\n${ADDRESS_LINE_2}\n${POSTAL_CODE} ${CITY}"));
+    QCOMPARE(objects.at(2)->text(),
+        QStringLiteral("${ADDRESS_LINE_1}\n${ADDRESS_LINE_2}\n${POSTAL_CODE} ${CITY}"));
     auto *code = qobject_cast<model::ModelBarcodeObject *>(objects.at(4));
     QVERIFY(code);
     QCOMPARE(code->bcStyle().fullId(), QStringLiteral("zint::gs1-128"));
@@ -220,7 +224,7 @@ void LibraryTemplatesTest::rotatedLogisticsLabel()
     QVERIFY(!code->bcTextFlag());
     QCOMPARE(geometry(code), QStringLiteral("8.00,58.00 134.00x20.00"));
     QCOMPARE(geometry(objects.at(5)), QStringLiteral("8.00,80.00 134.00x7.00"));
-    QCOMPARE(document->getSelection(), QList<model::ModelObject *>{ code });
+    QCOMPARE(document->getSelection(), QList<model::ModelObject *> { code });
 }
 
 void LibraryTemplatesTest::missingStyleLeavesNoSelection()
@@ -245,10 +249,11 @@ void LibraryTemplatesTest::layoutsSelectTheirMarkedObject_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("selectedGeometry");
-    QTest::newRow("warehouse") << "warehouse-bin-60x30" << QSizeF(60, 30) << 4 << 3 << "6.00,16.00 48.00x9.00";
+    QTest::newRow("warehouse") << "warehouse-bin-60x30" << QSizeF(60, 30) << 4 << 3
+                               << "6.00,16.00 48.00x9.00";
     QTest::newRow("medical") << "medical-udi-50x25" << QSizeF(50, 25) << 4 << 1 << "5.00,6.00 12.00x12.00";
-    QTest::newRow("white underprint") << "oki-white-underprint-90x60" << QSizeF(90, 60) << 4 << 3
-                                      << "13.00,22.00 64.00x12.00";
+    QTest::newRow("white underprint")
+        << "oki-white-underprint-90x60" << QSizeF(90, 60) << 4 << 3 << "13.00,22.00 64.00x12.00";
 }
 
 void LibraryTemplatesTest::layoutsSelectTheirMarkedObject()
@@ -260,11 +265,11 @@ void LibraryTemplatesTest::layoutsSelectTheirMarkedObject()
     QFETCH(QString, selectedGeometry);
     QJsonObject e;
     e.insert(QStringLiteral("id"), id);
-    e.insert(QStringLiteral("pageSizeMm"), QJsonArray{ size.width(), size.height() });
+    e.insert(QStringLiteral("pageSizeMm"), QJsonArray { size.width(), size.height() });
     auto document = documentFor(e);
     builtInLibraryTemplates(document.get(), e);
     QCOMPARE(document->objectList().size(), count);
-    QCOMPARE(document->getSelection(), QList<model::ModelObject *>{ document->objectList().at(selected) });
+    QCOMPARE(document->getSelection(), QList<model::ModelObject *> { document->objectList().at(selected) });
     QCOMPARE(geometry(document->objectList().at(selected)), selectedGeometry);
     if (id == QLatin1String("oki-white-underprint-90x60")) {
         const model::ModelObject *zone = document->objectList().at(2);

@@ -31,8 +31,9 @@ void writeAll(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-const QByteArray Valid = R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects",)"
-                         R"("objectCount":3,"payloadBase64":"PD94bWwg\nPz4="})";
+const QByteArray Valid
+    = R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects",)"
+      R"("objectCount":3,"payloadBase64":"PD94bWwg\nPz4="})";
 
 } // namespace
 
@@ -76,17 +77,18 @@ void LibraryValidationTest::verdicts_data()
     QTest::newRow("valid") << Valid << "OK crate.labelasset - 3 object(s), 8 byte(s)";
     QTest::newRow("array") << QByteArray("[1]") << "ERROR crate.labelasset - invalid format";
     QTest::newRow("not json") << QByteArray("crate") << "ERROR crate.labelasset - invalid format";
-    QTest::newRow("no mime type") << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadBase64":"QQ=="})")
+    QTest::newRow("no mime type") << QByteArray(
+        R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadBase64":"QQ=="})")
                                   << "ERROR crate.labelasset - invalid payload MIME type";
-    QTest::newRow("empty payload")
-        << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","payloadBase64":""})")
-        << "ERROR crate.labelasset - empty object payload";
-    QTest::newRow("payload of no bytes")
-        << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","payloadBase64":"*"})")
-        << "ERROR crate.labelasset - empty object payload";
-    QTest::newRow("count missing or fractional")
-        << QByteArray(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","objectCount":2.5,"payloadBase64":"QUJD"})")
-        << "OK crate.labelasset - 0 object(s), 3 byte(s)";
+    QTest::newRow("empty payload") << QByteArray(
+        R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","payloadBase64":""})")
+                                   << "ERROR crate.labelasset - empty object payload";
+    QTest::newRow("payload of no bytes") << QByteArray(
+        R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","payloadBase64":"*"})")
+                                         << "ERROR crate.labelasset - empty object payload";
+    QTest::newRow("count missing or fractional") << QByteArray(
+        R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","objectCount":2.5,"payloadBase64":"QUJD"})")
+                                                 << "OK crate.labelasset - 0 object(s), 3 byte(s)";
 }
 
 void LibraryValidationTest::verdicts()
@@ -100,8 +102,10 @@ void LibraryValidationTest::verdicts()
     const bool ok = line.startsWith(QLatin1String("OK"));
     QCOMPARE(report.issues.size(), ok ? 0 : 1);
     if (!ok)
-        QCOMPARE(report.issues.first(), QStringLiteral("crate.labelasset: ") + line.section(QStringLiteral(" - "), 1));
-    QCOMPARE(report.summary, QStringLiteral("1 file(s) checked, %1 valid, %2 issue(s).").arg(ok ? 1 : 0).arg(ok ? 0 : 1));
+        QCOMPARE(report.issues.first(),
+            QStringLiteral("crate.labelasset: ") + line.section(QStringLiteral(" - "), 1));
+    QCOMPARE(report.summary,
+        QStringLiteral("1 file(s) checked, %1 valid, %2 issue(s).").arg(ok ? 1 : 0).arg(ok ? 0 : 1));
 }
 
 void LibraryValidationTest::reportOrderAndHeader()
@@ -113,10 +117,11 @@ void LibraryValidationTest::reportOrderAndHeader()
     writeAll(QDir(mFolder).filePath(QStringLiteral("note.json")), "{}");
     QDir().mkpath(QDir(mFolder).filePath(QStringLiteral("dir.labelasset")));
     const QDateTime at(QDate(2026, 12, 17), QTime(10, 53, 26, 123), Qt::UTC);
-    const ReusableObjectLibraryReport report = validateReusableObjectLibrary(QStringLiteral("/p/catalog.json"), mFolder, at);
+    const ReusableObjectLibraryReport report
+        = validateReusableObjectLibrary(QStringLiteral("/p/catalog.json"), mFolder, at);
     QCOMPARE(report.summary, QStringLiteral("3 file(s) checked, 1 valid, 2 issue(s)."));
     QCOMPARE(report.fileStamp, QStringLiteral("20261217-105326Z"));
-    QCOMPARE(report.issues, (QStringList{ "B.labelasset: invalid format", "c.labelasset: invalid format" }));
+    QCOMPARE(report.issues, (QStringList { "B.labelasset: invalid format", "c.labelasset: invalid format" }));
     QCOMPARE(report.reportText,
         QStringLiteral("3 file(s) checked, 1 valid, 2 issue(s).\n\n"
                        "Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION\n"
@@ -143,7 +148,8 @@ void LibraryValidationTest::emptyFolder()
 
 void LibraryValidationTest::noFolder()
 {
-    const ReusableObjectLibraryReport report = validateReusableObjectLibrary(QString(), QString(), QDateTime());
+    const ReusableObjectLibraryReport report
+        = validateReusableObjectLibrary(QString(), QString(), QDateTime());
     QVERIFY(report.summary.isEmpty() && report.reportText.isEmpty() && report.issues.isEmpty()
         && report.fileStamp.isEmpty());
 }
@@ -163,7 +169,7 @@ void LibraryValidationTest::showWithIssues()
     QCOMPARE(reports.first().text,
         QStringLiteral("2 file(s) checked, 1 valid, 1 issue(s).\n\nb.labelasset: invalid format"));
     QVERIFY(reports.first().initial.startsWith(QStringLiteral("2 file(s) checked")));
-    QCOMPARE(fx.statuses, QStringList{ QStringLiteral("Reusable object library validated") });
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Reusable object library validated") });
     // With issues the list is not reloaded.
     QCOMPARE(dialog.localRow()->childCount(), 1);
 }
@@ -175,7 +181,8 @@ void LibraryValidationTest::showWithoutIssuesReloads()
     writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), Valid);
     dialog.showReusableObjectLibraryValidation();
     QCOMPARE(fx.ui.callsOf(QStringLiteral("report")).first().icon, QMessageBox::Information);
-    QCOMPARE(fx.ui.callsOf(QStringLiteral("report")).first().text, QStringLiteral("1 file(s) checked, 1 valid, 0 issue(s)."));
+    QCOMPARE(fx.ui.callsOf(QStringLiteral("report")).first().text,
+        QStringLiteral("1 file(s) checked, 1 valid, 0 issue(s)."));
     QCOMPARE(dialog.localRow()->childCount(), 1);
 }
 
@@ -185,7 +192,8 @@ void LibraryValidationTest::copyAndSave()
     HostFixture fx;
     Dialog dialog(fx.host(), QStringLiteral("/c.json"), QJsonObject());
     dialog.button(Dialog::CopyValidationReport)->click();
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("1 file(s) checked, 1 valid, 0 issue(s).\n\n")));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("1 file(s) checked, 1 valid, 0 issue(s).\n\n")));
 
     const QString path = QDir(mEnv->home()).filePath(QStringLiteral("report.txt"));
     fx.ui.answer(path);
@@ -205,9 +213,11 @@ void LibraryValidationTest::copyAndSave()
     fx.ui.answer(QDir(mEnv->home()).filePath(QStringLiteral("no/such/folder/r.txt")));
     dialog.saveReusableObjectLibraryReport();
     QCOMPARE(fx.ui.messages().last(),
-        QStringLiteral("Could not write validation report:\n") + QDir(mEnv->home()).filePath(QStringLiteral("no/such/folder/r.txt")));
+        QStringLiteral("Could not write validation report:\n")
+            + QDir(mEnv->home()).filePath(QStringLiteral("no/such/folder/r.txt")));
     QCOMPARE(fx.statuses,
-        (QStringList{ "Reusable object validation report copied", "Reusable object validation report saved" }));
+        (QStringList {
+            "Reusable object validation report copied", "Reusable object validation report saved" }));
 }
 
 QTEST_MAIN(LibraryValidationTest)

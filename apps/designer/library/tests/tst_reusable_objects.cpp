@@ -53,9 +53,9 @@ QJsonObject readObject(const QString &path)
 
 model::ModelBoxObject *addBox(model::Model *document, double xMm)
 {
-    auto *object = new model::ModelBoxObject(model::Distance::mm(xMm), model::Distance::mm(1), model::Distance::mm(4),
-        model::Distance::mm(4), false, model::Distance::pt(1), model::ColorNode(QColor(0, 0, 0)),
-        model::ColorNode(QColor(255, 255, 255)));
+    auto *object = new model::ModelBoxObject(model::Distance::mm(xMm), model::Distance::mm(1),
+        model::Distance::mm(4), model::Distance::mm(4), false, model::Distance::pt(1),
+        model::ColorNode(QColor(0, 0, 0)), model::ColorNode(QColor(255, 255, 255)));
     document->addObject(object);
     return object;
 }
@@ -136,20 +136,27 @@ void ReusableObjectsTest::uniquePath_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("reduced") << "Box: Front/Back" << QStringList() << "" << "box-front-back.labelasset";
-    QTest::newRow("taken") << "Box: Front/Back" << QStringList{ "box-front-back.labelasset" } << ""
+    QTest::newRow("reduced") << "Box: Front/Back" << QStringList() << ""
+                             << "box-front-back.labelasset";
+    QTest::newRow("taken") << "Box: Front/Back" << QStringList { "box-front-back.labelasset" } << ""
                            << "box-front-back-1.labelasset";
-    QTest::newRow("counted up") << "Box" << QStringList{ "box.labelasset", "box-1.labelasset" } << ""
+    QTest::newRow("counted up") << "Box" << QStringList { "box.labelasset", "box-1.labelasset" } << ""
                                 << "box-2.labelasset";
-    QTest::newRow("folder blocks") << "Box" << QStringList{ "box.labelasset/" } << "" << "box-1.labelasset";
-    QTest::newRow("only symbols") << "***" << QStringList() << "" << "-.labelasset";
-    QTest::newRow("empty") << "" << QStringList() << "" << "reusable-object.labelasset";
-    QTest::newRow("dots kept") << "Shelf Label.final" << QStringList() << "" << "shelf-label.final.labelasset";
-    QTest::newRow("unicode lower-cased then reduced") << "ÄPFEL Kiste" << QStringList() << "" << "-pfel-kiste.labelasset";
-    QTest::newRow("own file is free") << "CRATE" << QStringList{ "crate.labelasset" } << "crate.labelasset"
+    QTest::newRow("folder blocks") << "Box" << QStringList { "box.labelasset/" } << ""
+                                   << "box-1.labelasset";
+    QTest::newRow("only symbols") << "***" << QStringList() << ""
+                                  << "-.labelasset";
+    QTest::newRow("empty") << "" << QStringList() << ""
+                           << "reusable-object.labelasset";
+    QTest::newRow("dots kept") << "Shelf Label.final" << QStringList() << ""
+                               << "shelf-label.final.labelasset";
+    QTest::newRow("unicode lower-cased then reduced") << "ÄPFEL Kiste" << QStringList() << ""
+                                                      << "-pfel-kiste.labelasset";
+    QTest::newRow("own file is free") << "CRATE" << QStringList { "crate.labelasset" } << "crate.labelasset"
                                       << "crate.labelasset";
-    QTest::newRow("another's file is not") << "Shelf" << QStringList{ "crate.labelasset", "shelf.labelasset" }
-                                           << "crate.labelasset" << "shelf-1.labelasset";
+    QTest::newRow("another's file is not")
+        << "Shelf" << QStringList { "crate.labelasset", "shelf.labelasset" } << "crate.labelasset"
+        << "shelf-1.labelasset";
 }
 
 void ReusableObjectsTest::uniquePath()
@@ -165,7 +172,8 @@ void ReusableObjectsTest::uniquePath()
         else
             writeAll(dir.filePath(e), "{}");
     }
-    QCOMPARE(uniqueReusableObjectPath(dir.path(), name, current.isEmpty() ? QString() : dir.filePath(current)),
+    QCOMPARE(
+        uniqueReusableObjectPath(dir.path(), name, current.isEmpty() ? QString() : dir.filePath(current)),
         dir.filePath(expected));
 }
 
@@ -200,17 +208,19 @@ void ReusableObjectsTest::saveSelection()
             keys << QString::fromLatin1(line.mid(5, line.indexOf('"', 5) - 5));
     }
     QCOMPARE(keys,
-        (QStringList{ "format", "name", "objectCount", "payloadBase64", "payloadMimeType", "savedAt", "schemaVersion",
-            "sourceDocument", "type" }));
+        (QStringList { "format", "name", "objectCount", "payloadBase64", "payloadMimeType", "savedAt",
+            "schemaVersion", "sourceDocument", "type" }));
     const QJsonObject record = QJsonDocument::fromJson(text).object();
     QCOMPARE(record.value(QStringLiteral("name")).toString(), QStringLiteral("Box: Front/Back"));
     QCOMPARE(record.value(QStringLiteral("objectCount")).toInt(), 3);
     QCOMPARE(record.value(QStringLiteral("sourceDocument")).toString(), QString());
-    QCOMPARE(record.value(QStringLiteral("payloadMimeType")).toString(), QStringLiteral("application/x-quorvel-objects"));
+    QCOMPARE(record.value(QStringLiteral("payloadMimeType")).toString(),
+        QStringLiteral("application/x-quorvel-objects"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"))
                 .match(record.value(QStringLiteral("savedAt")).toString())
                 .hasMatch());
-    const QByteArray payload = QByteArray::fromBase64(record.value(QStringLiteral("payloadBase64")).toString().toLatin1());
+    const QByteArray payload
+        = QByteArray::fromBase64(record.value(QStringLiteral("payloadBase64")).toString().toLatin1());
     QCOMPARE(payload, model::XmlLabelVidavav::serializeObjects(picked, fx.model.get()));
     QVERIFY(payload.startsWith("<?xml"));
     QDomDocument doc;
@@ -220,7 +230,7 @@ void ReusableObjectsTest::saveSelection()
     // The list is reloaded and the search cleared; the document is untouched.
     QVERIFY(localRow(dialog, QStringLiteral("Box: Front/Back")));
     QVERIFY(dialog.searchField()->text().isEmpty());
-    QCOMPARE(fx.statuses, QStringList{ QStringLiteral("Reusable object saved") });
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Reusable object saved") });
     QVERIFY(!fx.model->isModified());
     QVERIFY(!fx.undo->canUndo());
     QCOMPARE(fx.model->getSelection(), picked);
@@ -232,7 +242,8 @@ void ReusableObjectsTest::saveRefusals()
     Dialog dialog(fx.host(), QString(), QJsonObject());
     dialog.saveReusableObject();
     QCOMPARE(fx.ui.messages(),
-        QStringList{ QStringLiteral("Select one or more objects in the document before saving a reusable object.") });
+        QStringList {
+            QStringLiteral("Select one or more objects in the document before saving a reusable object.") });
 
     fx.model->selectObject(addBox(fx.model.get(), 1));
     fx.ui.cancel();
@@ -248,10 +259,14 @@ void ReusableObjectsTest::import_data()
 {
     QTest::addColumn<QString>("chosenName");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("dotted name") << "Shelf Label.final.labelasset" << "shelf-label.final.labelasset";
-    QTest::newRow("json file") << "bin.json" << "bin.labelasset";
-    QTest::newRow("extension only") << ".labelasset" << "reusable-object.labelasset";
-    QTest::newRow("already in the library") << "" << "crate-1.labelasset";
+    QTest::newRow("dotted name") << "Shelf Label.final.labelasset"
+                                 << "shelf-label.final.labelasset";
+    QTest::newRow("json file") << "bin.json"
+                               << "bin.labelasset";
+    QTest::newRow("extension only") << ".labelasset"
+                                    << "reusable-object.labelasset";
+    QTest::newRow("already in the library") << ""
+                                            << "crate-1.labelasset";
 }
 
 void ReusableObjectsTest::import()
@@ -272,7 +287,7 @@ void ReusableObjectsTest::import()
     dialog.button(Dialog::ImportAsset)->click();
     QCOMPARE(fx.ui.callsOf(QStringLiteral("open")).first().text, mEnv->home());
     QCOMPARE(readAll(QDir(mFolder).filePath(stored)), bytes);
-    QCOMPARE(fx.statuses, QStringList{ QStringLiteral("Reusable object imported") });
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Reusable object imported") });
     QVERIFY(dialog.searchField()->text().isEmpty());
     QCOMPARE(dialog.localRow()->childCount(), 2);
     if (!chosenName.isEmpty())
@@ -293,13 +308,16 @@ void ReusableObjectsTest::importRejects()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(MaxAssetFileBytes + 1));
     }
-    fx.ui.answer(noPayload).answer(array).answer(huge).answer(QDir(mEnv->home()).filePath(QStringLiteral("missing")));
+    fx.ui.answer(noPayload).answer(array).answer(huge).answer(
+        QDir(mEnv->home()).filePath(QStringLiteral("missing")));
     for (int i = 0; i < 4; ++i)
         dialog.importReusableObject();
     QCOMPARE(fx.ui.messages(),
-        (QStringList{ "The selected file is not a valid reusable object asset.",
-            "The selected file is not a valid reusable object asset.", "Could not read reusable object asset:\n" + huge,
-            "Could not read reusable object asset:\n" + QDir(mEnv->home()).filePath(QStringLiteral("missing")) }));
+        (QStringList { "The selected file is not a valid reusable object asset.",
+            "The selected file is not a valid reusable object asset.",
+            "Could not read reusable object asset:\n" + huge,
+            "Could not read reusable object asset:\n"
+                + QDir(mEnv->home()).filePath(QStringLiteral("missing")) }));
     QCOMPARE(fx.ui.calls.last().title, QStringLiteral("Import Reusable Object"));
     QVERIFY(fileNames(mFolder).isEmpty());
     QFile::remove(huge);
@@ -316,9 +334,10 @@ void ReusableObjectsTest::exportAsset()
     const QString target = QDir(mEnv->home()).filePath(QStringLiteral("shared.labelasset"));
     fx.ui.answer(target);
     dialog.button(Dialog::ExportAsset)->click();
-    QCOMPARE(fx.ui.callsOf(QStringLiteral("save")).first().text, mEnv->home() + QStringLiteral("/crate.labelasset"));
+    QCOMPARE(fx.ui.callsOf(QStringLiteral("save")).first().text,
+        mEnv->home() + QStringLiteral("/crate.labelasset"));
     QCOMPARE(readAll(target), bytes);
-    QCOMPARE(fx.statuses, QStringList{ QStringLiteral("Reusable object exported") });
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Reusable object exported") });
 
     // An existing file: No keeps it, Yes replaces it.
     writeAll(target, "old");
@@ -351,7 +370,7 @@ void ReusableObjectsTest::duplicateTwice()
     }
     QCOMPARE(fx.ui.callsOf(QStringLiteral("text")).first().initial, QStringLiteral("Crate copy"));
     QCOMPARE(fileNames(mFolder),
-        (QStringList{ "crate-copy-1.labelasset", "crate-copy.labelasset", "crate.labelasset" }));
+        (QStringList { "crate-copy-1.labelasset", "crate-copy.labelasset", "crate.labelasset" }));
     const QJsonObject copy = readObject(QDir(mFolder).filePath(QStringLiteral("crate-copy-1.labelasset")));
     QCOMPARE(copy.value(QStringLiteral("name")).toString(), QStringLiteral("Crate copy"));
     QCOMPARE(copy.value(QStringLiteral("duplicatedFrom")).toString(), QStringLiteral("crate.labelasset"));
@@ -370,9 +389,10 @@ void ReusableObjectsTest::update()
     dialog.tree()->setCurrentItem(localRow(dialog, QStringLiteral("Crate")));
     dialog.updateReusableObject();
     QCOMPARE(fx.ui.messages(),
-        QStringList{ QStringLiteral("Select one or more document objects before updating the reusable object.") });
+        QStringList {
+            QStringLiteral("Select one or more document objects before updating the reusable object.") });
 
-    QList<model::ModelObject *> picked{ addBox(fx.model.get(), 2), addBox(fx.model.get(), 9) };
+    QList<model::ModelObject *> picked { addBox(fx.model.get(), 2), addBox(fx.model.get(), 9) };
     fx.model->selectObjects(picked);
     dialog.updateLibraryButtons();
     QVERIFY(dialog.button(Dialog::UpdateAsset)->isEnabled());
@@ -391,7 +411,7 @@ void ReusableObjectsTest::update()
     for (const char *key : { "name", "savedAt", "zzCustom" })
         QCOMPARE(updated.value(QLatin1String(key)), original.value(QLatin1String(key)));
     QCOMPARE(dialog.searchField()->text(), QStringLiteral("crate"));
-    QCOMPARE(fx.statuses, QStringList{ QStringLiteral("Reusable object updated") });
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Reusable object updated") });
 }
 
 void ReusableObjectsTest::rename()
@@ -414,10 +434,11 @@ void ReusableObjectsTest::rename()
     dialog.tree()->setCurrentItem(localRow(dialog, QStringLiteral("CRATE")));
     fx.ui.answer(QStringLiteral("Shelf"));
     dialog.renameReusableObject();
-    QCOMPARE(fileNames(mFolder), (QStringList{ "shelf-1.labelasset", "shelf.labelasset" }));
-    QCOMPARE(readObject(QDir(mFolder).filePath(QStringLiteral("shelf-1.labelasset"))).value(QStringLiteral("name")),
+    QCOMPARE(fileNames(mFolder), (QStringList { "shelf-1.labelasset", "shelf.labelasset" }));
+    QCOMPARE(readObject(QDir(mFolder).filePath(QStringLiteral("shelf-1.labelasset")))
+                 .value(QStringLiteral("name")),
         QJsonValue(QStringLiteral("Shelf")));
-    QCOMPARE(fx.statuses, (QStringList{ "Reusable object renamed", "Reusable object renamed" }));
+    QCOMPARE(fx.statuses, (QStringList { "Reusable object renamed", "Reusable object renamed" }));
     QVERIFY(fx.ui.messages().isEmpty());
 }
 
@@ -436,7 +457,7 @@ void ReusableObjectsTest::deleteAsset()
     dialog.deleteReusableObject();
     QVERIFY(!QFile::exists(crate));
     QCOMPARE(dialog.localRow()->childCount(), 0);
-    QCOMPARE(fx.statuses, QStringList{ QStringLiteral("Reusable object deleted") });
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Reusable object deleted") });
     // The row has gone: the commands do nothing for a group row.
     dialog.deleteReusableObject();
     QCOMPARE(fx.ui.calls.size(), 2);
@@ -454,7 +475,8 @@ void ReusableObjectsTest::refresh()
     QCOMPARE(dialog.tree()->currentItem()->text(0), QStringLiteral("Crate"));
     QCOMPARE(dialog.searchField()->text(), QStringLiteral("crate"));
     QVERIFY(dialog.button(Dialog::DeleteAsset)->isEnabled());
-    QCOMPARE(fx.statuses, (QStringList{ "Reusable object library refreshed", "Reusable object library refreshed" }));
+    QCOMPARE(fx.statuses,
+        (QStringList { "Reusable object library refreshed", "Reusable object library refreshed" }));
 }
 
 void ReusableObjectsTest::copyAndReveal()
@@ -471,7 +493,7 @@ void ReusableObjectsTest::copyAndReveal()
     QCOMPARE(urls.size(), 2);
     QCOMPARE(urls.at(0).text, crate);
     QCOMPARE(urls.at(1).text, mFolder);
-    QCOMPARE(fx.statuses, (QStringList{ "Reusable object path copied", "Reusable object revealed" }));
+    QCOMPARE(fx.statuses, (QStringList { "Reusable object path copied", "Reusable object revealed" }));
     dialog.button(Dialog::OpenLocalFolder)->click();
     QCOMPARE(fx.ui.callsOf(QStringLiteral("url")).last().text, mFolder);
 }

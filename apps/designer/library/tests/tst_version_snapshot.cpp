@@ -31,10 +31,12 @@ using namespace librarytest;
 
 namespace {
 
-model::ModelBoxObject *addBox(model::Model *document, const model::ColorNode &fill = model::ColorNode(QColor(0, 0, 0)))
+model::ModelBoxObject *addBox(
+    model::Model *document, const model::ColorNode &fill = model::ColorNode(QColor(0, 0, 0)))
 {
-    auto *object = new model::ModelBoxObject(model::Distance::mm(10), model::Distance::mm(5), model::Distance::mm(20),
-        model::Distance::mm(8), false, model::Distance::pt(1), model::ColorNode(QColor(0, 0, 0)), fill);
+    auto *object
+        = new model::ModelBoxObject(model::Distance::mm(10), model::Distance::mm(5), model::Distance::mm(20),
+            model::Distance::mm(8), false, model::Distance::pt(1), model::ColorNode(QColor(0, 0, 0)), fill);
     document->addObject(object);
     return object;
 }
@@ -97,12 +99,15 @@ void VersionSnapshotTest::neverSavedDocument()
 {
     auto document = labelDocument(60, 40);
     const QJsonObject record = buildProjectVersionSnapshot(document.get());
-    QCOMPARE(record.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_PROJECT_VERSION_SNAPSHOT"));
+    QCOMPARE(
+        record.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_PROJECT_VERSION_SNAPSHOT"));
     QCOMPARE(record.value(QStringLiteral("schemaVersion")).toString(), QStringLiteral("1.0"));
     QCOMPARE(record.value(QStringLiteral("product")).toString(), QStringLiteral("Quillmark Vidavav"));
     QCOMPARE(record.value(QStringLiteral("applicationVersion")).toString(), model::Version::LONG_STRING);
-    QCOMPARE(record.value(QStringLiteral("source")).toString(), QStringLiteral("tools.project-version-snapshot"));
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
+    QCOMPARE(
+        record.value(QStringLiteral("source")).toString(), QStringLiteral("tools.project-version-snapshot"));
+    QVERIFY(QRegularExpression(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
                 .match(record.value(QStringLiteral("snapshotId")).toString())
                 .hasMatch());
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"))
@@ -122,7 +127,8 @@ void VersionSnapshotTest::savedDocumentDigest()
 {
     auto document = labelDocument(60, 40);
     addBox(document.get());
-    const QString path = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("shelf.quorvel")));
+    const QString path
+        = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("shelf.quorvel")));
     QVERIFY(!document->isModified());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -149,7 +155,8 @@ void VersionSnapshotTest::unreadableSavedFile()
     if (geteuid() == 0)
         QSKIP("file permissions do not bind the superuser");
     auto document = labelDocument(60, 40);
-    const QString path = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("locked.quorvel")));
+    const QString path
+        = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("locked.quorvel")));
     QFile::setPermissions(path, QFileDevice::Permissions());
     const QJsonObject record = buildProjectVersionSnapshot(document.get());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -160,7 +167,8 @@ void VersionSnapshotTest::unreadableSavedFile()
 void VersionSnapshotTest::pathIsTrimmed()
 {
     auto document = labelDocument(60, 40);
-    const QString path = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("trim.quorvel")));
+    const QString path
+        = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("trim.quorvel")));
     document->setFileName(QStringLiteral("  ") + path + QStringLiteral(" "));
     const QJsonObject record = buildProjectVersionSnapshot(document.get());
     QCOMPARE(record.value(QStringLiteral("documentOriginalPath")).toString(), path);
@@ -174,8 +182,8 @@ void VersionSnapshotTest::templateAndLabel()
         QStringLiteral("other"), model::Distance::mm(100), model::Distance::mm(150), model::Distance::pt(0));
     model::FrameRect frame(model::Distance::pt(72), model::Distance::mm(100), model::Distance::pt(0),
         model::Distance::pt(0), model::Distance::pt(0), QStringLiteral("0"));
-    frame.addLayout(model::Layout(2, 3, model::Distance::pt(0), model::Distance::pt(0), model::Distance::pt(72),
-        model::Distance::mm(100)));
+    frame.addLayout(model::Layout(2, 3, model::Distance::pt(0), model::Distance::pt(0),
+        model::Distance::pt(72), model::Distance::mm(100)));
     tmplate.addFrame(frame);
     model::Model document;
     document.setTmplate(tmplate);
@@ -200,11 +208,13 @@ void VersionSnapshotTest::templateAndLabel()
 void VersionSnapshotTest::objectsCountsGroupsSpots()
 {
     auto document = labelDocument(60, 40);
-    model::ModelBoxObject *hidden = addBox(document.get(), spotFill(QStringLiteral("PANTONE"), QStringLiteral("485 C")));
+    model::ModelBoxObject *hidden
+        = addBox(document.get(), spotFill(QStringLiteral("PANTONE"), QStringLiteral("485 C")));
     hidden->setVisible(false);
     hidden->setLocked(true);
     for (int i = 0; i < 3; ++i)
-        addBox(document.get(), spotFill(QStringLiteral(" pantone "), QStringLiteral("485 c ")))->setGroupId(7);
+        addBox(document.get(), spotFill(QStringLiteral(" pantone "), QStringLiteral("485 c ")))
+            ->setGroupId(7);
     model::ModelBoxObject *excluded = addBox(document.get(), spotFill(QString(), QStringLiteral("Varnish")));
     excluded->setGroupId(2);
     model::WhiteInkSettings white;
@@ -219,17 +229,18 @@ void VersionSnapshotTest::objectsCountsGroupsSpots()
     const QJsonObject record = buildProjectVersionSnapshot(document.get());
     const QJsonObject counts = record.value(QStringLiteral("counts")).toObject();
     QCOMPARE(counts,
-        QJsonObject({ { "totalObjects", 6 }, { "visibleObjects", 5 }, { "hiddenObjects", 1 }, { "lockedObjects", 1 },
-            { "groups", 2 }, { "whiteObjects", 1 } }));
+        QJsonObject({ { "totalObjects", 6 }, { "visibleObjects", 5 }, { "hiddenObjects", 1 },
+            { "lockedObjects", 1 }, { "groups", 2 }, { "whiteObjects", 1 } }));
     QCOMPARE(record.value(QStringLiteral("groups")).toArray(),
-        QJsonArray({ QJsonObject{ { "groupId", 2 }, { "displayName", "Lid" } },
-            QJsonObject{ { "groupId", 7 }, { "displayName", "" } } }));
+        QJsonArray({ QJsonObject { { "groupId", 2 }, { "displayName", "Lid" } },
+            QJsonObject { { "groupId", 7 }, { "displayName", "" } } }));
 
     const QJsonArray objects = record.value(QStringLiteral("objects")).toArray();
     QCOMPARE(objects.size(), 6);
     const QJsonObject first = objects.at(0).toObject();
     QCOMPARE(first.value(QStringLiteral("id")).toInt(), hidden->id());
-    QCOMPARE(first.value(QStringLiteral("type")).toString(), QStringLiteral("quorvel::model::ModelBoxObject"));
+    QCOMPARE(
+        first.value(QStringLiteral("type")).toString(), QStringLiteral("quorvel::model::ModelBoxObject"));
     QCOMPARE(first.value(QStringLiteral("xMm")).toDouble(), 10.0);
     QCOMPARE(first.value(QStringLiteral("widthMm")).toDouble(), 20.0);
     QCOMPARE(first.value(QStringLiteral("visible")).toBool(), false);
@@ -245,7 +256,8 @@ void VersionSnapshotTest::objectsCountsGroupsSpots()
     QCOMPARE(record.value(QStringLiteral("spotColorCount")).toInt(), 2);
     QCOMPARE(spots.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("485 C"));
     QCOMPARE(spots.at(1).toObject().value(QStringLiteral("library")).toString(), QStringLiteral("User"));
-    QCOMPARE(spots.at(0).toObject().value(QStringLiteral("alternateColor")).toString(), QStringLiteral("#E10600"));
+    QCOMPARE(
+        spots.at(0).toObject().value(QStringLiteral("alternateColor")).toString(), QStringLiteral("#E10600"));
 }
 
 void VersionSnapshotTest::emptyLabel()
@@ -283,12 +295,12 @@ void VersionSnapshotTest::textForm()
             whiteInk << line.trimmed().section(QLatin1Char('"'), 1, 1);
     }
     QCOMPARE(top,
-        (QStringList{ "applicationVersion", "counts", "createdAt", "documentExists", "documentName",
+        (QStringList { "applicationVersion", "counts", "createdAt", "documentExists", "documentName",
             "documentOriginalPath", "documentWasModified", "format", "groups", "historyArchiveWarning",
-            "historyArchivedDocumentCopied", "label", "objects", "product", "schemaVersion", "snapshotId", "source",
-            "spotColorCount", "spotColors", "template" }));
+            "historyArchivedDocumentCopied", "label", "objects", "product", "schemaVersion", "snapshotId",
+            "source", "spotColorCount", "spotColors", "template" }));
     QCOMPARE(whiteInk,
-        (QStringList{ "chokeMm", "densityPercent", "excludeUnderprint", "generateUnderprint", "printInCmyk",
+        (QStringList { "chokeMm", "densityPercent", "excludeUnderprint", "generateUnderprint", "printInCmyk",
             "printInWhite", "spreadMm", "useAsWhiteMask" }));
 }
 
@@ -299,7 +311,8 @@ void VersionSnapshotTest::sha256()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("abc");
     file.close();
-    QCOMPARE(fileSha256Hex(path), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    QCOMPARE(fileSha256Hex(path),
+        QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     QCOMPARE(fileSha256Hex(path + QStringLiteral(".missing")), QString());
 }
 
@@ -314,8 +327,8 @@ void VersionSnapshotTest::valueText_data()
     QTest::newRow("true") << QJsonValue(true) << "true";
     QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "-";
     QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "-";
-    QTest::newRow("object") << QJsonValue(QJsonObject{ { "a", 1 }, { "b", "x" } }) << R"({"a":1,"b":"x"})";
-    QTest::newRow("array") << QJsonValue(QJsonArray{ 1, true }) << "[1,true]";
+    QTest::newRow("object") << QJsonValue(QJsonObject { { "a", 1 }, { "b", "x" } }) << R"({"a":1,"b":"x"})";
+    QTest::newRow("array") << QJsonValue(QJsonArray { 1, true }) << "[1,true]";
 }
 
 void VersionSnapshotTest::valueText()
@@ -331,7 +344,8 @@ void VersionSnapshotTest::valueEquality()
     QVERIFY(!snapshotValuesEqual(QJsonValue(QJsonValue::Undefined), QJsonValue(QJsonValue::Null)));
     QVERIFY(snapshotValuesEqual(QJsonValue(5), QJsonValue(5.0)));
     QVERIFY(!snapshotValuesEqual(QJsonValue(1), QJsonValue(true)));
-    QVERIFY(!snapshotValuesEqual(QJsonValue(QJsonObject{ { "a", 1 } }), QJsonValue(QJsonObject{ { "a", 1 }, { "b", 1 } })));
+    QVERIFY(!snapshotValuesEqual(
+        QJsonValue(QJsonObject { { "a", 1 } }), QJsonValue(QJsonObject { { "a", 1 }, { "b", 1 } })));
 }
 
 void VersionSnapshotTest::unchangedComparesClean()
@@ -349,15 +363,17 @@ void VersionSnapshotTest::unchangedComparesClean()
 void VersionSnapshotTest::savingShowsModifiedAndDigest()
 {
     auto document = labelDocument(60, 40);
-    const QString path = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("cmp.quorvel")));
+    const QString path
+        = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("cmp.quorvel")));
     addBox(document.get());
     const QJsonObject reference = buildProjectVersionSnapshot(document.get());
     saveDocument(document.get(), path);
     const QJsonObject current = buildProjectVersionSnapshot(document.get());
     const QStringList lines = compareVersionSnapshots(reference, current, path).split(QLatin1Char('\n'));
     QCOMPARE(lines.mid(4),
-        (QStringList{ "- Document modified: true -> false",
-            "- Document SHA-256: - -> " + current.value(QStringLiteral("documentOriginalSha256")).toString() }));
+        (QStringList { "- Document modified: true -> false",
+            "- Document SHA-256: - -> "
+                + current.value(QStringLiteral("documentOriginalSha256")).toString() }));
 }
 
 void VersionSnapshotTest::objectChanges()
@@ -377,7 +393,7 @@ void VersionSnapshotTest::objectChanges()
     const QJsonObject current = buildProjectVersionSnapshot(document.get());
     const QStringList lines = compareVersionSnapshots(reference, current, QString()).split(QLatin1Char('\n'));
     QCOMPARE(lines.mid(4),
-        (QStringList{ "- Total objects: 3.000 -> 4.000", "- Visible objects: 3.000 -> 4.000",
+        (QStringList { "- Total objects: 3.000 -> 4.000", "- Visible objects: 3.000 -> 4.000",
             QStringLiteral("- Added objects: %1, %2").arg(added->id()).arg(added->id() + 1),
             QStringLiteral("- Removed objects: %1").arg(goneId),
             QStringLiteral("- Changed objects: %1").arg(dense->id()) }));
@@ -391,10 +407,13 @@ void VersionSnapshotTest::sparseReference()
     // two entries with one id, the later one counts.
     auto document = labelDocument(60, 40);
     const QJsonObject current = buildProjectVersionSnapshot(document.get());
-    QJsonObject reference{ { "format", "TALV_PROJECT_VERSION_SNAPSHOT" },
-        { "documentOriginalPath", "%1 and %2" },
-        { "objects", QJsonArray{ QJsonObject{ { "id", 4 }, { "type", "old" } }, QJsonObject{ { "id", 4 } }, 17 } } };
-    const QStringList lines = compareVersionSnapshots(reference, current, QStringLiteral("r")).split(QLatin1Char('\n'));
+    QJsonObject reference {
+        { "format", "TALV_PROJECT_VERSION_SNAPSHOT" }, { "documentOriginalPath", "%1 and %2" },
+        { "objects",
+            QJsonArray { QJsonObject { { "id", 4 }, { "type", "old" } }, QJsonObject { { "id", 4 } }, 17 } }
+    };
+    const QStringList lines
+        = compareVersionSnapshots(reference, current, QStringLiteral("r")).split(QLatin1Char('\n'));
     QCOMPARE(lines.at(4), QStringLiteral("- Document path: %1 and %2 -> "));
     QVERIFY(lines.contains(QStringLiteral("- Template: - -> Test test")));
     QVERIFY(lines.contains(QStringLiteral("- Spot colors: - -> 0.000")));
