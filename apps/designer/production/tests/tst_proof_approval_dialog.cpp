@@ -1,0 +1,383 @@
+// The Proof Approval dialog over a workspace of record files, and the approval link with its
+// static portal page.
+#include "ProductionTestSupport.h"
+
+#include "production/ProductionTools.h"
+#include "production/ProofApprovalDialog.h"
+#include "production/ProofApprovalLink.h"
+#include "production/ProofWorkspace.h"
+
+#include "automation/LabelServerWorkspace.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace quorvel::production;
+
+namespace {
+
+QJsonObject proof(const QString &id, const QString &asset = QStringLiteral("proofs/assets/a.pdf"))
+{
+    return { { "format", "TALV_PROOF_APPROVAL" }, { "proofId", id }, { "customerEmail", "shop@example.com" },
+        { "customerName", "Jam & Co" }, { "orderId", "o-1" }, { "assetPath", asset }, { "status", "draft" } };
+}
+
+QString cell(const QTableWidget *table, int row, int column)
+{
+    return table->item(row, column)->text();
+}
+
+QString pageToken(const QString &page)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("<p class=\"token\">([0-9a-f]{64})</p>")).match(page);
+    return match.captured(1);
+}
+
+} // namespace
+
+class TestProofApprovalDialog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    QString mWorkspace;
+    // Files of one age get exactly the same time.
+    QDateTime mNow;
+    productiontest::Window mWindow;
+    std::unique_ptr<productiontest::FakePrompter> mPrompter;
+    std::unique_ptr<ProofApprovalDialog> mDialog;
+
+    QString record(const QString &queue, const QString &file, const QJsonObject &content, int ageSeconds = 0)
+    {
+        const QString path = productiontest::writeFile(
+            mWorkspace + QStringLiteral("/proofs/") + queue + QLatin1Char('/') + file,
+            QJsonDocument(content).toJson());
+        QFile written(path);
+        if (written.open(QIODevice::ReadWrite))
+            written.setFileTime(mNow.addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+        return path;
+    }
+
+    void select(int row) { mDialog->table()->setCurrentCell(row, 0); }
+
+    QString readPage(const QString &proofId)
+    {
+        QFile file(mWorkspace + QStringLiteral("/proofs/portal/") + proofId + QStringLiteral(".html"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private slots:
+    void init()
+    {
+        mWorkspace = mDir.filePath(QStringLiteral("ws"));
+        QDir(mWorkspace).removeRecursively();
+        mNow = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+        mPrompter = std::make_unique<productiontest::FakePrompter>();
+        mDialog = std::make_unique<ProofApprovalDialog>(mWindow.host(), &mWindow.window);
+        mDialog->workspaceField()->setText(QStringLiteral("  ") + mWorkspace + QStringLiteral(" "));
+    }
+
+    void cleanup()
+    {
+        mDialog.reset();
+        mPrompter.reset();
+    }
+
+    void startsOnTheDefaultWorkspace()
+    {
+        ProofApprovalDialog fresh(mWindow.host(), &mWindow.window);
+        QCOMPARE(fresh.workspaceField()->text(), quorvel::defaultLabelServerWorkspace());
+        QCOMPARE(fresh.windowTitle(), QStringLiteral("Proof Approval"));
+        QCOMPARE(fresh.table()->columnCount(), 8);
+    }
+
+    void emptyWorkspace()
+    {
+        mDialog->refreshProofQueues();
+        QCOMPARE(mDialog->table()->rowCount(), 0);
+        QCOMPARE(mDialog->summary()->text(),
+            QStringLiteral("0 proof file(s). Select a proof to inspect, send, approve or reject it."));
+        QCOMPARE(mDialog->diagnosticLines(),
+            (QStringList {
+                "workspace=" + mWorkspace, "draft=0", "sent=0", "approved=0", "rejected=0", "expired=0" }));
+        // The refresh made the tree.
+        QVERIFY(QFileInfo(mWorkspace + QStringLiteral("/proofs/portal")).isDir());
+
+        mDialog->button(QStringLiteral("Copy Diagnostic"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), mDialog->diagnosticLines().join('\n'));
+        QCOMPARE(mWindow.status(), QStringLiteral("Proof diagnostic copied."));
+    }
+
+    void listingOfTheQueues()
+    {
+        record(QStringLiteral("draft"), QStringLiteral("old.proof.json"), proof("old"), 300);
+        record(QStringLiteral("draft"), QStringLiteral("b-new.proof.json"), proof("new"), 10);
+        record(QStringLiteral("draft"), QStringLiteral("a-new.proof.json"), proof("same"), 10);
+        QJsonObject approvedInDraft = proof("moved");
+        approvedInDraft.insert(QStringLiteral("status"), QStringLiteral("approved"));
+        record(QStringLiteral("draft"), QStringLiteral("UPPER.JSON"), approvedInDraft, 500);
+        record(QStringLiteral("sent"), QStringLiteral("array.json"), QJsonObject());
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/sent/array.json"), "[1, 2]");
+        // Not listed: a sub-folder's file, a hidden file, a text file.
+        record(QStringLiteral("sent/nested"), QStringLiteral("deep.proof.json"), proof("deep"));
+        record(QStringLiteral("sent"), QStringLiteral(".hidden.proof.json"), proof("hidden"));
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/sent/notes.txt"), "x");
+
+        mDialog->refreshProofQueues();
+        QTableWidget *table = mDialog->table();
+        QCOMPARE(table->rowCount(), 5);
+        // Newest first; equal times by name.
+        QStringList files;
+        for (int row = 0; row < table->rowCount(); ++row)
+            files.append(cell(table, row, 7));
+        QCOMPARE(files,
+            (QStringList {
+                "a-new.proof.json", "b-new.proof.json", "old.proof.json", "UPPER.JSON", "array.json" }));
+        QCOMPARE(cell(table, 3, 0), QStringLiteral("Draft"));
+        QCOMPARE(cell(table, 3, 2), QStringLiteral("approved"));
+        QCOMPARE(cell(table, 0, 3), QStringLiteral("Jam & Co"));
+        QCOMPARE(cell(table, 0, 6), QStringLiteral("proofs/assets/a.pdf"));
+
+        // A file that is no record: named by its file, in the error colour throughout.
+        QCOMPARE(cell(table, 4, 0), QStringLiteral("Sent"));
+        QCOMPARE(cell(table, 4, 1), QStringLiteral("array"));
+        QCOMPARE(cell(table, 4, 2), QStringLiteral("sent"));
+        for (int column = 0; column < 8; ++column)
+            QCOMPARE(table->item(4, column)->foreground().color(), QColor(198, 40, 40));
+        QVERIFY(table->item(0, 0)->foreground().color() != QColor(198, 40, 40));
+        QCOMPARE(mDialog->diagnosticLines().mid(1, 2), (QStringList { "draft=4", "sent=1" }));
+
+        QVERIFY(mDialog->details()->toPlainText().isEmpty());
+        select(4);
+        QCOMPARE(mDialog->details()->toPlainText(),
+            QStringLiteral("Validation errors:\nformat must be TALV_PROOF_APPROVAL\nproofId is "
+                           "required\ncustomerEmail is "
+                           "required\nassetPath is required\n{\n}\n"));
+        select(0);
+        QVERIFY(mDialog->details()->toPlainText().startsWith(QStringLiteral("{\n    \"assetPath\"")));
+    }
+
+    void approveMovesTheRow()
+    {
+        record(QStringLiteral("draft"), QStringLiteral("p1.proof.json"), proof("p1"));
+        mDialog->refreshProofQueues();
+        mDialog->button(QStringLiteral("Approve"))->click();
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Select a proof first."));
+        select(0);
+        mDialog->button(QStringLiteral("Approve"))->click();
+        QCOMPARE(mDialog->table()->rowCount(), 1);
+        QCOMPARE(cell(mDialog->table(), 0, 0), QStringLiteral("Approved"));
+        QCOMPARE(cell(mDialog->table(), 0, 2), QStringLiteral("approved"));
+
+        // A refused move leaves the table as it was listed.
+        record(QStringLiteral("rejected"), QStringLiteral("p1.proof.json"), proof("other"));
+        select(0);
+        mDialog->button(QStringLiteral("Reject"))->click();
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Target file already exists."));
+        QCOMPARE(mDialog->table()->rowCount(), 1);
+        QCOMPARE(mDialog->table()->currentRow(), 0);
+    }
+
+    void openAsset()
+    {
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf"), "%PDF");
+        const QString absolute = productiontest::writeFile(mDir.filePath(QStringLiteral("abs.png")), "png");
+        record(QStringLiteral("draft"), QStringLiteral("rel.proof.json"), proof("rel"), 30);
+        record(QStringLiteral("draft"), QStringLiteral("abs.proof.json"), proof("abs", absolute), 20);
+        record(QStringLiteral("draft"), QStringLiteral("gone.proof.json"),
+            proof("gone", "proofs/assets/gone.pdf"), 10);
+        mDialog->refreshProofQueues();
+        for (int row = 0; row < 3; ++row) {
+            select(row);
+            mDialog->button(QStringLiteral("Open Asset"))->click();
+        }
+        QCOMPARE(mPrompter->openedUrls,
+            (QList<QUrl> { QUrl::fromLocalFile(absolute),
+                QUrl::fromLocalFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf")) }));
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Proof asset was not found."));
+    }
+
+    void workspaceButtons()
+    {
+        mDialog->button(QStringLiteral("Prepare Workspace"))->click();
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Proof workspace is ready."));
+        mDialog->button(QStringLiteral("Open Proof Folder"))->click();
+        QCOMPARE(mPrompter->openedUrls.last(), QUrl::fromLocalFile(mWorkspace + QStringLiteral("/proofs")));
+
+        const QString other = mDir.filePath(QStringLiteral("other-ws"));
+        record(QStringLiteral("draft"), QStringLiteral("x.proof.json"), proof("x"));
+        mPrompter->fileAnswers = { other };
+        mDialog->button(QStringLiteral("Browse..."))->click();
+        QCOMPARE(mDialog->workspaceField()->text(), other);
+        QCOMPARE(mDialog->table()->rowCount(), 0);
+
+        const QString file = productiontest::writeFile(mDir.filePath(QStringLiteral("plain")), "x");
+        mDialog->workspaceField()->setText(file);
+        mDialog->button(QStringLiteral("Prepare Workspace"))->click();
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Could not prepare proof workspace."));
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Critical);
+    }
+
+    void secureLink()
+    {
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/label.PNG"), "png");
+        QJsonObject content = proof("p<1>", "proofs/assets/label.PNG");
+        content.insert(QStringLiteral("customerName"), QStringLiteral("<b>&lt; %2"));
+        content.insert(QStringLiteral("kept"), QStringLiteral("yes"));
+        const QString file = record(QStringLiteral("sent"), QStringLiteral("p1.proof.json"), content);
+        mDialog->refreshProofQueues();
+
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        QCOMPARE(mPrompter->messages.last().title, QStringLiteral("Proof Approval"));
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Select a proof first."));
+
+        select(0);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        const QJsonObject updated = productiontest::readJson(file);
+        const QString page = readPage(QStringLiteral("p<1>"));
+        QVERIFY(!page.isEmpty());
+
+        // The page holds the token; the record only its digest.
+        const QString token = pageToken(page);
+        QCOMPARE(token.size(), 64);
+        QCOMPARE(updated.value(QStringLiteral("approvalTokenSha256")).toString(), sha256Hex(token));
+        QVERIFY(!QJsonDocument(updated).toJson().contains(token.toUtf8()));
+        const QString pagePath = mWorkspace + QStringLiteral("/proofs/portal/p<1>.html");
+        QCOMPARE(updated.value(QStringLiteral("approvalUrl")).toString(),
+            QUrl::fromLocalFile(pagePath).toString());
+        QCOMPARE(updated.value(QStringLiteral("approvalPortalPath")).toString(),
+            QStringLiteral("proofs/portal/p<1>.html"));
+        QCOMPARE(updated.value(QStringLiteral("status")).toString(), QStringLiteral("draft"));
+        QCOMPARE(updated.value(QStringLiteral("kept")).toString(), QStringLiteral("yes"));
+        const QDateTime generated
+            = QDateTime::fromString(updated.value("approvalLinkGeneratedAt").toString(), Qt::ISODateWithMs);
+        const QDateTime expires
+            = QDateTime::fromString(updated.value("approvalExpiresAt").toString(), Qt::ISODateWithMs);
+        QVERIFY(generated >= before.addMSecs(-1));
+        QVERIFY(qAbs(generated.msecsTo(expires) - qint64(14) * 24 * 3600 * 1000) < 5000);
+        QVERIFY(updated.value("approvalExpiresAt").toString().endsWith(QLatin1Char('Z')));
+        QCOMPARE(QFile(pagePath).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            QFileDevice::Permissions());
+
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(), updated.value(QStringLiteral("approvalUrl")).toString());
+        QCOMPARE(mWindow.status(), QStringLiteral("Proof approval link copied."));
+        // The dialog lists the updated record.
+        QCOMPARE(mDialog->entries().first().record.value(QStringLiteral("approvalTokenSha256")),
+            updated.value(QStringLiteral("approvalTokenSha256")));
+
+        // Values are escaped once, the ampersand first; placeholders inside values stay text.
+        QVERIFY(page.startsWith(
+            QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">")));
+        QVERIFY(page.contains(QStringLiteral("<title>Quillmark Vidavav Proof p&lt;1&gt;</title>")));
+        QVERIFY(page.contains(
+            QStringLiteral(
+                "<div class=\"meta\">Order o-1 \u00b7 Customer &lt;b&gt;&amp;lt; %2 \u00b7 Expires ")
+            + updated.value("approvalExpiresAt").toString() + QStringLiteral("</div>")));
+        QVERIFY(page.contains(QStringLiteral("<img class=\"proof\" src=\"")
+            + htmlEscape(
+                QUrl::fromLocalFile(mWorkspace + QStringLiteral("/proofs/assets/label.PNG")).toString())
+            + QStringLiteral("\" alt=\"Proof asset\">")));
+        QVERIFY(page.contains(
+            QStringLiteral(
+                "<a class=\"button\" href=\"mailto:shop@example.com?subject=Approved%20proof%20p&lt;1&gt;"
+                "&body=Approved%20proof%20p&lt;1&gt;%0AToken:%20")
+            + token + QStringLiteral("\">Approve by email</a>")));
+        QVERIFY(page.contains(QStringLiteral("&body=Rejected%20proof%20p&lt;1&gt;%0AToken:%20") + token
+            + QStringLiteral("%0AComment:\">Reject by email</a>")));
+
+        // Again: a new token replaces the page and the record's link members.
+        select(0);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        const QString second = pageToken(readPage(QStringLiteral("p<1>")));
+        QVERIFY(second != token);
+        QCOMPARE(productiontest::readJson(file).value(QStringLiteral("approvalTokenSha256")).toString(),
+            sha256Hex(second));
+    }
+
+    void secureLinkRefusals()
+    {
+        QJsonObject noAsset = proof("na");
+        noAsset.remove(QStringLiteral("assetPath"));
+        record(QStringLiteral("draft"), QStringLiteral("na.proof.json"), noAsset, 20);
+        record(QStringLiteral("draft"), QStringLiteral("slash.proof.json"), proof("a/b"), 10);
+        mDialog->refreshProofQueues();
+        select(1);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        QCOMPARE(mPrompter->messages.last().title, QStringLiteral("Generate Secure Link"));
+        QCOMPARE(
+            mPrompter->lastText(), QStringLiteral("Proof has validation errors:\nassetPath is required"));
+        select(0);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Could not write the proof portal page."));
+        QCOMPARE(productiontest::fileNames(mWorkspace + QStringLiteral("/proofs/portal")), QStringList());
+        QVERIFY(!productiontest::readJson(mDialog->entries().at(0).filePath)
+                     .contains(QStringLiteral("approvalTokenSha256")));
+    }
+
+    void assetFragments_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("pdf") << "proofs/assets/p.pdf" << true
+                             << "<p><a class=\"asset\" href=\"%1\">Open proof PDF / asset</a></p>";
+        QTest::newRow("folder") << "proofs/assets" << false
+                                << "<p><a class=\"asset\" href=\"%1\">Open proof PDF / asset</a></p>";
+        QTest::newRow("jpeg") << "proofs/assets/p.JPEG" << true
+                              << "<img class=\"proof\" src=\"%1\" alt=\"Proof asset\">";
+        QTest::newRow("missing") << "proofs/assets/none.png" << false
+                                 << "<p class=\"warning\">Proof asset is missing on this workstation.</p>";
+    }
+
+    void assetFragments()
+    {
+        QFETCH(QString, asset);
+        QFETCH(bool, create);
+        QFETCH(QString, fragment);
+        const QDir workspace(mWorkspace);
+        ensureProofWorkspace(workspace);
+        if (create)
+            productiontest::writeFile(workspace.filePath(asset), "x");
+        QCOMPARE(proofAssetFragment(workspace, proof("p", asset)),
+            fragment.contains("%1")
+                ? fragment.arg(htmlEscape(QUrl::fromLocalFile(workspace.filePath(asset)).toString()))
+                : fragment);
+    }
+
+    void pageWithoutNameOrOrder()
+    {
+        QJsonObject bare = proof("bare");
+        bare.remove(QStringLiteral("customerName"));
+        bare.remove(QStringLiteral("orderId"));
+        const QString page = proofPortalPage(
+            bare, QStringLiteral("2025-01-15T00:00:00.000Z"), QStringLiteral("t"), QString());
+        QVERIFY(page.contains(QStringLiteral(
+            "Order - \u00b7 Customer shop@example.com \u00b7 Expires 2025-01-15T00:00:00.000Z")));
+        QCOMPARE(htmlEscape(QStringLiteral("a&<>\"'")), QStringLiteral("a&amp;&lt;&gt;&quot;&#39;"));
+    }
+
+    void commandRunsTheDialogOverTheDefaultWorkspace()
+    {
+        QString listed;
+        mPrompter->onDialog = [&listed](QDialog *shown) {
+            auto *dialog = qobject_cast<ProofApprovalDialog *>(shown);
+            listed = dialog ? dialog->diagnosticLines().first() : QString();
+            return int(QDialog::Rejected);
+        };
+        runProofApproval(mWindow.host());
+        QCOMPARE(listed, QStringLiteral("workspace=") + quorvel::defaultLabelServerWorkspace());
+    }
+};
+
+PRODUCTION_TEST_MAIN(TestProofApprovalDialog)
+#include "tst_proof_approval_dialog.moc"
