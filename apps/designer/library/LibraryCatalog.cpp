@@ -5,12 +5,13 @@
 
 #include "output/CalibrationProfile.h"
 
+#include <talv/plugins/UserDataPaths.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QStandardPaths>
 #include <QTreeWidget>
 
 namespace quorvel::library {
@@ -62,8 +63,7 @@ bool loadLibraryCatalog(const QString &path, QJsonObject *catalog, QString *mess
 
 QString reusableObjectsFolder()
 {
-    return reusableObjectsFolder(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return reusableObjectsFolder(QCoreApplication::applicationDirPath(), talv::plugins::userDataFolder());
 }
 
 QString reusableObjectsFolder(const QString &programFolder, const QString &appDataFolder)

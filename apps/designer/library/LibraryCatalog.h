@@ -21,7 +21,7 @@ QString findLibraryCatalog(const QStringList &pluginFolders);
 bool loadLibraryCatalog(const QString &path, QJsonObject *catalog, QString *message);
 
 // The local reusable object folder: the "Reusable Objects" folder beside an application bundle,
-// else "reusable-objects" in the per-user application data folder (created when missing);
+// else "reusable-objects" in the designer's per-user data folder (created when missing);
 // empty when neither can be named.
 QString reusableObjectsFolder();
 // The same for a given program folder and application data folder (empty: none).

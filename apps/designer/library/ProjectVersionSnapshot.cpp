@@ -5,17 +5,14 @@
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/SpotColor.h"
-#include "model/Version.h"
 #include "prepress/SeparationRenderer.h"
 #include "templates/Frame.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaObject>
-#include <QUuid>
 
 #include <set>
 
@@ -74,29 +71,13 @@ QJsonObject whiteInkBlock(const model::WhiteInkSettings &white)
 
 QJsonObject buildProjectVersionSnapshot(model::Model *model)
 {
-    const QString path = model->fileName().trimmed();
-    const QFileInfo info(path);
-    const bool exists = !path.isEmpty() && info.isFile();
-
+    // The identity and document file facts are those every snapshot variant shares.
     QJsonObject record;
-    record.insert(QStringLiteral("format"), QStringLiteral("TALV_PROJECT_VERSION_SNAPSHOT"));
-    record.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
-    record.insert(QStringLiteral("product"), QStringLiteral("Quillmark Vidavav"));
-    record.insert(QStringLiteral("applicationVersion"), model::Version::LONG_STRING);
-    record.insert(QStringLiteral("snapshotId"), QUuid::createUuid().toString(QUuid::WithoutBraces));
-    record.insert(QStringLiteral("createdAt"), isoUtcNow());
+    production::insertVersionSnapshotIdentity(record);
     record.insert(QStringLiteral("source"), QStringLiteral("tools.project-version-snapshot"));
-    record.insert(QStringLiteral("documentName"), model->shortName());
-    record.insert(QStringLiteral("documentOriginalPath"), path);
-    record.insert(QStringLiteral("documentExists"), exists);
-    record.insert(QStringLiteral("documentWasModified"), model->isModified());
-    if (exists) {
-        record.insert(QStringLiteral("documentLastModified"), isoUtc(info.lastModified()));
-        record.insert(QStringLiteral("documentSizeBytes"), info.size());
-        // Only a saved file that matches the document identifies it.
-        if (!model->isModified())
-            record.insert(QStringLiteral("documentOriginalSha256"), fileSha256Hex(path));
-    }
+    production::insertDocumentFileFacts(record, model);
+    const QString path = model->fileName().trimmed();
+    record.insert(QStringLiteral("documentExists"), !path.isEmpty() && QFileInfo(path).isFile());
     record.insert(QStringLiteral("template"), templateBlock(*model->tmplate()));
     record.insert(QStringLiteral("label"), labelBlock(*model));
 
@@ -162,17 +143,6 @@ QJsonObject buildProjectVersionSnapshot(model::Model *model)
 QString snapshotJsonText(const QJsonObject &record)
 {
     return QString::fromUtf8(indentedJson(record));
-}
-
-QString fileSha256Hex(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
-        return QString();
-    return QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace quorvel::library

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "production/VersionSnapshotRecord.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -21,7 +23,7 @@ QJsonObject buildProjectVersionSnapshot(model::Model *model);
 QString snapshotJsonText(const QJsonObject &record);
 
 // SHA-256 of the file's bytes as 64 lower-case hexadecimal digits, read in one streamed pass;
-// empty when the file cannot be opened or read.
-QString fileSha256Hex(const QString &path);
+// empty when the file cannot be opened or read. One function for every snapshot variant.
+using production::fileSha256Hex;
 
 } // namespace quorvel::library

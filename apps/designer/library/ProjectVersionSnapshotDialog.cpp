@@ -12,6 +12,8 @@
 #include "model/Model.h"
 #include "output/CalibrationProfile.h"
 
+#include <talv/plugins/UserDataPaths.h>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -50,8 +51,7 @@ bool writeSnapshotFile(LibraryUi &ui, QWidget *parent, const QString &path, cons
 
 QString versionSnapshotsFolder()
 {
-    return versionSnapshotsFolder(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return versionSnapshotsFolder(QCoreApplication::applicationDirPath(), talv::plugins::userDataFolder());
 }
 
 QString versionSnapshotsFolder(const QString &programFolder, const QString &appDataFolder)

@@ -24,7 +24,7 @@ QString defaultSnapshotFileName(model::Model *model, const QDateTime &now = QDat
 bool writeSnapshotFile(LibraryUi &ui, QWidget *parent, const QString &path, const QString &text);
 
 // The history folder: "Version Snapshots" beside an application bundle, else
-// "version-snapshots" in the per-user application data folder (created); empty when neither.
+// "version-snapshots" in the designer's per-user data folder (created); empty when neither.
 QString versionSnapshotsFolder();
 QString versionSnapshotsFolder(const QString &programFolder, const QString &appDataFolder);
 

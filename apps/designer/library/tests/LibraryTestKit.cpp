@@ -10,7 +10,7 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QStandardPaths>
+#include <talv/plugins/UserDataPaths.h>
 
 namespace librarytest {
 
@@ -141,7 +141,7 @@ TestEnvironment::TestEnvironment()
 
 QString TestEnvironment::appData() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return talv::plugins::userDataFolder();
 }
 
 model::Template labelTemplate(double wMm, double hMm, const QString &part)
