@@ -140,14 +140,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<QString>("folder");
-        const QString elsewhere = QDir::tempPath() + QStringLiteral("/d8-intake-elsewhere");
+        // Folders of this test program's own home, outside the default workspace.
+        const QString elsewhere = QDir::home().filePath(QStringLiteral("intake-elsewhere"));
+        const QString other = QDir::home().filePath(QStringLiteral("other-ws"));
         QTest::newRow("no configuration") << QByteArray() << intake();
         QTest::newRow("not JSON") << QByteArray("{oops") << intake();
-        QTest::newRow("workspace only") << QByteArray(R"({"workspacePath": "/tmp/d8-other-ws"})")
-                                        << "/tmp/d8-other-ws/automation/incoming";
+        QTest::newRow("workspace only") << QJsonDocument(QJsonObject { { "workspacePath", other } }).toJson()
+                                        << other + QStringLiteral("/automation/incoming");
         QTest::newRow("incoming outside the workspace")
-            << QByteArray(R"({"workspacePath": "/tmp/d8-other-ws", "automation": {"incoming": ")")
-                + elsewhere.toUtf8() + QByteArray(R"("}})")
+            << QJsonDocument(QJsonObject { { "workspacePath", other },
+                                 { "automation", QJsonObject { { "incoming", elsewhere } } } })
+                   .toJson()
             << elsewhere;
     }
 
