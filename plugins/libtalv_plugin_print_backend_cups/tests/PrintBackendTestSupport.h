@@ -29,6 +29,36 @@ struct HostedBackend : talv::plugins::testing::HostedPlugin<talv::plugins::IPrin
     talv::plugins::IPrintBackendPlugin *backend;
 };
 
+// A private scheduler with one file queue per name (the one named `defaultQueue` made the
+// default), the backends' commands pointed at it through CUPS_SERVER. Null, with the reason in
+// `error`, when it cannot start here: the tests that need it then skip.
+inline std::unique_ptr<CupsSandbox> startPrivateCups(
+    const QStringList &queues, QString *error, const QString &defaultQueue = QString())
+{
+    auto cups = std::make_unique<CupsSandbox>();
+    if (!cups->start(error))
+        return nullptr;
+    qputenv("CUPS_SERVER", QFile::encodeName(cups->socketPath()));
+    for (const QString &queue : queues) {
+        if (!cups->addFileQueue(queue, nullptr, error, queue == defaultQueue))
+            return nullptr;
+    }
+    return cups;
+}
+
+} // namespace printtest
+
+// Skips the calling test function when the private scheduler did not start. A macro, since
+// QSKIP returns only from the function it stands in: from a helper the test would go on and
+// reach the machine's own print system, or a null scheduler.
+#define TALV_REQUIRE_PRIVATE_CUPS(cups, error)                                                             \
+    do {                                                                                                   \
+        if (!(cups))                                                                                       \
+            QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + (error)));                    \
+    } while (false)
+
+namespace printtest {
+
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnvironment
 {

@@ -49,7 +49,6 @@ private slots:
     void oddLp();
 
 private:
-    void requireCups();
     PrintJob job(const QString &printer, const QVariantMap &options = {}, int copies = 1) const;
 
     std::unique_ptr<CupsSandbox> m_cups;
@@ -62,25 +61,8 @@ void CupsPrintBackendTest::initTestCase()
 {
     m_pdf = m_dir.filePath(QStringLiteral("label.pdf"));
     QVERIFY(writeBytes(m_pdf, pdfBytes("cups backend")));
-    m_cups = std::make_unique<CupsSandbox>();
-    if (!m_cups->start(&m_cupsError)) {
-        m_cups.reset();
-        return;
-    }
     // The backend's commands reach this scheduler, and no other.
-    qputenv("CUPS_SERVER", QFile::encodeName(m_cups->socketPath()));
-    for (const char *queue : { "Zebra", "label", "Office" }) {
-        if (!m_cups->addFileQueue(QLatin1String(queue), nullptr, &m_cupsError)) {
-            m_cups.reset();
-            return;
-        }
-    }
-}
-
-void CupsPrintBackendTest::requireCups()
-{
-    if (!m_cups)
-        QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + m_cupsError));
+    m_cups = startPrivateCups({ "Zebra", "label", "Office" }, &m_cupsError);
 }
 
 PrintJob CupsPrintBackendTest::job(const QString &printer, const QVariantMap &options, int copies) const
@@ -122,7 +104,7 @@ void CupsPrintBackendTest::loadsThroughTheHost()
 
 void CupsPrintBackendTest::destinationsWithoutDefault()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
     const QList<PrintBackendDestination> list = hosted.backend->availableDestinations();
@@ -141,7 +123,7 @@ void CupsPrintBackendTest::destinationsWithoutDefault()
 
 void CupsPrintBackendTest::destinationsWithDefault()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     QString error;
     QCOMPARE(m_cups->runClient(QStringLiteral("lpadmin"), { "-d", "label" }, &error), 0);
     HostedBackend hosted(pluginId);
@@ -156,7 +138,7 @@ void CupsPrintBackendTest::destinationsWithDefault()
 
 void CupsPrintBackendTest::printsToAQueue()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
     const PrintResult result = hosted.backend->printFile(job(QStringLiteral("  Zebra "),
@@ -182,7 +164,7 @@ void CupsPrintBackendTest::printsToAQueue()
 
 void CupsPrintBackendTest::optionValuesStayWhole()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
     // A value with a blank would be read by lp as two options; it must stay one.
@@ -222,7 +204,7 @@ void CupsPrintBackendTest::jobArguments()
     QFETCH(QByteArray, jobName);
     QFETCH(int, jobCopies);
 
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
     const PrintResult result = hosted.backend->printFile(job(printer, options, copies));
@@ -235,7 +217,7 @@ void CupsPrintBackendTest::jobArguments()
 
 void CupsPrintBackendTest::lpRefusesTheJob()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
     const PrintResult result = hosted.backend->printFile(job(QStringLiteral("NoSuchQueue")));

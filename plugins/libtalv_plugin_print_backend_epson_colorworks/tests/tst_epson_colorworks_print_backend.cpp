@@ -58,7 +58,6 @@ private slots:
     void failures();
 
 private:
-    void requireCups();
     std::unique_ptr<CupsSandbox> m_cups;
     QString m_cupsError;
     QTemporaryDir m_dir;
@@ -69,18 +68,9 @@ void EpsonColorWorksPrintBackendTest::initTestCase()
 {
     m_pdf = m_dir.filePath(QStringLiteral("label.pdf"));
     QVERIFY(writeBytes(m_pdf, pdfBytes("epson backend")));
-    m_cups = std::make_unique<CupsSandbox>();
-    if (!m_cups->start(&m_cupsError)) {
-        m_cups.reset();
+    m_cups = startPrivateCups({ "CW-C6000Ae", "Label1", "lookalike-c6000" }, &m_cupsError);
+    if (!m_cups)
         return;
-    }
-    qputenv("CUPS_SERVER", QFile::encodeName(m_cups->socketPath()));
-    for (const char *queue : { "CW-C6000Ae", "Label1", "lookalike-c6000" }) {
-        if (!m_cups->addFileQueue(QLatin1String(queue), nullptr, &m_cupsError)) {
-            m_cups.reset();
-            return;
-        }
-    }
     // A network queue known as an Epson by its device URI alone.
     QString output;
     if (m_cups->runClient(QStringLiteral("lpadmin"),
@@ -89,12 +79,6 @@ void EpsonColorWorksPrintBackendTest::initTestCase()
         m_cupsError = output;
         m_cups.reset();
     }
-}
-
-void EpsonColorWorksPrintBackendTest::requireCups()
-{
-    if (!m_cups)
-        QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + m_cupsError));
 }
 
 void EpsonColorWorksPrintBackendTest::loadsThroughTheHost()
@@ -166,7 +150,7 @@ void EpsonColorWorksPrintBackendTest::options()
 
 void EpsonColorWorksPrintBackendTest::destinations()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     QCOMPARE(m_cups->runClient(QStringLiteral("lpadmin"), { "-d", "CW-C6000Ae" }), 0);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
@@ -184,7 +168,7 @@ void EpsonColorWorksPrintBackendTest::destinations()
 
 void EpsonColorWorksPrintBackendTest::defaultOutsideTheFilter()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     QCOMPARE(m_cups->runClient(QStringLiteral("lpadmin"), { "-d", "Label1" }), 0);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
@@ -196,7 +180,7 @@ void EpsonColorWorksPrintBackendTest::defaultOutsideTheFilter()
 
 void EpsonColorWorksPrintBackendTest::prints()
 {
-    requireCups();
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     HostedBackend hosted(pluginId);
     QVERIFY(hosted.backend);
     PrintJob job;

@@ -86,18 +86,7 @@ void MacosPrintBackendTest::initTestCase()
 {
     m_pdf = m_dir.filePath(QStringLiteral("label.pdf"));
     QVERIFY(writeBytes(m_pdf, pdfBytes("macos adapter")));
-    m_cups = std::make_unique<CupsSandbox>();
-    if (!m_cups->start(&m_cupsError)) {
-        m_cups.reset();
-        return;
-    }
-    qputenv("CUPS_SERVER", QFile::encodeName(m_cups->socketPath()));
-    for (const char *queue : { "Zebra", "label" }) {
-        if (!m_cups->addFileQueue(QLatin1String(queue), nullptr, &m_cupsError, queue[0] == 'l')) {
-            m_cups.reset();
-            return;
-        }
-    }
+    m_cups = startPrivateCups({ "Zebra", "label" }, &m_cupsError, QStringLiteral("label"));
 }
 
 void MacosPrintBackendTest::hostLeavesItUnloaded()
@@ -143,8 +132,7 @@ void MacosPrintBackendTest::loadsAsALibrary()
 
 void MacosPrintBackendTest::destinations()
 {
-    if (!m_cups)
-        QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + m_cupsError));
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     LoadedAdapter adapter;
     QVERIFY(adapter.backend);
     const QList<PrintBackendDestination> list = adapter.backend->availableDestinations();
@@ -162,8 +150,7 @@ void MacosPrintBackendTest::destinations()
 
 void MacosPrintBackendTest::prints()
 {
-    if (!m_cups)
-        QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + m_cupsError));
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
     LoadedAdapter adapter;
     QVERIFY(adapter.backend);
     PrintJob job;
