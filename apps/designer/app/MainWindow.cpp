@@ -26,7 +26,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -34,7 +33,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUuid>
-#include <QVBoxLayout>
 
 namespace quorvel {
 
@@ -150,11 +148,6 @@ MainWindow::~MainWindow()
     // leaves it for the next run.
     mLastAutoSavePath.clear();
     setModel(nullptr);
-    // The undo model points at the document, so it goes first.
-    delete mUndoRedoModel;
-    mUndoRedoModel = nullptr;
-    delete mModel;
-    mModel = nullptr;
     delete mContextMenu;
     delete mGroupContextMenu;
     delete mEmptyContextMenu;
@@ -202,11 +195,6 @@ int MainWindow::currentPage() const
             return page;
     }
     return WelcomePage;
-}
-
-void MainWindow::showPage(int page)
-{
-    mPageButtons[page]->setChecked(true);
 }
 
 void MainWindow::setModel(model::Model *newModel)

@@ -497,7 +497,6 @@ private:
     // The gated edit of the object and edit commands: permission "design", a document, an undo
     // model, optionally a selection, then one checkpoint.
     bool beginEdit(const QString &gateLabel, const QString &checkpoint, bool needsSelection = false);
-    void showPage(int page);
     void applyObjectListSelection(const QList<model::ModelObject *> &objects);
     void selectObjectListGroup(int groupId);
     void setSelectedObjectsLocked(bool locked);
@@ -506,7 +505,6 @@ private:
     void toggleTargetsLock(const QList<model::ModelObject *> &targets);
     void runGroupCommand(const QString &checkpoint, bool visibility, bool value);
     void selectGuarded(const QList<model::ModelObject *> &objects);
-    void setObjectListRowTexts();
     void removeAutoSaveCopy();
     // What an output command takes from this window.
     OutputCommandContext outputContext();

@@ -605,12 +605,6 @@ void MainWindow::objectsCreateBarcode()
     runCanvasMode(tr("Create Barcode"), &LabelEditor::createBarcodeMode);
 }
 
-namespace {
-
-using ModelOperation = void (model::Model::*)();
-
-} // namespace
-
 #define OBJECT_EDIT(slot, label, checkpoint, operation)                                                      \
     void MainWindow::slot()                                                                                  \
     {                                                                                                        \
