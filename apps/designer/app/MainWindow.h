@@ -481,8 +481,8 @@ public:
     void cleanupAutoSave();
 
 private:
-    struct ActionSpec;
-    static const ActionSpec kActionSpecs[ActionCount];
+    struct ActionEntry;
+    static const ActionEntry kActionEntrys[ActionCount];
 
     void createActions();
     void createMenus();

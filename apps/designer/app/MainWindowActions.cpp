@@ -21,7 +21,7 @@ using Toggle = void (MainWindow::*)(bool);
 } // namespace
 
 // One action: a trigger for a command, or a toggle for a View switch.
-struct MainWindow::ActionSpec
+struct MainWindow::ActionEntry
 {
     const char *text;
     QKeySequence::StandardKey standardKey;
@@ -39,7 +39,7 @@ struct MainWindow::ActionSpec
 #define TOGGLE(slot) nullptr, &MainWindow::slot
 
 // In ActionId order, which is the creation order.
-const MainWindow::ActionSpec MainWindow::kActionSpecs[ActionCount] = {
+const MainWindow::ActionEntry MainWindow::kActionEntrys[ActionCount] = {
     // File
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&New..."), STDKEY(New), "quorvel-file-new",
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create a new label project"), RUN(fileNew) },
@@ -425,20 +425,20 @@ const MainWindow::ActionSpec MainWindow::kActionSpecs[ActionCount] = {
 void MainWindow::createActions()
 {
     for (int i = 0; i < ActionCount; ++i) {
-        const ActionSpec &spec = kActionSpecs[i];
-        auto *action = new QAction(tr(spec.text), this);
-        if (spec.icon)
-            action->setIcon(QIcon::fromTheme(QString::fromLatin1(spec.icon)));
-        if (spec.standardKey != QKeySequence::UnknownKey)
-            action->setShortcut(QKeySequence(spec.standardKey));
-        else if (spec.fixedKey)
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.fixedKey), QKeySequence::PortableText));
-        action->setStatusTip(tr(spec.statusTip));
-        if (spec.toggle) {
+        const ActionEntry &spec = kActionEntrys[i];
+        auto *action = new QAction(tr(entry.text), this);
+        if (entry.icon)
+            action->setIcon(QIcon::fromTheme(QString::fromLatin1(entry.icon)));
+        if (entry.standardKey != QKeySequence::UnknownKey)
+            action->setShortcut(QKeySequence(entry.standardKey));
+        else if (entry.fixedKey)
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.fixedKey), QKeySequence::PortableText));
+        action->setStatusTip(tr(entry.statusTip));
+        if (entry.toggle) {
             action->setCheckable(true);
-            connect(action, &QAction::toggled, this, spec.toggle);
+            connect(action, &QAction::toggled, this, entry.toggle);
         } else {
-            connect(action, &QAction::triggered, this, spec.trigger);
+            connect(action, &QAction::triggered, this, entry.trigger);
         }
         mActions[i] = action;
 
