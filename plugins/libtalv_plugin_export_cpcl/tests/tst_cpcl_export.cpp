@@ -128,6 +128,7 @@ void CpclExportTest::options()
 
 void CpclExportTest::labelsDecodeToTheRenderedPage()
 {
+    TALV_REQUIRE_ZBARIMG();
     auto model = exporttest::readProject(exporttest::fixture("label-2x1.talv"));
     QVERIFY(model);
     const QString path = m_dir.filePath("label.cpcl");

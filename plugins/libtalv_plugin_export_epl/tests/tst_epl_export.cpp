@@ -153,6 +153,7 @@ void EplExportTest::exactFileOfASmallDocument()
 
 void EplExportTest::formDecodesToTheRenderedPage()
 {
+    TALV_REQUIRE_ZBARIMG();
     auto model = exporttest::readProject(exporttest::fixture("label-2x1.talv"));
     QVERIFY(model);
     const QString path = m_dir.filePath("label.epl");

@@ -150,6 +150,7 @@ void SbplExportTest::options()
 
 void SbplExportTest::jobsDecodeToTheRenderedPage()
 {
+    TALV_REQUIRE_ZBARIMG();
     auto model = exporttest::readProject(exporttest::fixture("label-2x1.talv"));
     QVERIFY(model);
     const QString path = m_dir.filePath("label.sbpl");

@@ -201,6 +201,7 @@ void TsplExportTest::sizeIsThePageInMillimetres()
 
 void TsplExportTest::labelsDecodeToTheRenderedPage()
 {
+    TALV_REQUIRE_ZBARIMG();
     auto model = exporttest::readProject(exporttest::fixture("label-2x1.talv"));
     QVERIFY(model);
     const QString path = m_dir.filePath("label.tspl");

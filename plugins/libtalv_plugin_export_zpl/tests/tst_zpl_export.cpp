@@ -199,6 +199,7 @@ void ZplExportTest::labelDecodesToTheRenderedPage_data()
 
 void ZplExportTest::labelDecodesToTheRenderedPage()
 {
+    TALV_REQUIRE_ZBARIMG();
     QFETCH(int, settingsDpi);
     QFETCH(QVariantMap, options);
     QFETCH(int, dpi);
@@ -230,6 +231,7 @@ void ZplExportTest::labelDecodesToTheRenderedPage()
 
 void ZplExportTest::oneLabelPerRecord()
 {
+    TALV_REQUIRE_ZBARIMG();
     auto model = exporttest::readProject(exporttest::fixture("records-2x1.talv"));
     QVERIFY(model);
     const QString path = m_dir.filePath("records.zpl");

@@ -166,13 +166,16 @@ QByteArray run(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
+bool hasZbarimg()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
+}
+
 QStringList scan(const QImage &dots)
 {
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbarimg.isEmpty()) {
-        QTest::qSkip("zbarimg (Debian package zbar-tools) is not installed.", __FILE__, __LINE__);
+    if (zbarimg.isEmpty())
         return {};
-    }
     // A white margin, as on the label stock around the printed area.
     QImage framed(dots.width() + 40, dots.height() + 40, QImage::Format_Grayscale8);
     framed.fill(255);

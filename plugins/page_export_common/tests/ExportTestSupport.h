@@ -46,8 +46,9 @@ QImage dotsFromRows(const QByteArray &rows, int bytesPerRow, int width, int heig
 QByteArray fromUpperHex(const QByteArray &hex);
 
 // What zbarimg reads from the image (black dots on white), one symbol per entry, "" when it
-// finds none; QSKIPs when zbarimg is missing.
+// finds none; nothing when zbarimg is missing (see TALV_REQUIRE_ZBARIMG).
 QStringList scan(const QImage &dots);
+bool hasZbarimg();
 
 // Runs a program with arguments; its standard output, or a null array when it could not run or
 // failed.
@@ -74,3 +75,11 @@ talv::plugins::ExportSettings settings(const QString &format, int dpi, const QVa
 QByteArray readAll(const QString &path);
 
 } // namespace exporttest
+
+// Skips the calling test function when zbarimg is missing. A macro, since QSKIP returns only
+// from the function it stands in: from scan() the test would go on and fail on the empty read.
+#define TALV_REQUIRE_ZBARIMG()                                                                             \
+    do {                                                                                                   \
+        if (!exporttest::hasZbarimg())                                                                     \
+            QSKIP("zbarimg (Debian package zbar-tools) is not installed.");                                \
+    } while (false)
