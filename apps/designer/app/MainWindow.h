@@ -482,7 +482,7 @@ public:
 
 private:
     struct ActionEntry;
-    static const ActionEntry kActionEntrys[ActionCount];
+    static const ActionEntry kActionTable[ActionCount];
 
     void createActions();
     void createMenus();

@@ -39,7 +39,7 @@ struct MainWindow::ActionEntry
 #define TOGGLE(slot) nullptr, &MainWindow::slot
 
 // In ActionId order, which is the creation order.
-const MainWindow::ActionEntry MainWindow::kActionEntrys[ActionCount] = {
+const MainWindow::ActionEntry MainWindow::kActionTable[ActionCount] = {
     // File
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&New..."), STDKEY(New), "quorvel-file-new",
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create a new label project"), RUN(fileNew) },
@@ -425,7 +425,7 @@ const MainWindow::ActionEntry MainWindow::kActionEntrys[ActionCount] = {
 void MainWindow::createActions()
 {
     for (int i = 0; i < ActionCount; ++i) {
-        const ActionEntry &spec = kActionEntrys[i];
+        const ActionEntry &entry = kActionTable[i];
         auto *action = new QAction(tr(entry.text), this);
         if (entry.icon)
             action->setIcon(QIcon::fromTheme(QString::fromLatin1(entry.icon)));
