@@ -15,6 +15,10 @@ using talv::plugins::IDataSourcePlugin;
 using talv::plugins::IPlugin;
 using talv::plugins::PluginManager;
 
+using talv::plugins::testing::sourceManifest;
+using talv::plugins::testing::verifyCompiledManifest;
+using talv::plugins::testing::verifyFrameCasts;
+
 namespace {
 
 // What each data-source plug-in must answer and carry in its manifest.
@@ -80,20 +84,6 @@ QStringList words(const char *text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QJsonObject readObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QString sourceManifest(const Expected &plugin)
-{
-    return QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(plugin.folder)
-        + QStringLiteral("/plugin.json");
-}
-
 void addRows()
 {
     QTest::addColumn<int>("row");
@@ -134,7 +124,7 @@ void DataSourcePluginsTest::identityAndManifest()
     QCOMPARE(plugin->type(), QLatin1String(expected.type));
     QCOMPARE(plugin->capabilities(), words(expected.capabilities));
 
-    const QJsonObject manifest = readObject(sourceManifest(expected));
+    const QJsonObject manifest = sourceManifest(QLatin1String(expected.folder));
     const QString stem = QLatin1String(expected.folder).mid(3);
     QJsonObject wanted {
         { "id", expected.id },
@@ -161,12 +151,7 @@ void DataSourcePluginsTest::identityAndManifest()
     QCOMPARE(manifest, wanted);
 
     // The copy beside the library and the block compiled into it are that same file.
-    QCOMPARE(readObject(host.entry.directory.filePath(QStringLiteral("plugin.json"))), manifest);
-    QPluginLoader loader(host.entry.libraryPath);
-    const QJsonObject block = loader.metaData();
-    QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
-    QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(expected.className));
-    QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), manifest);
+    verifyCompiledManifest(host.entry, manifest, expected.className);
 }
 
 void DataSourcePluginsTest::lifecycleLines()
@@ -198,15 +183,8 @@ void DataSourcePluginsTest::casts()
     const Expected &expected = expectedPlugins[row];
     HostedDataSource host(QLatin1String(expected.id));
     QVERIFY(host.source);
-    QObject *object = dynamic_cast<QObject *>(host.entry.instance);
-    QVERIFY(object);
-    QCOMPARE(object->qt_metacast(expected.className), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast("talv::plugins::IDataSourcePlugin"), static_cast<void *>(host.source));
-    QCOMPARE(object->qt_metacast(TALV_IDATASOURCEPLUGIN_IID), static_cast<void *>(host.source));
-    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(host.entry.instance));
-    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
-    QCOMPARE(object->qt_metacast("com.talv.plugins.IValidationPlugin/1.0"), nullptr);
-    QCOMPARE(object->qt_metacast(nullptr), nullptr);
+    verifyFrameCasts(host.entry.instance, expected.className, "talv::plugins::IDataSourcePlugin",
+        TALV_IDATASOURCEPLUGIN_IID, host.source);
 }
 
 void DataSourcePluginsTest::entryPointKeepsOneInstance()

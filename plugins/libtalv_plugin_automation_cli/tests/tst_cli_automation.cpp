@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPluginLoader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,7 +19,6 @@ using talv::plugins::AutomationResult;
 using talv::plugins::IAutomationPlugin;
 using talv::plugins::IPlugin;
 using talv::plugins::PluginManager;
-using talv::plugins::testing::readJsonObject;
 
 namespace {
 
@@ -81,27 +79,14 @@ void CliAutomationTest::loadsThroughTheHost()
     QCOMPARE(plugin->capabilities(), (QStringList { "cli", "job-json", "automation-job", "print-command" }));
     QCOMPARE(cli.automation->automationType(), QStringLiteral("cli"));
 
-    QObject *object = dynamic_cast<QObject *>(plugin);
-    QVERIFY(object);
-    QCOMPARE(object->qt_metacast("CliAutomationPlugin"), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast("talv::plugins::IAutomationPlugin"), static_cast<void *>(cli.automation));
-    QCOMPARE(object->qt_metacast(TALV_IAUTOMATIONPLUGIN_IID), static_cast<void *>(cli.automation));
-    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
-    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
-    QCOMPARE(object->qt_metacast("com.talv.plugins.IRipPlugin/1.0"), nullptr);
-    QCOMPARE(object->qt_metacast(nullptr), nullptr);
+    talv::plugins::testing::verifyFrameCasts(plugin, "CliAutomationPlugin",
+        "talv::plugins::IAutomationPlugin", TALV_IAUTOMATIONPLUGIN_IID, cli.automation);
 
     // The metadata block compiled into the library is the plugin.json of the source folder,
     // and the copy beside the library is that file too.
-    const QJsonObject source
-        = readJsonObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/libtalv_plugin_automation_cli/plugin.json"));
-    QVERIFY(!source.isEmpty());
-    QCOMPARE(readJsonObject(cli.entry.directory.filePath(QStringLiteral("plugin.json"))), source);
-    QPluginLoader loader(cli.entry.libraryPath);
-    const QJsonObject block = loader.metaData();
-    QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
-    QCOMPARE(block.value(QLatin1String("className")).toString(), QStringLiteral("CliAutomationPlugin"));
-    QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), source);
+    talv::plugins::testing::verifyCompiledManifest(cli.entry,
+        talv::plugins::testing::sourceManifest(QStringLiteral("libtalv_plugin_automation_cli")),
+        "CliAutomationPlugin");
     QCOMPARE(QFileInfo(cli.entry.libraryPath).fileName(), QStringLiteral("libtalv_plugin_automation_cli.so"));
 }
 

@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
-#include <QPluginLoader>
 #include <QtTest>
 
 using exporttest::HostedExporter;
@@ -68,11 +67,6 @@ QStringList words(const char *text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QJsonObject readObject(const QString &path)
-{
-    return QJsonDocument::fromJson(exporttest::readAll(path)).object();
-}
-
 QStringList strings(const QJsonValue &value)
 {
     QStringList list;
@@ -112,13 +106,8 @@ void PageExportersTest::identity()
     // The manifest beside the library, the one in the source folder and the metadata block in
     // the library are one and the same object.
     const QString folder = QLatin1String(expected.folder);
-    const QJsonObject manifest = readObject(hosted.entry.directory.filePath(QStringLiteral("plugin.json")));
-    QCOMPARE(manifest,
-        readObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/") + folder + QStringLiteral("/plugin.json")));
-    QPluginLoader loader(hosted.entry.libraryPath);
-    QCOMPARE(loader.metaData().value("IID").toString(), QStringLiteral(TALV_IPLUGIN_IID));
-    QCOMPARE(loader.metaData().value("className").toString(), QLatin1String(expected.className));
-    QCOMPARE(loader.metaData().value("MetaData").toObject(), manifest);
+    const QJsonObject manifest = talv::plugins::testing::sourceManifest(folder);
+    talv::plugins::testing::verifyCompiledManifest(hosted.entry, manifest, expected.className);
 
     const QString stem = folder.mid(3);
     QCOMPARE(QFileInfo(hosted.entry.libraryPath).fileName(), folder + QStringLiteral(".so"));
@@ -155,15 +144,8 @@ void PageExportersTest::identity()
     QCOMPARE(plugin->capabilities(), words(expected.capabilities));
     QCOMPARE(hosted.exporter->supportedFormats(), words(expected.formats));
 
-    QObject *object = dynamic_cast<QObject *>(plugin);
-    QVERIFY(object);
-    QCOMPARE(object->qt_metacast(expected.className), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast("talv::plugins::IExportPlugin"), static_cast<void *>(hosted.exporter));
-    QCOMPARE(object->qt_metacast(TALV_IEXPORTPLUGIN_IID), static_cast<void *>(hosted.exporter));
-    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
-    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
-    QCOMPARE(object->qt_metacast("com.talv.plugins.IValidationPlugin/1.0"), nullptr);
-    QCOMPARE(object->qt_metacast("com.talv.plugins.IDataSourcePlugin/1.0"), nullptr);
+    talv::plugins::testing::verifyFrameCasts(
+        plugin, expected.className, "talv::plugins::IExportPlugin", TALV_IEXPORTPLUGIN_IID, hosted.exporter);
 }
 
 void PageExportersTest::lifecycleLines()

@@ -1,22 +1,34 @@
 #pragma once
 
-// Test support: a plug-in as the designer gets it. Include from a test program that links
-// talv_plugin_testing.
+// Test support: a plug-in as the designer gets it, and checks of what the host sees of it.
+// Include from a QtTest program that links talv_plugin_testing.
 
 #include "pluginhost/MainWindowExportLogger.h"
 #include "pluginhost/MainWindowPluginContext.h"
 #include "pluginhost/PluginManager.h"
 
+#include <talv/plugins/IAutomationPlugin.h>
+#include <talv/plugins/IBarcodePlugin.h>
+#include <talv/plugins/ICalibrationPlugin.h>
+#include <talv/plugins/IDataSourcePlugin.h>
+#include <talv/plugins/IExportPlugin.h>
+#include <talv/plugins/IImportPlugin.h>
 #include <talv/plugins/ILogger.h>
 #include <talv/plugins/IPlugin.h>
+#include <talv/plugins/IPrintBackendPlugin.h>
+#include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/IRipPlugin.h>
+#include <talv/plugins/IValidationPlugin.h>
 #include <talv/plugins/PluginCast.h>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPluginLoader>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
 
 #include <memory>
 
@@ -86,6 +98,56 @@ inline QJsonObject readJsonObject(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The plugin.json of a plug-in's source folder ("libtalv_plugin_export_zpl").
+inline QJsonObject sourceManifest(const QString &folder)
+{
+    return readJsonObject(
+        QStringLiteral(TALV_SOURCE_DIR "/plugins/") + folder + QStringLiteral("/plugin.json"));
+}
+
+// What the host read of a loaded plug-in is the given manifest: the copy beside the library, and
+// the metadata block compiled into it (the base interface id, the plug-in's class name and that
+// same object). Uses QtTest macros: a failure ends this check, not the calling test.
+inline void verifyCompiledManifest(
+    const PluginManager::PluginInfo &entry, const QJsonObject &manifest, const char *className)
+{
+    QVERIFY(!manifest.isEmpty());
+    QCOMPARE(readJsonObject(entry.directory.filePath(QStringLiteral("plugin.json"))), manifest);
+    QPluginLoader loader(entry.libraryPath);
+    const QJsonObject block = loader.metaData();
+    QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
+    QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(className));
+    QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), manifest);
+}
+
+// The casts of a loaded plug-in as the frame answers them: its class name and "QObject" give the
+// object, its interface's class name and id the interface part (`iface`), the base interface's
+// id the plug-in; the base's class name gives nothing (unless that is its interface), nor does a
+// null name, an unknown name or the id of any other kind. Uses QtTest macros.
+inline void verifyFrameCasts(IPlugin *plugin, const char *className, const char *interfaceName,
+    const char *interfaceId, const void *iface)
+{
+    QObject *object = dynamic_cast<QObject *>(plugin);
+    QVERIFY(object);
+    QVERIFY(iface);
+    QCOMPARE(object->qt_metacast(className), static_cast<void *>(object));
+    QCOMPARE(object->qt_metacast("QObject"), static_cast<void *>(object));
+    QCOMPARE(static_cast<const void *>(object->qt_metacast(interfaceName)), iface);
+    QCOMPARE(static_cast<const void *>(object->qt_metacast(interfaceId)), iface);
+    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
+    if (qstrcmp(interfaceId, TALV_IPLUGIN_IID) != 0)
+        QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
+    QCOMPARE(object->qt_metacast(nullptr), nullptr);
+    QCOMPARE(object->qt_metacast("NoSuchPlugin"), nullptr);
+    for (const char *other : { TALV_IAUTOMATIONPLUGIN_IID, TALV_IBARCODEPLUGIN_IID,
+             TALV_ICALIBRATIONPLUGIN_IID, TALV_IDATASOURCEPLUGIN_IID, TALV_IEXPORTPLUGIN_IID,
+             TALV_IIMPORTPLUGIN_IID, TALV_IPRINTBACKENDPLUGIN_IID, TALV_IPRINTERPROFILEPLUGIN_IID,
+             TALV_IRIPPLUGIN_IID, TALV_IVALIDATIONPLUGIN_IID }) {
+        if (qstrcmp(other, interfaceId) != 0)
+            QVERIFY2(!object->qt_metacast(other), other);
+    }
 }
 
 } // namespace testing

@@ -11,14 +11,15 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QPluginLoader>
 #include <QtTest>
 
 using talv::plugins::IImportPlugin;
 using talv::plugins::IPlugin;
 using talv::plugins::PluginManager;
 using HostedPlugin = talv::plugins::testing::HostedPlugin<>;
-using talv::plugins::testing::readJsonObject;
+using talv::plugins::testing::sourceManifest;
+using talv::plugins::testing::verifyCompiledManifest;
+using talv::plugins::testing::verifyFrameCasts;
 
 namespace {
 
@@ -58,20 +59,6 @@ const QList<FramedRow> &framedRows()
             "HelloWorld plugin initialized.", "HelloWorld plugin shut down." },
     };
     return rows;
-}
-
-const char *const otherKindIds[] = {
-    TALV_IEXPORTPLUGIN_IID,
-    TALV_IVALIDATIONPLUGIN_IID,
-    TALV_IDATASOURCEPLUGIN_IID,
-    TALV_IBARCODEPLUGIN_IID,
-    TALV_IIMPORTPLUGIN_IID,
-};
-
-QJsonObject sourceManifest(const FramedRow &row)
-{
-    return readJsonObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/") + QLatin1String(row.folder)
-        + QStringLiteral("/plugin.json"));
 }
 
 QStringList strings(const QJsonArray &array)
@@ -132,7 +119,7 @@ void FramedPluginsTest::identity()
     QCOMPARE(plugin->capabilities(), expected.capabilities);
 
     // The manifest says the same, and its capability list is the same word for word.
-    const QJsonObject manifest = sourceManifest(expected);
+    const QJsonObject manifest = sourceManifest(QLatin1String(expected.folder));
     QVERIFY(!manifest.isEmpty());
     QCOMPARE(manifest.value(QLatin1String("id")).toString(), plugin->id());
     QCOMPARE(manifest.value(QLatin1String("name")).toString(), plugin->name());
@@ -160,12 +147,7 @@ void FramedPluginsTest::identity()
     QCOMPARE(binary.value(QLatin1String("windows")).toString(), stem + QStringLiteral(".dll"));
 
     // The copy beside the library and the block compiled into it are that same manifest.
-    QCOMPARE(readJsonObject(hosted.entry.directory.filePath(QStringLiteral("plugin.json"))), manifest);
-    QPluginLoader loader(hosted.entry.libraryPath);
-    const QJsonObject block = loader.metaData();
-    QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
-    QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(expected.className));
-    QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), manifest);
+    verifyCompiledManifest(hosted.entry, manifest, expected.className);
 }
 
 void FramedPluginsTest::casts_data()
@@ -180,27 +162,10 @@ void FramedPluginsTest::casts()
     HostedPlugin hosted(QLatin1String(expected.id));
     QVERIFY2(hosted.isLoaded(), qPrintable(hosted.entry.error));
     IPlugin *plugin = hosted.entry.instance;
-    QObject *object = dynamic_cast<QObject *>(plugin);
-    QVERIFY(object);
-
     const bool baseOnly = qstrcmp(expected.interfaceId, TALV_IPLUGIN_IID) == 0;
-    void *interfacePart
-        = baseOnly ? static_cast<void *>(plugin) : static_cast<void *>(qobject_cast<IImportPlugin *>(object));
-    QVERIFY(interfacePart);
-    QCOMPARE(object->qt_metacast(expected.className), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast(expected.interfaceName), interfacePart);
-    QCOMPARE(object->qt_metacast(expected.interfaceId), interfacePart);
-    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
-    QCOMPARE(object->qt_metacast("QObject"), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast(nullptr), nullptr);
-    QCOMPARE(object->qt_metacast("NoSuchPlugin"), nullptr);
-    // An interface plug-in reaches its base only through the base's id.
-    if (!baseOnly)
-        QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
-    for (const char *other : otherKindIds) {
-        if (qstrcmp(other, expected.interfaceId) != 0)
-            QCOMPARE(object->qt_metacast(other), nullptr);
-    }
+    const void *interfacePart
+        = baseOnly ? static_cast<void *>(plugin) : static_cast<void *>(hosted.as<IImportPlugin>());
+    verifyFrameCasts(plugin, expected.className, expected.interfaceName, expected.interfaceId, interfacePart);
 }
 
 void FramedPluginsTest::logLines_data()

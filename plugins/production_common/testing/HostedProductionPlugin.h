@@ -12,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QPluginLoader>
 #include <QtTest>
 
 namespace talv {
@@ -62,26 +61,11 @@ inline void verifyHostedShell(const char *pluginId)
         QCOMPARE(plugin->capabilities(), row->capabilityList());
         QCOMPARE(hosted->automationType(), QLatin1String(row->automationType));
 
-        QObject *object = dynamic_cast<QObject *>(plugin);
-        QVERIFY(object);
-        QCOMPARE(object->qt_metacast(row->className), static_cast<void *>(object));
-        QCOMPARE(
-            object->qt_metacast("talv::plugins::IAutomationPlugin"), static_cast<void *>(hosted.automation));
-        QCOMPARE(object->qt_metacast(TALV_IAUTOMATIONPLUGIN_IID), static_cast<void *>(hosted.automation));
-        QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
-        QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
-        QCOMPARE(object->qt_metacast(nullptr), nullptr);
+        verifyFrameCasts(plugin, row->className, "talv::plugins::IAutomationPlugin",
+            TALV_IAUTOMATIONPLUGIN_IID, hosted.automation);
 
         const QString deliverable = QLatin1String(row->deliverable);
-        const QJsonObject source = readJsonObject(
-            QStringLiteral(TALV_SOURCE_DIR "/plugins/") + deliverable + QStringLiteral("/plugin.json"));
-        QVERIFY(!source.isEmpty());
-        QCOMPARE(readJsonObject(hosted.entry.directory.filePath(QStringLiteral("plugin.json"))), source);
-        QPluginLoader loader(hosted.entry.libraryPath);
-        const QJsonObject block = loader.metaData();
-        QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
-        QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(row->className));
-        QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), source);
+        verifyCompiledManifest(hosted.entry, sourceManifest(deliverable), row->className);
         QCOMPARE(QFileInfo(hosted.entry.libraryPath).fileName(), deliverable + QStringLiteral(".so"));
 
         const QString initialized = QStringLiteral("INFO  ") + QLatin1String(row->initializedLine);

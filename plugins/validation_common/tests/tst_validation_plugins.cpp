@@ -21,6 +21,9 @@ using talv::plugins::IValidationPlugin;
 using talv::plugins::PluginManager;
 using talv::plugins::testing::HostedPlugin;
 using talv::plugins::testing::RecordingLogger;
+using talv::plugins::testing::sourceManifest;
+using talv::plugins::testing::verifyCompiledManifest;
+using talv::plugins::testing::verifyFrameCasts;
 
 namespace {
 
@@ -87,14 +90,6 @@ QStringList words(const char *text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QJsonObject readObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
 void addRows()
 {
     QTest::addColumn<int>("row");
@@ -147,8 +142,7 @@ void ValidationPluginsTest::identityAndManifest()
         QCOMPARE(talv::plugins::pluginInterface<IValidationPlugin>(plugin)->validationDomain(),
             QLatin1String(expected.kindAnswer));
 
-    const QJsonObject manifest = readObject(QStringLiteral(TALV_SOURCE_DIR "/plugins/")
-        + QLatin1String(expected.folder) + QStringLiteral("/plugin.json"));
+    const QJsonObject manifest = sourceManifest(QLatin1String(expected.folder));
     const QString stem = QLatin1String(expected.folder).mid(3);
     QJsonObject wanted {
         { "id", expected.id },
@@ -171,12 +165,7 @@ void ValidationPluginsTest::identityAndManifest()
     QCOMPARE(manifest, wanted);
 
     // The copy beside the library and the block compiled into it are that same file.
-    QCOMPARE(readObject(host.entry.directory.filePath(QStringLiteral("plugin.json"))), manifest);
-    QPluginLoader loader(host.entry.libraryPath);
-    const QJsonObject block = loader.metaData();
-    QCOMPARE(block.value(QLatin1String("IID")).toString(), QStringLiteral(TALV_IPLUGIN_IID));
-    QCOMPARE(block.value(QLatin1String("className")).toString(), QLatin1String(expected.className));
-    QCOMPARE(block.value(QLatin1String("MetaData")).toObject(), manifest);
+    verifyCompiledManifest(host.entry, manifest, expected.className);
 }
 
 void ValidationPluginsTest::lifecycleLines()
@@ -207,21 +196,11 @@ void ValidationPluginsTest::casts()
     const Expected &expected = expectedPlugins[row];
     HostedPlugin<IPlugin, RecordingLogger> host(QLatin1String(expected.id));
     QVERIFY(host.entry.instance);
-    QObject *object = dynamic_cast<QObject *>(host.entry.instance);
-    QVERIFY(object);
-    void *kind = kindInterface(expected, host.entry.instance);
-    QVERIFY(kind);
     const bool barcode = isBarcodePlugin(expected);
-    QCOMPARE(object->qt_metacast(expected.className), static_cast<void *>(object));
-    QCOMPARE(
-        object->qt_metacast(barcode ? "talv::plugins::IBarcodePlugin" : "talv::plugins::IValidationPlugin"),
-        kind);
-    QCOMPARE(object->qt_metacast(barcode ? TALV_IBARCODEPLUGIN_IID : TALV_IVALIDATIONPLUGIN_IID), kind);
-    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(host.entry.instance));
-    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
-    QCOMPARE(object->qt_metacast(barcode ? TALV_IVALIDATIONPLUGIN_IID : TALV_IBARCODEPLUGIN_IID), nullptr);
-    QCOMPARE(object->qt_metacast("com.talv.plugins.IExportPlugin/1.0"), nullptr);
-    QCOMPARE(object->qt_metacast(nullptr), nullptr);
+    verifyFrameCasts(host.entry.instance, expected.className,
+        barcode ? "talv::plugins::IBarcodePlugin" : "talv::plugins::IValidationPlugin",
+        barcode ? TALV_IBARCODEPLUGIN_IID : TALV_IVALIDATIONPLUGIN_IID,
+        kindInterface(expected, host.entry.instance));
 }
 
 void ValidationPluginsTest::entryPointKeepsOneInstance()
