@@ -85,18 +85,12 @@ void ExportFrameTest::interfaceCast()
     HostedExporter host(QLatin1String(row->id));
     QVERIFY(host.exporter);
     IPlugin *plugin = host.entry.instance;
-    QObject *object = dynamic_cast<QObject *>(plugin);
-    QVERIFY(object);
-    QCOMPARE(object->qt_metacast(row->className), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast("talv::plugins::IExportPlugin"), static_cast<void *>(host.exporter));
-    QCOMPARE(object->qt_metacast(TALV_IEXPORTPLUGIN_IID), static_cast<void *>(host.exporter));
-    QCOMPARE(object->qt_metacast(TALV_IPLUGIN_IID), static_cast<void *>(plugin));
+    talv::plugins::testing::verifyFrameCasts(
+        plugin, row->className, "talv::plugins::IExportPlugin", TALV_IEXPORTPLUGIN_IID, host.exporter);
     QCOMPARE(static_cast<IPlugin *>(host.exporter), plugin);
-    QCOMPARE(object->qt_metacast("QObject"), static_cast<void *>(object));
-    QCOMPARE(object->qt_metacast("talv::plugins::IPlugin"), nullptr);
+    // The base is no QObject class of its own: its name is not answered.
+    QObject *object = dynamic_cast<QObject *>(plugin);
     QCOMPARE(object->qt_metacast("PrepressExportPlugin"), nullptr);
-    QCOMPARE(object->qt_metacast("com.talv.plugins.IValidationPlugin/1.0"), nullptr);
-    QCOMPARE(object->qt_metacast(nullptr), nullptr);
     QCOMPARE(QString::fromLatin1(object->metaObject()->className()), QLatin1String(row->className));
 }
 
