@@ -109,7 +109,7 @@ const QList<StarterLayout> &starterLayouts()
                     fixedMm(5), fixedMm(25), fromW(-10), fixedMm(6)),
                 text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Lot ${LOT}  Exp ${EXPIRY}"), N, true, false,
                     5.8, fixedMm(5), fixedMm(33), fromW(-32), fixedMm(6)),
-                code("123456789012", "ean-13", true, fromW(-24), fromH(-15), fixedMm(20), fixedMm(10)),
+                code("123456789012", "ean", true, fromW(-24), fromH(-15), fixedMm(20), fixedMm(10)),
             } },
         { "food-front-60x40",
             {

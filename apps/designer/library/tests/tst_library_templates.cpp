@@ -70,7 +70,7 @@ private slots:
     void unknownIdGetsOnlyTheFrame();
     void foodFrontGeometry();
     void rotatedLogisticsLabel();
-    void missingStyleLeavesNoSelection();
+    void ingredientsLabelCarriesItsEan13();
     void layoutsSelectTheirMarkedObject_data();
     void layoutsSelectTheirMarkedObject();
 
@@ -227,19 +227,18 @@ void LibraryTemplatesTest::rotatedLogisticsLabel()
     QCOMPARE(document->getSelection(), QList<model::ModelObject *> { code });
 }
 
-void LibraryTemplatesTest::missingStyleLeavesNoSelection()
+void LibraryTemplatesTest::ingredientsLabelCarriesItsEan13()
 {
-    // The registry has no zint "ean-13" style (zint names it "ean"), so the ingredients layout
-    // gets its four texts and no barcode.
+    // The registry's zint EAN style ("ean") takes the 12 digits and adds the check digit.
     const QJsonObject e = entry(R"({"id":"food-ingredients-80x50","pageSizeMm":[80,50]})");
     auto document = documentFor(e);
     builtInLibraryTemplates(document.get(), e);
-    int barcodes = 0;
-    for (const model::ModelObject *o : document->objectList())
-        barcodes += o->isBarcodeObject();
-    QCOMPARE(document->objectList().size(), 5 + barcodes);
+    QCOMPARE(document->objectList().size(), 6);
     QCOMPARE(document->objectList().at(4)->text(), QStringLiteral("Lot ${LOT}  Exp ${EXPIRY}"));
-    QCOMPARE(document->getSelection().size(), barcodes);
+    const auto *code = dynamic_cast<const model::ModelBarcodeObject *>(document->objectList().at(5));
+    QVERIFY(code);
+    QCOMPARE(code->bcStyle().fullId(), QStringLiteral("zint::ean"));
+    QCOMPARE(document->getSelection(), QList<model::ModelObject *> { document->objectList().at(5) });
 }
 
 void LibraryTemplatesTest::layoutsSelectTheirMarkedObject_data()
