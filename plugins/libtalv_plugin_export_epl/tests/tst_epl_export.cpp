@@ -14,17 +14,6 @@ namespace {
 
 const QString eplId = QStringLiteral("com.talv.plugins.export.epl");
 
-QImage raster(const QStringList &rows)
-{
-    QImage image(rows.value(0).size(), rows.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    for (int y = 0; y < rows.size(); ++y)
-        for (int x = 0; x < rows[y].size(); ++x)
-            if (rows[y][x] == QLatin1Char('#'))
-                image.setPixel(x, y, qRgb(0, 0, 0));
-    return image;
-}
-
 // Reads forms as an EPL printer does: text lines, and B x H raw bytes after the GW header.
 struct Form
 {
@@ -106,16 +95,16 @@ private:
 
 void EplExportTest::form()
 {
-    const QImage page = raster({ "##........", ".........." });
+    const QImage page = exporttest::raster({ "##........", ".........." });
     QCOMPARE(EplExportPlugin::pageToEpl(page, 1),
         QByteArray("N\nq10\nQ2,0\nGW0,0,2,2,\xC0\x00\x00\x00\nP1\n", 29));
 
     // Graphic bytes that read as line feeds or carriage returns stay what they are.
-    const QImage feeds = raster({ "....#.#.....##.#" });
+    const QImage feeds = exporttest::raster({ "....#.#.....##.#" });
     QCOMPARE(EplExportPlugin::encodeBitmapRows(feeds), QByteArray("\x0A\x0D", 2));
     QVERIFY(EplExportPlugin::pageToEpl(feeds, 1).contains(QByteArray("GW0,0,2,1,\x0A\x0D\nP1\n")));
 
-    QCOMPARE(EplExportPlugin::encodeBitmapRows(raster({ "##########", "##########" })),
+    QCOMPARE(EplExportPlugin::encodeBitmapRows(exporttest::raster({ "##########", "##########" })),
         QByteArray("\xFF\xC0\xFF\xC0"));
 }
 
@@ -132,7 +121,7 @@ void EplExportTest::quantity()
 {
     QFETCH(int, copies);
     QFETCH(QByteArray, line);
-    QVERIFY(EplExportPlugin::pageToEpl(raster({ "#" }), copies).endsWith(line));
+    QVERIFY(EplExportPlugin::pageToEpl(exporttest::raster({ "#" }), copies).endsWith(line));
 }
 
 void EplExportTest::exactFileOfASmallDocument()

@@ -16,17 +16,6 @@ namespace {
 
 const QString tsplId = QStringLiteral("com.talv.plugins.export.tspl");
 
-QImage raster(const QStringList &rows)
-{
-    QImage image(rows.value(0).size(), rows.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    for (int y = 0; y < rows.size(); ++y)
-        for (int x = 0; x < rows[y].size(); ++x)
-            if (rows[y][x] == QLatin1Char('#'))
-                image.setPixel(x, y, qRgb(0, 0, 0));
-    return image;
-}
-
 // One label as a TSPL printer reads it: six command lines, the BITMAP header and its raw
 // bytes, then the PRINT line.
 struct Label
@@ -108,7 +97,7 @@ private:
 void TsplExportTest::label()
 {
     // Bytes that read as CR and LF stay what they are inside the data.
-    const QImage page = raster({ "....##.#....#.#." });
+    const QImage page = exporttest::raster({ "....##.#....#.#." });
     const QByteArray expected
         = "SIZE 50.80 mm,25.40 mm\r\nGAP 3.00 mm,0 mm\r\nDENSITY 8\r\nSPEED 4\r\nDIRECTION 1\r\n"
           "CLS\r\nBITMAP 0,0,2,1,0,\x0D\x0A\r\nPRINT 1\r\n";
@@ -138,7 +127,7 @@ void TsplExportTest::gapAndCopies()
     QFETCH(int, copies);
     QFETCH(QByteArray, gapLine);
     QFETCH(QByteArray, printLine);
-    const QByteArray label = TsplExportPlugin::pageToTspl(raster({ "#" }), 10, 10, gap, copies, 8, 4);
+    const QByteArray label = TsplExportPlugin::pageToTspl(exporttest::raster({ "#" }), 10, 10, gap, copies, 8, 4);
     QVERIFY2(label.contains(QByteArray("\r\n" + gapLine + "\r\n")), label.constData());
     QVERIFY(label.endsWith(QByteArray("\r\n" + printLine + "\r\n")));
 }

@@ -16,18 +16,6 @@ namespace {
 
 const QString zplId = QStringLiteral("com.talv.plugins.export.zpl");
 
-// Rows of '#' (black) and '.' (white) as an opaque raster.
-QImage raster(const QStringList &rows)
-{
-    QImage image(rows.value(0).size(), rows.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    for (int y = 0; y < rows.size(); ++y)
-        for (int x = 0; x < rows[y].size(); ++x)
-            if (rows[y][x] == QLatin1Char('#'))
-                image.setPixel(x, y, qRgb(0, 0, 0));
-    return image;
-}
-
 // One label of a ZPL file as a reader of the language takes it apart.
 struct Label
 {
@@ -150,13 +138,13 @@ void ZplExportTest::encodeGfa()
 {
     QFETCH(QStringList, rows);
     QFETCH(QString, data);
-    QCOMPARE(ZplExportPlugin::encodeGfa(raster(rows)), data);
+    QCOMPARE(ZplExportPlugin::encodeGfa(exporttest::raster(rows)), data);
 }
 
 void ZplExportTest::pageText()
 {
     const QString white16 = QString(16, '.');
-    const QImage page = raster({ white16, white16, "####............" });
+    const QImage page = exporttest::raster({ white16, white16, "####............" });
     const QString expected = "^XA\n^PW16\n^LL3\n^FO0,0\n^GFA,6,6,2,J0:FI0\n^FS\n^XZ\n";
     QCOMPARE(ZplExportPlugin::pageToZpl(page, 203), expected);
     QCOMPARE(ZplExportPlugin::pageToZpl(page, 0), expected);

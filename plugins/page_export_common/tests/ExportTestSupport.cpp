@@ -125,6 +125,19 @@ QImage referenceDots(const Model &model, int page, int dpi, int nCopies, int sta
     return dots;
 }
 
+QImage raster(const QStringList &rows)
+{
+    QImage image(rows.value(0).size(), rows.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < rows.size(); ++y) {
+        for (int x = 0; x < rows[y].size(); ++x) {
+            const QChar c = rows[y][x];
+            int grey = c == '#' ? 0 : c == '.' ? 255 : c == 'a' ? 127 : c == 'b' ? 128 : c.digitValue() * 28;
+            image.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    }
+    return image;
+}
+
 QImage dotsFromRows(const QByteArray &rows, int bytesPerRow, int width, int height)
 {
     QImage dots(width, height, QImage::Format_Grayscale8);

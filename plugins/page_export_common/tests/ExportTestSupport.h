@@ -39,6 +39,9 @@ void addBarcode(quorvel::model::Model *model, const QString &fullStyleId, const 
 // opaque white raster at dpi / 72 pixels per point, then 0 (dot) or 255 (no dot) per pixel.
 QImage referenceDots(
     const quorvel::model::Model &model, int page, int dpi, int nCopies = 1, int startItem = 0);
+// A raster of one row per string: '#' black, '.' white, digits 0..9 grey steps of 28, 'a' 127
+// and 'b' 128 (either side of the dot threshold).
+QImage raster(const QStringList &rows);
 // Packed rows (bit 7 leftmost, 1 = dot) turned back into a 0 / 255 grey image.
 QImage dotsFromRows(const QByteArray &rows, int bytesPerRow, int width, int height);
 // Hexadecimal text of packed rows back to bytes; an empty array for a character that is no

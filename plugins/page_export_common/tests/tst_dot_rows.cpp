@@ -1,27 +1,10 @@
 // The 1-bit rows of the printer languages: threshold, bit order, row padding, raw and hex.
 #include "DotRows.h"
+#include "ExportTestSupport.h"
 
 #include <QtTest>
 
 using talv::plugins::DotRows;
-
-namespace {
-
-// A one-row-per-string raster: '#' black, '.' white, digits 0..9 grey steps, 'a' 127, 'b' 128.
-QImage raster(const QStringList &rows)
-{
-    QImage image(rows.value(0).size(), rows.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < rows.size(); ++y) {
-        for (int x = 0; x < rows[y].size(); ++x) {
-            const QChar c = rows[y][x];
-            int grey = c == '#' ? 0 : c == '.' ? 255 : c == 'a' ? 127 : c == 'b' ? 128 : c.digitValue() * 28;
-            image.setPixel(x, y, qRgb(grey, grey, grey));
-        }
-    }
-    return image;
-}
-
-} // namespace
 
 class DotRowsTest : public QObject
 {
@@ -53,7 +36,7 @@ void DotRowsTest::rows()
     QFETCH(QStringList, pixels);
     QFETCH(QByteArray, hex);
 
-    const QImage page = raster(pixels);
+    const QImage page = exporttest::raster(pixels);
     QCOMPARE(DotRows::hex(page), hex);
     QCOMPARE(DotRows::raw(page), QByteArray::fromHex(hex));
     QCOMPARE(DotRows::raw(page).size(), qsizetype(DotRows::bytesPerRow(page.width())) * page.height());
