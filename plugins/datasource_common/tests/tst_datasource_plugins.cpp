@@ -16,6 +16,7 @@ using talv::plugins::IPlugin;
 using talv::plugins::PluginManager;
 
 using talv::plugins::testing::sourceManifest;
+using talv::plugins::testing::standardManifest;
 using talv::plugins::testing::verifyCompiledManifest;
 using talv::plugins::testing::verifyFrameCasts;
 
@@ -125,25 +126,9 @@ void DataSourcePluginsTest::identityAndManifest()
     QCOMPARE(plugin->capabilities(), words(expected.capabilities));
 
     const QJsonObject manifest = sourceManifest(QLatin1String(expected.folder));
-    const QString stem = QLatin1String(expected.folder).mid(3);
-    QJsonObject wanted {
-        { "id", expected.id },
-        { "name", expected.name },
-        { "version", "1.0.0" },
-        { "type", expected.type },
-        { "vendor", "TALV" },
-        { "description", expected.description },
-        { "license", expected.license },
-        { "apiVersion", "1.0" },
-        { "platforms", QJsonArray { "linux", "macos", "windows" } },
-        { "binary",
-            QJsonObject { { "linux", QString(QStringLiteral("lib") + stem + QStringLiteral(".so")) },
-                { "macos", QString(QStringLiteral("lib") + stem + QStringLiteral(".dylib")) },
-                { "windows", QString(stem + QStringLiteral(".dll")) } } },
-        { "capabilities", QJsonArray::fromStringList(words(expected.manifestCapabilities)) },
-    };
-    if (expected.hasDependencies)
-        wanted.insert(QStringLiteral("dependencies"), QJsonArray());
+    QJsonObject wanted
+        = standardManifest(expected.folder, expected.id, expected.name, expected.type, expected.description,
+            expected.license, words(expected.manifestCapabilities), expected.hasDependencies);
     if (manifest.contains(QLatin1String("options"))) {
         QCOMPARE(plugin->id(), QStringLiteral("com.talv.plugins.datasource.odbc"));
         wanted.insert(QStringLiteral("options"), manifest.value(QLatin1String("options")));

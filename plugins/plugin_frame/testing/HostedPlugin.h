@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -105,6 +106,34 @@ inline QJsonObject sourceManifest(const QString &folder)
 {
     return readJsonObject(
         QStringLiteral(TALV_SOURCE_DIR "/plugins/") + folder + QStringLiteral("/plugin.json"));
+}
+
+// The manifest a plug-in of this tree carries, from the values that are its own: version
+// "1.0.0", vendor "TALV", API "1.0", the three platforms with the binaries named after its
+// folder, and an empty "dependencies" list only where it has one.
+inline QJsonObject standardManifest(const char *folder, const char *id, const char *name, const char *type,
+    const char *description, const char *license, const QStringList &capabilities, bool withDependencies)
+{
+    const QString binary = QLatin1String(folder);
+    QJsonObject manifest {
+        { "id", id },
+        { "name", name },
+        { "version", "1.0.0" },
+        { "type", type },
+        { "vendor", "TALV" },
+        { "description", description },
+        { "license", license },
+        { "apiVersion", "1.0" },
+        { "platforms", QJsonArray { "linux", "macos", "windows" } },
+        { "binary",
+            QJsonObject { { "linux", QString(binary + QStringLiteral(".so")) },
+                { "macos", QString(binary + QStringLiteral(".dylib")) },
+                { "windows", QString(binary.mid(3) + QStringLiteral(".dll")) } } },
+        { "capabilities", QJsonArray::fromStringList(capabilities) },
+    };
+    if (withDependencies)
+        manifest.insert(QStringLiteral("dependencies"), QJsonArray());
+    return manifest;
 }
 
 // What the host read of a loaded plug-in is the given manifest: the copy beside the library, and

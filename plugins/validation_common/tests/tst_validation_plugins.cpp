@@ -22,6 +22,7 @@ using talv::plugins::PluginManager;
 using talv::plugins::testing::HostedPlugin;
 using talv::plugins::testing::RecordingLogger;
 using talv::plugins::testing::sourceManifest;
+using talv::plugins::testing::standardManifest;
 using talv::plugins::testing::verifyCompiledManifest;
 using talv::plugins::testing::verifyFrameCasts;
 
@@ -143,25 +144,8 @@ void ValidationPluginsTest::identityAndManifest()
             QLatin1String(expected.kindAnswer));
 
     const QJsonObject manifest = sourceManifest(QLatin1String(expected.folder));
-    const QString stem = QLatin1String(expected.folder).mid(3);
-    QJsonObject wanted {
-        { "id", expected.id },
-        { "name", expected.name },
-        { "version", "1.0.0" },
-        { "type", expected.type },
-        { "vendor", "TALV" },
-        { "description", expected.description },
-        { "license", expected.license },
-        { "apiVersion", "1.0" },
-        { "platforms", QJsonArray { "linux", "macos", "windows" } },
-        { "binary",
-            QJsonObject { { "linux", QString(QStringLiteral("lib") + stem + QStringLiteral(".so")) },
-                { "macos", QString(QStringLiteral("lib") + stem + QStringLiteral(".dylib")) },
-                { "windows", QString(stem + QStringLiteral(".dll")) } } },
-        { "capabilities", QJsonArray::fromStringList(words(expected.capabilities)) },
-    };
-    if (expected.hasDependencies)
-        wanted.insert(QStringLiteral("dependencies"), QJsonArray());
+    const QJsonObject wanted = standardManifest(expected.folder, expected.id, expected.name, expected.type,
+        expected.description, expected.license, words(expected.capabilities), expected.hasDependencies);
     QCOMPARE(manifest, wanted);
 
     // The copy beside the library and the block compiled into it are that same file.
