@@ -159,7 +159,8 @@ private slots:
             printers = QStringList { "B", "A" };
         }
         QVERIFY(monitor.pollNow());
-        QVERIFY(changed.wait(10000) || changed.size() == 1);
+        // The spy records on the polling thread, before the poll ends.
+        monitor.waitForPoll();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).value<QList<QString>>(), (QStringList { "B", "A" }));
         QCOMPARE(monitor.availablePrinters(), (QStringList { "B", "A" }));
