@@ -38,6 +38,9 @@ class TestPrintPreview : public QObject
     Q_OBJECT
 
 private slots:
+    // Documents note their templates among the recent ones; that stays out of the real settings.
+    void initTestCase() { outputtest::isolateUserData(); }
+
     void labelsOutlinedAndNumbered()
     {
         auto model = document(rectSheet(50, 30, 2, 5, 2, 5));

@@ -31,6 +31,9 @@ class TestSeparationPreview : public QObject
     Q_OBJECT
 
 private slots:
+    // Documents note their templates among the recent ones; that stays out of the real settings.
+    void initTestCase() { outputtest::isolateUserData(); }
+
     void spotPlatesAndTheirSummary()
     {
         auto model = document(rectSheet(50, 30));
