@@ -224,17 +224,23 @@ void AutomationDialog::onBrowseWorkspace()
         m_workspaceEdit->setText(chosen);
 }
 
-void AutomationDialog::onPrepareWorkspace()
+IAutomationPlugin *AutomationDialog::pluginForWorkspace(QString *path)
 {
     if (m_pluginCombo->currentIndex() < 0 || !pluginOf(m_pluginCombo->currentData()))
-        return;
-    const QString path = workspace();
-    if (path.isEmpty()) {
+        return nullptr;
+    *path = workspace();
+    if (path->isEmpty()) {
         showAutomationMessage(
             this, QMessageBox::Warning, tr("Automation"), tr("Please select a workspace folder first."));
-        return;
+        return nullptr;
     }
-    IAutomationPlugin *plugin = currentPlugin();
+    return currentPlugin();
+}
+
+void AutomationDialog::onPrepareWorkspace()
+{
+    QString path;
+    IAutomationPlugin *plugin = pluginForWorkspace(&path);
     if (!plugin)
         return;
     AutomationResult result;
@@ -251,15 +257,8 @@ void AutomationDialog::onPrepareWorkspace()
 
 void AutomationDialog::onScanJobs()
 {
-    if (m_pluginCombo->currentIndex() < 0 || !pluginOf(m_pluginCombo->currentData()))
-        return;
-    const QString path = workspace();
-    if (path.isEmpty()) {
-        showAutomationMessage(
-            this, QMessageBox::Warning, tr("Automation"), tr("Please select a workspace folder first."));
-        return;
-    }
-    IAutomationPlugin *plugin = currentPlugin();
+    QString path;
+    IAutomationPlugin *plugin = pluginForWorkspace(&path);
     if (!plugin)
         return;
     m_pendingJobs = plugin->pendingJobs(path);

@@ -62,6 +62,9 @@ private:
     // The chosen item's plug-in as an automation plug-in, or null.
     talv::plugins::IAutomationPlugin *currentPlugin() const;
     QString workspace() const;
+    // The plug-in a workspace action runs, with the workspace in path; null, after a warning
+    // when the workspace is empty, when there is nothing to run.
+    talv::plugins::IAutomationPlugin *pluginForWorkspace(QString *path);
 
     talv::plugins::PluginManager *m_manager;
     QList<talv::plugins::AutomationJob> m_pendingJobs;

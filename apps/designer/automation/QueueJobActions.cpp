@@ -42,6 +42,16 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// The end of every successful action: the operator log line, and the job's new path for the caller.
+bool done(const QString &workspace, const QString &action, const QString &path, const QString &target,
+    QString *targetPath, const QString &reason = QString())
+{
+    appendOperatorJobEvent(workspace, action, path, target, reason);
+    if (targetPath)
+        *targetPath = target;
+    return true;
+}
+
 bool isSidecar(const QString &queue, const QString &path)
 {
     return queue.startsWith(QLatin1String("print-spool.")) && path.endsWith(kSidecarSuffix);
@@ -282,10 +292,7 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
         return fail(error, tr("Could not write print-spool sidecar to %1.").arg(targetFolder));
     if (!QFile::remove(path))
         return fail(error, tr("Could not remove original print-spool sidecar."));
-    appendOperatorJobEvent(workspace, action, path, targets.sidecarPath, reason);
-    if (targetPath)
-        *targetPath = targets.sidecarPath;
-    return true;
+    return done(workspace, action, path, targets.sidecarPath, targetPath, reason);
 }
 
 bool prioritizeJob(
@@ -304,10 +311,7 @@ bool prioritizeJob(
     const QString target = uniqueQueueTargetPath(folder, kPriorityPrefix + QFileInfo(path).fileName());
     if (!QFile::rename(path, target))
         return fail(error, tr("Could not prioritize selected job."));
-    appendOperatorJobEvent(workspace, QStringLiteral("prioritize"), path, target);
-    if (targetPath)
-        *targetPath = target;
-    return true;
+    return done(workspace, QStringLiteral("prioritize"), path, target, targetPath);
 }
 
 bool duplicateJob(
@@ -351,10 +355,7 @@ bool duplicateJob(
     }
     if (!writeThroughTemporary(target, indentedJson(job), false))
         return fail(error, tr("Could not create duplicate job."));
-    appendOperatorJobEvent(workspace, QStringLiteral("duplicate"), path, target);
-    if (targetPath)
-        *targetPath = target;
-    return true;
+    return done(workspace, QStringLiteral("duplicate"), path, target, targetPath);
 }
 
 bool reprintJob(
@@ -390,10 +391,7 @@ bool reprintJob(
         if (!copyWithoutReplacing(path, target))
             return fail(error, tr("Could not copy job to %1.").arg(folder));
     }
-    appendOperatorJobEvent(workspace, QStringLiteral("reprint"), path, target);
-    if (targetPath)
-        *targetPath = target;
-    return true;
+    return done(workspace, QStringLiteral("reprint"), path, target, targetPath);
 }
 
 bool moveJob(const QString &workspace, const QString &queue, const QString &path, const QString &state,
@@ -407,10 +405,7 @@ bool moveJob(const QString &workspace, const QString &queue, const QString &path
     const QString target = uniqueQueueTargetPath(folder, QFileInfo(path).fileName());
     if (!QFile::rename(path, target))
         return fail(error, tr("Could not move job to %1.").arg(folder));
-    appendOperatorJobEvent(workspace, action, path, target, reason);
-    if (targetPath)
-        *targetPath = target;
-    return true;
+    return done(workspace, action, path, target, targetPath, reason);
 }
 
 bool stampAndMove(const QString &workspace, const QString &queue, const QString &path,
