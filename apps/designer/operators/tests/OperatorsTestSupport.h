@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +110,22 @@ public:
     QStringList statusMessages;
     QList<int> statusTimeouts;
 };
+
+// The push button below parent that shows text; the test ends when there is none.
+inline QPushButton *button(QWidget *parent, const QString &text)
+{
+    for (QPushButton *candidate : parent->findChildren<QPushButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    qFatal("no button \"%s\"", qPrintable(text));
+}
+
+inline QString cell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
 
 inline QJsonObject readJsonObject(const QString &path)
 {

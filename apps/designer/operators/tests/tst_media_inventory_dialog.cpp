@@ -23,21 +23,6 @@ using namespace quorvel::operators;
 
 namespace {
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *candidate : parent->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
-
-QString cell(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 QStringList column(const QTableWidget *table, int column)
 {
     QStringList cells;

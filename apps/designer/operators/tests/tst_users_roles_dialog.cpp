@@ -22,21 +22,6 @@ using namespace quorvel::operators;
 
 namespace {
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *candidate : parent->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
-
-QString cell(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // Fills the user editor as a person would and presses OK.
 std::function<int(QDialog *)> fillEditor(const QString &name, const QString &role = QString(),
     const QStringList &permissions = {}, bool enabled = true)
