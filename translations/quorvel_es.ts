@@ -1,0 +1,9829 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Quillmark Vidavav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TALV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeValidationPlugin</name>
+    <message>
+        <source>No barcode object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document contains no barcode object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode data is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode object %1 has no encoded data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No detailed business validation rule is available for symbology %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid barcode data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode object %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode validation warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode data valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode object %1 passed business validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorRipValidationPlugin</name>
+    <message>
+        <source>Color management engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is available for ICC profile validation and RGB to CMYK conversion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LittleCMS is not available; ICC-managed RIP output cannot be trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No source ICC profile was selected; the audit assumes the document source colors are sRGB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No destination CMYK ICC profile was selected; RIP package output will carry metadata but cannot prove the target press profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profile not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profile is valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profile is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC conversion test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC conversion test succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample red converted to CMYK C=%1 M=%2 Y=%3 K=%4 using intent %5, BPC=%6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing label frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has no valid label frame, so spot/white separations cannot be rendered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document spot colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spot/Pantone color is used by this document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unique spot/Pantone color(s) are used by this document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot separation has pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 renders a %3x%4 grayscale mask for RIP output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot separation is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is declared but produces no pixels in the current document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicting underprint settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 both generates and excludes underprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative white geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 has negative spread/choke values in a white/underprint role.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White/underprint summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot collection mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document scan found %1 spot key(s), while separation collection returned %2 spot color(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC workflow coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination ICC is set. The same output profile can be used by: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF spot vector output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, but PDF DeviceN/vector spot output remains optional work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditVariableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Factory</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Comma Separated Values (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Comma Separated Values (CSV), keys on line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Tab Separated Values (TSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Tab Separated Values (TSV), keys on line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Colon Separated Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Colon Separated Values, keys on line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Semicolon Separated Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: Semicolon Separated Values, keys on line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>%1 x %2 (%3 per sheet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 per sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameCd</name>
+    <message>
+        <source>diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameContinuous</name>
+    <message>
+        <source>wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameRound</name>
+    <message>
+        <source>diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GenericTemplate</name>
+    <message>
+        <source>%1 full-page labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 half-page labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 quarter-page labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InkCoverageValidationPlugin</name>
+    <message>
+        <source>Missing label frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has no valid label frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid page geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document page rectangle is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit image too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 x %2 pixel audit image at %3 dpi could not be allocated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average CMYK coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum TAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum total area coverage is %1%. Warning threshold=%2%, error threshold=%3%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color conversion fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White plate coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average white/underprint coverage is %1%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot/Pantone coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 average coverage is %3%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spot colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spot/Pantone separation is active in this document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTexts</name>
+    <message>
+        <source>TALV Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MergeView</name>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished">Combinación</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record preview available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a merge source to preview a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>◀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObjectEditor</name>
+    <message>
+        <source>Object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line spacing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow printing to shrink text to fit object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation type="unfinished">Editor</translation>
+    </message>
+    <message>
+        <source>Insert substitution field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserve quiet zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format digits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of digits to encode (0 = automatic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use substitution field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished">Línea</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock aspect ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Quillmark Vidavav - Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select locale specific behavior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Quillmark Vidavav to apply language changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished">Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Configure grid behavior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top left corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished">Centrar</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subdivisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrepressValidationPlugin</name>
+    <message>
+        <source>Missing label frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has no valid label frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid label size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label width or height is zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document contains no printable objects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object has invalid size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 has a zero or negative width/height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object outside label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 extends outside the label frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object inside margin zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 is closer than %2 mm to the label edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object outside safety zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 is outside the document safety zone of %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 is hidden and will not print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object may not print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 has CMYK disabled and no white/underprint role enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicting underprint settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 both generates and excludes underprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low image resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 image resolution is about %2 dpi; recommended minimum is %3 dpi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintView</name>
+    <message>
+        <source>&lt;span style=&quot; font-size:18pt;&quot;&gt;Print&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge groups are contiguous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge groups start on a new page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print crop marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print in reverse (i.e. a mirror image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start groups at position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+    <message>
+        <source>(Will print a total of xxxx items on nnn pages.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use system print dialog...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesView</name>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select another product for this label project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustable Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select horizontal or vertical orientation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar Products</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Color Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 profile is not valid:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profiles (*.icc *.icm);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use ICC color management for this output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select source ICC profile (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select destination CMYK ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering intent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black point compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot Colors / Pantone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a spot or Pantone-named color definition to this RIP package?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot color name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot alternate color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tint percent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Validation Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the validation report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDI GS1 DataMatrix must include device identifier AI 01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, manufacture date AI 11, expiry AI 17 or serial AI 21.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logistics SSCC AI 00 must be the first GS1 application identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food batch/expiry GS1 data should include GTIN AI 01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food labels with a date should also include batch/lot AI 10 for traceability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food labels normally use either best-before AI 15 or expiry AI 17, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot color name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 uses an unnamed spot color on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot fallback color is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 uses spot %2 on %3 without a valid alternate color.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot tint is zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 uses spot %2 on %3 with a tint of 0%; it will not contribute to the spot separation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot color without name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 uses a spot color on %2, but the spot/Pantone name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot color without fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 uses spot %2 without a valid alternate display color.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportBugDialog</name>
+    <message>
+        <source>Quillmark Vidavav - Report a Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Launch Issue Tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectProductDialog</name>
+    <message>
+        <source>Quillmark Vidavav - Select Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search entire product database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by paper size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO sizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US sizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from recently used products.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupView</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Quillmark Vidavav. Let&apos;s get started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new blank label project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing label project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a recent label project</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerApplyPage</name>
+    <message>
+        <source>You have completed the Quillmark Vidavav Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerCdPage</name>
+    <message>
+        <source>1. Outer radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Inner radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Clipping width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Clipping height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerContinuousPage</name>
+    <message>
+        <source>Tape dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left/right margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top/bottom margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerEllipsePage</name>
+    <message>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerIntroPage</name>
+    <message>
+        <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy/Edit Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and edit an existing product template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new product template from scratch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerNLayoutsPage</name>
+    <message>
+        <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Products needing only one layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Products needing two layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerNamePage</name>
+    <message>
+        <source>Brand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g. Avery, Acme, ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g. 8163A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerOneLayoutPage</name>
+    <message>
+        <source>Number across (nx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number down (ny):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance from left edge (x0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance from top edge (y0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal pitch (dx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical pitch (dy):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print test sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerPageSizePage</name>
+    <message>
+        <source>Page size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerPathPage</name>
+    <message>
+        <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRectPage</name>
+    <message>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Corner radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Horizontal waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5. Vertical waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6. Margin (X):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7. Margin (Y):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRoundPage</name>
+    <message>
+        <source>1. Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerShapePage</name>
+    <message>
+        <source>Rectangular or square (can have rounded corners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elliptical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD/DVD (including credit card CDs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous tape (variable length roll label)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerTwoLayoutPage</name>
+    <message>
+        <source>Number across (nx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number down (ny):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance from left edge (x0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance from top edge (y0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal pitch (dx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical pitch (dy):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print test sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Variable</name>
+    <message>
+        <source>String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariablesView</name>
+    <message>
+        <source>Variables</source>
+        <translation type="unfinished">Variables</translation>
+    </message>
+    <message>
+        <source>Add variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">Edición</translation>
+    </message>
+    <message>
+        <source>Delete selected variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send output to &lt;printer&gt;. (Default=&quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set merge input to &lt;source&gt; (typically a filename). Set to &quot;-&quot; for stdin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output filename to &lt;filename&gt;. Set to &quot;-&quot; for stdout. (Default=&quot;output.pdf&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy rendered output into TALV file print spool directory &lt;dir&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number of sheets to &lt;n&gt;. (Default=1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number of copies to &lt;n&gt;. (Default=1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collate merge copies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start each merge group on a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set starting position to &lt;n&gt;. (Default=1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print label outlines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print crop marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print in reverse (mirror image).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>var&gt;=&lt;value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set user variable &lt;var&gt; to &lt;value&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render an TALV automation job JSON file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print automation job record preview JSON without rendering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit automation preview to &lt;n&gt; expanded records. (Default=10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark Vidavav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More detailed version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List supported interface languages and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label project files to open, optionally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel</name>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The production queue audit plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production queue audit failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read selected job file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected job is not a valid JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read print-spool sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move print-spool payload to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write print-spool sidecar to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove original print-spool sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prioritize selected job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected job file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy print-spool payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create duplicate job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy print-spool payload to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy job to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move job to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update selected job file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::AboutDialog</name>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A professional label design and print preparation application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; TALV and the Quillmark Vidavav contributors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::AutomationDialog</name>
+    <message>
+        <source>Automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a workspace folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan for Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no automation plugins loaded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Workspace Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a workspace folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[OK] Workspace prepared: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  WARN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to prepare workspace: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SCAN] %1 pending job(s) found in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one or more jobs to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[OK]    Job %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FAIL]  Job %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done — %1 succeeded, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pending jobs found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talv-label-server was not found next to this application or in the build folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] Starting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] Workspace: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] Failed to start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopped with exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No automation plugins are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ColorHistory</name>
+    <message>
+        <source>color %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ColorPaletteDialog</name>
+    <message>
+        <source>Light Scarlet Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Butter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Chameleon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Sky Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Plum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Aluminum 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Aluminum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scarlet Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chameleon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aluminum 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aluminum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Scarlet Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Butter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Chameleon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Sky Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Plum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Aluminum 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Aluminum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Dark Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darker Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighter Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Light Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot / Pantone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use substitution field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Color %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot / Pantone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot color name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot alternate color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tint percent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::EditVariableDialog</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FieldButton</name>
+    <message>
+        <source>Merge fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation type="unfinished">Variables</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::File</name>
+    <message>
+        <source>Quillmark Vidavav files (*.talv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark Vidavav - Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark Vidavav - Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark Vidavav - Save Project As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Label As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HotfolderManagerDialog</name>
+    <message>
+        <source>Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIP hotfolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotfolder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Workspace Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders prepared and configuration saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Hotfolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotfolder configuration ready: all folders exist and are writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workspace path is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write configuration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 folder(s) created. Could not create:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 missing folder(s) created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a folder row first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LabelEditor</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (G%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished">Duplicar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MainWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Combinación</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>(modified)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to project &quot;%1&quot; before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create barcode object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Unlock Selection</source>
+        <translation>Desbloquear selección</translation>
+    </message>
+    <message>
+        <source>Lock Selection</source>
+        <translation>Bloquear selección</translation>
+    </message>
+    <message>
+        <source>Unlock the selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock the selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear object selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>Create a new label project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing label project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save current label project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save current label project to a different name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery &amp;Copies...</source>
+        <translation>&amp;Copias de recuperación...</translation>
+    </message>
+    <message>
+        <source>Open or delete autosaved recovery copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import &amp;SVG...</source>
+        <translation>Importar &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>Import SVG artwork as an embedded image object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import &amp;PDF...</source>
+        <translation>Importar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Import a PDF page as a high-resolution image object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Export current label as a vector PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG...</source>
+        <translation>Exportar &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>Export current label as a vector SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export RIP &amp;Package...</source>
+        <translation>Exportar &amp;paquete RIP...</translation>
+    </message>
+    <message>
+        <source>Export current project as a RIP package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;TIFF/PNG...</source>
+        <translation>Exportar &amp;TIFF/PNG...</translation>
+    </message>
+    <message>
+        <source>Export current label as a high-resolution raster image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Separation &amp;Proofs...</source>
+        <translation>Exportar &amp;pruebas de separación...</translation>
+    </message>
+    <message>
+        <source>Export spot/Pantone separation proof masks for RIP preflight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;White Plate Proof...</source>
+        <translation>Exportar prueba de la plancha de &amp;blanco...</translation>
+    </message>
+    <message>
+        <source>Export the generated white ink and underprint plate for RIP preflight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;CMYK Plate Proofs...</source>
+        <translation>Exportar pruebas de las planchas &amp;CMYK...</translation>
+    </message>
+    <message>
+        <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;EPL...</source>
+        <translation>Exportar &amp;EPL...</translation>
+    </message>
+    <message>
+        <source>Export current label as an EPL2 file for thermal printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;ZPL...</source>
+        <translation>Exportar &amp;ZPL...</translation>
+    </message>
+    <message>
+        <source>Export current label as a ZPL2 file for Zebra / thermal printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;TSPL...</source>
+        <translation>Exportar &amp;TSPL...</translation>
+    </message>
+    <message>
+        <source>Export current label as a TSPL2 file for TSC / compatible thermal printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;CPCL...</source>
+        <translation>Exportar &amp;CPCL...</translation>
+    </message>
+    <message>
+        <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;SBPL...</source>
+        <translation>Exportar &amp;SBPL...</translation>
+    </message>
+    <message>
+        <source>Export current label as a SATO SBPL file for SATO / compatible thermal printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Cut Contour...</source>
+        <translation>Exportar &amp;contorno de corte...</translation>
+    </message>
+    <message>
+        <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print via macOS/CUPS &amp;Backend...</source>
+        <translation>Imprimir mediante el &amp;backend de macOS/CUPS...</translation>
+    </message>
+    <message>
+        <source>Render the current label to PDF and submit it to the macOS print queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Select project Edit mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>P&amp;ropiedades</translation>
+    </message>
+    <message>
+        <source>Select project Properties mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Combinación</translation>
+    </message>
+    <message>
+        <source>Select project Merge mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Variables</source>
+        <translation>&amp;Variables</translation>
+    </message>
+    <message>
+        <source>Select project Variables mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Select project Print mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Template &amp;Designer...</source>
+        <translation>&amp;Diseñador de plantillas de producto...</translation>
+    </message>
+    <message>
+        <source>Create custom templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the current window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit quorvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Cut the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;uplicar</translation>
+    </message>
+    <message>
+        <source>Duplicate the selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Select all objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un-select All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Remove all selections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Configure the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Access</source>
+        <translation>Acceso rápido</translation>
+    </message>
+    <message>
+        <source>Change visibility of the &quot;Quick Access&quot; toolbar in current window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Change visibility of the &quot;Editor&quot; toolbar in current window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Change visibility of the grid in current window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup</source>
+        <translation>Líneas de marcado</translation>
+    </message>
+    <message>
+        <source>Change visibility of markup lines in current window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Change visibility of user guides in current window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepress Zones</source>
+        <translation>Zonas de preimpresión</translation>
+    </message>
+    <message>
+        <source>Show bleed, margin and safety zones on the canvas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Prepress Zones...</source>
+        <translation>Configurar zonas de preimpresión...</translation>
+    </message>
+    <message>
+        <source>Set bleed, margin and safety zone distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Proof Preview</source>
+        <translation>Vista previa de prueba en pantalla</translation>
+    </message>
+    <message>
+        <source>Preview printed colors through the configured ICC output profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Soft Proof...</source>
+        <translation>Configurar prueba en pantalla...</translation>
+    </message>
+    <message>
+        <source>Set ICC profiles used by the canvas soft proof preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>Ajustar a la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Snap object editing to the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to Guides</source>
+        <translation>Ajustar a las guías</translation>
+    </message>
+    <message>
+        <source>Snap object editing to user guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to Objects</source>
+        <translation>Ajustar a los objetos</translation>
+    </message>
+    <message>
+        <source>Snap object editing to visible object edges and centers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object Tools Panel</source>
+        <translation>Panel de herramientas de objeto</translation>
+    </message>
+    <message>
+        <source>Show or hide the object list and object properties panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas Focus Mode</source>
+        <translation>Modo de enfoque en el lienzo</translation>
+    </message>
+    <message>
+        <source>Maximize the label canvas by hiding editor chrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Increase magnification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>Decrease magnification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1 to 1</source>
+        <translation>Zoom &amp;1:1</translation>
+    </message>
+    <message>
+        <source>Restore scale to 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>&amp;Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Set scale to fit window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Vertical Guide</source>
+        <translation>Añadir guía vertical</translation>
+    </message>
+    <message>
+        <source>Add a vertical guide at the current canvas pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Horizontal Guide</source>
+        <translation>Añadir guía horizontal</translation>
+    </message>
+    <message>
+        <source>Add a horizontal guide at the current canvas pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Guides</source>
+        <translation>Borrar guías</translation>
+    </message>
+    <message>
+        <source>Remove all user guides from the current editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Modo de selección</translation>
+    </message>
+    <message>
+        <source>Select, move and modify objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Create text object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Create box object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Create line object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Create ellipse/circle object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Create image object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Move Forward</source>
+        <translation>Traer adelante</translation>
+    </message>
+    <message>
+        <source>Move selection one level forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Backward</source>
+        <translation>Enviar atrás</translation>
+    </message>
+    <message>
+        <source>Move selection one level backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring To Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Raise selection to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send To Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Lower selection to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Selection</source>
+        <translation>Ocultar selección</translation>
+    </message>
+    <message>
+        <source>Hide the selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Selection</source>
+        <translation>Mostrar selección</translation>
+    </message>
+    <message>
+        <source>Show the selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Group</source>
+        <translation>Ocultar grupo</translation>
+    </message>
+    <message>
+        <source>Hide every object in the current group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Group</source>
+        <translation>Mostrar grupo</translation>
+    </message>
+    <message>
+        <source>Show every hidden object in the current group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Cambiar nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Assign a custom display name to the current group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Group Name</source>
+        <translation>Restablecer nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Restore the default display name for the current group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Unselected</source>
+        <translation>Ocultar no seleccionados</translation>
+    </message>
+    <message>
+        <source>Hide all unselected visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show All Objects</source>
+        <translation>Mostrar todos los objetos</translation>
+    </message>
+    <message>
+        <source>Show every hidden object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Unselected</source>
+        <translation>Bloquear no seleccionados</translation>
+    </message>
+    <message>
+        <source>Lock all unselected editable objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock All Objects</source>
+        <translation>Desbloquear todos los objetos</translation>
+    </message>
+    <message>
+        <source>Unlock every locked object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Selection</source>
+        <translation>Agrupar selección</translation>
+    </message>
+    <message>
+        <source>Assign the selected objects to a shared group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungroup Selection</source>
+        <translation>Desagrupar selección</translation>
+    </message>
+    <message>
+        <source>Remove the selected objects from their group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation>Seleccionar grupo</translation>
+    </message>
+    <message>
+        <source>Expand the current selection to every object in the same group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock or unlock the selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Group</source>
+        <translation>Bloquear grupo</translation>
+    </message>
+    <message>
+        <source>Lock every unlocked object in the current group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Group</source>
+        <translation>Desbloquear grupo</translation>
+    </message>
+    <message>
+        <source>Unlock every locked object in the current group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate object(s) 90 degrees counter-clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate object(s) 90 degrees clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip object(s) horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Flip object(s) vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align objects to left edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Alinear al centro</translation>
+    </message>
+    <message>
+        <source>Align objects to horizontal centers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align objects to right edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Align objects to top edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Middle</source>
+        <translation>Alinear al medio</translation>
+    </message>
+    <message>
+        <source>Align objects to vertical centers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>Align objects to bottom edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Distribuir horizontalmente</translation>
+    </message>
+    <message>
+        <source>Distribute object centers evenly on the horizontal axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Distribuir verticalmente</translation>
+    </message>
+    <message>
+        <source>Distribute object centers evenly on the vertical axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal Horizontal Gaps</source>
+        <translation>Espaciado horizontal igual</translation>
+    </message>
+    <message>
+        <source>Make horizontal gaps equal between selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal Vertical Gaps</source>
+        <translation>Espaciado vertical igual</translation>
+    </message>
+    <message>
+        <source>Make vertical gaps equal between selected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Horizontally</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Horizontally center objects in label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Vertically center objects in label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Both</source>
+        <translation>Centrar en ambos sentidos</translation>
+    </message>
+    <message>
+        <source>Center objects in label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer &amp;Calibration...</source>
+        <translation>&amp;Calibración de la impresora...</translation>
+    </message>
+    <message>
+        <source>Open printer calibration tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Separations Preview...</source>
+        <translation>Vista previa de &amp;separaciones...</translation>
+    </message>
+    <message>
+        <source>Preview white ink and spot color separations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepress &amp;Validation...</source>
+        <translation>&amp;Validación de preimpresión...</translation>
+    </message>
+    <message>
+        <source>Check the current label for production/prepress issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Color/RIP Audit...</source>
+        <translation>Auditoría de &amp;color/RIP...</translation>
+    </message>
+    <message>
+        <source>Check ICC, spot separations, white ink and RIP readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ink Coverage Audit...</source>
+        <translation>Auditoría de cobertura de &amp;tinta...</translation>
+    </message>
+    <message>
+        <source>Check CMYK TAC, white plate and spot/Pantone coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Barcode Validation...</source>
+        <translation>Validación de códigos de &amp;barras...</translation>
+    </message>
+    <message>
+        <source>Check barcode data, GS1 AIs and check digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode &amp;Assistant...</source>
+        <translation>&amp;Asistente de códigos de barras...</translation>
+    </message>
+    <message>
+        <source>Create a validated barcode with preview before insertion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automation...</source>
+        <translation>A&amp;utomatización...</translation>
+    </message>
+    <message>
+        <source>Configure and run automation plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production &amp;Queue Audit...</source>
+        <translation>Auditoría de &amp;colas de producción...</translation>
+    </message>
+    <message>
+        <source>Audit Label Server, hotfolder and print-spool production queues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media &amp;Inventory...</source>
+        <translation>&amp;Inventario de soportes...</translation>
+    </message>
+    <message>
+        <source>Manage media, rolls, stock movements and reorder alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;E-commerce Connectors...</source>
+        <translation>Conectores de comercio &amp;electrónico...</translation>
+    </message>
+    <message>
+        <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Proof Approval...</source>
+        <translation>Aprobación de &amp;pruebas...</translation>
+    </message>
+    <message>
+        <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users &amp;&amp; &amp;Roles...</source>
+        <translation>Usuarios y &amp;roles...</translation>
+    </message>
+    <message>
+        <source>Manage local production operators, roles, permissions and audit identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hotfolder Manager...</source>
+        <translation>Administrador de &amp;hotfolders...</translation>
+    </message>
+    <message>
+        <source>Configure Label Server, print-spool and RIP hotfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production &amp;Job Ticket...</source>
+        <translation>&amp;Orden de trabajo de producción...</translation>
+    </message>
+    <message>
+        <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project &amp;Version Snapshot...</source>
+        <translation>Instantánea de &amp;versión del proyecto...</translation>
+    </message>
+    <message>
+        <source>Create a traceability snapshot for the current label project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &amp;&amp; Asset &amp;Library...</source>
+        <translation>&amp;Biblioteca de plantillas y recursos...</translation>
+    </message>
+    <message>
+        <source>Browse production templates and reusable assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short &amp;Run Assistant...</source>
+        <translation>Asistente de &amp;tiradas cortas...</translation>
+    </message>
+    <message>
+        <source>Prepare a short color label run with data, white ink and RIP destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin &amp;Manager...</source>
+        <translation>Administrador de &amp;complementos...</translation>
+    </message>
+    <message>
+        <source>Manage application plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User Manual...</source>
+        <translation>&amp;Manual de usuario...</translation>
+    </message>
+    <message>
+        <source>Open Quillmark Vidavav manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Report Bug...</source>
+        <translation>&amp;Informar de un error...</translation>
+    </message>
+    <message>
+        <source>Report a bug to the developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barras de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate/Flip</source>
+        <translation>&amp;Girar/Voltear</translation>
+    </message>
+    <message>
+        <source>&amp;Alignment</source>
+        <translation>&amp;Alineación</translation>
+    </message>
+    <message>
+        <source>&amp;Distribute</source>
+        <translation>&amp;Distribuir</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>&amp;Order</source>
+        <translation>&amp;Orden</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Objetos</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Crear</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Quick Access Toolbar</source>
+        <translation>Barra de herramientas de acceso rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>Autosaved recovery copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery Copies Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 autosaved recovery copy/copies are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the recovery manager to review, open or delete them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recovery Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profiles (*.icc *.icm);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Prepress Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Soft Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable soft proof preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Source ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Destination ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black point compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering intent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Proof ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 profile is not valid:
+%2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Text</source>
+        <translation>Crear texto</translation>
+    </message>
+    <message>
+        <source>Create Box</source>
+        <translation>Crear rectángulo</translation>
+    </message>
+    <message>
+        <source>Create Line</source>
+        <translation>Crear línea</translation>
+    </message>
+    <message>
+        <source>Create Ellipse</source>
+        <translation>Crear elipse</translation>
+    </message>
+    <message>
+        <source>Create Image</source>
+        <translation>Crear imagen</translation>
+    </message>
+    <message>
+        <source>Create Barcode</source>
+        <translation>Crear código de barras</translation>
+    </message>
+    <message>
+        <source>Plugin Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide object tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear object filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select shown objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect shown objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert shown object selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show objects that contribute white ink or cut generated underprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only hidden objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W white / X underprint exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects in the current label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungrouped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (G%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [locked]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [hidden]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spot white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>underprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no white ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contributes to white separation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cuts generated underprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Visibility: %2
+Lock: %3
+Group: %4
+Group color: %5
+White: %6, %7% density, spread %8, choke %9 %10
+White role: %11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No label open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label to edit objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects that are not assigned to a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 object(s) in this group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No objects in this label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an object to show it here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No objects match the current filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear or change the object filters to show matching objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active object filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shown objects to select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All shown objects are already selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shown objects are selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shown objects to invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / %1 groups shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / %1 hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / %1 exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / white filter includes underprint exclusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / hidden filter active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / no filter matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / %1 selected hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / reorder locked while filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / reorder locked while grouped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show object tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group display name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reorder Objects</source>
+        <translation>Reordenar objetos</translation>
+    </message>
+    <message>
+        <source>ALLERGENS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contains: ${ALLERGENS}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May contain traces of: ${MAY_CONTAIN}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDI DEVICE IDENTIFIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(01) ${GTIN}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(10) ${LOT}  (17) ${EXPIRY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 HUMAN READABLE INTERPRETATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(00) ${SSCC}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(10) ${LOT}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>${ZONE}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>${PRODUCT_NAME}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingredients: ${INGREDIENTS}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allergens: ${ALLERGENS}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lot ${LOT}  Exp ${EXPIRY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>${BRAND}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>${NET_WEIGHT}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHIP TO: ${RECIPIENT}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route: ${ROUTE}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>${DEVICE_NAME}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK artwork
+White underprint area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save JSON...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History Browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open History Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document SHA-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label width mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label height mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels per page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a template entry with a valid page size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an asset entry from an asset pack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the currently selected document objects as a local reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the visible library details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy CSV Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected template variable names as a CSV header row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Sample CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a two-line CSV sample for the selected template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Sample CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a two-line CSV sample for the selected template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a structured TALV library selection package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Asset Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected local reusable object file path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal the selected local reusable object file in the system file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Asset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import a reusable object .labelasset file into the local library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Asset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the selected local reusable object to a shareable .labelasset file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate the selected local reusable object as a new variant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the selected local reusable object with the current document selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Local Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename the selected local reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Local Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected local reusable object from disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload local reusable objects from disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validate Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validate local reusable object files before production use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Validation Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the local reusable object validation report to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Validation Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the local reusable object validation report as a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Local Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the local reusable object folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Plugin Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic HPGL plotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphtec / Silhouette HPGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summa HPGL-compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brother ScanNCut SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic CNC / laser G-code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto from file extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HPGL / PLT plotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code CNC / laser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG cutline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label frame / sheet layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible object bounding boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blade/kerf compensation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HPGL units per mm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code feed rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code safe Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code cut Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration mark size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration mark margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution (DPI):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer resolution (DPI):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof image format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported PDF %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG files (*.svg);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported SVG %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export the SVG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SVG export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF/PNG export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export TIFF/PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TIFF export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export EPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPL files (*.epl);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The EPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export ZPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZPL files (*.zpl);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ZPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TSPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export TSPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TSPL files (*.tspl *.prn);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap (mm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TSPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPCL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CPCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CPCL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SATO SBPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export SBPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SBPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>separation export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Separation Proofs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported separation proofs to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The separation proof export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white plate export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export White Plate Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported white plate proof %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The white plate proof export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK plate export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CMYK Plate Proofs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported CMYK plate proofs to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CMYK plate proof export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG files (*.svg *.svgz);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SVG import plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import the SVG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF import plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepress Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label document before running prepress validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prepress validation plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No prepress issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepress validation report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepress validation report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color/RIP Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label document before running the Color/RIP audit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Color/RIP audit plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Color/RIP issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color/RIP audit report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color/RIP audit report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink Coverage Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label document before running the ink coverage audit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ink coverage audit plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ink coverage issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink coverage audit report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink coverage audit report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label document before running barcode validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The barcode validation plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No barcode issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode validation report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode validation report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved BAT proof is required before queueing production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved BAT proof file could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT proof file format is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT proof exists but is not approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved BAT proof token is expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Production Ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production ticket saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write production ticket:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Production Readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production readiness saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write production readiness:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Production Preflight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production preflight saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write production preflight:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version snapshot saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write version snapshot:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TALV RIP hotfolder / NanoPi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIP package export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official printer driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF/TIFF handoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter barcode data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This barcode style is not available in the local renderer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid data for this barcode type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid with warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid - HRI: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine-readable value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual barcode setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical UDI - GS1 DataMatrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logistics SSCC - GS1-128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food batch/expiry - GS1-128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food traceability sample with GTIN, best-before date and batch number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product traceability QR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic QR code for product traceability or customer-facing links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show human readable text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable check digit when supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserve quiet zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label document before inserting a barcode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode inserted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label document before inserting an asset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an asset entry first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected reusable object asset is empty or invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Library Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open catalog:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog is not valid JSON:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local reusable objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validate Reusable Object Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object library validated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object validation report copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Validation Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write validation report:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object validation report saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one or more objects in the document before saving a reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not resolve the reusable object library folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the reusable object library folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object path copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object revealed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is not a valid reusable object asset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object assets (*.labelasset);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the existing file?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not replace the existing file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read reusable object:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create reusable object duplicate:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object duplicated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one or more document objects before updating the reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the reusable object&apos;s stored content with the current document selection?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is not a reusable object asset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update reusable object:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Local Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object metadata was updated, but the file could not be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Local Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this reusable object?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete reusable object:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object library refreshed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a template with variables first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a template with sample data first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Sample CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the selected CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a template or asset first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive Saved File Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write snapshot file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project version snapshot copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project version snapshot saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current label has unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document is still modified. History entry was not created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not resolve the project version history folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the project version history folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy the current document file into history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the label document before creating a restorable history entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project version snapshot saved to history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Project Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read snapshot file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is not an TALV project version snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or create a label project first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report schema: 1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated at: %1 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog path: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable object library: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Version Snapshot comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current snapshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Added objects: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Removed objects: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Changed objects: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tracked differences detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Snapshot Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project snapshot comparison copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Snapshot History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restorable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metadata only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History folder: %1
+%2 snapshot(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a snapshot first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the selected snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This snapshot has no restorable document copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Project Snapshot Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label documents (*.quorvel *.xml);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project snapshot document copy restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not restore the archived document copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project snapshot path copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>short-run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max %1 labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search templates, assets, industries, features...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Industry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a template entry with a page size first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-commerce Connectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open E-commerce Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Manual Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Order JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add SKU Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply SKU Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route to Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route to Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation errors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select E-commerce Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-commerce workspace is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prepare e-commerce workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Manual E-commerce Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof required before production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variables JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order has validation errors:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import E-commerce Order JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON files (*.json *.order.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default variables JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SKU and template ID are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write SKU mapping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an order first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SKU mapping was found for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write mapped order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SKU mapping applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target file already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not route selected order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-commerce diagnostic copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prepare inventory folders before SQLite sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open inventory SQLite database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll stock is below reorder threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Inventory Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Consumption Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Selected Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync SQLite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumed mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inventory Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory workspace is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prepare inventory workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write media profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reorder threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write roll stock file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write inventory movement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an incoming stock movement first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected movement file was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only movements from the Incoming queue can be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected movement does not contain a roll ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The roll stock file was not found for this movement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update the roll stock file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock was updated, but the movement could not be archived cleanly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory movement applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory database sync failed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory SQLite database synchronized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory database synchronized:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory diagnostic copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users &amp; Roles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The active operator &apos;%1&apos; is not allowed to use %2.
+Required permission: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset permissions from role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users store %1 cannot be read and could not be kept aside. It was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users store could not be read. It was kept as %1 and a new store was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the users store %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Active Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Profiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Profiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter audit by operator, action or details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filtered Audit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a user first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A user with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete user &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled users cannot become the active operator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import User Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read selected profiles file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is not a valid JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not replace local user profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User profiles imported. A local backup was created before replacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export User Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write selected profiles file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users &amp; Roles profiles exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtered Users &amp; Roles audit copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filtered Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write audit file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtered Users &amp; Roles audit saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file does not contain any users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file does not contain any valid user profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source ICC profile was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination ICC profile was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source ICC profile is not valid: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination ICC profile is not valid: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use an ICC profile from a printer media profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer media profile plugin is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No media profile with an ICC path is available for this printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media ICC profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin does not expose any supported printer model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a recovery copy to open it as a project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No autosaved recovery copies were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report metadata:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issues:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKI Media Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (external)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No external OKI media profile loaded. Folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 external profile(s) loaded from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prepare OKI media profiles folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bundled OKI media profile example was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The example already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy the OKI media profile example.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example copied to:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last selected record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read JSON data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON parse error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON data must be an object, an array, or an object with a records array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel Data Source plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production Job Ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark Vidavav production package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket Job ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created UTC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target printer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled UTC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readiness: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integrity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- manifest.json contains file sizes and SHA-256 hashes for the package files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- production-ticket.json and manifest.json contain structured preflight checks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- preflight.json contains the standalone production checks for operators and support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- version-snapshot.json records the app/document/data identity for traceability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator workflow:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Check readiness.txt before printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Review preflight.json before printing or queueing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Use production-ticket.json as the production handoff/job source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Keep version-snapshot.json with the job archive for traceability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5. Use label-document.* and data-source.* when present to reproduce the run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Production Package Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create production package folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write package preflight:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write data sample in production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy data source into production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy label document into production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write version snapshot in production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write package README:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not verify package file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not hash package file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write package manifest:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production package saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production package saved in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKI sheet media profile loaded from external JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prepare automation incoming folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not queue file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production ticket queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production ticket queued in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label must be saved before queuing a render job. Save it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render job was not queued because the label is still unsaved or modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render job was not queued:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render job queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render job queued in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the label document before queueing a render job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected data file was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected data file has no detected data records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The estimated run is above the 5000-label short-run target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media/profile is not specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label width %1 mm exceeds selected media width %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OKI media ICC profile was not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator/workstation is not specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark Vidavav production readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKI sheet media profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>external JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>generic preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKI sheet ICC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label width: %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT approval: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected records: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queueable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocking issues:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKI media profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer profile loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator or workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Require approved BAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved proof JSON from Tools &gt; Proof Approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Approved BAT Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV / Excel / JSON data file used for this run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Production Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No variable data file selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV header and first record preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for production queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Data Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data sample copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production readiness copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Readiness...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Preflight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production preflight copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preflight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version snapshot copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Version Snapshot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue Ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue Render Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separations Preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotfolder Manager...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data file not found. The path will still be stored in the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV found, but no data records were detected after the header row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>JSON found, but no object records were detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Excel found, but no data records were detected after the header row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom printer. No structured printer profile is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer width: %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media: %1, %2 mm, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs attention before Queue Render Job: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queueable with warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create or open a label before preparing a production ticket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof Approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Run Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Proof Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Proof JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Secure Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Proof Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof workspace is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prepare proof workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a proof first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof asset was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof diagnostic copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof has validation errors:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the proof portal page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update proof with approval link metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof approval link copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Proof Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset PDF/PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write proof.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON files (*.json *.proof.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import proof.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update proof.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV or Excel file for personalized data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No white ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White under all artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White by object settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot white / Pantone-style mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External RIP hotfolder / NanoPi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS/CUPS printer backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production queue only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Merge Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short run checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Quantity: %1 / 5000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Current label: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing - create one from Template &amp; Asset Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Data file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- White mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Create or open a short-run color template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Preview white/spot separations before RIP export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Confirm hotfolder paths and send a small proof job first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5. Run the batch and keep the job in history for reprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Short Run Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create or open a label before opening Merge preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create or open a label before previewing separations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ManualDialog</name>
+    <message>
+        <source>User Manual — Quillmark Vidavav</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MergeView</name>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished">Combinación</translation>
+    </message>
+    <message>
+        <source>No record preview available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a merge source to preview a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a merge source to inspect fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter fields or current values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy ${Field}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected merge field as a variable placeholder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Visible Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy all visible merge fields as variable placeholders, one per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Record JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the current record field/value mapping as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Record TSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the selected text or barcode object content with the selected merge field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fields loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 field(s) shown for %3 record(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Merge Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select merge file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ObjectEditor</name>
+    <message>
+        <source>Box object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line/fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position/size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert substitution field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use substitution field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished">Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished">Elipse</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished">Imagen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished">Línea</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Texto</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished">Código de barras</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spot white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>underprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Visibility: %3&lt;br/&gt;State: %4&lt;br/&gt;X %5, Y %6 | W %7 x %8 %9&lt;br/&gt;White: %10, %11% density, spread %12, choke %13 %14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG - Portable Network Graphics (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP - Windows Bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF - Graphics Interchange Format (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBM - Portable Bitmap (*.pbm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGM - Portable Graymap (*.pgm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPM - Portable Pixmap (*.ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG - Scalable Vector Graphics (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XBM - X11 Bitmap (*.xbm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XPM - X11 Pixmap (*.xpm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark Vidavav - Select image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Invalid data for this barcode type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Invalid: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ Valid with warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Valid - HRI: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine-readable value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print in CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this object in the CMYK separation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print in white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print this object in the white separation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use object as white mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the object shape as an explicit white mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate underprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate white underprint beneath this object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude from underprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this object shape from generated underprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings are exported to the TALV RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White ink density for RIP export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand generated white around this object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract generated white around this object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable white output, white mask, or underprint to edit white density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable white output, white mask, or underprint to edit spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable white output, white mask, or underprint to edit choke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This object only cuts generated underprint; it does not add white ink.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This object does not add white ink.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Underprint exclusion is also active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> CMYK output is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PluginManagerDialog</name>
+    <message>
+        <source>Discovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing dependency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Plugin…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install a plugin from a local directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Plugins Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the user plugins directory in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plugins found in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions ▾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required by: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit manifest (plugin.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Plugin…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only user-installed plugins can be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled plugin at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled plugin at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot disable &apos;%1&apos;: required by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete &quot;%1&quot;?
+
+Directory: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted plugin &apos;%1&apos; from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete plugin directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Plugin Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected directory does not contain a plugin.json manifest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.
+
+Overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed plugin from %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy plugin from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy the plugin directory.
+Check write permissions on:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PrintView</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+    <message>
+        <source>Print to file (PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(No label document is open.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Will print a total of 1 item on 1 page.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Will print a total of %1 items on 1 page.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Will print a total of %1 items on %2 pages.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label document could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official OKI Driver Fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PrinterCalibrationDialog</name>
+    <message>
+        <source>Printer Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media profile id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White spread/choke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Target PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Local Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Local Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction offset X: %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction offset Y: %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction scale X: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction scale Y: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White spread/choke: %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Calibration Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calibration target is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the calibration target PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure X/Y offset from printed center lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White density ramp - outlined for visibility on screen/PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the calibration profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the calibration profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported calibration profile format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration profile printer model is not supported by the current plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration profile target is not supported by the selected printer model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration profiles (*.json);;JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Local Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not locate the application data directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local calibration profile has been saved yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the calibration profile directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved calibration profile:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ProductionQueueAuditDialog</name>
+    <message>
+        <source>Production queue audit failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search jobs, files, paths...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spooler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a job to inspect its JSON payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Job Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Job Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search logs, jobs, paths...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected job only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path / Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Printer Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Printer Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Job Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale Processing Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Production Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Spooler Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workspace: %1
+Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale processing: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All queues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in spooler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not open / done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read selected job:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a job first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority can only be applied to incoming jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause can only be applied to incoming jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume can only be applied to held jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete can only be applied to incoming or held jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished">Duplicar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PropertiesView</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished">Propiedades</translation>
+    </message>
+    <message>
+        <source>Product Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ReportBugDialog</name>
+    <message>
+        <source>How to Report a Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark Vidavav GitHub issue tracking page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SelectProductDialog</name>
+    <message>
+        <source>List View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SeparationPreviewDialog</name>
+    <message>
+        <source>Separations Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No label document is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated white ink mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% tint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No white ink or spot/Pantone separation is currently used in this document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No separation selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SimplePreview</name>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::StartupView</name>
+    <message>
+        <source>Quillmark Vidavav</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesigner</name>
+    <message>
+        <source>Product Template Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print test sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerApplyPage</name>
+    <message>
+        <source>Save Product Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &quot;Save&quot; to save your custom product template!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User product template (%1 %2) could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brand and part number may not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in the way and is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User product template (%1 %2) already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerCdPage</name>
+    <message>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please adjust the size parameters of a single product item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerContinuousPage</name>
+    <message>
+        <source>Continuous Tape Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the tape width, height range, and margins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerEllipsePage</name>
+    <message>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please adjust the size parameters of a single product item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerIntroPage</name>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished">Bienvenida</translation>
+    </message>
+    <message>
+        <source>Welcome to the Quillmark Vidavav Product Template Designer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerNLayoutsPage</name>
+    <message>
+        <source>Number of Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the number of layouts required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerNamePage</name>
+    <message>
+        <source>Name and Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the following identifying information about the product.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brand and part number match an existing built-in product template!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerOneLayoutPage</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter parameters for your single layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerPageSizePage</name>
+    <message>
+        <source>Page Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the product page size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerPathPage</name>
+    <message>
+        <source>Unsupported Product Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path based product templates are not currently supported by the Product Template Designer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerRectPage</name>
+    <message>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please adjust the size parameters of a single product item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerRoundPage</name>
+    <message>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please adjust the size parameters of a single product item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerShapePage</name>
+    <message>
+        <source>Product Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the basic product shape.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TemplateDesignerTwoLayoutPage</name>
+    <message>
+        <source>Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter parameters for your two layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::VariablesView</name>
+    <message>
+        <source>Variables</source>
+        <translation type="unfinished">Variables</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::barcode::Backends</name>
+    <message>
+        <source>Code 39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 39 Extended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POSTNET (any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POSTNET-5 (ZIP only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POSTNET-9 (ZIP+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POSTNET-11 (DPBC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEPNET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USPS Intelligent Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IEC16022 (DataMatrix)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IEC18004 (QRCode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia Post Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia Post Reply Paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia Post Route Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia Post Redirect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aztec Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aztec Runes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BC412 (SEMI TI-95)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEPNet (Brazilian Post)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codablock-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 16K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 2 of 5 Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 2 of 5 IATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 2 of 5 Industrial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 2 of 5 Data Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 32 (Italian Pharmacode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 49</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 93</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 128 (Mode C suppression)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAFT Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsche Post Leitcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsche Post Identcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DotCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPD Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch Post KIX Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIM (Facing ID Mark)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flattermarken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1-128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Omnidirectional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked Omni.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Stacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Han Xin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Code 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Code 39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Data Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC QR Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC PDF417</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC MicroPDF417</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Codablock-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Aztec Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interleaved 2 of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ITF-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese Postal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean Postal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOGMARS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxicode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MicroPDF417</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro QR Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSI Plessey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVE-18 (SSCC-18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF417</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF417 Compact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLANET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POSTNET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pharmacode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pharmacode 2-track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pharmazentralnummer (PZN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rMQR (Rectangular Micro QR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal Mail 4-State Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal Mail 4-State Mailmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal Mail 2-D Mailmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telepen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telepen Numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UK Plessey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPU S10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN (Vehicle ID Number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::merge::PluginDataSource</name>
+    <message>
+        <source>No data source plug-in is loaded for &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::merge::Text</name>
+    <message>
+        <source>No merge source file was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the merge source &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::Model</name>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ModelBarcodeObject</name>
+    <message>
+        <source>Unknown barcode style &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No barcode data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid barcode data &quot;%1&quot; for style %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown barcode style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid barcode data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ModelImageObject</name>
+    <message>
+        <source>No image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ModelTextObject</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Texto</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::PageRenderer</name>
+    <message>
+        <source>There is no label document to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; has no page size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not accept the page size %2 x %3 pt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not accept zero page margins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start printing to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start page %1 of %2 on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed on page %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing to %1 did not complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>talv::plugins::PluginManager</name>
+    <message>
+        <source>Could not open plugin manifest &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin manifest &apos;%1&apos; is missing required fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin does not support platform &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported plugin API version &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin binary is missing for platform &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin binary &apos;%1&apos; for platform &apos;%2&apos; is not a file inside the plugin folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing plugin dependency &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin dependency &apos;%1&apos; requires version %2 or newer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin path is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not disable plugin at &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not enable plugin at &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin library &apos;%1&apos; carries no plugin metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin library &apos;%1&apos; declares the interface id &apos;%2&apos;, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin library &apos;%1&apos; declares the id &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin library &apos;%1&apos; declares API version &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin dependency &apos;%1&apos; is not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded library does not implement TALV IPlugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin initialization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin dependencies are not loaded: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
