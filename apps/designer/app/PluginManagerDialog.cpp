@@ -61,6 +61,15 @@ enum Column {
     ColumnCount
 };
 
+// A linked plug-in folder goes as a link: what it points at is not the user's to lose here.
+bool removeFolderOrLink(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    return !info.exists() || QDir(path).removeRecursively();
+}
+
 } // namespace
 
 void PluginManagerDialog::DialogLogger::info(const QString &message)
@@ -366,10 +375,7 @@ void PluginManagerDialog::deletePlugin(const QString &displayName, const QString
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    // A linked plug-in folder goes as a link: what it points at is not the user's to lose here.
-    const QFileInfo info(path);
-    const bool removed = info.isSymLink() ? QFile::remove(path) : QDir(path).removeRecursively();
-    if (removed) {
+    if (removeFolderOrLink(path)) {
         log(tr("Deleted plugin '%1' from %2").arg(displayName, path));
         refresh();
     } else {
@@ -395,16 +401,41 @@ void PluginManagerDialog::installPluginFrom(const QString &folder)
     }
     QDir().mkpath(mUserPluginsPath);
     const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
-    const QString target = QDir(mUserPluginsPath).filePath(name);
-    if (QFileInfo::exists(target)) {
+    const QDir userFolder(mUserPluginsPath);
+    const QString target = userFolder.filePath(name);
+    const bool replacing = QFileInfo::exists(target);
+    if (replacing) {
         const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Install Plugin"),
             tr("A plugin named \"%1\" already exists in the user plugins folder.\n\nOverwrite it?").arg(name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
-        QDir(target).removeRecursively();
     }
-    if (copyDirectory(folder, target)) {
+
+    // The copy is made beside the target under a hidden name, which no plug-in scan lists, and
+    // only a complete copy takes the target's place: a failed install keeps the installed plug-in.
+    const QString staging = userFolder.filePath(QStringLiteral(".%1.installing").arg(name));
+    const QString previous = userFolder.filePath(QStringLiteral(".%1.previous").arg(name));
+    removeFolderOrLink(staging);
+    removeFolderOrLink(previous);
+    // A folder that holds the user plugins folder would be copied into itself without end.
+    const QString source = QFileInfo(folder).canonicalFilePath();
+    const QString userPath = userFolder.canonicalPath() + QLatin1Char('/');
+    const bool intoItself = userPath.startsWith(source + QLatin1Char('/'));
+    bool installed = !intoItself && copyDirectory(folder, staging);
+    if (installed && replacing) {
+        installed = QDir().rename(target, previous);
+        if (installed && !QDir().rename(staging, target)) {
+            QDir().rename(previous, target);
+            installed = false;
+        }
+    } else if (installed) {
+        installed = QDir().rename(staging, target);
+    }
+    removeFolderOrLink(staging);
+    removeFolderOrLink(previous);
+
+    if (installed) {
         log(tr("Installed plugin from %1 → %2").arg(folder, target));
         refresh();
     } else {

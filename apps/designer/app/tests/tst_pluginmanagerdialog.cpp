@@ -68,6 +68,7 @@ private slots:
     void refreshLogStartsWithShutdown();
     void installWithoutManifest();
     void installAndOverwrite();
+    void failedInstallKeepsTheInstalledPlugin();
     void installDropsDisabledMarker();
     void deleteOnlyUserPlugins();
     void copyDirectory();
@@ -237,6 +238,46 @@ void TestPluginManagerDialog::installAndOverwrite()
     }
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/keep-me")));
     QVERIFY(QFileInfo::exists(target + QStringLiteral("/plugin.json")));
+}
+
+void TestPluginManagerDialog::failedInstallKeepsTheInstalledPlugin()
+{
+    PluginManagerDialog dialog(paths(), mUser);
+    const QString installed = mUser + QStringLiteral("/csv");
+    QVERIFY(PluginManagerDialog::copyDirectory(fixtureFolder(QStringLiteral("csvsource")), installed));
+    QFile marker(installed + QStringLiteral("/keep-me"));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+
+    // A new copy that cannot be made whole (a linked folder inside) leaves the old one as it was.
+    QTemporaryDir source;
+    const QString broken = source.filePath(QStringLiteral("csv"));
+    QVERIFY(PluginManagerDialog::copyDirectory(fixtureFolder(QStringLiteral("csvsource")), broken));
+    QVERIFY(QFile::link(source.path(), broken + QStringLiteral("/loop")));
+    QString failure;
+    {
+        const auto script = testsupport::answerModals(
+            { clickButton(QMessageBox::Yes), clickButton(QMessageBox::Ok, &failure) });
+        dialog.installPluginFrom(broken);
+        QCOMPARE(script->pending(2), 0);
+    }
+    QVERIFY2(failure.startsWith(QStringLiteral("Could not copy the plugin directory.")), qPrintable(failure));
+    QVERIFY(QFileInfo::exists(installed + QStringLiteral("/keep-me")));
+    QVERIFY(QFileInfo::exists(installed + QStringLiteral("/plugin.json")));
+    QCOMPARE(QDir(mUser).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("csv") });
+
+    // A folder that holds the user plugins folder is refused, not copied into itself.
+    const QString parent = mRoot->filePath(QStringLiteral("user"));
+    QVERIFY(QFile::copy(installed + QStringLiteral("/plugin.json"), parent + QStringLiteral("/plugin.json")));
+    {
+        const auto script = testsupport::answerModals({ clickButton(QMessageBox::Ok, &failure) });
+        dialog.installPluginFrom(parent);
+        QCOMPARE(script->pending(1), 0);
+    }
+    QVERIFY2(failure.startsWith(QStringLiteral("Could not copy the plugin directory.")), qPrintable(failure));
+    QCOMPARE(QDir(mUser).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("csv") });
 }
 
 void TestPluginManagerDialog::installDropsDisabledMarker()
