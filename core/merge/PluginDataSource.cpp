@@ -1,35 +1,38 @@
 #include "merge/PluginDataSource.h"
 
+#include <QCoreApplication>
 #include <talv/plugins/DataSourceConfig.h>
 #include <talv/plugins/IDataSourcePlugin.h>
 
 namespace quorvel::merge {
 
-QMap<QString, talv::plugins::IDataSourcePlugin*> PluginDataSource::sRegistry;
+QMap<QString, talv::plugins::IDataSourcePlugin *> PluginDataSource::sRegistry;
 
-PluginDataSource::PluginDataSource(const QString& id, talv::plugins::IDataSourcePlugin* plugin)
+PluginDataSource::PluginDataSource(const QString &id, talv::plugins::IDataSourcePlugin *plugin)
     : mPlugin(plugin)
 {
     setId(id);
 }
 
-PluginDataSource::PluginDataSource(const PluginDataSource* other)
-    : Merge(other), mPlugin(other->mPlugin), mFields(other->mFields), mPluginRecords(other->mPluginRecords)
-{
-}
+PluginDataSource::PluginDataSource(const PluginDataSource *other)
+    : Merge(other)
+    , mPlugin(other->mPlugin)
+    , mFields(other->mFields)
+    , mPluginRecords(other->mPluginRecords)
+{ }
 
-void PluginDataSource::registerPlugin(const QString& id, talv::plugins::IDataSourcePlugin* plugin)
+void PluginDataSource::registerPlugin(const QString &id, talv::plugins::IDataSourcePlugin *plugin)
 {
     sRegistry.insert(id, plugin);
 }
 
-Merge* PluginDataSource::create(const QString& id)
+Merge *PluginDataSource::create(const QString &id)
 {
-    talv::plugins::IDataSourcePlugin* plugin = sRegistry.value(id);
+    talv::plugins::IDataSourcePlugin *plugin = sRegistry.value(id);
     return plugin ? new PluginDataSource(id, plugin) : nullptr;
 }
 
-Merge* PluginDataSource::clone() const
+Merge *PluginDataSource::clone() const
 {
     return new PluginDataSource(this);
 }
@@ -50,7 +53,9 @@ void PluginDataSource::open()
     mFields.clear();
     mPluginRecords.clear();
     if (!mPlugin) {
-        setError(tr("No data source plug-in is loaded for \"%1\".").arg(id()));
+        setError(QCoreApplication::translate(
+            "quorvel::merge::Merge", "No data source plug-in is loaded for \"%1\".")
+                     .arg(id()));
         return;
     }
 
@@ -58,7 +63,9 @@ void PluginDataSource::open()
     config.source = source();
     // Empty options: each plug-in applies its own defaults.
     if (!mPlugin->open(config)) {
-        setError(tr("The data source plug-in \"%1\" could not read \"%2\".").arg(mPlugin->name(), source()));
+        setError(QCoreApplication::translate(
+            "quorvel::merge::Merge", "The data source plug-in \"%1\" could not read \"%2\".")
+                     .arg(mPlugin->name(), source()));
         return;
     }
     mFields = mPlugin->fields();
@@ -74,7 +81,7 @@ Record PluginDataSource::readNextRecord()
 {
     // A record without entries would end reading and lose every record after it; skip it.
     while (mNextIndex < mPluginRecords.size()) {
-        const QMap<QString, QVariant>& entries = mPluginRecords.at(mNextIndex++);
+        const QMap<QString, QVariant> &entries = mPluginRecords.at(mNextIndex++);
         if (entries.isEmpty())
             continue;
         Record record;

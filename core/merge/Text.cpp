@@ -1,20 +1,23 @@
 #include "merge/Text.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quorvel::merge {
 
-Text::Text(QChar delimiter, bool line1Keys) : mDelimiter(delimiter), mLine1Keys(line1Keys) {}
+Text::Text(QChar delimiter, bool line1Keys)
+    : mDelimiter(delimiter)
+    , mLine1Keys(line1Keys)
+{ }
 
-Text::Text(const Text* other)
-    : Merge(other),
-      mDelimiter(other->mDelimiter),
-      mLine1Keys(other->mLine1Keys),
-      mKeys(other->mKeys),
-      mWidest(other->mWidest)
-{
-}
+Text::Text(const Text *other)
+    : Merge(other)
+    , mDelimiter(other->mDelimiter)
+    , mLine1Keys(other->mLine1Keys)
+    , mKeys(other->mKeys)
+    , mWidest(other->mWidest)
+{ }
 
 QStringList Text::keys() const
 {
@@ -49,14 +52,18 @@ void Text::open()
     mBufferPos = 0;
 
     if (source().isEmpty()) {
-        setError(tr("No merge source file was given."));
+        setError(QCoreApplication::translate("quorvel::merge::Merge", "No merge source file was given."));
         return;
     }
     mFile.setFileName(source());
     if (!mFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // QFile gives no useful reason for a folder.
-        const QString reason = QFileInfo(source()).isDir() ? tr("it is a folder") : mFile.errorString();
-        setError(tr("Cannot open the merge source \"%1\": %2").arg(source(), reason));
+        const QString reason = QFileInfo(source()).isDir()
+            ? QCoreApplication::translate("quorvel::merge::Merge", "it is a folder")
+            : mFile.errorString();
+        setError(
+            QCoreApplication::translate("quorvel::merge::Merge", "Cannot open the merge source \"%1\": %2")
+                .arg(source(), reason));
         return;
     }
     if (!mLine1Keys)
@@ -74,14 +81,16 @@ void Text::close()
     if (!mFile.isOpen())
         return;
     if (mFile.error() != QFileDevice::NoError)
-        setError(tr("Cannot read the merge source \"%1\": %2").arg(source(), mFile.errorString()));
+        setError(
+            QCoreApplication::translate("quorvel::merge::Merge", "Cannot read the merge source \"%1\": %2")
+                .arg(source(), mFile.errorString()));
     mFile.close();
     mBuffer.clear();
     mBufferPos = 0;
 }
 
 // Reads ahead in blocks: one device call per byte costs more than the parsing itself.
-bool Text::nextByte(char& c)
+bool Text::nextByte(char &c)
 {
     if (mBufferPos >= mBuffer.size()) {
         if (!mFile.isOpen())

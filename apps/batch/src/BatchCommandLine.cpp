@@ -87,8 +87,8 @@ void declareOptions(QCommandLineParser &parser)
     parser.addOption(QCommandLineOption({ QStringLiteral("V"), QStringLiteral("Version") },
         QStringLiteral("More detailed version information.")));
     parser.addPositionalArgument(QStringLiteral("file"),
-        tr(QT_TRANSLATE_NOOP("main", "Label project file to print.")), QStringLiteral("file"));
-    parser.setApplicationDescription(tr(QT_TRANSLATE_NOOP("main", "TALV Quillmark batch front-end")));
+        QCoreApplication::translate("main", "Label project file to print."), QStringLiteral("file"));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "TALV Quillmark batch front-end"));
 }
 
 BatchOptions readOptions(const QCommandLineParser &parser)
