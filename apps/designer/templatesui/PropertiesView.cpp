@@ -2,6 +2,7 @@
 
 #include "ui_PropertiesView.h"
 
+#include "templatesui/ProductFacts_p.h"
 #include "templatesui/SelectProductDialog.h"
 
 #include "editor/UndoRedoModel.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int horizontalIndex = 0;
 constexpr int verticalIndex = 1;
 
-QString link(const QString &url, const QString &text)
-{
-    return QStringLiteral("<a href='%1'>%2</a>").arg(url, text);
-}
 
 // Horizontal is shown for a frame wider than high that is not rotated, or one higher than
 // wide that is; a square frame has no orientation.
@@ -134,23 +131,9 @@ void PropertiesView::onLabelSizeChanged()
     mUi->preview->setShowArrow(true);
     mUi->preview->setRotate(rotate);
 
-    const QString brand = tmplate.brand();
-    mUi->vendorLabel->setText(brand);
-    if (model::Db::isVendorNameKnown(brand)) {
-        const model::Vendor vendor = model::Db::lookupVendorFromName(brand);
-        if (!vendor.url().isEmpty())
-            mUi->vendorLabel->setText(link(vendor.url(), vendor.name()));
-    }
-
-    if (!tmplate.productUrl().isEmpty())
-        mUi->partLabel->setText(link(tmplate.productUrl(), tmplate.part()));
-    else
-        mUi->partLabel->setText(tmplate.part());
-
-    mUi->descriptionLabel->setText(tmplate.description());
-    mUi->pageSizeLabel->setText(tmplate.isNull() ? QString() : tmplate.paperDescription(mUnits));
-    mUi->labelSizeLabel->setText(frame ? frame->sizeDescription(mUnits) : QString());
-    mUi->layoutLabel->setText(frame ? frame->layoutDescription() : QString());
+    productfacts::show({ mUi->vendorLabel, mUi->partLabel, mUi->descriptionLabel, mUi->pageSizeLabel,
+                           mUi->labelSizeLabel, mUi->layoutLabel },
+        tmplate, mUnits);
 
     // A document without a product has no similar ones to look up.
     const QStringList similar =

@@ -3,10 +3,10 @@
 #include "ui_SelectProductDialog.h"
 
 #include "templatesui/NotebookUtil.h"
+#include "templatesui/ProductFacts_p.h"
 
 #include "model/Settings.h"
 #include "templates/Db.h"
-#include "templates/Frame.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -17,10 +17,6 @@ namespace {
 constexpr int searchTab = 0;
 constexpr int recentTab = 1;
 
-QString link(const QString &url, const QString &text)
-{
-    return QStringLiteral("<a href='%1'>%2</a>").arg(url, text);
-}
 } // namespace
 
 SelectProductDialog::SelectProductDialog(QWidget *parent)
@@ -142,28 +138,10 @@ void SelectProductDialog::onTemplatePickerSelectionChanged()
         return;
     }
 
-    const model::Frame *frame = tmplate.frame(QStringLiteral("0"));
-    const model::Units units = model::Settings::units();
-
     mUi->preview->setTemplate(tmplate);
-
-    const QString brand = tmplate.brand();
-    mUi->vendorLabel->setText(brand);
-    if (model::Db::isVendorNameKnown(brand)) {
-        const model::Vendor vendor = model::Db::lookupVendorFromName(brand);
-        if (!vendor.url().isEmpty())
-            mUi->vendorLabel->setText(link(vendor.url(), vendor.name()));
-    }
-
-    if (!tmplate.productUrl().isEmpty())
-        mUi->partLabel->setText(link(tmplate.productUrl(), tmplate.part()));
-    else
-        mUi->partLabel->setText(tmplate.part());
-
-    mUi->descriptionLabel->setText(tmplate.description());
-    mUi->pageSizeLabel->setText(tmplate.paperDescription(units));
-    mUi->labelSizeLabel->setText(frame ? frame->sizeDescription(units) : QString());
-    mUi->layoutLabel->setText(frame ? frame->layoutDescription() : QString());
+    productfacts::show({ mUi->vendorLabel, mUi->partLabel, mUi->descriptionLabel, mUi->pageSizeLabel,
+                           mUi->labelSizeLabel, mUi->layoutLabel },
+        tmplate, model::Settings::units());
 
     mUi->productInfoWidget->setVisible(true);
     mUi->selectButton->setEnabled(true);

@@ -95,6 +95,7 @@ private slots:
     void init();
 
     void showsTheProduct();
+    void productTextsAreNotMarkup();
     void noDocumentClearsThePage();
     void documentWithoutProduct();
     void orientation_data();
@@ -145,6 +146,32 @@ void TestPropertiesView::showsTheProduct()
     Page plain(fixtures::customCard);
     QCOMPARE(plain.text("vendorLabel"), QStringLiteral("Custom"));
     QCOMPARE(plain.text("partLabel"), QStringLiteral("Card-1"));
+}
+
+// Names and addresses of a template file are shown as they are written.
+void TestPropertiesView::productTextsAreNotMarkup()
+{
+    Template tmplate = fixtures::tmplate(fixtures::monoRect);
+    Template odd(QStringLiteral("Fish & <Chips>"), QStringLiteral("P<1>"), QStringLiteral("<b>plain</b>"),
+        tmplate.paperId(), tmplate.pageWidth(), tmplate.pageHeight(), tmplate.rollWidth());
+    odd.addFrame(*tmplate.frame(QStringLiteral("0")));
+    odd.setProductUrl(QStringLiteral("https://example.com/?a=1&b='2'"));
+
+    Model model;
+    model.setTmplate(odd);
+    UndoRedoModel undo { &model };
+    PropertiesView view;
+    view.setModel(&model, &undo);
+
+    auto *vendor = child<QLabel>(&view, "vendorLabel");
+    QCOMPARE(vendor->text(), QStringLiteral("Fish & <Chips>"));
+    QCOMPARE(vendor->textFormat(), Qt::PlainText);
+    auto *description = child<QLabel>(&view, "descriptionLabel");
+    QCOMPARE(description->text(), QStringLiteral("<b>plain</b>"));
+    QCOMPARE(description->textFormat(), Qt::PlainText);
+    auto *part = child<QLabel>(&view, "partLabel");
+    QCOMPARE(part->textFormat(), Qt::RichText);
+    QCOMPARE(part->text(), QStringLiteral("<a href='https://example.com/?a=1&amp;b=&#39;2&#39;'>P&lt;1&gt;</a>"));
 }
 
 void TestPropertiesView::noDocumentClearsThePage()
