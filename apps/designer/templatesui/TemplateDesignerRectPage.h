@@ -2,24 +2,17 @@
 
 #include "ui_TemplateDesignerRectPage.h"
 
-#include <QWizardPage>
+#include "templatesui/TemplateDesignerItemSizePage_p.h"
 
 namespace quorvel {
 
-// Size of one rectangular label (rounded corners allowed), its waste and margins. The ranges follow the page size at
-// every visit; a new design gets the default size at its first visit.
-class TemplateDesignerRectPage : public QWizardPage, public Ui::TemplateDesignerRectPage
+// Size of one rectangular label (rounded corners allowed), its waste and margins.
+class TemplateDesignerRectPage : public designerpage::ItemSizePage, public Ui::TemplateDesignerRectPage
 {
     Q_OBJECT
 
 public:
     explicit TemplateDesignerRectPage(QWidget *parent = nullptr);
-
-    void initializePage() override;
-    void cleanupPage() override;
-
-private:
-    bool mDefaultsApplied = false;
 };
 
 } // namespace quorvel

@@ -2,24 +2,17 @@
 
 #include "ui_TemplateDesignerRoundPage.h"
 
-#include <QWizardPage>
+#include "templatesui/TemplateDesignerItemSizePage_p.h"
 
 namespace quorvel {
 
-// Size of one round label, its waste and margin. The ranges follow the page size at
-// every visit; a new design gets the default size at its first visit.
-class TemplateDesignerRoundPage : public QWizardPage, public Ui::TemplateDesignerRoundPage
+// Size of one round label, its waste and margin.
+class TemplateDesignerRoundPage : public designerpage::ItemSizePage, public Ui::TemplateDesignerRoundPage
 {
     Q_OBJECT
 
 public:
     explicit TemplateDesignerRoundPage(QWidget *parent = nullptr);
-
-    void initializePage() override;
-    void cleanupPage() override;
-
-private:
-    bool mDefaultsApplied = false;
 };
 
 } // namespace quorvel
