@@ -10,8 +10,16 @@
 #include "templates/FrameRound.h"
 #include "templates/MarkupMargin.h"
 
-#include <QCoreApplication>
+#include "templatesui/SelectProductDialog.h"
+#include "templatesui/TemplatePicker.h"
+#include "templatesui/TemplatePickerItem.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 using namespace quorvel::model;
 
@@ -72,6 +80,27 @@ void isolate(const QTemporaryDir &root, const QString &applicationName)
     QCoreApplication::setApplicationName(applicationName);
     Settings::init();
     Settings::setUnits(Units::mm());
+}
+
+void chooseProductWhenAsked(const QString &name)
+{
+    QTimer::singleShot(0, [name] {
+        auto *dialog = qobject_cast<quorvel::SelectProductDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        auto *picker = dialog->findChild<quorvel::TemplatePicker *>(QStringLiteral("templatePicker"));
+        auto *itemModel = qobject_cast<QStandardItemModel *>(picker->model());
+        for (int row = 0; row < itemModel->rowCount(); ++row) {
+            if (static_cast<quorvel::TemplatePickerItem *>(itemModel->item(row))->tmplate().name() == name)
+                picker->selectionModel()->select(itemModel->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        }
+        auto *select = dialog->findChild<QPushButton *>(QStringLiteral("selectButton"));
+        QVERIFY(select->isEnabled());
+        select->click();
+    });
 }
 
 void registerDatabase()

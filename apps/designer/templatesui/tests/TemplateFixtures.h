@@ -19,6 +19,10 @@ void isolate(const QTemporaryDir &root, const QString &applicationName);
 // Registers the papers, categories, vendors and system templates below, once per process.
 void registerDatabase();
 
+// Answers the product chooser that opens next: selects the named product and presses Select, or
+// cancels for an empty name. Queue it just before the call that runs the chooser.
+void chooseProductWhenAsked(const QString &name);
+
 // The registered templates, by name.
 quorvel::model::Template tmplate(const QString &name);
 

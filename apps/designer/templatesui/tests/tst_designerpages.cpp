@@ -132,21 +132,6 @@ struct MessageBoxAnswer
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-void chooseProductWhenAsked(const QString &name)
-{
-    QTimer::singleShot(0, [name] {
-        auto *dialog = qobject_cast<SelectProductDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        auto *picker = dialog->findChild<TemplatePicker *>(QStringLiteral("templatePicker"));
-        auto *itemModel = qobject_cast<QStandardItemModel *>(picker->model());
-        for (int row = 0; row < itemModel->rowCount(); ++row) {
-            if (static_cast<TemplatePickerItem *>(itemModel->item(row))->tmplate().name() == name)
-                picker->selectionModel()->select(itemModel->index(row, 0), QItemSelectionModel::ClearAndSelect);
-        }
-        dialog->findChild<QPushButton *>(QStringLiteral("selectButton"))->click();
-    });
-}
-
 } // namespace
 
 class TestDesignerPages : public QObject
@@ -469,7 +454,7 @@ void TestDesignerPages::copiedProductKeepsItsSizes()
 {
     TemplateDesigner designer;
     designer.show();
-    chooseProductWhenAsked(fixtures::monoRect);
+    fixtures::chooseProductWhenAsked(fixtures::monoRect);
     designer.page(TemplateDesigner::IntroPageId)->findChild<QAbstractButton *>(QStringLiteral("copyButton"))->click();
     QCOMPARE(designer.currentId(), int(TemplateDesigner::NamePageId));
     QVERIFY(designer.button(QWizard::NextButton)->isEnabled());
@@ -681,7 +666,7 @@ void TestDesignerPages::copiedGridIsKept()
 {
     TemplateDesigner designer;
     designer.show();
-    chooseProductWhenAsked(fixtures::monoRect);
+    fixtures::chooseProductWhenAsked(fixtures::monoRect);
     designer.page(TemplateDesigner::IntroPageId)->findChild<QAbstractButton *>(QStringLiteral("copyButton"))->click();
     walkTo(designer, TemplateDesigner::OneLayoutPageId);
     QCOMPARE(designer.field(QStringLiteral("oneLayout.dx")).toDouble(), 66.0);

@@ -62,28 +62,6 @@ struct Page
     PropertiesView view;
 };
 
-// Drives the product dialog that the page runs modally.
-void chooseProductWhenAsked(const QString &name)
-{
-    QTimer::singleShot(0, [name] {
-        auto *dialog = qobject_cast<SelectProductDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        auto *picker = dialog->findChild<TemplatePicker *>(QStringLiteral("templatePicker"));
-        auto *itemModel = qobject_cast<QStandardItemModel *>(picker->model());
-        for (int row = 0; row < itemModel->rowCount(); ++row) {
-            if (static_cast<TemplatePickerItem *>(itemModel->item(row))->tmplate().name() == name)
-                picker->selectionModel()->select(itemModel->index(row, 0), QItemSelectionModel::ClearAndSelect);
-        }
-        auto *select = dialog->findChild<QPushButton *>(QStringLiteral("selectButton"));
-        QVERIFY(select->isEnabled());
-        select->click();
-    });
-}
-
 } // namespace
 
 class TestPropertiesView : public QObject
@@ -334,7 +312,7 @@ void TestPropertiesView::changeProduct()
     QCOMPARE(button->text(), QStringLiteral("Change product"));
 
     // A rectangle keeps the rotation.
-    chooseProductWhenAsked(fixtures::acmeRect);
+    fixtures::chooseProductWhenAsked(fixtures::acmeRect);
     button->click();
     QCOMPARE(page.model.tmplate()->name(), fixtures::acmeRect);
     QVERIFY(page.model.rotate());
@@ -343,7 +321,7 @@ void TestPropertiesView::changeProduct()
     QCOMPARE(Settings::recentTemplateList().value(0), fixtures::acmeRect);
 
     // A square one clears it.
-    chooseProductWhenAsked(fixtures::acmeSquare);
+    fixtures::chooseProductWhenAsked(fixtures::acmeSquare);
     button->click();
     QCOMPARE(page.model.tmplate()->name(), fixtures::acmeSquare);
     QVERIFY(!page.model.rotate());
@@ -358,7 +336,7 @@ void TestPropertiesView::changeProduct()
 void TestPropertiesView::cancelledProductChangeChangesNothing()
 {
     Page page(fixtures::monoRect);
-    chooseProductWhenAsked(QString());
+    fixtures::chooseProductWhenAsked(QString());
     child<QPushButton>(&page.view, "changeProductButton")->click();
     QCOMPARE(page.model.tmplate()->name(), fixtures::monoRect);
     QVERIFY(!page.undo.canUndo());

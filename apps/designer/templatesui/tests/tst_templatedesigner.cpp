@@ -63,26 +63,6 @@ QByteArray serialised(const Template &t, const QString &path)
     return file.readAll();
 }
 
-// Walks the wizard from its start along Next, answering the copy dialog when asked.
-void chooseProductWhenAsked(const QString &name)
-{
-    QTimer::singleShot(0, [name] {
-        auto *dialog = qobject_cast<SelectProductDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        auto *picker = dialog->findChild<TemplatePicker *>(QStringLiteral("templatePicker"));
-        auto *itemModel = qobject_cast<QStandardItemModel *>(picker->model());
-        for (int row = 0; row < itemModel->rowCount(); ++row) {
-            if (static_cast<TemplatePickerItem *>(itemModel->item(row))->tmplate().name() == name)
-                picker->selectionModel()->select(itemModel->index(row, 0), QItemSelectionModel::ClearAndSelect);
-        }
-        dialog->findChild<QPushButton *>(QStringLiteral("selectButton"))->click();
-    });
-}
-
 QAbstractButton *introButton(TemplateDesigner &designer, const char *name)
 {
     return designer.page(TemplateDesigner::IntroPageId)->findChild<QAbstractButton *>(QString::fromLatin1(name));
@@ -225,7 +205,7 @@ void TestTemplateDesigner::copiedPathProductLeadsToThePathPage()
 {
     TemplateDesigner designer;
     designer.show();
-    chooseProductWhenAsked(fixtures::acmePath);
+    fixtures::chooseProductWhenAsked(fixtures::acmePath);
     introButton(designer, "copyButton")->click();
     QCOMPARE(designer.currentId(), int(TemplateDesigner::PathPageId));
     QVERIFY(designer.pathFlag());
@@ -242,14 +222,14 @@ void TestTemplateDesigner::copiedPathProductLeadsToThePathPage()
     QCOMPARE(designer.currentId(), int(TemplateDesigner::NamePageId));
     QVERIFY(!designer.pathFlag());
     designer.back();
-    chooseProductWhenAsked(fixtures::acmePath);
+    fixtures::chooseProductWhenAsked(fixtures::acmePath);
     introButton(designer, "copyButton")->click();
     QCOMPARE(designer.currentId(), int(TemplateDesigner::PathPageId));
 
     // Back, and a copy of another product, clears the path flag and loads it.
     designer.back();
     QCOMPARE(designer.currentId(), 0);
-    chooseProductWhenAsked(fixtures::monoRound);
+    fixtures::chooseProductWhenAsked(fixtures::monoRound);
     introButton(designer, "copyButton")->click();
     QCOMPARE(designer.currentId(), int(TemplateDesigner::NamePageId));
     QVERIFY(!designer.pathFlag());
@@ -260,7 +240,7 @@ void TestTemplateDesigner::copiedPathProductLeadsToThePathPage()
     // name page has reset the names.)
     designer.back();
     QVERIFY(designer.field(QStringLiteral("name.part")).toString().isEmpty());
-    chooseProductWhenAsked(QString());
+    fixtures::chooseProductWhenAsked(QString());
     introButton(designer, "copyButton")->click();
     QCOMPARE(designer.currentId(), 0);
     QVERIFY(designer.field(QStringLiteral("shape.round")).toBool());
