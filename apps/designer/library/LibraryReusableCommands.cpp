@@ -177,6 +177,26 @@ void TemplateAssetLibraryDialog::exportReusableObject()
     mHost.status(LibraryTexts::tr("Reusable object exported"));
 }
 
+bool TemplateAssetLibraryDialog::readReusableObject(
+    const QString &title, const QString &asset, AssetCheck check, QJsonObject *object)
+{
+    QByteArray bytes;
+    if (!readBoundedFile(asset, MaxAssetFileBytes, &bytes)) {
+        warn(title, LibraryTexts::tr("Could not read reusable object:\n%1").arg(asset));
+        return false;
+    }
+    *object = parseObject(bytes);
+    if (check == AssetCheck::Valid && !isValidReusableObjectAsset(*object)) {
+        warn(title, LibraryTexts::tr("The selected file is not a valid reusable object asset."));
+        return false;
+    }
+    if (check == AssetCheck::Format && !hasReusableObjectFormat(*object)) {
+        warn(title, LibraryTexts::tr("The selected file is not a reusable object asset."));
+        return false;
+    }
+    return true;
+}
+
 void TemplateAssetLibraryDialog::duplicateReusableObject()
 {
     const QJsonObject entry = selectedLibraryEntry(mTree);
@@ -184,16 +204,9 @@ void TemplateAssetLibraryDialog::duplicateReusableObject()
         return;
     const QString title = LibraryTexts::tr("Duplicate Reusable Object");
     const QString asset = entry.value(QStringLiteral("assetPath")).toString();
-    QByteArray bytes;
-    if (!readBoundedFile(asset, MaxAssetFileBytes, &bytes)) {
-        warn(title, LibraryTexts::tr("Could not read reusable object:\n%1").arg(asset));
+    QJsonObject object;
+    if (!readReusableObject(title, asset, AssetCheck::Valid, &object))
         return;
-    }
-    QJsonObject object = parseObject(bytes);
-    if (!isValidReusableObjectAsset(object)) {
-        warn(title, LibraryTexts::tr("The selected file is not a valid reusable object asset."));
-        return;
-    }
     const QFileInfo info(asset);
     const QJsonValue storedName = object.value(QStringLiteral("name"));
     const QString base = storedName.isString() ? storedName.toString() : info.completeBaseName();
@@ -235,16 +248,9 @@ void TemplateAssetLibraryDialog::updateReusableObject()
                 "Replace the reusable object's stored content with the current document selection?\n%1")
                 .arg(asset)))
         return;
-    QByteArray bytes;
-    if (!readBoundedFile(asset, MaxAssetFileBytes, &bytes)) {
-        warn(title, LibraryTexts::tr("Could not read reusable object:\n%1").arg(asset));
+    QJsonObject object;
+    if (!readReusableObject(title, asset, AssetCheck::Format, &object))
         return;
-    }
-    QJsonObject object = parseObject(bytes);
-    if (!hasReusableObjectFormat(object)) {
-        warn(title, LibraryTexts::tr("The selected file is not a reusable object asset."));
-        return;
-    }
     updateReusableObjectPayload(&object, selection, model);
     if (!writeFileAtomically(asset, indentedJson(object))) {
         warn(title, LibraryTexts::tr("Could not update reusable object:\n%1").arg(asset));
@@ -267,16 +273,9 @@ void TemplateAssetLibraryDialog::renameReusableObject()
                              .trimmed();
     if (!ok || name.isEmpty())
         return;
-    QByteArray bytes;
-    if (!readBoundedFile(asset, MaxAssetFileBytes, &bytes)) {
-        warn(title, LibraryTexts::tr("Could not read reusable object:\n%1").arg(asset));
+    QJsonObject object;
+    if (!readReusableObject(title, asset, AssetCheck::Format, &object))
         return;
-    }
-    QJsonObject object = parseObject(bytes);
-    if (!hasReusableObjectFormat(object)) {
-        warn(title, LibraryTexts::tr("The selected file is not a reusable object asset."));
-        return;
-    }
     const QFileInfo info(asset);
     const QString target = uniqueReusableObjectPath(info.absolutePath(), name, asset);
     object.insert(QStringLiteral("name"), name);

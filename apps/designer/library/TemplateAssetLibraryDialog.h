@@ -108,6 +108,11 @@ private:
     QMessageBox::StandardButton warn(const QString &title, const QString &text);
     QMessageBox::StandardButton inform(const QString &title, const QString &text);
     bool askYesNo(const QString &title, const QString &text);
+    // Reads a local reusable object for a command: a complete valid asset, or only its format
+    // mark. False, after a warning under the command's title, when it does not pass.
+    enum class AssetCheck { Valid, Format };
+    bool readReusableObject(
+        const QString &title, const QString &asset, AssetCheck check, QJsonObject *object);
 
     LibraryHost mHost;
     QString mCatalogPath;
