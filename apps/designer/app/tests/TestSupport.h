@@ -99,6 +99,20 @@ inline quorvel::model::Model *makeModel(int boxes = 0)
     return model;
 }
 
+// A window showing a document of n boxes, which the window owns.
+struct WindowFixture
+{
+    quorvel::MainWindow window;
+    quorvel::model::Model *model;
+
+    explicit WindowFixture(int boxes)
+        : model(makeModel(boxes))
+    {
+        window.setModel(model);
+    }
+    quorvel::model::ModelObject *object(int i) const { return model->objectList().at(i); }
+};
+
 // Runs the handlers on the modal widgets that open next, one handler per widget, in order, for
 // as long as the script lives. Each handler must close its widget.
 class ModalScript

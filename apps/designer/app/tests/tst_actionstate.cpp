@@ -41,16 +41,9 @@ QMenu *objectsSubMenu(const MainWindow &window, const QString &title)
     return nullptr;
 }
 
-struct Fixture
+struct Fixture : testsupport::WindowFixture
 {
-    MainWindow window;
-    model::Model *model;
-    explicit Fixture(int boxes)
-    {
-        model = testsupport::makeModel(boxes);
-        window.setModel(model);
-    }
-    ModelObject *object(int i) const { return model->objectList().at(i); }
+    using WindowFixture::WindowFixture;
     bool on(A id) const { return window.action(id)->isEnabled(); }
 };
 

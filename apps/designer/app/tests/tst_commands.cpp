@@ -26,16 +26,9 @@ using model::ModelObject;
 
 namespace {
 
-struct Fixture
+struct Fixture : testsupport::WindowFixture
 {
-    MainWindow window;
-    model::Model *model;
-    explicit Fixture(int boxes)
-    {
-        model = testsupport::makeModel(boxes);
-        window.setModel(model);
-    }
-    ModelObject *object(int i) const { return model->objectList().at(i); }
+    using WindowFixture::WindowFixture;
     UndoRedoModel *undo() const { return window.undoRedoModel(); }
     void run(MainWindow::ActionId id) const { window.action(id)->trigger(); }
     QList<bool> visible() const

@@ -20,17 +20,9 @@ using model::ModelObject;
 
 namespace {
 
-struct Fixture
+struct Fixture : testsupport::WindowFixture
 {
-    MainWindow window;
-    model::Model *model;
-
-    explicit Fixture(int boxes)
-    {
-        model = testsupport::makeModel(boxes);
-        window.setModel(model);
-    }
-    ModelObject *object(int i) const { return model->objectList().at(i); }
+    using WindowFixture::WindowFixture;
     QListWidget *list() const { return window.objectList(); }
     QStringList rows() const
     {
