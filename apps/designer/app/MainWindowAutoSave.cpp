@@ -1,5 +1,6 @@
 // Recovery copies: every two minutes a modified document is written to the autosave folder, and
-// copies left by a crash or a discarded window are offered once per run.
+// copies left by a crash or a discarded window are offered once per run. A failed write is logged
+// and shown in the status bar.
 
 #include "MainWindow.h"
 
@@ -80,6 +81,8 @@ void MainWindow::onAutoSaveTimeout()
         statusBar()->showMessage(tr("Autosaved recovery copy"), 3000);
     } else {
         qWarning().noquote() << "Autosave failed:" << path << error;
+        // Not a box at every tick, but the user learns that no recovery copy is being kept.
+        statusBar()->showMessage(tr("Autosave failed: %1").arg(error.isEmpty() ? path : error), 10000);
     }
 }
 

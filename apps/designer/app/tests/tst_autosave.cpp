@@ -47,6 +47,7 @@ private slots:
     void folderAndName();
     void unmodifiedWritesNothing();
     void modifiedWritesACopy();
+    void failedWriteIsShown();
     void saveRemovesTheCopy();
     void newDocumentRemovesTheCopy();
     void twoWindowsTwoCopies();
@@ -121,6 +122,23 @@ void TestAutoSave::modifiedWritesACopy()
     QVERIFY(copy);
     QCOMPARE(copy->objectList().size(), 2);
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Autosaved recovery copy"));
+}
+
+void TestAutoSave::failedWriteIsShown()
+{
+    MainWindow window;
+    model::Model *document = testsupport::makeModel(1);
+    document->setModified();
+    window.setModel(document);
+    // A folder where the copy should go: the write fails whoever runs the test.
+    const QString path = window.autoSavePath();
+    QVERIFY(QDir().mkpath(path));
+    window.onAutoSaveTimeout();
+    QVERIFY(window.lastAutoSavePath().isEmpty());
+    QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("Autosave failed: ")),
+        qPrintable(window.statusBar()->currentMessage()));
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QDir(path).removeRecursively());
 }
 
 void TestAutoSave::saveRemovesTheCopy()
