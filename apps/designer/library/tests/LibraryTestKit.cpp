@@ -3,6 +3,7 @@
 #include "barcode/Backends.h"
 #include "editor/UndoRedoModel.h"
 #include "model/Model.h"
+#include "model/Settings.h"
 #include "templates/Frame.h"
 #include "templates/FrameRect.h"
 #include "templates/Layout.h"
@@ -137,6 +138,14 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_DATA_HOME", QDir(mDir.path()).filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", QDir(mDir.path()).filePath(QStringLiteral("config")).toUtf8());
     barcode::Backends::init();
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    // The settings object outlives this folder; written now, it has nothing left to write
+    // into the folder once it is gone.
+    if (model::Settings::isInitialized())
+        model::Settings::instance()->sync();
 }
 
 QString TestEnvironment::appData() const

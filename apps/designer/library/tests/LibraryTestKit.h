@@ -77,6 +77,7 @@ class TestEnvironment
 {
 public:
     TestEnvironment();
+    ~TestEnvironment();
     QString home() const { return mDir.path(); }
     // The per-user application data folder of the test program.
     QString appData() const;

@@ -3,6 +3,7 @@
 #include "PrepressTestDocuments.h"
 
 #include "format/XmlLabelVidavav.h"
+#include "model/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,12 @@ void isolateUserData()
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCoreApplication::setOrganizationName(QStringLiteral("TALV"));
     QCoreApplication::setApplicationName(QStringLiteral("talv-quillmark"));
+    // The settings object outlives the folders above; written before they go, it leaves
+    // nothing to write into them afterwards.
+    qAddPostRoutine([] {
+        if (quorvel::model::Settings::isInitialized())
+            quorvel::model::Settings::instance()->sync();
+    });
 }
 
 QString pluginsFolder()
