@@ -138,7 +138,8 @@ MainWindow::MainWindow()
 
     readSettings();
 
-    QTimer::singleShot(750, this, &MainWindow::promptRecoveryCopiesIfAvailable);
+    if (recoveryPromptOnOpen())
+        QTimer::singleShot(750, this, &MainWindow::promptRecoveryCopiesIfAvailable);
 }
 
 MainWindow::~MainWindow()

@@ -236,6 +236,9 @@ public:
     QString autoSaveId() const { return mAutoSaveId; }
     // Forgets whether this run has shown the recovery prompt (tests run several "runs").
     static void resetRecoveryPrompt();
+    // Whether windows built from now on ask about recovery copies shortly after they open. Tests
+    // turn it off and ask directly, so no prompt opens in the middle of another dialog.
+    static void setRecoveryPromptOnOpen(bool on);
 
     // Object list helpers
     bool selectionHasLockedObjects() const;
@@ -483,6 +486,7 @@ public:
 private:
     struct ActionEntry;
     static const ActionEntry kActionTable[ActionCount];
+    static bool recoveryPromptOnOpen();
 
     void createActions();
     void createMenus();

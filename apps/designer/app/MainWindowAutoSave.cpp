@@ -26,12 +26,23 @@ namespace quorvel {
 namespace {
 
 bool recoveryPromptShown = false;
+bool promptOnOpen = true;
 
 } // namespace
 
 void MainWindow::resetRecoveryPrompt()
 {
     recoveryPromptShown = false;
+}
+
+void MainWindow::setRecoveryPromptOnOpen(bool on)
+{
+    promptOnOpen = on;
+}
+
+bool MainWindow::recoveryPromptOnOpen()
+{
+    return promptOnOpen;
 }
 
 QString MainWindow::autoSaveDirectoryPath() const

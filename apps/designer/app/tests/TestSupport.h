@@ -78,6 +78,8 @@ public:
         quorvel::barcode::Backends::init();
         // Windows of these tests scan no plug-in folder unless a test asks for one.
         quorvel::MainWindow::overridePluginFolders({});
+        // A prompt on a timer could open inside a dialog that a test is answering.
+        quorvel::MainWindow::setRecoveryPromptOnOpen(false);
         // The template of the test documents, known to the database like any product.
         quorvel::model::Db::registerTemplate(makeTemplate(200, 100));
     }

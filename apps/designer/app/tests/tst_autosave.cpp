@@ -53,6 +53,7 @@ private slots:
     void twoWindowsTwoCopies();
     void closedWindowLeavesItsCopy();
     void promptOncePerRun();
+    void promptShortlyAfterOpening();
     void noPromptWithoutCopies();
     void managerRows();
     void managerDelete();
@@ -249,6 +250,22 @@ void TestAutoSave::promptOncePerRun()
     MainWindow second;
     second.promptRecoveryCopiesIfAvailable();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestAutoSave::promptShortlyAfterOpening()
+{
+    writeCopy(MainWindow().autoSaveDirectoryPath(), QStringLiteral("left-id.autosave.talv"), 10);
+    QString text;
+    const auto script = testsupport::answerModals({ [&text](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        box->reject();
+    } });
+    MainWindow::setRecoveryPromptOnOpen(true);
+    MainWindow window;
+    MainWindow::setRecoveryPromptOnOpen(false);
+    QTRY_COMPARE_WITH_TIMEOUT(text, QStringLiteral("1 autosaved recovery copy/copies are available."), 30000);
 }
 
 void TestAutoSave::noPromptWithoutCopies()
