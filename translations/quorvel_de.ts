@@ -439,13 +439,6 @@
     </message>
 </context>
 <context>
-    <name>LibraryTexts</name>
-    <message>
-        <source>TALV Library</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MergeView</name>
     <message>
         <source>Merge</source>
@@ -1973,95 +1966,12 @@
         <source>Label project files to open, optionally.</source>
         <translation>Zu öffnende Etikettenprojektdateien (optional).</translation>
     </message>
-</context>
-<context>
-    <name>quorvel</name>
     <message>
-        <source>Timeout</source>
+        <source>Label project file to print.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(no output)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not copy print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not update selected job file.</source>
+        <source>TALV Quillmark batch front-end</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7702,6 +7612,14 @@ Required permission: %3</source>
         <source>Create or open a label before previewing separations.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Autosave failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TALV Library</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8908,6 +8826,86 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
         <source>Duplicate</source>
         <translation type="unfinished">Duplizieren</translation>
     </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The production queue audit plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read selected job file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected job is not a valid JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read print-spool sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move print-spool payload to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write print-spool sidecar to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove original print-spool sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prioritize selected job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected job file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy print-spool payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create duplicate job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy print-spool payload to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy job to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move job to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update selected job file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
@@ -9619,7 +9617,7 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     </message>
 </context>
 <context>
-    <name>quorvel::merge::PluginDataSource</name>
+    <name>quorvel::merge::Merge</name>
     <message>
         <source>No data source plug-in is loaded for &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
@@ -9628,9 +9626,6 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>quorvel::merge::Text</name>
     <message>
         <source>No merge source file was given.</source>
         <translation type="unfinished"></translation>

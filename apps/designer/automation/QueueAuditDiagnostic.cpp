@@ -25,10 +25,11 @@ const SpoolerCheck kSpoolerChecks[] = {
         { "-W", "not-completed", "-o" } },
 };
 
-QString tr(const char *text)
+// These texts belong to the queue audit dialog's catalogue.
+struct AuditTexts
 {
-    return QCoreApplication::translate("quorvel::ProductionQueueAuditDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(quorvel::ProductionQueueAuditDialog)
+};
 
 QTableWidgetItem *readOnlyItem(const QString &text)
 {
@@ -70,15 +71,15 @@ void printerSpoolerStatus(QTableWidget *table)
 
         QString status;
         if (!finished)
-            status = tr("Timeout");
+            status = AuditTexts::tr("Timeout");
         else if (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0)
-            status = tr("Error %1").arg(process.exitCode());
+            status = AuditTexts::tr("Error %1").arg(process.exitCode());
         else
-            status = tr("OK");
+            status = AuditTexts::tr("OK");
 
-        QTableWidgetItem *label = readOnlyItem(tr(check.label));
+        QTableWidgetItem *label = readOnlyItem(AuditTexts::tr(check.label));
         label->setToolTip(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
-        const QString shown = output.isEmpty() ? tr("(no output)") : output;
+        const QString shown = output.isEmpty() ? AuditTexts::tr("(no output)") : output;
         QTableWidgetItem *text = readOnlyItem(shown);
         text->setToolTip(shown);
         table->setItem(row, 0, label);

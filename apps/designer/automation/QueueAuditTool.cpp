@@ -23,17 +23,18 @@ namespace quorvel {
 
 namespace {
 
-QString tr(const char *text)
+// These texts belong to the queue audit dialog's catalogue.
+struct AuditTexts
 {
-    return QCoreApplication::translate("quorvel::ProductionQueueAuditDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(quorvel::ProductionQueueAuditDialog)
+};
 
 } // namespace
 
 void runProductionQueueAudit(
     QWidget *mainWindow, const QStringList &pluginSearchPaths, const PermissionGate &gate)
 {
-    const QString title = tr("Production Queue Audit");
+    const QString title = AuditTexts::tr("Production Queue Audit");
     if (gate && !gate(mainWindow, QStringLiteral("production"), title))
         return;
     const QString workspace = chooseAutomationFolder(mainWindow, title, defaultLabelServerWorkspace(),
@@ -62,7 +63,7 @@ void runProductionQueueAudit(
     }
     if (!plugin) {
         showAutomationMessage(mainWindow, QMessageBox::Critical, title,
-            tr("The production queue audit plugin is not available."));
+            AuditTexts::tr("The production queue audit plugin is not available."));
         return;
     }
 
@@ -70,7 +71,7 @@ void runProductionQueueAudit(
     plugin->prepareWorkspace(workspace, result);
     if (!result.success) {
         showAutomationMessage(mainWindow, QMessageBox::Critical, title,
-            result.errors.isEmpty() ? tr("Production queue audit failed.")
+            result.errors.isEmpty() ? AuditTexts::tr("Production queue audit failed.")
                                     : result.errors.join(QLatin1Char('\n')));
         return;
     }

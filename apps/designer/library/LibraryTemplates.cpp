@@ -181,8 +181,9 @@ model::Template libraryTemplateFromEntry(const QJsonObject &entry)
     const QString part = idValue.isString() ? idValue.toString() : QStringLiteral("library-template");
     const QString description = nameValue.isString() ? nameValue.toString() : part;
 
-    model::Template tmplate(LibraryTexts::tr("TALV Library"), part, description,
-        part + QStringLiteral("-paper"), w, h, w, QString(), false);
+    const QString brand = quorvel::library::LibraryTexts::tr("TALV Library");
+    model::Template tmplate(brand, part, description, part + QStringLiteral("-paper"), w, h, w,
+        QString(), false);
     model::FrameRect frame(w, h, Distance::pt(0), Distance::pt(0), Distance::pt(0), QStringLiteral("0"));
     frame.addLayout(model::Layout(1, 1, Distance::pt(0), Distance::pt(0), w, h));
     tmplate.addFrame(frame);
