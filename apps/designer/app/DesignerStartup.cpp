@@ -7,6 +7,7 @@
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 #include "model/Model.h"
+#include "model/ModelImageObject.h"
 #include "model/Settings.h"
 #include "model/Version.h"
 #include "templates/Db.h"
@@ -73,6 +74,9 @@ bool DesignerStartup::loadTranslator(
 
 QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
 {
+    // In the designer a relative image name is also looked for in the current folder, after the
+    // project's own; the batch renderer and the server look beside the project only.
+    model::ModelImageObject::setCurrentFolderFallback(true);
     QList<MainWindow *> windows;
     for (const QString &file : files) {
         model::Model *document = model::XmlLabelParser::readFile(file);

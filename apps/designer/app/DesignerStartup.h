@@ -32,7 +32,8 @@ public:
     static bool loadTranslator(
         QTranslator &translator, const QLocale &locale, const QString &prefix, const QString &folder);
     // One window per readable project file, in order, each first in the recent files; one empty
-    // window when none could be read. The windows are shown.
+    // window when none could be read. The windows are shown. From then on relative image names
+    // are also looked for in the current folder.
     static QList<MainWindow *> openWindows(const QStringList &files);
 };
 

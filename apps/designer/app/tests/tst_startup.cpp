@@ -4,8 +4,12 @@
 #include "TestSupport.h"
 
 #include "format/XmlLabelVidavav.h"
+#include "merge/Record.h"
+#include "model/ModelImageObject.h"
+#include "model/Variables.h"
 #include "model/Version.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QTranslator>
 
@@ -60,7 +64,9 @@ private slots:
     void loadTranslator();
     void openWindows();
     void openWindowsWithoutReadableFiles();
+    void openedImagesAlsoSearchTheCurrentFolder();
     void applicationIdentity();
+    void imagePlaceholderIsACheckerboard();
 };
 
 void TestStartup::commandLine_data()
@@ -216,6 +222,33 @@ void TestStartup::openWindowsWithoutReadableFiles()
     }
 }
 
+void TestStartup::openedImagesAlsoSearchTheCurrentFolder()
+{
+    QTemporaryDir projectFolder;
+    QTemporaryDir currentFolder;
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(currentFolder.filePath(QStringLiteral("here.png"))));
+    std::unique_ptr<model::Model> document(testsupport::makeModel(0));
+    const QString path = projectFolder.filePath(QStringLiteral("logo.talv"));
+    QVERIFY(model::XmlLabelVidavav::writeFile(document.get(), path));
+
+    // A relative name typed into an opened project: not beside the project, but in the
+    // current folder.
+    const QList<MainWindow *> windows = DesignerStartup::openWindows({ path });
+    QCOMPARE(windows.size(), 1);
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(currentFolder.path()));
+    auto *image = new model::ModelImageObject;
+    windows.first()->model()->addObject(image);
+    image->setFilenameNode(model::TextNode(false, QStringLiteral("here.png")));
+    QDir::setCurrent(previous);
+    model::ModelImageObject::setCurrentFolderFallback(false);
+
+    QCOMPARE(image->image().size(), QSize(8, 4));
+    qDeleteAll(windows);
+}
+
 void TestStartup::applicationIdentity()
 {
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("TALV"));
@@ -228,6 +261,23 @@ void TestStartup::applicationIdentity()
     // The theme's icons come from the resources.
     QVERIFY(QIcon::hasThemeIcon(QStringLiteral("quorvel-barcode")));
     QVERIFY(!QIcon(QStringLiteral(":/images/quillmark-creator-logo-48.png")).isNull());
+}
+
+void TestStartup::imagePlaceholderIsACheckerboard()
+{
+    // An image object without a picture, 80 pt square, painted as the editor shows it.
+    model::ModelImageObject object(model::Distance::pt(0), model::Distance::pt(0), model::Distance::pt(80),
+        model::Distance::pt(80), false, model::TextNode(false, QString()), QTransform(), false,
+        model::Distance(), model::Distance(), 1.0, model::ColorNode(QColor(Qt::black)), QString());
+    QImage image(80, 80, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    object.drawObject(&painter, true, merge::Record(), model::Variables());
+    painter.end();
+    // Neighbouring squares of the board differ; its corner squares are outside the label box.
+    QVERIFY(image.pixel(2, 2) != image.pixel(12, 2));
+    QCOMPARE(image.pixel(2, 2), image.pixel(12, 12));
+    QCOMPARE(qAlpha(image.pixel(2, 2)), 255);
 }
 
 DESIGNER_TEST_MAIN(TestStartup)
