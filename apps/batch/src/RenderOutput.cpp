@@ -65,7 +65,10 @@ bool printAndCommit(const quorvel::model::PageRenderer &renderer, QPrinter &prin
     QString printError;
     bool good = renderer.print(&printer, &printError);
     if (!good) {
-        qWarning() << "Error: could not print:" << printError;
+        // The printer wrote to the hidden temporary sibling; the user knows the output's name.
+        if (output && !output->isDirect())
+            printError.replace(output->writePath(), output->outputName());
+        qWarning().noquote() << "Error: could not print:" << printError;
     } else if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         qWarning() << "Error: the printer reported an error.";
         good = false;
