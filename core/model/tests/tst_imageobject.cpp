@@ -46,16 +46,16 @@ std::unique_ptr<ModelImageObject> makeImage(
         ColorNode(QColor(Qt::black)), baseDir);
 }
 
-enum class Part { Object, Shadow };
+enum class Layer { Object, Shadow };
 
-QImage render(const ModelImageObject &object, Part part, bool inEditor, const Record &record = Record())
+QImage render(const ModelImageObject &object, Layer layer, bool inEditor, const Record &record = Record())
 {
     QImage image(qCeil(object.w().pt() * Scale), qCeil(object.h().pt() * Scale), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.scale(Scale, Scale);
     Variables variables;
-    if (part == Part::Object)
+    if (layer == Layer::Object)
         object.drawObject(&painter, inEditor, record, variables);
     else
         object.drawShadow(&painter, inEditor, record, variables);
@@ -208,8 +208,8 @@ void TstImageObject::relativeNamesResolveBesideTheProject()
     project.addObject(field);
     field->setSize(Distance::pt(20), Distance::pt(10));
     field->setFilenameNode(TextNode(true, QStringLiteral("logo")));
-    QVERIFY(opaquePixels(render(*field, Part::Object, false, recordOf("logo", " wide.png "))) > 0);
-    QCOMPARE(opaquePixels(render(*field, Part::Object, false, recordOf("logo", "here.png"))), 0);
+    QVERIFY(opaquePixels(render(*field, Layer::Object, false, recordOf("logo", " wide.png "))) > 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Object, false, recordOf("logo", "here.png"))), 0);
 }
 
 void TstImageObject::svgBySuffixAndInvalidSvg()
@@ -218,7 +218,7 @@ void TstImageObject::svgBySuffixAndInvalidSvg()
     QVERIFY(drawing->image().isNull());
     QCOMPARE(drawing->svg(), SvgBytes);
     QCOMPARE(drawing->naturalSize(), Size(Distance::pt(40), Distance::pt(20)));
-    const QImage drawn = render(*drawing, Part::Object, false);
+    const QImage drawn = render(*drawing, Layer::Object, false);
     QCOMPARE(drawn.pixel(drawn.width() / 2, drawn.height() / 2), qRgb(0, 255, 0));
 
     QImage image;
@@ -244,14 +244,14 @@ void TstImageObject::onlyRegularFilesAreOpened()
 
     auto field = makeImage(TextNode(true, QStringLiteral("f")), 40, 40);
     field->setShadow(true);
-    QCOMPARE(opaquePixels(render(*field, Part::Object, false, recordOf("f", fifo))), 0);
-    QCOMPARE(opaquePixels(render(*field, Part::Shadow, false, recordOf("f", fifo))), 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Object, false, recordOf("f", fifo))), 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false, recordOf("f", fifo))), 0);
 }
 
 void TstImageObject::editorPlaceHolder()
 {
     auto field = makeImage(TextNode(true, QStringLiteral("logo")), 60, 30);
-    const QImage shown = render(*field, Part::Object, true);
+    const QImage shown = render(*field, Layer::Object, true);
     bool grey = false;
     for (int y = 0; y < shown.height() && !grey; ++y)
         for (int x = 0; x < shown.width() && !grey; ++x)
@@ -261,29 +261,29 @@ void TstImageObject::editorPlaceHolder()
     // The field's name is the label, so two fields look different and differ from "No image".
     auto other = makeImage(TextNode(true, QStringLiteral("picture")), 60, 30);
     auto empty = makeImage(literal(QString()), 60, 30);
-    QVERIFY(render(*other, Part::Object, true) != shown);
-    QVERIFY(render(*empty, Part::Object, true) != shown);
+    QVERIFY(render(*other, Layer::Object, true) != shown);
+    QVERIFY(render(*empty, Layer::Object, true) != shown);
 
     // Nothing of it on output; no label on objects of 12 pt width or 8 pt height or less (the
     // checkerboard itself is an application resource, absent here).
-    QCOMPARE(opaquePixels(render(*field, Part::Object, false)), 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Object, false)), 0);
     field->setSize(Distance::pt(12), Distance::pt(30));
-    QCOMPARE(opaquePixels(render(*field, Part::Object, true)), 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Object, true)), 0);
     field->setSize(Distance::pt(30), Distance::pt(8));
-    QCOMPARE(opaquePixels(render(*field, Part::Object, true)), 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Object, true)), 0);
     field->setSize(Distance::pt(13), Distance::pt(9));
-    QVERIFY(opaquePixels(render(*field, Part::Object, true)) > 0);
+    QVERIFY(opaquePixels(render(*field, Layer::Object, true)) > 0);
 }
 
 void TstImageObject::fieldImagePrintsPerRecord()
 {
     auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 20);
     QVERIFY(field->image().isNull());
-    const QImage wide = render(*field, Part::Object, false, recordOf("logo", mDir.filePath("wide.png")));
+    const QImage wide = render(*field, Layer::Object, false, recordOf("logo", mDir.filePath("wide.png")));
     QCOMPARE(wide.pixel(wide.width() / 2, wide.height() / 2), qRgb(255, 0, 0));
-    const QImage svg = render(*field, Part::Object, false, recordOf("logo", mDir.filePath("drawing.SVG")));
+    const QImage svg = render(*field, Layer::Object, false, recordOf("logo", mDir.filePath("drawing.SVG")));
     QCOMPARE(svg.pixel(svg.width() / 2, svg.height() / 2), qRgb(0, 255, 0));
-    QCOMPARE(opaquePixels(render(*field, Part::Object, false, recordOf("logo", QString()))), 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Object, false, recordOf("logo", QString()))), 0);
 
     // Content is stretched to the rectangle, whatever its proportions.
     QImage twoColours(2, 1, QImage::Format_RGB32);
@@ -292,7 +292,7 @@ void TstImageObject::fieldImagePrintsPerRecord()
     auto stretched = makeImage(literal(QString()), 0, 0);
     stretched->setImage(twoColours);
     stretched->setSize(Distance::pt(100), Distance::pt(100));
-    const QImage drawn = render(*stretched, Part::Object, false);
+    const QImage drawn = render(*stretched, Layer::Object, false);
     QCOMPARE(drawn.pixel(20, 190), qRgb(255, 0, 0));
     QCOMPARE(drawn.pixel(180, 10), qRgb(0, 0, 255));
 }
@@ -303,17 +303,17 @@ void TstImageObject::shadows()
 
     auto clear = makeImage(literal(mDir.filePath(QStringLiteral("clear.png"))), 40, 40);
     QVERIFY(!clear->image().isNull());
-    QCOMPARE(opaquePixels(render(*clear, Part::Shadow, false)), 0);
+    QCOMPARE(opaquePixels(render(*clear, Layer::Shadow, false)), 0);
 
     auto photo = makeImage(literal(mDir.filePath(QStringLiteral("photo.jpg"))), 40, 40);
     QVERIFY(!photo->image().isNull());
-    QCOMPARE(opaquePixels(render(*photo, Part::Shadow, false)), all);
+    QCOMPARE(opaquePixels(render(*photo, Layer::Shadow, false)), all);
 
     // The silhouette of the opaque half, in the shadow colour at the shadow's opacity.
     auto half = makeImage(literal(mDir.filePath(QStringLiteral("half.png"))), 40, 40);
     half->setShadowOpacity(0.5);
     half->setShadowColorNode(ColorNode(QColor(Qt::blue)));
-    const QImage silhouette = render(*half, Part::Shadow, false);
+    const QImage silhouette = render(*half, Layer::Shadow, false);
     QCOMPARE(opaquePixels(silhouette), all / 2);
     const QRgb inside = silhouette.pixel(10, 40);
     QCOMPARE(qBlue(inside), 255);
@@ -322,9 +322,9 @@ void TstImageObject::shadows()
 
     // Without content: a filled box in the editor, nothing on output unless the record's file reads.
     auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 40);
-    QCOMPARE(opaquePixels(render(*field, Part::Shadow, true)), all);
-    QCOMPARE(opaquePixels(render(*field, Part::Shadow, false)), 0);
-    QCOMPARE(opaquePixels(render(*field, Part::Shadow, false, recordOf("logo", mDir.filePath("half.png")))),
+    QCOMPARE(opaquePixels(render(*field, Layer::Shadow, true)), all);
+    QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false)), 0);
+    QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false, recordOf("logo", mDir.filePath("half.png")))),
         all / 2);
 }
 
