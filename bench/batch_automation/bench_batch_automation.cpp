@@ -57,6 +57,20 @@ double runOnce(const QStringList &args, const QString &dir, bool *ok)
     return ms;
 }
 
+// The page count poppler's pdfinfo reads, or -1.
+int pdfPages(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { pdf });
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
+        return -1;
+    for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -110,6 +124,12 @@ int main(int argc, char **argv)
         renderTimes.push_back(runOnce(render, dir.path(), &ok));
         if (!ok)
             return 1;
+        // A fast run that printed fewer labels would be no result: ten labels a page.
+        const int pages = pdfPages(dir.filePath("out.pdf"));
+        if (pages != kRecords / 10) {
+            std::fprintf(stderr, "the PDF has %d pages, not %d\n", pages, kRecords / 10);
+            return 1;
+        }
     }
     std::sort(previewTimes.begin(), previewTimes.end());
     std::sort(renderTimes.begin(), renderTimes.end());
