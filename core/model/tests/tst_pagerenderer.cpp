@@ -182,6 +182,8 @@ private slots:
     void problems();
     void mirrorAndRotation_data();
     void mirrorAndRotation();
+    void pdfMirrorAndRotation_data();
+    void pdfMirrorAndRotation();
     void pdfSheet();
     void pdfCounterOnAPageAlone();
     void pdfBarcodeTextUnderTheBars_data();
@@ -513,6 +515,83 @@ void TestPageRenderer::mirrorAndRotation()
     };
     QCOMPARE(at(inked), 0);
     QCOMPARE(at(blank), 255);
+}
+
+void TestPageRenderer::pdfMirrorAndRotation_data()
+{
+    QTest::addColumn<bool>("rotate");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<QRectF>("big"); // where the two marks land in the 180 x 72 frame
+    QTest::addColumn<QRectF>("small");
+
+    // The document has a 20 pt box at its top-left corner and an 8 pt box at (30, 0) along its
+    // top edge, so that each transform, and the order of mirror and turn, leaves its own picture.
+    QTest::newRow("plain") << false << false << QRectF(0, 0, 20, 20) << QRectF(30, 0, 8, 8);
+    QTest::newRow("mirrored") << false << true << QRectF(160, 0, 20, 20) << QRectF(142, 0, 8, 8);
+    // Turned by -90 degrees: the document (72 wide) has its top edge along the frame's left edge.
+    QTest::newRow("rotated") << true << false << QRectF(0, 52, 20, 20) << QRectF(0, 34, 8, 8);
+    // Mirrored along the document's width, then turned: the frame shows the document transposed.
+    QTest::newRow("rotated, mirrored") << true << true << QRectF(0, 0, 20, 20) << QRectF(0, 30, 8, 8);
+}
+
+void TestPageRenderer::pdfMirrorAndRotation()
+{
+    QFETCH(bool, rotate);
+    QFETCH(bool, mirror);
+    QFETCH(QRectF, big);
+    QFETCH(QRectF, small);
+    if (!mHavePoppler)
+        QSKIP("poppler-utils are not installed");
+
+    Model model;
+    model.setTmplate(sheet(3, 10));
+    model.setRotate(rotate);
+    const ColorNode black(QColor(Qt::black));
+    model.addObject(new ModelBoxObject(pt(0), pt(0), pt(20), pt(20), false, pt(0), black, black));
+    model.addObject(new ModelBoxObject(pt(30), pt(0), pt(8), pt(8), false, pt(0), black, black));
+    PageRenderer renderer(&model);
+    renderer.setNCopies(2); // each label turns about its own origin
+    renderer.setPrintReverse(mirror);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("labels.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString error;
+    QVERIFY2(renderer.print(&printer, &error), qPrintable(error));
+
+    // The sheet keeps its size and orientation; only the labels turn.
+    const QString info = run("pdfinfo", { pdf });
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+612 x 792 pts")), qPrintable(info));
+
+    bool ok = false;
+    run("pdftoppm", { "-r", "144", "-gray", "-aaVector", "no", "-png", pdf, dir.filePath("page") }, &ok);
+    QVERIFY(ok);
+    const QImage page(dir.filePath("page-1.png"));
+    constexpr double s = 2; // pixels per point
+    QCOMPARE(page.size(), QSize(1224, 1584));
+
+    // Every pixel of the page: ink inside the marks of the two labels and nowhere else, apart
+    // from a pixel of leeway at the edges of the marks.
+    QList<QRectF> marks;
+    for (int i = 0; i < 2; ++i)
+        for (const QRectF &mark : { big, small })
+            marks.append(mark.translated(slot(3, i)));
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QPointF p((x + 0.5) / s, (y + 0.5) / s);
+            bool inside = false, edge = false;
+            for (const QRectF &mark : marks) {
+                inside = inside || mark.adjusted(0.5, 0.5, -0.5, -0.5).contains(p);
+                edge = edge || mark.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p);
+            }
+            const bool inked = qGray(page.pixel(x, y)) < 128;
+            if (inside != inked && (inside || !edge))
+                QFAIL(qPrintable(
+                    QString("%1 at %2, %3 pt").arg(inked ? "stray ink" : "no ink").arg(p.x()).arg(p.y())));
+        }
 }
 
 void TestPageRenderer::pdfSheet()
