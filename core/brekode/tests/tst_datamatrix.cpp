@@ -1,7 +1,9 @@
 #include "RecordingRenderer.h"
+#include "ScanSupport.h"
 
 #include "brekode/Factory.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -68,6 +70,68 @@ private slots:
             QCOMPARE(modules(full), sizes[i]);
             QCOMPARE(modules(full + "55"), i + 1 < 24 ? sizes[i + 1] : 0);
         }
+    }
+
+    // Symbols of several sizes, one and two data regions across, drawn into a requested box:
+    // the size the data needs, square modules on one grid, the symbol as large as the box
+    // allows (or its minimum when a side of the box is short), and dmtxread reads it back
+    // from the drawing.
+    void sizedIntoABox_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<QSizeF>("box"); // requested, in points
+        QTest::addColumn<int>("size"); // modules per side, without the quiet zone
+        QTest::addColumn<double>("side"); // the drawing's side, in points
+
+        QTest::newRow("16x16, height limits")
+            << QByteArray("DATAMATRIX16") << true << QSizeF(60, 40) << 16 << 40.0; // 12 codewords
+        QTest::newRow("32x32, width limits") << QByteArray("Quorvel labels ").repeated(4) + "\xe9" << false
+                                             << QSizeF(40, 90) << 32 << 40.0; // 60 + 2 codewords
+        QTest::newRow("36x36, 2x2 regions, square box") << QByteArray("abcdefghij").repeated(8) << true
+                                                        << QSizeF(100, 100) << 36 << 100.0; // 80 codewords
+        QTest::newRow("64x64, 4x4 regions, two blocks")
+            << QByteArray("Lot 0042-1977/").repeated(25) << false << QSizeF(150, 200) << 64
+            << 150.0; // 25 x 10 codewords
+        QTest::newRow("32x32, box too short: minimum size")
+            << QByteArray(62, 'Z') << true << QSizeF(100, 30) << 32 << 34 * 1.125;
+    }
+
+    void sizedIntoABox()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, quiet);
+        QFETCH(QSizeF, box);
+        QFETCH(int, size);
+        QFETCH(double, side);
+        if (!scan::haveTool(QStringLiteral("dmtxread")))
+            QFAIL("dmtxread (dmtx-utils) is needed: scripts/install-deps.sh");
+
+        auto barcode = dataMatrix(data.toStdString(), quiet, box.width(), box.height());
+        QVERIFY(barcode->isDataValid());
+        QCOMPARE(barcode->width(), side);
+        QCOMPARE(barcode->height(), side);
+
+        // Every module is the same square, on the grid that starts one module in when there is
+        // a quiet zone; the finder's solid left column and bottom row span all the modules.
+        const int n = size + (quiet ? 2 : 0);
+        const double module = side / n;
+        const int start = quiet ? 1 : 0;
+        bool dark[144][144] = {};
+        for (const DrawCall &b : record(*barcode).of(DrawCall::Box)) {
+            QVERIFY(qAbs(b.a - module) < 1e-9 && qAbs(b.b - module) < 1e-9);
+            const int col = qRound(b.x / module) - start, row = qRound(b.y / module) - start;
+            QVERIFY(qAbs((col + start) * module - b.x) < 1e-9 && qAbs((row + start) * module - b.y) < 1e-9);
+            QVERIFY(col >= 0 && col < size && row >= 0 && row < size);
+            dark[row][col] = true;
+        }
+        for (int i = 0; i < size; ++i)
+            QVERIFY(dark[i][0] && dark[size - 1][i]);
+
+        QTemporaryDir dir;
+        const QString png = dir.filePath("symbol.png");
+        QVERIFY(scan::renderPng(*barcode, png, 3));
+        QCOMPARE(scan::dmtx(png), data);
     }
 
     void invalidDataHasNoSize()
