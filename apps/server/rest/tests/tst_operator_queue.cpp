@@ -107,6 +107,10 @@ void TestOperatorQueue::operationStampsAndMoves_data()
         << "hold" << QJsonObject{{"pausedAt", "2026-01-01T00:00:00.000Z"}, {"pauseReason", "ink"}}
         << QByteArray("resume?jobId=J") << "automation/incoming/job.json" << "resumedJobs" << "server.resume"
         << QJsonObject() << QStringList{"resumedAt", "pausedAt"} << QStringList();
+    QTest::newRow("first of repeated names wins")
+        << "incoming" << QJsonObject() << QByteArray("pause?jobId=J&jobId=K&reason=first&reason=second")
+        << "automation/hold/job.json" << "pausedJobs" << "server.pause" << QJsonObject{{"pauseReason", "first"}}
+        << QStringList{"pausedAt"} << QStringList();
     QTest::newRow("delete from incoming") << "incoming" << QJsonObject()
                                           << QByteArray("delete?jobId=J&reason=%20late%20")
                                           << "automation/deleted/job.json" << "deletedJobs" << "server.delete"

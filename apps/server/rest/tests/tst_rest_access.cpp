@@ -63,6 +63,10 @@ void TestRestAccess::foreignHostOrOriginIsForbidden_data()
     QTest::newRow("rebound name") << QList<QByteArray>{"Host: attacker.example"};
     QTest::newRow("other port") << QList<QByteArray>{"Host: 127.0.0.1:1"};
     QTest::newRow("no port") << QList<QByteArray>{"Host: localhost"};
+    QTest::newRow("host name in capitals") << QList<QByteArray>{"HOST: attacker.example:PORT"};
+    QTest::newRow("second host in another case") << QList<QByteArray>{"Host: 127.0.0.1:PORT", "hOsT: attacker.example"};
+    QTest::newRow("origin name in lower case")
+        << QList<QByteArray>{"Host: 127.0.0.1:PORT", "origin: http://attacker.example"};
     QTest::newRow("second host foreign") << QList<QByteArray>{"Host: 127.0.0.1:PORT", "Host: attacker.example"};
     QTest::newRow("cross-site page") << QList<QByteArray>{"Host: 127.0.0.1:PORT", "Origin: http://attacker.example"};
     QTest::newRow("sandboxed page") << QList<QByteArray>{"Host: 127.0.0.1:PORT", "Origin: null"};

@@ -119,7 +119,9 @@ void TestRestFraming::requestInPiecesIsAnsweredOnce()
 void TestRestFraming::bodyIsAwaitedAndExtraBytesIgnored()
 {
     const quint16 port = m_server->port();
-    const QByteArray whole = submission(port);
+    // The length is named in lower case: header names count in any letter case.
+    const QByteArray whole = submission(port).replace("Content-Length:", "content-length:");
+    QVERIFY(whole.contains("content-length: 35"));
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     QVERIFY(socket.waitForConnected(5000));
@@ -160,6 +162,11 @@ void TestRestFraming::refusedRequestsChangeNothing_data()
     QTest::newRow("repeated length") << head + "Content-Length: 35\r\nContent-Length: 35\r\n\r\n" + kJob << 400;
     QTest::newRow("transfer coding") << head + "Transfer-Encoding: chunked\r\n\r\n23\r\n" + kJob + "\r\n0\r\n\r\n"
                                      << 400;
+    // Header names count in any letter case.
+    QTest::newRow("repeated length in another case")
+        << head + "Content-Length: 35\r\ncontent-LENGTH: 35\r\n\r\n" + kJob << 400;
+    QTest::newRow("transfer coding in capitals")
+        << head + "TRANSFER-ENCODING: chunked\r\n\r\n23\r\n" + kJob + "\r\n0\r\n\r\n" << 400;
     QTest::newRow("body too large") << head + "Content-Length: 9000000\r\n\r\n" + kJob << 413;
     QTest::newRow("header block too large") << head + "X-Pad: " + QByteArray(17000, 'x') + "\r\n\r\n" << 431;
 }
