@@ -44,7 +44,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         setError(error, openMessage);
         return false;
     }
-    if (file.write(data) != data.size()) {
+    // The bytes go out before commit: commit does not notice when writing out its buffer
+    // fails (a full disk), and would put a cut-off file in the target's place.
+    if (file.write(data) != data.size() || !file.flush()) {
         file.cancelWriting();
         setError(error, writeMessage);
         return false;

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace talv::server;
 using namespace talv::server::test;
 
@@ -341,6 +344,33 @@ private slots:
         writeBytes(path, "[1]");
         QVERIFY(!readJsonObjectFile(path, &read, &error));
         QCOMPARE(error, QStringLiteral("file '%1' must be a JSON object.").arg(path));
+    }
+
+    void failedReplaceKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("record.json"));
+        writeBytes(path, "{\"old\": true}\n");
+        // A file size limit makes the system refuse the new bytes, as a full disk would: once
+        // in the buffered write of a small object, once in the direct write of a large one.
+        for (const int size : {200, 100000}) {
+            const QJsonObject object{{"new", QString(size, QLatin1Char('n'))}};
+            rlimit saved{};
+            QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+            rlimit small = saved;
+            small.rlim_cur = 64;
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+            QString error;
+            const bool written = writeJsonObjectFile(path, object, &error);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+
+            QVERIFY2(!written, qPrintable(QString::number(size)));
+            QCOMPARE(error, QStringLiteral("could not write JSON data '%1'.").arg(path));
+            QCOMPARE(readBytes(path), QByteArray("{\"old\": true}\n"));
+            QCOMPARE(fileNames(dir.path()), QStringList{"record.json"});
+        }
     }
 };
 
