@@ -372,6 +372,37 @@ private slots:
             QCOMPARE(fileNames(dir.path()), QStringList{"record.json"});
         }
     }
+
+    void failedPayloadMoveIsRolledBack()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString incoming = ws + QStringLiteral("/print-spool/incoming");
+        const QString processing = ws + QStringLiteral("/print-spool/processing");
+        // A payload name at the system's limit of 255 bytes; its name is taken in the target
+        // folder, and the numbered name that the move picks is one byte too long to exist.
+        const QString longName = QString(251, QLatin1Char('p')) + QStringLiteral(".pdf");
+        const QString payload = QFileInfo(incoming + QLatin1Char('/') + longName).absoluteFilePath();
+        const QByteArray payloadBytes = "%PDF-1.4 long";
+        writeBytes(payload, payloadBytes);
+        writeBytes(processing + QLatin1Char('/') + longName, "%PDF-1.4 other");
+        const QString sidecar = writeSpoolJob(incoming, QStringLiteral("s.pdf"), "x",
+                                              {{"payloadPath", payload}, {"payloadFileName", longName}});
+        QVERIFY(QFile::remove(incoming + QStringLiteral("/s.pdf")));
+        const QByteArray sidecarBytes = readBytes(sidecar);
+
+        QJsonObject job = incomingJobs(QDir(ws)).first().toObject();
+        const QJsonObject unchanged = job;
+        QString error;
+        QVERIFY(!moveJobFileToState(QDir(ws), &job, QStringLiteral("processing"), &error));
+        QCOMPARE(error, QStringLiteral("could not move file print payload '%1'.").arg(payload));
+        QCOMPARE(job, unchanged);
+        // The new sidecar written first is gone again; both files are where they were.
+        QCOMPARE(fileNames(incoming), (QStringList{longName, QStringLiteral("s.pdf.job.json")}));
+        QCOMPARE(readBytes(payload), payloadBytes);
+        QCOMPARE(readBytes(sidecar), sidecarBytes);
+        QCOMPARE(fileNames(processing), QStringList{longName});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJobFiles)
