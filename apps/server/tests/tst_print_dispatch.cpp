@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,25 @@ private:
     bool m_had;
     QByteArray m_old;
 };
+
+// A job attribute in the scheduler's stored attributes (IPP): after its two-byte name length
+// and name come a two-byte value length and the value.
+QByteArray ippValue(const QByteArray &attributes, const QByteArray &name)
+{
+    const QByteArray key = QByteArray(1, '\0') + char(name.size()) + name;
+    const qsizetype at = attributes.indexOf(key);
+    if (at < 0 || at + key.size() + 2 > attributes.size())
+        return QByteArray();
+    const qsizetype valueAt = at + key.size();
+    const int length = (uchar(attributes.at(valueAt)) << 8) | uchar(attributes.at(valueAt + 1));
+    return attributes.mid(valueAt + 2, length);
+}
+
+int ippInteger(const QByteArray &attributes, const QByteArray &name)
+{
+    const QByteArray value = ippValue(attributes, name);
+    return value.size() == 4 ? qFromBigEndian<qint32>(value.constData()) : -1;
+}
 
 } // namespace
 
@@ -196,7 +216,8 @@ private slots:
         writeSpoolJob(processing(), QStringLiteral("a-refused.pdf"), "%PDF refused",
                       {{"outputRoute", "official-driver"}, {"printerName", "NoSuchQueue"}});
         writeSpoolJob(processing(), QStringLiteral("b-print.pdf"), payload,
-                      {{"outputRoute", "official-driver"},
+                      {{"outputRoute", "official-driver"}, {"copies", 2}, {"title", "Run 7"},
+                       {"lpOptions", QJsonObject{{"job-priority", 75}}},
                        {"options", QJsonObject{{"printer", "TalvTest"}, {"lpOptions", QJsonObject{{"media", "Letter"}}}}}});
 
         const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
@@ -219,11 +240,16 @@ private slots:
         QVERIFY(m_cups.jobIds(QStringLiteral("TalvTest")).contains(requestId));
         QVERIFY2(m_cups.waitForCompletedJob(QStringLiteral("TalvTest"), requestId), qPrintable(m_cups.errorLog()));
         QCOMPARE(readBytes(m_queueFile), payload);
-        // What lp handed over: the title (from the job id) and the "-o" option.
+        // What the job asked for reached the queued job: title, copies and both "-o" options.
+        QByteArray attributes;
         QVERIFY(ServerProcess::waitFor([&] {
-            const QByteArray attributes = m_cups.jobControlData(requestId);
-            return attributes.contains("b-print") && attributes.contains("Letter");
+            attributes = m_cups.jobControlData(requestId);
+            return !ippValue(attributes, "job-name").isEmpty();
         }));
+        QCOMPARE(ippValue(attributes, "job-name"), QByteArray("Run 7"));
+        QCOMPARE(ippInteger(attributes, "copies"), 2);
+        QCOMPARE(ippValue(attributes, "media"), QByteArray("Letter"));
+        QCOMPARE(ippInteger(attributes, "job-priority"), 75);
         QCOMPARE(readBytes(folder(QStringLiteral("print-spool/done/b-print.pdf"))), payload);
 
         // The refused job is filed under error with what lp said, payload and all.
