@@ -502,6 +502,9 @@ private:
     // model, optionally a selection, then one checkpoint.
     bool beginEdit(const QString &gateLabel, const QString &checkpoint, bool needsSelection = false);
     void applyObjectListSelection(const QList<model::ModelObject *> &objects);
+    // Selects each object for which `keep` holds, given whether the object list shows it (a shown
+    // member brings its whole group) and whether it is selected now; does nothing while none is shown.
+    void reselectShownObjects(bool (*keep)(bool shown, bool selected));
     void selectObjectListGroup(int groupId);
     void setSelectedObjectsLocked(bool locked);
     void setSelectedObjectsVisible(bool visible);

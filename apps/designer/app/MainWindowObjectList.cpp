@@ -1040,41 +1040,34 @@ void MainWindow::onObjectListResetCurrentGroupName()
     }
 }
 
-void MainWindow::onObjectListSelectShown()
+void MainWindow::reselectShownObjects(bool (*keep)(bool shown, bool selected))
 {
     if (!mModel || !mObjectList || mObjectList->count() == 0 || shownObjectIds().isEmpty())
         return;
-    applyObjectListSelection(expandGroupedObjects(modelObjectsForIds(shownObjectIds())));
+    QSet<int> shown;
+    for (ModelObject *object : expandGroupedObjects(modelObjectsForIds(shownObjectIds())))
+        shown.insert(object->id());
+    QList<ModelObject *> selection;
+    for (ModelObject *object : mModel->objectList()) {
+        if (keep(shown.contains(object->id()), object->isSelected()))
+            selection.append(object);
+    }
+    applyObjectListSelection(selection);
+}
+
+void MainWindow::onObjectListSelectShown()
+{
+    reselectShownObjects([](bool shown, bool) { return shown; });
 }
 
 void MainWindow::onObjectListDeselectShown()
 {
-    if (!mModel || !mObjectList || mObjectList->count() == 0 || shownObjectIds().isEmpty())
-        return;
-    QSet<int> shown;
-    for (ModelObject *object : expandGroupedObjects(modelObjectsForIds(shownObjectIds())))
-        shown.insert(object->id());
-    QList<ModelObject *> selection;
-    for (ModelObject *object : mModel->objectList()) {
-        if (object->isSelected() && !shown.contains(object->id()))
-            selection.append(object);
-    }
-    applyObjectListSelection(selection);
+    reselectShownObjects([](bool shown, bool selected) { return selected && !shown; });
 }
 
 void MainWindow::onObjectListInvertShownSelection()
 {
-    if (!mModel || !mObjectList || mObjectList->count() == 0 || shownObjectIds().isEmpty())
-        return;
-    QSet<int> shown;
-    for (ModelObject *object : expandGroupedObjects(modelObjectsForIds(shownObjectIds())))
-        shown.insert(object->id());
-    QList<ModelObject *> selection;
-    for (ModelObject *object : mModel->objectList()) {
-        if (shown.contains(object->id()) != object->isSelected())
-            selection.append(object);
-    }
-    applyObjectListSelection(selection);
+    reselectShownObjects([](bool shown, bool selected) { return shown != selected; });
 }
 
 void MainWindow::onObjectListContextMenuRequested(const QPoint &pos)
