@@ -37,6 +37,14 @@ QJsonObject parseObject(const QByteArray &bytes)
     return QJsonDocument::fromJson(bytes).object();
 }
 
+// The file of the selected entry when it is a local reusable object, else an empty path.
+QString selectedLocalReusableObject(const QTreeWidget *tree)
+{
+    const QJsonObject entry = selectedLibraryEntry(tree);
+    return isLocalReusableObjectEntry(entry) ? entry.value(QStringLiteral("assetPath")).toString()
+                                             : QString();
+}
+
 } // namespace
 
 void TemplateAssetLibraryDialog::saveReusableObject()
@@ -142,11 +150,10 @@ void TemplateAssetLibraryDialog::importReusableObject()
 
 void TemplateAssetLibraryDialog::exportReusableObject()
 {
-    const QJsonObject entry = selectedLibraryEntry(mTree);
-    if (!isLocalReusableObjectEntry(entry))
+    const QString asset = selectedLocalReusableObject(mTree);
+    if (asset.isEmpty())
         return;
     const QString title = LibraryTexts::tr("Export Reusable Object");
-    const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     const QFileInfo assetInfo(asset);
     const QString proposal
         = QDir(homeFolder())
@@ -197,13 +204,21 @@ bool TemplateAssetLibraryDialog::readReusableObject(
     return true;
 }
 
+bool TemplateAssetLibraryDialog::rewriteReusableObject(
+    const QString &title, const QString &asset, const QJsonObject &object)
+{
+    if (writeFileAtomically(asset, indentedJson(object)))
+        return true;
+    warn(title, LibraryTexts::tr("Could not update reusable object:\n%1").arg(asset));
+    return false;
+}
+
 void TemplateAssetLibraryDialog::duplicateReusableObject()
 {
-    const QJsonObject entry = selectedLibraryEntry(mTree);
-    if (!isLocalReusableObjectEntry(entry))
+    const QString asset = selectedLocalReusableObject(mTree);
+    if (asset.isEmpty())
         return;
     const QString title = LibraryTexts::tr("Duplicate Reusable Object");
-    const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     QJsonObject object;
     if (!readReusableObject(title, asset, AssetCheck::Valid, &object))
         return;
@@ -230,11 +245,10 @@ void TemplateAssetLibraryDialog::duplicateReusableObject()
 
 void TemplateAssetLibraryDialog::updateReusableObject()
 {
-    const QJsonObject entry = selectedLibraryEntry(mTree);
-    if (!isLocalReusableObjectEntry(entry))
+    const QString asset = selectedLocalReusableObject(mTree);
+    if (asset.isEmpty())
         return;
     const QString title = LibraryTexts::tr("Update Reusable Object");
-    const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     model::Model *model = mHost.currentModel();
     const QList<model::ModelObject *> selection
         = model ? model->getSelection() : QList<model::ModelObject *>();
@@ -252,24 +266,21 @@ void TemplateAssetLibraryDialog::updateReusableObject()
     if (!readReusableObject(title, asset, AssetCheck::Format, &object))
         return;
     updateReusableObjectPayload(&object, selection, model);
-    if (!writeFileAtomically(asset, indentedJson(object))) {
-        warn(title, LibraryTexts::tr("Could not update reusable object:\n%1").arg(asset));
+    if (!rewriteReusableObject(title, asset, object))
         return;
-    }
     refreshLocalBranch(false, true, LibraryTexts::tr("Reusable object updated"));
 }
 
 void TemplateAssetLibraryDialog::renameReusableObject()
 {
-    const QJsonObject entry = selectedLibraryEntry(mTree);
-    if (!isLocalReusableObjectEntry(entry))
+    const QString asset = selectedLocalReusableObject(mTree);
+    if (asset.isEmpty())
         return;
     const QString title = LibraryTexts::tr("Rename Local Reusable Object");
-    const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     bool ok = false;
     const QString name = mHost.dialogs()
                              .text(this, title, LibraryTexts::tr("Name"),
-                                 entry.value(QStringLiteral("name")).toString(), &ok)
+                                 selectedLibraryEntry(mTree).value(QStringLiteral("name")).toString(), &ok)
                              .trimmed();
     if (!ok || name.isEmpty())
         return;
@@ -280,10 +291,8 @@ void TemplateAssetLibraryDialog::renameReusableObject()
     const QString target = uniqueReusableObjectPath(info.absolutePath(), name, asset);
     object.insert(QStringLiteral("name"), name);
     object.insert(QStringLiteral("renamedAt"), isoUtcNow());
-    if (!writeFileAtomically(asset, indentedJson(object))) {
-        warn(title, LibraryTexts::tr("Could not update reusable object:\n%1").arg(asset));
+    if (!rewriteReusableObject(title, asset, object))
         return;
-    }
     // QFile::rename never replaces an existing file.
     if (target != info.absoluteFilePath() && !QFile::rename(asset, target))
         warn(title,
@@ -293,11 +302,10 @@ void TemplateAssetLibraryDialog::renameReusableObject()
 
 void TemplateAssetLibraryDialog::deleteReusableObject()
 {
-    const QJsonObject entry = selectedLibraryEntry(mTree);
-    if (!isLocalReusableObjectEntry(entry))
+    const QString asset = selectedLocalReusableObject(mTree);
+    if (asset.isEmpty())
         return;
     const QString title = LibraryTexts::tr("Delete Local Reusable Object");
-    const QString asset = entry.value(QStringLiteral("assetPath")).toString();
     if (!askYesNo(title, LibraryTexts::tr("Delete this reusable object?\n%1").arg(asset)))
         return;
     if (!QFile::remove(asset)) {

@@ -113,6 +113,9 @@ private:
     enum class AssetCheck { Valid, Format };
     bool readReusableObject(
         const QString &title, const QString &asset, AssetCheck check, QJsonObject *object);
+    // Replaces the asset's file with the object; false, after a warning under the command's
+    // title, when it cannot be written.
+    bool rewriteReusableObject(const QString &title, const QString &asset, const QJsonObject &object);
 
     LibraryHost mHost;
     QString mCatalogPath;
