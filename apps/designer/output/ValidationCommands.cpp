@@ -348,7 +348,10 @@ void addValidationReportButtons(QDialog *dialog, QDialogButtonBox *buttons, cons
             bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
             if (written) {
                 file.write(reportText.toUtf8());
-                written = file.commit();
+                // Flushed first: commit() misses a failed flush and would keep a cut-off report.
+                written = file.flush() && file.commit();
+                if (!written)
+                    file.cancelWriting();
             }
             if (!written) {
                 dialogs->message(QMessageBox::Critical, dialog, caption,
