@@ -406,5 +406,7 @@ void HotfolderAutomationPlugin::writeProductionLog(const AutomationJob &job, con
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QJsonDocument(record).toJson(QJsonDocument::Indented));
-    file.commit();
+    // Flushed first: commit() misses a failed flush and would keep a cut-off record.
+    if (!file.flush() || !file.commit())
+        file.cancelWriting();
 }
