@@ -448,7 +448,10 @@ bool HotfolderManagerDialog::saveHotfolderConfig(bool createFolders)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     const QByteArray bytes = QJsonDocument(config).toJson(QJsonDocument::Indented);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit()) {
+        file.cancelWriting();
         message(true, tr("Could not write configuration: %1").arg(path));
         return false;
     }

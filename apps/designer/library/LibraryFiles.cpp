@@ -52,7 +52,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -87,6 +88,10 @@ bool copyFileReplacing(const QString &source, const QString &target)
             out.cancelWriting();
             return false;
         }
+    }
+    if (!out.flush()) {
+        out.cancelWriting();
+        return false;
     }
     return out.commit();
 }

@@ -42,7 +42,8 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -348,10 +348,17 @@ void PrinterCalibrationDialog::exportTargetPdf()
             drawWhiteDensityTarget(painter, area);
         else
             drawCmykDensityTarget(painter, area);
-        painter.end();
+        if (!painter.end()) {
+            file.cancelWriting();
+            critical(title, tr("Could not write the calibration target PDF."));
+            return;
+        }
     }
-    if (!file.commit())
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (!file.flush() || !file.commit()) {
+        file.cancelWriting();
         critical(title, tr("Could not write the calibration target PDF."));
+    }
 }
 
 void PrinterCalibrationDialog::drawPositionTarget(QPainter &painter, const QRect &area) const
@@ -480,8 +487,10 @@ bool PrinterCalibrationDialog::writeProfile(const QString &path, const QString &
         critical(title, tr("Could not write the calibration profile."));
         return false;
     }
-    file.write(QJsonDocument(profileJson()).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
+    const QByteArray bytes = QJsonDocument(profileJson()).toJson(QJsonDocument::Indented);
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        file.cancelWriting();
         critical(title, tr("Could not write the calibration profile."));
         return false;
     }

@@ -54,7 +54,8 @@ bool writePage(const QString &path, const QByteArray &bytes)
         return false;
     // The page carries the approval token: only its owner may read it.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

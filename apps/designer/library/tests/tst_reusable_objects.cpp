@@ -24,6 +24,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace quorvel;
 using namespace quorvel::library;
 using namespace librarytest;
@@ -84,6 +88,7 @@ private slots:
     void exportAsset();
     void duplicateTwice();
     void update();
+    void unwritableBytesKeepTheOldFiles();
     void rename();
     void deleteAsset();
     void refresh();
@@ -412,6 +417,46 @@ void ReusableObjectsTest::update()
         QCOMPARE(updated.value(QLatin1String(key)), original.value(QLatin1String(key)));
     QCOMPARE(dialog.searchField()->text(), QStringLiteral("crate"));
     QCOMPARE(fx.statuses, QStringList { QStringLiteral("Reusable object updated") });
+}
+
+void ReusableObjectsTest::unwritableBytesKeepTheOldFiles()
+{
+    const QString crate = addCrate();
+    const QByteArray bytes = readAll(crate);
+    const QString target = QDir(mEnv->home()).filePath(QStringLiteral("shared.labelasset"));
+    writeAll(target, "old");
+    HostFixture fx;
+    Dialog dialog(fx.host(), QString(), QJsonObject());
+    fx.model->selectObjects({ addBox(fx.model.get(), 2) });
+
+    // A file size limit of nothing makes the system refuse the bytes, as a full disk would.
+    // Both files are small, so the refusal comes only when the buffered bytes are written out:
+    // once for the rewritten asset, once for its copy over an existing file.
+    rlimit saved {};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 0;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    dialog.tree()->setCurrentItem(localRow(dialog, QStringLiteral("Crate")));
+    fx.ui.answer(QMessageBox::Yes);
+    dialog.updateReusableObject();
+    dialog.tree()->setCurrentItem(localRow(dialog, QStringLiteral("Crate")));
+    fx.ui.answer(target).answer(QMessageBox::Yes);
+    dialog.exportReusableObject();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(readAll(crate), bytes);
+    QCOMPARE(readAll(target), QByteArray("old"));
+    QCOMPARE(fileNames(mFolder), QStringList { "crate.labelasset" });
+    QCOMPARE(QDir(mEnv->home()).entryList({ "shared*" }, QDir::Files), QStringList { "shared.labelasset" });
+    // Each command asked its replace question, then warned of the failure.
+    const QStringList messages = fx.ui.messages();
+    QCOMPARE(messages.size(), 4);
+    QCOMPARE(messages[1], QStringLiteral("Could not update reusable object:\n") + crate);
+    QCOMPARE(messages[3], QStringLiteral("Could not replace the existing file:\n") + target);
+    QVERIFY(fx.statuses.isEmpty());
 }
 
 void ReusableObjectsTest::rename()
