@@ -55,7 +55,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.errorString());
-    if (file.write(data) != data.size()) {
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (file.write(data) != data.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(error, reason);
@@ -82,6 +83,11 @@ bool writeImageFile(const QImage &image, const QString &path, const char *format
         writer.setCompression(compression);
     if (!writer.write(image)) {
         const QString reason = writer.errorString();
+        file.cancelWriting();
+        return fail(error, reason);
+    }
+    if (!file.flush()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
         return fail(error, reason);
     }
@@ -112,6 +118,11 @@ bool copyFileAtomically(const QString &source, const QString &destination, QStri
             out.cancelWriting();
             return fail(error, reason);
         }
+    }
+    if (!out.flush()) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return fail(error, reason);
     }
     if (!out.commit())
         return fail(error, out.errorString());

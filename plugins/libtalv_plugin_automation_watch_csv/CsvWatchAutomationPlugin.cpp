@@ -72,8 +72,10 @@ bool CsvWatchAutomationPlugin::processJob(const AutomationJob &job, AutomationRe
         result.errors.append(QStringLiteral("Could not write generated automation job JSON."));
         return false;
     }
-    file.write(QJsonDocument(generated).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
+    const QByteArray bytes = QJsonDocument(generated).toJson(QJsonDocument::Indented);
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        file.cancelWriting();
         result.errors.append(QStringLiteral("Could not write generated automation job JSON."));
         return false;
     }

@@ -186,7 +186,8 @@ bool appendPdfOutputIntent(const QString &pdfPath, const QString &iccPath, QStri
     QSaveFile out(pdfPath);
     if (!out.open(QIODevice::WriteOnly))
         return fail(error, "could not append PDF OutputIntent");
-    if (out.write(pdf) != pdf.size() || out.write(update) != update.size()) {
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (out.write(pdf) != pdf.size() || out.write(update) != update.size() || !out.flush()) {
         out.cancelWriting();
         return fail(error, "could not write complete PDF OutputIntent update");
     }

@@ -79,7 +79,8 @@ bool SvgExportPlugin::exportDocument(const quorvel::model::Model &model,
             for (const QString &line : PageExport::problemLines(problems, QStringLiteral("SVG export")))
                 log().error(line);
         }
-        written = problems.isEmpty() && file.size() > 0 && file.commit();
+        // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+        written = problems.isEmpty() && file.flush() && file.size() > 0 && file.commit();
         if (!written)
             file.cancelWriting();
     }

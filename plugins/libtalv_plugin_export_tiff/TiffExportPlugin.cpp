@@ -58,6 +58,12 @@ bool writeImage(
         file.cancelWriting();
         return false;
     }
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (!file.flush()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         *error = file.errorString();
         return false;

@@ -161,9 +161,12 @@ bool ExternalRipPlugin::writeJobJson(const RipJob &job, const QString &path, Rip
     object.insert(QStringLiteral("calibration"), variantMapToJson(job.calibration));
 
     // Replaced whole or not at all: an engine never reads half a job file.
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+        || file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) < 0 || !file.flush()
+        || !file.commit()) {
+        file.cancelWriting();
         result.errors.append(QStringLiteral("Could not write RIP job JSON."));
         return false;
     }

@@ -403,9 +403,12 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     }
 
     // Renamed into place, so the worker sees the job file whole or not at all.
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
     QSaveFile file(stagedJobPath);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(staged).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+        || file.write(QJsonDocument(staged).toJson(QJsonDocument::Indented)) < 0 || !file.flush()
+        || !file.commit()) {
+        file.cancelWriting();
         result.errors.append(QStringLiteral("Could not copy job JSON to Korvax hotfolder."));
         return false;
     }

@@ -121,9 +121,11 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
+    if (!file.flush() || !file.commit()) {
         log.error(prefix
             + QStringLiteral(": cannot write output file: %1 (%2)").arg(outputPath, file.errorString()));
+        file.cancelWriting();
         return false;
     }
 

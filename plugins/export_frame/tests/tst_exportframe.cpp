@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using talv::plugins::IPlugin;
@@ -50,6 +54,8 @@ private slots:
     void options();
     void outputFolders();
     void replacedFilesKeepUsualPermissions();
+    void unwritableBytesKeepTheOldFile_data();
+    void unwritableBytesKeepTheOldFile();
 };
 
 void ExportFrameTest::identityMatchesTheManifest()
@@ -205,6 +211,59 @@ void ExportFrameTest::replacedFilesKeepUsualPermissions()
     QCOMPARE(QFileInfo(target).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     QCOMPARE(prepresstest::readBytes(target), QByteArray("new"));
     QVERIFY(!talv::plugins::replaceFile(dir.filePath(QStringLiteral("gone")), target));
+}
+
+using Writer = std::function<bool(const QString &source, const QString &target, QString *error)>;
+Q_DECLARE_METATYPE(Writer)
+
+void ExportFrameTest::unwritableBytesKeepTheOldFile_data()
+{
+    QTest::addColumn<Writer>("write");
+    QTest::newRow("bytes") << Writer([](const QString &, const QString &target, QString *error) {
+        return talv::plugins::writeFileAtomically(target, QByteArray(200, 'n'), error);
+    });
+    QTest::newRow("image") << Writer([](const QString &, const QString &target, QString *error) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return talv::plugins::writeImageFile(image, target, "PNG", -1, -1, error);
+    });
+    QTest::newRow("copy") << Writer([](const QString &source, const QString &target, QString *error) {
+        return talv::plugins::copyFileAtomically(source, target, error);
+    });
+}
+
+void ExportFrameTest::unwritableBytesKeepTheOldFile()
+{
+    QFETCH(Writer, write);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    const QString target = dir.filePath(QStringLiteral("target.bin"));
+    QFile sourceFile(source);
+    QVERIFY(sourceFile.open(QIODevice::WriteOnly));
+    sourceFile.write(QByteArray(200, 's'));
+    sourceFile.close();
+    QFile targetFile(target);
+    QVERIFY(targetFile.open(QIODevice::WriteOnly));
+    targetFile.write("old");
+    targetFile.close();
+
+    // A file size limit of nothing makes the system refuse the bytes, as a full disk would.
+    // They are few, so the refusal comes only when the buffered bytes are written out.
+    rlimit saved {};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 0;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    QString error;
+    const bool written = write(source, target, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(error, QStringLiteral("File too large"));
+    QCOMPARE(prepresstest::readBytes(target), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList { "source.bin", "target.bin" }));
 }
 
 QTEST_MAIN(ExportFrameTest)
