@@ -164,6 +164,18 @@ bool inkNear(const QImage &image, double x, double y, int rx = 1, int ry = 1)
     return false;
 }
 
+// Prints every page through a PDF printer into the file; the renderer's error, or empty.
+QString printToPdf(const PageRenderer &renderer, const QString &pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString error;
+    if (!renderer.print(&printer, &error))
+        return error.isEmpty() ? QStringLiteral("print failed") : error;
+    return QString();
+}
+
 } // namespace
 
 class TestPageRenderer : public QObject
@@ -555,11 +567,8 @@ void TestPageRenderer::pdfMirrorAndRotation()
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("labels.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QString error;
-    QVERIFY2(renderer.print(&printer, &error), qPrintable(error));
+    const QString error = printToPdf(renderer, pdf);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     // The sheet keeps its size and orientation; only the labels turn.
     const QString info = run("pdfinfo", { pdf });
@@ -609,11 +618,8 @@ void TestPageRenderer::pdfSheet()
     renderer.setPrintCropMarks(true);
 
     const QString pdf = dir.filePath("sheet.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QString error;
-    QVERIFY2(renderer.print(&printer, &error), qPrintable(error));
+    const QString error = printToPdf(renderer, pdf);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const QString info = run("pdfinfo", { pdf });
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
@@ -680,11 +686,8 @@ void TestPageRenderer::pdfCounterOnAPageAlone()
     renderer.setNCopies(90);
 
     const QString whole = dir.filePath("whole.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(whole);
-    QString error;
-    QVERIFY2(renderer.print(&printer, &error), qPrintable(error));
+    const QString error = printToPdf(renderer, whole);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     // Page 2 alone, on a writer of its own.
     const QString alone = dir.filePath("alone.pdf");
@@ -759,11 +762,8 @@ void TestPageRenderer::pdfBarcodeTextUnderTheBars()
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("barcode.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QString error;
-    QVERIFY2(renderer.print(&printer, &error), qPrintable(error));
+    const QString error = printToPdf(renderer, pdf);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(renderer.problems().isEmpty());
 
     // The bars scan from the rendered page.
