@@ -1,4 +1,5 @@
 #include "QueueAuditDiagnostic.h"
+#include "QueueAuditTexts_p.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -25,11 +26,6 @@ const SpoolerCheck kSpoolerChecks[] = {
         { "-W", "not-completed", "-o" } },
 };
 
-// These texts belong to the queue audit dialog's catalogue.
-struct AuditTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(quorvel::ProductionQueueAuditDialog)
-};
 
 QTableWidgetItem *readOnlyItem(const QString &text)
 {
@@ -71,15 +67,15 @@ void printerSpoolerStatus(QTableWidget *table)
 
         QString status;
         if (!finished)
-            status = AuditTexts::tr("Timeout");
+            status = QueueAuditTexts::tr("Timeout");
         else if (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0)
-            status = AuditTexts::tr("Error %1").arg(process.exitCode());
+            status = QueueAuditTexts::tr("Error %1").arg(process.exitCode());
         else
-            status = AuditTexts::tr("OK");
+            status = QueueAuditTexts::tr("OK");
 
-        QTableWidgetItem *label = readOnlyItem(AuditTexts::tr(check.label));
+        QTableWidgetItem *label = readOnlyItem(QueueAuditTexts::tr(check.label));
         label->setToolTip(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
-        const QString shown = output.isEmpty() ? AuditTexts::tr("(no output)") : output;
+        const QString shown = output.isEmpty() ? QueueAuditTexts::tr("(no output)") : output;
         QTableWidgetItem *text = readOnlyItem(shown);
         text->setToolTip(shown);
         table->setItem(row, 0, label);

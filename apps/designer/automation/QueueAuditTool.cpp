@@ -3,6 +3,7 @@
 #include "LabelServerWorkspace.h"
 #include "ProductionQueueAuditDialog.h"
 #include "QueueAuditDiagnostic.h"
+#include "QueueAuditTexts_p.h"
 
 #include "pluginhost/MainWindowExportLogger.h"
 #include "pluginhost/MainWindowPluginContext.h"
@@ -21,20 +22,10 @@ using talv::plugins::PluginManager;
 
 namespace quorvel {
 
-namespace {
-
-// These texts belong to the queue audit dialog's catalogue.
-struct AuditTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(quorvel::ProductionQueueAuditDialog)
-};
-
-} // namespace
-
 void runProductionQueueAudit(
     QWidget *mainWindow, const QStringList &pluginSearchPaths, const PermissionGate &gate)
 {
-    const QString title = AuditTexts::tr("Production Queue Audit");
+    const QString title = QueueAuditTexts::tr("Production Queue Audit");
     if (gate && !gate(mainWindow, QStringLiteral("production"), title))
         return;
     const QString workspace = chooseAutomationFolder(mainWindow, title, defaultLabelServerWorkspace(),
@@ -63,7 +54,7 @@ void runProductionQueueAudit(
     }
     if (!plugin) {
         showAutomationMessage(mainWindow, QMessageBox::Critical, title,
-            AuditTexts::tr("The production queue audit plugin is not available."));
+            QueueAuditTexts::tr("The production queue audit plugin is not available."));
         return;
     }
 
@@ -71,7 +62,7 @@ void runProductionQueueAudit(
     plugin->prepareWorkspace(workspace, result);
     if (!result.success) {
         showAutomationMessage(mainWindow, QMessageBox::Critical, title,
-            result.errors.isEmpty() ? AuditTexts::tr("Production queue audit failed.")
+            result.errors.isEmpty() ? QueueAuditTexts::tr("Production queue audit failed.")
                                     : result.errors.join(QLatin1Char('\n')));
         return;
     }

@@ -1,4 +1,5 @@
 #include "QueueJobActions.h"
+#include "QueueAuditTexts_p.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,12 +16,6 @@
 namespace quorvel {
 
 namespace {
-
-// These texts belong to the queue audit dialog's catalogue.
-struct AuditTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(quorvel::ProductionQueueAuditDialog)
-};
 
 const QLatin1String kSidecarSuffix(".job.json");
 const QLatin1String kPriorityPrefix("0000-priority-");
@@ -197,7 +192,7 @@ bool payloadBesideSidecar(const Payload &payload, const QString &sidecarPath)
 
 QString payloadOutsideError(const Payload &payload)
 {
-    return AuditTexts::tr("Print-spool payload %1 is not in the folder of its sidecar.").arg(payload.path);
+    return QueueAuditTexts::tr("Print-spool payload %1 is not in the folder of its sidecar.").arg(payload.path);
 }
 
 struct SidecarTargets
@@ -256,11 +251,11 @@ bool readJobObject(const QString &path, QJsonObject *object, QString *error)
 {
     QByteArray bytes;
     if (!readFile(path, &bytes))
-        return fail(error, AuditTexts::tr("Could not read selected job file."));
+        return fail(error, QueueAuditTexts::tr("Could not read selected job file."));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
-        return fail(error, AuditTexts::tr("Selected job is not a valid JSON object."));
+        return fail(error, QueueAuditTexts::tr("Selected job is not a valid JSON object."));
     *object = document.object();
     return true;
 }
@@ -272,7 +267,7 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
 {
     QByteArray bytes;
     if (!readFile(path, &bytes))
-        return fail(error, AuditTexts::tr("Could not read print-spool sidecar."));
+        return fail(error, QueueAuditTexts::tr("Could not read print-spool sidecar."));
     QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
 
     const Payload payload = sidecarPayload(sidecar, path);
@@ -285,14 +280,14 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
         withPayload ? namePrefix + payload.name : QString());
     if (withPayload) {
         if (QFileInfo::exists(payload.path) && !QFile::rename(payload.path, targets.payloadPath))
-            return fail(error, AuditTexts::tr("Could not move print-spool payload to %1.").arg(targetFolder));
+            return fail(error, QueueAuditTexts::tr("Could not move print-spool payload to %1.").arg(targetFolder));
         sidecar.insert(QLatin1String("payloadPath"), targets.payloadPath);
         sidecar.insert(QLatin1String("payloadFileName"), QFileInfo(targets.payloadPath).fileName());
     }
     if (!writeThroughTemporary(targets.sidecarPath, indentedJson(sidecar), false))
-        return fail(error, AuditTexts::tr("Could not write print-spool sidecar to %1.").arg(targetFolder));
+        return fail(error, QueueAuditTexts::tr("Could not write print-spool sidecar to %1.").arg(targetFolder));
     if (!QFile::remove(path))
-        return fail(error, AuditTexts::tr("Could not remove original print-spool sidecar."));
+        return fail(error, QueueAuditTexts::tr("Could not remove original print-spool sidecar."));
     return done(workspace, action, path, targets.sidecarPath, targetPath, reason);
 }
 
@@ -311,7 +306,7 @@ bool prioritizeJob(
             error, targetPath);
     const QString target = uniqueQueueTargetPath(folder, kPriorityPrefix + QFileInfo(path).fileName());
     if (!QFile::rename(path, target))
-        return fail(error, AuditTexts::tr("Could not prioritize selected job."));
+        return fail(error, QueueAuditTexts::tr("Could not prioritize selected job."));
     return done(workspace, QStringLiteral("prioritize"), path, target, targetPath);
 }
 
@@ -319,7 +314,7 @@ bool duplicateJob(
     const QString &workspace, const QString &queue, const QString &path, QString *error, QString *targetPath)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return fail(error, AuditTexts::tr("Selected job file does not exist."));
+        return fail(error, QueueAuditTexts::tr("Selected job file does not exist."));
     QJsonObject job;
     if (!readJobObject(path, &job, error))
         return false;
@@ -344,18 +339,18 @@ bool duplicateJob(
         const Payload payload = sidecarPayload(job, path);
         if (payload.hasName() && QFileInfo::exists(payload.path)) {
             if (payload.isFolder())
-                return fail(error, AuditTexts::tr("Could not copy print-spool payload."));
+                return fail(error, QueueAuditTexts::tr("Could not copy print-spool payload."));
             if (!payloadBesideSidecar(payload, path))
                 return fail(error, payloadOutsideError(payload));
             const QString copy = uniqueQueueTargetPath(folder, payload.name);
             if (!copyWithoutReplacing(payload.path, copy))
-                return fail(error, AuditTexts::tr("Could not copy print-spool payload."));
+                return fail(error, QueueAuditTexts::tr("Could not copy print-spool payload."));
             job.insert(QLatin1String("payloadPath"), copy);
             job.insert(QLatin1String("payloadFileName"), QFileInfo(copy).fileName());
         }
     }
     if (!writeThroughTemporary(target, indentedJson(job), false))
-        return fail(error, AuditTexts::tr("Could not create duplicate job."));
+        return fail(error, QueueAuditTexts::tr("Could not create duplicate job."));
     return done(workspace, QStringLiteral("duplicate"), path, target, targetPath);
 }
 
@@ -363,13 +358,13 @@ bool reprintJob(
     const QString &workspace, const QString &queue, const QString &path, QString *error, QString *targetPath)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return fail(error, AuditTexts::tr("Selected job file does not exist."));
+        return fail(error, QueueAuditTexts::tr("Selected job file does not exist."));
     const QString folder = queueStateFolder(workspace, queue, QStringLiteral("reprint"));
     QString target;
     if (isSidecar(queue, path)) {
         QByteArray bytes;
         if (!readFile(path, &bytes))
-            return fail(error, AuditTexts::tr("Could not read print-spool sidecar."));
+            return fail(error, QueueAuditTexts::tr("Could not read print-spool sidecar."));
         QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
         const Payload payload = sidecarPayload(sidecar, path);
         if (payload.hasName() && !payload.isFolder() && !payloadBesideSidecar(payload, path))
@@ -380,17 +375,17 @@ bool reprintJob(
             if (payload.isFolder()
                 || (QFileInfo::exists(payload.path)
                     && !copyWithoutReplacing(payload.path, targets.payloadPath)))
-                return fail(error, AuditTexts::tr("Could not copy print-spool payload to %1.").arg(folder));
+                return fail(error, QueueAuditTexts::tr("Could not copy print-spool payload to %1.").arg(folder));
             sidecar.insert(QLatin1String("payloadPath"), targets.payloadPath);
             sidecar.insert(QLatin1String("payloadFileName"), QFileInfo(targets.payloadPath).fileName());
         }
         if (!writeThroughTemporary(targets.sidecarPath, indentedJson(sidecar), false))
-            return fail(error, AuditTexts::tr("Could not write print-spool sidecar to %1.").arg(folder));
+            return fail(error, QueueAuditTexts::tr("Could not write print-spool sidecar to %1.").arg(folder));
         target = targets.sidecarPath;
     } else {
         target = uniqueQueueTargetPath(folder, QFileInfo(path).fileName());
         if (!copyWithoutReplacing(path, target))
-            return fail(error, AuditTexts::tr("Could not copy job to %1.").arg(folder));
+            return fail(error, QueueAuditTexts::tr("Could not copy job to %1.").arg(folder));
     }
     return done(workspace, QStringLiteral("reprint"), path, target, targetPath);
 }
@@ -399,13 +394,13 @@ bool moveJob(const QString &workspace, const QString &queue, const QString &path
     const QString &action, const QString &reason, QString *error, QString *targetPath)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return fail(error, AuditTexts::tr("Selected job file does not exist."));
+        return fail(error, QueueAuditTexts::tr("Selected job file does not exist."));
     const QString folder = queueStateFolder(workspace, queue, state);
     if (isSidecar(queue, path))
         return moveSidecar(workspace, path, folder, QString(), action, reason, error, targetPath);
     const QString target = uniqueQueueTargetPath(folder, QFileInfo(path).fileName());
     if (!QFile::rename(path, target))
-        return fail(error, AuditTexts::tr("Could not move job to %1.").arg(folder));
+        return fail(error, QueueAuditTexts::tr("Could not move job to %1.").arg(folder));
     return done(workspace, action, path, target, targetPath, reason);
 }
 
@@ -507,18 +502,18 @@ bool updateQueueJobJson(
 {
     QByteArray bytes;
     if (!readFile(path, &bytes))
-        return fail(error, AuditTexts::tr("Could not read selected job file."));
+        return fail(error, QueueAuditTexts::tr("Could not read selected job file."));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
-        return fail(error, AuditTexts::tr("Selected job is not a valid JSON object."));
+        return fail(error, QueueAuditTexts::tr("Selected job is not a valid JSON object."));
     QJsonObject job = document.object();
     for (const QString &key : removeKeys)
         job.remove(key);
     for (auto it = stamps.constBegin(); it != stamps.constEnd(); ++it)
         job.insert(it.key(), it.value());
     if (!writeThroughTemporary(path, indentedJson(job), true))
-        return fail(error, AuditTexts::tr("Could not update selected job file."));
+        return fail(error, QueueAuditTexts::tr("Could not update selected job file."));
     return true;
 }
 
@@ -550,7 +545,7 @@ void appendOperatorJobEvent(const QString &workspace, const QString &action, con
 
 QString queueJobActionTitle(QueueJobAction action)
 {
-    return AuditTexts::tr(actionRow(action).title);
+    return QueueAuditTexts::tr(actionRow(action).title);
 }
 
 QString queueJobActionRefusal(QueueJobAction action, const QString &queue)
@@ -561,13 +556,13 @@ QString queueJobActionRefusal(QueueJobAction action, const QString &queue)
     const bool accepted = row.accepts == Accepts::Any || (row.accepts == Accepts::Incoming && incoming)
         || (row.accepts == Accepts::Held && held)
         || (row.accepts == Accepts::IncomingOrHeld && (incoming || held));
-    return accepted ? QString() : AuditTexts::tr(row.refusal);
+    return accepted ? QString() : QueueAuditTexts::tr(row.refusal);
 }
 
 QString queueJobActionReasonPrompt(QueueJobAction action)
 {
     const char *prompt = actionRow(action).reasonPrompt;
-    return prompt ? AuditTexts::tr(prompt) : QString();
+    return prompt ? QueueAuditTexts::tr(prompt) : QString();
 }
 
 bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QString &queue,
