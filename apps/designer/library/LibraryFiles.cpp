@@ -1,4 +1,5 @@
 #include "library/LibraryFiles.h"
+#include "operators/ToolFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,19 +48,6 @@ QByteArray indentedJson(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 bool writeNewFile(const QString &path, const QByteArray &bytes)
 {
     {
@@ -67,7 +55,7 @@ bool writeNewFile(const QString &path, const QByteArray &bytes)
         if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return false;
     }
-    if (writeFileAtomically(path, bytes))
+    if (operators::replaceFileContent(path, bytes))
         return true;
     QFile::remove(path);
     return false;

@@ -27,8 +27,6 @@ QJsonObject readJsonObjectFile(const QString &path, qint64 maxBytes, bool *reada
 // Indented JSON (four blanks per level, keys in ascending order, a final line feed).
 QByteArray indentedJson(const QJsonObject &object);
 
-// Replaces the file's content through a temporary sibling: the old content survives a failure.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 // Writes a file that must not exist yet: the name is claimed exclusively first, so a file that
 // appeared meanwhile is never replaced; false when it exists or the write fails (then nothing
 // is left at the path).

@@ -7,6 +7,7 @@
 #include "library/LibraryTexts_p.h"
 #include "library/LibraryUi.h"
 #include "library/ReusableObjects.h"
+#include "operators/ToolFiles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -55,7 +56,7 @@ void TemplateAssetLibraryDialog::saveReusableObjectLibraryReport()
         this, title, proposal, LibraryTexts::tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (!writeFileAtomically(path, report.reportText.toUtf8())) {
+    if (!operators::replaceFileContent(path, report.reportText.toUtf8())) {
         warn(title, LibraryTexts::tr("Could not write validation report:\n%1").arg(path));
         return;
     }

@@ -8,6 +8,7 @@
 #include "library/LibraryTexts_p.h"
 #include "library/LibraryUi.h"
 #include "library/ReusableObjects.h"
+#include "operators/ToolFiles.h"
 
 #include "model/Model.h"
 
@@ -207,7 +208,7 @@ bool TemplateAssetLibraryDialog::readReusableObject(
 bool TemplateAssetLibraryDialog::rewriteReusableObject(
     const QString &title, const QString &asset, const QJsonObject &object)
 {
-    if (writeFileAtomically(asset, indentedJson(object)))
+    if (operators::replaceFileContent(asset, indentedJson(object)))
         return true;
     warn(title, LibraryTexts::tr("Could not update reusable object:\n%1").arg(asset));
     return false;

@@ -7,6 +7,7 @@
 #include "library/LibrarySampleData.h"
 #include "library/LibraryTexts_p.h"
 #include "library/LibraryUi.h"
+#include "operators/ToolFiles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -63,7 +64,7 @@ void TemplateAssetLibraryDialog::saveTemplateSampleCsv()
             LibraryTexts::tr("Select a template with sample data first."));
         return;
     }
-    if (!writeFileAtomically(path, templateSampleCsv(entry, names).toUtf8()))
+    if (!operators::replaceFileContent(path, templateSampleCsv(entry, names).toUtf8()))
         warn(title, LibraryTexts::tr("Unable to write the selected CSV file."));
 }
 

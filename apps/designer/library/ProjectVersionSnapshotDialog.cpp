@@ -8,6 +8,7 @@
 #include "library/SnapshotComparison.h"
 #include "library/SnapshotComparisonDialog.h"
 #include "library/SnapshotHistoryBrowser.h"
+#include "operators/ToolFiles.h"
 
 #include "model/Model.h"
 #include "output/CalibrationProfile.h"
@@ -42,7 +43,7 @@ QString defaultSnapshotFileName(model::Model *model, const QDateTime &now)
 
 bool writeSnapshotFile(LibraryUi &ui, QWidget *parent, const QString &path, const QString &text)
 {
-    if (writeFileAtomically(path, text.toUtf8()))
+    if (operators::replaceFileContent(path, text.toUtf8()))
         return true;
     ui.message(QMessageBox::Warning, parent, LibraryTexts::tr("Project Version Snapshot"),
         LibraryTexts::tr("Could not write snapshot file:\n%1").arg(path));

@@ -37,9 +37,12 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         return false;
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile file(info.absoluteFilePath());
+    return QDir().mkpath(info.absolutePath()) && replaceFileContent(info.absoluteFilePath(), bytes);
+}
+
+bool replaceFileContent(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // Flushed first: commit() misses a failed flush and would keep a cut-off file.

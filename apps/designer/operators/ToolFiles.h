@@ -25,6 +25,8 @@ QByteArray compactJson(const QJsonObject &object);
 bool writeIndentedJsonFile(const QString &path, const QJsonObject &object);
 // Replaces the file's content with the bytes, the same way; true on success.
 bool writeWholeFile(const QString &path, const QByteArray &bytes);
+// The same in a folder that must already exist: a missing folder is a failure, not created.
+bool replaceFileContent(const QString &path, const QByteArray &bytes);
 
 // The file's top-level JSON object; empty when the file cannot be read, does not parse or
 // holds something other than an object. Reports nothing.

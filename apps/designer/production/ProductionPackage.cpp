@@ -42,7 +42,7 @@ public:
     // Writes and lists the file; on failure warns with the message and the package folder.
     bool write(const QString &name, const QByteArray &bytes, const QString &failure)
     {
-        if (!writeFileReplacing(filePath(name), bytes))
+        if (!operators::replaceFileContent(filePath(name), bytes))
             return fail(failure.arg(folderPath()));
         mFiles.append(name);
         return true;
@@ -279,7 +279,7 @@ void writeProductionPackage(const TicketActionContext &context)
     manifest.insert(QStringLiteral("fileDetails"), details);
     manifest.insert(QStringLiteral("sourcePaths"), sourcePaths);
 
-    if (!writeFileReplacing(
+    if (!operators::replaceFileContent(
             package.filePath(QStringLiteral("manifest.json")), operators::indentedJson(manifest))) {
         package.fail(ProductionTexts::tr("Could not write package manifest:\n%1").arg(package.folderPath()));
         return;

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace quorvel::production {
 
@@ -83,7 +82,7 @@ void saveFile(const TicketActionContext &context, SavedKind kind)
     if (path.isEmpty())
         return;
     // Built when the name is confirmed, from the dialog as it stands then.
-    if (!writeFileReplacing(path, savedContent(kind, context.form()))) {
+    if (!operators::replaceFileContent(path, savedContent(kind, context.form()))) {
         prompter.message(context.dialog, QMessageBox::Warning, ProductionTexts::tr("Production Job Ticket"),
             ProductionTexts::tr(action.failure).arg(path));
         return;
@@ -97,19 +96,6 @@ QString twoDecimals(double value)
 }
 
 } // namespace
-
-bool writeFileReplacing(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 QString sanitizeFileStem(model::Model *document, const QString &fallbackStem)
 {

@@ -27,8 +27,4 @@ void saveReadinessReport(const TicketActionContext &context);
 void savePreflightJson(const TicketActionContext &context);
 void saveVersionSnapshot(const TicketActionContext &context);
 
-// Replaces the file's content with the bytes through a temporary sibling; true once the new
-// content is in place.
-bool writeFileReplacing(const QString &path, const QByteArray &bytes);
-
 } // namespace quorvel::production
