@@ -48,15 +48,11 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-} // namespace
-
-bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
+// Puts a fully written file in place. Flushed first: commit() misses a failed flush and would
+// keep a cut-off file.
+bool commitWritten(QSaveFile &file, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (file.write(data) != data.size() || !file.flush()) {
+    if (!file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(error, reason);
@@ -64,6 +60,21 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     if (!file.commit())
         return fail(error, file.errorString());
     return true;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, file.errorString());
+    if (file.write(data) != data.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(error, reason);
+    }
+    return commitWritten(file, error);
 }
 
 bool writeJsonFile(const QString &path, const QJsonObject &object, QString *error)
@@ -86,14 +97,7 @@ bool writeImageFile(const QImage &image, const QString &path, const char *format
         file.cancelWriting();
         return fail(error, reason);
     }
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(error, reason);
-    }
-    if (!file.commit())
-        return fail(error, file.errorString());
-    return true;
+    return commitWritten(file, error);
 }
 
 bool copyFileAtomically(const QString &source, const QString &destination, QString *error)
@@ -119,14 +123,7 @@ bool copyFileAtomically(const QString &source, const QString &destination, QStri
             return fail(error, reason);
         }
     }
-    if (!out.flush()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return fail(error, reason);
-    }
-    if (!out.commit())
-        return fail(error, out.errorString());
-    return true;
+    return commitWritten(out, error);
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *error)
