@@ -1,0 +1,125 @@
+#include "ProcessRunner.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace talv::process {
+
+namespace {
+
+// After kill() the program normally ends at once; this bounds the wait for one that does not.
+const int killWaitMs = 5000;
+
+// Qt reports "execvp: No such file or directory"; the call's name tells an operator nothing.
+QString startReason(const QProcess &process)
+{
+    static const QRegularExpression callName(QStringLiteral("^exec\\w*: "));
+    QString reason = process.errorString();
+    reason.remove(callName);
+    return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+}
+
+} // namespace
+
+QString ProcessResult::failureText() const
+{
+    switch (outcome) {
+    case Outcome::FailedToStart:
+        return QStringLiteral("could not start %1: %2").arg(program, startError);
+    case Outcome::TimedOut:
+        return QStringLiteral("%1 did not finish within %2 ms").arg(program).arg(timeoutMs);
+    case Outcome::Crashed:
+        return QStringLiteral("%1 killed by signal %2").arg(program).arg(signal);
+    case Outcome::Exited:
+        break;
+    }
+    return exitCode == 0 ? QString() : QStringLiteral("%1 exited with code %2").arg(program).arg(exitCode);
+}
+
+ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    ProcessResult result;
+    result.program = program;
+    result.timeoutMs = qBound(minimumTimeoutMs, timeoutMs, maximumTimeoutMs);
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    const QDeadlineTimer deadline(result.timeoutMs);
+    process.start(program, arguments);
+    // A program that cannot start fails these waits as well: the error tells the two apart.
+    if (!process.waitForStarted(int(deadline.remainingTime()))
+        || !process.waitForFinished(int(deadline.remainingTime()))) {
+        if (process.error() == QProcess::FailedToStart) {
+            result.outcome = ProcessResult::Outcome::FailedToStart;
+            result.startError = startReason(process);
+            return result;
+        }
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(killWaitMs);
+            result.outcome = ProcessResult::Outcome::TimedOut;
+            result.standardOutput = process.readAllStandardOutput();
+            result.standardError = process.readAllStandardError();
+            return result;
+        }
+    }
+    result.standardOutput = process.readAllStandardOutput();
+    result.standardError = process.readAllStandardError();
+    if (process.exitStatus() == QProcess::CrashExit) {
+        // Qt gives the terminating signal as the exit code of a crashed program.
+        result.outcome = ProcessResult::Outcome::Crashed;
+        result.signal = process.exitCode();
+    } else {
+        result.outcome = ProcessResult::Outcome::Exited;
+        result.exitCode = process.exitCode();
+    }
+    return result;
+}
+
+bool readTimeoutMs(const QVariant &value, const QString &optionName, int defaultMs, int *timeoutMs,
+    QString *error)
+{
+    if (!value.isValid()) {
+        *timeoutMs = defaultMs;
+        return true;
+    }
+    double number = std::nan("");
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        number = value.toDouble();
+        break;
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?\\d{1,12}\\s*$"));
+        const QString text = value.toString();
+        if (digits.match(text).hasMatch())
+            number = text.trimmed().toDouble();
+        break;
+    }
+    default:
+        break;
+    }
+    if (!std::isfinite(number) || number != std::floor(number) || number < minimumTimeoutMs
+        || number > maximumTimeoutMs) {
+        if (error)
+            *error = QStringLiteral("Option '%1' must be a whole number of milliseconds from %2 to %3, not '%4'.")
+                         .arg(optionName)
+                         .arg(minimumTimeoutMs)
+                         .arg(maximumTimeoutMs)
+                         .arg(value.toString());
+        return false;
+    }
+    *timeoutMs = static_cast<int>(number);
+    return true;
+}
+
+} // namespace talv::process

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace talv::process {
+
+// The accepted range of a time-out option, in milliseconds: at least 1, at most one day.
+constexpr int minimumTimeoutMs = 1;
+constexpr int maximumTimeoutMs = 86400000;
+
+// How one run of a program ended, and what it printed.
+struct ProcessResult
+{
+    enum class Outcome {
+        FailedToStart, // never ran: missing, not executable, ...
+        TimedOut, // still running at the time-out, then killed
+        Crashed, // ended by a signal it did not catch
+        Exited, // ended on its own with an exit code
+    };
+
+    QString program;
+    Outcome outcome = Outcome::FailedToStart;
+    int exitCode = 0; // when it exited
+    int signal = 0; // when it crashed
+    int timeoutMs = 0; // the wait it was given
+    QString startError; // why it could not start, in the system's words
+    // Everything it wrote before it ended or was killed.
+    QByteArray standardOutput;
+    QByteArray standardError;
+
+    bool succeeded() const { return outcome == Outcome::Exited && exitCode == 0; }
+    // What went wrong, naming the program: "could not start lp: No such file or directory",
+    // "lp did not finish within 300 ms", "lp killed by signal 11", "lp exited with code 2".
+    // Empty when it succeeded.
+    QString failureText() const;
+};
+
+// Runs the program (looked up on the search path when it has no folder) with the arguments, each
+// one argument, no shell between. Its input is at end of file at once; its two output streams are
+// kept apart. Waits at most timeoutMs (brought into the accepted range), then kills it.
+ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs);
+
+// A time-out option: an invalid (absent) value gives defaultMs; a whole number of milliseconds in
+// the accepted range, given as a number or as digits, is taken. Anything else is false, with the
+// reason naming the option in *error.
+bool readTimeoutMs(const QVariant &value, const QString &optionName, int defaultMs, int *timeoutMs,
+    QString *error);
+
+} // namespace talv::process
