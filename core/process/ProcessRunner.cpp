@@ -80,8 +80,8 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
     return result;
 }
 
-bool readTimeoutMs(const QVariant &value, const QString &optionName, int defaultMs, int *timeoutMs,
-    QString *error)
+bool readTimeoutMs(
+    const QVariant &value, const QString &optionName, int defaultMs, int *timeoutMs, QString *error)
 {
     if (!value.isValid()) {
         *timeoutMs = defaultMs;
@@ -111,7 +111,8 @@ bool readTimeoutMs(const QVariant &value, const QString &optionName, int default
     if (!std::isfinite(number) || number != std::floor(number) || number < minimumTimeoutMs
         || number > maximumTimeoutMs) {
         if (error)
-            *error = QStringLiteral("Option '%1' must be a whole number of milliseconds from %2 to %3, not '%4'.")
+            *error = QStringLiteral(
+                "Option '%1' must be a whole number of milliseconds from %2 to %3, not '%4'.")
                          .arg(optionName)
                          .arg(minimumTimeoutMs)
                          .arg(maximumTimeoutMs)

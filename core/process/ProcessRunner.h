@@ -46,7 +46,7 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
 // A time-out option: an invalid (absent) value gives defaultMs; a whole number of milliseconds in
 // the accepted range, given as a number or as digits, is taken. Anything else is false, with the
 // reason naming the option in *error.
-bool readTimeoutMs(const QVariant &value, const QString &optionName, int defaultMs, int *timeoutMs,
-    QString *error);
+bool readTimeoutMs(
+    const QVariant &value, const QString &optionName, int defaultMs, int *timeoutMs, QString *error);
 
 } // namespace talv::process

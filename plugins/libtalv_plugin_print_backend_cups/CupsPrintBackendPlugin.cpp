@@ -14,8 +14,10 @@ QList<PrintBackendDestination> CupsPrintBackendPlugin::availableDestinations()
 {
     const QString defaultName = defaultPrinterName();
     QString output;
-    if (!lpprint::readDestinationList({ QStringLiteral("-p"), QStringLiteral("-v") }, &output)) {
-        log().warning(QStringLiteral("CUPS print backend: lpstat returned no printer list."));
+    QString failure;
+    if (!lpprint::readDestinationList({ QStringLiteral("-p"), QStringLiteral("-v") }, &output, &failure)) {
+        log().warning(lpprint::listWarning(
+            QStringLiteral("CUPS print backend: lpstat returned no printer list."), failure));
         return {};
     }
     return lpprint::parseDestinations(output, defaultName);
@@ -23,7 +25,9 @@ QList<PrintBackendDestination> CupsPrintBackendPlugin::availableDestinations()
 
 PrintResult CupsPrintBackendPlugin::printFile(const PrintJob &job)
 {
-    return lpprint::printWithLp(job, lpOptionsFromJob(job), QStringLiteral("cups"));
+    QString refused;
+    const QStringList options = lpOptionsFromJob(job, &refused);
+    return lpprint::printWithLp(job, options, refused, QStringLiteral("cups"));
 }
 
 QString CupsPrintBackendPlugin::defaultPrinterName() const
@@ -31,10 +35,10 @@ QString CupsPrintBackendPlugin::defaultPrinterName() const
     return lpprint::defaultDestination();
 }
 
-QStringList CupsPrintBackendPlugin::lpOptionsFromJob(const PrintJob &job) const
+QStringList CupsPrintBackendPlugin::lpOptionsFromJob(const PrintJob &job, QString *refused) const
 {
     return lpprint::optionArguments(job.options,
         { QStringLiteral("media"), QStringLiteral("sides"), QStringLiteral("orientation-requested"),
             QStringLiteral("print-color-mode") },
-        { QStringLiteral("lpOptions") });
+        { QStringLiteral("lpOptions") }, refused);
 }

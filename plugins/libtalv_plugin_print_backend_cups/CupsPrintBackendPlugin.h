@@ -20,6 +20,6 @@ public:
     talv::plugins::PrintResult printFile(const talv::plugins::PrintJob &job) override;
 
     QString defaultPrinterName() const;
-    // The "-o" arguments of the job's options.
-    QStringList lpOptionsFromJob(const talv::plugins::PrintJob &job) const;
+    // The "-o" arguments of the job's options; the first option refused is described in *refused.
+    QStringList lpOptionsFromJob(const talv::plugins::PrintJob &job, QString *refused = nullptr) const;
 };

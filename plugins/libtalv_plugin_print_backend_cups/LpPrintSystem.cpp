@@ -1,13 +1,16 @@
 #include "LpPrintSystem.h"
 
+#include "process/ProcessRunner.h"
+
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 
 using talv::plugins::PrintBackendDestination;
 using talv::plugins::PrintJob;
 using talv::plugins::PrintResult;
+using talv::process::ProcessResult;
+using talv::process::runProcess;
 
 namespace lpprint {
 
@@ -46,12 +49,51 @@ QString optionValue(const QString &value)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// C0 and C1 controls, DEL, and the Unicode line and paragraph separators.
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
 // A name with blanks, "=" or quotes inside would turn into other options.
 bool isOptionName(const QString &key)
 {
     static const QRegularExpression special(QStringLiteral("[\\s='\"\\\\]"));
-    const QString name = key.trimmed();
-    return !name.isEmpty() && !special.match(name).hasMatch();
+    return !special.match(key.trimmed()).hasMatch() && !hasControlCharacter(key);
+}
+
+// Appends "-o key=value" for a plain name and a value without control characters; otherwise
+// describes the first refusal. A blank name is passed over without a word.
+void appendChecked(QStringList &arguments, const QString &key, const QString &value, QString *refused)
+{
+    if (key.trimmed().isEmpty())
+        return;
+    QString reason;
+    if (!isOptionName(key))
+        reason = QStringLiteral("lp option '%1' is refused: its name may hold no blank, '=', quote, "
+                                "backslash or control character.")
+                     .arg(key);
+    else if (hasControlCharacter(value))
+        reason = QStringLiteral("lp option '%1' is refused: its value holds a control character.").arg(key);
+    if (reason.isEmpty()) {
+        arguments << QStringLiteral("-o") << key + QLatin1Char('=') + optionValue(value);
+        return;
+    }
+    if (refused && refused->isEmpty())
+        *refused = reason;
+}
+
+PrintResult failedJob(const QString &reason)
+{
+    PrintResult result;
+    result.errors.append(reason);
+    return result;
 }
 
 QString localText(const QByteArray &bytes)
@@ -60,25 +102,6 @@ QString localText(const QByteArray &bytes)
 }
 
 } // namespace
-
-CommandRun runCommand(const QString &program, const QStringList &arguments, int timeoutMs)
-{
-    CommandRun run;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
-    run.finished = process.waitForFinished(timeoutMs);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished(1000);
-        return run;
-    }
-    run.normalExit = process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.standardOutput = process.readAllStandardOutput();
-    run.standardError = process.readAllStandardError();
-    return run;
-}
 
 QString parseDefaultDestination(const QString &output)
 {
@@ -89,8 +112,8 @@ QString parseDefaultDestination(const QString &output)
 
 QString defaultDestination()
 {
-    const CommandRun run = runCommand(QStringLiteral("lpstat"), { QStringLiteral("-d") }, lpstatTimeoutMs);
-    if (!run.finished || run.exitCode != 0)
+    const ProcessResult run = runProcess(QStringLiteral("lpstat"), { QStringLiteral("-d") }, lpstatTimeoutMs);
+    if (!run.succeeded())
         return QString();
     return parseDefaultDestination(QString::fromLocal8Bit(run.standardOutput));
 }
@@ -143,83 +166,101 @@ QList<PrintBackendDestination> parseStatusLines(const QString &output, const QSt
     return list;
 }
 
-bool readDestinationList(const QStringList &arguments, QString *output)
+bool readDestinationList(const QStringList &arguments, QString *output, QString *failure)
 {
-    const CommandRun run = runCommand(QStringLiteral("lpstat"), arguments, lpstatTimeoutMs);
-    if (!run.finished || run.exitCode != 0)
+    const ProcessResult run = runProcess(QStringLiteral("lpstat"), arguments, lpstatTimeoutMs);
+    if (!run.succeeded()) {
+        if (failure) {
+            // lpstat's first line says why ("lpstat: Scheduler is not running.").
+            const QString said = localText(run.standardError).section(QLatin1Char('\n'), 0, 0).trimmed();
+            *failure = said.isEmpty() ? run.failureText() : run.failureText() + QStringLiteral(": ") + said;
+        }
         return false;
+    }
     *output = QString::fromUtf8(run.standardOutput);
     return true;
 }
 
-void appendOption(QStringList &arguments, const QString &key, const QVariant &value)
+QString listWarning(const QString &sentence, const QString &failure)
 {
-    const QString text = value.toString().trimmed();
-    if (!isOptionName(key) || text.isEmpty())
-        return;
-    arguments << QStringLiteral("-o") << key + QLatin1Char('=') + optionValue(text);
+    return failure.isEmpty() ? sentence : QStringLiteral("%1 (%2)").arg(sentence, failure);
 }
 
-void appendOptionMap(QStringList &arguments, const QVariant &map)
+void appendOption(QStringList &arguments, const QString &key, const QVariant &value, QString *refused)
+{
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return;
+    appendChecked(arguments, key, text, refused);
+}
+
+void appendOptionMap(QStringList &arguments, const QVariant &map, QString *refused)
 {
     const QVariantMap entries = map.toMap();
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        appendOption(arguments, it.key(), it.value());
+        appendOption(arguments, it.key(), it.value(), refused);
 }
 
-QStringList untrimmedOptionMap(const QVariant &map)
+QStringList untrimmedOptionMap(const QVariant &map, QString *refused)
 {
     QStringList arguments;
     const QVariantMap entries = map.toMap();
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        if (isOptionName(it.key()))
-            arguments << QStringLiteral("-o")
-                      << it.key() + QLatin1Char('=') + optionValue(it.value().toString());
-    }
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        appendChecked(arguments, it.key(), it.value().toString(), refused);
     return arguments;
 }
 
-QStringList optionArguments(const QVariantMap &options, const QStringList &keys, const QStringList &mapKeys)
+QStringList optionArguments(
+    const QVariantMap &options, const QStringList &keys, const QStringList &mapKeys, QString *refused)
 {
     QStringList arguments;
     for (const QString &key : keys)
-        appendOption(arguments, key, options.value(key));
+        appendOption(arguments, key, options.value(key), refused);
     if (options.value(QStringLiteral("fit-to-page")).toBool())
         arguments << QStringLiteral("-o") << QStringLiteral("fit-to-page");
     for (const QString &key : mapKeys)
-        appendOptionMap(arguments, options.value(key));
+        appendOptionMap(arguments, options.value(key), refused);
     return arguments;
 }
 
-PrintResult printWithLp(const PrintJob &job, const QStringList &optionArguments, const QString &backendName)
+PrintResult printWithLp(const PrintJob &job, const QStringList &optionArguments, const QString &refusedOption,
+    const QString &backendName)
 {
-    PrintResult result;
     const QFileInfo file(job.filePath);
-    if (!file.isFile()) {
-        result.errors.append(QStringLiteral("Input file does not exist: %1").arg(job.filePath));
-        return result;
-    }
+    if (!file.isFile())
+        return failedJob(QStringLiteral("Input file does not exist: %1").arg(job.filePath));
+    if (!refusedOption.isEmpty())
+        return failedJob(refusedOption);
+    int timeoutMs = 0;
+    QString timeoutError;
+    if (!talv::process::readTimeoutMs(job.options.value(QStringLiteral("timeoutMs")),
+            QStringLiteral("timeoutMs"), defaultLpTimeoutMs, &timeoutMs, &timeoutError))
+        return failedJob(timeoutError);
 
+    PrintResult result;
     QStringList arguments;
     const QString printer = job.printerName.trimmed();
+    if (hasControlCharacter(printer))
+        return failedJob(QStringLiteral("Printer name is refused: it holds a control character."));
     if (!printer.isEmpty())
         arguments << QStringLiteral("-d") << printer;
     arguments << QStringLiteral("-n") << QString::number(job.copies > 1 ? job.copies : 1);
     const QString titleKey = QStringLiteral("title");
     const QString title
         = job.options.contains(titleKey) ? job.options.value(titleKey).toString() : file.completeBaseName();
+    if (hasControlCharacter(title))
+        return failedJob(QStringLiteral("lp title is refused: it holds a control character."));
     if (!title.isEmpty())
         arguments << QStringLiteral("-t") << title;
     arguments << optionArguments;
     // Absolute, so that a file name can never be read as an option.
     arguments << file.absoluteFilePath();
 
-    const int timeoutMs = job.options.value(QStringLiteral("timeoutMs"), defaultLpTimeoutMs).toInt();
-    const CommandRun run = runCommand(QStringLiteral("lp"), arguments, timeoutMs);
-    if (!run.finished) {
-        result.errors.append(QStringLiteral("lp did not finish before timeout."));
-        return result;
-    }
+    const ProcessResult run = runProcess(QStringLiteral("lp"), arguments, timeoutMs);
+    if (run.outcome == ProcessResult::Outcome::FailedToStart)
+        return failedJob(run.failureText());
+    if (run.outcome == ProcessResult::Outcome::TimedOut)
+        return failedJob(QStringLiteral("lp did not finish before timeout."));
 
     const QString standardOutput = localText(run.standardOutput);
     const QString standardError = localText(run.standardError);
@@ -227,11 +268,19 @@ PrintResult printWithLp(const PrintJob &job, const QStringList &optionArguments,
     result.metadata.insert(QStringLiteral("stderr"), standardError);
     if (!backendName.isEmpty())
         result.metadata.insert(QStringLiteral("backend"), backendName);
-    result.success = run.normalExit && run.exitCode == 0;
-    if (result.success)
+    result.success = run.succeeded();
+    if (result.success) {
         result.requestId = parseRequestId(standardOutput);
+        return result;
+    }
+    // lp's own words when it has any; a crash or a silent failure still says what happened.
+    const QString said = standardError.isEmpty() ? standardOutput : standardError;
+    if (run.outcome == ProcessResult::Outcome::Crashed)
+        result.errors.append(
+            said.isEmpty() ? run.failureText() : run.failureText() + QStringLiteral(": ") + said);
     else
-        result.errors.append(standardError.isEmpty() ? standardOutput : standardError);
+        result.errors.append(
+            said.isEmpty() ? run.failureText() + QStringLiteral(" and gave no reason.") : said);
     return result;
 }
 

@@ -24,8 +24,10 @@ QList<PrintBackendDestination> EpsonColorWorksPrintBackendPlugin::availableDesti
 {
     const QString defaultName = defaultPrinterName();
     QString output;
-    if (!lpprint::readDestinationList({ QStringLiteral("-p"), QStringLiteral("-v") }, &output)) {
-        log().warning(QStringLiteral("Epson backend: lpstat returned no printer list."));
+    QString failure;
+    if (!lpprint::readDestinationList({ QStringLiteral("-p"), QStringLiteral("-v") }, &output, &failure)) {
+        log().warning(
+            lpprint::listWarning(QStringLiteral("Epson backend: lpstat returned no printer list."), failure));
         return {};
     }
     QList<PrintBackendDestination> kept;
@@ -40,7 +42,9 @@ QList<PrintBackendDestination> EpsonColorWorksPrintBackendPlugin::availableDesti
 
 PrintResult EpsonColorWorksPrintBackendPlugin::printFile(const PrintJob &job)
 {
-    return lpprint::printWithLp(job, lpOptionsFromJob(job), QLatin1String(backendName));
+    QString refused;
+    const QStringList options = lpOptionsFromJob(job, &refused);
+    return lpprint::printWithLp(job, options, refused, QLatin1String(backendName));
 }
 
 QString EpsonColorWorksPrintBackendPlugin::defaultPrinterName() const
@@ -48,13 +52,13 @@ QString EpsonColorWorksPrintBackendPlugin::defaultPrinterName() const
     return lpprint::defaultDestination();
 }
 
-QStringList EpsonColorWorksPrintBackendPlugin::lpOptionsFromJob(const PrintJob &job) const
+QStringList EpsonColorWorksPrintBackendPlugin::lpOptionsFromJob(const PrintJob &job, QString *refused) const
 {
     return lpprint::optionArguments(job.options,
         { QStringLiteral("media"), QStringLiteral("print-quality"), QStringLiteral("print-color-mode"),
             QStringLiteral("media-source"), QStringLiteral("finishings"),
             QStringLiteral("orientation-requested") },
-        { QStringLiteral("epsonOptions"), QStringLiteral("lpOptions") });
+        { QStringLiteral("epsonOptions"), QStringLiteral("lpOptions") }, refused);
 }
 
 bool EpsonColorWorksPrintBackendPlugin::looksLikeEpsonColorWorks(const PrintBackendDestination &destination)

@@ -21,7 +21,7 @@ public:
     talv::plugins::PrintResult printFile(const talv::plugins::PrintJob &job) override;
 
     QString defaultPrinterName() const;
-    QStringList lpOptionsFromJob(const talv::plugins::PrintJob &job) const;
+    QStringList lpOptionsFromJob(const talv::plugins::PrintJob &job, QString *refused = nullptr) const;
 
     // Whether the name, status line or device URI carries a ColorWorks word, in any case.
     static bool looksLikeEpsonColorWorks(const talv::plugins::PrintBackendDestination &destination);

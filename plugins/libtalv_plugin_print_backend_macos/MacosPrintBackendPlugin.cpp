@@ -14,8 +14,10 @@ QList<PrintBackendDestination> MacosPrintBackendPlugin::availableDestinations()
 {
     const QString defaultName = defaultPrinterName();
     QString output;
-    if (!lpprint::readDestinationList({ QStringLiteral("-p") }, &output)) {
-        log().warning(QStringLiteral("macOS print backend: lpstat -p returned no printer list."));
+    QString failure;
+    if (!lpprint::readDestinationList({ QStringLiteral("-p") }, &output, &failure)) {
+        log().warning(lpprint::listWarning(
+            QStringLiteral("macOS print backend: lpstat -p returned no printer list."), failure));
         return {};
     }
     return lpprint::parseStatusLines(output, defaultName);
@@ -23,8 +25,10 @@ QList<PrintBackendDestination> MacosPrintBackendPlugin::availableDestinations()
 
 PrintResult MacosPrintBackendPlugin::printFile(const PrintJob &job)
 {
-    return lpprint::printWithLp(
-        job, lpprint::untrimmedOptionMap(job.options.value(QStringLiteral("lpOptions"))), QString());
+    QString refused;
+    const QStringList options
+        = lpprint::untrimmedOptionMap(job.options.value(QStringLiteral("lpOptions")), &refused);
+    return lpprint::printWithLp(job, options, refused, QString());
 }
 
 QString MacosPrintBackendPlugin::defaultPrinterName() const

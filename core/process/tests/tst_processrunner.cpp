@@ -40,12 +40,14 @@ void ProcessRunnerTest::outcomes_data()
                             << ProcessResult::Outcome::Exited << "^/bin/sh exited with code 3$";
     QTest::newRow("signal") << sh << QStringList { "-c", "kill -TERM $$" } << ProcessResult::Outcome::Crashed
                             << "^/bin/sh killed by signal 15$";
-    QTest::newRow("missing path") << "/no/such/program" << QStringList() << ProcessResult::Outcome::FailedToStart
+    QTest::newRow("missing path") << "/no/such/program" << QStringList()
+                                  << ProcessResult::Outcome::FailedToStart
                                   << "^could not start /no/such/program: No such file or directory$";
     QTest::newRow("not on the search path")
         << "talv-no-such-program" << QStringList() << ProcessResult::Outcome::FailedToStart
         << "^could not start talv-no-such-program: .+";
-    QTest::newRow("not executable") << "NOT_EXECUTABLE" << QStringList() << ProcessResult::Outcome::FailedToStart
+    QTest::newRow("not executable") << "NOT_EXECUTABLE" << QStringList()
+                                    << ProcessResult::Outcome::FailedToStart
                                     << "^could not start .*/plain.txt: Permission denied$";
 }
 

@@ -47,6 +47,8 @@ private slots:
     void commandsMissing();
     void oddLp_data();
     void oddLp();
+    void refusedBeforeLp_data();
+    void refusedBeforeLp();
 
 private:
     PrintJob job(const QString &printer, const QVariantMap &options = {}, int copies = 1) const;
@@ -255,8 +257,13 @@ void CupsPrintBackendTest::noScheduler()
         HostedBackend hosted(pluginId);
         QVERIFY(hosted.backend);
         QVERIFY(hosted.backend->availableDestinations().isEmpty());
-        QCOMPARE(hosted.logger.lines().mid(1),
-            QStringList { "WARN  CUPS print backend: lpstat returned no printer list." });
+        // With lpstat's own reason.
+        const QStringList lines = hosted.logger.lines().mid(1);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.constFirst().startsWith(
+                     QLatin1String("WARN  CUPS print backend: lpstat returned no printer list. (lpstat "
+                                   "exited with code 1: lpstat: ")),
+            qPrintable(lines.constFirst()));
     }
     HostedBackend silent(pluginId, false);
     QVERIFY(silent.backend);
@@ -271,11 +278,13 @@ void CupsPrintBackendTest::commandsMissing()
     ScopedEnvironment path("PATH", QFile::encodeName(empty.path()));
     QVERIFY(hosted.backend->availableDestinations().isEmpty());
     QCOMPARE(hosted.logger.lines().constLast(),
-        QStringLiteral("WARN  CUPS print backend: lpstat returned no printer list."));
+        QStringLiteral("WARN  CUPS print backend: lpstat returned no printer list. "
+                       "(could not start lpstat: No such file or directory)"));
 
+    // Not a time-out: lp never ran.
     const PrintResult result = hosted.backend->printFile(job(QStringLiteral("Office")));
     QVERIFY(!result.success);
-    QCOMPARE(result.errors, QStringList { "lp did not finish before timeout." });
+    QCOMPARE(result.errors, QStringList { "could not start lp: No such file or directory" });
     QVERIFY(result.metadata.isEmpty());
 }
 
@@ -289,19 +298,23 @@ void CupsPrintBackendTest::oddLp_data()
 
     QTest::newRow("hangs") << QByteArray("exec sleep 30") << QVariantMap { { "timeoutMs", 300 } } << false
                            << "" << QStringList { "lp did not finish before timeout." };
-    QTest::newRow("no time at all") << QByteArray("exec sleep 30") << QVariantMap { { "timeoutMs", "soon" } }
-                                    << false << "" << QStringList { "lp did not finish before timeout." };
     QTest::newRow("other phrase") << QByteArray("echo 'Request ID is Office-77 (1 file(s))'") << QVariantMap()
                                   << true << "Office-77" << QStringList();
     QTest::newRow("no request id") << QByteArray("echo queued") << QVariantMap() << true << ""
                                    << QStringList();
+    // A failure always has a reason, also when lp printed none.
     QTest::newRow("silent failure") << QByteArray("exit 1") << QVariantMap() << false << ""
-                                    << QStringList { "" };
+                                    << QStringList { "lp exited with code 1 and gave no reason." };
     QTest::newRow("failure on stdout")
         << QByteArray("echo '  printer is out of labels  '; exit 2") << QVariantMap() << false << ""
         << QStringList { "printer is out of labels" };
     QTest::newRow("crash") << QByteArray("echo 'request id is Office-5'; kill -SEGV $$") << QVariantMap()
-                           << false << "" << QStringList { "request id is Office-5" };
+                           << false << "" << QStringList { "lp killed by signal 11: request id is Office-5" };
+    QTest::newRow("silent crash") << QByteArray("kill -TERM $$") << QVariantMap() << false << ""
+                                  << QStringList { "lp killed by signal 15" };
+    QTest::newRow("longest time-out")
+        << QByteArray("echo 'request id is Office-8'") << QVariantMap { { "timeoutMs", 86400000 } } << true
+        << "Office-8" << QStringList();
 }
 
 void CupsPrintBackendTest::oddLp()
@@ -325,6 +338,69 @@ void CupsPrintBackendTest::oddLp()
     QCOMPARE(result.metadata.isEmpty(), timedOut);
     if (!timedOut)
         QCOMPARE(result.metadata.value("backend").toString(), QStringLiteral("cups"));
+}
+
+void CupsPrintBackendTest::refusedBeforeLp_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QVariantMap>("options");
+    QTest::addColumn<QString>("error");
+
+    const QString range = QStringLiteral(
+        "Option 'timeoutMs' must be a whole number of milliseconds from 1 to 86400000, not '%1'.");
+    // Each of these once failed at once or waited for ever.
+    QTest::newRow("time-out not a number")
+        << "Office" << QVariantMap { { "timeoutMs", "soon" } } << range.arg("soon");
+    QTest::newRow("time-out 0") << "Office" << QVariantMap { { "timeoutMs", 0 } } << range.arg(0);
+    QTest::newRow("time-out -1") << "Office" << QVariantMap { { "timeoutMs", -1 } } << range.arg(-1);
+    QTest::newRow("time-out over a day")
+        << "Office" << QVariantMap { { "timeoutMs", 86400001 } } << range.arg(86400001);
+
+    // A control character could end the option, or the line lp or the scheduler reads it in.
+    const QString value = QStringLiteral("lp option '%1' is refused: its value holds a control character.");
+    QTest::newRow("line break in a value")
+        << "Office" << QVariantMap { { "media", "A4\njob-hold-until=indefinite" } } << value.arg("media");
+    QTest::newRow("escape in a map value")
+        << "Office" << QVariantMap { { "lpOptions", QVariantMap { { "Resolution", "300dpi\x1b[2J" } } } }
+        << value.arg("Resolution");
+    QTest::newRow("delete in a value")
+        << "Office" << QVariantMap { { "sides", QVariant(QStringLiteral("one-sided") + QChar(0x7f)) } }
+        << value.arg("sides");
+    QTest::newRow("C1 control in a value")
+        << "Office"
+        << QVariantMap { { "lpOptions",
+               QVariantMap { { "x", QVariant(QStringLiteral("a") + QChar(0x85) + "b") } } } }
+        << value.arg("x");
+    const QString name = QStringLiteral(
+        "lp option '%1' is refused: its name may hold no blank, '=', quote, backslash or control character.");
+    QTest::newRow("blank in a name") << "Office"
+                                     << QVariantMap { { "lpOptions", QVariantMap { { "media x", "A4" } } } }
+                                     << name.arg("media x");
+    QTest::newRow("control character in a name")
+        << "Office" << QVariantMap { { "lpOptions", QVariantMap { { "me\x01-dia", "A4" } } } }
+        << name.arg("me\x01-dia");
+    QTest::newRow("line break in the title") << "Office" << QVariantMap { { "title", "Run 1\nRun 2" } }
+                                             << "lp title is refused: it holds a control character.";
+    QTest::newRow("line break in the printer name")
+        << "Office\nZebra" << QVariantMap() << "Printer name is refused: it holds a control character.";
+}
+
+void CupsPrintBackendTest::refusedBeforeLp()
+{
+    QFETCH(QString, printer);
+    QFETCH(QVariantMap, options);
+    QFETCH(QString, error);
+
+    HostedBackend hosted(pluginId);
+    QVERIFY(hosted.backend);
+    FakeCommands fakes;
+    fakes.write(QStringLiteral("lp"), "touch \"$0.ran\"; echo 'request id is Office-9'");
+    ScopedEnvironment path("PATH", fakes.searchPathFirst());
+    const PrintResult result = hosted.backend->printFile(job(printer, options));
+    QVERIFY(!result.success);
+    QCOMPARE(result.errors, QStringList { error });
+    QVERIFY(result.metadata.isEmpty());
+    QVERIFY(!QFileInfo::exists(fakes.folder() + QStringLiteral("/lp.ran")));
 }
 
 QTEST_GUILESS_MAIN(CupsPrintBackendTest)

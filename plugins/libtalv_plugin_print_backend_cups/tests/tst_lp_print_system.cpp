@@ -132,24 +132,44 @@ void LpPrintSystemTest::optionRule_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal"); // empty: the option is not refused
     QTest::newRow("text") << "media" << QVariant(" Custom.62x100mm ")
-                          << QStringList { "-o", "media=Custom.62x100mm" };
+                          << QStringList { "-o", "media=Custom.62x100mm" } << QString();
     QTest::newRow("key kept as given")
-        << " Quality" << QVariant("high") << QStringList { "-o", " Quality=high" };
-    QTest::newRow("bool") << "Collate" << QVariant(true) << QStringList { "-o", "Collate=true" };
-    QTest::newRow("number") << "copies-like" << QVariant(3) << QStringList { "-o", "copies-like=3" };
-    QTest::newRow("blank value") << "media" << QVariant("   ") << QStringList();
-    QTest::newRow("absent value") << "media" << QVariant() << QStringList();
-    QTest::newRow("blank key") << "  " << QVariant("x") << QStringList();
-    // lp would split these into further options: values are quoted, such names left out.
-    QTest::newRow("value with blanks") << "media" << QVariant("A4 job-hold-until=indefinite")
-                                       << QStringList { "-o", "media=\"A4 job-hold-until=indefinite\"" };
-    QTest::newRow("value with quotes")
-        << "note" << QVariant(R"(say "hi" \o/)") << QStringList { "-o", R"(note="say \"hi\" \\o/")" };
+        << " Quality" << QVariant("high") << QStringList { "-o", " Quality=high" } << QString();
+    QTest::newRow("bool") << "Collate" << QVariant(true) << QStringList { "-o", "Collate=true" } << QString();
+    QTest::newRow("number") << "copies-like" << QVariant(3) << QStringList { "-o", "copies-like=3" }
+                            << QString();
+    QTest::newRow("blank value") << "media" << QVariant("   ") << QStringList() << QString();
+    QTest::newRow("absent value") << "media" << QVariant() << QStringList() << QString();
+    QTest::newRow("blank key") << "  " << QVariant("x") << QStringList() << QString();
+    // Line breaks at either end are trimmed off like blanks.
+    QTest::newRow("trimmed line break")
+        << "media" << QVariant("A4\n") << QStringList { "-o", "media=A4" } << QString();
+    // lp would split these into further options: values are quoted, such names refused.
+    QTest::newRow("value with blanks")
+        << "media" << QVariant("A4 job-hold-until=indefinite")
+        << QStringList { "-o", "media=\"A4 job-hold-until=indefinite\"" } << QString();
+    QTest::newRow("value with quotes") << "note" << QVariant(R"(say "hi" \o/)")
+                                       << QStringList { "-o", R"(note="say \"hi\" \\o/")" } << QString();
     QTest::newRow("collection-like value")
-        << "media-col" << QVariant("{media-size=x}") << QStringList { "-o", "media-col=\"{media-size=x}\"" };
-    QTest::newRow("name with blank") << "media job-hold-until" << QVariant("indefinite") << QStringList();
-    QTest::newRow("name with equals") << "job-hold-until=indefinite media" << QVariant("A4") << QStringList();
+        << "media-col" << QVariant("{media-size=x}") << QStringList { "-o", "media-col=\"{media-size=x}\"" }
+        << QString();
+    const QString name = QStringLiteral(
+        "lp option '%1' is refused: its name may hold no blank, '=', quote, backslash or control character.");
+    QTest::newRow("name with blank") << "media job-hold-until" << QVariant("indefinite") << QStringList()
+                                     << name.arg("media job-hold-until");
+    QTest::newRow("name with equals") << "job-hold-until=indefinite media" << QVariant("A4") << QStringList()
+                                      << name.arg("job-hold-until=indefinite media");
+    QTest::newRow("name with a control character")
+        << "media\x07" << QVariant("A4") << QStringList() << name.arg("media\x07");
+    const QString value = QStringLiteral("lp option '%1' is refused: its value holds a control character.");
+    QTest::newRow("value with a line break")
+        << "media" << QVariant("A4\njob-hold-until=indefinite") << QStringList() << value.arg("media");
+    QTest::newRow("value with a tab") << "media" << QVariant("A4\tx") << QStringList() << value.arg("media");
+    QTest::newRow("value with a line separator")
+        << "media" << QVariant(QStringLiteral("A4") + QChar(0x2028) + "x") << QStringList()
+        << value.arg("media");
 }
 
 void LpPrintSystemTest::optionRule()
@@ -157,9 +177,17 @@ void LpPrintSystemTest::optionRule()
     QFETCH(QString, key);
     QFETCH(QVariant, value);
     QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
     QStringList built;
-    lpprint::appendOption(built, key, value);
+    QString refused;
+    lpprint::appendOption(built, key, value, &refused);
     QCOMPARE(built, arguments);
+    QCOMPARE(refused, refusal);
+
+    // The first refusal is kept; later options are still looked at but change nothing.
+    QString first = QStringLiteral("earlier");
+    lpprint::appendOption(built, key, value, &first);
+    QCOMPARE(first, QStringLiteral("earlier"));
 }
 
 void LpPrintSystemTest::optionOrder()
@@ -185,9 +213,18 @@ void LpPrintSystemTest::untrimmedOptions()
 {
     const QVariantMap map { { "media", "Custom.62x100mm" }, { "Quality", "" }, { " ", "x" },
         { "pad", " a " } };
-    QCOMPARE(lpprint::untrimmedOptionMap(map),
+    QString refused;
+    QCOMPARE(lpprint::untrimmedOptionMap(map, &refused),
         (QStringList { "-o", "Quality=", "-o", "media=Custom.62x100mm", "-o", "pad=\" a \"" }));
-    QVERIFY(lpprint::untrimmedOptionMap(QVariant("media=A4")).isEmpty());
+    QVERIFY(refused.isEmpty());
+    QVERIFY(lpprint::untrimmedOptionMap(QVariant("media=A4"), &refused).isEmpty());
+
+    // Untrimmed, a line break at the end is still in the value.
+    QVERIFY(
+        lpprint::untrimmedOptionMap(QVariantMap { { "media", "A4\n" }, { "a b", "1" } }, &refused).isEmpty());
+    QCOMPARE(refused,
+        QStringLiteral("lp option 'a b' is refused: its name may hold no blank, '=', quote, "
+                       "backslash or control character."));
 }
 
 void LpPrintSystemTest::cupsOptions()

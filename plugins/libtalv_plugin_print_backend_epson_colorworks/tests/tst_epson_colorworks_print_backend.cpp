@@ -221,13 +221,25 @@ void EpsonColorWorksPrintBackendTest::failures()
         QCOMPARE(result.metadata.value("backend").toString(), QStringLiteral("epson-colorworks-driver"));
         QVERIFY(hosted.backend->availableDestinations().isEmpty());
         QCOMPARE(hosted.logger.lines().constLast(),
-            QStringLiteral("WARN  Epson backend: lpstat returned no printer list."));
+            QStringLiteral(
+                "WARN  Epson backend: lpstat returned no printer list. (lpstat exited with code 1)"));
 
         fakes.write(QStringLiteral("lp"), "exec sleep 30");
         job.options.insert(QStringLiteral("timeoutMs"), 200);
         result = hosted.backend->printFile(job);
         QCOMPARE(result.errors, QStringList { "lp did not finish before timeout." });
         QVERIFY(result.metadata.isEmpty());
+
+        // The driver options are checked like the others before lp runs.
+        fakes.write(QStringLiteral("lp"), "touch \"$0.ran\"");
+        job.options = QVariantMap { { "epsonOptions",
+            QVariantMap { { "EPIJ_Cut",
+                "2\r\n"
+                "3" } } } };
+        result = hosted.backend->printFile(job);
+        QCOMPARE(result.errors,
+            QStringList { "lp option 'EPIJ_Cut' is refused: its value holds a control character." });
+        QVERIFY(!QFileInfo::exists(fakes.folder() + QStringLiteral("/lp.ran")));
     }
 }
 

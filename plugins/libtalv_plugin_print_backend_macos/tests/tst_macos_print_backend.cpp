@@ -180,13 +180,28 @@ void MacosPrintBackendTest::failures()
     ScopedEnvironment path("PATH", fakes.searchPathFirst());
     QVERIFY(adapter.backend->availableDestinations().isEmpty());
     QCOMPARE(adapter.context.log.lines.constLast(),
-        QStringLiteral("WARN  macOS print backend: lpstat -p returned no printer list."));
+        QStringLiteral("WARN  macOS print backend: lpstat -p returned no printer list. "
+                       "(lpstat exited with code 1)"));
 
     PrintJob job;
     job.filePath = m_pdf;
     PrintResult result = adapter.backend->printFile(job);
     QCOMPARE(result.errors, QStringList { "lp: unsupported option" });
     QVERIFY(!result.metadata.contains("backend"));
+
+    // Values go untrimmed, so a line break at the end is refused with the rest; lp never runs.
+    fakes.write(QStringLiteral("lp"), "touch \"$0.ran\"");
+    job.options = QVariantMap { { "lpOptions", QVariantMap { { "media", "A6\n" } } } };
+    result = adapter.backend->printFile(job);
+    QCOMPARE(
+        result.errors, QStringList { "lp option 'media' is refused: its value holds a control character." });
+    job.options = QVariantMap { { "timeoutMs", "-1" } };
+    result = adapter.backend->printFile(job);
+    QCOMPARE(result.errors,
+        QStringList {
+            "Option 'timeoutMs' must be a whole number of milliseconds from 1 to 86400000, not '-1'." });
+    QVERIFY(!QFileInfo::exists(fakes.folder() + QStringLiteral("/lp.ran")));
+    job.options.clear();
     job.filePath = m_dir.path();
     result = adapter.backend->printFile(job);
     QCOMPARE(result.errors, QStringList { QStringLiteral("Input file does not exist: ") + m_dir.path() });
