@@ -1,21 +1,34 @@
 #include "ExternalRipPlugin.h"
 
 #include "RipArguments_p.h"
+#include "RipOutput_p.h"
+
+#include "process/ProcessRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QSaveFile>
+
+#include <memory>
 
 using talv::plugins::RipCapabilities;
 using talv::plugins::RipJob;
 using talv::plugins::RipResult;
+using talv::process::ProcessResult;
 
 namespace {
 
 const int defaultTimeoutMs = 300000;
-const int killWaitMs = 5000;
+
+// Job options that once chose a program, and where the program comes from instead.
+struct ProgramOption
+{
+    const char *option;
+    const char *variable;
+};
+const ProgramOption programOptions[] = { { "enginePath", "TALV_RIP_ENGINE" },
+    { "korvaxRenderPath", "TALV_KORVAX_RENDER" }, { "korvaxPclInfoPath", "TALV_KORVAX_PCL_INFO" } };
 
 // The payload format: the "inputFormat" option as given, else the path's suffix upper-cased.
 QString inputFormatOf(const RipJob &job)
@@ -91,6 +104,15 @@ bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
     if (!isPlainFileName(job.jobId)) {
         result.errors.append(QStringLiteral("RIP job id '%1' is not a plain file name.").arg(job.jobId));
         return false;
+    }
+    // Job data comes from files a user or a profile wrote; what runs on this machine may not.
+    for (const ProgramOption &program : programOptions) {
+        if (job.calibration.contains(QLatin1String(program.option))) {
+            result.errors.append(QStringLiteral(
+                "RIP job option '%1' is refused: the program comes only from the RIP configuration (%2).")
+                                     .arg(QLatin1String(program.option), QLatin1String(program.variable)));
+            return false;
+        }
     }
 
     const QString format = inputFormatOf(job);
@@ -178,29 +200,6 @@ QJsonObject ExternalRipPlugin::variantMapToJson(const QVariantMap &map)
     return QJsonObject::fromVariantMap(map);
 }
 
-ExternalRipPlugin::ProcessResult ExternalRipPlugin::runProcess(
-    const QString &program, const QStringList &arguments, int timeoutMs) const
-{
-    ProcessResult run;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
-    // A program that cannot be started fails this wait at once, as a time-out does.
-    if (!process.waitForFinished(timeoutMs > 0 ? timeoutMs : defaultTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(killWaitMs);
-        run.errorText = QStringLiteral("timeout");
-        run.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
-        run.standardError = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
-    run.standardError = QString::fromUtf8(process.readAllStandardError());
-    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return run;
-}
-
 bool ExternalRipPlugin::processGenericEngineJob(
     const RipJob &job, const QString &jobJsonPath, RipResult &result) const
 {
@@ -211,38 +210,51 @@ bool ExternalRipPlugin::processGenericEngineJob(
         return true;
     }
 
-    const QString engineKey = QStringLiteral("enginePath");
-    const QString engine
-        = options.contains(engineKey) ? options.value(engineKey).toString() : enginePathFromEnvironment();
+    const QString engine = enginePathFromEnvironment();
     if (!isExecutableFile(engine)) {
         result.errors.append(QStringLiteral("External RIP engine is not configured or executable."));
         return false;
     }
 
-    const int timeoutMs = options.value(QStringLiteral("engineTimeoutMs"), defaultTimeoutMs).toInt();
-    const ProcessResult run = runProcess(engine, { rip::pathArgument(jobJsonPath) }, timeoutMs);
-    result.metadata.insert(QStringLiteral("stdout"), run.standardOutput);
-    result.metadata.insert(QStringLiteral("stderr"), run.standardError);
-    if (run.errorText == QLatin1String("timeout")) {
+    int timeoutMs = 0;
+    QString error;
+    if (!talv::process::readTimeoutMs(options.value(QStringLiteral("engineTimeoutMs")),
+            QStringLiteral("engineTimeoutMs"), defaultTimeoutMs, &timeoutMs, &error)) {
+        result.errors.append(error);
+        return false;
+    }
+
+    const QString expected = options.value(QStringLiteral("expectedOutputPath")).toString();
+    std::unique_ptr<rip::FreshOutput> output;
+    if (!expected.isEmpty()) {
+        output = std::make_unique<rip::FreshOutput>(expected);
+        if (!output->setAside(&error)) {
+            result.errors.append(error);
+            return false;
+        }
+    }
+
+    const ProcessResult run
+        = talv::process::runProcess(engine, { rip::pathArgument(jobJsonPath) }, timeoutMs);
+    result.metadata.insert(QStringLiteral("stdout"), QString::fromUtf8(run.standardOutput));
+    result.metadata.insert(QStringLiteral("stderr"), QString::fromUtf8(run.standardError));
+    const bool written = output ? output->finish(run.succeeded(), &result.warnings) : true;
+    if (run.outcome == ProcessResult::Outcome::TimedOut) {
         result.errors.append(QStringLiteral("External RIP engine timed out."));
         result.metadata.insert(QStringLiteral("timeoutMs"), timeoutMs);
         return false;
     }
-    if (!run.ok) {
-        result.errors.append(QStringLiteral("External RIP engine failed."));
-        result.metadata.insert(QStringLiteral("exitCode"), run.exitCode);
+    if (!run.succeeded()) {
+        result.errors.append(QStringLiteral("External RIP engine failed: %1.").arg(run.failureText()));
+        rip::insertExit(result.metadata, run, QString());
         return false;
     }
-
-    // A file left by an earlier run satisfies this check too.
-    const QString expected = options.value(QStringLiteral("expectedOutputPath")).toString();
-    if (!expected.isEmpty()) {
-        if (!QFileInfo::exists(expected)) {
-            result.errors.append(QStringLiteral("Expected RIP output file was not created."));
-            return false;
-        }
-        result.outputPath = expected;
+    if (!written) {
+        result.errors.append(QStringLiteral("Expected RIP output file was not created."));
+        return false;
     }
+    if (!expected.isEmpty())
+        result.outputPath = expected;
     result.success = true;
     return true;
 }

@@ -12,32 +12,21 @@
 //   - the Korvax command line: the renderer writes PCL, the PCL validator checks it;
 //   - the Korvax hot folder: payload, white mask and job file are staged for a NanoPi worker;
 //   - any other RIP executable, run with the job file as its only argument (the default).
-// Programs are always started with argument lists, never through a shell. Everything is reported
-// in the result record; nothing is logged.
+// Programs are always started with argument lists, never through a shell, and only the programs
+// named by the RIP configuration (TALV_RIP_ENGINE, TALV_KORVAX_RENDER, TALV_KORVAX_PCL_INFO): a job
+// whose options name a program is refused. A program's output counts only when this run wrote it.
+// Everything is reported in the result record; nothing is logged.
 class ExternalRipPlugin : public talv::plugins::ProductionPlugin<talv::plugins::IRipPlugin>
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
 
 public:
-    // The outcome of one program run.
-    struct ProcessResult
-    {
-        // Finished in time, exited normally, exit code 0.
-        bool ok = false;
-        int exitCode = 0;
-        QString standardOutput;
-        QString standardError;
-        // "timeout" when the program did not finish in time or could not be started.
-        QString errorText;
-    };
-
     // The two command lines of the Korvax command-line road.
     struct KorvaxCommand
     {
         QString renderProgram;
         QStringList renderArguments;
-        // Empty: no validation step.
         QString validatorProgram;
         QStringList validatorArguments;
         QString pclOutputPath;
@@ -66,11 +55,8 @@ public:
     bool processGenericEngineJob(
         const talv::plugins::RipJob &job, const QString &jobJsonPath, talv::plugins::RipResult &result) const;
 
-    bool buildKorvaxCommand(const talv::plugins::RipJob &job, const QString &jobJsonPath,
-        KorvaxCommand &command, talv::plugins::RipResult &result) const;
-    // Waits at most timeoutMs (300000 when 0 or less), then kills the program.
-    ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs) const;
-
+    void buildKorvaxCommand(
+        const talv::plugins::RipJob &job, const QString &jobJsonPath, KorvaxCommand &command) const;
     static QStringList processArgumentsForMetadata(const QString &program, const QStringList &arguments);
     static QString executableFromEnvironment(const char *name, const QString &fallback);
     static QString optionString(const QVariantMap &primary, const QVariantMap &fallback, const QString &key);

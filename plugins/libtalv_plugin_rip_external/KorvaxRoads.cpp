@@ -3,16 +3,20 @@
 #include "ExternalRipPlugin.h"
 
 #include "RipArguments_p.h"
+#include "RipOutput_p.h"
+
+#include "process/ProcessRunner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QList>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 using talv::plugins::RipJob;
 using talv::plugins::RipResult;
+using talv::process::ProcessResult;
 
 namespace {
 
@@ -93,14 +97,92 @@ QString maskExtension(const QVariantMap &white, const QString &maskSource)
     return extension;
 }
 
-// Removes an old staged file; false when one is there and stays.
-bool clearPlace(const QString &path)
+// A real folder where a staged file goes is not ours to move or remove.
+bool isFolderInTheWay(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return QFile::remove(path);
+    return info.isDir() && !info.isSymLink();
 }
+
+// The files of one submission, first written under hidden names beside their places and then put
+// in place together: a submission that fails on the way leaves the job already queued there as
+// it was, and no part of the new one.
+class Submission
+{
+public:
+    Submission() = default;
+    Submission(const Submission &) = delete;
+    Submission &operator=(const Submission &) = delete;
+    ~Submission()
+    {
+        for (const Entry &entry : m_entries)
+            QFile::remove(entry.temp);
+    }
+
+    // The hidden name that receives the new content of `place`. Places are put in place in the
+    // order they were prepared, so the job file comes last.
+    QString prepare(const QString &place)
+    {
+        m_entries.append({ place, rip::freeSiblingName(place, QStringLiteral("staging")), QString() });
+        return m_entries.constLast().temp;
+    }
+
+    // The earlier files go aside, the job file first (the worker then no longer sees the old job),
+    // then the new ones come in, the job file last. False, with the place that failed and
+    // everything as before, when a rename fails.
+    bool commit(QString *failedPlace)
+    {
+        for (int i = m_entries.size() - 1; i >= 0; --i) {
+            Entry &entry = m_entries[i];
+            if (!rip::existsAt(entry.place))
+                continue;
+            entry.aside = rip::freeSiblingName(entry.place, QStringLiteral("earlier"));
+            if (!QFile::rename(entry.place, entry.aside)) {
+                entry.aside.clear();
+                *failedPlace = entry.place;
+                putBack();
+                return false;
+            }
+        }
+        for (Entry &entry : m_entries) {
+            if (!QFile::rename(entry.temp, entry.place)) {
+                *failedPlace = entry.place;
+                putBack();
+                return false;
+            }
+            entry.placed = true;
+        }
+        for (Entry &entry : m_entries) {
+            if (!entry.aside.isEmpty())
+                QFile::remove(entry.aside);
+        }
+        m_entries.clear();
+        return true;
+    }
+
+private:
+    struct Entry
+    {
+        QString place;
+        QString temp;
+        QString aside;
+        bool placed = false;
+    };
+
+    // Undoes a commit that failed half-way, the job file last.
+    void putBack()
+    {
+        for (Entry &entry : m_entries) {
+            if (entry.placed && QFile::rename(entry.place, entry.temp))
+                entry.placed = false;
+            if (!entry.aside.isEmpty() && !rip::existsAt(entry.place)
+                && QFile::rename(entry.aside, entry.place))
+                entry.aside.clear();
+        }
+    }
+
+    QList<Entry> m_entries;
+};
 
 } // namespace
 
@@ -178,19 +260,15 @@ QString ExternalRipPlugin::korvaxExtraOrder(const RipJob &job)
     return lookUp(text(job.white, "mode").toLower(), orderByWhiteMode, QString());
 }
 
-bool ExternalRipPlugin::buildKorvaxCommand(
-    const RipJob &job, const QString &jobJsonPath, KorvaxCommand &command, RipResult &result) const
+void ExternalRipPlugin::buildKorvaxCommand(
+    const RipJob &job, const QString &jobJsonPath, KorvaxCommand &command) const
 {
     const QVariantMap &options = job.calibration;
     command = KorvaxCommand();
-    command.renderProgram = textOr(options, "korvaxRenderPath",
-        executableFromEnvironment("TALV_KORVAX_RENDER", QStringLiteral("korvax-render")));
-    command.validatorProgram = textOr(options, "korvaxPclInfoPath",
-        executableFromEnvironment("TALV_KORVAX_PCL_INFO", QStringLiteral("korvax-pcl-info")));
-    if (command.renderProgram.isEmpty()) {
-        result.errors.append(QStringLiteral("Korvax render command is not configured."));
-        return false;
-    }
+    // processJob has refused a job that names a program itself.
+    command.renderProgram = executableFromEnvironment("TALV_KORVAX_RENDER", QStringLiteral("korvax-render"));
+    command.validatorProgram
+        = executableFromEnvironment("TALV_KORVAX_PCL_INFO", QStringLiteral("korvax-pcl-info"));
     command.pclOutputPath = textOr(
         options, "expectedOutputPath", QDir(job.outputDir).filePath(job.jobId + QStringLiteral(".pcl")));
 
@@ -267,15 +345,13 @@ bool ExternalRipPlugin::buildKorvaxCommand(
     command.metadata.insert(QStringLiteral("jobJson"), jobJsonPath);
     command.metadata.insert(QStringLiteral("pclOutputPath"), command.pclOutputPath);
     command.metadata.insert(QStringLiteral("korvaxMode"), mode);
-    return true;
 }
 
 bool ExternalRipPlugin::processKorvaxJob(
     const RipJob &job, const QString &jobJsonPath, RipResult &result) const
 {
     KorvaxCommand command;
-    if (!buildKorvaxCommand(job, jobJsonPath, command, result))
-        return false;
+    buildKorvaxCommand(job, jobJsonPath, command);
     result.outputPath = command.pclOutputPath;
     result.metadata = command.metadata;
     result.warnings.append(command.warnings);
@@ -287,22 +363,35 @@ bool ExternalRipPlugin::processKorvaxJob(
         return true;
     }
 
-    const int timeoutMs = options.value(QStringLiteral("engineTimeoutMs"), defaultTimeoutMs).toInt();
-    const ProcessResult render = runProcess(command.renderProgram, command.renderArguments, timeoutMs);
-    result.metadata.insert(QStringLiteral("stdout"), render.standardOutput);
-    result.metadata.insert(QStringLiteral("stderr"), render.standardError);
-    if (render.errorText == QLatin1String("timeout")) {
+    int timeoutMs = 0;
+    QString error;
+    if (!talv::process::readTimeoutMs(options.value(QStringLiteral("engineTimeoutMs")),
+            QStringLiteral("engineTimeoutMs"), defaultTimeoutMs, &timeoutMs, &error)) {
+        result.errors.append(error);
+        return false;
+    }
+    rip::FreshOutput pcl(command.pclOutputPath);
+    if (!pcl.setAside(&error)) {
+        result.errors.append(error);
+        return false;
+    }
+
+    const ProcessResult render
+        = talv::process::runProcess(command.renderProgram, command.renderArguments, timeoutMs);
+    result.metadata.insert(QStringLiteral("stdout"), QString::fromUtf8(render.standardOutput));
+    result.metadata.insert(QStringLiteral("stderr"), QString::fromUtf8(render.standardError));
+    const bool written = pcl.finish(render.succeeded(), &result.warnings);
+    if (render.outcome == ProcessResult::Outcome::TimedOut) {
         result.errors.append(QStringLiteral("Korvax render timed out."));
         result.metadata.insert(QStringLiteral("timeoutMs"), timeoutMs);
         return false;
     }
-    if (!render.ok) {
-        result.errors.append(QStringLiteral("Korvax render failed."));
-        result.metadata.insert(QStringLiteral("exitCode"), render.exitCode);
+    if (!render.succeeded()) {
+        result.errors.append(QStringLiteral("Korvax render failed: %1.").arg(render.failureText()));
+        rip::insertExit(result.metadata, render, QString());
         return false;
     }
-    // A PCL file left by an earlier run of the same job passes this check too.
-    if (!QFileInfo::exists(command.pclOutputPath)) {
+    if (!written) {
         result.errors.append(QStringLiteral("Korvax output PCL file was not created."));
         return false;
     }
@@ -311,17 +400,18 @@ bool ExternalRipPlugin::processKorvaxJob(
         return true;
     }
 
-    const ProcessResult check = runProcess(command.validatorProgram, command.validatorArguments, timeoutMs);
-    result.metadata.insert(QStringLiteral("validatorStdout"), check.standardOutput);
-    result.metadata.insert(QStringLiteral("validatorStderr"), check.standardError);
-    if (check.errorText == QLatin1String("timeout")) {
+    const ProcessResult check
+        = talv::process::runProcess(command.validatorProgram, command.validatorArguments, timeoutMs);
+    result.metadata.insert(QStringLiteral("validatorStdout"), QString::fromUtf8(check.standardOutput));
+    result.metadata.insert(QStringLiteral("validatorStderr"), QString::fromUtf8(check.standardError));
+    if (check.outcome == ProcessResult::Outcome::TimedOut) {
         result.errors.append(QStringLiteral("Korvax PCL validation timed out."));
         result.metadata.insert(QStringLiteral("timeoutMs"), timeoutMs);
         return false;
     }
-    if (!check.ok) {
-        result.errors.append(QStringLiteral("Korvax PCL validation failed."));
-        result.metadata.insert(QStringLiteral("validatorExitCode"), check.exitCode);
+    if (!check.succeeded()) {
+        result.errors.append(QStringLiteral("Korvax PCL validation failed: %1.").arg(check.failureText()));
+        rip::insertExit(result.metadata, check, QStringLiteral("validator"));
         return false;
     }
     result.success = true;
@@ -356,34 +446,35 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     const QString stagedJobPath = stagingDir.filePath(job.jobId + QStringLiteral(".job.json"));
     const QString maskSource = text(job.white, "maskPath");
 
-    // The old job file goes before the new payload arrives, and the new one comes last, so the
-    // worker never pairs a job file with files that are not complete.
-    if (!clearPlace(payloadPath)) {
-        result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder payload."));
-        return false;
-    }
-    if (!clearPlace(stagedJobPath)) {
-        result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder job JSON."));
-        return false;
-    }
-    if (!QFile::copy(job.inputPath, payloadPath)) {
-        result.errors.append(QStringLiteral("Could not copy payload to Korvax hotfolder."));
-        return false;
-    }
-
     QString maskName;
     QString maskPath;
     if (!maskSource.isEmpty()) {
         maskName = job.jobId + QStringLiteral(".white.") + maskExtension(job.white, maskSource);
         maskPath = stagingDir.filePath(maskName);
-        if (!clearPlace(maskPath)) {
-            result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder white mask."));
-            return false;
-        }
-        if (!QFile::copy(maskSource, maskPath)) {
-            result.errors.append(QStringLiteral("Could not copy white mask to Korvax hotfolder."));
-            return false;
-        }
+    }
+
+    // Each place may hold the file of an earlier submission, which is replaced; never a folder.
+    if (isFolderInTheWay(payloadPath)) {
+        result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder payload."));
+        return false;
+    }
+    if (isFolderInTheWay(stagedJobPath)) {
+        result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder job JSON."));
+        return false;
+    }
+    if (!maskPath.isEmpty() && isFolderInTheWay(maskPath)) {
+        result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder white mask."));
+        return false;
+    }
+
+    Submission submission;
+    if (!QFile::copy(job.inputPath, submission.prepare(payloadPath))) {
+        result.errors.append(QStringLiteral("Could not copy payload to Korvax hotfolder."));
+        return false;
+    }
+    if (!maskPath.isEmpty() && !QFile::copy(maskSource, submission.prepare(maskPath))) {
+        result.errors.append(QStringLiteral("Could not copy white mask to Korvax hotfolder."));
+        return false;
     }
 
     QFile local(jobJsonPath);
@@ -402,14 +493,22 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
         staged.insert(QStringLiteral("white"), white);
     }
 
-    // Renamed into place, so the worker sees the job file whole or not at all.
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    QSaveFile file(stagedJobPath);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(staged).toJson(QJsonDocument::Indented)) < 0 || !file.flush()
-        || !file.commit()) {
-        file.cancelWriting();
+    // Whole or not at all: flushed and closed before it is renamed into place.
+    QFile file(submission.prepare(stagedJobPath));
+    const QByteArray bytes = QJsonDocument(staged).toJson(QJsonDocument::Indented);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size()
+        || !file.flush()) {
         result.errors.append(QStringLiteral("Could not copy job JSON to Korvax hotfolder."));
+        return false;
+    }
+    file.close();
+    QString failed;
+    if (!submission.commit(&failed)) {
+        result.errors.append(failed == payloadPath
+                ? QStringLiteral("Could not replace existing Korvax hotfolder payload.")
+                : failed == maskPath
+                ? QStringLiteral("Could not replace existing Korvax hotfolder white mask.")
+                : QStringLiteral("Could not replace existing Korvax hotfolder job JSON."));
         return false;
     }
 

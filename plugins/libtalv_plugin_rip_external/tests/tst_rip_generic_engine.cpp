@@ -18,6 +18,9 @@ private slots:
     void engineChoice();
     void engineFailures_data();
     void engineFailures();
+    void engineThatCannotStart();
+    void timeoutsRefused_data();
+    void timeoutsRefused();
     void expectedOutput();
 
 private:
@@ -81,11 +84,8 @@ void RipGenericEngineTest::engineChoice_data()
     QTest::addColumn<bool>("runs");
 
     QTest::newRow("environment") << "engine" << QVariantMap() << true;
-    QTest::newRow("option wins") << "" << QVariantMap { { "enginePath", "STANDIN" } } << true;
-    QTest::newRow("empty option wins") << "engine" << QVariantMap { { "enginePath", "" } } << false;
     QTest::newRow("nothing configured") << "" << QVariantMap() << false;
     QTest::newRow("not executable") << "plain file" << QVariantMap() << false;
-    QTest::newRow("missing") << "" << QVariantMap { { "enginePath", "/no/such/rip" } } << false;
     // A dry run neither looks for an engine nor runs one.
     QTest::newRow("dry run") << "" << QVariantMap { { "dryRun", "yes" } } << false;
 }
@@ -103,8 +103,6 @@ void RipGenericEngineTest::engineChoice()
         qputenv("TALV_RIP_ENGINE", QFile::encodeName(standins.path("rip-engine")));
     else if (environment == QLatin1String("plain file"))
         qputenv("TALV_RIP_ENGINE", QFile::encodeName(m_pdf));
-    if (calibration.value("enginePath") == QLatin1String("STANDIN"))
-        calibration.insert("enginePath", standins.path("rip-engine"));
 
     RipResult result;
     const bool ok = hosted.rip->processJob(job(calibration), result);
@@ -126,9 +124,11 @@ void RipGenericEngineTest::engineFailures_data()
     QTest::addColumn<QVariantMap>("metadata"); // besides "jobJson", "stdout" and "stderr"
 
     QTest::newRow("exit 3") << QByteArray("EXIT") << QByteArray("3") << QVariantMap()
-                            << "External RIP engine failed." << QVariantMap { { "exitCode", 3 } };
+                            << "External RIP engine failed: %1 exited with code 3."
+                            << QVariantMap { { "exitCode", 3 } };
     QTest::newRow("crash") << QByteArray("CRASH") << QByteArray("1") << QVariantMap()
-                           << "External RIP engine failed." << QVariantMap { { "exitCode", 0 } };
+                           << "External RIP engine failed: %1 killed by signal 6."
+                           << QVariantMap { { "exitSignal", 6 } };
     QTest::newRow("hang") << QByteArray("SLEEP_MS") << QByteArray("30000")
                           << QVariantMap { { "engineTimeoutMs", 300 } } << "External RIP engine timed out."
                           << QVariantMap { { "timeoutMs", 300 } };
@@ -152,16 +152,61 @@ void RipGenericEngineTest::engineFailures()
     RipResult result;
     QVERIFY(!hosted.rip->processJob(job(calibration), result));
     QVERIFY(!result.success);
-    QCOMPARE(result.errors, QStringList { error });
     QCOMPARE(result.outputPath, m_dir->filePath(QStringLiteral("rip/out/L-7.job.json")));
-    for (auto it = metadata.constBegin(); it != metadata.constEnd(); ++it) {
-        if (it.key() != QLatin1String("exitCode") || setting != "CRASH")
-            QCOMPARE(result.metadata.value(it.key()), it.value());
-    }
+    QCOMPARE(
+        result.errors, QStringList { error.contains("%1") ? error.arg(standins.path("rip-engine")) : error });
+    for (auto it = metadata.constBegin(); it != metadata.constEnd(); ++it)
+        QCOMPARE(result.metadata.value(it.key()), it.value());
     QCOMPARE(result.metadata.size(), metadata.size() + 3);
     // The hung engine was killed before it printed; the others' output is kept.
     QCOMPARE(result.metadata.value(QStringLiteral("stdout")).toString(),
         setting == "SLEEP_MS" ? QString() : QStringLiteral("partial output"));
+}
+
+void RipGenericEngineTest::engineThatCannotStart()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    // Executable, but its interpreter is missing: it never runs, which is no time-out.
+    const QString engine = m_dir->filePath(QStringLiteral("bin/rip"));
+    QVERIFY(writeBytes(engine, "#!/no/such/interpreter\n"));
+    QVERIFY(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("TALV_RIP_ENGINE", QFile::encodeName(engine));
+
+    RipResult result;
+    QVERIFY(!hosted.rip->processJob(job({ { "engineTimeoutMs", 60000 } }), result));
+    QCOMPARE(result.errors,
+        QStringList {
+            "External RIP engine failed: could not start " + engine + ": No such file or directory." });
+    QVERIFY(!result.metadata.contains(QStringLiteral("timeoutMs")));
+}
+
+void RipGenericEngineTest::timeoutsRefused_data()
+{
+    QTest::addColumn<QVariant>("timeout");
+    // 0 and what is no number once waited five minutes, a negative value too.
+    QTest::newRow("zero") << QVariant(0);
+    QTest::newRow("negative") << QVariant(-5);
+    QTest::newRow("not a number") << QVariant("abc");
+    QTest::newRow("over a day") << QVariant(86400001);
+}
+
+void RipGenericEngineTest::timeoutsRefused()
+{
+    QFETCH(QVariant, timeout);
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    Standins standins;
+    qputenv("TALV_RIP_ENGINE", QFile::encodeName(standins.path("rip-engine")));
+
+    RipResult result;
+    QVERIFY(!hosted.rip->processJob(job({ { "engineTimeoutMs", timeout } }), result));
+    QCOMPARE(result.errors,
+        QStringList {
+            QStringLiteral("Option 'engineTimeoutMs' must be a whole number of milliseconds from 1 to "
+                           "86400000, not '%1'.")
+                .arg(timeout.toString()) });
+    QVERIFY(standins.calls().isEmpty());
 }
 
 void RipGenericEngineTest::expectedOutput()
@@ -172,6 +217,8 @@ void RipGenericEngineTest::expectedOutput()
     qputenv("TALV_RIP_ENGINE", QFile::encodeName(standins.path("rip-engine")));
     qputenv("STANDIN_RIP_ENGINE_NO_OUTPUT", "1");
     const QString tif = m_dir->filePath(QStringLiteral("rip/out/L-7.tif"));
+    const QDir out(m_dir->filePath(QStringLiteral("rip/out")));
+    const auto files = [&] { return out.entryList(QDir::Files | QDir::Hidden | QDir::System); };
 
     RipResult result;
     QVERIFY(!hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
@@ -179,10 +226,35 @@ void RipGenericEngineTest::expectedOutput()
     QVERIFY(result.metadata.contains(QStringLiteral("stdout"))
         && result.metadata.contains(QStringLiteral("stderr")));
 
-    // A file left from an earlier run counts.
-    QVERIFY(writeBytes(tif, "old"));
-    QVERIFY(hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
+    // A file left from an earlier run is no output of this one; it stays as it was.
+    QVERIFY(writeBytes(tif, "earlier run"));
+    QVERIFY(!hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
+    QCOMPARE(result.errors, QStringList { "Expected RIP output file was not created." });
+    QCOMPARE(readBytes(tif), QByteArray("earlier run"));
+    QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.tif" }));
+
+    // Also when the engine fails.
+    qunsetenv("STANDIN_RIP_ENGINE_NO_OUTPUT");
+    qputenv("STANDIN_RIP_ENGINE_EXIT", "2");
+    QVERIFY(!hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
+    QCOMPARE(readBytes(tif), QByteArray("earlier run"));
+    QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.tif" }));
+
+    // A run that writes it replaces it, and leaves nothing else behind.
+    qunsetenv("STANDIN_RIP_ENGINE_EXIT");
+    QVERIFY2(hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result),
+        qPrintable(result.errors.join('\n')));
     QCOMPARE(result.outputPath, tif);
+    QCOMPARE(readBytes(tif), QByteArray("II*"));
+    QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.tif" }));
+
+    // A folder in the output's place is no output file, and is left alone.
+    QVERIFY(QFile::remove(tif));
+    QVERIFY(QDir().mkpath(tif));
+    QVERIFY(!hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
+    QCOMPARE(result.errors, QStringList { "RIP output path is a folder: " + tif });
+    QVERIFY(standins.calls().size() == 4);
+    QVERIFY(QFileInfo(tif).isDir());
 }
 
 QTEST_GUILESS_MAIN(RipGenericEngineTest)

@@ -24,7 +24,8 @@ private slots:
     void dryRunAndMask();
     void failures_data();
     void failures();
-    void renderProgramNotConfigured();
+    void earlierPclIsNoOutput();
+    void timeoutsRefused();
 
 private:
     RipJob example() const;
@@ -104,13 +105,12 @@ void RipKorvaxCliTest::programsOnTheSearchPath()
     QCOMPARE(
         result.metadata.value("renderCommand").toStringList().constFirst(), QStringLiteral("korvax-render"));
 
-    // A job option wins over the environment, which wins over the program name.
+    // The environment wins over the program name.
     qputenv("TALV_KORVAX_RENDER", "/no/such/render");
-    job.calibration.insert("korvaxRenderPath", standins.path("korvax-render"));
-    job.calibration.insert("korvaxPclInfoPath", ""); // no validation step
-    QVERIFY(hosted.rip->processJob(job, result));
-    QCOMPARE(standins.calls().size(), 3);
-    QVERIFY(!result.metadata.contains("validatorCommand"));
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors,
+        QStringList { "Korvax render failed: could not start /no/such/render: No such file or directory." });
+    QCOMPARE(standins.calls().size(), 2);
 }
 
 void RipKorvaxCliTest::renderArguments_data()
@@ -341,30 +341,41 @@ void RipKorvaxCliTest::failures_data()
 {
     QTest::addColumn<QByteArrayList>("settings"); // NAME=value pairs for the stand-ins
     QTest::addColumn<QVariantMap>("calibration");
-    QTest::addColumn<bool>("validatorInstalled");
-    QTest::addColumn<QString>("error"); // empty: success
+    QTest::addColumn<bool>("installed"); // false: the validator is missing; "MISSING_RENDER": the renderer
+    QTest::addColumn<QString>("error"); // empty: success; %render and %info: the programs
     QTest::addColumn<QVariantMap>("metadata"); // entries the result must hold
     QTest::addColumn<int>("runs");
 
     QTest::newRow("render exit 4") << QByteArrayList { "KORVAX_RENDER_EXIT=4" } << QVariantMap() << true
-                                   << "Korvax render failed." << QVariantMap { { "exitCode", 4 } } << 1;
+                                   << "Korvax render failed: %render exited with code 4."
+                                   << QVariantMap { { "exitCode", 4 } } << 1;
     QTest::newRow("render crash") << QByteArrayList { "KORVAX_RENDER_CRASH=1" } << QVariantMap() << true
-                                  << "Korvax render failed." << QVariantMap() << 1;
+                                  << "Korvax render failed: %render killed by signal 6."
+                                  << QVariantMap { { "exitSignal", 6 } } << 1;
     QTest::newRow("render hangs") << QByteArrayList { "KORVAX_RENDER_SLEEP_MS=30000" }
                                   << QVariantMap { { "engineTimeoutMs", 300 } } << true
                                   << "Korvax render timed out."
                                   << QVariantMap { { "timeoutMs", 300 }, { "stdout", "" } } << 1;
+    // A program that is not there is reported as such at once, never as a time-out.
+    QTest::newRow("renderer missing")
+        << QByteArrayList { "MISSING_RENDER" } << QVariantMap() << true
+        << "Korvax render failed: could not start /no/such/render: No such file or directory."
+        << QVariantMap { { "stdout", "" } } << 0;
     QTest::newRow("no PCL written") << QByteArrayList { "KORVAX_RENDER_NO_OUTPUT=1" } << QVariantMap() << true
                                     << "Korvax output PCL file was not created." << QVariantMap() << 1;
     QTest::newRow("validator missing")
-        << QByteArrayList() << QVariantMap() << false << "Korvax PCL validation timed out."
-        << QVariantMap { { "timeoutMs", 300000 }, { "validatorStdout", "" } } << 1;
+        << QByteArrayList() << QVariantMap() << false
+        << "Korvax PCL validation failed: could not start /no/such/pcl-info: No such file or directory."
+        << QVariantMap { { "validatorStdout", "" } } << 1;
     QTest::newRow("validation skipped") << QByteArrayList() << QVariantMap { { "skipPclValidation", "true" } }
                                         << false << QString() << QVariantMap() << 1;
     QTest::newRow("validator exit 2")
         << QByteArrayList { "KORVAX_PCL_INFO_EXIT=2", "KORVAX_PCL_INFO_STDERR=bad order" } << QVariantMap()
-        << true << "Korvax PCL validation failed."
+        << true << "Korvax PCL validation failed: %info exited with code 2."
         << QVariantMap { { "validatorExitCode", 2 }, { "validatorStderr", "bad order" } } << 2;
+    QTest::newRow("validator crash") << QByteArrayList { "KORVAX_PCL_INFO_CRASH=1" } << QVariantMap() << true
+                                     << "Korvax PCL validation failed: %info killed by signal 6."
+                                     << QVariantMap { { "validatorExitSignal", 6 } } << 2;
     QTest::newRow("validator hangs") << QByteArrayList { "KORVAX_PCL_INFO_SLEEP_MS=30000" }
                                      << QVariantMap { { "engineTimeoutMs", 300 } } << true
                                      << "Korvax PCL validation timed out."
@@ -375,7 +386,7 @@ void RipKorvaxCliTest::failures()
 {
     QFETCH(QByteArrayList, settings);
     QFETCH(QVariantMap, calibration);
-    QFETCH(bool, validatorInstalled);
+    QFETCH(bool, installed);
     QFETCH(QString, error);
     QFETCH(QVariantMap, metadata);
     QFETCH(int, runs);
@@ -385,12 +396,17 @@ void RipKorvaxCliTest::failures()
     Standins standins;
     qputenv("TALV_KORVAX_RENDER", QFile::encodeName(standins.path("korvax-render")));
     qputenv("TALV_KORVAX_PCL_INFO",
-        validatorInstalled ? QFile::encodeName(standins.path("korvax-pcl-info"))
-                           : QByteArray("/no/such/pcl-info"));
+        installed ? QFile::encodeName(standins.path("korvax-pcl-info")) : QByteArray("/no/such/pcl-info"));
     for (const QByteArray &setting : settings) {
+        if (setting == "MISSING_RENDER") {
+            qputenv("TALV_KORVAX_RENDER", "/no/such/render");
+            continue;
+        }
         const int eq = setting.indexOf('=');
         qputenv(QByteArray("STANDIN_" + setting.left(eq)).constData(), setting.mid(eq + 1));
     }
+    error.replace("%render", standins.path("korvax-render"))
+        .replace("%info", standins.path("korvax-pcl-info"));
 
     RipJob job = example();
     for (auto it = calibration.constBegin(); it != calibration.constEnd(); ++it)
@@ -402,24 +418,71 @@ void RipKorvaxCliTest::failures()
     QCOMPARE(result.errors, error.isEmpty() ? QStringList() : QStringList { error });
     for (auto it = metadata.constBegin(); it != metadata.constEnd(); ++it)
         QCOMPARE(result.metadata.value(it.key()), it.value());
+    if (!metadata.contains("timeoutMs"))
+        QVERIFY(!result.metadata.contains("timeoutMs"));
     QCOMPARE(standins.calls().size(), runs);
     QCOMPARE(result.outputPath, m_dir->filePath(QStringLiteral("rip/out/L-7.pcl")));
     QCOMPARE(result.metadata.value("engineType").toString(), QStringLiteral("korvax"));
     QVERIFY(result.metadata.contains("stdout") && result.metadata.contains("stderr"));
 }
 
-void RipKorvaxCliTest::renderProgramNotConfigured()
+void RipKorvaxCliTest::earlierPclIsNoOutput()
 {
     HostedRip hosted;
     QVERIFY(hosted.rip);
-    RipJob job = example();
-    job.calibration.insert("korvaxRenderPath", "");
+    Standins standins;
+    qputenv("TALV_KORVAX_RENDER", QFile::encodeName(standins.path("korvax-render")));
+    qputenv("TALV_KORVAX_PCL_INFO", QFile::encodeName(standins.path("korvax-pcl-info")));
+    const QString pcl = m_dir->filePath(QStringLiteral("rip/out/L-7.pcl"));
+    QVERIFY(writeBytes(pcl, "earlier job's PCL"));
+    const QDir out(m_dir->filePath(QStringLiteral("rip/out")));
+    const auto files = [&] { return out.entryList(QDir::Files | QDir::Hidden | QDir::System); };
+
+    // A renderer that exits 0 without writing: the earlier file is no result, and stays.
+    qputenv("STANDIN_KORVAX_RENDER_NO_OUTPUT", "1");
     RipResult result;
+    QVERIFY(!hosted.rip->processJob(example(), result));
+    QCOMPARE(result.errors, QStringList { "Korvax output PCL file was not created." });
+    QCOMPARE(readBytes(pcl), QByteArray("earlier job's PCL"));
+    QCOMPARE(standins.calls().size(), 1); // the validator did not check the earlier file
+    QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.pcl" }));
+
+    // A renderer that hangs is killed; the earlier file comes back.
+    qunsetenv("STANDIN_KORVAX_RENDER_NO_OUTPUT");
+    qputenv("STANDIN_KORVAX_RENDER_SLEEP_MS", "30000");
+    RipJob job = example();
+    job.calibration.insert("engineTimeoutMs", 300);
     QVERIFY(!hosted.rip->processJob(job, result));
-    QCOMPARE(result.errors, QStringList { "Korvax render command is not configured." });
-    const QString jobJson = m_dir->filePath(QStringLiteral("rip/out/L-7.job.json"));
-    QCOMPARE(result.outputPath, jobJson);
-    QCOMPARE(result.metadata, (QVariantMap { { "jobJson", jobJson } }));
+    QCOMPARE(result.errors, QStringList { "Korvax render timed out." });
+    QCOMPARE(readBytes(pcl), QByteArray("earlier job's PCL"));
+    QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.pcl" }));
+
+    // A good run replaces it and leaves nothing else.
+    qunsetenv("STANDIN_KORVAX_RENDER_SLEEP_MS");
+    QVERIFY2(hosted.rip->processJob(example(), result), qPrintable(result.errors.join('\n')));
+    QCOMPARE(readBytes(pcl), QByteArray("\x1b%-12345X@PJL stand-in\n"));
+    QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.pcl" }));
+}
+
+void RipKorvaxCliTest::timeoutsRefused()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    Standins standins;
+    qputenv("TALV_KORVAX_RENDER", QFile::encodeName(standins.path("korvax-render")));
+    // 0 once waited five minutes, and so did what is no number.
+    for (const QVariant &timeout : { QVariant(0), QVariant(-1), QVariant("soon") }) {
+        RipJob job = example();
+        job.calibration.insert("engineTimeoutMs", timeout);
+        RipResult result;
+        QVERIFY(!hosted.rip->processJob(job, result));
+        QCOMPARE(result.errors,
+            QStringList {
+                QStringLiteral("Option 'engineTimeoutMs' must be a whole number of milliseconds from 1 "
+                               "to 86400000, not '%1'.")
+                    .arg(timeout.toString()) });
+    }
+    QVERIFY(standins.calls().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(RipKorvaxCliTest)

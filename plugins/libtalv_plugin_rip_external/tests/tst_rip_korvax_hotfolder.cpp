@@ -21,6 +21,7 @@ private slots:
     void maskNames();
     void replacesAndRefuses();
     void copyFailures();
+    void failedResubmissionKeepsTheQueuedJob();
 
 private:
     RipJob example() const;
@@ -122,7 +123,8 @@ void RipKorvaxHotfolderTest::stagingFolder()
     QCOMPARE(
         result.metadata.value("hotfolderIncomingDir").toString(), m_dir->filePath(QStringLiteral("other")));
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("other/L-7.job.json"))));
-    QCOMPARE(readJsonObject(m_dir->filePath(QStringLiteral("other/L-7.job.json"))).value("outputDir").toString(),
+    QCOMPARE(
+        readJsonObject(m_dir->filePath(QStringLiteral("other/L-7.job.json"))).value("outputDir").toString(),
         QStringLiteral("../done"));
 
     QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("blocked")), "x"));
@@ -191,8 +193,8 @@ void RipKorvaxHotfolderTest::maskNames()
     QVERIFY(hosted.rip->processJob(job, result));
     QCOMPARE(result.metadata.value("hotfolderWhiteMask").toString(), incoming(staged));
     QCOMPARE(QDir(incoming()).entryList(QDir::Files), (QStringList { "L-7.job.json", "L-7.pdf", staged }));
-    QCOMPARE(
-        readJsonObject(incoming("L-7.job.json")).value("white").toObject().value("maskPath").toString(), staged);
+    QCOMPARE(readJsonObject(incoming("L-7.job.json")).value("white").toObject().value("maskPath").toString(),
+        staged);
 }
 
 void RipKorvaxHotfolderTest::replacesAndRefuses()
@@ -202,14 +204,14 @@ void RipKorvaxHotfolderTest::replacesAndRefuses()
     RipResult result;
     QVERIFY(hosted.rip->processJob(example(), result));
 
-    // Submitted again with a new payload: all three files are replaced.
+    // Submitted again with a new payload: all three files are replaced, and nothing else is left.
     QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("jobs/L-7.pdf")), "%PDF second\n"));
     QVERIFY(writeBytes(incoming("L-7.job.json"), "stale"));
     QVERIFY(hosted.rip->processJob(example(), result));
-    QFile payload(incoming("L-7.pdf"));
-    QVERIFY(payload.open(QIODevice::ReadOnly));
-    QCOMPARE(payload.readAll(), QByteArray("%PDF second\n"));
+    QCOMPARE(readBytes(incoming("L-7.pdf")), QByteArray("%PDF second\n"));
     QCOMPARE(readJsonObject(incoming("L-7.job.json")).value("jobId").toString(), QStringLiteral("L-7"));
+    QCOMPARE(QDir(incoming()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        (QStringList { "L-7.job.json", "L-7.pdf", "L-7.white.png" }));
 
     // An old payload that cannot be removed stops the road before anything is copied.
     QVERIFY(QFile::remove(incoming("L-7.pdf")));
@@ -229,8 +231,8 @@ void RipKorvaxHotfolderTest::replacesAndRefuses()
     QVERIFY(QDir().mkpath(incoming("L-7.white.png/x")));
     QVERIFY(!hosted.rip->processJob(example(), result));
     QCOMPARE(result.errors, QStringList { "Could not replace existing Korvax hotfolder white mask." });
-    // The payload is staged, but no job file names it.
-    QVERIFY(QFileInfo::exists(incoming("L-7.pdf")));
+    // Refused before anything was staged: no payload without a job file.
+    QVERIFY(!QFileInfo::exists(incoming("L-7.pdf")));
     QVERIFY(!QFileInfo::exists(incoming("L-7.job.json")));
 }
 
@@ -252,7 +254,40 @@ void RipKorvaxHotfolderTest::copyFailures()
     job.white.insert("maskPath", m_dir->filePath(QStringLiteral("jobs/missing-mask.png")));
     QVERIFY(!hosted.rip->processJob(job, result));
     QCOMPARE(result.errors, QStringList { "Could not copy white mask to Korvax hotfolder." });
-    QVERIFY(!QFileInfo::exists(incoming("L-7.job.json")));
+    // Nothing is left for the worker: no job file, and no payload without one.
+    QCOMPARE(QDir(incoming()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+}
+
+void RipKorvaxHotfolderTest::failedResubmissionKeepsTheQueuedJob()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    RipResult result;
+    QVERIFY(hosted.rip->processJob(example(), result));
+    const QStringList queued { "L-7.job.json", "L-7.pdf", "L-7.white.png" };
+    const QByteArray jobFile = readBytes(incoming("L-7.job.json"));
+    const auto unchanged = [&] {
+        QCOMPARE(QDir(incoming()).entryList(QDir::Files | QDir::Hidden | QDir::System), queued);
+        QCOMPARE(readBytes(incoming("L-7.job.json")), jobFile);
+        QCOMPARE(readBytes(incoming("L-7.pdf")), QByteArray("%PDF-1.4 payload\n"));
+        QCOMPARE(readBytes(incoming("L-7.white.png")), QByteArray("\x89PNG mask"));
+    };
+
+    // The new payload cannot be read: the queued job, mask and all, stays as it was.
+    RipJob job = example();
+    job.inputPath = m_dir->filePath(QStringLiteral("jobs/missing.pdf"));
+    job.calibration.insert("dryRun", true);
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "Could not copy payload to Korvax hotfolder." });
+    unchanged();
+
+    // Nor can the new mask, after the new payload was copied.
+    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("jobs/L-7.pdf")), "%PDF second\n"));
+    job = example();
+    job.white.insert("maskPath", m_dir->filePath(QStringLiteral("jobs/missing-mask.png")));
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "Could not copy white mask to Korvax hotfolder." });
+    unchanged();
 }
 
 QTEST_GUILESS_MAIN(RipKorvaxHotfolderTest)
