@@ -89,7 +89,24 @@ bool calibrationProfileMatches(
 
 QVariantMap calibrationProfileOptions(const QJsonObject &profile, const QString &profilePath)
 {
-    QVariantMap options = profile.value(QLatin1String("profileOptions")).toObject().toVariantMap();
+    // The correction the calibration plug-in measured, and nothing else: the file lies in the
+    // user's folder, and the map goes into a RIP job, whose programs, output path, time-out and
+    // road are the RIP configuration's and the command's.
+    struct CorrectionKey
+    {
+        const char *key;
+        bool isNumber;
+    };
+    static const CorrectionKey correction[]
+        = { { "calibrationTargetId", false }, { "mediaId", false }, { "offsetXMm", true },
+              { "offsetYMm", true }, { "scaleX", true }, { "scaleY", true }, { "whiteSpreadMm", true } };
+    const QJsonObject stored = profile.value(QLatin1String("profileOptions")).toObject();
+    QVariantMap options;
+    for (const CorrectionKey &entry : correction) {
+        const QJsonValue value = stored.value(QLatin1String(entry.key));
+        if (entry.isNumber ? value.isDouble() : value.isString())
+            options.insert(QLatin1String(entry.key), value.toVariant());
+    }
     if (!profilePath.isEmpty())
         options.insert(QStringLiteral("profilePath"), profilePath);
     options.insert(QStringLiteral("profileTargetId"), readCalibrationTargetId(profile));

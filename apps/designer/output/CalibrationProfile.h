@@ -31,7 +31,9 @@ QString readCalibrationTargetId(const QJsonObject &profile);
 bool calibrationProfileMatches(
     const QJsonObject &profile, const QString &printerModel, const QString &mediaId);
 
-// The "profileOptions" entries with "profilePath" (when the path is not empty) and
+// The correction entries of "profileOptions" ("calibrationTargetId" and "mediaId" as strings,
+// "offsetXMm", "offsetYMm", "scaleX", "scaleY", "whiteSpreadMm" as numbers; any other entry, or
+// one of another kind, is left out) with "profilePath" (when the path is not empty) and
 // "profileTargetId".
 QVariantMap calibrationProfileOptions(const QJsonObject &profile, const QString &profilePath);
 

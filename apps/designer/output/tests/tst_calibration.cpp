@@ -163,6 +163,34 @@ private slots:
         QVERIFY(readCalibrationProfileOptions(folder.filePath("missing.json")).isEmpty());
     }
 
+    void profileOptionsCarryOnlyTheCorrection()
+    {
+        // A profile is a file in the user's folder: it may not choose the RIP program, nor
+        // replace the job's own output path and time-out, nor switch its road or dry run.
+        const QJsonObject hostile = profile({ { "targetId", "position-crosshair" } },
+            { { "profileOptions",
+                QJsonObject { { "calibrationTargetId", "position-crosshair" }, { "mediaId", "gloss" },
+                    { "offsetXMm", -0.25 }, { "offsetYMm", 0.5 }, { "scaleX", 1.01 }, { "scaleY", 0.99 },
+                    { "whiteSpreadMm", 0.1 }, { "korvaxRenderPath", "/tmp/evil" },
+                    { "korvaxPclInfoPath", "/tmp/evil" }, { "enginePath", "/tmp/evil" },
+                    { "expectedOutputPath", "/home/shop/.bashrc" }, { "engineTimeoutMs", 1 },
+                    { "engineType", "korvax" }, { "dryRun", true }, { "hotfolderPath", "/" },
+                    { "profilePath", "/elsewhere.json" } } } });
+        QCOMPARE(calibrationProfileOptions(hostile, "/p.json"),
+            (QVariantMap { { "calibrationTargetId", "position-crosshair" }, { "mediaId", "gloss" },
+                { "offsetXMm", -0.25 }, { "offsetYMm", 0.5 }, { "scaleX", 1.01 }, { "scaleY", 0.99 },
+                { "whiteSpreadMm", 0.1 }, { "profilePath", "/p.json" },
+                { "profileTargetId", "position-crosshair" } }));
+
+        // A correction value of the wrong kind is left out, not turned into 0.
+        const QJsonObject wrongKinds = profile({},
+            { { "profileOptions",
+                QJsonObject { { "offsetXMm", "-0.25" }, { "scaleX", QJsonObject() }, { "mediaId", 7 },
+                    { "scaleY", 1 } } } });
+        QCOMPARE(calibrationProfileOptions(wrongKinds, QString()),
+            (QVariantMap { { "scaleY", 1.0 }, { "profileTargetId", "" } }));
+    }
+
     void dialogWithThePlugin()
     {
         CommandPluginHost host;

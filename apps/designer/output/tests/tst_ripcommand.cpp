@@ -99,7 +99,10 @@ private slots:
                 QJsonObject { { "format", "TALV_CALIBRATION_PROFILE" }, { "schemaVersion", "1.0" },
                     { "measurement",
                         QJsonObject { { "printerModel", model }, { "targetId", "position-crosshair" } } },
-                    { "profileOptions", QJsonObject { { "offsetXMm", -0.5 } } } })
+                    // The program and the output path are the RIP configuration's and the command's.
+                    { "profileOptions",
+                        QJsonObject { { "offsetXMm", -0.5 }, { "korvaxRenderPath", "/tmp/evil" },
+                            { "expectedOutputPath", "/tmp/elsewhere.pcl" }, { "engineTimeoutMs", 1 } } } })
                            .toJson());
         };
         writeProfile("pro1050.json", "OKI Pro1050");
@@ -159,6 +162,8 @@ private slots:
         QCOMPARE(calibration.value("profilePath").toString(), QDir(profiles).filePath("pro1050.json"));
         QCOMPARE(calibration.value("profileTargetId").toString(), QStringLiteral("position-crosshair"));
         QCOMPARE(calibration.value("offsetXMm").toDouble(), -0.5);
+        QVERIFY(!calibration.contains("korvaxRenderPath"));
+        QCOMPARE(calibration.value("engineTimeoutMs").toInt(), 300000);
     }
 
     void cancellingTheFallbackWarningWritesNothing()
