@@ -27,9 +27,10 @@ inline QByteArray run(const QString &program, const QStringList &args, int *stat
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(120000);
+    // A tool that did not start or did not finish has no exit code, certainly not 0.
+    const bool finished = p.waitForFinished(120000);
     if (status) {
-        *status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        *status = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
     return p.readAllStandardOutput();
 }

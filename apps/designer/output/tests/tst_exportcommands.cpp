@@ -34,9 +34,10 @@ QByteArray runTool(const QString &program, const QStringList &arguments, int *ex
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    // A tool that did not start or did not finish has no exit code, certainly not 0.
+    const bool finished = process.waitForFinished(60000);
     if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAllStandardOutput();
 }
 
