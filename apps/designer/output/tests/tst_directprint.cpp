@@ -95,8 +95,11 @@ private slots:
         qputenv("CUPS_SERVER", saved);
         QCOMPARE(window.ui.calls.size(), 1);
         QCOMPARE(window.ui.calls.at(0).icon, QMessageBox::Warning);
+        // The backend's warning with lpstat's own reason.
         QCOMPARE(window.ui.calls.at(0).text,
-            QStringLiteral("WARN  CUPS print backend: lpstat returned no printer list."));
+            QStringLiteral(
+                "WARN  CUPS print backend: lpstat returned no printer list. (lpstat exited with code 1: "
+                "lpstat: Scheduler is not running.)"));
     }
 
 private:
