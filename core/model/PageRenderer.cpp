@@ -124,6 +124,27 @@ void PageRenderer::setIPage(int iPage)
     emit changed();
 }
 
+void PageRenderer::setObjectFilter(ObjectFilter filter)
+{
+    mObjectFilter = std::move(filter);
+    emit changed();
+}
+
+QTransform PageRenderer::designTransform(const Model &model, bool printReverse)
+{
+    QTransform transform;
+    if (model.rotate()) {
+        transform.rotate(-90.0);
+        transform.translate(-model.w().pt(), 0);
+    }
+    // The mirror acts in the document's own coordinates, before the rotation.
+    if (printReverse) {
+        transform.translate(model.w().pt(), 0);
+        transform.scale(-1, 1);
+    }
+    return transform;
+}
+
 QRectF PageRenderer::pageRect() const
 {
     if (!mModel)
@@ -320,16 +341,15 @@ void PageRenderer::paintLabel(
     painter->save();
     painter->setClipPath(frame->clipPath(), Qt::ReplaceClip);
     painter->save();
-    if (mModel->rotate()) {
-        painter->rotate(-90.0);
-        painter->translate(-mModel->w().pt(), 0);
+    painter->setTransform(designTransform(*mModel, mPrintReverse), true);
+    if (mObjectFilter) {
+        for (const ModelObject *object : mModel->objectList()) {
+            if (object && mObjectFilter(*object))
+                object->draw(painter, false, record, variables);
+        }
+    } else {
+        mModel->draw(painter, false, record, variables);
     }
-    // The mirror acts in the document's own coordinates, before the rotation.
-    if (mPrintReverse) {
-        painter->translate(mModel->w().pt(), 0);
-        painter->scale(-1, 1);
-    }
-    mModel->draw(painter, false, record, variables);
     painter->restore();
     painter->restore();
 
@@ -444,9 +464,10 @@ bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
     QPainter painter;
     if (!painter.begin(printer))
         return fail(errorMessage, tr("Cannot start printing to %1.").arg(printerDescription(printer)));
-    const QRectF paperPoints = printer->paperRect(QPrinter::Point);
-    const QRectF paperPixels = printer->paperRect(QPrinter::DevicePixel);
-    painter.scale(paperPixels.width() / paperPoints.width(), paperPixels.height() / paperPoints.height());
+    // Points to device pixels at the device's own resolution. The paper's size in device pixels
+    // is of a page rounded to whole points, so it would scale a page of fractional points (a
+    // 118 mm sheet) a little short, and its labels would drift from their places.
+    painter.scale(printer->logicalDpiX() / 72.0, printer->logicalDpiY() / 72.0);
 
     for (int i = 0; i < mNPages; ++i) {
         if (i > 0 && !printer->newPage()) {

@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
+
+#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -22,6 +25,7 @@ class Merge;
 namespace quorvel::model {
 
 class Model;
+class ModelObject;
 class Variables;
 
 // Lays the labels of a document out on the sheets of its template and paints them, in
@@ -61,6 +65,16 @@ public:
     void setPrintReverse(bool printReverse);
     // The page that printPage(QPainter*) paints.
     void setIPage(int iPage);
+    // Paints only the objects the filter accepts, visible or not, placed on every label as
+    // the full page places them: what a prepress mask draws to register with the printed
+    // sheet. An empty filter paints the document's visible objects.
+    using ObjectFilter = std::function<bool(const ModelObject &)>;
+    void setObjectFilter(ObjectFilter filter);
+
+    // How a label's design lies on the page relative to the label's origin: turned for a
+    // rotated document, mirrored for reverse printing. A design point p prints at
+    // origin + designTransform().map(p); the label shape is not turned.
+    static QTransform designTransform(const Model &model, bool printReverse = false);
 
     int nItems() const { return mNItems; }
     int nPages() const { return mNPages; }
@@ -128,6 +142,7 @@ private:
     bool mPrintCropMarks = false;
     bool mPrintReverse = false;
     QList<Point> mOrigins;
+    ObjectFilter mObjectFilter;
 
     // Memo of the walk, invisible to callers: painting stays const.
     mutable bool mWalkValid = false;

@@ -7,6 +7,7 @@
 
 #include "model/Model.h"
 #include "model/ModelObject.h"
+#include "model/PageRenderer.h"
 #include "templates/Frame.h"
 
 #include <QDir>
@@ -45,24 +46,30 @@ QString formatWord(const QString &format, const QString &outputPath)
 }
 
 // Each visible object with a positive size gives its box grown by the offset, turned with the
-// object, in label coordinates.
-QList<CutPath> objectBoxes(const quorvel::model::Model &model, double offsetMm)
+// object, on every label position of the sheet, where the page renderer prints that label.
+QList<CutPath> objectBoxes(
+    const quorvel::model::Model &model, const quorvel::model::Frame &frame, double offsetMm)
 {
     QList<CutPath> paths;
     const double o = offsetMm * exactPointsPerMm;
-    for (const quorvel::model::ModelObject *object : model.objectList()) {
-        if (!object || !object->isVisible() || !(object->w().pt() > 0) || !(object->h().pt() > 0))
-            continue;
-        const double w = object->w().pt();
-        const double h = object->h().pt();
-        const QTransform matrix = object->matrix();
-        CutPath path;
-        for (const QPointF &corner :
-            { QPointF(-o, -o), QPointF(w + o, -o), QPointF(w + o, h + o), QPointF(-o, h + o) }) {
-            const QPointF onLabel = matrix.map(corner) + QPointF(object->x0().pt(), object->y0().pt());
-            path.points.append(onLabel / exactPointsPerMm);
+    const QTransform design = quorvel::model::PageRenderer::designTransform(model);
+    const QList<quorvel::model::Point> origins = frame.getOrigins();
+    for (const quorvel::model::Point &origin : origins) {
+        const QPointF labelOrigin(origin.x().pt(), origin.y().pt());
+        for (const quorvel::model::ModelObject *object : model.objectList()) {
+            if (!object || !object->isVisible() || !(object->w().pt() > 0) || !(object->h().pt() > 0))
+                continue;
+            const double w = object->w().pt();
+            const double h = object->h().pt();
+            const QTransform matrix = object->matrix();
+            CutPath path;
+            for (const QPointF &corner :
+                { QPointF(-o, -o), QPointF(w + o, -o), QPointF(w + o, h + o), QPointF(-o, h + o) }) {
+                const QPointF onLabel = matrix.map(corner) + QPointF(object->x0().pt(), object->y0().pt());
+                path.points.append((labelOrigin + design.map(onLabel)) / exactPointsPerMm);
+            }
+            paths.append(path);
         }
-        paths.append(path);
     }
     return paths;
 }
@@ -181,7 +188,7 @@ bool CutContourExportPlugin::exportDocument(
     const double effectiveMm = offsetMm + kerfMm * 0.5;
 
     QList<CutPath> paths = sourceMode == QLatin1String("visible-object-bounds")
-        ? objectBoxes(model, effectiveMm)
+        ? objectBoxes(model, *frame, effectiveMm)
         : frameContours(*frame, effectiveMm, tolerancePt);
 
     const double pageWidthMm = pageWidthPt / pointsPerMm;

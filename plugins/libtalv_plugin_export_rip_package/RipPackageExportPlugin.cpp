@@ -107,7 +107,8 @@ bool RipPackageExportPlugin::exportDocument(
     const QString payloadPath = packageDir.filePath(payloadName);
     // A job file named like its own payload copy would overwrite it.
     if (QFileInfo(payloadPath).absoluteFilePath() == jobInfo.absoluteFilePath()) {
-        log().error(QStringLiteral("RIP package job file cannot replace its own payload: %1").arg(outputPath));
+        log().error(
+            QStringLiteral("RIP package job file cannot replace its own payload: %1").arg(outputPath));
         return false;
     }
     if (!copyInputPayload(inputPath, payloadPath))
@@ -117,7 +118,7 @@ bool RipPackageExportPlugin::exportDocument(
     const QString whiteMaskName = base + QStringLiteral(".white.png");
     if (usesWhite) {
         const QImage mask
-            = quorvel::model::WhiteInkMaskRenderer::renderLabelMask(model, settings.pageSizeMm, settings.dpi);
+            = quorvel::model::WhiteInkMaskRenderer::renderSheetMask(model, settings.pageSizeMm, settings.dpi);
         if (mask.isNull() || !writeImageFile(mask, packageDir.filePath(whiteMaskName), "PNG", -1, -1)) {
             log().error(QStringLiteral("Could not write RIP package white mask."));
             return false;
@@ -146,7 +147,7 @@ bool RipPackageExportPlugin::exportDocument(
     job.insert(QStringLiteral("media"), jsonObjectOption(options, "media"));
 
     const QList<QVariant> documentSpots = collectDocumentSpotColors(model);
-    const QList<SpotSeparation> separations = SeparationRenderer::renderSpotSeparations(
+    const QList<SpotSeparation> separations = SeparationRenderer::renderSheetSeparations(
         model, SeparationRenderer::collectSpotColors(model), settings.pageSizeMm, settings.dpi);
     const QList<QVariant> separationMaps = spotSeparationsToJson(separations, packageDir, base);
 
@@ -363,6 +364,7 @@ QString RipPackageExportPlugin::copyColorProfile(const QString &path, const QDir
     const QFileInfo target(packageDir.filePath(relative));
     if (target.canonicalFilePath() != profile.canonicalFilePath()
         && !copyFileAtomically(path, target.filePath()))
-        log().warning(QStringLiteral("Could not copy ICC profile into RIP package: %1").arg(profile.fileName()));
+        log().warning(
+            QStringLiteral("Could not copy ICC profile into RIP package: %1").arg(profile.fileName()));
     return relative;
 }

@@ -2,10 +2,25 @@
 
 #include "model/Model.h"
 #include "model/ModelObject.h"
+#include "model/PageRenderer.h"
+#include "templates/Frame.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace quorvel::model::prepress {
+
+namespace {
+
+QImage transparentLayer(const QSize &size)
+{
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    if (!layer.isNull())
+        layer.fill(Qt::transparent);
+    return layer;
+}
+
+} // namespace
 
 QSize rasterSize(const QSizeF &sizeMm, int dpi)
 {
@@ -21,22 +36,92 @@ QSize rasterSize(const QSizeF &sizeMm, int dpi)
     return QSize(qMax<long long>(1, roundHalfAway(w)), qMax<long long>(1, roundHalfAway(h)));
 }
 
+LayerPainter::~LayerPainter() = default;
+
 DrawingContext::DrawingContext(const Model &model)
     : mVariables(std::make_unique<Variables>(*model.constVariables()))
 { }
 
+DrawingContext::~DrawingContext() = default;
+
 QImage DrawingContext::drawLayer(const ModelObject &object, const QSize &size, int dpi) const
 {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer = transparentLayer(size);
     if (layer.isNull())
         return layer;
-    layer.fill(Qt::transparent);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(dpi / 72.0, dpi / 72.0);
     object.draw(&painter, false, mRecord, *mVariables);
     painter.end();
     return layer;
+}
+
+SheetDrawing::SheetDrawing(const Model &model)
+    : mModel(model)
+    , mRenderer(std::make_unique<PageRenderer>(&model))
+{
+    // Every label position of the first sheet is printed.
+    const Frame *frame = model.frame(QStringLiteral("0"));
+    mRenderer->setNCopies(frame ? frame->nLabels() : 0);
+    mRenderer->setStartItem(0);
+}
+
+SheetDrawing::~SheetDrawing() = default;
+
+QImage SheetDrawing::drawLayer(const ModelObject &object, const QSize &size, int dpi) const
+{
+    QImage layer = transparentLayer(size);
+    if (layer.isNull())
+        return layer;
+    const ModelObject *wanted = &object;
+    mRenderer->setObjectFilter([wanted](const ModelObject &candidate) { return &candidate == wanted; });
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(dpi / 72.0, dpi / 72.0);
+    mRenderer->printPage(&painter, 0);
+    painter.end();
+    mRenderer->setObjectFilter({});
+    return layer;
+}
+
+QImage SheetDrawing::labelArea(const QSize &size, int dpi) const
+{
+    QImage area(size, QImage::Format_Grayscale8);
+    if (area.isNull())
+        return area;
+    area.fill(0);
+    const Frame *frame = mModel.frame(QStringLiteral("0"));
+    if (!frame)
+        return area;
+    QImage layer = transparentLayer(size);
+    if (layer.isNull())
+        return QImage();
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(dpi / 72.0, dpi / 72.0);
+    const QPainterPath shape = frame->clipPath();
+    const QList<Point> origins = frame->getOrigins();
+    for (const Point &origin : origins)
+        painter.fillPath(shape.translated(origin.x().pt(), origin.y().pt()), Qt::black);
+    painter.end();
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        uchar *out = area.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            out[x] = uchar(qAlpha(in[x]));
+    }
+    return area;
+}
+
+void limitTo(QImage *mask, const QImage &limit)
+{
+    for (int y = 0; y < mask->height(); ++y) {
+        const uchar *cap = limit.constScanLine(y);
+        uchar *out = mask->scanLine(y);
+        for (int x = 0; x < mask->width(); ++x)
+            out[x] = qMin(out[x], cap[x]);
+    }
 }
 
 } // namespace quorvel::model::prepress

@@ -13,6 +13,7 @@ namespace quorvel::model {
 
 class Model;
 class ModelObject;
+class PageRenderer;
 
 namespace prepress {
 
@@ -28,20 +29,51 @@ inline long long roundHalfAway(double value)
 // The pixel size of sizeMm at dpi, each side at least 1; invalid for a degenerate request.
 QSize rasterSize(const QSizeF &sizeMm, int dpi);
 
-// What every object is drawn with: a private copy of the document's variables and an empty
-// record, so merge fields resolve from the variables or their own defaults.
-class DrawingContext
+// Draws one object alone, antialiased, at dpi / 72 pixels per point, onto a transparent layer;
+// where it lands is the kind's.
+class LayerPainter
+{
+public:
+    virtual ~LayerPainter();
+    virtual QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const = 0;
+};
+
+// One label from its top-left corner, with a private copy of the document's variables and an
+// empty record, so merge fields resolve from the variables or their own defaults.
+class DrawingContext : public LayerPainter
 {
 public:
     explicit DrawingContext(const Model &model);
+    ~DrawingContext() override;
 
-    // The object alone, antialiased, at dpi / 72 pixels per point, onto a transparent layer.
-    QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const;
+    QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
 
 private:
     std::unique_ptr<Variables> mVariables;
     merge::Record mRecord;
 };
+
+// The first printed sheet from the page's top-left corner: the object on every label position,
+// placed, clipped, turned and counted by the page renderer that prints the sheet, so that the
+// layer registers with the printed page.
+class SheetDrawing : public LayerPainter
+{
+public:
+    explicit SheetDrawing(const Model &model);
+    ~SheetDrawing() override;
+
+    QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
+    // Coverage (0 to 255) of the label shapes on the sheet: ink outside them is never printed.
+    QImage labelArea(const QSize &size, int dpi) const;
+
+private:
+    const Model &mModel;
+    std::unique_ptr<PageRenderer> mRenderer;
+};
+
+// Lowers every pixel of mask (Grayscale8) to at most the same pixel of limit (Grayscale8, the
+// same size).
+void limitTo(QImage *mask, const QImage &limit);
 
 } // namespace prepress
 } // namespace quorvel::model

@@ -41,6 +41,45 @@ double tintFactor(double tintPercent)
     return qMin(tintPercent, 100.0) / 100.0;
 }
 
+QList<SpotSeparation> renderSeparations(const Model &model, const QList<SpotColor> &spots, const QSize &size,
+    int dpi, const prepress::LayerPainter &painter)
+{
+    QList<SpotSeparation> result;
+    for (const SpotColor &spot : spots) {
+        const QString key = SeparationRenderer::spotKey(spot);
+        const double factor = tintFactor(spot.tintPercent);
+
+        SpotSeparation separation;
+        separation.spotColor = spot;
+        separation.mask = QImage(size, QImage::Format_Grayscale8);
+        if (separation.mask.isNull())
+            return {};
+        separation.mask.fill(0);
+
+        for (const ModelObject *object : model.objectList()) {
+            if (!object || !usesSpotKey(object, key))
+                continue;
+            const QImage layer = painter.drawLayer(*object, size, dpi);
+            if (layer.isNull())
+                return {};
+            for (int y = 0; y < size.height(); ++y) {
+                const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+                uchar *out = separation.mask.scanLine(y);
+                for (int x = 0; x < size.width(); ++x) {
+                    const int v = int(prepress::roundHalfAway(factor * qAlpha(in[x])));
+                    if (v > out[x]) {
+                        out[x] = uchar(v);
+                        separation.hasCoverage = true;
+                    }
+                }
+            }
+        }
+        if (separation.hasCoverage)
+            result.append(separation);
+    }
+    return result;
+}
+
 } // namespace
 
 QList<SpotColor> SeparationRenderer::collectSpotColors(const Model &model)
@@ -73,45 +112,20 @@ QString SeparationRenderer::spotKey(const SpotColor &spot)
 QList<SpotSeparation> SeparationRenderer::renderSpotSeparations(
     const Model &model, const QList<SpotColor> &spots, const QSizeF &sizeMm, int dpi)
 {
-    QList<SpotSeparation> result;
     const QSize size = prepress::rasterSize(sizeMm, dpi);
     if (spots.isEmpty() || !size.isValid())
-        return result;
+        return {};
+    return renderSeparations(model, spots, size, dpi, prepress::DrawingContext(model));
+}
 
-    const prepress::DrawingContext context(model);
-    for (const SpotColor &spot : spots) {
-        const QString key = spotKey(spot);
-        const double factor = tintFactor(spot.tintPercent);
-
-        SpotSeparation separation;
-        separation.spotColor = spot;
-        separation.mask = QImage(size, QImage::Format_Grayscale8);
-        if (separation.mask.isNull())
-            return {};
-        separation.mask.fill(0);
-
-        for (const ModelObject *object : model.objectList()) {
-            if (!object || !usesSpotKey(object, key))
-                continue;
-            const QImage layer = context.drawLayer(*object, size, dpi);
-            if (layer.isNull())
-                return {};
-            for (int y = 0; y < size.height(); ++y) {
-                const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-                uchar *out = separation.mask.scanLine(y);
-                for (int x = 0; x < size.width(); ++x) {
-                    const int v = int(prepress::roundHalfAway(factor * qAlpha(in[x])));
-                    if (v > out[x]) {
-                        out[x] = uchar(v);
-                        separation.hasCoverage = true;
-                    }
-                }
-            }
-        }
-        if (separation.hasCoverage)
-            result.append(separation);
-    }
-    return result;
+QList<SpotSeparation> SeparationRenderer::renderSheetSeparations(
+    const Model &model, const QList<SpotColor> &spots, const QSizeF &pageSizeMm, int dpi)
+{
+    const QSize size = prepress::rasterSize(pageSizeMm, dpi);
+    if (spots.isEmpty() || !size.isValid())
+        return {};
+    // The page renderer clips every label to its shape, so nothing lands outside them.
+    return renderSeparations(model, spots, size, dpi, prepress::SheetDrawing(model));
 }
 
 QString SeparationRenderer::safeFilePart(const QString &text)

@@ -71,19 +71,14 @@ bool hasWhiteRole(const WhiteInkSettings &s)
     return s.printWhite || s.mask || s.underprint || s.excludeUnderprint;
 }
 
-} // namespace
-
-QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &sizeMm, int dpi)
+// The plate of every object with a white role, each drawn by the painter given.
+QImage renderMask(const Model &model, const QSize &size, int dpi, const prepress::LayerPainter &painter)
 {
-    const QSize size = prepress::rasterSize(sizeMm, dpi);
-    if (!size.isValid())
-        return QImage();
     QImage mask(size, QImage::Format_Grayscale8);
     if (mask.isNull())
         return QImage();
     mask.fill(0);
 
-    const prepress::DrawingContext context(model);
     for (const ModelObject *object : model.objectList()) {
         if (!object)
             continue;
@@ -92,7 +87,7 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &s
             continue;
         const bool knocksOut = s.excludeUnderprint;
 
-        const QImage layer = context.drawLayer(*object, size, dpi);
+        const QImage layer = painter.drawLayer(*object, size, dpi);
         QImage coverage(size, QImage::Format_Grayscale8);
         if (layer.isNull() || coverage.isNull())
             return QImage();
@@ -104,9 +99,9 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &s
         }
         // Spread before choke, each on this object's coverage alone.
         if (s.spread.pt() > 0)
-            coverage = dilate(coverage, radiusInPixels(s.spread.pt(), dpi));
+            coverage = WhiteInkMaskRenderer::dilate(coverage, radiusInPixels(s.spread.pt(), dpi));
         if (s.choke.pt() > 0)
-            coverage = erode(coverage, radiusInPixels(s.choke.pt(), dpi));
+            coverage = WhiteInkMaskRenderer::erode(coverage, radiusInPixels(s.choke.pt(), dpi));
         if (coverage.isNull())
             return QImage();
 
@@ -126,6 +121,33 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &s
             }
         }
     }
+    return mask;
+}
+
+} // namespace
+
+QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &sizeMm, int dpi)
+{
+    const QSize size = prepress::rasterSize(sizeMm, dpi);
+    if (!size.isValid())
+        return QImage();
+    return renderMask(model, size, dpi, prepress::DrawingContext(model));
+}
+
+QImage WhiteInkMaskRenderer::renderSheetMask(const Model &model, const QSizeF &pageSizeMm, int dpi)
+{
+    const QSize size = prepress::rasterSize(pageSizeMm, dpi);
+    if (!size.isValid())
+        return QImage();
+    const prepress::SheetDrawing sheet(model);
+    QImage mask = renderMask(model, size, dpi, sheet);
+    if (mask.isNull())
+        return mask;
+    // A spread reaches past the label's edge, where the sheet is never printed.
+    const QImage area = sheet.labelArea(size, dpi);
+    if (area.isNull())
+        return QImage();
+    prepress::limitTo(&mask, area);
     return mask;
 }
 

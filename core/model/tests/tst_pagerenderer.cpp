@@ -197,6 +197,7 @@ private slots:
     void pdfMirrorAndRotation_data();
     void pdfMirrorAndRotation();
     void pdfSheet();
+    void pdfPageOfFractionalPoints();
     void pdfCounterOnAPageAlone();
     void pdfBarcodeTextUnderTheBars_data();
     void pdfBarcodeTextUnderTheBars();
@@ -665,6 +666,46 @@ void TestPageRenderer::pdfSheet()
         QVERIFY(ink(*page, 18, 767));
         QVERIFY(!ink(*page, 18, 780));
     }
+}
+
+void TestPageRenderer::pdfPageOfFractionalPoints()
+{
+    if (!mHavePoppler)
+        QSKIP("poppler-utils are not installed");
+    // A 118 x 84 mm sheet (334.49 x 238.11 pt) with its label 300 pt from the left edge: the
+    // PDF page is whole points, the label still lies where the template puts it.
+    QTemporaryDir dir;
+    Model model;
+    Template tmplate("Test", "F", "labels", "other", pt(118 * 72 / 25.4), pt(84 * 72 / 25.4), pt(0));
+    FrameRect frame(pt(30), pt(30), pt(0), pt(0), pt(0), "0");
+    frame.addLayout(Layout(1, 1, pt(300), pt(200), pt(0), pt(0)));
+    tmplate.addFrame(frame);
+    model.setTmplate(tmplate);
+    const ColorNode black(QColor(Qt::black));
+    model.addObject(new ModelBoxObject(pt(0), pt(0), pt(20), pt(20), false, pt(0), black, black));
+    PageRenderer renderer(&model);
+    renderer.setNCopies(1);
+    const QString pdf = dir.filePath("fraction.pdf");
+    const QString error = printToPdf(renderer, pdf);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    bool ok = false;
+    run("pdftoppm", { "-r", "288", "-gray", "-aaVector", "no", "-png", pdf, dir.filePath("page") }, &ok);
+    QVERIFY(ok);
+    const QImage page(dir.filePath("page-1.png"));
+    QVERIFY(!page.isNull());
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        if (qGray(page.pixel(x, 840)) < 128) {
+            if (left < 0)
+                left = x;
+            right = x;
+        }
+    }
+    // 4 pixels per point: the box covers 1200 to 1279.
+    QVERIFY2(qAbs(left - 1200) <= 1 && qAbs(right - 1279) <= 1,
+        qPrintable(QString("%1 to %2").arg(left).arg(right)));
 }
 
 void TestPageRenderer::pdfCounterOnAPageAlone()

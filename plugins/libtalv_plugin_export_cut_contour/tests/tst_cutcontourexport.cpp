@@ -221,18 +221,45 @@ void CutContourExportTest::objectBoxes()
     const QVariantMap options { { "sourceMode", "visible-object-bounds" }, { "offsetMm", 1 },
         { "bladeKerfMm", 0.4 }, { "optimizeCutOrder", false } };
     QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), options), out));
+    // Each label of the sheet gets its own boxes, where the sheet prints that label.
     const QList<QList<QPointF>> paths = jsonPaths(out);
-    QCOMPARE(paths.size(), 2);
+    const QList<quorvel::model::Point> origins = model->frame()->getOrigins();
+    QCOMPARE(origins.size(), 2);
+    QCOMPARE(paths.size(), 4);
     const double mm = 72 / 25.4;
-    QCOMPARE(paths[0].size(), 4);
-    QVERIFY(near(paths[0][0], QPointF(72 / mm - 1.2, 36 / mm - 1.2)));
-    QVERIFY(near(paths[0][2], QPointF(92 / mm + 1.2, 46 / mm + 1.2)));
-    // Turned clockwise: its width now runs down the label and its height to the left.
-    const QTransform matrix = turned->matrix();
-    const double o = 1.2 * mm;
-    QVERIFY(near(paths[1][0], (matrix.map(QPointF(-o, -o)) + QPointF(144, 36)) / mm));
-    QVERIFY(near(paths[1][2], (matrix.map(QPointF(20 + o, 10 + o)) + QPointF(144, 36)) / mm));
-    QVERIFY(paths[1][2].y() > paths[1][0].y() + 20 / mm);
+    for (int i = 0; i < 2; ++i) {
+        const QPointF origin = QPointF(origins[i].x().pt(), origins[i].y().pt()) / mm;
+        const QList<QPointF> &box = paths[2 * i];
+        QCOMPARE(box.size(), 4);
+        QVERIFY(near(box[0], origin + QPointF(72 / mm - 1.2, 36 / mm - 1.2)));
+        QVERIFY(near(box[2], origin + QPointF(92 / mm + 1.2, 46 / mm + 1.2)));
+        // Turned clockwise: its width now runs down the label and its height to the left.
+        const QList<QPointF> &turnedBox = paths[2 * i + 1];
+        const QTransform matrix = turned->matrix();
+        const double o = 1.2 * mm;
+        QVERIFY(near(turnedBox[0], origin + (matrix.map(QPointF(-o, -o)) + QPointF(144, 36)) / mm));
+        QVERIFY(near(turnedBox[2], origin + (matrix.map(QPointF(20 + o, 10 + o)) + QPointF(144, 36)) / mm));
+        QVERIFY(turnedBox[2].y() > turnedBox[0].y() + 20 / mm);
+    }
+    QVERIFY(near(paths[2][0] - paths[0][0], QPointF(55, 0) * (2.83464566929 / mm)));
+
+    // A document turned on its labels: the boxes turn with it, as the page prints them. The
+    // design is 30 mm wide and 50 mm high; its point (x, y) prints at (y, 30 mm - x).
+    auto upright = document(rectSheet(50, 30, 2, 1, 5, 10));
+    upright->setRotate(true);
+    addBox(*upright, 10, 20, 30, 40);
+    QVERIFY(host->exporter->exportDocument(*upright,
+        settingsWith(QString(), { { "sourceMode", "visible-object-bounds" }, { "optimizeCutOrder", false } }),
+        out));
+    const QList<QList<QPointF>> uprightPaths = jsonPaths(out);
+    QCOMPARE(uprightPaths.size(), 2);
+    const double designW = upright->w().pt();
+    for (int i = 0; i < 2; ++i) {
+        const QPointF origin = QPointF(origins[i].x().pt(), origins[i].y().pt());
+        const QRectF bounds = QPolygonF(QList<QPointF>(uprightPaths[i])).boundingRect();
+        QVERIFY(near(bounds.topLeft(), (origin + QPointF(20, designW - 40)) / mm));
+        QVERIFY(near(bounds.bottomRight(), (origin + QPointF(60, designW - 10)) / mm));
+    }
 
     // A source mode spelt with capitals is the label frame.
     QVERIFY(host->exporter->exportDocument(

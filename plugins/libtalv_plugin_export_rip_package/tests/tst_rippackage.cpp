@@ -58,6 +58,43 @@ std::unique_ptr<Model> pressLabel()
     return model;
 }
 
+// Pixels set in one picture that have no set pixel within one device pixel in the other.
+int strayPixels(const QImage &a, const QImage &b)
+{
+    int stray = 0;
+    const int w = qMin(a.width(), b.width());
+    const int h = qMin(a.height(), b.height());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!a.constScanLine(y)[x])
+                continue;
+            bool near = false;
+            for (int yy = qMax(0, y - 1); yy <= qMin(h - 1, y + 1) && !near; ++yy) {
+                for (int xx = qMax(0, x - 1); xx <= qMin(w - 1, x + 1) && !near; ++xx)
+                    near = b.constScanLine(yy)[xx] != 0;
+            }
+            stray += !near;
+        }
+    }
+    return stray;
+}
+
+// 255 where the test holds for a pixel, else 0.
+template<class Test> QImage pick(const QImage &image, Test test)
+{
+    QImage out(image.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            out.scanLine(y)[x] = test(image.pixel(x, y)) ? 255 : 0;
+    }
+    return out;
+}
+
+QRect setRect(const QImage &picked, const QRect &within)
+{
+    return inkedRect(picked.copy(within)).translated(within.topLeft());
+}
+
 } // namespace
 
 class RipPackageTest : public QObject
@@ -74,6 +111,8 @@ private slots:
     void spotColorsAndSeparations();
     void iccProfiles();
     void failuresKeepWhatWasWritten();
+    void sheetRegistersWithPayload_data();
+    void sheetRegistersWithPayload();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -409,6 +448,116 @@ void RipPackageTest::failuresKeepWhatWasWritten()
         dir->filePath(QStringLiteral("file/label.job.json"))));
     QCOMPARE(host->takeLines(),
         QStringList { QStringLiteral("ERROR Could not create RIP package export directory.") });
+}
+
+void RipPackageTest::sheetRegistersWithPayload_data()
+{
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("upright") << false;
+    QTest::newRow("turned on the labels") << true;
+}
+
+void RipPackageTest::sheetRegistersWithPayload()
+{
+    QFETCH(bool, turned);
+    // Six 30 x 20 mm labels 4 mm apart, the first at (10 mm, 20 mm): a white-ink object drawn
+    // blue and a spot object drawn red on each.
+    auto model = document(offsetSheet(30, 20, 3, 2, 4, 10, 20));
+    model->setRotate(turned);
+    addBox(*model, mm(3).pt(), mm(2).pt(), mm(9).pt(), mm(5).pt(), color(Qt::blue))
+        ->setWhiteInkSettings(white(true));
+    addBox(*model, mm(14).pt(), mm(4).pt(), mm(4).pt(), mm(11).pt(),
+        spotNode(spot("PANTONE", "185 C"), Qt::red));
+    const QSizeF pageMm(model->tmplate()->pageWidth().pt() / 2.83464566929,
+        model->tmplate()->pageHeight().pt() / 2.83464566929);
+
+    // The payload as the designer renders it, and the package around it.
+    HostedExporter pdf(QStringLiteral("com.talv.plugins.export.pdf"));
+    QVERIFY2(pdf.exporter, qPrintable(pdf.entry.error));
+    ExportSettings payloadSettings;
+    payloadSettings.format = QStringLiteral("PDF");
+    payloadSettings.dpi = 600;
+    payloadSettings.options = { { "nCopies", 6 }, { "startItem", 0 } };
+    const QString sheetPdf = dir->filePath(QStringLiteral("render/sheet.pdf"));
+    QVERIFY(pdf.exporter->exportDocument(*model, payloadSettings, sheetPdf));
+    const QString out = dir->filePath(QStringLiteral("pkg/sheet.job.json"));
+    QVERIFY(host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", sheetPdf } }, 600, pageMm), out));
+
+    int exitCode = 0;
+    QByteArray errors;
+    const QString raster = dir->filePath(QStringLiteral("payload"));
+    runTool(QStringLiteral("pdftoppm"),
+        { "-r", "600", "-aa", "no", "-aaVector", "no", "-singlefile", sheetPdf, raster }, &exitCode, &errors);
+    QVERIFY2(exitCode == 0, errors.constData());
+    const QImage printed(raster + QStringLiteral(".ppm"));
+    QVERIFY(!printed.isNull());
+    const QImage blue
+        = pick(printed, [](QRgb c) { return qBlue(c) > 128 && qRed(c) < 128 && qGreen(c) < 128; });
+    const QImage red
+        = pick(printed, [](QRgb c) { return qRed(c) > 128 && qBlue(c) < 128 && qGreen(c) < 128; });
+
+    const QImage whiteMask(dir->filePath(QStringLiteral("pkg/sheet.white.png")));
+    const QImage spotMask(dir->filePath(QStringLiteral("pkg/sheet.spot.pantone-185-c.png")));
+    // The PDF page is the template page in whole points (a limit of Qt's page sizes): its right
+    // and bottom edges may lie up to half a point from the mask's, never its top-left corner.
+    const int halfPoint = int(std::ceil(600 / 72.0 / 2));
+    QVERIFY2(qAbs(whiteMask.width() - printed.width()) <= halfPoint
+            && qAbs(whiteMask.height() - printed.height()) <= halfPoint,
+        qPrintable(QStringLiteral("mask %1 x %2, payload %3 x %4")
+                       .arg(whiteMask.width())
+                       .arg(whiteMask.height())
+                       .arg(printed.width())
+                       .arg(printed.height())));
+    QCOMPARE(spotMask.size(), whiteMask.size());
+    const QImage whiteInk = pick(whiteMask, [](QRgb c) { return qGray(c) > 127; });
+    const QImage spotInk = pick(spotMask, [](QRgb c) { return qGray(c) > 127; });
+    // Six boxes of 9 x 5 mm and of 4 x 11 mm at 600 dpi, each side within a pixel.
+    QVERIFY(maxGray(blue) == 255 && maxGray(red) == 255);
+    QCOMPARE(strayPixels(blue, whiteInk), 0);
+    QCOMPARE(strayPixels(whiteInk, blue), 0);
+    QCOMPARE(strayPixels(red, spotInk), 0);
+    QCOMPARE(strayPixels(spotInk, red), 0);
+
+    // The object-box cut lines of the same sheet: one box per object on every label, at that
+    // label's origin, around what the payload prints there.
+    HostedExporter cut(QStringLiteral("com.talv.plugins.export.cut-contour"));
+    QVERIFY2(cut.exporter, qPrintable(cut.entry.error));
+    ExportSettings cutSettings;
+    cutSettings.format = QStringLiteral("CUTJSON");
+    cutSettings.options = { { "sourceMode", "visible-object-bounds" }, { "optimizeCutOrder", false } };
+    const QString contours = dir->filePath(QStringLiteral("pkg/sheet.cut.json"));
+    QVERIFY(cut.exporter->exportDocument(*model, cutSettings, contours));
+    const QJsonArray paths = readJsonObject(contours).value("paths").toArray();
+    QCOMPARE(paths.size(), 12);
+    const QList<quorvel::model::Point> origins = model->frame()->getOrigins();
+    const double pxPerMm = 600 / 25.4;
+    for (int k = 0; k < paths.size(); ++k) {
+        QPolygonF polygon;
+        for (const QJsonValue &point : paths[k].toArray())
+            polygon << QPointF(point.toArray()[0].toDouble(), point.toArray()[1].toDouble());
+        const QRectF box = polygon.boundingRect();
+        const quorvel::model::Point &origin = origins[k / 2];
+        const QPointF originMm(origin.x().pt() / 2.83464566929, origin.y().pt() / 2.83464566929);
+        // Against the label origins: the design box, turned as the labels print it.
+        const QRectF design = k % 2 == 0 ? QRectF(3, 2, 9, 5) : QRectF(14, 4, 4, 11);
+        const QRectF expected
+            = turned ? QRectF(design.top(), 20 - design.right(), design.height(), design.width()) : design;
+        QVERIFY2(qAbs(box.left() - originMm.x() - expected.left()) < 1e-6
+                && qAbs(box.top() - originMm.y() - expected.top()) < 1e-6
+                && qAbs(box.width() - expected.width()) < 1e-6
+                && qAbs(box.height() - expected.height()) < 1e-6,
+            qPrintable(QStringLiteral("path %1").arg(k)));
+        // Against the payload: what it prints inside the label lies on the cut line.
+        const QRect labelPx = QRectF(originMm * pxPerMm, QSizeF(30, 20) * pxPerMm).toAlignedRect();
+        const QRect printedBox = setRect(k % 2 == 0 ? blue : red, labelPx);
+        const QRectF cutPx(box.topLeft() * pxPerMm, box.size() * pxPerMm);
+        QVERIFY2(qAbs(printedBox.left() - cutPx.left()) <= 1
+                && qAbs(printedBox.right() + 1 - cutPx.right()) <= 1
+                && qAbs(printedBox.top() - cutPx.top()) <= 1
+                && qAbs(printedBox.bottom() + 1 - cutPx.bottom()) <= 1,
+            qPrintable(QStringLiteral("path %1").arg(k)));
+    }
 }
 
 QTEST_MAIN(RipPackageTest)

@@ -19,12 +19,18 @@ Distance pt(double value)
 
 Template rectSheet(double wMm, double hMm, int nx, int ny, double gapMm, double marginMm, double radiusMm)
 {
-    const double pageW = 2 * marginMm + nx * wMm + (nx - 1) * gapMm;
-    const double pageH = 2 * marginMm + ny * hMm + (ny - 1) * gapMm;
+    return offsetSheet(wMm, hMm, nx, ny, gapMm, marginMm, marginMm, radiusMm);
+}
+
+Template offsetSheet(
+    double wMm, double hMm, int nx, int ny, double gapMm, double leftMm, double topMm, double radiusMm)
+{
+    const double pageW = 2 * leftMm + nx * wMm + (nx - 1) * gapMm;
+    const double pageH = 2 * topMm + ny * hMm + (ny - 1) * gapMm;
     Template tmplate(QStringLiteral("Test"), QStringLiteral("P%1x%2").arg(nx).arg(ny),
         QStringLiteral("labels"), QStringLiteral("other"), mm(pageW), mm(pageH), pt(0));
     FrameRect frame(mm(wMm), mm(hMm), mm(radiusMm), pt(0), pt(0), QStringLiteral("0"));
-    frame.addLayout(Layout(nx, ny, mm(marginMm), mm(marginMm), mm(wMm + gapMm), mm(hMm + gapMm)));
+    frame.addLayout(Layout(nx, ny, mm(leftMm), mm(topMm), mm(wMm + gapMm), mm(hMm + gapMm)));
     tmplate.addFrame(frame);
     return tmplate;
 }

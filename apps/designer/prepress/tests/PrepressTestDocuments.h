@@ -26,6 +26,9 @@ quorvel::model::Distance pt(double value);
 // the label.
 quorvel::model::Template rectSheet(double wMm, double hMm, int nx = 1, int ny = 1, double gapMm = 0,
     double marginMm = 0, double radiusMm = 0);
+// The same with the first label at (leftMm, topMm) and as much room right of and below the last.
+quorvel::model::Template offsetSheet(
+    double wMm, double hMm, int nx, int ny, double gapMm, double leftMm, double topMm, double radiusMm = 0);
 
 // A document on the template (a 50 x 30 mm single label by default), without objects.
 std::unique_ptr<quorvel::model::Model> document(const quorvel::model::Template &tmplate = rectSheet(50, 30));

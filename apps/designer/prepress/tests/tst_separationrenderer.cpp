@@ -30,6 +30,7 @@ private slots:
     void hiddenObjectsAndRepeatedRequests();
     void safeFilePart_data();
     void safeFilePart();
+    void sheetSeparationsHoldEveryLabel();
 };
 
 void SeparationRendererTest::rasterSize_data()
@@ -222,6 +223,29 @@ void SeparationRendererTest::safeFilePart()
     QFETCH(QString, text);
     QFETCH(QString, part);
     QCOMPARE(SeparationRenderer::safeFilePart(text), part);
+}
+
+void SeparationRendererTest::sheetSeparationsHoldEveryLabel()
+{
+    // Six 30 x 20 mm labels 4 mm apart from (10 mm, 20 mm), at 10 pixels per millimetre.
+    auto model = document(offsetSheet(30, 20, 3, 2, 4, 10, 20));
+    addBox(*model, mm(20).pt(), mm(10).pt(), mm(8).pt(), mm(4).pt(), spotNode(spot("PANTONE", "185 C", 50)));
+    const QSizeF pageMm(model->tmplate()->pageWidth().pt() / 2.83464566929,
+        model->tmplate()->pageHeight().pt() / 2.83464566929);
+    const QList<SpotSeparation> separations = SeparationRenderer::renderSheetSeparations(
+        *model, SeparationRenderer::collectSpotColors(*model), pageMm, 254);
+    QCOMPARE(separations.size(), 1);
+    const QImage &mask = separations[0].mask;
+    QCOMPARE(mask.size(), QSize(1180, 840));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect place(100 + column * 340, 200 + row * 240, 300, 200);
+            QCOMPARE(inkedRect(mask.copy(place)), QRect(200, 100, 80, 40));
+            QCOMPARE(gray(mask, place.x() + 240, place.y() + 120), 128);
+        }
+    }
+    QCOMPARE(inkedRect(mask), QRect(300, 300, 760, 280));
+    QVERIFY(SeparationRenderer::renderSheetSeparations(*model, {}, pageMm, 254).isEmpty());
 }
 
 QTEST_MAIN(SeparationRendererTest)

@@ -65,6 +65,8 @@ private slots:
     void spreadAndChoke();
     void morphologyMatchesReference_data();
     void morphologyMatchesReference();
+    void sheetMaskHoldsEveryLabel();
+    void sheetMaskOfATurnedDocument();
 };
 
 void WhiteInkMaskRendererTest::sizesAndDegenerateRequests()
@@ -203,6 +205,80 @@ void WhiteInkMaskRendererTest::morphologyMatchesReference()
         for (int x = 0; x < 5; ++x)
             edge.scanLine(y)[x] = 255;
     QCOMPARE(inkedRect(WhiteInkMaskRenderer::erode(edge, 2)), QRect(0, 0, 3, 10));
+}
+
+// Six 30 x 20 mm labels 4 mm apart, the first at (10 mm, 20 mm). At 254 dpi a millimetre is
+// 10 pixels, so every edge lies on the pixel grid.
+namespace {
+constexpr int tenPerMm = 254;
+QSizeF sheetSizeMm(const Model &model)
+{
+    return QSizeF(model.tmplate()->pageWidth().pt() / 2.83464566929,
+        model.tmplate()->pageHeight().pt() / 2.83464566929);
+}
+QPoint labelOriginPx(int column, int row)
+{
+    return QPoint(100 + column * 340, 200 + row * 240);
+}
+} // namespace
+
+void WhiteInkMaskRendererTest::sheetMaskHoldsEveryLabel()
+{
+    auto model = document(offsetSheet(30, 20, 3, 2, 4, 10, 20));
+    addBox(*model, mm(5).pt(), mm(5).pt(), mm(10).pt(), mm(5).pt())->setWhiteInkSettings(white(true));
+    // A background at half density whose spread reaches past the label edge.
+    WhiteInkSettings background = white(false, false, true, false, 50);
+    background.spread = mm(2);
+    ModelBoxObject *under = addBox(*model, 0, 0, mm(30).pt(), mm(20).pt());
+    under->setWhiteInkSettings(background);
+    model->selectObject(under);
+    model->lowerSelectionToBottom();
+
+    const QImage sheet = WhiteInkMaskRenderer::renderSheetMask(*model, sheetSizeMm(*model), tenPerMm);
+    QCOMPARE(sheet.size(), QSize(1180, 840));
+    QCOMPARE(sheet.format(), QImage::Format_Grayscale8);
+    // Every label holds the label's own plate at its position; nothing lies outside the labels.
+    const QImage label = WhiteInkMaskRenderer::renderLabelMask(*model, QSizeF(30, 20), tenPerMm);
+    QCOMPARE(label.size(), QSize(300, 200));
+    QImage outside = sheet;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect place(labelOriginPx(column, row), label.size());
+            QCOMPARE(sheet.copy(place), label);
+            QCOMPARE(gray(sheet, place.x() + 100, place.y() + 70), 255);
+            QCOMPARE(gray(sheet, place.x() + 1, place.y() + 1), 128);
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                memset(outside.scanLine(y) + place.x(), 0, size_t(place.width()));
+        }
+    }
+    QCOMPARE(maxGray(outside), 0);
+
+    // The sheet of a round-cornered label: ink stops at the label's shape.
+    auto round = document(offsetSheet(30, 20, 3, 2, 4, 10, 20, 5));
+    addBox(*round, 0, 0, mm(30).pt(), mm(20).pt())->setWhiteInkSettings(white(true));
+    const QImage rounded = WhiteInkMaskRenderer::renderSheetMask(*round, sheetSizeMm(*round), tenPerMm);
+    const QPoint corner = labelOriginPx(2, 1);
+    QCOMPARE(gray(rounded, corner.x(), corner.y()), 0);
+    QCOMPARE(gray(rounded, corner.x() + 150, corner.y() + 100), 255);
+
+    QVERIFY(WhiteInkMaskRenderer::renderSheetMask(*model, sheetSizeMm(*model), 0).isNull());
+    QVERIFY(WhiteInkMaskRenderer::renderSheetMask(*model, QSizeF(0, 10), tenPerMm).isNull());
+}
+
+void WhiteInkMaskRendererTest::sheetMaskOfATurnedDocument()
+{
+    // Turned on its labels the design is 20 mm wide and 30 mm high; its point (x, y) prints at
+    // (y, 20 mm - x) from the label's origin.
+    auto model = document(offsetSheet(30, 20, 3, 2, 4, 10, 20));
+    model->setRotate(true);
+    addBox(*model, mm(2).pt(), mm(3).pt(), mm(4).pt(), mm(6).pt())->setWhiteInkSettings(white(true));
+    const QImage sheet = WhiteInkMaskRenderer::renderSheetMask(*model, sheetSizeMm(*model), tenPerMm);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect place(labelOriginPx(column, row), QSize(300, 200));
+            QCOMPARE(inkedRect(sheet.copy(place)), QRect(30, 140, 60, 40));
+        }
+    }
 }
 
 QTEST_MAIN(WhiteInkMaskRendererTest)
