@@ -4,6 +4,7 @@
 #include "ExportOptions.h"
 
 #include "prepress/SeparationRenderer.h"
+#include "prepress/StagedFiles.h"
 #include "prepress/WhiteInkMaskRenderer.h"
 
 #include "model/Model.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaObject>
 #include <QSet>
 
@@ -21,13 +23,15 @@ using quorvel::model::Model;
 using quorvel::model::ModelObject;
 using quorvel::model::SeparationRenderer;
 using quorvel::model::SpotSeparation;
+using quorvel::model::StagedFiles;
 using quorvel::model::WhiteInkSettings;
 
 namespace {
 
-// The options that have members of their own in the job file; the rest go under "options".
+// The options that have members of their own in the job file, and the one that only tells the
+// plug-in what it may do; the rest go under "options".
 const char *const reservedKeys[] = { "inputPath", "inputFormat", "jobId", "outputDir", "outputRoute",
-    "printerModel", "printer", "media", "color", "white", "screening", "calibration" };
+    "printerModel", "printer", "media", "color", "white", "screening", "calibration", "replaceExisting" };
 
 const QLatin1String maskFormat("PNG_GRAYSCALE_8");
 
@@ -111,7 +115,9 @@ bool RipPackageExportPlugin::exportDocument(
             QStringLiteral("RIP package job file cannot replace its own payload: %1").arg(outputPath));
         return false;
     }
-    if (!copyInputPayload(inputPath, payloadPath))
+    // Every file of the package is staged first and put in place together at the end.
+    StagedFiles staged;
+    if (!copyInputPayload(inputPath, payloadPath, &staged))
         return false;
 
     const bool usesWhite = documentUsesWhiteInk(model);
@@ -119,7 +125,7 @@ bool RipPackageExportPlugin::exportDocument(
     if (usesWhite) {
         const QImage mask
             = quorvel::model::WhiteInkMaskRenderer::renderSheetMask(model, settings.pageSizeMm, settings.dpi);
-        if (mask.isNull() || !writeImageFile(mask, packageDir.filePath(whiteMaskName), "PNG", -1, -1)) {
+        if (mask.isNull() || !staged.stageImage(packageDir.filePath(whiteMaskName), mask, "PNG")) {
             log().error(QStringLiteral("Could not write RIP package white mask."));
             return false;
         }
@@ -149,11 +155,18 @@ bool RipPackageExportPlugin::exportDocument(
     const QList<QVariant> documentSpots = collectDocumentSpotColors(model);
     const QList<SpotSeparation> separations = SeparationRenderer::renderSheetSeparations(
         model, SeparationRenderer::collectSpotColors(model), settings.pageSizeMm, settings.dpi);
-    const QList<QVariant> separationMaps = spotSeparationsToJson(separations, packageDir, base);
+    bool masksWritten = false;
+    const QList<QVariant> separationMaps
+        = spotSeparationsToJson(separations, packageDir, base, &staged, &masksWritten);
+    if (!masksWritten)
+        return false;
 
+    bool profilesCopied = false;
     job.insert(QStringLiteral("color"),
-        createColorJson(
-            mapOption(options, QStringLiteral("color")), packageDir, documentSpots, separationMaps));
+        createColorJson(mapOption(options, QStringLiteral("color")), packageDir, documentSpots,
+            separationMaps, &staged, &profilesCopied));
+    if (!profilesCopied)
+        return false;
     QJsonObject white = jsonObjectOption(options, "white");
     if (usesWhite) {
         white.insert(QStringLiteral("maskFormat"), maskFormat);
@@ -166,31 +179,56 @@ bool RipPackageExportPlugin::exportDocument(
     job.insert(QStringLiteral("options"), QJsonObject::fromVariantMap(remaining));
     job.insert(QStringLiteral("status"), QStringLiteral("prepared"));
 
-    if (!writeJsonFile(outputPath, job)) {
-        log().error(QStringLiteral("Could not write RIP package export."));
+    QString error;
+    if (!staged.stageData(outputPath, QJsonDocument(job).toJson(QJsonDocument::Indented), &error)) {
+        log().error(QStringLiteral("Could not write RIP package export: %1").arg(error));
+        return false;
+    }
+
+    // Files that are there already are replaced only on the caller's word.
+    const QStringList replaced = staged.replacedTargets();
+    if (!replaced.isEmpty() && !boolOption(options, QStringLiteral("replaceExisting"), false)) {
+        QStringList names;
+        for (const QString &target : replaced)
+            names.append(packageDir.relativeFilePath(target));
+        log().error(
+            QStringLiteral("RIP package export would replace existing files in %1: %2. Nothing was written.")
+                .arg(QDir::toNativeSeparators(packageDir.absolutePath()), names.join(QStringLiteral(", "))));
+        return false;
+    }
+    if (!staged.commit(&error)) {
+        log().error(QStringLiteral("Could not write RIP package export: %1").arg(error));
         return false;
     }
     return true;
 }
 
-bool RipPackageExportPlugin::copyInputPayload(const QString &source, const QString &destination) const
+bool RipPackageExportPlugin::copyInputPayload(
+    const QString &source, const QString &destination, StagedFiles *staged) const
 {
     const QFileInfo from(source);
     const QFileInfo to(destination);
     // Re-exporting in place: the caller's payload is already the package's copy and is never
     // removed as an old destination.
     if (from.absoluteFilePath() == to.absoluteFilePath()
-        || (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath()))
-        return to.isFile() && to.size() > 0;
-
-    const bool replacing = to.exists();
-    if (!copyFileAtomically(source, destination)) {
-        log().error(replacing && from.isFile()
-                ? QStringLiteral("Could not replace existing RIP package payload.")
-                : QStringLiteral("Could not copy RIP package payload."));
+        || (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath())) {
+        if (to.isFile() && to.size() > 0)
+            return true;
+        log().error(QStringLiteral("RIP package payload is missing or empty: %1").arg(destination));
         return false;
     }
-    return QFileInfo(destination).size() > 0;
+
+    QString error;
+    if (!from.isFile() || !staged->stageCopy(destination, source, &error)) {
+        log().error(QStringLiteral("Could not copy RIP package payload: %1")
+                        .arg(error.isEmpty() ? QStringLiteral("%1 is not a file").arg(source) : error));
+        return false;
+    }
+    if (from.size() <= 0) {
+        log().error(QStringLiteral("RIP package payload is empty: %1").arg(source));
+        return false;
+    }
+    return true;
 }
 
 bool RipPackageExportPlugin::documentUsesWhiteInk(const Model &model) const
@@ -211,9 +249,10 @@ QList<QVariant> RipPackageExportPlugin::collectDocumentSpotColors(const Model &m
     return spots;
 }
 
-QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(
-    const QList<SpotSeparation> &separations, const QDir &packageDir, const QString &base) const
+QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(const QList<SpotSeparation> &separations,
+    const QDir &packageDir, const QString &base, StagedFiles *staged, bool *written) const
 {
+    *written = true;
     QList<QVariant> maps;
     QSet<QString> usedNames;
     for (const SpotSeparation &separation : separations) {
@@ -226,9 +265,11 @@ QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(
             fileName = QStringLiteral("%1.spot.%2-%3.png").arg(base, part).arg(n);
         usedNames.insert(fileName);
 
-        if (!writeImageFile(separation.mask, packageDir.filePath(fileName), "PNG", -1, -1)) {
-            log().warning(QStringLiteral("Could not write spot separation mask for %1.").arg(spot.name));
-            continue;
+        // A package without one of its separations would print without that ink.
+        if (!staged->stageImage(packageDir.filePath(fileName), separation.mask, "PNG")) {
+            log().error(QStringLiteral("Could not write spot separation mask for %1.").arg(spot.name));
+            *written = false;
+            return {};
         }
         QVariantMap map;
         map.insert(QStringLiteral("name"), spot.name);
@@ -243,8 +284,10 @@ QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(
 }
 
 QJsonObject RipPackageExportPlugin::createColorJson(const QVariantMap &colorOptions, const QDir &packageDir,
-    const QList<QVariant> &documentSpots, const QList<QVariant> &separations) const
+    const QList<QVariant> &documentSpots, const QList<QVariant> &separations, StagedFiles *staged,
+    bool *copied) const
 {
+    *copied = true;
     QJsonObject color = QJsonObject::fromVariantMap(colorOptions);
     const struct
     {
@@ -267,7 +310,9 @@ QJsonObject RipPackageExportPlugin::createColorJson(const QVariantMap &colorOpti
         const QString path = colorOptions.value(pathKey).toString();
         if (path.isEmpty())
             continue;
-        color.insert(pathKey, copyColorProfile(path, packageDir));
+        bool ok = true;
+        color.insert(pathKey, copyColorProfile(path, packageDir, staged, &ok));
+        *copied = *copied && ok;
         color.insert(QLatin1String(role) + QStringLiteral("IccFile"), QFileInfo(path).fileName());
     }
 
@@ -349,8 +394,10 @@ QJsonObject RipPackageExportPlugin::createWhiteInkSettingsJson(const WhiteInkSet
     return json;
 }
 
-QString RipPackageExportPlugin::copyColorProfile(const QString &path, const QDir &packageDir) const
+QString RipPackageExportPlugin::copyColorProfile(
+    const QString &path, const QDir &packageDir, StagedFiles *staged, bool *copied) const
 {
+    *copied = true;
     const QFileInfo profile(path);
     if (!profile.isFile()) {
         log().warning(QStringLiteral("ICC profile was not copied because it does not exist: %1").arg(path));
@@ -362,9 +409,13 @@ QString RipPackageExportPlugin::copyColorProfile(const QString &path, const QDir
     }
     const QString relative = QStringLiteral("profiles/%1").arg(profile.fileName());
     const QFileInfo target(packageDir.filePath(relative));
+    QString error;
+    // A job that names a profile its package lacks would be printed with another one.
     if (target.canonicalFilePath() != profile.canonicalFilePath()
-        && !copyFileAtomically(path, target.filePath()))
-        log().warning(
-            QStringLiteral("Could not copy ICC profile into RIP package: %1").arg(profile.fileName()));
+        && !staged->stageCopy(target.filePath(), path, &error)) {
+        log().error(QStringLiteral("Could not copy ICC profile into RIP package: %1 (%2)")
+                        .arg(profile.fileName(), error));
+        *copied = false;
+    }
     return relative;
 }

@@ -11,15 +11,19 @@ class QDir;
 namespace quorvel::model {
 class Model;
 class ModelObject;
+class StagedFiles;
 struct SpotSeparation;
 struct WhiteInkSettings;
 } // namespace quorvel::model
 
 // Writes a RIP package beside the job file at the output path: a copy of the already rendered
-// payload (option "inputPath"), the generated white-ink mask, one mask per spot colour, copies
-// of the ICC profiles of the colour options, and last the TALV_RIP_JOB job file that ties them
-// to the caller's printer, media, colour, white, screening and calibration options. Every file
-// is replaced whole; files of an earlier export that are not produced again stay.
+// payload (option "inputPath"), the generated white-ink mask and one mask per spot colour of the
+// printed sheet, copies of the ICC profiles of the colour options, and last the TALV_RIP_JOB job
+// file that ties them to the caller's printer, media, colour, white, screening and calibration
+// options. The files are one result: all of them take their places, or none and the folder is as
+// it was. An existing file of other content is replaced only when the option "replaceExisting"
+// is true; otherwise the export fails naming those files. Files of an earlier export that are not
+// produced again stay.
 class RipPackageExportPlugin : public talv::plugins::PrepressExportPlugin
 {
     Q_OBJECT
@@ -32,15 +36,19 @@ public:
         const QString &outputPath) override;
 
 private:
-    bool copyInputPayload(const QString &source, const QString &destination) const;
+    bool copyInputPayload(
+        const QString &source, const QString &destination, quorvel::model::StagedFiles *staged) const;
     bool documentUsesWhiteInk(const quorvel::model::Model &model) const;
     QList<QVariant> collectDocumentSpotColors(const quorvel::model::Model &model) const;
     QList<QVariant> spotSeparationsToJson(const QList<quorvel::model::SpotSeparation> &separations,
-        const QDir &packageDir, const QString &base) const;
+        const QDir &packageDir, const QString &base, quorvel::model::StagedFiles *staged,
+        bool *written) const;
     QJsonObject createColorJson(const QVariantMap &colorOptions, const QDir &packageDir,
-        const QList<QVariant> &documentSpots, const QList<QVariant> &separations) const;
+        const QList<QVariant> &documentSpots, const QList<QVariant> &separations,
+        quorvel::model::StagedFiles *staged, bool *copied) const;
     QJsonObject createObjectsJson(const quorvel::model::Model &model) const;
     QJsonObject createObjectWhiteInkJson(const quorvel::model::ModelObject *object, int index) const;
     QJsonObject createWhiteInkSettingsJson(const quorvel::model::WhiteInkSettings &settings) const;
-    QString copyColorProfile(const QString &path, const QDir &packageDir) const;
+    QString copyColorProfile(
+        const QString &path, const QDir &packageDir, quorvel::model::StagedFiles *staged, bool *copied) const;
 };

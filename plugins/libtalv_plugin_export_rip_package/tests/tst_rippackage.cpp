@@ -110,7 +110,8 @@ private slots:
     void whiteMaskOnlyWhenUsed();
     void spotColorsAndSeparations();
     void iccProfiles();
-    void failuresKeepWhatWasWritten();
+    void existingFilesNeedTheCallersWord();
+    void failuresLeaveTheFolderAsItWas();
     void sheetRegistersWithPayload_data();
     void sheetRegistersWithPayload();
 
@@ -203,7 +204,7 @@ void RipPackageTest::payloadNames_data()
         << "x.tif" << QString() << QString() << "ERROR Unsupported RIP package payload format 'TIF'.";
     QTest::newRow("missing payload") << "label.job.json"
                                      << "missing" << QString() << QString()
-                                     << "ERROR Could not copy RIP package payload.";
+                                     << "ERROR Could not copy RIP package payload: @IN@ is not a file";
     QTest::newRow("job named like its payload")
         << "label.pdf"
         << "x.pdf" << QString() << QString()
@@ -237,7 +238,10 @@ void RipPackageTest::payloadNames()
         QCOMPARE(job.value("inputFormat").toString(), QFileInfo(copy).suffix().toUpper());
         QCOMPARE(job.value("jobId").toString(), QFileInfo(copy).completeBaseName());
     } else {
-        QCOMPARE(host->takeLines(), QStringList { QString(error).replace(QStringLiteral("@OUT@"), out) });
+        QCOMPARE(host->takeLines(),
+            QStringList { QString(error)
+                              .replace(QStringLiteral("@OUT@"), out)
+                              .replace(QStringLiteral("@IN@"), inputPath) });
         QCOMPARE(filesIn(dir->filePath(QStringLiteral("pkg"))), QStringList());
     }
 
@@ -266,11 +270,18 @@ void RipPackageTest::reExportInPlace()
         package + QStringLiteral("/label.job.json")));
     QCOMPARE(readBytes(own), QByteArray("already here"));
 
-    // An empty payload in place fails, silently.
+    // An empty payload in place fails, and says so.
     writeFile(own, QByteArray());
     QVERIFY(!host->exporter->exportDocument(
         *model, settingsWith({ { "inputPath", own } }), package + QStringLiteral("/label.job.json")));
-    QCOMPARE(host->takeLines(), QStringList());
+    QCOMPARE(host->takeLines(), QStringList { "ERROR RIP package payload is missing or empty: " + own });
+    // So does an empty payload to copy.
+    const QString empty = dir->filePath(QStringLiteral("render/empty.pdf"));
+    writeFile(empty, QByteArray());
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith({ { "inputPath", empty } }),
+        dir->filePath(QStringLiteral("fresh/label.job.json"))));
+    QCOMPARE(host->takeLines(), QStringList { "ERROR RIP package payload is empty: " + empty });
+    QCOMPARE(filesIn(dir->filePath(QStringLiteral("fresh"))), QStringList());
 }
 
 void RipPackageTest::whiteMaskOnlyWhenUsed()
@@ -286,10 +297,11 @@ void RipPackageTest::whiteMaskOnlyWhenUsed()
     QVERIFY(!QFile::exists(mask));
     QCOMPARE(readJsonObject(out).value("white").toObject(), QJsonObject({ { "mode", "none" } }));
 
-    // An exclusion alone still asks for a mask, all zero.
+    // An exclusion alone still asks for a mask, all zero (the job file is replaced on the word).
     auto excluding = document();
     addBox(*excluding, 0, 0, 10, 10)->setWhiteInkSettings(white(false, false, false, true));
-    QVERIFY(host->exporter->exportDocument(*excluding, settingsWith({ { "inputPath", payload } }), out));
+    QVERIFY(host->exporter->exportDocument(
+        *excluding, settingsWith({ { "inputPath", payload }, { "replaceExisting", true } }), out));
     QCOMPARE(maxGray(QImage(mask)), 0);
     QCOMPARE(QImage(mask).size(), QSize(591, 354));
     QCOMPARE(readJsonObject(out).value("white").toObject(),
@@ -313,7 +325,7 @@ void RipPackageTest::whiteMaskOnlyWhenUsed()
         dir->filePath(QStringLiteral("zero/label.job.json"))));
     QCOMPARE(
         host->takeLines(), QStringList { QStringLiteral("ERROR Could not write RIP package white mask.") });
-    QCOMPARE(filesIn(dir->filePath(QStringLiteral("zero"))), QStringList { QStringLiteral("label.pdf") });
+    QCOMPARE(filesIn(dir->filePath(QStringLiteral("zero"))), QStringList());
     auto spotted = document();
     addBox(*spotted, 0, 0, 10, 10, spotNode(spot("PANTONE", "185 C")));
     QVERIFY(host->exporter->exportDocument(*spotted, settingsWith({ { "inputPath", payload } }, 0),
@@ -411,36 +423,73 @@ void RipPackageTest::iccProfiles()
         QStringLiteral("default_cmyk.icc"));
 }
 
-void RipPackageTest::failuresKeepWhatWasWritten()
+void RipPackageTest::existingFilesNeedTheCallersWord()
+{
+    // An unrelated file stands where the package's payload copy would go.
+    auto model = pressLabel();
+    const QString package = dir->filePath(QStringLiteral("pkg"));
+    QVERIFY(QDir().mkpath(package));
+    writeFile(package + QStringLiteral("/label.pdf"), "the customer's own PDF");
+    const QString out = package + QStringLiteral("/label.job.json");
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }), out));
+    QCOMPARE(host->takeLines(),
+        QStringList { "ERROR RIP package export would replace existing files in " + package
+            + ": label.pdf. Nothing was written." });
+    QCOMPARE(filesIn(package), QStringList { QStringLiteral("label.pdf") });
+    QCOMPARE(readBytes(package + QStringLiteral("/label.pdf")), QByteArray("the customer's own PDF"));
+
+    // On the word every file is replaced.
+    QVERIFY(host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", payload }, { "replaceExisting", true } }), out));
+    QCOMPARE(host->takeLines(), QStringList());
+    QCOMPARE(readBytes(package + QStringLiteral("/label.pdf")), readBytes(payload));
+    const QStringList package1 = filesIn(package);
+    QCOMPARE(package1,
+        QStringList({ "label.job.json", "label.pdf", "label.spot.gold.png", "label.spot.pantone-185-c.png",
+            "label.white.png" }));
+    QVERIFY(!readJsonObject(out).value("options").toObject().contains("replaceExisting"));
+
+    // The same package again replaces nothing, so it needs no word; a changed one does, and
+    // names every file it would change.
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }), out));
+    writeFile(payload, "%PDF-1.4 another payload\n");
+    model->objectList().first()->setWhiteInkSettings(white(false));
+    model->objectList().last()->setWhiteInkSettings(white(true));
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }), out));
+    QCOMPARE(host->takeLines(),
+        QStringList { "ERROR RIP package export would replace existing files in " + package
+            + ": label.pdf, label.white.png, label.job.json. Nothing was written." });
+    QCOMPARE(filesIn(package), package1);
+}
+
+void RipPackageTest::failuresLeaveTheFolderAsItWas()
 {
     auto model = pressLabel();
-    // The job file's place is taken by a folder: everything else is written, the job is not.
+    // The job file's place is taken by a folder: even on the word nothing is written.
     const QString package = dir->filePath(QStringLiteral("pkg"));
     QVERIFY(QDir().mkpath(package + QStringLiteral("/label.job.json")));
-    QVERIFY(!host->exporter->exportDocument(
-        *model, settingsWith({ { "inputPath", payload } }), package + QStringLiteral("/label.job.json")));
-    QCOMPARE(host->takeLines(), QStringList { QStringLiteral("ERROR Could not write RIP package export.") });
-    QCOMPARE(filesIn(package),
-        QStringList(
-            { "label.pdf", "label.spot.gold.png", "label.spot.pantone-185-c.png", "label.white.png" }));
-
-    // A spot mask that cannot be written is left out with a warning.
-    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("spots/label.spot.gold.png"))));
-    const QString out = dir->filePath(QStringLiteral("spots/label.job.json"));
-    QVERIFY(host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }), out));
+    QVERIFY(!host->exporter->exportDocument(*model,
+        settingsWith({ { "inputPath", payload }, { "replaceExisting", true } }),
+        package + QStringLiteral("/label.job.json")));
     QCOMPARE(host->takeLines(),
-        QStringList { QStringLiteral("WARN  Could not write spot separation mask for Gold.") });
-    const QJsonArray separations
-        = readJsonObject(out).value("color").toObject().value("spotSeparations").toArray();
-    QCOMPARE(separations.size(), 1);
-    QCOMPARE(separations[0].toObject().value("name").toString(), QStringLiteral("185 C"));
+        QStringList { "ERROR Could not write RIP package export: " + package
+            + "/label.job.json: a folder is in the way" });
+    QCOMPARE(filesIn(package), QStringList());
+    QVERIFY(QFileInfo(package + QStringLiteral("/label.job.json")).isDir());
 
-    // A payload copy whose place is taken cannot be replaced.
-    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("taken/label.pdf"))));
-    QVERIFY(!host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }),
-        dir->filePath(QStringLiteral("taken/label.job.json"))));
+    // A spot mask whose place is taken fails the package, and the payload written before it is
+    // taken back out.
+    const QString spots = dir->filePath(QStringLiteral("spots"));
+    QVERIFY(QDir().mkpath(spots + QStringLiteral("/label.spot.gold.png")));
+    writeFile(spots + QStringLiteral("/label.pdf"), "older payload");
+    QVERIFY(!host->exporter->exportDocument(*model,
+        settingsWith({ { "inputPath", payload }, { "replaceExisting", true } }),
+        spots + QStringLiteral("/label.job.json")));
     QCOMPARE(host->takeLines(),
-        QStringList { QStringLiteral("ERROR Could not replace existing RIP package payload.") });
+        QStringList { "ERROR Could not write RIP package export: " + spots
+            + "/label.spot.gold.png: a folder is in the way" });
+    QCOMPARE(filesIn(spots), QStringList { QStringLiteral("label.pdf") });
+    QCOMPARE(readBytes(spots + QStringLiteral("/label.pdf")), QByteArray("older payload"));
 
     // A package folder that cannot be made.
     writeFile(dir->filePath(QStringLiteral("file")), "x");

@@ -205,6 +205,52 @@ private slots:
         QCOMPARE(white.value("enabled").toBool(), false);
     }
 
+    void existingFilesAreReplacedOnlyOnTheUsersWord()
+    {
+        // An unrelated order.pdf stands beside the chosen job file.
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window);
+        window.folders = { outputtest::copyPlugins(
+            folder.path(), { "libtalv_plugin_export_pdf", "libtalv_plugin_export_rip_package" }) };
+        const QString path = folder.filePath("order.json");
+        const QString unrelated = folder.filePath("order.pdf");
+        const auto writeUnrelated = [&]() {
+            QFile file(unrelated);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the customer's own PDF");
+        };
+        writeUnrelated();
+        const auto unrelatedBytes = [&]() {
+            QFile file(unrelated);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+
+        // No: nothing is written and the file stays.
+        window.ui.answer(path).answer(int(QMessageBox::No));
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.pendingAnswers(), 0);
+        const ScriptedUi::Call question = window.ui.callsOf("message").value(0);
+        QCOMPARE(question.title, QStringLiteral("Export RIP Package"));
+        QCOMPARE(question.text,
+            "The RIP package would replace these files in " + QDir::toNativeSeparators(folder.path())
+                + ":\n\norder.pdf\n\nReplace them?");
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(unrelatedBytes(), QByteArray("the customer's own PDF"));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(window.status(), QStringLiteral("RIP package not exported; no existing file was replaced."));
+
+        // Yes: the whole package takes its place.
+        window.ui.calls.clear();
+        window.ui.answer(path).answer(int(QMessageBox::Yes));
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.pendingAnswers(), 0);
+        QCOMPARE(window.status(), "Exported RIP package " + path);
+        QVERIFY(unrelatedBytes().startsWith("%PDF"));
+        QCOMPARE(readJson(path).value("inputPath").toString(), QStringLiteral("order.pdf"));
+        QCOMPARE(readJson(path).value("outputDir").toString(), folder.path());
+    }
+
     void failedPayloadStopsBeforeThePackage()
     {
         QTemporaryDir folder;
