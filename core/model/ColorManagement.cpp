@@ -193,6 +193,46 @@ bool ColorManagement::isValidProfile(const QString &path, QString *error)
     return true;
 }
 
+bool ColorManagement::describeProfile(
+    const QByteArray &data, IccProfileDescription *description, QString *error)
+{
+    if (error)
+        error->clear();
+    // The header alone is 128 bytes, and a profile says its own length first: a file shorter
+    // than that is cut off.
+    const auto declaredSize = [&data]() {
+        quint32 size = 0;
+        for (int i = 0; i < 4; ++i)
+            size = (size << 8) | uchar(data.at(i));
+        return size;
+    };
+    if (data.size() < 132 || data.mid(36, 4) != "acsp" || declaredSize() > quint32(data.size())) {
+        if (error)
+            *error = QStringLiteral("The file is not an ICC profile.");
+        return false;
+    }
+    cmsHPROFILE profile = cmsOpenProfileFromMem(data.constData(), cmsUInt32Number(data.size()));
+    if (!profile) {
+        if (error)
+            *error = QStringLiteral("LittleCMS could not open the ICC profile.");
+        return false;
+    }
+    const auto signatureText = [](quint32 signature) {
+        QByteArray text(4, ' ');
+        for (int i = 0; i < 4; ++i)
+            text[i] = char((signature >> (24 - 8 * i)) & 0xff);
+        return QString::fromLatin1(text).trimmed();
+    };
+    const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
+    if (description) {
+        description->deviceClass = signatureText(quint32(cmsGetDeviceClass(profile)));
+        description->colorSpace = signatureText(quint32(space));
+        description->channels = int(cmsChannelsOf(space));
+    }
+    cmsCloseProfile(profile);
+    return true;
+}
+
 CmykColor ColorManagement::convertRgbToCmyk(
     const QColor &color, const ColorManagementOptions &options, QString *error)
 {

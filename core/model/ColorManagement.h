@@ -11,6 +11,18 @@
 
 namespace quorvel::model {
 
+// What an ICC profile is, as its header says.
+struct IccProfileDescription
+{
+    // The four-letter profile class: "prtr" output, "mntr" display, "scnr" input, "spac" colour
+    // space, "abst" abstract, "link" device link, "nmcl" named colours.
+    QString deviceClass;
+    // The data colour space: "CMYK", "RGB", "GRAY", "Lab", ...
+    QString colorSpace;
+    // Channels of the data colour space: 4 for CMYK, 3 for RGB, 1 for grey.
+    int channels = 0;
+};
+
 // The one door to ICC colour management (lcms2). Stateless: profiles and transforms
 // live for one call. When a profile or transform is unusable, conversions fall back
 // to plain arithmetic so that callers always get a colour.
@@ -25,6 +37,9 @@ public:
 
     // An empty or blank path is valid (no profile chosen).
     static bool isValidProfile(const QString &path, QString *error = nullptr);
+    // The bytes of a profile: false, with the reason, when they are no profile LittleCMS opens.
+    static bool describeProfile(
+        const QByteArray &data, IccProfileDescription *description, QString *error = nullptr);
 
     static CmykColor convertRgbToCmyk(
         const QColor &color, const ColorManagementOptions &options, QString *error = nullptr);

@@ -69,9 +69,9 @@ bool PdfExportPlugin::exportDocument(
     for (const quorvel::model::OutputProblem &problem : problems) {
         if (problem.page >= 0 && problem.item >= 0)
             log().error(QStringLiteral("PDF export: page %1, label %2: %3")
-                         .arg(problem.page + 1)
-                         .arg(problem.item + 1)
-                         .arg(problem.message));
+                            .arg(problem.page + 1)
+                            .arg(problem.item + 1)
+                            .arg(problem.message));
         else
             log().error(QStringLiteral("PDF export: %1").arg(problem.message));
     }
@@ -83,10 +83,16 @@ bool PdfExportPlugin::exportDocument(
         return false;
     }
 
+    // A PDF without the press profile it was asked to carry would be printed for another press.
     QString reason;
-    bool embedded = false;
-    if (!destinationIcc.isEmpty())
-        embedded = talv::pdfexport::appendPdfOutputIntent(partial.fileName(), destinationIcc, &reason);
+    const bool embedded = !destinationIcc.isEmpty()
+        && talv::pdfexport::appendPdfOutputIntent(partial.fileName(), destinationIcc, &reason);
+    if (!destinationIcc.isEmpty() && !embedded) {
+        log().error(QStringLiteral("PDF export: the destination ICC profile %1 cannot be embedded as "
+                                   "OutputIntent: %2. Nothing was written to %3.")
+                        .arg(destinationIcc, reason, outputPath));
+        return false;
+    }
 
     QString moveError;
     if (!replaceFile(partial.fileName(), outputPath, &moveError)) {
@@ -100,12 +106,9 @@ bool PdfExportPlugin::exportDocument(
             log().info(
                 QStringLiteral("PDF export embedded destination ICC OutputIntent: %1").arg(destinationIcc));
         } else {
-            log().info(QStringLiteral("PDF export ICC metadata contract: source=%1 destination=%2. OutputIntent "
-                                   "was not embedded: %3")
-                        .arg(sourceIcc.isEmpty() ? QStringLiteral("sRGB/default") : sourceIcc,
-                            destinationIcc.isEmpty() ? QStringLiteral("not set") : destinationIcc,
-                            destinationIcc.isEmpty() ? QStringLiteral("no destination ICC profile selected")
-                                                     : reason));
+            log().info(QStringLiteral("PDF export ICC metadata contract: source=%1 destination=not set. "
+                                      "OutputIntent was not embedded: no destination ICC profile selected")
+                           .arg(sourceIcc.isEmpty() ? QStringLiteral("sRGB/default") : sourceIcc));
         }
     }
     log().info(QStringLiteral("PDF export written: %1").arg(outputPath));

@@ -1,5 +1,7 @@
 #include "PdfOutputIntent.h"
 
+#include "model/ColorManagement.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -92,6 +94,22 @@ bool appendPdfOutputIntent(const QString &pdfPath, const QString &iccPath, QStri
     iccFile.close();
     if (icc.isEmpty())
         return fail(error, "destination ICC profile is empty");
+    // The OutputIntent tells a RIP the press it prints for: only a CMYK output profile says that.
+    quorvel::model::IccProfileDescription profile;
+    QString reason;
+    if (!quorvel::model::ColorManagement::describeProfile(icc, &profile, &reason)) {
+        if (error)
+            *error = QStringLiteral("destination ICC profile is not valid: %1").arg(reason);
+        return false;
+    }
+    if (profile.deviceClass != QLatin1String("prtr") || profile.colorSpace != QLatin1String("CMYK")) {
+        if (error)
+            *error
+                = QStringLiteral("destination ICC profile is not a CMYK output profile (its class is \"%1\", "
+                                 "its colour space \"%2\")")
+                      .arg(profile.deviceClass, profile.colorSpace);
+        return false;
+    }
 
     QFile pdfFile(pdfPath);
     if (!pdfFile.open(QIODevice::ReadOnly))
@@ -168,8 +186,9 @@ bool appendPdfOutputIntent(const QString &pdfPath, const QString &iccPath, QStri
     const qint64 catalogOffset = length + update.size();
     update.append(header + '\n' + catalog + "\nendobj\n");
     const qint64 iccOffset = length + update.size();
-    update.append(number(iccObject) + " 0 obj\n<< /N 4 /Alternate /DeviceCMYK /Length " + number(icc.size())
-        + " >>\nstream\n" + icc + "\nendstream\nendobj\n");
+    update.append(number(iccObject) + " 0 obj\n<< /N " + number(profile.channels)
+        + " /Alternate /DeviceCMYK /Length " + number(icc.size()) + " >>\nstream\n" + icc
+        + "\nendstream\nendobj\n");
     const qint64 intentOffset = length + update.size();
     update.append(number(intentObject)
         + " 0 obj\n<< /Type /OutputIntent /S /GTS_PDFX /OutputConditionIdentifier " + name + " /Info " + name

@@ -8,7 +8,8 @@
 namespace talv {
 namespace pdfexport {
 
-// Embeds the ICC profile as a PDF/X style OutputIntent by one incremental update: a new
+// Embeds the ICC profile, which must be a CMYK output profile that LittleCMS opens, as a PDF/X
+// style OutputIntent (/N its channel count, /Alternate /DeviceCMYK) by one incremental update: a new
 // version of the catalog, the profile stream, the OutputIntent, a cross-reference section and
 // a trailer pointing back at the previous one. Needs a classic cross-reference table with a
 // "trailer" keyword; byte searches only, no PDF parser. The new file is written whole through a

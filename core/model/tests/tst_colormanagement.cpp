@@ -82,6 +82,8 @@ private slots:
     void engineFacts();
     void validProfile_data();
     void validProfile();
+    void describeProfile_data();
+    void describeProfile();
     void fallbackWithoutDestination_data();
     void fallbackWithoutDestination();
     void conversionFailures_data();
@@ -140,6 +142,42 @@ void TestColorManagement::validProfile()
     QCOMPARE(ColorManagement::isValidProfile(path, &error), valid);
     QCOMPARE(error, message);
     QCOMPARE(ColorManagement::isValidProfile(path, nullptr), valid);
+}
+
+void TestColorManagement::describeProfile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("deviceClass"); // empty: not a profile
+    QTest::addColumn<QString>("space");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("CMYK output") << kCmykProfile << "prtr"
+                                 << "CMYK" << 4;
+    QTest::newRow("RGB display") << kRgbProfile << "mntr"
+                                 << "RGB" << 3;
+    QTest::newRow("grey display") << QStringLiteral("/usr/share/color/icc/ghostscript/sgray.icc") << "mntr"
+                                  << "GRAY" << 1;
+    QTest::newRow("text") << kNotAProfile << QString() << QString() << 0;
+}
+
+void TestColorManagement::describeProfile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, deviceClass);
+    QFETCH(QString, space);
+    QFETCH(int, channels);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    quorvel::model::IccProfileDescription description;
+    QString error;
+    QCOMPARE(ColorManagement::describeProfile(data, &description, &error), !deviceClass.isEmpty());
+    QCOMPARE(description.deviceClass, deviceClass);
+    QCOMPARE(description.colorSpace, space);
+    QCOMPARE(description.channels, channels);
+    QCOMPARE(error.isEmpty(), !deviceClass.isEmpty());
+    // A profile cut short is none.
+    if (!deviceClass.isEmpty())
+        QVERIFY(!ColorManagement::describeProfile(data.left(data.size() - 1), nullptr, nullptr));
 }
 
 void TestColorManagement::fallbackWithoutDestination_data()
@@ -315,7 +353,8 @@ void TestColorManagement::batchEqualsOneByOne()
         QCOMPARE(batch.size(), colors.size());
         for (int i = 0; i < colors.size(); i += 7) {
             QString error;
-            const CmykColor one = ColorManagement::convertRgbToCmyk(QColor::fromRgba(colors[i]), options, &error);
+            const CmykColor one
+                = ColorManagement::convertRgbToCmyk(QColor::fromRgba(colors[i]), options, &error);
             QCOMPARE(batchError, error);
             COMPARE_CMYK(batch[i], one, 1e-12);
         }

@@ -111,6 +111,8 @@ private slots:
     void outputIntentWithARealProfile();
     void iccLogLines_data();
     void iccLogLines();
+    void unusableOutputIntentFailsTheExport_data();
+    void unusableOutputIntentFailsTheExport();
     void outlinesAndIgnoredSettings();
     void foldersAndFailures();
     void withoutLogger();
@@ -186,6 +188,7 @@ void PdfExportTest::outputIntentWithARealProfile()
     QCOMPARE(stream, readBytes(cmykProfile));
     const QByteArray streamDictionary = qpdfObject(path, profileNumber);
     QVERIFY(streamDictionary.contains("/N 4"));
+    QVERIFY(streamDictionary.contains("/Alternate /DeviceCMYK"));
 }
 
 void PdfExportTest::iccLogLines_data()
@@ -199,11 +202,53 @@ void PdfExportTest::iccLogLines_data()
         << "INFO  PDF export ICC metadata contract: source=/profiles/rgb.icc "
            "destination=not set. OutputIntent was not embedded: no destination ICC "
            "profile selected";
-    QTest::newRow("missing destination")
-        << QString() << "/nowhere/cmyk.icc"
-        << "INFO  PDF export ICC metadata contract: source=sRGB/default "
-           "destination=/nowhere/cmyk.icc. OutputIntent was not embedded: could "
-           "not read destination ICC profile";
+}
+
+void PdfExportTest::unusableOutputIntentFailsTheExport_data()
+{
+    QTest::addColumn<QString>("profile"); // a path, or "text" for a small text file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "/nowhere/cmyk.icc"
+                             << "could not read destination ICC profile";
+    QTest::newRow("text file") << "text"
+                               << "destination ICC profile is not valid: The file is not an ICC profile.";
+    QTest::newRow("RGB profile") << "/usr/share/color/icc/ghostscript/default_rgb.icc"
+                                 << "destination ICC profile is not a CMYK output profile (its class is "
+                                    "\"mntr\", its colour space \"RGB\")";
+    QTest::newRow("Lab profile") << "/usr/share/color/icc/ghostscript/lab.icc"
+                                 << "destination ICC profile is not a CMYK output profile (its class is "
+                                    "\"spac\", its colour space \"Lab\")";
+}
+
+void PdfExportTest::unusableOutputIntentFailsTheExport()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    if (profile == QLatin1String("text")) {
+        profile = dir.filePath(QStringLiteral("notes.icc"));
+        QFile text(profile);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        QCOMPARE(text.write("not an ICC profile"), 18);
+    }
+    HostedExporter host(pluginId);
+    QVERIFY(host.exporter);
+    auto model = labelSheet();
+    const QString path = dir.filePath(QStringLiteral("press.pdf"));
+    QVERIFY(host.exporter->exportDocument(*model, settingsWith({ { "nCopies", 4 } }), path));
+    const QByteArray before = readBytes(path);
+    host.takeLines();
+
+    QVERIFY(!host.exporter->exportDocument(
+        *model, settingsWith({ { "nCopies", 2 }, { "destinationIccPath", profile } }), path));
+    QCOMPARE(host.takeLines(),
+        QStringList { "ERROR PDF export: the destination ICC profile " + profile
+            + " cannot be embedded as OutputIntent: " + reason + ". Nothing was written to " + path + "." });
+    // The earlier PDF is as it was, and no partial file is left beside it.
+    QCOMPARE(readBytes(path), before);
+    QVERIFY(qpdfChecks(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("press")),
+        QStringList { QStringLiteral("press.pdf") });
 }
 
 void PdfExportTest::iccLogLines()

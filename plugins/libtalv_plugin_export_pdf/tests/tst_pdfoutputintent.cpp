@@ -38,6 +38,23 @@ QByteArray minimalPdf(
 
 const QByteArray catalogBody = "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
 
+// The smallest profile an ICC reader opens: a header of the given class and colour space that
+// declares size bytes, no tags, padded with zeros.
+QByteArray iccProfile(
+    int size, const QByteArray &deviceClass = "prtr", const QByteArray &space = "CMYK", int declared = -1)
+{
+    QByteArray profile(size, '\0');
+    const quint32 length = quint32(declared < 0 ? size : declared);
+    for (int i = 0; i < 4; ++i)
+        profile[i] = char((length >> (24 - 8 * i)) & 0xff);
+    profile.replace(8, 2, QByteArray("\x04\x20", 2));
+    profile.replace(12, 4, deviceClass);
+    profile.replace(16, 4, space.leftJustified(4, ' '));
+    profile.replace(20, 4, "Lab ");
+    profile.replace(36, 4, "acsp");
+    return profile;
+}
+
 } // namespace
 
 class PdfOutputIntentTest : public QObject
@@ -66,7 +83,7 @@ void PdfOutputIntentTest::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     icc = dir->filePath(QStringLiteral("Coated.icc"));
-    writeAll(icc, QByteArray(560, 'A'));
+    writeAll(icc, iccProfile(560));
 }
 
 void PdfOutputIntentTest::workedExample()
@@ -87,7 +104,7 @@ void PdfOutputIntentTest::workedExample()
     const QByteArray expected = "\n"
                                 "1 0 obj\n<< /Type /Catalog /Pages 2 0 R \n/OutputIntents [9 0 R]>>\nendobj\n"
                                 "8 0 obj\n<< /N 4 /Alternate /DeviceCMYK /Length 560 >>\nstream\n"
-        + QByteArray(560, 'A')
+        + iccProfile(560)
         + "\nendstream\nendobj\n"
           "9 0 obj\n<< /Type /OutputIntent /S /GTS_PDFX /OutputConditionIdentifier (Coated) /Info (Coated) "
           "/DestOutputProfile 8 0 R >>\nendobj\n"
@@ -108,14 +125,26 @@ void PdfOutputIntentTest::workedExample()
 void PdfOutputIntentTest::refusalsLeaveTheFileAlone_data()
 {
     QTest::addColumn<QByteArray>("pdf");
-    QTest::addColumn<QString>("profile"); // "missing", "empty" or "good"
+    QTest::addColumn<QString>("profile"); // "missing", "good", or the profile's bytes
     QTest::addColumn<QString>("error");
 
     const QByteArray good = minimalPdf(catalogBody, "<< /Size 3 /Root 1 0 R >>");
     QTest::newRow("profile missing") << good << "missing"
                                      << "could not read destination ICC profile";
-    QTest::newRow("profile empty") << good << "empty"
-                                   << "destination ICC profile is empty";
+    QTest::newRow("profile empty") << good << QString() << "destination ICC profile is empty";
+    QTest::newRow("text file") << good << "not a profile at all"
+                               << "destination ICC profile is not valid: The file is not an ICC profile.";
+    QTest::newRow("cut off") << good << QString::fromLatin1(iccProfile(300, "prtr", "CMYK", 560))
+                             << "destination ICC profile is not valid: The file is not an ICC profile.";
+    QTest::newRow("RGB display profile") << good << QString::fromLatin1(iccProfile(560, "mntr", "RGB"))
+                                         << "destination ICC profile is not a CMYK output profile (its class "
+                                            "is \"mntr\", its colour space \"RGB\")";
+    QTest::newRow("RGB output profile") << good << QString::fromLatin1(iccProfile(560, "prtr", "RGB"))
+                                        << "destination ICC profile is not a CMYK output profile (its class "
+                                           "is \"prtr\", its colour space \"RGB\")";
+    QTest::newRow("CMYK device link") << good << QString::fromLatin1(iccProfile(560, "link", "CMYK"))
+                                      << "destination ICC profile is not a CMYK output profile (its class is "
+                                         "\"link\", its colour space \"CMYK\")";
     QTest::newRow("no startxref") << minimalPdf(catalogBody, "<< /Size 3 /Root 1 0 R >>", "%%EOF\n") << "good"
                                   << "PDF startxref was not found";
     QTest::newRow("startxref without digits")
@@ -154,11 +183,11 @@ void PdfOutputIntentTest::refusalsLeaveTheFileAlone()
     const QString path = dir->filePath(QStringLiteral("label.pdf"));
     writeAll(path, pdf);
     QString iccPath = icc;
-    if (profile == QLatin1String("missing"))
+    if (profile == QLatin1String("missing")) {
         iccPath = dir->filePath(QStringLiteral("none.icc"));
-    if (profile == QLatin1String("empty")) {
-        iccPath = dir->filePath(QStringLiteral("empty.icc"));
-        writeAll(iccPath, QByteArray());
+    } else if (profile != QLatin1String("good")) {
+        iccPath = dir->filePath(QStringLiteral("other.icc"));
+        writeAll(iccPath, profile.toLatin1());
     }
 
     QString reason;
@@ -224,7 +253,7 @@ void PdfOutputIntentTest::profileNames()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, literal);
     const QString profile = dir->filePath(fileName);
-    writeAll(profile, QByteArray(16, 'p'));
+    writeAll(profile, iccProfile(132));
     const QString path = dir->filePath(QStringLiteral("label.pdf"));
     writeAll(path, minimalPdf(catalogBody, "<< /Size 3 /Root 1 0 R >>"));
     QVERIFY(appendPdfOutputIntent(path, profile, nullptr));
