@@ -6,10 +6,12 @@
 #include "model/ColorManagement.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
+#include "prepress/StagedFiles.h"
 
 #include <QDir>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 
 #include <algorithm>
@@ -127,7 +129,8 @@ bool CmykPlatesExportPlugin::exportDocument(
         }
     }
 
-    bool failed = false;
+    // The four plates and their manifest are one result: all of them take their places, or none.
+    quorvel::model::StagedFiles staged;
     QJsonArray plateEntries;
     const char *const channels[4] = { "C", "M", "Y", "K" };
     for (int i = 0; i < 4; ++i) {
@@ -135,9 +138,9 @@ bool CmykPlatesExportPlugin::exportDocument(
         const QString fileName = QStringLiteral("plate-%1.%2").arg(channel.toLower(), extension);
         const QString path = folder.filePath(fileName);
         QString error;
-        if (!writeImageFile(plates[i], path, writerFormat, 100, tiff ? 1 : -1, &error)) {
-            log().error(QStringLiteral("CMYK plates export: failed to write %1: %2").arg(path, error));
-            failed = true;
+        if (!staged.stageImage(path, plates[i], writerFormat, 100, tiff ? 1 : -1, &error)) {
+            log().error(QStringLiteral("CMYK plates export: failed to write %1").arg(error));
+            return false;
         }
         QJsonObject entry;
         entry.insert(QStringLiteral("channel"), channel);
@@ -160,11 +163,17 @@ bool CmykPlatesExportPlugin::exportDocument(
     manifest.insert(QStringLiteral("renderingIntent"), conversion.renderingIntent);
     manifest.insert(QStringLiteral("sourceIccPath"), conversion.sourceIccPath);
     manifest.insert(QStringLiteral("widthPx"), width);
-    if (!writeJsonFile(folder.filePath(QStringLiteral("cmyk-plates-manifest.json")), manifest)) {
-        log().error(QStringLiteral("CMYK plates export: cannot write manifest JSON."));
-        failed = true;
+    QString error;
+    if (!staged.stageData(folder.filePath(QStringLiteral("cmyk-plates-manifest.json")),
+            QJsonDocument(manifest).toJson(QJsonDocument::Indented), &error)) {
+        log().error(QStringLiteral("CMYK plates export: cannot write manifest JSON: %1").arg(error));
+        return false;
+    }
+    if (!staged.commit(&error)) {
+        log().error(QStringLiteral("CMYK plates export: failed to write %1").arg(error));
+        return false;
     }
 
     log().info(QStringLiteral("CMYK plates export written (%1 dpi): %2").arg(dpi).arg(folder.absolutePath()));
-    return !failed;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "ExportOptions.h"
 
 #include "prepress/SeparationRenderer.h"
+#include "prepress/StagedFiles.h"
 
 #include "model/Model.h"
 #include "templates/Frame.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace talv::plugins;
 using quorvel::model::SeparationRenderer;
@@ -52,7 +54,8 @@ bool SeparationsExportPlugin::exportDocument(
     manifest.insert(QStringLiteral("heightMm"), labelMm.height());
     manifest.insert(QStringLiteral("spotCount"), spots.size());
 
-    bool failed = false;
+    // The plates and their manifest are one result: all of them take their places, or none.
+    quorvel::model::StagedFiles staged;
     QJsonArray plates;
     for (int i = 0; i < separations.size(); ++i) {
         const quorvel::model::SpotSeparation &separation = separations[i];
@@ -68,9 +71,9 @@ bool SeparationsExportPlugin::exportDocument(
         image.setDotsPerMeterX(dotsPerMeter(dpi));
         image.setDotsPerMeterY(dotsPerMeter(dpi));
         QString error;
-        if (!writeImageFile(image, path, writerFormat, 100, tiff ? 1 : -1, &error)) {
-            log().error(QStringLiteral("Separations export: failed to write %1: %2").arg(path, error));
-            failed = true;
+        if (!staged.stageImage(path, image, writerFormat, 100, tiff ? 1 : -1, &error)) {
+            log().error(QStringLiteral("Separations export: failed to write %1").arg(error));
+            return false;
         }
 
         QJsonObject plate;
@@ -87,17 +90,24 @@ bool SeparationsExportPlugin::exportDocument(
     }
     manifest.insert(QStringLiteral("plates"), plates);
 
-    if (!writeJsonFile(folder.filePath(QStringLiteral("separations-manifest.json")), manifest)) {
-        log().error(QStringLiteral("Separations export: cannot write separations-manifest.json."));
-        failed = true;
+    QString error;
+    if (!staged.stageData(folder.filePath(QStringLiteral("separations-manifest.json")),
+            QJsonDocument(manifest).toJson(QJsonDocument::Indented), &error)) {
+        log().error(
+            QStringLiteral("Separations export: cannot write separations-manifest.json: %1").arg(error));
+        return false;
+    }
+    if (!staged.commit(&error)) {
+        log().error(QStringLiteral("Separations export: failed to write %1").arg(error));
+        return false;
     }
 
     if (separations.isEmpty())
         log().info(QStringLiteral("Separations export: no spot/Pantone separations found."));
     else
         log().info(QStringLiteral("Separations export written: %1 plate(s), %2 dpi, %3")
-                    .arg(separations.size())
-                    .arg(dpi)
-                    .arg(folder.absolutePath()));
-    return !failed;
+                       .arg(separations.size())
+                       .arg(dpi)
+                       .arg(folder.absolutePath()));
+    return true;
 }

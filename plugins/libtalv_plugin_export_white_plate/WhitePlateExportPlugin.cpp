@@ -3,6 +3,7 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 
+#include "prepress/StagedFiles.h"
 #include "prepress/WhiteInkMaskRenderer.h"
 
 #include "model/Model.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 using namespace talv::plugins;
 
@@ -86,8 +88,10 @@ bool WhitePlateExportPlugin::exportDocument(
     mask.setDotsPerMeterX(dotsPerMeter(dpi));
     mask.setDotsPerMeterY(dotsPerMeter(dpi));
 
+    // The image and its manifest are one result: both take their places, or neither.
+    quorvel::model::StagedFiles staged;
     QString error;
-    if (!writeImageFile(mask, outputPath, tiff ? "TIFF" : "PNG", 100, tiff ? 1 : -1, &error)) {
+    if (!staged.stageImage(outputPath, mask, tiff ? "TIFF" : "PNG", 100, tiff ? 1 : -1, &error)) {
         log().error(QStringLiteral("White plate export: failed to write %1: %2").arg(outputPath, error));
         return false;
     }
@@ -107,8 +111,14 @@ bool WhitePlateExportPlugin::exportDocument(
     manifest.insert(QStringLiteral("widthPx"), mask.width());
     const QString manifestPath
         = folder.filePath(target.completeBaseName() + QStringLiteral(".white-manifest.json"));
-    if (!writeJsonFile(manifestPath, manifest))
-        log().error(QStringLiteral("White plate export: could not write white manifest JSON."));
+    if (!staged.stageData(manifestPath, QJsonDocument(manifest).toJson(QJsonDocument::Indented), &error)) {
+        log().error(QStringLiteral("White plate export: could not write white manifest JSON: %1").arg(error));
+        return false;
+    }
+    if (!staged.commit(&error)) {
+        log().error(QStringLiteral("White plate export: failed to write %1: %2").arg(outputPath, error));
+        return false;
+    }
 
     log().info(QStringLiteral("White plate proof written (%1 dpi): %2").arg(dpi).arg(outputPath));
     return true;

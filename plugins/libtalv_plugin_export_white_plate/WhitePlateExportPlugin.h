@@ -3,7 +3,8 @@
 #include "PrepressExportPlugin.h"
 
 // Writes the generated white-ink plate of the label (0 = no white, 255 = full white) as a
-// grayscale PNG or TIFF at the output path, and "<name>.white-manifest.json" beside it.
+// grayscale PNG or TIFF at the output path, and "<name>.white-manifest.json" beside it. The two
+// are one result: both are replaced, or the export fails and an earlier pair stays as it was.
 class WhitePlateExportPlugin : public talv::plugins::PrepressExportPlugin
 {
     Q_OBJECT

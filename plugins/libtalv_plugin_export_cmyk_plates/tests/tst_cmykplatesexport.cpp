@@ -248,22 +248,13 @@ void CmykPlatesExportTest::firstLabelPositionOnly()
 void CmykPlatesExportTest::failures()
 {
     auto model = swatches();
-    // Only the plate whose place is taken fails; the rest and the manifest are written.
+    // A plate whose place is taken fails the whole set: no other plate and no manifest.
     QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("plate-m.png"))));
     QVERIFY(!host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 36 } }), dir->path()));
-    const QStringList lines = host->takeLines();
-    QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("ERROR CMYK plates export: failed to write ")
-                 + dir->filePath(QStringLiteral("plate-m.png")) + QStringLiteral(": ")),
-        qPrintable(lines[0]));
-    QVERIFY(lines[1].startsWith(QStringLiteral("INFO  CMYK plates export written (36 dpi): ")));
-    for (const char *file : { "plate-c.png", "plate-y.png", "plate-k.png" })
-        QVERIFY(QFileInfo(dir->filePath(QLatin1String(file))).isFile());
-    QCOMPARE(readJsonObject(dir->filePath(QStringLiteral("cmyk-plates-manifest.json")))
-                 .value("plates")
-                 .toArray()
-                 .size(),
-        4);
+    QCOMPARE(host->takeLines(),
+        QStringList { "ERROR CMYK plates export: failed to write "
+            + dir->filePath(QStringLiteral("plate-m.png")) + ": a folder is in the way" });
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // A document without a page.
     Model bare;

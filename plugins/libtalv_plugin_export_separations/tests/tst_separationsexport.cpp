@@ -60,7 +60,7 @@ private slots:
     void numberingPastTwoDigits();
     void outputFolder();
     void labelsWithoutSeparations();
-    void writeFailuresStillWriteTheRest();
+    void writeFailuresLeaveTheOldSet();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -252,23 +252,28 @@ void SeparationsExportTest::labelsWithoutSeparations()
         0);
 }
 
-void SeparationsExportTest::writeFailuresStillWriteTheRest()
+void SeparationsExportTest::writeFailuresLeaveTheOldSet()
 {
+    // An earlier set of plates and manifest, then a plate whose place is taken by a folder:
+    // nothing of the new set is written and the old one stays whole.
     auto model = spotLabel();
-    const QString pantone = dir->filePath(QStringLiteral("01_pantone-pantone-185-c.png"));
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 36 } }), dir->path()));
+    const QString gold = dir->filePath(QStringLiteral("02_spot-gold.png"));
     const QString manifest = dir->filePath(QStringLiteral("separations-manifest.json"));
+    const QByteArray oldGold = readBytes(gold);
+    const QByteArray oldManifest = readBytes(manifest);
+    const QString pantone = dir->filePath(QStringLiteral("01_pantone-pantone-185-c.png"));
+    QVERIFY(QFile::remove(pantone));
     QVERIFY(QDir().mkpath(pantone));
-    QVERIFY(QDir().mkpath(manifest));
-    QVERIFY(!host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 36 } }), dir->path()));
-    const QStringList lines = host->takeLines();
-    QCOMPARE(lines.size(), 3);
-    QVERIFY2(
-        lines[0].startsWith(QStringLiteral("ERROR Separations export: failed to write ") + pantone + ": "),
-        qPrintable(lines[0]));
-    QCOMPARE(lines[1], QStringLiteral("ERROR Separations export: cannot write separations-manifest.json."));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("INFO  Separations export written: 2 plate(s), 36 dpi, ")),
-        qPrintable(lines[2]));
-    QVERIFY(QImage(dir->filePath(QStringLiteral("02_spot-gold.png"))).size() == QSize(71, 43));
+    host->takeLines();
+
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 72 } }), dir->path()));
+    QCOMPARE(host->takeLines(),
+        QStringList { "ERROR Separations export: failed to write " + pantone + ": a folder is in the way" });
+    QCOMPARE(readBytes(gold), oldGold);
+    QCOMPARE(readBytes(manifest), oldManifest);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ "02_spot-gold.png", "separations-manifest.json" }));
 }
 
 QTEST_MAIN(SeparationsExportTest)

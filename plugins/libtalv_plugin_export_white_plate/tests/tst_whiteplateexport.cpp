@@ -39,6 +39,7 @@ private slots:
     void resolution();
     void emptyPlateStillSucceeds();
     void failures();
+    void reExportReplacesThePairOrNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -208,20 +209,58 @@ void WhitePlateExportTest::failures()
         qPrintable(lines[0]));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("taken.white-manifest.json"))));
 
-    // The manifest's place is taken: the image is written and the export succeeds.
+    // The manifest's place is taken: the image is not written either.
     QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("ok.white-manifest.json"))));
     const QString ok = dir->filePath(QStringLiteral("ok.png"));
-    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString()), ok));
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith(QString()), ok));
     QCOMPARE(host->takeLines(),
-        QStringList({ QStringLiteral("ERROR White plate export: could not write white manifest JSON."),
-            QStringLiteral("INFO  White plate proof written (300 dpi): ") + ok }));
-    QCOMPARE(maxGray(QImage(ok)), 255);
+        QStringList { "ERROR White plate export: failed to write " + ok + ": " + ok.chopped(4)
+            + ".white-manifest.json: a folder is in the way" });
+    QVERIFY(!QFileInfo::exists(ok));
 
     // A folder that cannot be made.
+    const QString file = dir->filePath(QStringLiteral("file"));
+    QFile blocker(file);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     QVERIFY(
-        !host->exporter->exportDocument(*model, settingsWith(QString()), ok + QStringLiteral("/x/p.png")));
+        !host->exporter->exportDocument(*model, settingsWith(QString()), file + QStringLiteral("/x/p.png")));
     QCOMPARE(host->takeLines(),
         QStringList { QStringLiteral("ERROR White plate export: cannot create output directory.") });
+}
+
+void WhitePlateExportTest::reExportReplacesThePairOrNothing()
+{
+    auto model = document();
+    addBox(*model, 0, 0, 36, 36)->setWhiteInkSettings(white(true));
+    // A name whose manifest just fits the folder while the names of its temporary siblings do
+    // not: replacing the manifest fails while the old one is there.
+    const QString base = QString(230, QLatin1Char('w'));
+    const QString image = dir->filePath(base + QStringLiteral(".png"));
+    const QString manifest = dir->filePath(base + QStringLiteral(".white-manifest.json"));
+    const QString shortImage = dir->filePath(QStringLiteral("s.png"));
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 300 } }), shortImage));
+    QVERIFY(QFile::rename(shortImage, image));
+    QVERIFY(QFile::rename(dir->filePath(QStringLiteral("s.white-manifest.json")), manifest));
+    host->takeLines();
+    const QByteArray oldImage = readBytes(image);
+    const QByteArray oldManifest = readBytes(manifest);
+
+    QVERIFY(!host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 600 } }), image));
+    const QStringList lines = host->takeLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("ERROR White plate export: ") && lines[0].contains(manifest + ": "),
+        qPrintable(lines[0]));
+    QCOMPARE(readBytes(image), oldImage);
+    QCOMPARE(readBytes(manifest), oldManifest);
+    QCOMPARE(QImage(image).width(), readJsonObject(manifest).value("widthPx").toInt());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // Where both can be written, both are replaced.
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 600 } }), shortImage));
+    QCOMPARE(QImage(shortImage).width(), 1181);
+    QCOMPARE(readJsonObject(dir->filePath(QStringLiteral("s.white-manifest.json"))).value("widthPx").toInt(),
+        1181);
 }
 
 QTEST_MAIN(WhitePlateExportTest)
