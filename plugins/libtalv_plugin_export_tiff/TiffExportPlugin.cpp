@@ -172,23 +172,25 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
                 log().info(QStringLiteral("TIFF export ICC: ") + message);
         }
 
-        const QString pagePath = pageOutputPath(outputPath, i, count);
-        if (writePage(image, pagePath, writerFormat))
-            log().info(QStringLiteral("TIFF export page %1 written: %2").arg(i).arg(pagePath));
+        const QString pagePath = pageOutputPath(outputPath, i, count, writerFormat);
+        QString written;
+        if (writePage(image, pagePath, writerFormat, &written))
+            log().info(QStringLiteral("TIFF export page %1 written: %2").arg(i).arg(written));
         else
             failed = true;
     }
     return !failed;
 }
 
-QString TiffExportPlugin::pageOutputPath(const QString &outputPath, int pageIndex, int pageCount) const
+QString TiffExportPlugin::pageOutputPath(
+    const QString &outputPath, int pageIndex, int pageCount, const QString &format) const
 {
     if (pageCount <= 1)
         return outputPath;
     const QFileInfo info(outputPath);
     QString suffix = info.suffix();
     if (suffix.isEmpty())
-        suffix = QStringLiteral("tiff");
+        suffix = format == QLatin1String("PNG") ? QStringLiteral("png") : QStringLiteral("tiff");
     // One pass, so that a "%" in the file name stays as it is.
     const QString name = QStringLiteral("%1_%2.%3")
                              .arg(info.completeBaseName(),
@@ -196,20 +198,29 @@ QString TiffExportPlugin::pageOutputPath(const QString &outputPath, int pageInde
     return info.dir().filePath(name);
 }
 
-bool TiffExportPlugin::writePage(const QImage &image, const QString &path, const QString &format) const
+bool TiffExportPlugin::writePage(
+    const QImage &image, const QString &path, const QString &format, QString *writtenPath) const
 {
-    const QByteArray writer = format.toUtf8();
-    QString error;
-    if (writeImage(image, path, writer, true, &error))
-        return true;
-    if (writer == "TIFF") {
+    QByteArray writer = format.toUtf8();
+    QString target = path;
+    // Without Qt's TIFF writer the page goes out as PNG; PNG data never takes a TIFF name.
+    if (writer == "TIFF" && !QImageWriter::supportedImageFormats().contains("tiff")) {
         log().info(QStringLiteral("TIFF format unavailable, falling back to PNG."));
+        writer = QByteArrayLiteral("PNG");
         const QFileInfo info(path);
-        const QString fallback = info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
-        QString fallbackError;
-        if (writeImage(image, fallback, QByteArrayLiteral("PNG"), false, &fallbackError))
-            return true;
+        target = info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
+    } else if (writer == "PNG") {
+        const QFileInfo info(path);
+        const QString suffix = info.suffix().toLower();
+        if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+            target = info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
     }
-    log().error(QStringLiteral("Could not write raster export: %1").arg(error));
-    return false;
+    QString error;
+    if (!writeImage(image, target, writer, true, &error)) {
+        log().error(QStringLiteral("Could not write raster export: %1: %2").arg(target, error));
+        return false;
+    }
+    if (writtenPath)
+        *writtenPath = target;
+    return true;
 }

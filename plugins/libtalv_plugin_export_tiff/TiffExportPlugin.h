@@ -26,9 +26,14 @@ public:
         const QString &outputPath) override;
 
     // The path itself for a single page; otherwise "<base>_<n>.<suffix>" in the same folder,
-    // n counted from 1 and padded to four digits, "tiff" for a path without suffix.
-    QString pageOutputPath(const QString &outputPath, int pageIndex, int pageCount) const;
-    // Writes one page as "TIFF" or "PNG"; a TIFF that cannot be written goes to a PNG beside it
-    // under the same base name. The target is replaced only by a complete file.
-    bool writePage(const QImage &image, const QString &path, const QString &format) const;
+    // n counted from 1 and padded to four digits; a path without suffix gets "png" for the PNG
+    // writer, else "tiff".
+    QString pageOutputPath(const QString &outputPath, int pageIndex, int pageCount,
+        const QString &format = QStringLiteral("TIFF")) const;
+    // Writes one page as "TIFF" or "PNG"; the target is replaced only by a complete file, and a
+    // failed write is a failed page. PNG data always goes under a ".png" name: without Qt's TIFF
+    // writer a TIFF page is written as PNG beside its TIFF name, and a PNG page named ".tif" or
+    // ".tiff" takes ".png" instead. writtenPath receives the file written.
+    bool writePage(const QImage &image, const QString &path, const QString &format,
+        QString *writtenPath = nullptr) const;
 };

@@ -182,16 +182,27 @@ void TiffExportTest::pageOutputPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("first of three") << "/out/label.tif" << 0 << 3 << "/out/label_0001.tif";
-    QTest::newRow("third of three") << "/out/label.tif" << 2 << 3 << "/out/label_0003.tif";
-    QTest::newRow("two points") << "/out/sheet.draft.png" << 0 << 2 << "/out/sheet.draft_0001.png";
-    QTest::newRow("no suffix") << "/out/label" << 1 << 2 << "/out/label_0002.tiff";
-    QTest::newRow("five digits") << "/out/label.tif" << 12344 << 20000 << "/out/label_12345.tif";
-    QTest::newRow("single page unchanged") << "/out/label" << 0 << 1 << "/out/label";
-    QTest::newRow("no page") << "/out/label.tif" << 0 << 0 << "/out/label.tif";
-    QTest::newRow("percent in the name") << "/out/run%2.tif" << 0 << 2 << "/out/run%2_0001.tif";
+    QTest::newRow("first of three") << "/out/label.tif" << 0 << 3 << "TIFF"
+                                    << "/out/label_0001.tif";
+    QTest::newRow("third of three") << "/out/label.tif" << 2 << 3 << "TIFF"
+                                    << "/out/label_0003.tif";
+    QTest::newRow("two points") << "/out/sheet.draft.png" << 0 << 2 << "PNG"
+                                << "/out/sheet.draft_0001.png";
+    QTest::newRow("no suffix") << "/out/label" << 1 << 2 << "TIFF"
+                               << "/out/label_0002.tiff";
+    QTest::newRow("no suffix, PNG") << "/out/label" << 1 << 2 << "PNG"
+                                    << "/out/label_0002.png";
+    QTest::newRow("five digits") << "/out/label.tif" << 12344 << 20000 << "TIFF"
+                                 << "/out/label_12345.tif";
+    QTest::newRow("single page unchanged") << "/out/label" << 0 << 1 << "PNG"
+                                           << "/out/label";
+    QTest::newRow("no page") << "/out/label.tif" << 0 << 0 << "TIFF"
+                             << "/out/label.tif";
+    QTest::newRow("percent in the name") << "/out/run%2.tif" << 0 << 2 << "TIFF"
+                                         << "/out/run%2_0001.tif";
 }
 
 void TiffExportTest::pageOutputPath()
@@ -199,8 +210,9 @@ void TiffExportTest::pageOutputPath()
     QFETCH(QString, path);
     QFETCH(int, index);
     QFETCH(int, count);
+    QFETCH(QString, format);
     QFETCH(QString, expected);
-    QCOMPARE(TiffExportPlugin().pageOutputPath(path, index, count), expected);
+    QCOMPARE(TiffExportPlugin().pageOutputPath(path, index, count, format), expected);
 }
 
 void TiffExportTest::softProof()
@@ -282,31 +294,30 @@ void TiffExportTest::failedPageDoesNotStopTheOthers()
     HostedExporter hosted(tiffId);
     QVERIFY(hosted.exporter);
 
-    // A folder where page 2 should go: TIFF fails, the PNG beside it is written instead.
-    QVERIFY(QDir(dir.path()).mkpath("fallback/a_0002.tiff"));
-    QVERIFY(hosted.exporter->exportDocument(
-        *model, exporttest::settings("TIFF", 72, { { "nCopies", 3 } }), dir.filePath("fallback/a.tiff")));
-    QCOMPARE(filesIn(dir.filePath("fallback")),
-        (QStringList { "a_0001.tiff", "a_0002.png", "a_0002.tiff", "a_0003.tiff" }));
-    QCOMPARE(imageFormat(dir.filePath("fallback/a_0002.png")), QByteArray("png"));
-    QCOMPARE(hosted.exportLines().mid(1, 2),
-        (QStringList { "INFO  TIFF format unavailable, falling back to PNG.",
-            "INFO  TIFF export page 1 written: " + dir.filePath("fallback/a_0002.tiff") }));
-
-    // Both taken: that page fails, the others are still written.
+    // A folder where page 2 should go: that page fails, and no PNG stands in for it; the
+    // others are still written.
     QVERIFY(QDir(dir.path()).mkpath("blocked/a_0002.tiff"));
-    QVERIFY(QDir(dir.path()).mkpath("blocked/a_0002.png"));
-    HostedExporter blocked(tiffId);
-    QVERIFY(!blocked.exporter->exportDocument(
+    QVERIFY(!hosted.exporter->exportDocument(
         *model, exporttest::settings("TIFF", 72, { { "nCopies", 3 } }), dir.filePath("blocked/a.tiff")));
-    const QStringList lines = blocked.exportLines();
-    QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[1], QStringLiteral("INFO  TIFF format unavailable, falling back to PNG."));
-    QVERIFY2(lines[2].startsWith("ERROR Could not write raster export: ") && lines[2].size() > 37,
-        qPrintable(lines[2]));
-    QCOMPARE(lines[3], "INFO  TIFF export page 2 written: " + dir.filePath("blocked/a_0003.tiff"));
-    QVERIFY(QFileInfo(dir.filePath("blocked/a_0001.tiff")).isFile());
-    QVERIFY(QFileInfo(dir.filePath("blocked/a_0003.tiff")).isFile());
+    QCOMPARE(filesIn(dir.filePath("blocked")), (QStringList { "a_0001.tiff", "a_0002.tiff", "a_0003.tiff" }));
+    QVERIFY(QFileInfo(dir.filePath("blocked/a_0002.tiff")).isDir());
+    const QStringList lines = hosted.exportLines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], "INFO  TIFF export page 0 written: " + dir.filePath("blocked/a_0001.tiff"));
+    QVERIFY2(lines[1].startsWith(
+                 "ERROR Could not write raster export: " + dir.filePath("blocked/a_0002.tiff") + ": "),
+        qPrintable(lines[1]));
+    QCOMPARE(lines[2], "INFO  TIFF export page 2 written: " + dir.filePath("blocked/a_0003.tiff"));
+    QCOMPARE(imageFormat(dir.filePath("blocked/a_0003.tiff")), QByteArray("tiff"));
+
+    // PNG pages never go under a TIFF name.
+    HostedExporter named(tiffId);
+    QVERIFY(named.exporter->exportDocument(
+        *model, exporttest::settings("PNG", 72, { { "nCopies", 2 } }), dir.filePath("named/a.tiff")));
+    QCOMPARE(filesIn(dir.filePath("named")), (QStringList { "a_0001.png", "a_0002.png" }));
+    QCOMPARE(imageFormat(dir.filePath("named/a_0001.png")), QByteArray("png"));
+    QCOMPARE(named.exportLines().value(1),
+        "INFO  TIFF export page 1 written: " + dir.filePath("named/a_0002.png"));
 
     // A PNG that cannot be written has no fallback.
     QVERIFY(QDir(dir.path()).mkpath("png/taken.png"));

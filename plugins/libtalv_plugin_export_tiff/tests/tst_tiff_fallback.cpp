@@ -1,4 +1,5 @@
-// Without Qt's TIFF image-format plug-in every page is written as PNG beside its TIFF name.
+// Without Qt's TIFF image-format plug-in every page is written as PNG beside its TIFF name, and
+// the log names the PNG.
 #include "ExportTestSupport.h"
 
 #include "model/Model.h"
@@ -46,12 +47,22 @@ void TiffFallbackTest::pagesFallBackToPng()
         QCOMPARE(image.size(), QSize(1200, 600));
         QCOMPARE(image.pixel(10, 10), qRgb(255, 0, 0));
     }
-    // The written line names the page's TIFF path.
+    // The written line names the file written.
     QCOMPARE(hosted.exportLines(),
         (QStringList { "INFO  TIFF format unavailable, falling back to PNG.",
-            "INFO  TIFF export page 0 written: " + dir.filePath("a_0001.tiff"),
+            "INFO  TIFF export page 0 written: " + dir.filePath("a_0001.png"),
             "INFO  TIFF format unavailable, falling back to PNG.",
-            "INFO  TIFF export page 1 written: " + dir.filePath("a_0002.tiff") }));
+            "INFO  TIFF export page 1 written: " + dir.filePath("a_0002.png") }));
+
+    // A fallback PNG that cannot be written fails its page.
+    QVERIFY(QDir(dir.path()).mkpath("taken/b.png"));
+    exporttest::HostedExporter taken(QStringLiteral("com.talv.plugins.export.tiff"));
+    QVERIFY(!taken.exporter->exportDocument(
+        *model, exporttest::settings("TIFF", 72), dir.filePath("taken/b.tiff")));
+    QCOMPARE(taken.exportLines().size(), 2);
+    QVERIFY(taken.exportLines()[1].startsWith(
+        "ERROR Could not write raster export: " + dir.filePath("taken/b.png")));
+    QCOMPARE(QDir(dir.filePath("taken")).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TiffFallbackTest)
