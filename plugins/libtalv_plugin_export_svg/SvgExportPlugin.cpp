@@ -54,6 +54,17 @@ bool SvgExportPlugin::exportDocument(const quorvel::model::Model &model,
         return false;
     }
 
+    // Nothing to print writes nothing: an older drawing stays as it was.
+    if (PageExport::isEmptyRun(renderer)) {
+        const QStringList lines = PageExport::problemLines(
+            PageExport::problemsOfEmptyRun(renderer), QStringLiteral("SVG export"));
+        for (const QString &line : lines)
+            log().error(line);
+        if (lines.isEmpty())
+            log().error(PageExport::nothingToPrintLine(QStringLiteral("SVG export"), outputPath));
+        return false;
+    }
+
     const QString fileName = model.fileName();
     // The drawing goes to a file beside the target, which it replaces only once complete.
     QSaveFile file(outputPath);

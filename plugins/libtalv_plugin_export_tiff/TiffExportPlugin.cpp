@@ -128,12 +128,15 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
     const int dotsPerMetre = int(dpi * 39.3701 + 0.5);
 
     const int count = renderer.nPages();
-    if (count < 1) {
+    // Nothing to print writes nothing and says so.
+    if (PageExport::isEmptyRun(renderer)) {
         const QStringList lines = PageExport::problemLines(
             PageExport::problemsOfEmptyRun(renderer), QStringLiteral("TIFF export"));
         for (const QString &line : lines)
             log().error(line);
-        return lines.isEmpty();
+        if (lines.isEmpty())
+            log().error(PageExport::nothingToPrintLine(QStringLiteral("TIFF export"), outputPath));
+        return false;
     }
     bool failed = false;
     bool runProblemReported = false;

@@ -53,6 +53,17 @@ void PageExport::paintPage(
     painter.end();
 }
 
+bool PageExport::isEmptyRun(const quorvel::model::PageRenderer &renderer)
+{
+    return renderer.nPages() < 1 || renderer.nItems() < 1;
+}
+
+QString PageExport::nothingToPrintLine(const QString &prefix, const QString &outputPath)
+{
+    return QStringLiteral("%1: nothing to print, the run has no labels; %2 was not written.")
+        .arg(prefix, outputPath);
+}
+
 QList<quorvel::model::OutputProblem> PageExport::problemsOfEmptyRun(
     const quorvel::model::PageRenderer &renderer)
 {

@@ -38,6 +38,12 @@ public:
     static void paintPage(
         const quorvel::model::PageRenderer &renderer, int page, QImage *image, double scale);
 
+    // A run with no label to print (a merge that selects no record): it writes nothing, leaves
+    // an older file at the path as it was, and is reported with nothingToPrintLine() unless its
+    // records could not be read (problemsOfEmptyRun()).
+    static bool isEmptyRun(const quorvel::model::PageRenderer &renderer);
+    static QString nothingToPrintLine(const QString &prefix, const QString &outputPath);
+
     // What keeps a run without pages from being a success: its records could not be read. The
     // renderer notes that only while painting, so an empty page is painted where nothing is kept.
     static QList<quorvel::model::OutputProblem> problemsOfEmptyRun(

@@ -59,6 +59,17 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
         return false;
     }
     const int nPages = renderer.nPages();
+    // Nothing to print writes nothing: an older command file stays as it was.
+    if (PageExport::isEmptyRun(renderer)) {
+        const QStringList problems
+            = PageExport::problemLines(PageExport::problemsOfEmptyRun(renderer), prefix);
+        for (const QString &line : problems)
+            log.error(line);
+        log.error(problems.isEmpty()
+                ? PageExport::nothingToPrintLine(prefix, outputPath)
+                : prefix + QStringLiteral(": nothing was written to %1.").arg(outputPath));
+        return false;
+    }
 
     QSaveFile file(outputPath);
     QIODevice::OpenMode mode = QIODevice::WriteOnly;
@@ -112,8 +123,6 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
         }
     }
 
-    if (nPages < 1 && !PageExport::problemsOfEmptyRun(renderer).isEmpty())
-        labelsGood = false;
     if (!labelsGood) {
         for (const QString &line : PageExport::problemLines(renderer.problems(), prefix))
             log.error(line);

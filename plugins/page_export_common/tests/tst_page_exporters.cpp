@@ -1,7 +1,11 @@
 // The seven page exporters as the designer's plug-in host sees them: manifests, identity,
-// capabilities and formats, the interface casts, the lifecycle lines and the entry point.
+// capabilities and formats, the interface casts, the lifecycle lines, the entry point, and a run
+// with nothing to print.
 #include "ExportTestSupport.h"
 
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
 #include "model/Model.h"
 
 #include <talv/plugins/IExportPlugin.h>
@@ -12,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using exporttest::HostedExporter;
@@ -87,6 +92,8 @@ private slots:
     void lifecycleLines_data() { identity_data(); }
     void lifecycleLines();
     void entryPointKeepsOneInstance();
+    void nothingToPrintKeepsTheOldFile_data() { identity_data(); }
+    void nothingToPrintKeepsTheOldFile();
 };
 
 void PageExportersTest::identity_data()
@@ -195,6 +202,44 @@ void PageExportersTest::entryPointKeepsOneInstance()
         *model, exporttest::settings("ZPL", 203), QStringLiteral("/nonexistent/x.zpl")));
     delete second;
     library.unload();
+}
+
+void PageExportersTest::nothingToPrintKeepsTheOldFile()
+{
+    // A merge whose records are all empty: no label to print. Yesterday's file stays.
+    QFETCH(int, row);
+    const Exporter &expected = exporters[row];
+    exporttest::initCore();
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("empty.csv");
+    QFile records(csv);
+    QVERIFY(records.open(QIODevice::WriteOnly));
+    records.write("sku\n");
+    records.close();
+    auto model = exporttest::singleLabel(144, 72);
+    exporttest::addBox(model.get(), 0, 0, 72, 72, Qt::black);
+    quorvel::merge::Merge *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
+    source->setSource(csv);
+    model->setMerge(source);
+
+    const QString path = dir.filePath("out.job");
+    QFile older(path);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("yesterday's run");
+    older.close();
+    HostedExporter hosted(QLatin1String(expected.id));
+    QVERIFY(hosted.exporter);
+    QVERIFY(!hosted.exporter->exportDocument(*model, exporttest::settings(QString(), 203), path));
+    const QString prefix = QLatin1String(expected.subject).startsWith(QLatin1String("SATO "))
+        ? QLatin1String(expected.subject).mid(5)
+        : QLatin1String(expected.subject);
+    QCOMPARE(hosted.exportLines(),
+        QStringList {
+            "ERROR " + prefix + ": nothing to print, the run has no labels; " + path + " was not written." });
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("yesterday's run"));
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "empty.csv", "out.job" }));
 }
 
 QTEST_MAIN(PageExportersTest)

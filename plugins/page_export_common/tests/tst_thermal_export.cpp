@@ -340,7 +340,8 @@ void ThermalExportTest::pageTooLargeForMemory()
 
 void ThermalExportTest::runWithoutPages()
 {
-    // Records that are there but empty give no page: an empty file, and that is a success.
+    // Records that are there but empty give nothing to print: an older file stays, and the run
+    // says so.
     const QString csv = m_dir.filePath("empty.csv");
     QFile records(csv);
     QVERIFY(records.open(QIODevice::WriteOnly));
@@ -352,12 +353,18 @@ void ThermalExportTest::runWithoutPages()
     model->setMerge(source);
 
     const QString path = m_dir.filePath("empty.zpl");
+    QFile older(path);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("^XA^FDyesterday^XZ");
+    older.close();
     Run run(*model, exporttest::settings(QString(), 203), path);
-    QVERIFY(run.result);
+    QVERIFY(!run.result);
     QVERIFY(run.rasters.isEmpty());
-    QCOMPARE(run.lines(), QStringList { "INFO  ZPL export written (0 page(s), 203 dpi): " + path });
-    QVERIFY(QFileInfo(path).isFile());
-    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(run.lines(),
+        QStringList {
+            "ERROR ZPL export: nothing to print, the run has no labels; " + path + " was not written." });
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("^XA^FDyesterday^XZ"));
 
     // Records that cannot be read give no page either, and that is a failure.
     QVERIFY(QFile::remove(csv));
