@@ -9,7 +9,11 @@
 #include "model/ModelObject.h"
 #include "templates/Frame.h"
 
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRectF>
+
+#include <cmath>
 
 using namespace talv::plugins;
 
@@ -47,6 +51,50 @@ void validateSpotColorNode(
 QString mmText(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// The document's object may come from another copy of the label core, so kinds are asked by
+// class name, which moc answers by text.
+bool isLine(const quorvel::model::ModelObject &object)
+{
+    return object.inherits("quorvel::model::ModelLineObject");
+}
+
+// Where the object lies on the label, in millimetres: its box, or for a line the stroke, each
+// turned by the object's matrix, whatever way the line was drawn.
+QRectF drawnRectMm(const quorvel::model::ModelObject &object)
+{
+    const double w = object.w().pt();
+    const double h = object.h().pt();
+    QPainterPath shape;
+    if (isLine(object)) {
+        QPainterPath line;
+        line.moveTo(0, 0);
+        line.lineTo(w, h);
+        // Lines are drawn with the pen's default square caps.
+        QPainterPathStroker stroker;
+        stroker.setWidth(object.lineWidth().pt());
+        stroker.setCapStyle(Qt::SquareCap);
+        shape = object.lineWidth().pt() > 0 ? stroker.createStroke(line) : line;
+    } else {
+        shape.addRect(QRectF(0, 0, w, h).normalized());
+    }
+    const QRectF onLabel
+        = object.matrix().map(shape).boundingRect().translated(object.x0().pt(), object.y0().pt());
+    return QRectF(onLabel.x() / pointsPerMm, onLabel.y() / pointsPerMm, onLabel.width() / pointsPerMm,
+        onLabel.height() / pointsPerMm);
+}
+
+// Edges on the edges count as inside, and a flat rectangle (a hairline) is inside when its edges
+// are; an area of no width or height holds nothing.
+bool holds(const QRectF &area, const QRectF &rect)
+{
+    const QRectF outer = area.normalized();
+    const QRectF inner = rect.normalized();
+    if (!(outer.width() > 0) || !(outer.height() > 0))
+        return false;
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top()
+        && inner.bottom() <= outer.bottom();
 }
 
 } // namespace
@@ -98,23 +146,27 @@ ValidationReport PrepressValidationPlugin::validateDocument(
             continue;
         const int id = object->id();
         const QString idText = QString::number(id);
-        const QRectF rect(toMm(object->x0()), toMm(object->y0()), toMm(object->w()), toMm(object->h()));
+        const QRectF rect = drawnRectMm(*object);
+        const QSizeF sizeMm(toMm(object->w()), toMm(object->h()));
 
-        if (!(rect.width() > 0) || !(rect.height() > 0))
+        // A line's size is its length.
+        const bool sized = isLine(*object) ? std::hypot(sizeMm.width(), sizeMm.height()) > 0
+                                           : sizeMm.width() > 0 && sizeMm.height() > 0;
+        if (!sized)
             report.issues.append(validationIssue(SeverityError, QStringLiteral("object-invalid-size"),
                 tr("Object has invalid size"),
                 tr("Object %1 has a zero or negative width/height.").arg(idText), id));
-        if (!labelRect.contains(rect))
+        if (!holds(labelRect, rect))
             report.issues.append(validationIssue(SeverityWarning, QStringLiteral("object-outside-label"),
                 tr("Object outside label"), tr("Object %1 extends outside the label frame.").arg(idText), id,
-                QVariantMap { { QStringLiteral("withinBleed"), bleedRect.contains(rect) },
+                QVariantMap { { QStringLiteral("withinBleed"), holds(bleedRect, rect) },
                     { QStringLiteral("bleedMm"), bleed } }));
-        if (margin > 0 && !marginRect.contains(rect))
+        if (margin > 0 && !holds(marginRect, rect))
             report.issues.append(validationIssue(SeverityInfo, QStringLiteral("object-inside-margin-zone"),
                 tr("Object inside margin zone"),
                 tr("Object %1 is closer than %2 mm to the label edge.").arg(idText, mmText(margin)), id,
                 QVariantMap { { QStringLiteral("marginMm"), margin } }));
-        if (safety > 0 && !safetyRect.contains(rect))
+        if (safety > 0 && !holds(safetyRect, rect))
             report.issues.append(validationIssue(SeverityWarning,
                 QStringLiteral("object-outside-safety-zone"), tr("Object outside safety zone"),
                 tr("Object %1 is outside the document safety zone of %2 mm.").arg(idText, mmText(safety)), id,
@@ -140,13 +192,12 @@ ValidationReport PrepressValidationPlugin::validateDocument(
                 tr("Conflicting underprint settings"),
                 tr("Object %1 both generates and excludes underprint.").arg(idText), id));
 
-        // The document's object may come from another copy of the label core, so the kind is
-        // asked by class name, which moc answers by text.
+        // The image's own size, before any turn.
         if (object->inherits("quorvel::model::ModelImageObject") && !object->image().isNull()
-            && rect.width() > 0 && rect.height() > 0) {
+            && sizeMm.width() > 0 && sizeMm.height() > 0) {
             const QImage &image = object->image();
-            const double horizontal = image.width() / (rect.width() / 25.4);
-            const double vertical = image.height() / (rect.height() / 25.4);
+            const double horizontal = image.width() / (sizeMm.width() / 25.4);
+            const double vertical = image.height() / (sizeMm.height() / 25.4);
             const double effective = qMin(horizontal, vertical);
             if (effective < minDpi)
                 report.issues.append(validationIssue(SeverityWarning, QStringLiteral("image-low-resolution"),

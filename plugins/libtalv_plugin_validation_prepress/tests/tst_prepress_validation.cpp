@@ -40,6 +40,8 @@ private slots:
     void initTestCase();
     void geometry_data();
     void geometry();
+    void linesAndTurnedObjects_data();
+    void linesAndTurnedObjects();
     void detailsOfTheZoneIssues();
     void visibilityAndWhiteInk();
     void imageResolution_data();
@@ -84,11 +86,11 @@ void PrepressValidationTest::geometry_data()
         1, 5, 10, 10) << zones << QStringList { "object-inside-margin-zone", "object-outside-safety-zone" };
     QTest::newRow("beyond the bottom edge")
         << QRectF(10, 25, 10, 5.5) << none << QStringList { "object-outside-label" };
-    QTest::newRow("line, no zones") << QRectF(5, 5, 20, 0) << none
-                                    << QStringList { "object-invalid-size", "object-outside-label" };
-    QTest::newRow("line with zones") << QRectF(5, 5, 20, 0) << Zones { 0, 1, 1 }
-                                     << QStringList { "object-invalid-size", "object-outside-label",
-                                            "object-inside-margin-zone", "object-outside-safety-zone" };
+    // A box without height is of no size, but it lies inside the label all the same.
+    QTest::newRow("flat box, no zones")
+        << QRectF(5, 5, 20, 0) << none << QStringList { "object-invalid-size" };
+    QTest::newRow("flat box with zones")
+        << QRectF(5, 5, 20, 0) << Zones { 0, 1, 1 } << QStringList { "object-invalid-size" };
     QTest::newRow("negative size inside the label")
         << QRectF(20, 20, -10, -10) << none << QStringList { "object-invalid-size" };
 }
@@ -108,6 +110,59 @@ void PrepressValidationTest::geometry()
     QCOMPARE(validationtest::codes(report), codes);
     for (const talv::plugins::ValidationIssue &issue : report.issues)
         QCOMPARE(issue.objectIndex, box->id());
+}
+
+void PrepressValidationTest::linesAndTurnedObjects_data()
+{
+    QTest::addColumn<QLineF>("lineMm"); // from p1 to p2
+    QTest::addColumn<double>("widthMm"); // below 0: a turned box instead of a line
+    QTest::addColumn<Zones>("zones");
+    QTest::addColumn<QStringList>("codes");
+
+    const Zones none { 0, 0, 0 };
+    QTest::newRow("horizontal rule") << QLineF(5, 10, 25, 10) << 0.5 << none << QStringList();
+    QTest::newRow("drawn up and left") << QLineF(25, 15, 5, 5) << 0.5 << none << QStringList();
+    QTest::newRow("vertical rule") << QLineF(40, 2, 40, 28) << 0.3 << none << QStringList();
+    QTest::newRow("hairline") << QLineF(5, 10, 45, 10) << 0.0 << none << QStringList();
+    QTest::newRow("rule inside the zones")
+        << QLineF(45, 25, 5, 5) << 0.2 << Zones { 1, 3, 2 } << QStringList();
+    // The stroke is what prints: half its width beside the line, and square caps past its ends.
+    QTest::newRow("stroke over the top edge")
+        << QLineF(5, 0.2, 25, 0.2) << 1.0 << Zones { 1, 0, 0 } << QStringList { "object-outside-label" };
+    QTest::newRow("cap past the right edge")
+        << QLineF(30, 10, 50, 10) << 1.0 << none << QStringList { "object-outside-label" };
+    QTest::newRow("stroke in the margin")
+        << QLineF(25, 15, 5, 1.5) << 0.2 << Zones { 0, 1, 0 } << QStringList();
+    QTest::newRow("cap in the margin")
+        << QLineF(25, 15, 5, 1.2) << 0.5 << Zones { 0, 1, 0 } << QStringList { "object-inside-margin-zone" };
+    QTest::newRow("no length") << QLineF(10, 10, 10, 10) << 0.5 << none
+                               << QStringList { "object-invalid-size" };
+    QTest::newRow("turned box inside the label") << QLineF() << -1.0 << none << QStringList();
+}
+
+void PrepressValidationTest::linesAndTurnedObjects()
+{
+    QFETCH(QLineF, lineMm);
+    QFETCH(double, widthMm);
+    QFETCH(Zones, zones);
+    QFETCH(QStringList, codes);
+
+    auto model = document(rectSheet(50, 30));
+    model->setPrepressZones(mm(zones.bleed), mm(zones.margin), mm(zones.safety));
+    quorvel::model::ModelObject *object = nullptr;
+    if (widthMm < 0) {
+        // 20 x 10 mm at (45 mm, 5 mm), turned clockwise: it runs down and to the left of its origin.
+        object = addBox(*model, mm(45).pt(), mm(5).pt(), mm(20).pt(), mm(10).pt());
+        object->rotate(90);
+    } else {
+        object = new quorvel::model::ModelLineObject(mm(lineMm.x1()), mm(lineMm.y1()), mm(lineMm.dx()),
+            mm(lineMm.dy()), mm(widthMm), color(Qt::black));
+        model->addObject(object);
+    }
+    const ValidationReport report = validate(*model);
+    QCOMPARE(validationtest::codes(report), codes);
+    for (const talv::plugins::ValidationIssue &issue : report.issues)
+        QCOMPARE(issue.objectIndex, object->id());
 }
 
 void PrepressValidationTest::detailsOfTheZoneIssues()
