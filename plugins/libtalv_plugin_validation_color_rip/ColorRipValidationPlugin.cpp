@@ -10,6 +10,7 @@
 #include "prepress/SeparationRenderer.h"
 #include "templates/Frame.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -118,39 +119,64 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         options, QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
     const bool bpc = validationBoolOption(options, QStringLiteral("blackPointCompensation"), true);
 
-    // A path of blanks counts as given here; only the coverage decision trims.
+    // A path of blanks names no profile. The destination must be a CMYK output profile, as the
+    // outputs that use it (the PDF OutputIntent first) ask for.
     const struct
     {
         const char *role;
         const QString &path;
         QString notSetMessage;
+        bool cmykOutput;
     } profiles[] = {
         { "source-icc", sourcePath,
             tr("No source ICC profile was selected; the audit assumes the document source colors are "
-               "sRGB.") },
+               "sRGB."),
+            false },
         { "destination-icc", destinationPath,
             tr("No destination CMYK ICC profile was selected; RIP package output will carry metadata but "
                "cannot "
-               "prove the target press profile.") },
+               "prove the target press profile."),
+            true },
     };
+    QString destinationProblem;
     for (const auto &profile : profiles) {
         const QString role = QLatin1String(profile.role);
-        if (profile.path.isEmpty()) {
+        if (profile.path.trimmed().isEmpty()) {
             report.issues.append(validationIssue(SeverityInfo, role + QStringLiteral("-not-set"),
                 tr("ICC profile not selected"), profile.notSetMessage));
             continue;
         }
         QString reason;
-        if (ColorManagement::isValidProfile(profile.path, &reason))
+        bool valid = ColorManagement::isValidProfile(profile.path, &reason);
+        if (valid && profile.cmykOutput) {
+            QFile file(profile.path);
+            quorvel::model::IccProfileDescription description;
+            valid = file.open(QIODevice::ReadOnly)
+                && ColorManagement::describeProfile(file.readAll(), &description, &reason);
+            if (!valid && reason.isEmpty())
+                reason = file.errorString();
+            if (valid
+                && (description.deviceClass != QLatin1String("prtr")
+                    || description.colorSpace != QLatin1String("CMYK"))) {
+                valid = false;
+                reason = tr("The profile is not a CMYK output profile (class \"%1\", colour space \"%2\").")
+                             .arg(description.deviceClass, description.colorSpace);
+            }
+        }
+        if (valid) {
             report.issues.append(
                 validationIssue(SeverityInfo, role + QStringLiteral("-valid"), tr("ICC profile is valid"),
                     tr("%1: %2").arg(QFileInfo(profile.path).fileName(), profile.path)));
-        else
+        } else {
             report.issues.append(validationIssue(SeverityError, role + QStringLiteral("-invalid"),
                 tr("ICC profile is invalid"), tr("%1: %2").arg(profile.path, reason)));
+            if (profile.cmykOutput)
+                destinationProblem = reason;
+        }
     }
 
-    if (!destinationPath.isEmpty()) {
+    const bool destinationSet = !destinationPath.trimmed().isEmpty();
+    if (destinationSet) {
         quorvel::model::ColorManagementOptions cm;
         cm.sourceIccPath = sourcePath;
         cm.destinationIccPath = destinationPath;
@@ -159,17 +185,22 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         QString error;
         const quorvel::model::CmykColor cmyk
             = ColorManagement::convertRgbToCmyk(QColor(255, 0, 0, 255), cm, &error);
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
             report.issues.append(validationIssue(SeverityError, QStringLiteral("icc-transform-failed"),
                 tr("ICC conversion test failed"), error));
-        else
+            if (destinationProblem.isEmpty())
+                destinationProblem = error;
+        } else {
             report.issues.append(validationIssue(SeverityInfo, QStringLiteral("icc-transform-ok"),
                 tr("ICC conversion test succeeded"),
                 tr("Sample red converted to CMYK C=%1 M=%2 Y=%3 K=%4 using intent %5, BPC=%6.")
                     .arg(QString::number(cmyk.cyan, 'f', 3), QString::number(cmyk.magenta, 'f', 3),
                         QString::number(cmyk.yellow, 'f', 3), QString::number(cmyk.black, 'f', 3), intent,
                         bpc ? tr("on") : tr("off"))));
+        }
     }
+    // Only a destination that opened as a CMYK output profile and converted serves the outputs.
+    const bool coverageReady = destinationSet && destinationProblem.isEmpty();
 
     const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));
     if (!frame) {
@@ -256,7 +287,6 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
                "color(s).")
                 .arg(QString::number(seenKeys.size()), QString::number(spots.size()))));
 
-    const bool destinationSet = !destinationPath.trimmed().isEmpty();
     const QStringList covered = workflowList();
     const QVariantMap coverage {
         { QStringLiteral("sourceIccPath"), sourcePath },
@@ -264,16 +294,23 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         { QStringLiteral("renderingIntent"), intent },
         { QStringLiteral("blackPointCompensation"), bpc },
         { QStringLiteral("coveredWorkflows"), covered },
-        { QStringLiteral("pdfOutputIntent"), destinationSet },
-        { QStringLiteral("canvasSoftProof"), destinationSet },
-        { QStringLiteral("rasterTiffPngTransform"), destinationSet },
-        { QStringLiteral("industrialBitmapTransform"), destinationSet },
+        { QStringLiteral("pdfOutputIntent"), coverageReady },
+        { QStringLiteral("canvasSoftProof"), coverageReady },
+        { QStringLiteral("rasterTiffPngTransform"), coverageReady },
+        { QStringLiteral("industrialBitmapTransform"), coverageReady },
     };
-    if (destinationSet)
+    if (coverageReady)
         report.issues.append(validationIssue(SeverityInfo, QStringLiteral("icc-workflow-coverage-ready"),
             tr("ICC workflow coverage"),
             tr("Destination ICC is set. The same output profile can be used by: %1.")
                 .arg(covered.join(QStringLiteral(", "))),
+            -1, coverage));
+    else if (destinationSet)
+        report.issues.append(validationIssue(SeverityWarning,
+            QStringLiteral("icc-workflow-coverage-unusable-destination"), tr("ICC workflow coverage"),
+            tr("The destination ICC profile cannot be used: %1 PDF OutputIntent, canvas soft-proof, TIFF/PNG "
+               "transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.")
+                .arg(destinationProblem),
             -1, coverage));
     else
         report.issues.append(validationIssue(SeverityWarning,
@@ -283,7 +320,7 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
                "bitmap export transforms will stay in unmanaged/fallback mode."),
             -1, coverage));
 
-    if (destinationSet && !spots.isEmpty())
+    if (coverageReady && !spots.isEmpty())
         report.issues.append(validationIssue(SeverityInfo, QStringLiteral("pdf-devicen-spot-vector-pending"),
             tr("PDF spot vector output"),
             tr("The document uses %1 spot color(s). Raster spot separations and RIP package masks are "
@@ -298,7 +335,7 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
     report.summary.insert(QStringLiteral("destinationIccPath"), destinationPath);
     report.summary.insert(QStringLiteral("renderingIntent"), intent);
     report.summary.insert(QStringLiteral("blackPointCompensation"), bpc);
-    report.summary.insert(QStringLiteral("iccWorkflowCoverageReady"), destinationSet);
+    report.summary.insert(QStringLiteral("iccWorkflowCoverageReady"), coverageReady);
     report.summary.insert(QStringLiteral("iccCoveredWorkflows"), covered);
     return report;
 }

@@ -186,38 +186,53 @@ void ColorRipValidationTest::destinationProblems_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QStringList>("profileLines");
-    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("coverage");
 
-    QTest::newRow("blanks")
-        << "   "
-        << QStringList { "0 destination-icc-valid -1:    :    ",
-               "2 icc-transform-failed -1: No destination CMYK ICC profile was provided." }
-        << false;
+    const auto unusable = [](const QString &reason) -> QString {
+        return "1 icc-workflow-coverage-unusable-destination -1: The destination ICC profile cannot be used: "
+            + reason
+            + " PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export "
+              "transforms will stay in unmanaged/fallback mode.";
+    };
+    // Blanks name no profile: nothing is valid, nothing is converted.
+    QTest::newRow("blanks") << "   " << QStringList { destinationNotSet } << coverageMissing;
     QTest::newRow("missing file")
         << "/nonexistent/press.icc"
         << QStringList { "2 destination-icc-invalid -1: /nonexistent/press.icc: ICC profile file does not "
                          "exist.",
                "2 icc-transform-failed -1: LittleCMS could not open the ICC transform profiles." }
-        << true;
+        << unusable("ICC profile file does not exist.");
+    const QString rgb = QStringLiteral("/usr/share/color/icc/ghostscript/default_rgb.icc");
+    const QString notCmyk
+        = QStringLiteral("The profile is not a CMYK output profile (class \"mntr\", colour space \"RGB\").");
+    QTest::newRow("RGB display profile")
+        << rgb
+        << QStringList { "2 destination-icc-invalid -1: " + rgb + ": " + notCmyk,
+               "2 icc-transform-failed -1: LittleCMS could not create the RGB to CMYK transform." }
+        << unusable(notCmyk);
 }
 
 void ColorRipValidationTest::destinationProblems()
 {
     QFETCH(QString, destination);
     QFETCH(QStringList, profileLines);
-    QFETCH(bool, ready);
+    QFETCH(QString, coverage);
 
     int faintId = 0;
     auto model = spotDocument(&faintId);
     const ValidationReport report = validate(*model, { { "destinationIccPath", destination } });
     const QStringList all = lines(report);
-    QCOMPARE(all.mid(0, 4), (QStringList { engine, sourceNotSet } + profileLines));
-    // The coverage looks at the path alone: a profile that failed still counts as set.
-    QStringList tail { ready ? coverageReady : coverageMissing };
-    if (ready)
-        tail << deviceN(2);
-    QCOMPARE(all.mid(all.size() - tail.size()), tail);
-    QCOMPARE(report.summary.value("iccWorkflowCoverageReady"), QVariant(ready));
+    QCOMPARE(all.mid(0, 2 + profileLines.size()), (QStringList { engine, sourceNotSet } + profileLines));
+    // A profile that is missing or of the wrong kind is never ready: no workflow flag, no
+    // DeviceN note.
+    QCOMPARE(all.last(), coverage);
+    QCOMPARE(validationtest::codes(report).filter("ready").size(), 0);
+    QCOMPARE(validationtest::codes(report).filter("devicen").size(), 0);
+    const QString code = coverage.section(QLatin1Char(' '), 1, 1);
+    const QString path = destination;
+    QCOMPARE(issue(report, code).details,
+        coverageDetails(QString(), path, QStringLiteral("relative-colorimetric"), true, false));
+    QCOMPARE(report.summary.value("iccWorkflowCoverageReady"), QVariant(false));
     QCOMPARE(report.summary.value("destinationIccPath"), QVariant(destination));
 }
 
@@ -238,6 +253,9 @@ void ColorRipValidationTest::sourceThatIsNoProfile()
             "0 destination-icc-valid -1: ps_cmyk.icc: " + cmykProfile,
             "2 icc-transform-failed -1: LittleCMS could not open the ICC transform profiles." }));
     QCOMPARE(issue(report, "source-icc-invalid").title, QString("ICC profile is invalid"));
+    // The pair does not convert, so no output can use it.
+    QCOMPARE(report.summary.value("iccWorkflowCoverageReady"), QVariant(false));
+    QVERIFY(validationtest::codes(report).contains("icc-workflow-coverage-unusable-destination"));
 }
 
 void ColorRipValidationTest::documentWithoutFrame()
