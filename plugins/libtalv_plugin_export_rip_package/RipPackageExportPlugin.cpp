@@ -71,6 +71,23 @@ bool hasWhiteRole(const WhiteInkSettings &s)
     return s.printWhite || s.mask || s.underprint || s.excludeUnderprint;
 }
 
+// A folder that this export may create, taken away again (when still empty) unless kept.
+struct NewFolder
+{
+    explicit NewFolder(const QString &folderPath)
+        : path(folderPath)
+        , existed(QFileInfo::exists(folderPath))
+    { }
+    ~NewFolder()
+    {
+        if (!existed && !kept)
+            QDir().rmdir(path);
+    }
+    QString path;
+    bool existed;
+    bool kept = false;
+};
+
 } // namespace
 
 RipPackageExportPlugin::RipPackageExportPlugin()
@@ -116,6 +133,7 @@ bool RipPackageExportPlugin::exportDocument(
         return false;
     }
     // Every file of the package is staged first and put in place together at the end.
+    NewFolder profilesFolder(packageDir.filePath(QStringLiteral("profiles")));
     StagedFiles staged;
     if (!copyInputPayload(inputPath, payloadPath, &staged))
         return false;
@@ -200,6 +218,7 @@ bool RipPackageExportPlugin::exportDocument(
         log().error(QStringLiteral("Could not write RIP package export: %1").arg(error));
         return false;
     }
+    profilesFolder.kept = true;
     return true;
 }
 

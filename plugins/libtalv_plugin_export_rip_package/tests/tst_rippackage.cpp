@@ -449,6 +449,19 @@ void RipPackageTest::existingFilesNeedTheCallersWord()
             "label.white.png" }));
     QVERIFY(!readJsonObject(out).value("options").toObject().contains("replaceExisting"));
 
+    // A refused package leaves no profiles folder behind either.
+    const QString other = dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    writeFile(other + QStringLiteral("/label.pdf"), "someone else's");
+    QVERIFY(!host->exporter->exportDocument(*model,
+        settingsWith({ { "inputPath", payload },
+            { "color",
+                QVariantMap { { "destinationIccPath",
+                    QString(ghostscriptIcc + QStringLiteral("default_cmyk.icc")) } } } }),
+        other + QStringLiteral("/label.job.json")));
+    host->takeLines();
+    QCOMPARE(QDir(other).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "label.pdf" });
+
     // The same package again replaces nothing, so it needs no word; a changed one does, and
     // names every file it would change.
     QVERIFY(host->exporter->exportDocument(*model, settingsWith({ { "inputPath", payload } }), out));
