@@ -68,8 +68,8 @@ void givePermissions(const QString &temporary, const QFileInfo &target)
 }
 
 // A hard link to the old file under a fresh hidden name beside it, or a copy where the file
-// system has no links; empty when neither can be made.
-QString keepOld(const QString &target)
+// system has no links; empty, with the reason, when neither can be made.
+QString keepOld(const QString &target, QString *reason)
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -81,10 +81,12 @@ QString keepOld(const QString &target)
             return name;
         if (errno == EEXIST)
             continue;
+        *reason = systemError();
         if (!QFileInfo::exists(name) && QFile::copy(target, name))
             return name;
         return QString();
     }
+    *reason = QStringLiteral("no free name beside it");
     return QString();
 }
 
@@ -230,7 +232,9 @@ bool StagedFiles::commit(QString *error)
         mEntries.clear();
     };
 
-    for (const Entry &entry : std::as_const(mEntries)) {
+    // undo() empties the list, so each entry is worked on as a copy.
+    const QList<Entry> entries = mEntries;
+    for (const Entry &entry : entries) {
         const QFileInfo info(entry.target);
         QString old;
         if (info.exists() || info.isSymLink()) {
@@ -238,9 +242,9 @@ bool StagedFiles::commit(QString *error)
                 undo();
                 return fail(error, QStringLiteral("%1: a folder is in the way").arg(entry.target));
             }
-            old = keepOld(entry.target);
+            QString reason;
+            old = keepOld(entry.target, &reason);
             if (old.isEmpty()) {
-                const QString reason = systemError();
                 undo();
                 return fail(
                     error, QStringLiteral("%1: the old file cannot be kept: %2").arg(entry.target, reason));
