@@ -516,8 +516,13 @@ void UsersRolesDialog::importUserProfiles()
     const QString backup = usersStoreFolder()
         + QStringLiteral("/users.backup-%1.json")
               .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
-    if (QFile::exists(m_storePath))
-        QFile::copy(m_storePath, backup);
+    // The message below promises the backup: no replacement without it.
+    if (QFile::exists(m_storePath) && !QFile::copy(m_storePath, backup)) {
+        prompter.message(this, QMessageBox::Critical, dialogTitle,
+            OperatorTexts::tr("Could not keep a backup of the users store as %1. Nothing was imported.")
+                .arg(backup));
+        return;
+    }
     // The working copy is replaced only with the file, so the table never shows one store
     // while the buttons act on another.
     if (!saveUsersStore(m_storePath, parsed)) {

@@ -193,7 +193,10 @@ void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const Pro
         return;
     }
     ensureProofWorkspace(workspace);
-    QJsonObject record = entry->record;
+    // The link is written into the file as it stands, never over what the list made of it.
+    QJsonObject record;
+    if (!reloadListedProof(parent, *entry, &record))
+        return;
     const QStringList problems = validateProofJson(record);
     if (!problems.isEmpty()) {
         prompter.message(parent, QMessageBox::Warning, title,

@@ -529,13 +529,25 @@ private slots:
     {
         RecordingPrompter prompter;
         UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
-        QVERIFY(QDir().mkpath(usersStorePath()));
         const QString profiles = QDir::homePath() + "/profiles.json";
         QVERIFY(writeText(profiles, R"({"users": [{"name": "Yan", "role": "admin"}]})"));
         prompter.fileAnswer = profiles;
+
+        // A store that cannot be backed up first is not replaced.
+        QVERIFY(QDir().mkpath(usersStorePath()));
+        dialog.importUserProfiles();
+        QVERIFY(prompter.lastText().startsWith(
+            QString("Could not keep a backup of the users store as %1/users.backup-").arg(usersStoreFolder())));
+        QVERIFY(prompter.lastText().endsWith(".json. Nothing was imported."));
+        QVERIFY(QFileInfo(usersStorePath()).isDir());
+
+        // A store folder that cannot hold the file.
+        QVERIFY(QDir(usersStoreFolder()).removeRecursively());
+        QVERIFY(writeText(usersStoreFolder(), "a file, not a folder"));
         dialog.importUserProfiles();
         QCOMPARE(prompter.lastText(), QString("Could not replace local user profiles."));
         QCOMPARE(userNames(dialog.store()), QStringList({ "Ann", "Ben", "Cid" }));
+        QFile::remove(usersStoreFolder());
         QVERIFY(!QFile::exists(auditLogPath()));
     }
 

@@ -357,6 +357,23 @@ private slots:
         QCOMPARE(productiontest::readJson(file), content);
     }
 
+    // The file was cut off after the listing: the link is not written over it.
+    void secureLinkNeverWritesOverARecordItCannotRead()
+    {
+        const QString file = record(QStringLiteral("sent"), QStringLiteral("c1.proof.json"), proof("c1"));
+        mDialog->refreshProofQueues();
+        const QByteArray cut = "{\"format\": \"TALV_PROOF_APPROVAL\", \"proofId\": \"c1\", \"customerEm";
+        productiontest::writeFile(file, cut);
+        select(0);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        QVERIFY(mPrompter->lastText().startsWith(QStringLiteral("The proof record ") + file
+            + QStringLiteral(" is not valid JSON (")));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), cut);
+        QCOMPARE(productiontest::fileNames(mWorkspace + QStringLiteral("/proofs/portal")), QStringList());
+    }
+
     void secureLinkNeedsACompleteRecord()
     {
         QJsonObject noAsset = proof("na");
