@@ -189,7 +189,7 @@ bool appendAuditEvent(const QString &action, const QJsonObject &details)
     return written == bytes.size();
 }
 
-QList<QJsonObject> readAuditEvents(const QString &path)
+QList<QJsonObject> readAuditEvents(const QString &path, const QByteArray &lineFilter)
 {
     QList<QJsonObject> events;
     QFile file(path);
@@ -198,7 +198,7 @@ QList<QJsonObject> readAuditEvents(const QString &path)
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (const QByteArray &line : lines) {
         const QByteArray text = line.trimmed();
-        if (text.isEmpty())
+        if (text.isEmpty() || (!lineFilter.isEmpty() && !text.contains(lineFilter)))
             continue;
         const QJsonDocument document = QJsonDocument::fromJson(text);
         if (document.isObject())

@@ -62,8 +62,9 @@ bool saveUsersStore(const QString &path, QJsonObject store);
 bool appendAuditEvent(const QString &action, const QJsonObject &details);
 
 // The events of the trail at `path` in the order they were written; lines that are empty,
-// not JSON or not objects are skipped.
-QList<QJsonObject> readAuditEvents(const QString &path);
+// not JSON or not objects are skipped, and so are lines without `lineFilter` when one is given
+// (a cheap look before parsing, for callers that want a few events of a long trail).
+QList<QJsonObject> readAuditEvents(const QString &path, const QByteArray &lineFilter = QByteArray());
 
 // The trimmed setting "UsersRoles/activeOperator"; empty when unset.
 QString activeOperatorName();

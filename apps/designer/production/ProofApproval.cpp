@@ -128,7 +128,8 @@ RecordedProofApproval findRecordedProofApproval(
     RecordedProofApproval found;
     QJsonObject last;
     QString lastAction;
-    for (const QJsonObject &event : operators::readAuditEvents(operators::auditLogPath())) {
+    // The trail holds every refusal of the gate too; only proof events are parsed.
+    for (const QJsonObject &event : operators::readAuditEvents(operators::auditLogPath(), "\"proof-")) {
         const QString action = event.value(QStringLiteral("action")).toString();
         if (action != QLatin1String(kApprovedEvent) && action != QLatin1String(kStatusChangedEvent))
             continue;
