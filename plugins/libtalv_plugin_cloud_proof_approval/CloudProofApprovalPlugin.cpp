@@ -55,7 +55,9 @@ bool CloudProofApprovalPlugin::processJob(const AutomationJob &job, AutomationRe
 {
     result = AutomationResult();
     const QJsonObject proof = workspace().read(job.inputPath, result);
-    if (proof.isEmpty())
+    // A file that could not be read has its reason; an empty object fails the checks below,
+    // each naming what it lacks.
+    if (!result.errors.isEmpty())
         return false;
 
     const auto value = [&proof](const char *key) { return proof.value(QLatin1String(key)); };

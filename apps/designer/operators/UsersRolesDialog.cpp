@@ -66,41 +66,24 @@ QString joinedPermissions(const QJsonValue &value)
 bool UsersRolesDialog::prepareStore(QWidget *parent, QJsonObject *store)
 {
     ToolPrompter &prompter = ToolPrompter::current();
-    const QString folder = usersStoreFolder();
     const QString path = usersStorePath();
-    QDir().mkpath(folder);
+    QDir().mkpath(usersStoreFolder());
 
-    QJsonObject loaded = operators::loadJsonObjectFromFile(path);
-    if (loaded.isEmpty() && QFile::exists(path)) {
-        QFile file(path);
-        const bool readable = file.open(QIODevice::ReadOnly);
-        const QJsonDocument document = readable ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
-        file.close();
-        if (!document.isObject()) {
-            // Never overwrite a store that cannot be read: keep it for the administrator.
-            const QString aside = folder
-                + QStringLiteral("/users.damaged-%1.json")
-                      .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
-            if (!QFile::rename(path, aside)) {
-                prompter.message(parent, QMessageBox::Critical, title(),
-                    OperatorTexts::tr("The users store %1 cannot be read and could not be kept aside. "
-                                      "It was left unchanged.")
-                        .arg(path));
-                return false;
-            }
-            prompter.message(parent, QMessageBox::Warning, title(),
-                OperatorTexts::tr("The users store could not be read. It was kept as %1 and a new store "
-                                  "was started.")
-                    .arg(aside));
-        }
+    const UsersStoreFile current = readUsersStore();
+    if (current.isDamaged()) {
+        // Never replaced on its own: the people and rights in it must be repaired, not lost.
+        prompter.message(parent, QMessageBox::Critical, title(),
+            current.problem + QLatin1Char('\n')
+                + OperatorTexts::tr("The file was left unchanged. Repair it, or move it away to start "
+                                    "again with a new store, and open Users & Roles again."));
+        return false;
     }
-
-    const bool existed = QFile::exists(path);
-    *store = existed ? loaded : firstRunUsersStore();
+    const bool existed = current.isLoaded();
+    *store = existed ? current.store : firstRunUsersStore();
     if (!saveUsersStore(path, *store)) {
         prompter.message(parent, QMessageBox::Critical, title(),
             OperatorTexts::tr("Could not write the users store %1.").arg(path));
-        return true;
+        return existed;
     }
     if (!existed)
         appendAuditEvent(QStringLiteral("users-store-initialized"), *store);
@@ -116,6 +99,15 @@ UsersRolesDialog::UsersRolesDialog(QMainWindow *mainWindow, const QJsonObject &s
     setWindowTitle(title());
     resize(1120, 760);
     auto *layout = new QVBoxLayout(this);
+
+    m_loginNote = new QLabel(
+        OperatorTexts::tr("Operators are chosen here without a password. The permissions guard "
+                          "against mistakes; they are not a login and keep out no one who can use "
+                          "this computer's account."),
+        this);
+    m_loginNote->setObjectName(QStringLiteral("loginNote"));
+    m_loginNote->setWordWrap(true);
+    layout->addWidget(m_loginNote);
 
     m_summary = new QLabel(this);
     m_summary->setWordWrap(true);
@@ -280,10 +272,34 @@ int UsersRolesDialog::selectedUserIndex()
     return -1;
 }
 
-bool UsersRolesDialog::commitStore(const QJsonObject &candidate)
+bool UsersRolesDialog::commitChange(const StoreChange &change)
 {
+    ToolPrompter &prompter = ToolPrompter::current();
+    // Another designer may have saved since this dialog read the store: the change is applied to
+    // the file as it stands, never to the working copy, so their changes are kept.
+    const UsersStoreFile current = readUsersStoreFile(m_storePath);
+    if (!current.isLoaded()) {
+        prompter.message(this, QMessageBox::Critical, title(),
+            (current.isDamaged() ? current.problem
+                                 : OperatorTexts::tr("The users store %1 no longer exists.").arg(m_storePath))
+                + QLatin1Char('\n') + OperatorTexts::tr("Nothing was changed."));
+        return false;
+    }
+    QJsonObject candidate = current.store;
+    QString refusal;
+    const bool applied = change(candidate, &refusal);
+    if (applied && !hasEnabledAdministrator(candidate))
+        refusal = OperatorTexts::tr("This change would leave no enabled administrator, and no one could "
+                                    "manage users any more. It was not saved.");
+    if (!applied || !refusal.isEmpty()) {
+        m_store = current.store;
+        refreshUsersTable();
+        if (!refusal.isEmpty())
+            prompter.message(this, QMessageBox::Warning, title(), refusal);
+        return false;
+    }
     if (!saveUsersStore(m_storePath, candidate)) {
-        ToolPrompter::current().message(this, QMessageBox::Critical, title(),
+        prompter.message(this, QMessageBox::Critical, title(),
             OperatorTexts::tr("Could not write the users store %1.").arg(m_storePath));
         return false;
     }
@@ -291,27 +307,85 @@ bool UsersRolesDialog::commitStore(const QJsonObject &candidate)
     return true;
 }
 
+void UsersRolesDialog::audit(const QString &action, const QJsonObject &details)
+{
+    if (!appendAuditEvent(action, details))
+        ToolPrompter::current().message(this, QMessageBox::Warning, title(),
+            OperatorTexts::tr("The change was saved, but it could not be recorded in the audit trail %1.")
+                .arg(auditLogPath()));
+}
+
+namespace {
+
+QString changedMeanwhile(const QString &name)
+{
+    return OperatorTexts::tr("User '%1' was changed in another window meanwhile. The list now shows the "
+                             "users store as it is; try again.")
+        .arg(name);
+}
+
+// The entry the dialog showed, as the file has it now; -1 (with the refusal) when it is gone or
+// was changed by someone else since.
+int unchangedEntry(const QJsonObject &store, const QJsonObject &shown, QString *refusal)
+{
+    const QString name = shown.value(QStringLiteral("name")).toString();
+    const int index = userIndexByName(store, name);
+    if (index < 0) {
+        *refusal = OperatorTexts::tr("User '%1' was removed in another window meanwhile.").arg(name);
+        return -1;
+    }
+    if (store.value(QStringLiteral("users")).toArray().at(index).toObject() != shown) {
+        *refusal = changedMeanwhile(name);
+        return -1;
+    }
+    return index;
+}
+
+bool nameTakenByAnother(const QJsonArray &entries, const QString &name, int except)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i != except
+            && entries.at(i).toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive)
+                == 0)
+            return true;
+    }
+    return false;
+}
+
+// The first enabled administrator, who can still manage users; empty when there is none.
+QString firstEnabledAdministrator(const QJsonArray &entries)
+{
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("enabled")) != QJsonValue(false)
+            && entry.value(QStringLiteral("role")).toString().compare(QLatin1String("admin"), Qt::CaseInsensitive)
+                == 0)
+            return entry.value(QStringLiteral("name")).toString();
+    }
+    return QString();
+}
+
+} // namespace
+
 void UsersRolesDialog::addUser()
 {
     const QJsonObject entry = editUserDialog(this, QJsonObject(), true);
     if (entry.isEmpty())
         return;
     const QString name = entry.value(QStringLiteral("name")).toString();
-    QJsonArray entries = users();
-    for (const QJsonValue &value : std::as_const(entries)) {
-        if (value.toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive)
-            == 0) {
-            ToolPrompter::current().message(this, QMessageBox::Warning, title(),
-                OperatorTexts::tr("A user with this name already exists."));
-            return;
+    const bool saved = commitChange([&](QJsonObject &store, QString *refusal) {
+        QJsonArray entries = store.value(QStringLiteral("users")).toArray();
+        if (nameTakenByAnother(entries, name, -1)) {
+            *refusal = OperatorTexts::tr("A user with this name already exists.");
+            return false;
         }
-    }
-    entries.append(entry);
-    QJsonObject candidate = m_store;
-    candidate.insert(QStringLiteral("users"), entries);
-    if (!commitStore(candidate))
+        entries.append(entry);
+        store.insert(QStringLiteral("users"), entries);
+        return true;
+    });
+    if (!saved)
         return;
-    appendAuditEvent(QStringLiteral("user-created"), entry);
+    audit(QStringLiteral("user-created"), entry);
     refreshUsersTable();
     refreshAuditTable();
 }
@@ -321,38 +395,34 @@ void UsersRolesDialog::editSelectedUser()
     const int index = selectedUserIndex();
     if (index < 0)
         return;
-    QJsonArray entries = users();
-    const QJsonObject before = entries.at(index).toObject();
+    const QJsonObject before = users().at(index).toObject();
     const QJsonObject entry = editUserDialog(this, before, false);
     if (entry.isEmpty())
         return;
 
-    // Two entries of one name would let the first decide for both at the gate.
     const QString name = entry.value(QStringLiteral("name")).toString();
-    for (int i = 0; i < entries.size(); ++i) {
-        if (i != index
-            && entries.at(i)
-                    .toObject()
-                    .value(QStringLiteral("name"))
-                    .toString()
-                    .compare(name, Qt::CaseInsensitive)
-                == 0) {
-            ToolPrompter::current().message(this, QMessageBox::Warning, title(),
-                OperatorTexts::tr("A user with this name already exists."));
-            return;
+    const bool saved = commitChange([&](QJsonObject &store, QString *refusal) {
+        const int current = unchangedEntry(store, before, refusal);
+        if (current < 0)
+            return false;
+        QJsonArray entries = store.value(QStringLiteral("users")).toArray();
+        // Two entries of one name would let the first decide for both at the gate.
+        if (nameTakenByAnother(entries, name, current)) {
+            *refusal = OperatorTexts::tr("A user with this name already exists.");
+            return false;
         }
-    }
-    entries.replace(index, entry);
-    QJsonObject candidate = m_store;
-    candidate.insert(QStringLiteral("users"), entries);
-    // A renamed active operator stays active: an old name would match no entry, and an
-    // unlisted operator is allowed everything.
-    const QString oldName = before.value(QStringLiteral("name")).toString();
-    if (candidate.value(QStringLiteral("activeOperator")).toString() == oldName)
-        candidate.insert(QStringLiteral("activeOperator"), name);
-    if (!commitStore(candidate))
+        entries.replace(current, entry);
+        store.insert(QStringLiteral("users"), entries);
+        // A renamed active operator stays active: an old name would match no entry, and the gate
+        // refuses an unlisted operator everything.
+        const QString oldName = before.value(QStringLiteral("name")).toString();
+        if (store.value(QStringLiteral("activeOperator")).toString() == oldName)
+            store.insert(QStringLiteral("activeOperator"), name);
+        return true;
+    });
+    if (!saved)
         return;
-    appendAuditEvent(QStringLiteral("user-updated"), entry);
+    audit(QStringLiteral("user-updated"), entry);
     refreshUsersTable();
     refreshAuditTable();
 }
@@ -362,22 +432,25 @@ void UsersRolesDialog::deleteSelectedUser()
     const int index = selectedUserIndex();
     if (index < 0)
         return;
-    QJsonArray entries = users();
-    const QJsonObject removed = entries.at(index).toObject();
+    const QJsonObject removed = users().at(index).toObject();
     const QString name = removed.value(QStringLiteral("name")).toString();
     if (!ToolPrompter::current().askYesNo(this, title(), OperatorTexts::tr("Delete user '%1'?").arg(name)))
         return;
-    entries.removeAt(index);
-    QJsonObject candidate = m_store;
-    candidate.insert(QStringLiteral("users"), entries);
-    if (candidate.value(QStringLiteral("activeOperator")).toString() == name) {
-        candidate.insert(QStringLiteral("activeOperator"),
-            entries.isEmpty() ? QString()
-                              : entries.first().toObject().value(QStringLiteral("name")).toString());
-    }
-    if (!commitStore(candidate))
+    const bool saved = commitChange([&](QJsonObject &store, QString *refusal) {
+        const int current = unchangedEntry(store, removed, refusal);
+        if (current < 0)
+            return false;
+        QJsonArray entries = store.value(QStringLiteral("users")).toArray();
+        entries.removeAt(current);
+        store.insert(QStringLiteral("users"), entries);
+        // Someone who can still manage users takes over, never a disabled entry.
+        if (store.value(QStringLiteral("activeOperator")).toString() == name)
+            store.insert(QStringLiteral("activeOperator"), firstEnabledAdministrator(entries));
+        return true;
+    });
+    if (!saved)
         return;
-    appendAuditEvent(QStringLiteral("user-deleted"), removed);
+    audit(QStringLiteral("user-deleted"), removed);
     refreshUsersTable();
     refreshAuditTable();
 }
@@ -393,12 +466,16 @@ void UsersRolesDialog::activateSelectedUser()
             OperatorTexts::tr("Disabled users cannot become the active operator."));
         return;
     }
-    QJsonObject candidate = m_store;
-    candidate.insert(QStringLiteral("activeOperator"), entry.value(QStringLiteral("name")).toString());
-    if (!commitStore(candidate))
+    const bool saved = commitChange([&](QJsonObject &store, QString *refusal) {
+        if (unchangedEntry(store, entry, refusal) < 0)
+            return false;
+        store.insert(QStringLiteral("activeOperator"), entry.value(QStringLiteral("name")).toString());
+        return true;
+    });
+    if (!saved)
         return;
     // Written before the refill moves the setting, so the line names the previous operator.
-    appendAuditEvent(QStringLiteral("active-operator-changed"), entry);
+    audit(QStringLiteral("active-operator-changed"), entry);
     refreshUsersTable();
     refreshAuditTable();
 }
@@ -429,12 +506,23 @@ void UsersRolesDialog::importUserProfiles()
         prompter.message(this, QMessageBox::Critical, dialogTitle, error);
         return;
     }
+    if (!hasEnabledAdministrator(parsed)) {
+        prompter.message(this, QMessageBox::Critical, dialogTitle,
+            OperatorTexts::tr("The selected file has no enabled administrator; after the import no one "
+                              "could manage users. Nothing was imported."));
+        return;
+    }
 
     const QString backup = usersStoreFolder()
         + QStringLiteral("/users.backup-%1.json")
               .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
-    if (QFile::exists(m_storePath))
-        QFile::copy(m_storePath, backup);
+    // The message below promises the backup: no replacement without it.
+    if (QFile::exists(m_storePath) && !QFile::copy(m_storePath, backup)) {
+        prompter.message(this, QMessageBox::Critical, dialogTitle,
+            OperatorTexts::tr("Could not keep a backup of the users store as %1. Nothing was imported.")
+                .arg(backup));
+        return;
+    }
     // The working copy is replaced only with the file, so the table never shows one store
     // while the buttons act on another.
     if (!saveUsersStore(m_storePath, parsed)) {
@@ -449,7 +537,7 @@ void UsersRolesDialog::importUserProfiles()
     details.insert(QStringLiteral("userCount"), users().size());
     details.insert(
         QStringLiteral("activeOperator"), parsed.value(QStringLiteral("activeOperator")).toString());
-    appendAuditEvent(QStringLiteral("users-profiles-imported"), details);
+    audit(QStringLiteral("users-profiles-imported"), details);
     refreshUsersTable();
     refreshAuditTable();
     prompter.message(this, QMessageBox::Information, dialogTitle,

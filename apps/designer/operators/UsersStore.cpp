@@ -5,8 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QSet>
 #include <QSettings>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace quorvel::operators {
 
@@ -53,9 +60,81 @@ QString auditLogPath()
     return usersStoreFolder() + QStringLiteral("/audit.jsonl");
 }
 
-QJsonObject loadUsersStore()
+UsersStoreFile usersStoreFromBytes(const QByteArray &bytes, const QString &path)
 {
-    return loadJsonObjectFromFile(usersStorePath());
+    UsersStoreFile result;
+    result.state = UsersStoreFile::State::Damaged;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        result.problem = OperatorTexts::tr("The users store %1 is not valid JSON (%2 at byte %3).")
+                             .arg(path, parseError.errorString())
+                             .arg(parseError.offset);
+        return result;
+    }
+    if (!document.isObject()) {
+        result.problem = OperatorTexts::tr("The users store %1 holds no JSON object.").arg(path);
+        return result;
+    }
+    return usersStoreFromObject(document.object(), path);
+}
+
+UsersStoreFile usersStoreFromObject(const QJsonObject &store, const QString &path)
+{
+    UsersStoreFile result;
+    if (!store.value(QStringLiteral("users")).isArray()) {
+        result.state = UsersStoreFile::State::Damaged;
+        result.problem = OperatorTexts::tr("The users store %1 has no \"users\" list.").arg(path);
+        return result;
+    }
+    result.state = UsersStoreFile::State::Loaded;
+    result.store = store;
+    return result;
+}
+
+UsersStoreFile readUsersStoreFile(const QString &path)
+{
+    UsersStoreFile result;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return result;
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        result.state = UsersStoreFile::State::Damaged;
+        result.problem = OperatorTexts::tr("The users store %1 cannot be opened (%2).")
+                             .arg(path, info.isFile() ? file.errorString() : OperatorTexts::tr("not a file"));
+        return result;
+    }
+    return usersStoreFromBytes(file.readAll(), path);
+}
+
+UsersStoreFile readUsersStore()
+{
+    return readUsersStoreFile(usersStorePath());
+}
+
+bool hasEnabledAdministrator(const QJsonObject &store)
+{
+    for (const QJsonValue &value : store.value(QStringLiteral("users")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("enabled")) != QJsonValue(false)
+            && entry.value(QStringLiteral("role")).toString().compare(QLatin1String("admin"), Qt::CaseInsensitive)
+                == 0
+            && !entry.value(QStringLiteral("name")).toString().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+int userIndexByName(const QJsonObject &store, const QString &name)
+{
+    const QJsonArray users = store.value(QStringLiteral("users")).toArray();
+    for (int i = 0; i < users.size(); ++i) {
+        if (users.at(i).toObject().value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive)
+            == 0)
+            return i;
+    }
+    return -1;
 }
 
 bool saveUsersStore(const QString &path, QJsonObject store)
@@ -66,17 +145,29 @@ bool saveUsersStore(const QString &path, QJsonObject store)
     return writeIndentedJsonFile(path, store);
 }
 
-void appendAuditEvent(const QString &action, const QJsonObject &details)
+bool appendAuditEvent(const QString &action, const QJsonObject &details)
 {
     if (!QDir().mkpath(usersStoreFolder()))
-        return;
+        return false;
     QFile file(auditLogPath());
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        return;
-    // A line left unfinished by someone else must not swallow this event.
+    // Unbuffered, so the line reaches the file in the one write below, before the lock goes.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    // Other programs append to the same trail: the look at the last byte and the write are one
+    // step under the lock, or two appends could each add a line break or split a line.
+    const int fd = file.handle();
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0)
+        return false;
+
     QByteArray bytes;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
     char last = '\n';
-    if (file.size() > 0 && file.seek(file.size() - 1) && file.getChar(&last) && last != '\n')
+    // A line left unfinished by someone else must not swallow this event.
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
         bytes += '\n';
     QJsonObject line;
     line.insert(QStringLiteral("action"), action);
@@ -84,8 +175,36 @@ void appendAuditEvent(const QString &action, const QJsonObject &details)
     line.insert(QStringLiteral("details"), details);
     line.insert(QStringLiteral("timestamp"), isoTimestampUtc());
     bytes += compactJson(line) + '\n';
-    // One write for the line and its line feed, so appends of two programs never interleave.
-    file.write(bytes);
+
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    ::flock(fd, LOCK_UN);
+    return written == bytes.size();
+}
+
+QList<QJsonObject> readAuditEvents(const QString &path, const QByteArray &lineFilter)
+{
+    QList<QJsonObject> events;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return events;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QByteArray text = line.trimmed();
+        if (text.isEmpty() || (!lineFilter.isEmpty() && !text.contains(lineFilter)))
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(text);
+        if (document.isObject())
+            events.append(document.object());
+    }
+    return events;
 }
 
 QString activeOperatorName()

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +18,37 @@ QString usersStorePath();
 // "audit.jsonl" in usersStoreFolder().
 QString auditLogPath();
 
-// The store as a JSON object; empty when "users.json" cannot be read or holds no object.
-QJsonObject loadUsersStore();
+// What reading "users.json" found. Only a store that does not exist is a first run; a file
+// that exists but cannot be used is damaged, and no one may rely on it or replace it blindly.
+struct UsersStoreFile
+{
+    enum class State { Missing, Damaged, Loaded };
+    State state = State::Missing;
+    // The whole object of a loaded store.
+    QJsonObject store;
+    // For a damaged store: a sentence naming the file and what is wrong with it.
+    QString problem;
+
+    bool isLoaded() const { return state == State::Loaded; }
+    bool isMissing() const { return state == State::Missing; }
+    bool isDamaged() const { return state == State::Damaged; }
+};
+
+// Reads a store file: missing, damaged (cannot be opened, not JSON, not an object, no "users"
+// list) or loaded. Reports nothing and changes nothing.
+UsersStoreFile readUsersStoreFile(const QString &path);
+// The store of this workstation, usersStorePath().
+UsersStoreFile readUsersStore();
+// The same judgement over bytes already read; `path` only names the file in the problem.
+UsersStoreFile usersStoreFromBytes(const QByteArray &bytes, const QString &path);
+// The judgement of an object already parsed.
+UsersStoreFile usersStoreFromObject(const QJsonObject &store, const QString &path);
+
+// True when the store lists an enabled entry of the role "admin" (any letter case): without one
+// no one can manage users any more.
+bool hasEnabledAdministrator(const QJsonObject &store);
+// The first entry of "users" whose name equals `name` ignoring letter case; -1 when none.
+int userIndexByName(const QJsonObject &store, const QString &name);
 
 // Sets "format", "schemaVersion" 1 and "updatedAt" in its own copy of the store and replaces
 // the file with it as indented JSON. False, with the old file left whole, when it cannot be
@@ -26,8 +56,15 @@ QJsonObject loadUsersStore();
 bool saveUsersStore(const QString &path, QJsonObject store);
 
 // Appends one compact line ("action", "activeOperator", "details", "timestamp") and its line
-// feed in a single write. An event that cannot be written is dropped without a message.
-void appendAuditEvent(const QString &action, const QJsonObject &details);
+// feed in a single write, under an advisory lock on the trail, so that appends of several
+// programs always leave one whole JSON object per line. False when the event could not be
+// written (nothing is shown); callers that rely on the event being recorded must check it.
+bool appendAuditEvent(const QString &action, const QJsonObject &details);
+
+// The events of the trail at `path` in the order they were written; lines that are empty,
+// not JSON or not objects are skipped, and so are lines without `lineFilter` when one is given
+// (a cheap look before parsing, for callers that want a few events of a long trail).
+QList<QJsonObject> readAuditEvents(const QString &path, const QByteArray &lineFilter = QByteArray());
 
 // The trimmed setting "UsersRoles/activeOperator"; empty when unset.
 QString activeOperatorName();

@@ -12,6 +12,10 @@
 #include "production/VersionSnapshotRecord.h"
 
 #include "automation/QueueJobActions.h"
+#include "format/XmlLabelParser.h"
+#include "format/XmlLabelVidavav.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
 #include "model/Model.h"
 #include "operators/ToolFiles.h"
 
@@ -21,6 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+
+#include <memory>
 
 namespace quorvel::production {
 
@@ -55,6 +61,31 @@ public:
         QFile::remove(target);
         if (!QFile::copy(source, target))
             return fail(failure.arg(source));
+        mFiles.append(name);
+        return true;
+    }
+
+    // The label document for the package: a copy of the saved project whose file merge source
+    // names the packaged data file (relative, beside it), so that the package alone reproduces
+    // the run; a byte copy when there is no file merge or no packaged data.
+    bool copyDocument(const QString &source, const QString &name, const QString &dataPackageFile,
+        const QString &failure)
+    {
+        std::unique_ptr<model::Model> project;
+        if (!dataPackageFile.isEmpty())
+            project.reset(model::XmlLabelParser::readFile(source));
+        const merge::Merge *merge = project ? project->merge() : nullptr;
+        if (!merge || merge::Factory::idToType(merge->id()) != merge::Factory::FileSource)
+            return copy(source, name, failure);
+
+        merge::Merge *packaged = merge::Factory::createMerge(merge->id());
+        if (!packaged)
+            return fail(failure.arg(source));
+        packaged->setSource(filePath(dataPackageFile));
+        project->setMerge(packaged);
+        QString error;
+        if (!model::XmlLabelVidavav::writeFile(project.get(), filePath(name), &error))
+            return fail(failure.arg(source) + QLatin1Char('\n') + error);
         mFiles.append(name);
         return true;
     }
@@ -196,7 +227,7 @@ void writeProductionPackage(const TicketActionContext &context)
     const QFileInfo documentFile(documentPath);
     if (!documentPath.isEmpty() && document && !document->isModified() && documentFile.isFile()) {
         documentPackageFile = packageCopyName(QStringLiteral("label-document"), documentFile);
-        if (!package.copy(documentPath, documentPackageFile,
+        if (!package.copyDocument(documentPath, documentPackageFile, dataPackageFile,
                 ProductionTexts::tr("Could not copy label document into production package:\n%1")))
             return;
     }

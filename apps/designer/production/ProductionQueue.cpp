@@ -111,20 +111,50 @@ bool writeQueueFile(const QString &target, const QByteArray &bytes)
 
 } // namespace
 
-QString automationIntakeFolder()
+QString automationIntakeFolder(QString *error)
 {
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return QString();
+    };
     const QString defaultWorkspace = defaultLabelServerWorkspace();
-    QFile config(QDir(defaultWorkspace).filePath(QStringLiteral("config/hotfolders.json")));
-    if (!config.open(QIODevice::ReadOnly))
+    const QString configPath = QDir(defaultWorkspace).filePath(QStringLiteral("config/hotfolders.json"));
+    QFile config(configPath);
+    if (!QFileInfo::exists(configPath))
         return QDir(defaultWorkspace).filePath(QStringLiteral("automation/incoming"));
+    // A configuration that cannot be read may name another intake: guessing the default would
+    // hand the job to a folder no server watches.
+    if (!config.open(QIODevice::ReadOnly))
+        return fail(ProductionTexts::tr("Could not read the hot folder configuration %1 (%2).")
+                        .arg(configPath, config.errorString()));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(config.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(ProductionTexts::tr("The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
+                        .arg(configPath, parseError.errorString())
+                        .arg(parseError.offset));
+    if (!document.isObject())
+        return fail(ProductionTexts::tr("The hot folder configuration %1 holds no JSON object.").arg(configPath));
+    const QJsonObject object = document.object();
+    const QJsonValue workspaceValue = object.value(QStringLiteral("workspacePath"));
+    if (!workspaceValue.isUndefined() && !workspaceValue.isString())
+        return fail(ProductionTexts::tr("The hot folder configuration %1 has a \"workspacePath\" that is not "
+                                        "a text.")
+                        .arg(configPath));
+    const QJsonValue automation = object.value(QStringLiteral("automation"));
+    if (!automation.isUndefined() && !automation.isObject())
+        return fail(ProductionTexts::tr("The hot folder configuration %1 has an \"automation\" entry that is "
+                                        "not an object.")
+                        .arg(configPath));
+    const QJsonValue incoming = automation.toObject().value(QStringLiteral("incoming"));
+    if (!incoming.isUndefined() && !incoming.isString())
+        return fail(ProductionTexts::tr("The hot folder configuration %1 has an \"automation\" \"incoming\" "
+                                        "folder that is not a text.")
+                        .arg(configPath));
 
     // A configured string is taken as it is, even when empty; the writer then refuses it.
-    const QJsonDocument document = QJsonDocument::fromJson(config.readAll());
-    const QJsonObject object = document.isObject() ? document.object() : QJsonObject();
-    const QJsonValue workspaceValue = object.value(QStringLiteral("workspacePath"));
     const QString workspace = workspaceValue.isString() ? workspaceValue.toString() : defaultWorkspace;
-    const QJsonValue incoming
-        = object.value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming"));
     return incoming.isString() ? incoming.toString()
                                : QDir(workspace).filePath(QStringLiteral("automation/incoming"));
 }
@@ -141,7 +171,12 @@ QString queueFileName(const QString &shortName, const QString &kind, const QDate
 bool queueFileToAutomationIncoming(QWidget *parent, const QString &shortName, const QJsonObject &object,
     const QString &kind, QString *writtenPath)
 {
-    const QString intake = automationIntakeFolder();
+    QString configError;
+    const QString intake = automationIntakeFolder(&configError);
+    if (!configError.isEmpty()) {
+        warn(parent, configError + QLatin1Char('\n') + ProductionTexts::tr("Nothing was queued."));
+        return false;
+    }
     if (intake.trimmed().isEmpty() || !QDir().mkpath(intake)) {
         warn(parent, ProductionTexts::tr("Could not prepare automation incoming folder:\n%1").arg(intake));
         return false;
@@ -221,9 +256,68 @@ QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &d
     return job;
 }
 
+namespace {
+
+// What one queueing button is called in its messages.
+struct QueueKind
+{
+    const char *saveQuestion;
+    const char *stillUnsaved;
+    const char *blocked;
+};
+
+const QueueKind kTicketKind { QT_TRANSLATE_NOOP("quorvel::MainWindow",
+                                  "The label must be saved before queuing a production ticket. Save it now?"),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow",
+        "Production ticket was not queued because the label is still unsaved or modified."),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Production ticket was not queued:\n%1") };
+const QueueKind kRenderJobKind { QT_TRANSLATE_NOOP("quorvel::MainWindow",
+                                     "The label must be saved before queuing a render job. Save it now?"),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow",
+        "Render job was not queued because the label is still unsaved or modified."),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Render job was not queued:\n%1") };
+
+// The save gate and the readiness gate that every queueing passes: the label saved (offering
+// Save), then no blocking issue. False when nothing may be queued; the user has been told. The
+// form is read again after a save.
+bool passesQueueGates(const TicketActionContext &context, const QueueKind &kind, ProductionTicketForm *form)
+{
+    ProductionPrompter &prompter = ProductionPrompter::current();
+    const auto saved = [](const model::Model *document) {
+        return document && !document->fileName().trimmed().isEmpty() && !document->isModified();
+    };
+    *form = context.form();
+    if (!saved(form->document)) {
+        const QMessageBox::StandardButton answer = prompter.question(context.dialog, title(),
+            ProductionTexts::tr(kind.saveQuestion), QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer != QMessageBox::Save)
+            return false;
+        if (context.host->fileSave)
+            context.host->fileSave();
+        *form = context.form();
+        if (!saved(form->document)) {
+            warn(context.dialog, ProductionTexts::tr(kind.stillUnsaved));
+            return false;
+        }
+    }
+
+    const ProductionReadiness readiness = evaluateProductionReadiness(*form);
+    if (!readiness.isQueueable()) {
+        warn(context.dialog, ProductionTexts::tr(kind.blocked).arg(readiness.blockingIssues.join(QLatin1Char('\n'))));
+        if (context.refreshTicket)
+            context.refreshTicket();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void queueProductionTicket(const TicketActionContext &context)
 {
-    const ProductionTicketForm form = context.form();
+    ProductionTicketForm form;
+    if (!passesQueueGates(context, kTicketKind, &form))
+        return;
     QString written;
     if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document),
             buildProductionTicket(form), QStringLiteral("production-ticket"), &written))
@@ -236,37 +330,9 @@ void queueProductionTicket(const TicketActionContext &context)
 void queueRenderJob(const TicketActionContext &context)
 {
     ProductionPrompter &prompter = ProductionPrompter::current();
-    const auto saved = [](const model::Model *document) {
-        return document && !document->fileName().trimmed().isEmpty() && !document->isModified();
-    };
-
-    ProductionTicketForm form = context.form();
-    if (!saved(form.document)) {
-        const QMessageBox::StandardButton answer = prompter.question(context.dialog, title(),
-            ProductionTexts::tr("The label must be saved before queuing a render job. Save it now?"),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
-        if (answer != QMessageBox::Save)
-            return;
-        if (context.host->fileSave)
-            context.host->fileSave();
-        form = context.form();
-        if (!saved(form.document)) {
-            warn(context.dialog,
-                ProductionTexts::tr(
-                    "Render job was not queued because the label is still unsaved or modified."));
-            return;
-        }
-    }
-
-    const ProductionReadiness readiness = evaluateProductionReadiness(form);
-    if (!readiness.isQueueable()) {
-        warn(context.dialog,
-            ProductionTexts::tr("Render job was not queued:\n%1")
-                .arg(readiness.blockingIssues.join(QLatin1Char('\n'))));
-        if (context.refreshTicket)
-            context.refreshTicket();
+    ProductionTicketForm form;
+    if (!passesQueueGates(context, kRenderJobKind, &form))
         return;
-    }
 
     const qint64 estimate = computeEstimatedLabelCount(form);
     if (estimate > kShortRunLimit) {

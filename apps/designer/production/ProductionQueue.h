@@ -19,8 +19,10 @@ struct TicketActionContext;
 
 // The label server's intake folder: "automation" -> "incoming" of the default workspace's
 // "config/hotfolders.json", else "automation/incoming" of its "workspacePath", else of the
-// default workspace. Reads the configuration; creates nothing.
-QString automationIntakeFolder();
+// default workspace. Reads the configuration; creates nothing. A configuration that exists but
+// cannot be used (unreadable, not JSON, not an object, members of the wrong type) gives an
+// empty path and the reason in *error; only a missing one stands for the defaults.
+QString automationIntakeFolder(QString *error = nullptr);
 
 // "%1-%2.%3.json": the UTC time as yyyyMMddTHHmmssZ, the document's short name with every run
 // outside [A-Za-z0-9._-] made one "-" ("label-job" for a blank name), and the kind word.
@@ -44,7 +46,8 @@ QJsonArray gatherRenderJobRecords(const ProductionTicketForm &form, talv::plugin
 // ticket embedded.
 QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data);
 
-// "Queue Ticket": the production ticket as it stands, whatever its readiness.
+// "Queue Ticket": makes the label be saved and refuses a blocked run, as Queue Render Job does,
+// then queues the production ticket.
 void queueProductionTicket(const TicketActionContext &context);
 // "Queue Render Job": makes the label be saved, refuses a blocked run, asks above the short-run
 // target, then queues the render job.

@@ -1,6 +1,8 @@
 #include "production/ProductionReadiness.h"
 
 #include "production/ProductionTexts_p.h"
+#include "production/ProofApproval.h"
+#include "production/ProofWorkspace.h"
 
 #include "model/Model.h"
 #include "model/ModelObject.h"
@@ -8,6 +10,7 @@
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -31,12 +34,12 @@ QString twoDecimals(double value)
     return QString::number(value, 'f', 2);
 }
 
-void setState(QJsonObject &result, bool valid, const char *status, const char *message)
+void setState(QJsonObject &result, bool valid, const char *status, const QString &message)
 {
     result.insert(QStringLiteral("valid"), valid);
     result.insert(QStringLiteral("status"), QLatin1String(status));
-    if (message)
-        result.insert(QStringLiteral("message"), ProductionTexts::tr(message));
+    if (!message.isEmpty())
+        result.insert(QStringLiteral("message"), message);
 }
 
 } // namespace
@@ -48,22 +51,21 @@ QJsonObject checkApprovedBatProof(bool requireApprovedBat, const QString &proofP
     result.insert(QStringLiteral("required"), requireApprovedBat);
     result.insert(QStringLiteral("path"), path);
     if (!requireApprovedBat) {
-        setState(result, true, "not-required", nullptr);
+        setState(result, true, "not-required", QString());
         return result;
     }
     if (path.isEmpty()) {
         setState(result, false, "missing-proof",
-            QT_TRANSLATE_NOOP(
-                "quorvel::MainWindow", "Approved BAT proof is required before queueing production."));
+            ProductionTexts::tr("Approved BAT proof is required before queueing production."));
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setState(result, false, "unreadable",
-            QT_TRANSLATE_NOOP("quorvel::MainWindow", "Approved BAT proof file could not be opened."));
+        setState(result, false, "unreadable", ProductionTexts::tr("Approved BAT proof file could not be opened."));
         return result;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     const QJsonObject record = document.isObject() ? document.object() : QJsonObject();
 
     static const struct
@@ -81,14 +83,47 @@ QJsonObject checkApprovedBatProof(bool requireApprovedBat, const QString &proofP
     for (const auto &member : copied)
         result.insert(QLatin1String(member.to), stringMember(record, member.from));
 
+    // The readiness line names the proof; a record without an id by its file.
+    const QString proofId = stringMember(record, "proofId").trimmed();
+    const QString name = proofId.isEmpty() ? QFileInfo(path).fileName() : proofId;
     if (stringMember(record, "format") != QLatin1String("TALV_PROOF_APPROVAL")) {
-        setState(result, false, "invalid-format",
-            QT_TRANSLATE_NOOP("quorvel::MainWindow", "BAT proof file format is invalid."));
+        setState(result, false, "invalid-format", ProductionTexts::tr("BAT proof file format is invalid."));
         return result;
     }
     if (stringMember(record, "status") != QLatin1String("approved")) {
         setState(result, false, "not-approved",
-            QT_TRANSLATE_NOOP("quorvel::MainWindow", "BAT proof exists but is not approved."));
+            ProductionTexts::tr("BAT proof %1 exists but is not approved.").arg(name));
+        return result;
+    }
+    // The status is a field anyone can type: only the approved queue and a recorded approval count.
+    const QString canonical = canonicalProofPath(path);
+    const QFileInfo location(canonical);
+    const QDir queue = location.dir();
+    QDir proofs = queue;
+    if (queue.dirName() != QLatin1String("approved") || !proofs.cdUp()
+        || proofs.dirName() != QLatin1String("proofs")) {
+        setState(result, false, "not-in-approved-queue",
+            ProductionTexts::tr("BAT proof %1 does not lie in the proofs/approved folder of a proof "
+                                "workspace; only a proof approved in Tools > Proof Approval counts.")
+                .arg(name));
+        return result;
+    }
+    const QStringList problems = validateProofJson(record);
+    if (!problems.isEmpty()) {
+        setState(result, false, "incomplete",
+            ProductionTexts::tr("BAT proof %1 is incomplete: %2.").arg(name, problems.join(QStringLiteral("; "))));
+        return result;
+    }
+    const RecordedProofApproval approval = findRecordedProofApproval(canonical, stringMember(record, "proofId"), bytes);
+    if (!approval.approved) {
+        setState(result, false, approval.changedSinceApproval ? "changed-after-approval" : "no-recorded-approval",
+            approval.changedSinceApproval
+                ? ProductionTexts::tr("BAT proof %1 was changed after it was approved; approve it again in "
+                                      "Tools > Proof Approval.")
+                      .arg(name)
+                : ProductionTexts::tr("No approval of BAT proof %1 is recorded; approve it in Tools > Proof "
+                                      "Approval.")
+                      .arg(name));
         return result;
     }
     const QString expiresText = stringMember(record, "approvalExpiresAt");
@@ -96,12 +131,26 @@ QJsonObject checkApprovedBatProof(bool requireApprovedBat, const QString &proofP
     const QDateTime expires = QDateTime::fromString(expiresText, Qt::ISODateWithMs);
     if (expires.isValid() && expires < QDateTime::currentDateTimeUtc()) {
         setState(result, false, "expired",
-            QT_TRANSLATE_NOOP("quorvel::MainWindow", "Approved BAT proof token is expired."));
+            ProductionTexts::tr("Approved BAT proof %1 token is expired.").arg(name));
         return result;
     }
-    setState(result, true, "approved", nullptr);
+    setState(result, true, "approved", QString());
     result.insert(QStringLiteral("approvalExpiresAt"), expiresText);
+    result.insert(QStringLiteral("approvedBy"), approval.approvedBy);
+    result.insert(QStringLiteral("approvedAt"), approval.approvedAt);
+    result.insert(QStringLiteral("approvalMethod"), approval.method);
     return result;
+}
+
+QString approvedProofLine(const QJsonObject &proofCheck)
+{
+    if (proofCheck.value(QStringLiteral("status")).toString() != QLatin1String("approved"))
+        return QString();
+    return ProductionTexts::tr("BAT proof %1 approved by %2 (%3) at %4.")
+        .arg(proofCheck.value(QStringLiteral("proofId")).toString(),
+            proofCheck.value(QStringLiteral("approvedBy")).toString(),
+            approvalMethodText(proofCheck.value(QStringLiteral("approvalMethod")).toString()),
+            proofCheck.value(QStringLiteral("approvedAt")).toString());
 }
 
 talv::plugins::PrinterCapabilities selectedPrinterCapabilities(
@@ -233,6 +282,7 @@ ProductionReadiness evaluateProductionReadiness(const ProductionTicketForm &form
 
     if (form.requireApprovedBat) {
         const QJsonObject proof = checkApprovedBatProof(form.requireApprovedBat, form.proofPath);
+        readiness.approvedProof = approvedProofLine(proof);
         if (!proof.value(QStringLiteral("valid")).toBool()) {
             const QString message = proof.value(QStringLiteral("message")).toString();
             blocking.append(message.isEmpty()

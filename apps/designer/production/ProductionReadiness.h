@@ -17,6 +17,9 @@ struct ProductionReadiness
 {
     QStringList blockingIssues;
     QStringList warnings;
+    // With "Require approved BAT" and an approved proof: the line that names the proof and who
+    // approved it, how and when; empty otherwise.
+    QString approvedProof;
 
     bool isQueueable() const { return blockingIssues.isEmpty(); }
 };
@@ -29,8 +32,13 @@ ProductionReadiness evaluateProductionReadiness(const ProductionTicketForm &form
 
 // Whether the approved BAT proof record at the path allows production: "required", "path",
 // "valid", "status" (and "message" for the refusing states), plus the record's identity once
-// the file could be opened. Never fails; every problem is a state.
+// the file could be opened. Never fails; every problem is a state. Only a complete record that
+// lies in the proofs/approved folder of a workspace, whose approval the audit trail records for
+// exactly its present content, and whose link has not expired, is "approved"; the result then
+// names who approved it ("approvedBy", "approvedAt", "approvalMethod").
 QJsonObject checkApprovedBatProof(bool requireApprovedBat, const QString &proofPath);
+// "BAT proof <id> approved by <who> (<how>) at <when>." for an approved check; else empty.
+QString approvedProofLine(const QJsonObject &proofCheck);
 
 // The capabilities the plug-in registered for the model reports for it; an empty record when
 // no plug-in serves the model (exact text match).

@@ -140,6 +140,9 @@ QString productionReadinessText(const ProductionTicketForm &form)
     const QString proofPath = proof.value(QStringLiteral("path")).toString();
     if (!proofPath.isEmpty())
         lines.append(ProductionTexts::tr("BAT file: %1").arg(proofPath));
+    const QString approvedBy = approvedProofLine(proof);
+    if (!approvedBy.isEmpty())
+        lines.append(approvedBy);
     lines.append(ProductionTexts::tr("Quantity: %1").arg(form.quantity));
     const qint64 factor
         = form.recordRangeEnabled ? qMax<qint64>(1, qint64(form.recordLast) - form.recordFirst + 1) : 1;

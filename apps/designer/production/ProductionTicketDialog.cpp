@@ -643,6 +643,8 @@ void ProductionTicketDialog::refreshProductionTicket()
         mReadiness->setText(ProductionTexts::tr("Ready for production queue."));
         mReadiness->setStyleSheet(QLatin1String(kReadyStyle));
     }
+    if (readiness.blockingIssues.isEmpty() && !readiness.approvedProof.isEmpty())
+        mReadiness->setText(mReadiness->text() + QLatin1Char(' ') + readiness.approvedProof);
     mPreview->setPlainText(QString::fromUtf8(operators::indentedJson(buildProductionTicket(current))));
 }
 

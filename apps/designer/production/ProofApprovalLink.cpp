@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -34,15 +35,17 @@ QString readableFileUrl(const QString &path)
     return QUrl::fromLocalFile(path).toString(QUrl::PrettyDecoded);
 }
 
-// "mailto:" link to the customer; blanks as %20 and line breaks as %0A in subject and body.
+// "mailto:" link to the customer. Address, subject and body are percent-encoded (blanks as %20,
+// line breaks as %0A), so that nothing in them can add a header field such as bcc or cc; the
+// caller HTML-escapes the whole link.
 QString mailtoLink(const QString &email, const QString &subject, const QStringList &bodyLines)
 {
-    const auto encoded = [](QString text) { return text.replace(QLatin1Char(' '), QStringLiteral("%20")); };
-    QStringList body;
-    for (const QString &line : bodyLines)
-        body.append(encoded(line));
-    return QStringLiteral("mailto:") + email + QStringLiteral("?subject=") + encoded(subject)
-        + QStringLiteral("&body=") + body.join(QStringLiteral("%0A"));
+    const auto encoded = [](const QString &text, const QByteArray &kept) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(text, kept));
+    };
+    return QStringLiteral("mailto:") + encoded(email, "@") + QStringLiteral("?subject=")
+        + encoded(subject, ":") + QStringLiteral("&body=")
+        + encoded(bodyLines.join(QLatin1Char('\n')), ":");
 }
 
 bool writePage(const QString &path, const QByteArray &bytes)
@@ -66,6 +69,20 @@ bool writePage(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
+
+bool isLinkSafeProofId(const QString &proofId)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,127}$"));
+    return pattern.match(proofId).hasMatch();
+}
+
+bool isPlainEmailAddress(const QString &address)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[A-Za-z0-9_+'-]+(\\.[A-Za-z0-9_+'-]+)*@([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)+"
+                       "[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    return address.size() <= 254 && pattern.match(address).hasMatch();
+}
 
 QString sha256Hex(const QString &text)
 {
@@ -105,11 +122,13 @@ QString proofAssetFragment(const QDir &workspace, const QJsonObject &record)
 QString proofPortalPage(
     const QJsonObject &record, const QString &expiresAt, const QString &token, const QString &assetFragment)
 {
-    const QString proofId = htmlEscape(stringMember(record, "proofId"));
+    const QString rawProofId = stringMember(record, "proofId");
+    const QString proofId = htmlEscape(rawProofId);
     const QJsonValue order = record.value(QStringLiteral("orderId"));
     const QString orderId = htmlEscape(order.isString() ? order.toString() : QStringLiteral("-"));
     const QJsonValue name = record.value(QStringLiteral("customerName"));
-    const QString email = htmlEscape(stringMember(record, "customerEmail"));
+    const QString rawEmail = stringMember(record, "customerEmail");
+    const QString email = htmlEscape(rawEmail);
     const QString customer = name.isString() ? htmlEscape(name.toString()) : email;
     const QString escapedToken = htmlEscape(token);
 
@@ -133,11 +152,12 @@ QString proofPortalPage(
     for (const char *rule : rules)
         style += QLatin1String(rule);
 
-    const QString tokenLine = QStringLiteral("Token: ") + escapedToken;
-    const QString approve = mailtoLink(email, QStringLiteral("Approved proof ") + proofId,
-        { QStringLiteral("Approved proof ") + proofId, tokenLine });
-    const QString reject = mailtoLink(email, QStringLiteral("Rejected proof ") + proofId,
-        { QStringLiteral("Rejected proof ") + proofId, tokenLine, QStringLiteral("Comment:") });
+    // Encoded from the raw values first, then escaped as a whole for the attribute.
+    const QString tokenLine = QStringLiteral("Token: ") + token;
+    const QString approve = htmlEscape(mailtoLink(rawEmail, QStringLiteral("Approved proof ") + rawProofId,
+        { QStringLiteral("Approved proof ") + rawProofId, tokenLine }));
+    const QString reject = htmlEscape(mailtoLink(rawEmail, QStringLiteral("Rejected proof ") + rawProofId,
+        { QStringLiteral("Rejected proof ") + rawProofId, tokenLine, QStringLiteral("Comment:") }));
 
     // Built by concatenation: an inserted value is never scanned again.
     QString page;
@@ -173,7 +193,10 @@ void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const Pro
         return;
     }
     ensureProofWorkspace(workspace);
-    QJsonObject record = entry->record;
+    // The link is written into the file as it stands, never over what the list made of it.
+    QJsonObject record;
+    if (!reloadListedProof(parent, *entry, &record))
+        return;
     const QStringList problems = validateProofJson(record);
     if (!problems.isEmpty()) {
         prompter.message(parent, QMessageBox::Warning, title,
@@ -182,6 +205,23 @@ void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const Pro
     }
 
     const QString proofId = stringMember(record, "proofId");
+    // Id and address go into a file name, a file URL and the e-mail links of the page.
+    if (!isLinkSafeProofId(proofId)) {
+        prompter.message(parent, QMessageBox::Warning, title,
+            ProductionTexts::tr("Proof ID '%1' cannot go into an approval link: use only letters, digits, "
+                                "'.', '_' and '-', starting with a letter or digit.")
+                .arg(proofId));
+        return;
+    }
+    const QString email = stringMember(record, "customerEmail").trimmed();
+    if (!isPlainEmailAddress(email)) {
+        prompter.message(parent, QMessageBox::Warning, title,
+            ProductionTexts::tr("Customer e-mail '%1' is not a plain address such as name@example.com; the "
+                                "approval link was not made.")
+                .arg(stringMember(record, "customerEmail")));
+        return;
+    }
+    record.insert(QStringLiteral("customerEmail"), email);
     const QString token = makeApprovalToken(proofId, stringMember(record, "customerEmail"));
     const QString expiresAt = isoUtc(QDateTime::currentDateTimeUtc().addDays(kApprovalValidityDays));
     record.insert(QStringLiteral("approvalTokenSha256"), sha256Hex(token));

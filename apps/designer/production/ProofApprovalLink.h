@@ -27,6 +27,12 @@ QString makeApprovalToken(const QString &proofId, const QString &customerEmail);
 // Lower-case hexadecimal SHA-256 of the text's UTF-8 bytes.
 QString sha256Hex(const QString &text);
 
+// A proof id that can go into a file name, a URL and an e-mail subject as it is: 1 to 128 of
+// letters, digits, ".", "_" and "-", starting with a letter or digit.
+bool isLinkSafeProofId(const QString &proofId);
+// An address of the plain form local@domain.tld (one "@", no blanks, no "?", "&", "%" or ",").
+bool isPlainEmailAddress(const QString &address);
+
 // & < > " ' as entities, the ampersand first.
 QString htmlEscape(const QString &text);
 

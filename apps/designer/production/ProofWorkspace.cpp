@@ -1,16 +1,19 @@
 #include "production/ProofWorkspace.h"
 
 #include "production/ProductionPrompter.h"
+#include "production/ProofApproval.h"
 #include "production/ProductionReadiness.h"
 #include "production/ProductionTexts_p.h"
 
 #include "operators/ToolFiles.h"
+#include "operators/UsersStore.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -38,6 +41,10 @@ QString stringMember(const QJsonObject &record, const char *key)
     return value.isString() ? value.toString() : QString();
 }
 
+// What an approval adds to a record; it never survives an import or a move out of the
+// approved queue.
+const char *const kApprovalMarks[] = { "approvedBy", "approvedAt", "approvalMethod" };
+
 QString draftPath(const QDir &workspace, const QString &proofId)
 {
     return QDir(proofsRootPath(workspace))
@@ -45,6 +52,32 @@ QString draftPath(const QDir &workspace, const QString &proofId)
 }
 
 } // namespace
+
+bool readProofRecordFile(const QString &path, QByteArray *bytes, QJsonObject *record, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(ProductionTexts::tr("The proof record %1 cannot be opened (%2).").arg(path, file.errorString()));
+    const QByteArray content = file.readAll();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(ProductionTexts::tr("The proof record %1 is not valid JSON (%2 at byte %3).")
+                        .arg(path, parseError.errorString())
+                        .arg(parseError.offset));
+    if (!document.isObject())
+        return fail(ProductionTexts::tr("The proof record %1 holds no JSON object.").arg(path));
+    if (bytes)
+        *bytes = content;
+    if (record)
+        *record = document.object();
+    return true;
+}
 
 const QList<ProofQueue> &proofQueues()
 {
@@ -208,20 +241,64 @@ bool importProofJson(QWidget *parent, const QDir &workspace)
     if (chosen.isEmpty())
         return false;
     ensureProofWorkspace(workspace);
-    const QJsonObject record = operators::loadJsonObjectFromFile(chosen);
+    QJsonObject record = operators::loadJsonObjectFromFile(chosen);
     const QStringList problems = validateProofJson(record);
     if (!problems.isEmpty())
         prompter.message(parent, QMessageBox::Warning, ProductionTexts::tr("Import Proof JSON"),
             ProductionTexts::tr("Proof has validation errors:\n%1").arg(problems.join(QLatin1Char('\n'))));
 
+    // No approval was given here: whatever the file says, the proof starts as a draft.
+    const QJsonValue statusValue = record.value(QStringLiteral("status"));
+    const QString importedStatus = statusValue.isString() ? statusValue.toString() : QString();
+    record.insert(QStringLiteral("status"), QStringLiteral("draft"));
+    for (const char *key : kApprovalMarks)
+        record.remove(QLatin1String(key));
+
     const QJsonValue idValue = record.value(QStringLiteral("proofId"));
     const QString id = idValue.isString()
         ? idValue.toString()
         : QFileInfo(chosen).completeBaseName().remove(QStringLiteral(".proof"));
-    if (!isSafeProofId(id) || !operators::writeIndentedJsonFile(draftPath(workspace, id), record))
+    if (!isSafeProofId(id) || !operators::writeIndentedJsonFile(draftPath(workspace, id), record)) {
         prompter.message(parent, QMessageBox::Critical, ProductionTexts::tr("Import Proof JSON"),
             ProductionTexts::tr("Could not import proof."));
+        return true;
+    }
+    if (!importedStatus.isEmpty() && importedStatus != QLatin1String("draft"))
+        prompter.message(parent, QMessageBox::Information, ProductionTexts::tr("Import Proof JSON"),
+            ProductionTexts::tr("Proof %1 was imported as a draft, although its file said \"%2\". Approve "
+                                "it here once the customer has approved it.")
+                .arg(id, importedStatus));
     return true;
+}
+
+bool reloadListedProof(QWidget *parent, const ProofListEntry &entry, QJsonObject *record)
+{
+    ProductionPrompter &prompter = ProductionPrompter::current();
+    const QString title = ProductionTexts::tr("Proof Approval");
+    QString error;
+    if (!readProofRecordFile(entry.filePath, nullptr, record, &error)) {
+        // Writing it elsewhere would keep only what the list could make of it, and lose the rest.
+        prompter.message(parent, QMessageBox::Critical, title,
+            error + QLatin1Char('\n') + ProductionTexts::tr("The proof was left as it is."));
+        return false;
+    }
+    if (*record != entry.record) {
+        prompter.message(parent, QMessageBox::Warning, title,
+            ProductionTexts::tr("The proof record %1 changed since the list was read. Refresh the list "
+                                "and check it again.")
+                .arg(entry.filePath));
+        return false;
+    }
+    return true;
+}
+
+QString proofTargetPath(const QDir &workspace, const QString &targetFolder, const QString &source)
+{
+    QDir folder(QDir(proofsRootPath(workspace)).absoluteFilePath(targetFolder));
+    const QString canonical = QFileInfo(folder.absolutePath()).canonicalFilePath();
+    if (!canonical.isEmpty())
+        folder = QDir(canonical);
+    return folder.absoluteFilePath(QFileInfo(source).fileName());
 }
 
 bool moveProofToStatus(QWidget *parent, const QDir &workspace, const ProofListEntry *entry,
@@ -235,21 +312,36 @@ bool moveProofToStatus(QWidget *parent, const QDir &workspace, const ProofListEn
         return false;
     }
     ensureProofWorkspace(workspace);
-    QJsonObject record = entry->record;
+    if (targetFolder == QLatin1String("approved"))
+        return approveProof(parent, workspace, entry);
+
+    QJsonObject record;
+    if (!reloadListedProof(parent, *entry, &record))
+        return false;
     record.insert(QStringLiteral("status"), status);
     record.insert(QStringLiteral("statusUpdatedAt"), isoUtcNow());
+    // The approval belonged to the approved queue; a proof that leaves it no longer carries it.
+    for (const char *key : kApprovalMarks)
+        record.remove(QLatin1String(key));
 
-    const QString source = QFileInfo(entry->filePath).absoluteFilePath();
-    const QString target
-        = QDir(proofsRootPath(workspace))
-              .absoluteFilePath(targetFolder + QLatin1Char('/') + QFileInfo(source).fileName());
-    const bool inPlace = QFileInfo(target).absoluteFilePath() == source;
+    const QString source = canonicalProofPath(entry->filePath);
+    const QString target = proofTargetPath(workspace, targetFolder, source);
+    const bool inPlace = target == source;
     if (QFileInfo::exists(target) && !inPlace) {
         prompter.message(
             parent, QMessageBox::Warning, title, ProductionTexts::tr("Target file already exists."));
         return false;
     }
-    if (!operators::writeIndentedJsonFile(target, record)) {
+    const QByteArray bytes = operators::indentedJson(record);
+    // Recorded first: a proof that leaves the approved queue must never keep counting as approved.
+    if (!recordProofStatusChange(record, entry->status, status, source, target, bytes)) {
+        prompter.message(parent, QMessageBox::Critical, title,
+            ProductionTexts::tr("Could not record the change in the audit trail %1; the proof was not "
+                                "moved.")
+                .arg(operators::auditLogPath()));
+        return false;
+    }
+    if (!operators::writeWholeFile(target, bytes)) {
         prompter.message(
             parent, QMessageBox::Critical, title, ProductionTexts::tr("Could not update proof."));
         return false;

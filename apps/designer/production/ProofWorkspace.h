@@ -32,6 +32,10 @@ QString proofsRootPath(const QDir &workspace);
 // when all exist afterwards. Stops at the first folder that cannot be made.
 bool ensureProofWorkspace(const QDir &workspace);
 
+// The record file's bytes and its object. False, with a sentence naming the file and what is
+// wrong with it (cannot be opened, not JSON, no JSON object), when it cannot be used.
+bool readProofRecordFile(const QString &path, QByteArray *bytes, QJsonObject *record, QString *error);
+
 // The fixed messages of the four record checks (format, proofId, customerEmail, assetPath);
 // empty for a valid record.
 QStringList validateProofJson(const QJsonObject &record);
@@ -47,11 +51,22 @@ bool createProofDraft(QWidget *parent, const QDir &workspace);
 // The form's asset picker; a chosen file replaces the field's text.
 void browseProofAsset(QWidget *parent, QLineEdit *assetField);
 // "Import Proof JSON": copies a chosen record into proofs/draft under its proof id (after
-// warning about validation problems). True when a file was chosen.
+// warning about validation problems). An imported record always starts as a draft: its
+// "status" becomes "draft" and approval marks it carried are dropped, since no approval of it
+// was given here. True when a file was chosen.
 bool importProofJson(QWidget *parent, const QDir &workspace);
 // Moves the selected record (null when none) into proofs/<targetFolder> with "status" set and
 // "statusUpdatedAt" stamped; writes the new file before removing the old. True when written.
+// The file is read again first: one that cannot be read, or that changed since it was listed,
+// is left as it is. Every move is recorded in the audit trail before the file moves. A move
+// into "approved" is an approval and goes through approveProof().
 bool moveProofToStatus(QWidget *parent, const QDir &workspace, const ProofListEntry *entry,
     const QString &targetFolder, const QString &status);
+
+// Reads the entry's file again for a command that rewrites it. False, after telling the user,
+// when it cannot be read or no longer holds what the list showed.
+bool reloadListedProof(QWidget *parent, const ProofListEntry &entry, QJsonObject *record);
+// The file of that name in proofs/<targetFolder>, in the folder's canonical form.
+QString proofTargetPath(const QDir &workspace, const QString &targetFolder, const QString &source);
 
 } // namespace quorvel::production

@@ -269,6 +269,25 @@ void HotfolderAutomationTest::validateJobJson_data()
     QTest::newRow("ticket without document")
         << ticket("10", R"({"name": " ", "file": ""})")
         << QString("Production ticket document identity is required.") << QVariantMap() << QStringList();
+    // A run the designer found blocked is never taken, whatever else the ticket holds.
+    QTest::newRow("ticket of a blocked run")
+        << QByteArray(ticket("10", R"({"name": "jar"})"))
+               .replace("\"jobId\"",
+                   R"("readiness": {"status": "blocked", "canQueueRenderJob": false, "blockingIssues":
+                   ["BAT proof P1 exists but is not approved.", "Label width 80.00 mm exceeds selected media width 50.00 mm."]}, "jobId")")
+        << QString("Production ticket readiness is blocked: BAT proof P1 exists but is not approved. Label width "
+                   "80.00 mm exceeds selected media width 50.00 mm.")
+        << QVariantMap() << QStringList { "productionTicketJobId" };
+    QTest::newRow("ticket that cannot queue a render job")
+        << QByteArray(ticket("10", R"({"name": "jar"})"))
+               .replace("\"jobId\"", R"("readiness": {"status": "", "canQueueRenderJob": false}, "jobId")")
+        << QString("Production ticket readiness is blocked.") << QVariantMap()
+        << QStringList { "productionTicketJobId" };
+    QTest::newRow("ticket of a queueable run")
+        << QByteArray(ticket("10", R"({"name": "jar"})"))
+               .replace("\"jobId\"",
+                   R"("readiness": {"status": "queueable", "canQueueRenderJob": true, "blockingIssues": []}, "jobId")")
+        << QString() << QVariantMap { { "quantity", 10 } } << QStringList();
     QTest::newRow("ticket with a refused operator form")
         << QByteArray(ticket("10", R"({"name": "jar"})"))
                .replace("\"jobId\"",

@@ -82,7 +82,11 @@ void CloudProofApprovalTest::processJob_data()
     QTest::addColumn<QStringList>("errors"); // "%1" stands for the file's path
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("empty object") << QByteArray("{}") << QStringList() << QString();
+    QTest::newRow("empty object") << QByteArray("{}")
+                                  << QStringList { "Proof format must be TALV_PROOF_APPROVAL.",
+                                         "proofId is required.", "customerEmail is required.",
+                                         "assetPath is required." }
+                                  << QString();
     QTest::newRow("no status, expired link") << proof + "}" << QStringList() << "draft";
     QTest::newRow("status not a string") << proof + R"(, "status": 3})" << QStringList() << "draft";
     QTest::newRow("approved while sent")

@@ -66,6 +66,7 @@ private slots:
     void offTheEditPage();
     void operatorWithoutDesign();
     void toolPermissions();
+    void damagedUsersStoreDisablesEveryGatedCommand();
     void pasteFollowsTheClipboard();
     void zoomLimits();
     void documentTools();
@@ -271,6 +272,31 @@ void TestActionState::toolPermissions()
     QCOMPARE(tester.messages.size(), 1);
     QVERIFY(tester.messages.first().contains(
         QStringLiteral("Plugin Manager.\nRequired permission: manage-plugins")));
+}
+
+void TestActionState::damagedUsersStoreDisablesEveryGatedCommand()
+{
+    // A store cut off in the middle: the gate refuses everything that needs a permission, and
+    // the window shows those commands disabled rather than offering them.
+    QDir().mkpath(operators::usersStoreFolder());
+    QFile store(operators::usersStorePath());
+    QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    store.write(R"({"activeOperator": "ann", "users": [{"name": "ann", "role": "adm)");
+    store.close();
+    MainWindow window;
+    QSet<int> enabled = enabledActions(window);
+    for (A id : { MainWindow::ObjectListHideGroup, MainWindow::ObjectListShowGroup,
+             MainWindow::ObjectListRenameGroup, MainWindow::ObjectListResetGroupName,
+             MainWindow::ObjectListLockGroup, MainWindow::ObjectListUnlockGroup })
+        enabled.remove(id);
+    QFile::remove(operators::usersStorePath());
+    const QSet<int> expected = { MainWindow::FileOpen, MainWindow::FileRecoveryCopies, MainWindow::FileClose,
+        MainWindow::FileExit, MainWindow::EditPreferences, MainWindow::ViewFileToolBar,
+        MainWindow::ViewEditorToolBar, MainWindow::ViewObjectToolsPanel, MainWindow::ViewCanvasFocusMode,
+        MainWindow::ViewConfigureSoftProof, MainWindow::ToolsPrinterCalibration,
+        MainWindow::ToolsTemplateAssetLibrary, MainWindow::HelpContents, MainWindow::HelpReportBug,
+        MainWindow::HelpAbout };
+    QCOMPARE(enabled, expected);
 }
 
 void TestActionState::pasteFollowsTheClipboard()

@@ -36,14 +36,15 @@ private slots:
             {"name": "Nils", "role": "designer"},
             {"name": "Pia", "role": "designer", "permissions": [7, "print"]}
         ]})";
-        QTest::newRow("empty store") << QByteArray("{}") << "Vera"
-                                     << "export" << true;
+        // Once a store exists, nobody it does not name is let through.
+        QTest::newRow("store without a users list") << QByteArray("{}") << "Vera"
+                                                    << "export" << false;
         QTest::newRow("no users") << QByteArray(R"({"users": []})") << "Vera"
-                                  << "export" << true;
+                                  << "export" << false;
         QTest::newRow("no active operator") << listed << ""
-                                            << "export" << true;
+                                            << "export" << false;
         QTest::newRow("operator not listed") << listed << "Zed"
-                                             << "export" << true;
+                                             << "export" << false;
         QTest::newRow("granted") << listed << "Vera"
                                  << "design" << true;
         QTest::newRow("case of a permission counts") << listed << "Vera"
@@ -91,13 +92,65 @@ private slots:
         QVERIFY(!QFile::exists(auditLogPath()));
     }
 
-    void damagedStoreCountsAsMissing()
+    void damagedStoreRefusesEverythingAndSaysWhy_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("cut off") << QByteArray(R"({"users": [{"name": "Nils", "role": "ad)")
+                                 << "is not valid JSON (unterminated string at byte 40).";
+        QTest::newRow("array") << QByteArray("[]") << "holds no JSON object.";
+        QTest::newRow("no users list") << QByteArray(R"({"activeOperator": "Nils"})")
+                                       << "has no \"users\" list.";
+        QTest::newRow("folder") << QByteArray() << "cannot be opened (not a file).";
+    }
+    void damagedStoreRefusesEverythingAndSaysWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
         RecordingPrompter prompter;
-        QVERIFY(writeText(usersStorePath(), "{ broken"));
+        if (content.isNull())
+            QVERIFY(QDir().mkpath(usersStorePath()));
+        else
+            QVERIFY(writeText(usersStorePath(), content));
         setActiveOperatorSetting("Nils");
-        QVERIFY(requirePermission(nullptr, "export", "PDF export"));
-        QVERIFY(prompter.messages.isEmpty());
+        for (const QString &permission : allPermissionNames())
+            QVERIFY2(!operatorHasPermission(permission), qPrintable(permission));
+
+        QVERIFY(!requirePermission(nullptr, "manage-users", "Users & Roles"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.lastText(),
+            QString("The active operator 'Nils' is not allowed to use Users & Roles.\nRequired permission: "
+                    "manage-users\nThe users store %1 %2 Commands that need a permission stay refused until "
+                    "the file is repaired.")
+                .arg(usersStorePath(), problem));
+        // Neither replaced nor re-initialised: the file is as it was.
+        if (!content.isNull()) {
+            QFile file(usersStorePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+        }
+        const QJsonObject line = QJsonDocument::fromJson(fileLines(auditLogPath()).last()).object();
+        QVERIFY(line.value("details").toObject().value("reason").toString().contains(usersStorePath()));
+    }
+
+    void unlistedOrDisabledOperatorIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not listed") << "Zed" << "The operator 'Zed' is not listed in the users store.";
+        QTest::newRow("disabled") << "olga" << "The operator 'olga' is disabled in the users store.";
+        QTest::newRow("none chosen") << "" << "No active operator is chosen in the users store.";
+    }
+    void unlistedOrDisabledOperatorIsRefusedWithTheReason()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, reason);
+        RecordingPrompter prompter;
+        QVERIFY(writeText(usersStorePath(), R"({"users": [{"name": "Ada", "role": "admin"},
+            {"name": "Olga", "role": "admin", "enabled": false}]})"));
+        setActiveOperatorSetting(setting);
+        QVERIFY(!requirePermission(nullptr, "design", "Create Text"));
+        QVERIFY(prompter.lastText().endsWith("\nRequired permission: design\n" + reason));
     }
 
     void refusalWarnsAndAudits()

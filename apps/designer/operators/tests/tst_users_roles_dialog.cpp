@@ -44,6 +44,14 @@ QJsonObject storeOf(const QByteArray &json)
     return QJsonDocument::fromJson(json).object();
 }
 
+// The store as the file holds it, and as the dialog shows it when it opens.
+QJsonObject onDisk(const QByteArray &json)
+{
+    QDir().mkpath(usersStoreFolder());
+    writeJson(usersStorePath(), storeOf(json));
+    return storeOf(json);
+}
+
 QStringList auditActions()
 {
     QStringList actions;
@@ -113,19 +121,46 @@ private slots:
         QVERIFY(prompter.messages.isEmpty());
     }
 
-    void damagedStoreIsKeptAside()
+    void damagedStoreIsNeverReplaced()
     {
         RecordingPrompter prompter;
         QVERIFY(writeText(usersStorePath(), "{ not json"));
         QJsonObject store;
-        QVERIFY(UsersRolesDialog::prepareStore(nullptr, &store));
-        const QStringList aside = QDir(usersStoreFolder()).entryList({ "users.damaged-*.json" });
-        QCOMPARE(aside.size(), 1);
-        QFile kept(usersStoreFolder() + "/" + aside.first());
+        QVERIFY(!UsersRolesDialog::prepareStore(nullptr, &store));
+        QFile kept(usersStorePath());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{ not json"));
+        QCOMPARE(QDir(usersStoreFolder()).entryList(QDir::Files), QStringList { "users.json" });
+        QVERIFY(!QFile::exists(auditLogPath()));
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(readJsonObject(usersStorePath()).value("users").toArray().size(), 1);
+        QCOMPARE(prompter.messages.first().icon, QMessageBox::Critical);
+        // What is wrong, and where the file is.
+        QVERIFY(prompter.lastText().startsWith(
+            QString("The users store %1 is not valid JSON (").arg(usersStorePath())));
+        QVERIFY(prompter.lastText().contains("The file was left unchanged."));
+
+        // A viewer who breaks the store does not become its administrator through the command.
+        setActiveOperatorSetting("viewer");
+        QMainWindow window;
+        prompter.messages.clear();
+        operators::runUsersRolesTool(&window);
+        QVERIFY(prompter.dialogTitles.isEmpty());
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.first().title, QString("Permission required"));
+        QVERIFY(prompter.lastText().contains(usersStorePath()));
+        QVERIFY(kept.seek(0));
+        QCOMPARE(kept.readAll(), QByteArray("{ not json"));
+    }
+
+    void saysOperatorsAreChosenWithoutAPassword()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, onDisk(kThreeUsers));
+        QVERIFY(dialog.loginNote()->isVisibleTo(&dialog));
+        QCOMPARE(dialog.loginNote()->text(),
+            QString("Operators are chosen here without a password. The permissions guard against "
+                    "mistakes; they are not a login and keep out no one who can use this computer's "
+                    "account."));
     }
 
     void toolRefusedWithoutManageUsers()
@@ -177,7 +212,7 @@ private slots:
     void addUser()
     {
         RecordingPrompter prompter;
-        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        UsersRolesDialog dialog(nullptr, onDisk(kThreeUsers));
         prompter.dialogHandler = fillEditor("  Dora  ", "proof", { "approve-proof", "print" });
         button(&dialog, "Add...")->click();
         QCOMPARE(prompter.dialogTitles.last(), QString("Add User"));
@@ -218,7 +253,7 @@ private slots:
     void editKeepsOtherKeysAndDropsUnknownPermissions()
     {
         RecordingPrompter prompter;
-        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        UsersRolesDialog dialog(nullptr, onDisk(kThreeUsers));
         dialog.usersTable()->selectRow(1);
         prompter.dialogHandler = [](QDialog *dialog) {
             // The editor shows the entry as stored: only known permissions can be ticked.
@@ -254,12 +289,12 @@ private slots:
     void editRefusesAnotherUsersNameAndFollowsARename()
     {
         RecordingPrompter prompter;
-        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        UsersRolesDialog dialog(nullptr, onDisk(kThreeUsers));
         dialog.usersTable()->selectRow(2);
         prompter.dialogHandler = fillEditor("ANN");
         button(&dialog, "Edit...")->click();
         QCOMPARE(prompter.lastText(), QString("A user with this name already exists."));
-        QVERIFY(!QFile::exists(usersStorePath()));
+        QCOMPARE(readJsonObject(usersStorePath()), storeOf(kThreeUsers));
 
         dialog.usersTable()->selectRow(0);
         prompter.dialogHandler = fillEditor("Anna", "admin");
@@ -272,35 +307,120 @@ private slots:
     void deleteUser()
     {
         RecordingPrompter prompter;
-        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        const QByteArray twoAdmins = R"({"activeOperator": "Ann", "users": [
+            {"name": "Ann", "role": "admin"}, {"name": "Ben", "role": "admin", "enabled": false},
+            {"name": "Cid", "role": "viewer"}, {"name": "Dee", "role": "Admin"}]})";
+        UsersRolesDialog dialog(nullptr, onDisk(twoAdmins));
         dialog.usersTable()->selectRow(0);
         prompter.yesAnswer = false;
         button(&dialog, "Delete")->click();
         QCOMPARE(prompter.questions, QStringList { "Users & Roles|Delete user 'Ann'?" });
-        QVERIFY(!QFile::exists(usersStorePath()));
+        QCOMPARE(readJsonObject(usersStorePath()), storeOf(twoAdmins));
 
-        // Deleting the active operator makes the first remaining user active, disabled or not.
+        // Deleting the active operator hands over to the first enabled administrator, who can
+        // still manage users; never to a disabled entry.
         prompter.yesAnswer = true;
         button(&dialog, "Delete")->click();
         QJsonObject saved = readJsonObject(usersStorePath());
-        QCOMPARE(userNames(saved), QStringList({ "Ben", "Cid" }));
-        QCOMPARE(saved.value("activeOperator").toString(), QString("Ben"));
+        QCOMPARE(userNames(saved), QStringList({ "Ben", "Cid", "Dee" }));
+        QCOMPARE(saved.value("activeOperator").toString(), QString("Dee"));
+        QCOMPARE(activeOperatorName(), QString("Dee"));
         QCOMPARE(lastAuditLine().value("details").toObject().value("name").toString(), QString("Ann"));
 
-        UsersRolesDialog other(
-            nullptr, storeOf(R"({"activeOperator": "solo", "users": [{"name": "Solo"}]})"));
+        // Only an exact match moves the active operator.
+        UsersRolesDialog other(nullptr,
+            onDisk(R"({"activeOperator": "cid", "users": [{"name": "Cid"}, {"name": "Eva", "role": "admin"}]})"));
         other.usersTable()->selectRow(0);
         button(&other, "Delete")->click();
         saved = readJsonObject(usersStorePath());
-        QCOMPARE(saved.value("users").toArray().size(), 0);
-        // Only an exact match moves the active operator.
-        QCOMPARE(saved.value("activeOperator").toString(), QString("solo"));
+        QCOMPARE(userNames(saved), QStringList { "Eva" });
+        QCOMPARE(saved.value("activeOperator").toString(), QString("cid"));
+    }
+
+    void theLastEnabledAdministratorStays_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("own Enabled unticked") << "Edit..." << 0 << "admin" << false;
+        QTest::newRow("own role lowered") << "Edit..." << 0 << "viewer" << true;
+        QTest::newRow("deleted") << "Delete" << 0 << QString() << true;
+    }
+    void theLastEnabledAdministratorStays()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(QString, role);
+        QFETCH(bool, enabled);
+        RecordingPrompter prompter;
+        // Ben is an administrator too, but a disabled one.
+        const QByteArray store = R"({"activeOperator": "Ann", "users": [
+            {"name": "Ann", "role": "admin"}, {"name": "Ben", "role": "admin", "enabled": false},
+            {"name": "Cid", "role": "operator"}]})";
+        UsersRolesDialog dialog(nullptr, onDisk(store));
+        dialog.usersTable()->selectRow(row);
+        prompter.dialogHandler = fillEditor("Ann", role, {}, enabled);
+        button(&dialog, command)->click();
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(prompter.lastText(),
+            QString("This change would leave no enabled administrator, and no one could manage users any "
+                    "more. It was not saved."));
+        QCOMPARE(readJsonObject(usersStorePath()), storeOf(store));
+        QVERIFY(!QFile::exists(auditLogPath()));
+        QCOMPARE(cell(dialog.usersTable(), 0, 3), QString("admin"));
+    }
+
+    void twoDialogsKeepEachOthersChanges()
+    {
+        RecordingPrompter prompter;
+        const QJsonObject store = onDisk(kThreeUsers);
+        UsersRolesDialog first(nullptr, store);
+        UsersRolesDialog second(nullptr, store);
+
+        prompter.dialogHandler = fillEditor("carol");
+        button(&first, "Add...")->click();
+        prompter.dialogHandler = fillEditor("dave");
+        button(&second, "Add...")->click();
+        QCOMPARE(userNames(readJsonObject(usersStorePath())), QStringList({ "Ann", "Ben", "Cid", "carol", "dave" }));
+        QCOMPARE(auditActions(), QStringList({ "user-created", "user-created" }));
+        // The second dialog shows what it saved, the other's user included.
+        QCOMPARE(second.usersTable()->rowCount(), 5);
+
+        // The same user changed in both: the later change is refused, the earlier one kept.
+        first.usersTable()->selectRow(2);
+        prompter.dialogHandler = [](QDialog *dialog) {
+            dialog->findChild<QPlainTextEdit *>("notesEdit")->setPlainText("first");
+            return int(QDialog::Accepted);
+        };
+        button(&first, "Edit...")->click();
+        second.usersTable()->selectRow(2);
+        prompter.dialogHandler = [](QDialog *dialog) {
+            dialog->findChild<QPlainTextEdit *>("notesEdit")->setPlainText("second");
+            return int(QDialog::Accepted);
+        };
+        button(&second, "Edit...")->click();
+        QCOMPARE(prompter.lastText(),
+            QString("User 'Cid' was changed in another window meanwhile. The list now shows the users store as "
+                    "it is; try again."));
+        QCOMPARE(readJsonObject(usersStorePath()).value("users").toArray().at(2).toObject().value("notes"),
+            QJsonValue("first"));
+        QCOMPARE(cell(second.usersTable(), 2, 5), QString("first"));
+        QCOMPARE(auditActions().size(), 3);
+
+        // A user deleted in one is gone for the other as well.
+        first.usersTable()->selectRow(4);
+        button(&first, "Delete")->click();
+        second.usersTable()->selectRow(4);
+        button(&second, "Set Active Operator")->click();
+        QCOMPARE(prompter.lastText(), QString("User 'dave' was removed in another window meanwhile."));
+        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Ann"));
     }
 
     void setActiveOperator()
     {
         RecordingPrompter prompter;
-        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        UsersRolesDialog dialog(nullptr, onDisk(kThreeUsers));
         QCOMPARE(activeOperatorName(), QString("Ann"));
         dialog.usersTable()->selectRow(1);
         button(&dialog, "Set Active Operator")->click();
@@ -340,8 +460,8 @@ private slots:
         UsersRolesDialog dialog(nullptr, store);
 
         const QString profiles = QDir::homePath() + "/profiles.json";
-        QVERIFY(
-            writeText(profiles, R"({"activeOperator": "zoe", "users": [{"name": "Yan"}, {"name": "Zoe"}]})"));
+        QVERIFY(writeText(profiles,
+            R"({"activeOperator": "zoe", "users": [{"name": "Yan"}, {"name": "Zoe", "role": "admin"}]})"));
         prompter.fileAnswer = profiles;
         button(&dialog, "Import Profiles...")->click();
         QCOMPARE(prompter.chooserTitles.last(), QString("Import User Profiles"));
@@ -379,6 +499,10 @@ private slots:
         QTest::newRow("no users") << QByteArray("{\"users\": []}")
                                   << "The selected file does not contain any users.";
         QTest::newRow("missing file") << QByteArray() << "Could not read selected profiles file.";
+        QTest::newRow("no enabled administrator")
+            << QByteArray(R"({"users": [{"name": "Yan"}, {"name": "Zoe", "role": "admin", "enabled": false}]})")
+            << "The selected file has no enabled administrator; after the import no one could manage users. "
+               "Nothing was imported.";
     }
     void importRefusals()
     {
@@ -405,13 +529,25 @@ private slots:
     {
         RecordingPrompter prompter;
         UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
-        QVERIFY(QDir().mkpath(usersStorePath()));
         const QString profiles = QDir::homePath() + "/profiles.json";
-        QVERIFY(writeText(profiles, R"({"users": [{"name": "Yan"}]})"));
+        QVERIFY(writeText(profiles, R"({"users": [{"name": "Yan", "role": "admin"}]})"));
         prompter.fileAnswer = profiles;
+
+        // A store that cannot be backed up first is not replaced.
+        QVERIFY(QDir().mkpath(usersStorePath()));
+        dialog.importUserProfiles();
+        QVERIFY(prompter.lastText().startsWith(
+            QString("Could not keep a backup of the users store as %1/users.backup-").arg(usersStoreFolder())));
+        QVERIFY(prompter.lastText().endsWith(".json. Nothing was imported."));
+        QVERIFY(QFileInfo(usersStorePath()).isDir());
+
+        // A store folder that cannot hold the file.
+        QVERIFY(QDir(usersStoreFolder()).removeRecursively());
+        QVERIFY(writeText(usersStoreFolder(), "a file, not a folder"));
         dialog.importUserProfiles();
         QCOMPARE(prompter.lastText(), QString("Could not replace local user profiles."));
         QCOMPARE(userNames(dialog.store()), QStringList({ "Ann", "Ben", "Cid" }));
+        QFile::remove(usersStoreFolder());
         QVERIFY(!QFile::exists(auditLogPath()));
     }
 

@@ -3,6 +3,8 @@
 #include "OperatorsTestSupport.h"
 
 #include <QJsonArray>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -62,19 +64,43 @@ private slots:
         QCOMPARE(names(defaultPermissionsForRole(role)), expected);
     }
 
-    void loadIgnoresWhatIsNoObject_data()
+    void readingTellsMissingFromDamaged_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("array") << QByteArray("[{\"users\": []}]");
-        QTest::newRow("invalid") << QByteArray("{\"users\": [");
-        QTest::newRow("number") << QByteArray("42");
+        QTest::addColumn<QByteArray>("content"); // null: no file at all
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("problem"); // after "The users store <path> "
+        const int missing = int(UsersStoreFile::State::Missing);
+        const int damaged = int(UsersStoreFile::State::Damaged);
+        const int loaded = int(UsersStoreFile::State::Loaded);
+        QTest::newRow("no file") << QByteArray() << missing << QString();
+        QTest::newRow("array") << QByteArray("[{\"users\": []}]") << damaged << "holds no JSON object.";
+        QTest::newRow("cut off") << QByteArray("{\"users\": [") << damaged
+                                 << "is not valid JSON (unterminated array at byte 11).";
+        QTest::newRow("empty file") << QByteArray("") << damaged
+                                    << "is not valid JSON (illegal value at byte 0).";
+        QTest::newRow("number") << QByteArray("42") << damaged
+                                << "is not valid JSON (illegal value at byte 1).";
+        QTest::newRow("empty object") << QByteArray("{}") << damaged << "has no \"users\" list.";
+        QTest::newRow("users not a list") << QByteArray("{\"users\": {}}") << damaged
+                                          << "has no \"users\" list.";
+        QTest::newRow("store") << QByteArray("{\"users\": []}") << loaded << QString();
     }
-    void loadIgnoresWhatIsNoObject()
+    void readingTellsMissingFromDamaged()
     {
         QFETCH(QByteArray, content);
-        QVERIFY(writeText(usersStorePath(), content));
-        QVERIFY(loadUsersStore().isEmpty());
-        QVERIFY(!QFile::exists(usersStorePath()) || QFile(usersStorePath()).size() == content.size());
+        QFETCH(int, state);
+        QFETCH(QString, problem);
+        if (!content.isNull())
+            QVERIFY(writeText(usersStorePath(), content));
+        const UsersStoreFile read = readUsersStore();
+        QCOMPARE(int(read.state), state);
+        QCOMPARE(read.problem,
+            problem.isEmpty() ? QString() : QString("The users store %1 %2").arg(usersStorePath(), problem));
+        QCOMPARE(read.store.isEmpty(), state != int(UsersStoreFile::State::Loaded));
+        // Reading changes nothing.
+        QCOMPARE(QFile::exists(usersStorePath()), !content.isNull());
+        if (!content.isNull())
+            QCOMPARE(QFile(usersStorePath()).size(), content.size());
     }
 
     void saveStampsFormatAndReplacesOldValues()
@@ -139,6 +165,47 @@ private slots:
         QFile file(auditLogPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().endsWith("}\n"));
+    }
+
+    // Two designers (or a designer and a tool) append at the same moment: every line of the trail
+    // stays one whole event.
+    void concurrentAppendsFromTwoProcessesKeepOneEventPerLine()
+    {
+        const int perProcess = 2000;
+        QList<QProcess *> writers;
+        for (const char *name : { "a", "b" }) {
+            auto *process = new QProcess(this);
+            process->setProcessChannelMode(QProcess::ForwardedChannels);
+            process->start(QStringLiteral(TALV_TEST_BIN_DIR "/talv_audit_appender"),
+                { QString::number(perProcess), QLatin1String(name) });
+            QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
+            writers << process;
+        }
+        for (QProcess *process : std::as_const(writers)) {
+            QVERIFY(process->waitForFinished(120000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+        qDeleteAll(writers);
+
+        QFile file(auditLogPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray trail = file.readAll();
+        QVERIFY(trail.endsWith('\n'));
+        QList<QByteArray> lines = trail.split('\n');
+        lines.removeLast();
+        QCOMPARE(lines.size(), 2 * perProcess);
+        QMap<QString, int> next { { "a", 0 }, { "b", 0 } };
+        for (const QByteArray &line : std::as_const(lines)) {
+            const QJsonObject event = QJsonDocument::fromJson(line).object();
+            QVERIFY2(event.value("action").toString() == QLatin1String("concurrent-test"), line.constData());
+            const QJsonObject details = event.value("details").toObject();
+            const QString writer = details.value("writer").toString();
+            // Each writer's events arrive whole and in its own order.
+            QCOMPARE(details.value("n").toInt(), next[writer]++);
+        }
+        QCOMPARE(next.value("a"), perProcess);
+        QCOMPARE(next.value("b"), perProcess);
     }
 
     void auditLineAfterAnUnfinishedOneStandsAlone()

@@ -3,6 +3,8 @@
 #include "PrepressTestDocuments.h"
 
 #include "format/XmlLabelVidavav.h"
+#include "operators/UsersStore.h"
+#include "production/ProofApproval.h"
 #include "model/Settings.h"
 
 #include <QCoreApplication>
@@ -88,14 +90,51 @@ FakePrinterPlugin::FakePrinterPlugin(const QString &model)
     profile.dpi = 600;
 }
 
+namespace {
+
+// The permission gate speaks through the operators' prompter; its messages join the others.
+class GatePrompter : public quorvel::ToolPrompter
+{
+public:
+    explicit GatePrompter(FakePrompter *owner)
+        : mOwner(owner)
+    { }
+    void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text) override
+    {
+        mOwner->message(parent, icon, title, text);
+    }
+
+private:
+    FakePrompter *mOwner;
+};
+
+} // namespace
+
 FakePrompter::FakePrompter()
+    : mGate(std::make_unique<GatePrompter>(this))
 {
     setCurrent(this);
+    quorvel::ToolPrompter::setCurrent(mGate.get());
 }
 
 FakePrompter::~FakePrompter()
 {
+    quorvel::ToolPrompter::setCurrent(nullptr);
     setCurrent(nullptr);
+}
+
+bool approveAsOperator(const QDir &workspace, const QString &recordPath, FakePrompter &prompter,
+    const QString &operatorName)
+{
+    quorvel::operators::setActiveOperatorSetting(operatorName);
+    const QFileInfo file(recordPath);
+    const quorvel::production::ProofListEntry entry { file.dir().dirName(), file.dir().dirName(),
+        file.absoluteFilePath(), readJson(recordPath) };
+    const std::function<int(QDialog *)> previous = prompter.onDialog;
+    prompter.onDialog = nullptr;
+    const bool approved = quorvel::production::approveProof(nullptr, workspace, &entry);
+    prompter.onDialog = previous;
+    return approved;
 }
 
 QString FakePrompter::openFileName(QWidget *, const QString &title, const QString &, const QString &)

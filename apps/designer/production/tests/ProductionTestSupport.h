@@ -4,11 +4,14 @@
 #include "production/ProductionPrompter.h"
 #include "production/ProductionTicketForm.h"
 
+#include "operators/ToolPrompter.h"
+
 #include "model/Model.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QList>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -60,13 +63,15 @@ public:
     QList<talv::plugins::MediaProfile> media;
 };
 
-// Answers the production tools' questions in place of a person and records what they showed.
-// Installed while it lives.
+// Answers the production tools' questions in place of a person and records what they showed,
+// the permission gate's refusals included. Installed while it lives.
 class FakePrompter : public quorvel::production::ProductionPrompter
 {
 public:
     FakePrompter();
     ~FakePrompter() override;
+    FakePrompter(const FakePrompter &) = delete;
+    FakePrompter &operator=(const FakePrompter &) = delete;
 
     struct Message
     {
@@ -100,7 +105,16 @@ public:
     QList<QUrl> openedUrls;
 
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+
+private:
+    std::unique_ptr<quorvel::ToolPrompter> mGate;
 };
+
+// Approves a record file with the Approve command as the operator would (the default answer of
+// the approval form: approved by the active operator, here `operatorName`). True when the
+// command moved it into proofs/approved.
+bool approveAsOperator(const QDir &workspace, const QString &recordPath, FakePrompter &prompter,
+    const QString &operatorName = QStringLiteral("Ana"));
 
 // A main window as the tools meet it: a document, a status bar, the plug-in folder of the build
 // tree and recorders for the commands the tools open.

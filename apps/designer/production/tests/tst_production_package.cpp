@@ -7,7 +7,14 @@
 #include "production/TicketActionContext.h"
 #include "production/VersionSnapshotRecord.h"
 
+#include "PrepressTestDocuments.h"
+
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+
 #include <QApplication>
+#include <QDomDocument>
+#include <QProcess>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -179,6 +186,65 @@ private slots:
         QCOMPARE(lines.last(),
             QStringLiteral("5. Use label-document.* and data-source.* when present to reproduce the run."));
         QCOMPARE(lines.size(), 12 + 11 + 4 + 1 + 6);
+    }
+
+    // The package alone, copied to a fresh folder far from the project and its data, renders the
+    // run with the real batch renderer as its README's step 5 says.
+    void packageReproducesTheRunFromAFreshFolder()
+    {
+        quorvel::merge::Factory::init();
+        const QString projectFolder = mDir.filePath(QStringLiteral("shop"));
+        const QString csv = productiontest::writeFile(
+            projectFolder + QStringLiteral("/shipping-labels.csv"), "name\nAda Quill\nBob Marsh\nCleo Tarn\n");
+        mWindow.model = productiontest::document(50, 30);
+        prepresstest::addText(*mWindow.model, 2, 2, QStringLiteral("${name}"));
+        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        merge->setSource(csv);
+        mWindow.model->setMerge(merge);
+        QVERIFY(productiontest::save(*mWindow.model, projectFolder + QStringLiteral("/Shipping.talv")));
+        mForm.dataFilePath = csv;
+        mForm.recordLast = 3;
+        mForm.recordMaximum = 3;
+        const QString folder = package(mDir.filePath(QStringLiteral("reproduce")));
+        QVERIFY(!folder.isEmpty());
+
+        // The packaged project names the packaged data file beside it.
+        QFile project(folder + QStringLiteral("/label-document.talv"));
+        QVERIFY(project.open(QIODevice::ReadOnly));
+        QDomDocument xml;
+        QVERIFY(xml.setContent(project.readAll()));
+        const QDomElement mergeNode = xml.documentElement().firstChildElement(QStringLiteral("Merge"));
+        QCOMPARE(mergeNode.attribute(QStringLiteral("src")), QStringLiteral("data-source.csv"));
+        // The manifest describes the file as written.
+        const QJsonArray details
+            = productiontest::readJson(folder + QStringLiteral("/manifest.json")).value(QStringLiteral("fileDetails")).toArray();
+        for (const QJsonValue &value : details) {
+            const QJsonObject entry = value.toObject();
+            QCOMPARE(entry.value(QStringLiteral("sha256")).toString(),
+                fileSha256Hex(folder + QLatin1Char('/') + entry.value(QStringLiteral("name")).toString()));
+        }
+
+        QTemporaryDir fresh;
+        for (const QString &name : productiontest::fileNames(folder))
+            QVERIFY(QFile::copy(folder + QLatin1Char('/') + name, fresh.filePath(name)));
+        QVERIFY(QDir(projectFolder).removeRecursively());
+        QVERIFY(QDir(folder).removeRecursively());
+
+        QProcess batch;
+        batch.setWorkingDirectory(fresh.path());
+        batch.setProcessChannelMode(QProcess::MergedChannels);
+        batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"),
+            { QStringLiteral("-o"), QStringLiteral("x.pdf"), QStringLiteral("label-document.talv") });
+        QVERIFY(batch.waitForFinished(120000));
+        const QByteArray log = batch.readAll();
+        QVERIFY2(batch.exitStatus() == QProcess::NormalExit && batch.exitCode() == 0, log.constData());
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { fresh.filePath(QStringLiteral("x.pdf")), QStringLiteral("-") });
+        QVERIFY(text.waitForFinished(60000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *name : { "Ada Quill", "Bob Marsh", "Cleo Tarn" })
+            QVERIFY2(words.contains(QLatin1String(name)), qPrintable(words));
     }
 
     void unsavedDocumentAndNoData()

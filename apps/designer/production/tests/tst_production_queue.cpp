@@ -144,7 +144,7 @@ private slots:
         const QString elsewhere = QDir::home().filePath(QStringLiteral("intake-elsewhere"));
         const QString other = QDir::home().filePath(QStringLiteral("other-ws"));
         QTest::newRow("no configuration") << QByteArray() << intake();
-        QTest::newRow("not JSON") << QByteArray("{oops") << intake();
+        QTest::newRow("no members") << QByteArray("{}") << intake();
         QTest::newRow("workspace only") << QJsonDocument(QJsonObject { { "workspacePath", other } }).toJson()
                                         << other + QStringLiteral("/automation/incoming");
         QTest::newRow("incoming outside the workspace")
@@ -174,6 +174,49 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("{\n    \"a\": 1\n}\n"));
         QCOMPARE(productiontest::fileNames(folder), QStringList { QFileInfo(written).fileName() });
         QDir(folder).removeRecursively();
+    }
+
+    // A configuration that cannot be used may name another intake: nothing is written to the
+    // default one, and the warning says what is wrong with which file.
+    void damagedHotFolderConfigurationIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("config"); // null: a folder where the file should be
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("cut off naming another intake")
+            << QByteArray(R"({"workspacePath": "/srv/labels", "automation": {"incoming": "/srv/lab)")
+            << "is not valid JSON (unterminated string at byte 70).";
+        QTest::newRow("array") << QByteArray("[]") << "holds no JSON object.";
+        QTest::newRow("workspace of another type") << QByteArray(R"({"workspacePath": 7})")
+                                                   << "has a \"workspacePath\" that is not a text.";
+        QTest::newRow("automation of another type") << QByteArray(R"({"automation": ["/srv/in"]})")
+                                                    << "has an \"automation\" entry that is not an object.";
+        QTest::newRow("incoming of another type")
+            << QByteArray(R"({"automation": {"incoming": {"path": "/srv/in"}}})")
+            << "has an \"automation\" \"incoming\" folder that is not a text.";
+        QTest::newRow("unreadable") << QByteArray() << QString();
+    }
+    void damagedHotFolderConfigurationIsRefused()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, problem);
+        if (config.isNull())
+            QVERIFY(QDir().mkpath(configPath()));
+        else
+            productiontest::writeFile(configPath(), config);
+        QString error;
+        QCOMPARE(automationIntakeFolder(&error), QString());
+        const QString expected = problem.isEmpty()
+            ? QStringLiteral("Could not read the hot folder configuration %1 (").arg(configPath())
+            : QStringLiteral("The hot folder configuration %1 %2").arg(configPath(), problem);
+        QVERIFY2(error.startsWith(expected), qPrintable(error));
+
+        QString written = QStringLiteral("untouched");
+        QVERIFY(!queueFileToAutomationIncoming(
+            nullptr, QStringLiteral("Jam"), QJsonObject(), QStringLiteral("production-ticket"), &written));
+        QCOMPARE(written, QStringLiteral("untouched"));
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(mPrompter->lastText(), error + QStringLiteral("\nNothing was queued."));
+        QVERIFY(!QFileInfo::exists(intake()));
     }
 
     void blankIntakeIsRefused()
@@ -350,23 +393,66 @@ private slots:
         QCOMPARE(queued().size(), 1);
     }
 
-    void queuedTicketIsWrittenWhateverItsReadiness()
+    // Queue Ticket asks for the same save and refuses the same blocked runs as Queue Render Job.
+    void queueTicketPassesTheSameGates()
     {
         mWindow.model = productiontest::document();
         mForm.requireApprovedBat = true;
+        const int saves = mWindow.saves;
+        mPrompter->questionAnswers = { QMessageBox::Cancel };
+        queueProductionTicket(context());
+        QCOMPARE(mPrompter->questions,
+            QStringList { "The label must be saved before queuing a production ticket. Save it now?" });
+        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::Save);
+        mPrompter->questionAnswers = { QMessageBox::Save };
+        queueProductionTicket(context());
+        QCOMPARE(mWindow.saves, saves + 1);
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Production ticket was not queued because the label is still unsaved or modified."));
+        QVERIFY(queued().isEmpty());
+
+        // Saved, but no approved proof and a label wider than the media.
+        QVERIFY(productiontest::save(*mWindow.model, mDir.filePath(QStringLiteral("wide.talv"))));
+        talv::plugins::MediaProfile narrow;
+        narrow.id = QStringLiteral("narrow");
+        narrow.name = QStringLiteral("Narrow roll");
+        narrow.widthMm = 40;
+        mForm.mediaProfile = narrow;
+        queueProductionTicket(context());
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Production ticket was not queued:\nApproved BAT proof is required before queueing "
+                           "production.\nLabel width 50.00 mm exceeds selected media width 40.00 mm."));
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(mRefreshes, 1);
+        QVERIFY(queued().isEmpty());
+
+        // A queueable run is queued.
+        mForm.requireApprovedBat = false;
+        mForm.mediaProfile.reset();
         queueProductionTicket(context());
         const QStringList files = queued();
         QCOMPARE(files.size(), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}T\\d{6}Z-Untitled\\d+\\.production-ticket\\.json$"))
-                    .match(files.first())
-                    .hasMatch());
+        QVERIFY(files.first().endsWith(QLatin1String("-wide.production-ticket.json")));
         const QJsonObject ticket = productiontest::readJson(intake() + QLatin1Char('/') + files.first());
         QCOMPARE(
             ticket.value(QStringLiteral("readiness")).toObject().value(QStringLiteral("status")).toString(),
-            QStringLiteral("blocked"));
+            QStringLiteral("queueable"));
         QCOMPARE(mWindow.status(), QStringLiteral("Production ticket queued"));
         QCOMPARE(mPrompter->lastText(),
             QStringLiteral("Production ticket queued in:\n") + intake() + QLatin1Char('/') + files.first());
+    }
+
+    // The hand-written approval file of a shop floor mishap never lets a render job through.
+    void fakeApprovalFileIsRefused()
+    {
+        mForm.requireApprovedBat = true;
+        mForm.proofPath = productiontest::writeFile(
+            mDir.filePath(QStringLiteral("ok.json")), R"({"format":"TALV_PROOF_APPROVAL","status":"approved"})");
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Render job was not queued:\nBAT proof ok.json does not lie in the proofs/approved folder "
+                           "of a proof workspace; only a proof approved in Tools > Proof Approval counts."));
+        QVERIFY(queued().isEmpty());
     }
 
     void theLabelServerRendersAQueuedJob()
@@ -424,6 +510,26 @@ private slots:
         QCOMPARE(result.metadata.value(QStringLiteral("format")).toString(),
             QStringLiteral("TALV_PRODUCTION_TICKET"));
         QCOMPARE(result.metadata.value(QStringLiteral("quantity")).toInt(), 2);
+
+        // A ticket of a blocked run, should one reach the hot folder, is refused with the reason.
+        ProductionTicketForm blocked = context().form();
+        blocked.requireApprovedBat = true;
+        const QString blockedName = QStringLiteral("blocked.production-ticket.json");
+        QVERIFY(productiontest::writeFile(hotfolder + QStringLiteral("/incoming/") + blockedName,
+            QJsonDocument(buildProductionTicket(blocked)).toJson())
+                    .size());
+        bool refused = false;
+        for (const talv::plugins::AutomationJob &job : automation->pendingJobs(hotfolder)) {
+            if (QFileInfo(job.inputPath).fileName() != blockedName)
+                continue;
+            talv::plugins::AutomationResult blockedResult;
+            QVERIFY(!automation->processJob(job, blockedResult));
+            QCOMPARE(blockedResult.errors,
+                QStringList { "Production ticket readiness is blocked: Approved BAT proof is required before "
+                              "queueing production." });
+            refused = true;
+        }
+        QVERIFY(refused);
 
         // The label server claims it and its validating worker files it as done.
         const QString workspace = quorvel::defaultLabelServerWorkspace();

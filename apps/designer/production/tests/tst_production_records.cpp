@@ -10,6 +10,9 @@
 #include "production/ProductionTicket.h"
 #include "production/VersionSnapshot.h"
 #include "production/VersionSnapshotRecord.h"
+#include "production/ProofWorkspace.h"
+
+#include "operators/UsersStore.h"
 
 #include "model/ModelBarcodeObject.h"
 
@@ -243,26 +246,24 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QJsonObject>("record");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<bool>("valid");
-        const QString past = QDateTime::currentDateTimeUtc().addSecs(-1).toString(Qt::ISODateWithMs);
-        const QString future = QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODateWithMs);
+        QTest::addColumn<QString>("message");
         QJsonObject lowerFormat = approvedProof();
         lowerFormat.insert(QStringLiteral("format"), QStringLiteral("talv_proof_approval"));
         QJsonObject sent = approvedProof();
         sent.insert(QStringLiteral("status"), QStringLiteral("sent"));
-        QTest::newRow("not required") << false << QString() << QJsonObject() << "not-required" << true;
-        QTest::newRow("blank path") << true << QString() << QJsonObject() << "missing-proof" << false;
-        QTest::newRow("unreadable") << true << "nowhere.proof.json" << QJsonObject() << "unreadable" << false;
-        QTest::newRow("lower-case format")
-            << true << "lower.proof.json" << lowerFormat << "invalid-format" << false;
-        QTest::newRow("not approved") << true << "sent.proof.json" << sent << "not-approved" << false;
-        QTest::newRow("expired a second ago")
-            << true << "old.proof.json" << approvedProof(past) << "expired" << false;
-        QTest::newRow("valid until tomorrow")
-            << true << "new.proof.json" << approvedProof(future) << "approved" << true;
-        QTest::newRow("no expiry") << true << "open.proof.json" << approvedProof() << "approved" << true;
-        QTest::newRow("unparsable expiry")
-            << true << "odd.proof.json" << approvedProof("soon") << "approved" << true;
+        QTest::newRow("not required") << false << QString() << QJsonObject() << "not-required" << QString();
+        QTest::newRow("blank path") << true << QString() << QJsonObject() << "missing-proof" << kMissingProof;
+        QTest::newRow("unreadable") << true << "nowhere.proof.json" << QJsonObject() << "unreadable"
+                                    << "Approved BAT proof file could not be opened.";
+        QTest::newRow("lower-case format") << true << "lower.proof.json" << lowerFormat << "invalid-format"
+                                           << "BAT proof file format is invalid.";
+        QTest::newRow("not approved") << true << "sent.proof.json" << sent << "not-approved"
+                                      << "BAT proof p-1 exists but is not approved.";
+        // A status typed into any file: it lies in no approved queue.
+        QTest::newRow("approved status in a loose file")
+            << true << "loose.proof.json" << approvedProof() << "not-in-approved-queue"
+            << "BAT proof p-1 does not lie in the proofs/approved folder of a proof workspace; only a proof "
+               "approved in Tools > Proof Approval counts.";
     }
 
     void approvedProofStates()
@@ -271,27 +272,187 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QJsonObject, record);
         QFETCH(QString, status);
-        QFETCH(bool, valid);
+        QFETCH(QString, message);
         const QString path = file.isEmpty() ? QString() : mDir.filePath(file);
         if (!record.isEmpty())
             writeProof(path, record);
         const QJsonObject check = checkApprovedBatProof(required, QStringLiteral(" ") + path);
         QCOMPARE(check.value(QStringLiteral("status")).toString(), status);
-        QCOMPARE(check.value(QStringLiteral("valid")).toBool(), valid);
+        QCOMPARE(check.value(QStringLiteral("valid")).toBool(), message.isEmpty());
         QCOMPARE(check.value(QStringLiteral("path")).toString(), path);
-        QCOMPARE(check.contains(QStringLiteral("message")), !valid);
-        // The record's identity once the file could be read; the expiry only when approved.
+        QCOMPARE(check.value(QStringLiteral("message")).toString(), message);
+        // The record's identity once the file could be read.
         QCOMPARE(check.value(QStringLiteral("proofId")).toString(),
             record.isEmpty() ? QString() : QStringLiteral("p-1"));
-        QCOMPARE(check.contains(QStringLiteral("approvalExpiresAt")), status == "approved");
+        QVERIFY(!check.contains(QStringLiteral("approvalExpiresAt")));
 
         ProductionTicketForm form = baseForm();
         form.requireApprovedBat = required;
         form.proofPath = path;
-        const QStringList blocking = evaluateProductionReadiness(form).blockingIssues;
-        QCOMPARE(blocking.isEmpty(), valid);
-        if (!valid)
-            QCOMPARE(blocking, QStringList { check.value(QStringLiteral("message")).toString() });
+        QCOMPARE(evaluateProductionReadiness(form).blockingIssues,
+            message.isEmpty() ? QStringList() : QStringList { message });
+    }
+
+    // Only an approval the system recorded counts: the fake file, a typed status, an imported
+    // record and a record changed or copied after its approval are each refused with a line that
+    // names the proof; the approved one names who approved it.
+    void approvedProofIsOnlyWhatTheSystemApproved()
+    {
+        productiontest::FakePrompter prompter;
+        const QDir workspace(mDir.filePath(QStringLiteral("approvals")));
+        QDir(workspace).removeRecursively();
+        QVERIFY(ensureProofWorkspace(workspace));
+        const auto put = [&workspace](const QString &relative, const QByteArray &bytes) {
+            return productiontest::writeFile(workspace.filePath(relative), bytes);
+        };
+        const auto complete = [](const QString &id, const QString &status) {
+            return QJsonDocument(QJsonObject { { "format", "TALV_PROOF_APPROVAL" }, { "proofId", id },
+                                     { "customerEmail", "shop@example.com" }, { "assetPath", "a.pdf" },
+                                     { "status", status } })
+                .toJson();
+        };
+        const QByteArray fake = R"({"format":"TALV_PROOF_APPROVAL","status":"approved"})";
+        QCOMPARE(fake.size(), 52);
+
+        struct Case
+        {
+            const char *name;
+            std::function<QString()> prepare; // the proof path typed into the ticket
+            QString status;
+            QString message;
+        };
+        const QString noRecord = QStringLiteral("No approval of BAT proof %1 is recorded; approve it in Tools > Proof Approval.");
+        const QString notInQueue = QStringLiteral("BAT proof %1 does not lie in the proofs/approved folder of a proof "
+                                                  "workspace; only a proof approved in Tools > Proof Approval counts.");
+        const QList<Case> cases {
+            { "the 52-byte fake file", [&] { return productiontest::writeFile(mDir.filePath("fake.json"), fake); },
+                "not-in-approved-queue", notInQueue.arg("fake.json") },
+            { "the fake file put into proofs/approved",
+                [&] { return put("proofs/approved/fake.json", fake); }, "incomplete",
+                "BAT proof fake.json is incomplete: proofId is required; customerEmail is required; assetPath is "
+                "required." },
+            { "a draft whose status was edited",
+                [&] { return put("proofs/draft/d-1.proof.json", complete("d-1", "approved")); },
+                "not-in-approved-queue", notInQueue.arg("d-1") },
+            { "a complete record written into proofs/approved by hand",
+                [&] { return put("proofs/approved/h-1.proof.json", complete("h-1", "approved")); },
+                "no-recorded-approval", noRecord.arg("h-1") },
+            { "an imported approved record",
+                [&] {
+                    prompter.fileAnswers = { productiontest::writeFile(
+                        mDir.filePath("i-1.proof.json"), complete("i-1", "approved")) };
+                    importProofJson(nullptr, workspace);
+                    return workspace.filePath("proofs/draft/i-1.proof.json");
+                },
+                "not-approved", "BAT proof i-1 exists but is not approved." },
+            { "a record changed after its approval",
+                [&] {
+                    const QString path = put("proofs/sent/c-1.proof.json", complete("c-1", "sent"));
+                    productiontest::approveAsOperator(workspace, path, prompter);
+                    const QString approved = workspace.filePath("proofs/approved/c-1.proof.json");
+                    QJsonObject record = productiontest::readJson(approved);
+                    record.insert("assetPath", "other-artwork.pdf");
+                    writeProof(approved, record);
+                    return approved;
+                },
+                "changed-after-approval",
+                "BAT proof c-1 was changed after it was approved; approve it again in Tools > Proof Approval." },
+            { "an approved record copied into another workspace",
+                [&] {
+                    const QString path = put("proofs/sent/k-1.proof.json", complete("k-1", "sent"));
+                    productiontest::approveAsOperator(workspace, path, prompter);
+                    const QString copy = mDir.filePath("elsewhere/proofs/approved/k-1.proof.json");
+                    QDir().mkpath(QFileInfo(copy).absolutePath());
+                    QFile::copy(workspace.filePath("proofs/approved/k-1.proof.json"), copy);
+                    return copy;
+                },
+                "no-recorded-approval", noRecord.arg("k-1") },
+            { "a record rejected and copied back",
+                [&] {
+                    const QString path = put("proofs/sent/r-1.proof.json", complete("r-1", "sent"));
+                    productiontest::approveAsOperator(workspace, path, prompter);
+                    const QString approved = workspace.filePath("proofs/approved/r-1.proof.json");
+                    QFile file(approved);
+                    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                    ProofListEntry entry { "Approved", "approved", QFileInfo(approved).absoluteFilePath(),
+                        productiontest::readJson(approved) };
+                    moveProofToStatus(nullptr, workspace, &entry, "rejected", "rejected");
+                    return productiontest::writeFile(approved, bytes);
+                },
+                "no-recorded-approval", noRecord.arg("r-1") },
+        };
+        for (const Case &item : cases) {
+            const QString path = item.prepare();
+            ProductionTicketForm form = baseForm();
+            form.requireApprovedBat = true;
+            form.proofPath = path;
+            const QJsonObject check = checkApprovedBatProof(true, path);
+            QVERIFY2(check.value(QStringLiteral("status")).toString() == item.status,
+                qPrintable(QString::fromLatin1(item.name) + ": " + check.value("status").toString()));
+            QCOMPARE(check.value(QStringLiteral("valid")).toBool(), false);
+            const ProductionReadiness readiness = evaluateProductionReadiness(form);
+            QVERIFY2(readiness.blockingIssues == QStringList { item.message },
+                qPrintable(QString::fromLatin1(item.name) + ": " + readiness.blockingIssues.join('|')));
+            QVERIFY(readiness.approvedProof.isEmpty());
+        }
+
+        // Approved through the Approve command: the line names the proof and who approved it.
+        const QString path = put("proofs/sent/ok-1.proof.json", complete("ok-1", "sent"));
+        QVERIFY(productiontest::approveAsOperator(workspace, path, prompter, QStringLiteral("Ana")));
+        const QString approved = workspace.filePath(QStringLiteral("proofs/approved/ok-1.proof.json"));
+        const QJsonObject check = checkApprovedBatProof(true, approved);
+        QCOMPARE(check.value(QStringLiteral("status")).toString(), QStringLiteral("approved"));
+        QCOMPARE(check.value(QStringLiteral("approvedBy")).toString(), QStringLiteral("Ana"));
+        QCOMPARE(check.value(QStringLiteral("approvalMethod")).toString(), QStringLiteral("operator"));
+        const QString approvedAt = check.value(QStringLiteral("approvedAt")).toString();
+        QCOMPARE(approvedAt, productiontest::readJson(approved).value(QStringLiteral("approvedAt")).toString());
+        ProductionTicketForm form = baseForm();
+        form.requireApprovedBat = true;
+        form.proofPath = approved;
+        const ProductionReadiness readiness = evaluateProductionReadiness(form);
+        QVERIFY(readiness.blockingIssues.isEmpty());
+        const QString line = QStringLiteral("BAT proof ok-1 approved by Ana (operator approval) at ") + approvedAt
+            + QLatin1Char('.');
+        QCOMPARE(readiness.approvedProof, line);
+        QVERIFY(productionReadinessText(form).contains(QStringLiteral("\nBAT approval: approved\nBAT file: ")
+            + approved + QLatin1Char('\n') + line + QLatin1Char('\n')));
+    }
+
+    // The link's expiry still ends an approval that the trail records.
+    void recordedApprovalExpiresWithItsLink_data()
+    {
+        QTest::addColumn<int>("secondsLeft"); // 0: no expiry at all
+        QTest::addColumn<QString>("status");
+        QTest::newRow("expired a second ago") << -1 << "expired";
+        QTest::newRow("valid until tomorrow") << 86400 << "approved";
+        QTest::newRow("no expiry") << 0 << "approved";
+    }
+    void recordedApprovalExpiresWithItsLink()
+    {
+        QFETCH(int, secondsLeft);
+        QFETCH(QString, status);
+        const QDir workspace(mDir.filePath(QStringLiteral("expiry")));
+        QVERIFY(ensureProofWorkspace(workspace));
+        QJsonObject record = approvedProof(secondsLeft ? QDateTime::currentDateTimeUtc()
+                                                             .addSecs(secondsLeft)
+                                                             .toString(Qt::ISODateWithMs)
+                                                       : QString());
+        record.insert(QStringLiteral("assetPath"), QStringLiteral("a.pdf"));
+        const QString path = workspace.filePath(QStringLiteral("proofs/approved/") + QTest::currentDataTag()
+            + QStringLiteral(".proof.json"));
+        const QByteArray bytes = QJsonDocument(record).toJson();
+        productiontest::writeFile(path, bytes);
+        // The approval as the Approve command records it.
+        QVERIFY(quorvel::operators::appendAuditEvent(QStringLiteral("proof-approved"),
+            { { "proofId", "p-1" }, { "approvedBy", "Ana" }, { "approvedAt", "2025-01-01T00:00:00.000Z" },
+                { "method", "operator" }, { "recordPath", QFileInfo(path).canonicalFilePath() },
+                { "recordSha256",
+                    QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) } }));
+        const QJsonObject check = checkApprovedBatProof(true, path);
+        QCOMPARE(check.value(QStringLiteral("status")).toString(), status);
+        QCOMPARE(check.value(QStringLiteral("message")).toString(),
+            status == "expired" ? QStringLiteral("Approved BAT proof p-1 token is expired.") : QString());
+        QCOMPARE(check.contains(QStringLiteral("approvalExpiresAt")), status == "approved");
     }
 
     void ticketDescribesTheDocument()

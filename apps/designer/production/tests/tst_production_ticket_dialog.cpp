@@ -300,6 +300,21 @@ private slots:
                            "required before queueing production."));
         QCOMPARE(ticket->readiness()->styleSheet(),
             QStringLiteral("QLabel { color: #b91c1c; font-weight: 600; }"));
+
+        // With the approved proof the line names it and who approved it.
+        const QDir workspace(mDir.filePath(QStringLiteral("proof-ws")));
+        const QString sent = productiontest::writeFile(workspace.filePath(QStringLiteral("proofs/sent/b-7.proof.json")),
+            R"({"format": "TALV_PROOF_APPROVAL", "proofId": "b-7", "customerEmail": "shop@example.com",
+                "assetPath": "a.pdf", "status": "sent"})");
+        QVERIFY(productiontest::approveAsOperator(workspace, sent, *mPrompter, QStringLiteral("Ana")));
+        const QString approved = workspace.filePath(QStringLiteral("proofs/approved/b-7.proof.json"));
+        ticket->operatorField()->setText(QStringLiteral("Ana"));
+        ticket->proofPath()->setText(approved);
+        QCOMPARE(ticket->readiness()->text(),
+            QStringLiteral("Ready for production queue. BAT proof b-7 approved by Ana (operator approval) at ")
+                + productiontest::readJson(approved).value(QStringLiteral("approvedAt")).toString()
+                + QLatin1Char('.'));
+        quorvel::operators::setActiveOperatorSetting(QString());
     }
 
     void sheetFeed()

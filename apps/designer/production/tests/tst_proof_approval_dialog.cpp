@@ -6,6 +6,9 @@
 #include "production/ProofApprovalDialog.h"
 #include "production/ProofApprovalLink.h"
 #include "production/ProofWorkspace.h"
+#include "production/ProductionReadiness.h"
+
+#include "operators/UsersStore.h"
 
 #include "automation/LabelServerWorkspace.h"
 
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QUrlQuery>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
@@ -83,6 +88,7 @@ private slots:
         mPrompter = std::make_unique<productiontest::FakePrompter>();
         mDialog = std::make_unique<ProofApprovalDialog>(mWindow.host(), &mWindow.window);
         mDialog->workspaceField()->setText(QStringLiteral("  ") + mWorkspace + QStringLiteral(" "));
+        quorvel::operators::setActiveOperatorSetting(QString());
     }
 
     void cleanup()
@@ -167,12 +173,20 @@ private slots:
 
     void approveMovesTheRow()
     {
+        quorvel::operators::setActiveOperatorSetting(QStringLiteral("Ana"));
         record(QStringLiteral("draft"), QStringLiteral("p1.proof.json"), proof("p1"));
         mDialog->refreshProofQueues();
         mDialog->button(QStringLiteral("Approve"))->click();
         QCOMPARE(mPrompter->lastText(), QStringLiteral("Select a proof first."));
         select(0);
+        // Approving asks who approved it.
+        QStringList asked;
+        mPrompter->onDialog = [&asked](QDialog *form) {
+            asked.append(form->windowTitle());
+            return int(QDialog::Accepted);
+        };
         mDialog->button(QStringLiteral("Approve"))->click();
+        QCOMPARE(asked, QStringList { "Approve Proof" });
         QCOMPARE(mDialog->table()->rowCount(), 1);
         QCOMPARE(cell(mDialog->table(), 0, 0), QStringLiteral("Approved"));
         QCOMPARE(cell(mDialog->table(), 0, 2), QStringLiteral("approved"));
@@ -229,7 +243,7 @@ private slots:
     void secureLink()
     {
         productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/label.PNG"), "png");
-        QJsonObject content = proof("p<1>", "proofs/assets/label.PNG");
+        QJsonObject content = proof("P-1.a_b", "proofs/assets/label.PNG");
         content.insert(QStringLiteral("customerName"), QStringLiteral("<b>&lt; %2"));
         content.insert(QStringLiteral("kept"), QStringLiteral("yes"));
         const QString file = record(QStringLiteral("sent"), QStringLiteral("p1.proof.json"), content);
@@ -243,7 +257,7 @@ private slots:
         const QDateTime before = QDateTime::currentDateTimeUtc();
         mDialog->button(QStringLiteral("Generate Secure Link"))->click();
         const QJsonObject updated = productiontest::readJson(file);
-        const QString page = readPage(QStringLiteral("p<1>"));
+        const QString page = readPage(QStringLiteral("P-1.a_b"));
         QVERIFY(!page.isEmpty());
 
         // The page holds the token; the record only its digest.
@@ -251,11 +265,11 @@ private slots:
         QCOMPARE(token.size(), 64);
         QCOMPARE(updated.value(QStringLiteral("approvalTokenSha256")).toString(), sha256Hex(token));
         QVERIFY(!QJsonDocument(updated).toJson().contains(token.toUtf8()));
-        const QString pagePath = mWorkspace + QStringLiteral("/proofs/portal/p<1>.html");
+        const QString pagePath = mWorkspace + QStringLiteral("/proofs/portal/P-1.a_b.html");
         QCOMPARE(updated.value(QStringLiteral("approvalUrl")).toString(),
             QUrl::fromLocalFile(pagePath).toString());
         QCOMPARE(updated.value(QStringLiteral("approvalPortalPath")).toString(),
-            QStringLiteral("proofs/portal/p<1>.html"));
+            QStringLiteral("proofs/portal/P-1.a_b.html"));
         QCOMPARE(updated.value(QStringLiteral("status")).toString(), QStringLiteral("draft"));
         QCOMPARE(updated.value(QStringLiteral("kept")).toString(), QStringLiteral("yes"));
         const QDateTime generated
@@ -278,7 +292,7 @@ private slots:
         // Values are escaped once, the ampersand first; placeholders inside values stay text.
         QVERIFY(page.startsWith(
             QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">")));
-        QVERIFY(page.contains(QStringLiteral("<title>Quillmark Vidavav Proof p&lt;1&gt;</title>")));
+        QVERIFY(page.contains(QStringLiteral("<title>Quillmark Vidavav Proof P-1.a_b</title>")));
         QVERIFY(page.contains(
             QStringLiteral(
                 "<div class=\"meta\">Order o-1 \u00b7 Customer &lt;b&gt;&amp;lt; %2 \u00b7 Expires ")
@@ -289,39 +303,151 @@ private slots:
             + QStringLiteral("\" alt=\"Proof asset\">")));
         QVERIFY(page.contains(
             QStringLiteral(
-                "<a class=\"button\" href=\"mailto:shop@example.com?subject=Approved%20proof%20p&lt;1&gt;"
-                "&body=Approved%20proof%20p&lt;1&gt;%0AToken:%20")
+                "<a class=\"button\" href=\"mailto:shop@example.com?subject=Approved%20proof%20P-1.a_b"
+                "&amp;body=Approved%20proof%20P-1.a_b%0AToken:%20")
             + token + QStringLiteral("\">Approve by email</a>")));
-        QVERIFY(page.contains(QStringLiteral("&body=Rejected%20proof%20p&lt;1&gt;%0AToken:%20") + token
+        QVERIFY(page.contains(QStringLiteral("&amp;body=Rejected%20proof%20P-1.a_b%0AToken:%20") + token
             + QStringLiteral("%0AComment:\">Reject by email</a>")));
 
         // Again: a new token replaces the page and the record's link members.
         select(0);
         mDialog->button(QStringLiteral("Generate Secure Link"))->click();
-        const QString second = pageToken(readPage(QStringLiteral("p<1>")));
+        const QString second = pageToken(readPage(QStringLiteral("P-1.a_b")));
         QVERIFY(second != token);
         QCOMPARE(productiontest::readJson(file).value(QStringLiteral("approvalTokenSha256")).toString(),
             sha256Hex(second));
     }
 
+    void secureLinkRefusals_data()
+    {
+        QTest::addColumn<QString>("proofId");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("message");
+        const QString badId = QStringLiteral("Proof ID '%1' cannot go into an approval link: use only letters, "
+                                             "digits, '.', '_' and '-', starting with a letter or digit.");
+        const QString badEmail = QStringLiteral("Customer e-mail '%1' is not a plain address such as "
+                                                "name@example.com; the approval link was not made.");
+        QTest::newRow("path separator") << "a/b" << "shop@example.com" << badId.arg("a/b");
+        QTest::newRow("id that adds a cc") << "P1&cc=evil@x.test" << "shop@example.com"
+                                          << badId.arg("P1&cc=evil@x.test");
+        QTest::newRow("id with markup") << "p<1>" << "shop@example.com" << badId.arg("p<1>");
+        QTest::newRow("dot first") << ".hidden" << "shop@example.com" << badId.arg(".hidden");
+        QTest::newRow("address that adds a bcc") << "P1" << "ada@example.com?bcc=leak@attacker.test"
+                                                << badEmail.arg("ada@example.com?bcc=leak@attacker.test");
+        QTest::newRow("two addresses") << "P1" << "ada@example.com,eve@example.com"
+                                      << badEmail.arg("ada@example.com,eve@example.com");
+        QTest::newRow("no domain") << "P1" << "ada@localhost" << badEmail.arg("ada@localhost");
+        QTest::newRow("blank inside") << "P1" << "ada lovelace@example.com"
+                                     << badEmail.arg("ada lovelace@example.com");
+    }
     void secureLinkRefusals()
+    {
+        QFETCH(QString, proofId);
+        QFETCH(QString, email);
+        QFETCH(QString, message);
+        QJsonObject content = proof(proofId);
+        content.insert(QStringLiteral("customerEmail"), email);
+        const QString file = record(QStringLiteral("sent"), QStringLiteral("x.proof.json"), content);
+        mDialog->refreshProofQueues();
+        select(0);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        QCOMPARE(mPrompter->messages.last().title, QStringLiteral("Generate Secure Link"));
+        QCOMPARE(mPrompter->lastText(), message);
+        QCOMPARE(productiontest::fileNames(mWorkspace + QStringLiteral("/proofs/portal")), QStringList());
+        QCOMPARE(productiontest::readJson(file), content);
+    }
+
+    // The file was cut off after the listing: the link is not written over it.
+    void secureLinkNeverWritesOverARecordItCannotRead()
+    {
+        const QString file = record(QStringLiteral("sent"), QStringLiteral("c1.proof.json"), proof("c1"));
+        mDialog->refreshProofQueues();
+        const QByteArray cut = "{\"format\": \"TALV_PROOF_APPROVAL\", \"proofId\": \"c1\", \"customerEm";
+        productiontest::writeFile(file, cut);
+        select(0);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        QVERIFY(mPrompter->lastText().startsWith(QStringLiteral("The proof record ") + file
+            + QStringLiteral(" is not valid JSON (")));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), cut);
+        QCOMPARE(productiontest::fileNames(mWorkspace + QStringLiteral("/proofs/portal")), QStringList());
+    }
+
+    void secureLinkNeedsACompleteRecord()
     {
         QJsonObject noAsset = proof("na");
         noAsset.remove(QStringLiteral("assetPath"));
-        record(QStringLiteral("draft"), QStringLiteral("na.proof.json"), noAsset, 20);
-        record(QStringLiteral("draft"), QStringLiteral("slash.proof.json"), proof("a/b"), 10);
+        record(QStringLiteral("draft"), QStringLiteral("na.proof.json"), noAsset);
         mDialog->refreshProofQueues();
-        select(1);
+        select(0);
         mDialog->button(QStringLiteral("Generate Secure Link"))->click();
         QCOMPARE(mPrompter->messages.last().title, QStringLiteral("Generate Secure Link"));
         QCOMPARE(
             mPrompter->lastText(), QStringLiteral("Proof has validation errors:\nassetPath is required"));
-        select(0);
-        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
-        QCOMPARE(mPrompter->lastText(), QStringLiteral("Could not write the proof portal page."));
-        QCOMPARE(productiontest::fileNames(mWorkspace + QStringLiteral("/proofs/portal")), QStringList());
         QVERIFY(!productiontest::readJson(mDialog->entries().at(0).filePath)
                      .contains(QStringLiteral("approvalTokenSha256")));
+    }
+
+    // The e-mail links as a mail program reads them: to the customer alone, with only a
+    // subject and a body, whatever the address and id hold.
+    void mailLinksCarryOnlyTheirOwnFields()
+    {
+        QJsonObject content = proof(QStringLiteral("P-9"));
+        content.insert(QStringLiteral("customerEmail"), QStringLiteral("o'neil+labels@shop.example.com"));
+        const QString page = proofPortalPage(content, QStringLiteral("2030-01-01T00:00:00.000Z"),
+            QStringLiteral("ab12"), QString());
+        const QRegularExpression href(QStringLiteral("href=\"(mailto:[^\"]*)\""));
+        QStringList bodies;
+        for (QRegularExpressionMatchIterator it = href.globalMatch(page); it.hasNext();) {
+            QString link = it.next().captured(1);
+            link.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            const QUrl url(link, QUrl::StrictMode);
+            QVERIFY2(url.isValid(), qPrintable(link));
+            QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+            QCOMPARE(url.path(), QStringLiteral("o'neil+labels@shop.example.com"));
+            const QUrlQuery query(url);
+            QStringList keys;
+            for (const auto &item : query.queryItems())
+                keys.append(item.first);
+            QCOMPARE(keys, (QStringList { "subject", "body" }));
+            bodies.append(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
+        }
+        QCOMPARE(bodies,
+            (QStringList { "Approved proof P-9\nToken: ab12", "Rejected proof P-9\nToken: ab12\nComment:" }));
+    }
+
+    // The customer's answer through the link approves the proof, and the ticket's readiness then
+    // names the customer.
+    void customerTokenFromThePageApprovesTheProof()
+    {
+        quorvel::operators::setActiveOperatorSetting(QStringLiteral("Ana"));
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf"), "%PDF");
+        record(QStringLiteral("sent"), QStringLiteral("t1.proof.json"), proof("t1"));
+        mDialog->refreshProofQueues();
+        select(0);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        const QString token = pageToken(readPage(QStringLiteral("t1")));
+        QCOMPARE(token.size(), 64);
+
+        select(0);
+        mPrompter->onDialog = [token](QDialog *form) {
+            form->findChild<QRadioButton *>(QStringLiteral("tokenApproval"))->setChecked(true);
+            form->findChild<QLineEdit *>(QStringLiteral("tokenEdit"))->setText(token);
+            return int(QDialog::Accepted);
+        };
+        mDialog->button(QStringLiteral("Approve"))->click();
+        QCOMPARE(cell(mDialog->table(), 0, 0), QStringLiteral("Approved"));
+        const QJsonObject check
+            = checkApprovedBatProof(true, mWorkspace + QStringLiteral("/proofs/approved/t1.proof.json"));
+        QCOMPARE(check.value(QStringLiteral("status")).toString(), QStringLiteral("approved"));
+        QCOMPARE(check.value(QStringLiteral("approvedBy")).toString(), QStringLiteral("shop@example.com"));
+        QVERIFY(approvedProofLine(check).startsWith(
+            QStringLiteral("BAT proof t1 approved by shop@example.com (customer's approval link) at ")));
     }
 
     void assetFragments_data()

@@ -2,7 +2,11 @@
 // and the real cloud proof approval plug-in reading what the designer wrote.
 #include "ProductionTestSupport.h"
 
+#include "production/ProofApproval.h"
+#include "production/ProofApprovalLink.h"
 #include "production/ProofWorkspace.h"
+
+#include "operators/UsersStore.h"
 
 #include "output/PluginLookup.h"
 
@@ -12,12 +16,15 @@
 #include <talv/plugins/PluginCast.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace quorvel::production;
+namespace operators = quorvel::operators;
 
 namespace {
 
@@ -65,6 +72,36 @@ class TestProofWorkspace : public QObject
         return createProofDraft(nullptr, mWorkspace);
     }
 
+    // The entry as the dialog would list the file now.
+    static ProofListEntry listed(const QString &path)
+    {
+        const QFileInfo file(path);
+        QJsonObject record;
+        readProofRecordFile(path, nullptr, &record, nullptr);
+        return { file.dir().dirName(), file.dir().dirName(), file.absoluteFilePath(), record };
+    }
+
+    static QList<QJsonObject> auditTrail() { return operators::readAuditEvents(operators::auditLogPath()); }
+    static QJsonObject lastAuditEvent()
+    {
+        const QList<QJsonObject> events = auditTrail();
+        return events.isEmpty() ? QJsonObject() : events.last();
+    }
+    static QStringList auditActions()
+    {
+        QStringList actions;
+        for (const QJsonObject &event : auditTrail())
+            actions.append(event.value(QStringLiteral("action")).toString());
+        return actions;
+    }
+    static QString sha256Of(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly)
+            ? QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex())
+            : QString();
+    }
+
     QString draft(const QString &proofId) const
     {
         return mWorkspace.filePath(QStringLiteral("proofs/draft/") + proofId + QStringLiteral(".proof.json"));
@@ -76,6 +113,8 @@ private slots:
         mWorkspace = QDir(mDir.filePath(QStringLiteral("ws")));
         mWorkspace.removeRecursively();
         mPrompter = std::make_unique<productiontest::FakePrompter>();
+        QDir(operators::usersStoreFolder()).removeRecursively();
+        operators::setActiveOperatorSetting(QString());
     }
 
     void cleanup() { mPrompter.reset(); }
@@ -200,17 +239,27 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^proof-\\d{8}-\\d{6}$")).match(proposed).hasMatch());
     }
 
-    void importKeepsTheRecord()
+    void importLandsAsADraft()
     {
+        // A record that claims an approval given elsewhere: here it starts again as a draft.
         const QString file = productiontest::writeFile(mDir.filePath(QStringLiteral("order-17.proof.json")),
-            R"({"format": "TALV_PROOF_APPROVAL", "customerEmail": "c@x", "assetPath": "a.pdf", "status": "approved", "extra": 1})");
+            R"({"format": "TALV_PROOF_APPROVAL", "customerEmail": "c@x", "assetPath": "a.pdf", "status": "approved",
+                "approvedBy": "someone", "approvedAt": "2025-01-01T00:00:00.000Z", "approvalMethod": "operator",
+                "approvalTokenSha256": "abc", "extra": 1})");
         mPrompter->fileAnswers = { file };
         QVERIFY(importProofJson(nullptr, mWorkspace));
         QCOMPARE(mPrompter->fileTitles, QStringList { "Import Proof JSON" });
-        QCOMPARE(mPrompter->lastText(), QStringLiteral("Proof has validation errors:\nproofId is required"));
+        QCOMPARE(mPrompter->messages.size(), 2);
+        QCOMPARE(mPrompter->messages.first().text, QStringLiteral("Proof has validation errors:\nproofId is required"));
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Proof order-17 was imported as a draft, although its file said \"approved\". Approve it "
+                           "here once the customer has approved it."));
         const QJsonObject record = productiontest::readJson(draft(QStringLiteral("order-17")));
-        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("approved"));
+        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("draft"));
+        for (const char *mark : { "approvedBy", "approvedAt", "approvalMethod" })
+            QVERIFY2(!record.contains(QLatin1String(mark)), mark);
         QCOMPARE(record.value(QStringLiteral("extra")).toInt(), 1);
+        QCOMPARE(record.value(QStringLiteral("approvalTokenSha256")).toString(), QStringLiteral("abc"));
 
         // An id with a path separator writes nothing.
         const QString bad = productiontest::writeFile(mDir.filePath(QStringLiteral("bad.json")),
@@ -230,30 +279,47 @@ private slots:
         const QString asset = productiontest::writeFile(mDir.filePath(QStringLiteral("a.png")), "png");
         QVERIFY(create({ "proof-9", "shop@example.com", asset }));
         const QString source = draft(QStringLiteral("proof-9"));
-        ProofListEntry entry { QStringLiteral("Draft"), QStringLiteral("draft"), source,
-            productiontest::readJson(source) };
-        entry.record.insert(QStringLiteral("note"), QStringLiteral("kept"));
+        ProofListEntry entry = listed(source);
 
         QVERIFY(
             !moveProofToStatus(nullptr, mWorkspace, nullptr, QStringLiteral("sent"), QStringLiteral("sent")));
         QCOMPARE(mPrompter->lastText(), QStringLiteral("Select a proof first."));
 
-        QVERIFY(moveProofToStatus(
-            nullptr, mWorkspace, &entry, QStringLiteral("approved"), QStringLiteral("approved")));
-        const QString approved = mWorkspace.filePath(QStringLiteral("proofs/approved/proof-9.proof.json"));
+        QVERIFY(moveProofToStatus(nullptr, mWorkspace, &entry, QStringLiteral("sent"), QStringLiteral("sent")));
+        const QString sent = mWorkspace.filePath(QStringLiteral("proofs/sent/proof-9.proof.json"));
         QVERIFY(!QFileInfo::exists(source));
-        QJsonObject record = productiontest::readJson(approved);
-        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("approved"));
-        QCOMPARE(record.value(QStringLiteral("note")).toString(), QStringLiteral("kept"));
+        QJsonObject record = productiontest::readJson(sent);
+        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("sent"));
+        QCOMPARE(record.value(QStringLiteral("customerName")).toString(), QStringLiteral("Jam & Co"));
         QVERIFY(!record.value(QStringLiteral("statusUpdatedAt")).toString().isEmpty());
+        const QJsonObject moved = lastAuditEvent();
+        QCOMPARE(moved.value(QStringLiteral("action")).toString(), QStringLiteral("proof-status-changed"));
+        QCOMPARE(moved.value(QStringLiteral("details")).toObject().value(QStringLiteral("to")).toString(),
+            QStringLiteral("sent"));
 
-        // Into the queue it is in: rewritten in place.
-        entry = { QStringLiteral("Approved"), QStringLiteral("approved"), approved, record };
-        QVERIFY(moveProofToStatus(
-            nullptr, mWorkspace, &entry, QStringLiteral("approved"), QStringLiteral("approved")));
+        // Approve names who approved it in the record and in the trail.
+        QVERIFY(productiontest::approveAsOperator(mWorkspace, sent, *mPrompter));
+        const QString approved = mWorkspace.filePath(QStringLiteral("proofs/approved/proof-9.proof.json"));
+        QVERIFY(!QFileInfo::exists(sent));
+        record = productiontest::readJson(approved);
+        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("approved"));
+        QCOMPARE(record.value(QStringLiteral("approvedBy")).toString(), QStringLiteral("Ana"));
+        QCOMPARE(record.value(QStringLiteral("approvalMethod")).toString(), QStringLiteral("operator"));
+        const QJsonObject event = lastAuditEvent();
+        QCOMPARE(event.value(QStringLiteral("action")).toString(), QStringLiteral("proof-approved"));
+        const QJsonObject details = event.value(QStringLiteral("details")).toObject();
+        QCOMPARE(details.value(QStringLiteral("proofId")).toString(), QStringLiteral("proof-9"));
+        QCOMPARE(details.value(QStringLiteral("approvedBy")).toString(), QStringLiteral("Ana"));
+        QCOMPARE(details.value(QStringLiteral("method")).toString(), QStringLiteral("operator"));
+        QCOMPARE(details.value(QStringLiteral("recordPath")).toString(), QFileInfo(approved).canonicalFilePath());
+        QCOMPARE(details.value(QStringLiteral("recordSha256")).toString(), sha256Of(approved));
+
+        // Into the queue it is in: approved again in place.
+        QVERIFY(productiontest::approveAsOperator(mWorkspace, approved, *mPrompter));
         QVERIFY(QFileInfo::exists(approved));
 
         // A file of that name in the target queue stops the move; both stay.
+        entry = listed(approved);
         const QString rejected = productiontest::writeFile(
             mWorkspace.filePath(QStringLiteral("proofs/rejected/proof-9.proof.json")), "{}");
         QVERIFY(!moveProofToStatus(
@@ -261,6 +327,157 @@ private slots:
         QCOMPARE(mPrompter->lastText(), QStringLiteral("Target file already exists."));
         QVERIFY(QFileInfo::exists(approved));
         QCOMPARE(productiontest::readJson(rejected), QJsonObject());
+
+        // Leaving the approved queue drops the approval marks.
+        QFile::remove(rejected);
+        QVERIFY(moveProofToStatus(nullptr, mWorkspace, &entry, QStringLiteral("rejected"), QStringLiteral("rejected")));
+        record = productiontest::readJson(rejected);
+        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("rejected"));
+        QVERIFY(!record.contains(QStringLiteral("approvedBy")));
+    }
+
+    // Approve and the other moves rewrite the record: never from what the list made of a file it
+    // could not read, and never over a change made since the list was read.
+    void movesNeedTheRecordAsListed_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("content"); // on disk when the command runs
+        QTest::addColumn<bool>("listedAsOnDisk");
+        QTest::addColumn<QString>("message"); // %1: the record file
+        const QByteArray whole = R"({"format": "TALV_PROOF_APPROVAL", "proofId": "p-2", "customerEmail": "c@x.test",
+            "assetPath": "a.pdf", "status": "sent"})";
+        // Cut off inside the status, as a full disk leaves it.
+        const QByteArray cutOff = whole.left(whole.indexOf("sent") + 2);
+        const QString unreadable = QStringLiteral("%1\nThe proof was left as it is.");
+        QTest::newRow("approve a cut-off record")
+            << "approved" << cutOff << true
+            << unreadable.arg(QStringLiteral("The proof record %1 is not valid JSON (unterminated string at byte 129)."));
+        QTest::newRow("reject a cut-off record")
+            << "rejected" << cutOff << true
+            << unreadable.arg(QStringLiteral("The proof record %1 is not valid JSON (unterminated string at byte 129)."));
+        QTest::newRow("approve an array") << "approved" << QByteArray("[1, 2]") << true
+                                          << unreadable.arg(QStringLiteral("The proof record %1 holds no JSON object."));
+        QTest::newRow("approve a record changed since the listing")
+            << "approved" << whole << false
+            << QStringLiteral("The proof record %1 changed since the list was read. Refresh the list and check it again.");
+        QTest::newRow("expire a record changed since the listing")
+            << "expired" << whole << false
+            << QStringLiteral("The proof record %1 changed since the list was read. Refresh the list and check it again.");
+        QTest::newRow("approve a record without asset")
+            << "approved" << QByteArray(whole).replace("\"assetPath\": \"a.pdf\",", "") << true
+            << QStringLiteral("Proof has validation errors:\nassetPath is required");
+    }
+    void movesNeedTheRecordAsListed()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, listedAsOnDisk);
+        QFETCH(QString, message);
+        QVERIFY(ensureProofWorkspace(mWorkspace));
+        const QString path = productiontest::writeFile(
+            mWorkspace.filePath(QStringLiteral("proofs/sent/p-2.proof.json")), content);
+        ProofListEntry entry = listed(path);
+        if (!listedAsOnDisk)
+            entry.record.insert(QStringLiteral("customerName"), QStringLiteral("as listed"));
+        operators::setActiveOperatorSetting(QStringLiteral("Ana"));
+
+        QVERIFY(!moveProofToStatus(nullptr, mWorkspace, &entry, target, target));
+        QCOMPARE(mPrompter->lastText(), message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+        // Nothing was written anywhere: the file is byte for byte what it was.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QCOMPARE(productiontest::fileNames(mWorkspace.filePath(QStringLiteral("proofs/") + target)), QStringList());
+        QVERIFY(!auditActions().contains(QStringLiteral("proof-approved")));
+    }
+
+    void approvalWithTheCustomersToken()
+    {
+        QVERIFY(ensureProofWorkspace(mWorkspace));
+        const QString token = QStringLiteral("5f").repeated(32);
+        const QString expiry = QDateTime::currentDateTimeUtc().addDays(3).toString(Qt::ISODateWithMs);
+        QJsonObject content { { "format", "TALV_PROOF_APPROVAL" }, { "proofId", "p-3" },
+            { "customerEmail", "buyer@example.org" }, { "assetPath", "a.pdf" }, { "status", "sent" },
+            { "approvalTokenSha256", sha256Hex(token).toUpper() }, { "approvalExpiresAt", expiry } };
+        const QString path = productiontest::writeFile(
+            mWorkspace.filePath(QStringLiteral("proofs/sent/p-3.proof.json")), QJsonDocument(content).toJson());
+        operators::setActiveOperatorSetting(QStringLiteral("Ana"));
+
+        const auto approveWith = [this, path](const QString &typed) {
+            mPrompter->onDialog = [typed](QDialog *form) {
+                form->findChild<QRadioButton *>(QStringLiteral("tokenApproval"))->setChecked(true);
+                form->findChild<QLineEdit *>(QStringLiteral("tokenEdit"))->setText(typed);
+                return int(QDialog::Accepted);
+            };
+            const ProofListEntry entry = listed(path);
+            return approveProof(nullptr, mWorkspace, &entry);
+        };
+        QVERIFY(!approveWith(QStringLiteral("5f").repeated(31) + QStringLiteral("5e")));
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("The token does not match the approval link of proof p-3; the proof was not approved."));
+        QCOMPARE(auditActions().last(), QStringLiteral("proof-approval-refused"));
+        QVERIFY(!approveWith(QString()));
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Enter the token of the customer's reply to approve proof p-3 through its approval link."));
+        QVERIFY(QFileInfo::exists(path));
+
+        QVERIFY(approveWith(QStringLiteral("  ") + token + QStringLiteral("\n")));
+        const QJsonObject record
+            = productiontest::readJson(mWorkspace.filePath(QStringLiteral("proofs/approved/p-3.proof.json")));
+        QCOMPARE(record.value(QStringLiteral("approvedBy")).toString(), QStringLiteral("buyer@example.org"));
+        QCOMPARE(record.value(QStringLiteral("approvalMethod")).toString(), QStringLiteral("customer-token"));
+        const QJsonObject details = lastAuditEvent().value(QStringLiteral("details")).toObject();
+        QCOMPARE(details.value(QStringLiteral("method")).toString(), QStringLiteral("customer-token"));
+        QCOMPARE(details.value(QStringLiteral("enteredBy")).toString(), QStringLiteral("Ana"));
+        // The token itself is kept nowhere.
+        QFile trail(operators::auditLogPath());
+        QVERIFY(trail.open(QIODevice::ReadOnly));
+        QVERIFY(!trail.readAll().contains(token.toUtf8()));
+
+        QCOMPARE(approvalTokenMatches(token, sha256Hex(token)), true);
+        QCOMPARE(approvalTokenMatches(QString(), sha256Hex(QString())), false);
+        QCOMPARE(approvalTokenMatches(token, sha256Hex(token).left(63)), false);
+    }
+
+    void approvalRefusals()
+    {
+        QVERIFY(ensureProofWorkspace(mWorkspace));
+        QJsonObject content { { "format", "TALV_PROOF_APPROVAL" }, { "proofId", "p-4" },
+            { "customerEmail", "buyer@example.org" }, { "assetPath", "a.pdf" }, { "status", "sent" } };
+        const QString path = productiontest::writeFile(
+            mWorkspace.filePath(QStringLiteral("proofs/sent/p-4.proof.json")), QJsonDocument(content).toJson());
+
+        // An approval must name who gave it.
+        QVERIFY(!productiontest::approveAsOperator(mWorkspace, path, *mPrompter, QString()));
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("No active operator is chosen, so the approval could not name who gave it. Choose the "
+                           "operator in Tools > Users & Roles first."));
+
+        // An operator without "approve-proof" is stopped by the gate.
+        QVERIFY(productiontest::writeFile(operators::usersStorePath(),
+            R"({"activeOperator": "Vic", "users": [{"name": "Vic", "role": "viewer", "permissions": ["design"]},
+                {"name": "Ada", "role": "admin"}]})")
+                    .size());
+        QVERIFY(!productiontest::approveAsOperator(mWorkspace, path, *mPrompter, QStringLiteral("Vic")));
+        QCOMPARE(mPrompter->messages.last().title, QStringLiteral("Permission required"));
+        QFile::remove(operators::usersStorePath());
+
+        // A link that ran out can no longer approve.
+        content.insert(QStringLiteral("approvalExpiresAt"), QStringLiteral("2020-01-01T00:00:00.000Z"));
+        productiontest::writeFile(path, QJsonDocument(content).toJson());
+        QVERIFY(!productiontest::approveAsOperator(mWorkspace, path, *mPrompter));
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("The approval link of proof p-4 expired at 2020-01-01T00:00:00.000Z. Make a new link "
+                           "before approving it."));
+
+        // Cancelled.
+        content.remove(QStringLiteral("approvalExpiresAt"));
+        productiontest::writeFile(path, QJsonDocument(content).toJson());
+        mPrompter->onDialog = [](QDialog *) { return int(QDialog::Rejected); };
+        const ProofListEntry entry = listed(path);
+        QVERIFY(!approveProof(nullptr, mWorkspace, &entry));
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!auditActions().contains(QStringLiteral("proof-approved")));
     }
 
     void theCloudProofPluginReadsTheDrafts()
