@@ -19,6 +19,9 @@ namespace server {
 namespace {
 
 const QString kOfficialDriver = QStringLiteral("official-driver");
+// Written into the sidecar before lp runs and replaced by the outcome once lp has answered; a
+// sidecar that still says so was being printed when the server died.
+const QString kDispatching = QStringLiteral("dispatching");
 
 struct OutputRoute
 {
@@ -106,6 +109,40 @@ void copyDispatchKeys(const QJsonObject &sidecar, QJsonObject *job)
         const QString name = QString::fromLatin1(key);
         job->insert(name, jsonValueText(sidecar.value(name)));
     }
+}
+
+// Files a sidecar left "dispatching" under error as "unknown", with its payload where that can
+// travel, and reports it among the pass's errors so that the log names it for the operator.
+void fileInterruptedDispatch(const QDir &workspace, const QJsonObject &job, QJsonObject sidecar,
+                             WorkerResult *pass, QJsonArray *failed)
+{
+    const QString path = job.value(QStringLiteral("path")).toString();
+    const QString route = jsonValueText(sidecar.value(QStringLiteral("dispatchRoute")));
+    sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+    rebuildDispatchOptions(&sidecar, route.isEmpty() ? kOfficialDriver : route);
+    const QString printer = sidecarPrinter(sidecar);
+    const QString message =
+        QStringLiteral("print-spool job '%1' was being sent to printer '%2' when the server stopped; whether it "
+                       "printed is unknown. Check the printer before retrying it.")
+            .arg(path, printer);
+    QJsonObject moved = job;
+    QString cause;
+    QJsonObject record;
+    if (fileJobUnderError(workspace, &moved, &cause, &sidecar)) {
+        ++pass->movedJobs;
+        record = moved;
+        record.insert(QStringLiteral("state"), QStringLiteral("error"));
+        record.insert(QStringLiteral("failedAt"), utcNow());
+        record.insert(QStringLiteral("error"), message);
+    } else {
+        record = job;
+        record.insert(QStringLiteral("error"), QString(message + QLatin1Char(' ') + cause));
+    }
+    record.insert(QStringLiteral("worker"), QStringLiteral("printSpoolDispatch"));
+    record.insert(QStringLiteral("dispatchRoute"), route);
+    copyDispatchKeys(sidecar, &record);
+    pass->errorJobs.append(record);
+    failed->append(record);
 }
 
 } // namespace
@@ -257,6 +294,15 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
             break;
         const QString path = job.value(QStringLiteral("path")).toString();
 
+        // A dispatch that a killed server left half done: lp may have printed it. It is
+        // filed for the operator, who knows whether it came out; it is never sent again here.
+        QJsonObject earlier;
+        if (readJsonObjectFile(path, &earlier, nullptr)
+            && earlier.value(QStringLiteral("dispatchStatus")).toString() == kDispatching) {
+            fileInterruptedDispatch(dir, job, earlier, &pass, &failed);
+            continue;
+        }
+
         QString jobError;
         QString route = kOfficialDriver;
         QJsonObject sidecar;
@@ -291,11 +337,26 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         }
 
         sidecar.insert(QStringLiteral("dispatchRoute"), route);
+        if (route == kOfficialDriver && !sidecarPrinter(sidecar).isEmpty()) {
+            // On disk before lp runs: whatever happens to the server while lp prints, the
+            // job can never be sent a second time without an operator.
+            sidecar.insert(QStringLiteral("dispatchStatus"), kDispatching);
+            sidecar.insert(QStringLiteral("dispatchStartedAt"), utcNow());
+            rebuildDispatchOptions(&sidecar, route);
+            QString writeError;
+            if (!writeJsonObjectFile(path, sidecar, &writeError)) {
+                pass.error = QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
+                                 .arg(path, writeError);
+                break;
+            }
+        }
         OfficialDriverResult outcome = OfficialDriverResult::MarkedReady;
         QString driverError;
-        if (route == kOfficialDriver)
+        if (route == kOfficialDriver) {
             outcome = submitOfficialDriverPrintJob(&sidecar, &driverError);
-        else
+            if (outcome == OfficialDriverResult::PayloadMissing)
+                sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
+        } else
             sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("ready-for-rip"));
         sidecar.insert(QStringLiteral("dispatchedAt"), utcNow());
         rebuildDispatchOptions(&sidecar, route);
