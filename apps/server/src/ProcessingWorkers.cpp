@@ -150,7 +150,8 @@ QString recordedOutputPath(const QDir &workspace, const QJsonObject &record)
 }
 
 // What an earlier run that was cut off before it spooled left of its output: the PDF, its
-// temporary file, and a spooled payload copy whose sidecar never came.
+// temporary file, and the file spool's copy of it whose sidecar never came (whole, or still
+// being copied). A spool file is taken only when its bytes are that output's.
 void removeUnspooledOutput(const QString &spoolFolder, const QString &outputPath)
 {
     QFile output(outputPath);
@@ -158,13 +159,15 @@ void removeUnspooledOutput(const QString &spoolFolder, const QString &outputPath
         const QByteArray bytes = output.readAll();
         output.close();
         const QDir spool(spoolFolder);
-        for (const QFileInfo &file : spool.entryInfoList(QDir::Files)) {
+        for (const QFileInfo &file : spool.entryInfoList(QDir::Files | QDir::Hidden)) {
             const QString name = file.fileName();
-            if (name.endsWith(QLatin1String(".job.json")) || name.endsWith(QLatin1String(".tmp"))
-                || QFileInfo::exists(file.filePath() + QLatin1String(".job.json")) || file.size() != bytes.size())
+            const bool partial = name.endsWith(QLatin1String(".tmp"));
+            if (!name.contains(QLatin1String("-file-spool-")) || name.endsWith(QLatin1String(".job.json"))
+                || QFileInfo::exists(file.filePath() + QLatin1String(".job.json"))
+                || (partial ? file.size() > bytes.size() : file.size() != bytes.size()))
                 continue;
             QFile copy(file.filePath());
-            if (copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) {
+            if (copy.open(QIODevice::ReadOnly) && bytes.startsWith(copy.readAll())) {
                 copy.close();
                 QFile::remove(file.filePath());
             }

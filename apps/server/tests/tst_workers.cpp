@@ -43,7 +43,7 @@ private:
         const QString program = m_dir.filePath(QStringLiteral("batch-%1").arg(QString::fromLatin1(QTest::currentTestFunction())));
         writeScript(program, R"(echo "$2" >> "$0.calls"
 printf '%%PDF-1.4 stand-in\n' > "$4"
-copy="$6/$(basename "$4" .pdf)-file-spool.pdf"
+copy="$6/$(basename "$4" .pdf)-file-spool-x.pdf"
 cp "$4" "$copy"
 printf '{"format":"TALV_FILE_PRINT_JOB","sourcePath":"%s","payloadPath":"%s","payloadReady":true}' "$4" "$copy" > "$copy.job.json"
 )");
@@ -229,7 +229,9 @@ private slots:
         const QString pdfB = folder(QStringLiteral("rendered/earlier-B.pdf"));
         writeBytes(pdfB, "%PDF-1.4 B");
         writeBytes(pdfB + QStringLiteral(".tmp"), "%PDF-1.4");
-        writeBytes(spool + QStringLiteral("/b-file-spool.pdf"), "%PDF-1.4 B");
+        writeBytes(spool + QStringLiteral("/b-file-spool-1.pdf"), "%PDF-1.4 B");
+        writeBytes(spool + QStringLiteral("/b-file-spool-2.pdf.tmp"), "%PDF-1");
+        writeBytes(spool + QStringLiteral("/c-file-spool-3.pdf.tmp"), "%PDF-1.4 other");
         writeJson(renderRecordPath(jobB), {{"outputPath", pdfB}});
         // A record that names a file outside rendered/ is not followed.
         const QString jobC = renderJob(QStringLiteral("c.json"), {{"jobId", "C"}});
@@ -244,7 +246,7 @@ private slots:
                            {{"jobId", "D"}, {"template", testDataPath(QStringLiteral("order-label.talv"))}});
         QCOMPARE(claimIncomingJobs(m_ws, 0).jobs.size(), 1);
         const QString jobD = processing + QStringLiteral("/d.json");
-        writeSpoolJob(spool, QStringLiteral("a-file-spool.pdf"), "%PDF-1.4 A", {{"sourcePath", pdfA}});
+        writeSpoolJob(spool, QStringLiteral("a-file-spool-0.pdf"), "%PDF-1.4 A", {{"sourcePath", pdfA}});
 
         const WorkerResult pass = renderProcessingJobs(m_ws, program);
         QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
@@ -259,9 +261,11 @@ private slots:
         QVERIFY(QFile::exists(outside));
 
         const QStringList spooled = fileNames(spool);
-        QCOMPARE(spooled.size(), 8);
-        QVERIFY(spooled.contains(QStringLiteral("a-file-spool.pdf.job.json")));
-        QVERIFY(!spooled.contains(QStringLiteral("b-file-spool.pdf")));
+        QCOMPARE(spooled.size(), 9);
+        QVERIFY(spooled.contains(QStringLiteral("a-file-spool-0.pdf.job.json")));
+        QVERIFY(!spooled.contains(QStringLiteral("b-file-spool-1.pdf")));
+        QVERIFY(!spooled.contains(QStringLiteral("b-file-spool-2.pdf.tmp")));
+        QVERIFY(spooled.contains(QStringLiteral("c-file-spool-3.pdf.tmp")));
         const QStringList pdfs = fileNames(folder(QStringLiteral("rendered")));
         QCOMPARE(pdfs.size(), 4);
         QVERIFY(pdfs.contains(QStringLiteral("earlier-A.pdf")));
