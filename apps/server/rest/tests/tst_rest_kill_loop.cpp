@@ -1,6 +1,7 @@
 // Nothing printed twice, nothing lost, however the server dies: jobs submitted over REST, then
 // the server with all its workers started and killed outright (SIGKILL) at random moments,
-// again and again, then left to finish. Every job must have printed exactly once on the private
+// again and again, then left to finish. Stopped with SIGTERM instead, it finishes what it
+// is doing first, and every job prints exactly once. Every job must have printed exactly once on the private
 // CUPS queue, or be filed under print-spool/error as "unknown" for the operator (lp may have
 // taken it just before the kill), and then it printed at most once. What printed is read back
 // from the scheduler's kept documents with pdftotext.
@@ -71,11 +72,20 @@ class TestRestKillLoop : public QObject
     Q_OBJECT
 
 private slots:
+    void killedServerNeverPrintsTwice_data();
     void killedServerNeverPrintsTwice();
 };
 
+void TestRestKillLoop::killedServerNeverPrintsTwice_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
 void TestRestKillLoop::killedServerNeverPrintsTwice()
 {
+    QFETCH(int, signalNumber);
     const QString missing = missingBatchRenderer();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
@@ -128,7 +138,7 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
         ServerProcess server;
         QVERIFY(server.start(arguments, workspace.path(), cups.environment()));
         QThread::msleep(random.bounded(20, 401));
-        server.stop(SIGKILL);
+        server.stop(signalNumber);
     }
 
     // A last run finishes whatever is left, and stops cleanly once it is up.
@@ -194,6 +204,8 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
         QVERIFY2(times <= 1, qPrintable(QStringLiteral("%1 printed %2 times").arg(id).arg(times)));
         QVERIFY2(times == 1 || unknown.value(id) > 0, qPrintable(id + QLatin1String(" was lost")));
         QVERIFY2(unknown.value(id) <= 1, qPrintable(id + QLatin1String(" was filed as unknown twice")));
+        if (signalNumber == SIGTERM)
+            QVERIFY2(times == 1 && unknown.value(id) == 0, qPrintable(id + QLatin1String(" was cut off by SIGTERM")));
     }
     QCOMPARE(jobFiles(workspace.filePath("automation/done")).size(), kJobs);
     QCOMPARE(jobFiles(workspace.filePath("automation/error")), QStringList());
