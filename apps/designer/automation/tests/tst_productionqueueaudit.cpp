@@ -551,15 +551,23 @@ void TestProductionQueueAudit::spoolerStatusWhenChecksFail()
     QCOMPARE(columnTexts(&table, 1), QStringList({ "OK", "Error 1", "Error 1", "Error 1" }));
     QVERIFY(cellText(&table, 1, 2).startsWith(QLatin1String("lpstat:")));
 
-    // No lpstat at all: every check times out at once and prints nothing.
+    // No lpstat at all: every check says at once that it could not start it (no time-out).
     QTemporaryDir bin;
     {
         ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
         quorvel::printerSpoolerStatus(&table);
-        QCOMPARE(columnTexts(&table, 1), QStringList({ "Timeout", "Timeout", "Timeout", "Timeout" }));
-        QCOMPARE(columnTexts(&table, 2),
-            QStringList({ "(no output)", "(no output)", "(no output)", "(no output)" }));
+        QCOMPARE(columnTexts(&table, 1), QStringList({ "Not started", "Not started", "Not started", "Not started" }));
+        for (const QString &output : columnTexts(&table, 2))
+            QVERIFY2(output.startsWith(QLatin1String("could not start lpstat: ")), qPrintable(output));
         QCOMPARE(ProductionQueueAuditDialog::openSpoolerJobs(), (QMap<QString, QString>()));
+    }
+
+    // One that crashes is not an error code.
+    QVERIFY(automationtest::writeScript(bin.filePath(QStringLiteral("lpstat")), "kill -KILL $$\n"));
+    {
+        ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
+        quorvel::printerSpoolerStatus(&table);
+        QCOMPARE(cellText(&table, 0, 1), QStringLiteral("Killed by signal 9"));
     }
 
     // A command that writes to both channels (only a stand-in does that on purpose).
