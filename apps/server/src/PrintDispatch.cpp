@@ -263,7 +263,14 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
         setError(error, QStringLiteral("could not start lp: %1").arg(lp.errorString()));
         return OfficialDriverResult::Failed;
     }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+    if (lp.exitStatus() == QProcess::CrashExit) {
+        // It may have handed the job over before it died, as a hung one may.
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+        const QString cause = QStringLiteral("lp killed by signal %1.").arg(lp.exitCode());
+        setError(error, err.isEmpty() ? cause : cause + QLatin1Char(' ') + err);
+        return OfficialDriverResult::TimedOut;
+    }
+    if (lp.exitCode() != 0) {
         sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
         setError(error, err.isEmpty() ? QStringLiteral("lp failed with exit code %1.").arg(lp.exitCode()) : err);
         return OfficialDriverResult::Failed;

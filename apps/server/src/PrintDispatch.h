@@ -22,7 +22,7 @@ enum class OfficialDriverResult {
     Submitted,       // lp accepted the job: "submitted-to-official-driver"
     PayloadMissing,  // nothing run
     Failed,          // lp refused it: "official-driver-error"
-    TimedOut,        // lp did not answer in time; whether it printed is "unknown"
+    TimedOut,        // lp did not answer in time, or died; whether it printed is "unknown"
 };
 
 // Default time allowed for one lp run, in milliseconds.

@@ -363,6 +363,40 @@ private slots:
         QVERIFY(dispatchPrintSpoolJobs(m_ws).errorJobs.isEmpty());
     }
 
+    void lpThatCannotAnswerIsNotTakenForARefusal_data()
+    {
+        QTest::addColumn<QByteArray>("script");  // empty: no lp at all
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not installed") << QByteArray() << "could not start lp: " << "official-driver-error";
+        QTest::newRow("killed") << QByteArray("echo 'half sent' >&2\nkill -KILL $$\n")
+                                << "lp killed by signal 9. half sent" << "unknown";
+        QTest::newRow("refused silently") << QByteArray("exit 4\n") << "lp failed with exit code 4." << "official-driver-error";
+    }
+
+    void lpThatCannotAnswerIsNotTakenForARefusal()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, error);
+        QFETCH(QString, status);
+        const QString bin = m_dir.filePath(QStringLiteral("lp-bin-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QDir().mkpath(bin);
+        if (!script.isEmpty())
+            writeScript(bin + QStringLiteral("/lp"), script);
+        const ScopedEnv path("PATH", bin.toLocal8Bit());
+        writeSpoolJob(processing(), QStringLiteral("x.pdf"), "%PDF x",
+                      {{"outputRoute", "official-driver"}, {"printerName", "Front"}});
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        const QString message = failed.first().toObject().value(QStringLiteral("error")).toString();
+        QVERIFY2(message.startsWith(error), qPrintable(message));
+        QCOMPARE(readJson(folder(QStringLiteral("print-spool/error/x.pdf.job.json"))).value(QStringLiteral("dispatchStatus")).toString(),
+                 status);
+        QCOMPARE(fileNames(processing()), QStringList());
+    }
+
     void payloadOutsideTheSpoolIsNotPrinted()
     {
         requireCups();
