@@ -466,10 +466,12 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         QJsonObject moved = job;
         QString cause;
         if (!moveJobFileToState(dir, &moved, target, &cause)) {
-            // A rendered job left in processing would be rendered and spooled again.
+            // A rendered job stays in processing with its render record, which files it as done
+            // on a later pass without rendering it again; filed under error it could be retried
+            // and printed twice. A failed one goes to error where it can.
             QJsonObject record = failedJobRecord(
                 dir, job, QStringLiteral("could not move automation job '%1' to %2.").arg(path, target),
-                cause, true);
+                cause, !succeeded);
             record.insert(QStringLiteral("worker"), worker);
             record.insert(QStringLiteral("batchExecutable"), program);
             if (succeeded) {

@@ -272,6 +272,33 @@ private slots:
         QVERIFY(!pdfs.contains(QStringLiteral("earlier-B.pdf")));
     }
 
+    void renderedJobThatCannotBeFiledIsNotRenderedAgain()
+    {
+        const QString program = standInBatch();
+        const QString job = renderJob(QStringLiteral("a.json"), {{"jobId", "A"}});
+        const QString done = folder(QStringLiteral("automation/done"));
+        QVERIFY(QDir(done).removeRecursively());
+        writeBytes(done, "a file where the folder should be");
+
+        const WorkerResult blocked = renderProcessingJobs(m_ws, program);
+        QCOMPARE(blocked.errorJobs.size(), 1);
+        QVERIFY(blocked.errorJobs.first().toObject().value(QStringLiteral("error")).toString().startsWith(
+            QStringLiteral("could not move automation job '%1' to done.").arg(job)));
+        // Left where it is, with the record of its render, not offered for a retry under error.
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/processing"))), (QStringList{".a.json.render", "a.json"}));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList());
+
+        QVERIFY(QFile::remove(done));
+        QVERIFY(QDir().mkpath(done));
+        const WorkerResult again = renderProcessingJobs(m_ws, program);
+        QVERIFY(again.errorJobs.isEmpty());
+        QCOMPARE(fieldOf(again.result.value(QStringLiteral("renderedJobs")).toArray(), QStringLiteral("jobId")),
+                 QStringList{"A"});
+        QCOMPARE(lines(program + QStringLiteral(".calls")), QStringList{job});
+        QCOMPARE(fileNames(done), QStringList{"a.json"});
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/incoming"))).size(), 2);
+    }
+
     void renderWithTheBatchRenderer()
     {
         const QString missing = missingBatchRenderer();
