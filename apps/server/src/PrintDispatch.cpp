@@ -6,9 +6,10 @@
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
 
+#include "process/ProcessRunner.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -237,42 +238,37 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
         return OfficialDriverResult::PayloadMissing;
     }
 
-    QProcess lp;
-    lp.setProcessChannelMode(QProcess::SeparateChannels);
-    lp.setStandardInputFile(QProcess::nullDevice());
-    lp.start(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload));
-    const bool timedOut = !lp.waitForFinished(sidecarTimeoutMs(*sidecar)) && lp.state() != QProcess::NotRunning;
-    if (timedOut) {
-        lp.kill();
-        lp.waitForFinished(1000);
+    using talv::process::ProcessResult;
+    const ProcessResult lp =
+        talv::process::runProcess(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload), sidecarTimeoutMs(*sidecar));
+    const QString out = QString::fromLocal8Bit(lp.standardOutput).trimmed();
+    const QString err = QString::fromLocal8Bit(lp.standardError).trimmed();
+    if (lp.outcome == ProcessResult::Outcome::FailedToStart) {
+        // Nothing was sent.
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
+        setError(error, lp.failureText());
+        return OfficialDriverResult::Failed;
     }
-    const QString out = QString::fromLocal8Bit(lp.readAllStandardOutput()).trimmed();
-    const QString err = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
     sidecar->insert(QStringLiteral("printerName"), printer);
     sidecar->insert(QStringLiteral("lpStdout"), out);
     sidecar->insert(QStringLiteral("lpStderr"), err);
 
-    if (timedOut) {
+    if (lp.outcome == ProcessResult::Outcome::TimedOut) {
         // lp may have handed the job over before it hung: sending it again could print twice.
         sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
         setError(error, QStringLiteral("official-driver dispatch timed out while running lp."));
         return OfficialDriverResult::TimedOut;
     }
-    if (lp.error() == QProcess::FailedToStart) {
-        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
-        setError(error, QStringLiteral("could not start lp: %1").arg(lp.errorString()));
-        return OfficialDriverResult::Failed;
-    }
-    if (lp.exitStatus() == QProcess::CrashExit) {
-        // It may have handed the job over before it died, as a hung one may.
+    if (lp.outcome == ProcessResult::Outcome::Crashed) {
+        // Likewise for one that died.
         sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
-        const QString cause = QStringLiteral("lp killed by signal %1.").arg(lp.exitCode());
+        const QString cause = lp.failureText() + QLatin1Char('.');
         setError(error, err.isEmpty() ? cause : cause + QLatin1Char(' ') + err);
         return OfficialDriverResult::TimedOut;
     }
-    if (lp.exitCode() != 0) {
+    if (lp.exitCode != 0) {
         sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
-        setError(error, err.isEmpty() ? QStringLiteral("lp failed with exit code %1.").arg(lp.exitCode()) : err);
+        setError(error, err.isEmpty() ? QStringLiteral("lp failed with exit code %1.").arg(lp.exitCode) : err);
         return OfficialDriverResult::Failed;
     }
     const QString requestId = backendJobIdFromLpOutput(out);
