@@ -48,7 +48,7 @@ const AutomationFolderWorkflow &workflow()
             QStringLiteral("Hot folder job JSON is invalid."),
             QStringLiteral("Could not move hot folder job from '%1' to '%2'."),
         },
-        talv::plugins::AutomationMoveMode::RenameOrCopy);
+        talv::plugins::AutomationMoveMode::RenameOrCopy, QStringLiteral("hotfolder"));
     return instance;
 }
 

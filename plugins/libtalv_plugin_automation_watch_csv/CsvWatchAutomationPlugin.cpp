@@ -60,23 +60,24 @@ bool CsvWatchAutomationPlugin::processJob(const AutomationJob &job, AutomationRe
         return false;
     }
 
-    QString archived;
-    if (!flow.fileClaimed(job.folder, QStringLiteral("done"), result, archived))
-        return false;
-
+    // The job first, the CSV only once the job is in place: a CSV in "done" always has its job.
     // Named after the file as it arrived, not after its claimed name.
     const QString jobPath
         = uniquePath(doneDirPath(job.folder), automationJsonFileName(QFileInfo(job.inputPath).fileName()));
     QSaveFile file(jobPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.errors.append(QStringLiteral("Could not write generated automation job JSON."));
-        return false;
-    }
     const QByteArray bytes = QJsonDocument(generated).toJson(QJsonDocument::Indented);
     // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         file.cancelWriting();
         result.errors.append(QStringLiteral("Could not write generated automation job JSON."));
+        flow.archiveToError(job.folder, result);
+        return false;
+    }
+
+    QString archived;
+    if (!flow.fileClaimed(job.folder, QStringLiteral("done"), result, archived)) {
+        // The CSV stays claimed, so its job must not be there on its own either.
+        QFile::remove(jobPath);
         return false;
     }
 

@@ -8,8 +8,10 @@
 
 // CSV files dropped into a workspace's "incoming" folder become automation jobs: each file is
 // claimed into "processing", read (the header and its control columns steer the job, the other
-// columns become the records), archived under "done", and the generated job is written beside
-// it. A file that cannot be converted is filed under "error". Hands the job to nobody.
+// columns become the records), the generated job is written under "done", and only then is the
+// CSV archived beside it. A file that cannot be converted, or whose job cannot be written, is
+// filed under "error" with the reason; a CSV that cannot reach "done" stays claimed and its job
+// is taken back. Hands the job to nobody.
 class CsvWatchAutomationPlugin : public talv::plugins::AutomationIntakePlugin
 {
     Q_OBJECT

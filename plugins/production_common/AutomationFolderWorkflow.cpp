@@ -1,6 +1,7 @@
 #include "AutomationFolderWorkflow.h"
 
 #include "AutomationFileListing.h"
+#include "AutomationIntakeFormats.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@ namespace plugins {
 
 namespace {
 
+const QString incomingFolder = QStringLiteral("incoming");
 const QString processingFolder = QStringLiteral("processing");
 const QString doneFolder = QStringLiteral("done");
 const QString errorFolder = QStringLiteral("error");
@@ -49,11 +51,13 @@ bool renameWithoutReplacing(const QString &source, const QString &target)
 }
 
 AutomationFolderWorkflow::AutomationFolderWorkflow(const QList<AutomationFolder> &folders,
-    const QStringList &patterns, const AutomationWorkflowMessages &messages, AutomationMoveMode moveMode)
+    const QStringList &patterns, const AutomationWorkflowMessages &messages, AutomationMoveMode moveMode,
+    const QString &intakeType)
     : m_folders(folders)
     , m_patterns(patterns)
     , m_messages(messages)
     , m_moveMode(moveMode)
+    , m_intakeType(intakeType)
 { }
 
 QString AutomationFolderWorkflow::folderPath(const QString &workspacePath, const QString &folderName)
@@ -90,7 +94,10 @@ QList<AutomationJob> AutomationFolderWorkflow::listFolder(
     QList<AutomationJob> jobs;
     const QFileInfoList files
         = listAutomationFiles(folderPath(workspacePath, folderName), m_patterns, AutomationFileOrder::ByName);
+    const bool shared = folderName == incomingFolder && !m_intakeType.isEmpty();
     for (const QFileInfo &file : files) {
+        if (shared && !intakeClaimsFile(m_intakeType, file.absoluteFilePath()))
+            continue;
         AutomationJob job;
         job.jobId = file.completeBaseName();
         job.inputPath = file.absoluteFilePath();
@@ -144,6 +151,11 @@ bool AutomationFolderWorkflow::claim(
         return fail(result, m_messages.workspaceRequired);
     if (!QFileInfo(job.inputPath).isFile())
         return fail(result, m_messages.inputFileMissing);
+    const QString incoming = QFileInfo(folderPath(job.folder, incomingFolder)).canonicalFilePath();
+    if (!m_intakeType.isEmpty() && !incoming.isEmpty()
+        && QFileInfo(QFileInfo(job.inputPath).canonicalFilePath()).absolutePath() == incoming
+        && !intakeClaimsFile(m_intakeType, job.inputPath))
+        return fail(result, leftForAnotherIntakeMessage(job.inputPath));
 
     AutomationResult scratch;
     if (!prepare(job.folder, scratch)) {

@@ -49,8 +49,12 @@ enum class AutomationMoveMode {
 class AutomationFolderWorkflow
 {
 public:
+    // `intakeType`, when it names one of the intakes that share an "incoming" folder (see
+    // AutomationIntakeFormats.h), makes the listing and the claim of "incoming" take only that
+    // intake's own files and leave the others where they are.
     AutomationFolderWorkflow(const QList<AutomationFolder> &folders, const QStringList &patterns,
-        const AutomationWorkflowMessages &messages, AutomationMoveMode moveMode);
+        const AutomationWorkflowMessages &messages, AutomationMoveMode moveMode,
+        const QString &intakeType = QString());
 
     const QList<AutomationFolder> &folders() const { return m_folders; }
     const QStringList &patterns() const { return m_patterns; }
@@ -80,7 +84,8 @@ public:
     using Prepare = std::function<bool(const QString &workspacePath, AutomationResult &scratch)>;
 
     // The guards, the preparation and the claim into "processing". On success sets
-    // processingPath. On failure the file has not moved and the errors say why.
+    // processingPath. On failure the file has not moved and the errors say why; a file of the
+    // shared "incoming" folder that another intake takes in is one such failure.
     bool claim(const AutomationJob &job, AutomationResult &result, const Prepare &prepare) const;
 
     // Reads the claimed file (processingPath) whole; false with the read message.
@@ -112,6 +117,7 @@ private:
     QStringList m_patterns;
     AutomationWorkflowMessages m_messages;
     AutomationMoveMode m_moveMode;
+    QString m_intakeType;
 };
 
 // Renames a file or folder, refusing to replace anything at the target and never copying.

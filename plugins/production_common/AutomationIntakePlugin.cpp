@@ -30,7 +30,8 @@ AutomationWorkflowMessages moveMessages()
 AutomationIntakePlugin::AutomationIntakePlugin(const char *pluginId, const QStringList &patterns,
     const QString &sourceFormat, const AutomationWorkflowMessages &messages)
     : ProductionPlugin(pluginId)
-    , m_workflow(intakeFolders(), patterns, messages, AutomationMoveMode::RenameOnly)
+    , m_workflow(intakeFolders(), patterns, messages, AutomationMoveMode::RenameOnly,
+          QString::fromLatin1(row().automationType))
     , m_sourceFormat(sourceFormat)
 { }
 

@@ -1,7 +1,6 @@
 #include "LabelServerManager.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -12,22 +11,14 @@ namespace {
 constexpr int kStartTimeoutMs = 3000;
 constexpr int kStopTimeoutMs = 3000;
 
-enum class SearchBase { ApplicationFolder, WorkingFolder };
-
-struct ExecutableCandidate
-{
-    SearchBase base;
-    const char *relativePath;
-};
-
-// Beside the designer, then the "labelserver" folder of a build tree seen from an application
-// bundle's executable folder, from a plain executable folder and from the working folder.
-const ExecutableCandidate kCandidates[] = {
-    { SearchBase::ApplicationFolder, "talv-label-server" },
-    { SearchBase::ApplicationFolder, "../../../../labelserver/talv-label-server" },
-    { SearchBase::ApplicationFolder, "../labelserver/talv-label-server" },
-    { SearchBase::WorkingFolder, "build/labelserver/talv-label-server" },
-    { SearchBase::WorkingFolder, "../labelserver/talv-label-server" },
+// Beside the designer (the install layout and the build tree's bin folder), then the
+// "labelserver" folder of a build tree seen from an application bundle's executable folder and
+// from a plain executable folder. Never below the working folder: whoever can write there
+// must not choose the program that the designer runs.
+const char *const kCandidates[] = {
+    "talv-label-server",
+    "../../../../labelserver/talv-label-server",
+    "../labelserver/talv-label-server",
 };
 
 } // namespace
@@ -56,12 +47,16 @@ LabelServerManager::LabelServerManager(QObject *parent)
 
 LabelServerManager::~LabelServerManager()
 {
-    // A server never outlives the designer. Its end is not reported: the receivers may be
-    // gone already.
+    // A server never outlives the designer, but it is asked to stop first, so that it ends
+    // its work and records that it stopped; only one that does not is killed. Its end is not
+    // reported: the receivers may be gone already.
     m_process->disconnect(this);
-    if (m_process->state() != QProcess::NotRunning) {
+    if (m_process->state() == QProcess::NotRunning)
+        return;
+    m_process->terminate();
+    if (!m_process->waitForFinished(kStopTimeoutMs)) {
         m_process->kill();
-        m_process->waitForFinished();
+        m_process->waitForFinished(kStopTimeoutMs);
     }
 }
 
@@ -77,16 +72,22 @@ QString LabelServerManager::errorString() const
 
 QString LabelServerManager::executablePath() const
 {
-    return findExecutable(QCoreApplication::applicationDirPath(), QDir::currentPath());
+    return findExecutable(
+        m_searchFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_searchFolder);
 }
 
-QString LabelServerManager::findExecutable(const QString &applicationFolder, const QString &workingFolder)
+void LabelServerManager::setSearchFolderForTests(const QString &folder)
 {
-    for (const ExecutableCandidate &candidate : kCandidates) {
-        const QString &base
-            = candidate.base == SearchBase::ApplicationFolder ? applicationFolder : workingFolder;
+    m_searchFolder = folder;
+}
+
+QString LabelServerManager::findExecutable(const QString &applicationFolder)
+{
+    if (applicationFolder.isEmpty())
+        return QString();
+    for (const char *candidate : kCandidates) {
         // A plain join: ".." is resolved by the file system, not by cleaning the text.
-        const QFileInfo file(base + QLatin1Char('/') + QLatin1String(candidate.relativePath));
+        const QFileInfo file(applicationFolder + QLatin1Char('/') + QLatin1String(candidate));
         if (file.exists() && file.isFile() && file.isExecutable()) {
             const QString canonical = file.canonicalFilePath();
             if (!canonical.isEmpty())

@@ -11,8 +11,9 @@ namespace quorvel {
 // Owns the designer's one talv-label-server child process: finds the executable, starts it on a
 // workspace with its long-running workers and the REST API, stops it, and passes its console
 // output and state changes on as signals. It keeps no state of its own; every answer comes from
-// the process object. Destroying the manager kills a server that still runs, so a server never
-// outlives the designer. GUI thread only.
+// the process object. Destroying the manager stops a server that still runs as stop() does
+// (terminate, wait, and kill only one that does not end), so a server never outlives the
+// designer. GUI thread only.
 class LabelServerManager : public QObject
 {
     Q_OBJECT
@@ -32,9 +33,12 @@ public:
     // Canonical path of the server executable, or empty when no candidate is an executable file.
     // Searched anew on every call.
     QString executablePath() const;
-    // The search behind executablePath(), from the designer's executable folder and the working
-    // folder: beside the executable first, then the "labelserver" folder of a build tree.
-    static QString findExecutable(const QString &applicationFolder, const QString &workingFolder);
+    // The search behind executablePath(), relative to the designer's executable folder only:
+    // beside the executable first, then the "labelserver" folder of a build tree.
+    static QString findExecutable(const QString &applicationFolder);
+    // Tests only: the folder searched in place of the designer's executable folder (tests run
+    // from a folder of their own). Empty restores the executable folder.
+    void setSearchFolderForTests(const QString &folder);
 
     // Starts the server on the workspace and waits up to 3000 ms for it to start. True when it
     // started or was already starting or running. Creates nothing; shows nothing.
@@ -61,6 +65,7 @@ signals:
 private:
     QProcess *m_process;
     QStringList m_extraArguments;
+    QString m_searchFolder;
 };
 
 } // namespace quorvel

@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using talv::plugins::AutomationResult;
 using talv::plugins::IAutomationPlugin;
 
@@ -72,6 +74,51 @@ const char *const kEventKeys[]
 QString text(const QVariantMap &map, const char *key)
 {
     return map.value(QLatin1String(key)).toString();
+}
+
+// The label server writes its time as "createdAt" and names its jobs inside job arrays
+// ("claimedJobs", "renderedJobs", ..., and the one "queuedJob"); operator lines carry
+// "timestamp" and "jobId".
+QString eventTime(const QVariantMap &entry)
+{
+    const QString timestamp = text(entry, "timestamp");
+    return timestamp.isEmpty() ? text(entry, "createdAt") : timestamp;
+}
+
+QList<QVariantMap> eventJobs(const QVariantMap &entry)
+{
+    QList<QVariantMap> jobs;
+    for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+        if (it.key() == QLatin1String("queuedJob")) {
+            jobs.append(it.value().toMap());
+        } else if (it.key().endsWith(QLatin1String("Jobs")) && it.value().canConvert<QVariantList>()) {
+            for (const QVariant &job : it.value().toList())
+                jobs.append(job.toMap());
+        }
+    }
+    return jobs;
+}
+
+QStringList eventJobIds(const QVariantMap &entry)
+{
+    const QString own = text(entry, "jobId");
+    if (!own.isEmpty())
+        return { own };
+    QStringList ids;
+    for (const QVariantMap &job : eventJobs(entry)) {
+        const QString id = text(job, "jobId");
+        if (!id.isEmpty() && !ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+bool eventNamesPath(const QVariantMap &entry, const QString &path)
+{
+    if (text(entry, "sourcePath") == path || text(entry, "targetPath") == path)
+        return true;
+    const QList<QVariantMap> jobs = eventJobs(entry);
+    return std::any_of(jobs.begin(), jobs.end(), [&](const QVariantMap &job) { return text(job, "path") == path; });
 }
 
 QTableWidget *makeTable(const QStringList &headers, QWidget *parent)
@@ -417,6 +464,8 @@ QString ProductionQueueAuditDialog::jobEventSearchText(const QVariantMap &entry)
     QStringList parts;
     for (const char *key : kEventKeys)
         parts.append(text(entry, key));
+    parts[0] = eventTime(entry);
+    parts[2] = eventJobIds(entry).join(QStringLiteral(", "));
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -445,8 +494,8 @@ void ProductionQueueAuditDialog::loadJobEventRows()
         if (selectedOnly) {
             if (selectedPath.isEmpty())
                 continue;
-            const bool belongs = (!selectedJob.isEmpty() && selectedJob == text(entry, "jobId"))
-                || text(entry, "sourcePath") == selectedPath || text(entry, "targetPath") == selectedPath
+            const bool belongs = (!selectedJob.isEmpty() && eventJobIds(entry).contains(selectedJob))
+                || eventNamesPath(entry, selectedPath)
                 || (!selectedName.isEmpty() && searchText.contains(selectedName, Qt::CaseInsensitive));
             if (!belongs)
                 continue;
@@ -458,9 +507,9 @@ void ProductionQueueAuditDialog::loadJobEventRows()
     for (int row = 0; row < rows.size(); ++row) {
         const QVariantMap &entry = rows.at(row);
         const QString target = text(entry, "targetPath");
-        m_eventTable->setItem(row, 0, cell(text(entry, "timestamp")));
+        m_eventTable->setItem(row, 0, cell(eventTime(entry)));
         m_eventTable->setItem(row, 1, cell(text(entry, "eventType")));
-        m_eventTable->setItem(row, 2, cell(text(entry, "jobId")));
+        m_eventTable->setItem(row, 2, cell(eventJobIds(entry).join(QStringLiteral(", "))));
         m_eventTable->setItem(row, 3, cell(text(entry, "action")));
         m_eventTable->setItem(row, 4, cell(text(entry, "status")));
         m_eventTable->setItem(row, 5, cell(target.isEmpty() ? text(entry, "sourcePath") : target));

@@ -52,7 +52,9 @@ void printerSpoolerStatus(QTableWidget *table)
         QProcess process;
         process.start(program, arguments);
         const bool finished = process.waitForFinished(kCheckTimeoutMs);
-        if (!finished) {
+        // A program that never ran did not time out: the row says what stopped it.
+        const bool notStarted = !finished && process.error() == QProcess::FailedToStart;
+        if (!finished && !notStarted) {
             process.kill();
             process.waitForFinished(kKillTimeoutMs);
         }
@@ -63,12 +65,18 @@ void printerSpoolerStatus(QTableWidget *table)
             parts.append(out);
         if (!err.isEmpty())
             parts.append(err);
+        if (notStarted)
+            parts.append(QueueAuditTexts::tr("could not start %1: %2").arg(program, process.errorString()));
         const QString output = parts.join(QLatin1Char('\n'));
 
         QString status;
-        if (!finished)
+        if (notStarted)
+            status = QueueAuditTexts::tr("Not started");
+        else if (!finished)
             status = QueueAuditTexts::tr("Timeout");
-        else if (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0)
+        else if (process.exitStatus() == QProcess::CrashExit)
+            status = QueueAuditTexts::tr("Killed by signal %1").arg(process.exitCode());
+        else if (process.exitCode() != 0)
             status = QueueAuditTexts::tr("Error %1").arg(process.exitCode());
         else
             status = QueueAuditTexts::tr("OK");

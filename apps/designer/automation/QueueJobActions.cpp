@@ -278,16 +278,29 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
 
     const SidecarTargets targets = sidecarTargets(targetFolder, namePrefix + QFileInfo(path).fileName(),
         withPayload ? namePrefix + payload.name : QString());
+    bool payloadMoved = false;
     if (withPayload) {
-        if (QFileInfo::exists(payload.path) && !QFile::rename(payload.path, targets.payloadPath))
-            return fail(error, QueueAuditTexts::tr("Could not move print-spool payload to %1.").arg(targetFolder));
+        if (QFileInfo::exists(payload.path)) {
+            if (!QFile::rename(payload.path, targets.payloadPath))
+                return fail(error, QueueAuditTexts::tr("Could not move print-spool payload to %1.").arg(targetFolder));
+            payloadMoved = true;
+        }
         sidecar.insert(QLatin1String("payloadPath"), targets.payloadPath);
         sidecar.insert(QLatin1String("payloadFileName"), QFileInfo(targets.payloadPath).fileName());
     }
-    if (!writeThroughTemporary(targets.sidecarPath, indentedJson(sidecar), false))
+    // A step that fails puts back what the ones before it moved: the job stays whole where it
+    // was, never a sidecar whose payload is elsewhere.
+    if (!writeThroughTemporary(targets.sidecarPath, indentedJson(sidecar), false)) {
+        if (payloadMoved)
+            QFile::rename(targets.payloadPath, payload.path);
         return fail(error, QueueAuditTexts::tr("Could not write print-spool sidecar to %1.").arg(targetFolder));
-    if (!QFile::remove(path))
+    }
+    if (!QFile::remove(path)) {
+        QFile::remove(targets.sidecarPath);
+        if (payloadMoved)
+            QFile::rename(targets.payloadPath, payload.path);
         return fail(error, QueueAuditTexts::tr("Could not remove original print-spool sidecar."));
+    }
     return done(workspace, action, path, targets.sidecarPath, targetPath, reason);
 }
 

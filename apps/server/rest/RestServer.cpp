@@ -29,11 +29,14 @@ QByteArray refusal(int status, const QByteArray &reason, const QString &message)
 class Connection : public QObject
 {
 public:
-    Connection(QTcpSocket *socket, int idleMs)
+    Connection(QTcpSocket *socket, int headMs, int idleMs)
         : QObject(socket)
         , socket(socket)
+        , head(this)
         , idle(this)
     {
+        head.setSingleShot(true);
+        head.setInterval(headMs);
         idle.setSingleShot(true);
         idle.setInterval(idleMs);
     }
@@ -45,6 +48,7 @@ public:
     void finish(const QByteArray &message)
     {
         answered = true;
+        head.stop();
         buffer.clear();
         socket->write(message);
         idle.start();
@@ -67,6 +71,10 @@ public:
 
     QTcpSocket *socket;
     QByteArray buffer;
+    // From the accept to the end of the request head, however the bytes trickle in, so that
+    // idle or slow sockets cannot hold the connection limit; a body that is arriving has the
+    // idle time between its bytes.
+    QTimer head;
     QTimer idle;
     bool answered = false;
     bool sendingClosed = false;
@@ -88,7 +96,13 @@ void RestServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        auto *connection = new Connection(socket, m_settings.idleTimeoutMs);
+        auto *connection = new Connection(socket, m_settings.headTimeoutMs, m_settings.idleTimeoutMs);
+        connect(&connection->head, &QTimer::timeout, this, [this, connection] {
+            if (!connection->answered)
+                connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
+                                           QStringLiteral("request head not completed within %1 ms.")
+                                               .arg(m_settings.headTimeoutMs)));
+        });
         // The server is the context of every connection: each ends when either side is gone.
         connect(&connection->idle, &QTimer::timeout, this, [this, connection] {
             if (connection->answered) {
@@ -108,6 +122,7 @@ void RestServer::acceptConnections()
         }
         ++m_openConnections;
         connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
+        connection->head.start();
         connection->idle.start();
     }
 }
@@ -122,6 +137,8 @@ void RestServer::readRequest(QObject *connectionObject)
     }
     connection->buffer += socket->readAll();
     connection->idle.start();
+    if (connection->head.isActive() && connection->buffer.contains("\r\n\r\n"))
+        connection->head.stop();
     const HttpParseResult parsed = parseHttpRequest(connection->buffer, m_settings.limits);
     switch (parsed.status) {
     case HttpParseStatus::NeedMore:

@@ -17,6 +17,7 @@ struct RestServerSettings
     QString batchExecutable;
     QString token;                 // empty: no token required
     HttpLimits limits;
+    int headTimeoutMs = 5000;      // a connection whose request head is not complete by then is closed
     int idleTimeoutMs = 30000;     // a connection that sends (or takes) nothing this long is closed
     int maxConnections = 64;       // more are answered 503 at once
 };

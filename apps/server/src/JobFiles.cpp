@@ -462,6 +462,12 @@ bool payloadPathInSidecarFolder(const QString &sidecarPath, const QString &paylo
     return true;
 }
 
+QString renderRecordPath(const QString &jobPath)
+{
+    const QFileInfo job(jobPath);
+    return job.absoluteDir().filePath(QLatin1Char('.') + job.fileName() + QStringLiteral(".render"));
+}
+
 bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &state,
                         QString *error, const QJsonObject *sidecar)
 {
@@ -470,10 +476,15 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &
 
     const QString source = job->value(QStringLiteral("path")).toString();
     const QString destination = destinationPathForJob(workspace, *job, state);
+    // Nothing of that name is in the destination, so a render record under it belongs to a
+    // job that left: it must not make this one count as rendered.
+    QFile::remove(renderRecordPath(destination));
     if (!QFile::rename(source, destination)) {
         setError(error, QStringLiteral("could not move job '%1' to %2.").arg(source, state));
         return false;
     }
+    // Only after the move: a job still in processing keeps the record of its render.
+    QFile::remove(renderRecordPath(source));
     setMovedPath(job, destination);
     return true;
 }

@@ -64,6 +64,12 @@ QDateTime parseScheduledAtUtc(const QString &text);
 // resolved to their canonical form (links followed).
 bool payloadPathInSidecarFolder(const QString &sidecarPath, const QString &payloadPath);
 
+// The hidden record that the render worker keeps beside an automation job in processing while
+// the batch renderer works on it: ".<job file name>.render", naming the output of that run.
+// Listings never count it; a move of the job removes the record of its old place, and a job
+// that enters processing never inherits a record left under its new name.
+QString renderRecordPath(const QString &jobPath);
+
 // Moves a job file to the folder of another state; a print-spool sidecar moves with its
 // payload and is rewritten with the payload's new path. When `sidecar` is given, it is the
 // content written for the moved sidecar (its payload keys are brought up to date). On

@@ -6,9 +6,10 @@
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
 
+#include "process/ProcessRunner.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -19,6 +20,9 @@ namespace server {
 namespace {
 
 const QString kOfficialDriver = QStringLiteral("official-driver");
+// Written into the sidecar before lp runs and replaced by the outcome once lp has answered; a
+// sidecar that still says so was being printed when the server died.
+const QString kDispatching = QStringLiteral("dispatching");
 
 struct OutputRoute
 {
@@ -106,6 +110,40 @@ void copyDispatchKeys(const QJsonObject &sidecar, QJsonObject *job)
         const QString name = QString::fromLatin1(key);
         job->insert(name, jsonValueText(sidecar.value(name)));
     }
+}
+
+// Files a sidecar left "dispatching" under error as "unknown", with its payload where that can
+// travel, and reports it among the pass's errors so that the log names it for the operator.
+void fileInterruptedDispatch(const QDir &workspace, const QJsonObject &job, QJsonObject sidecar,
+                             WorkerResult *pass, QJsonArray *failed)
+{
+    const QString path = job.value(QStringLiteral("path")).toString();
+    const QString route = jsonValueText(sidecar.value(QStringLiteral("dispatchRoute")));
+    sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+    rebuildDispatchOptions(&sidecar, route.isEmpty() ? kOfficialDriver : route);
+    const QString printer = sidecarPrinter(sidecar);
+    const QString message =
+        QStringLiteral("print-spool job '%1' was being sent to printer '%2' when the server stopped; whether it "
+                       "printed is unknown. Check the printer before retrying it.")
+            .arg(path, printer);
+    QJsonObject moved = job;
+    QString cause;
+    QJsonObject record;
+    if (fileJobUnderError(workspace, &moved, &cause, &sidecar)) {
+        ++pass->movedJobs;
+        record = moved;
+        record.insert(QStringLiteral("state"), QStringLiteral("error"));
+        record.insert(QStringLiteral("failedAt"), utcNow());
+        record.insert(QStringLiteral("error"), message);
+    } else {
+        record = job;
+        record.insert(QStringLiteral("error"), QString(message + QLatin1Char(' ') + cause));
+    }
+    record.insert(QStringLiteral("worker"), QStringLiteral("printSpoolDispatch"));
+    record.insert(QStringLiteral("dispatchRoute"), route);
+    copyDispatchKeys(sidecar, &record);
+    pass->errorJobs.append(record);
+    failed->append(record);
 }
 
 } // namespace
@@ -200,35 +238,37 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
         return OfficialDriverResult::PayloadMissing;
     }
 
-    QProcess lp;
-    lp.setProcessChannelMode(QProcess::SeparateChannels);
-    lp.setStandardInputFile(QProcess::nullDevice());
-    lp.start(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload));
-    const bool timedOut = !lp.waitForFinished(sidecarTimeoutMs(*sidecar)) && lp.state() != QProcess::NotRunning;
-    if (timedOut) {
-        lp.kill();
-        lp.waitForFinished(1000);
+    using talv::process::ProcessResult;
+    const ProcessResult lp =
+        talv::process::runProcess(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload), sidecarTimeoutMs(*sidecar));
+    const QString out = QString::fromLocal8Bit(lp.standardOutput).trimmed();
+    const QString err = QString::fromLocal8Bit(lp.standardError).trimmed();
+    if (lp.outcome == ProcessResult::Outcome::FailedToStart) {
+        // Nothing was sent.
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
+        setError(error, lp.failureText());
+        return OfficialDriverResult::Failed;
     }
-    const QString out = QString::fromLocal8Bit(lp.readAllStandardOutput()).trimmed();
-    const QString err = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
     sidecar->insert(QStringLiteral("printerName"), printer);
     sidecar->insert(QStringLiteral("lpStdout"), out);
     sidecar->insert(QStringLiteral("lpStderr"), err);
 
-    if (timedOut) {
+    if (lp.outcome == ProcessResult::Outcome::TimedOut) {
         // lp may have handed the job over before it hung: sending it again could print twice.
         sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
         setError(error, QStringLiteral("official-driver dispatch timed out while running lp."));
         return OfficialDriverResult::TimedOut;
     }
-    if (lp.error() == QProcess::FailedToStart) {
-        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
-        setError(error, QStringLiteral("could not start lp: %1").arg(lp.errorString()));
-        return OfficialDriverResult::Failed;
+    if (lp.outcome == ProcessResult::Outcome::Crashed) {
+        // Likewise for one that died.
+        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+        const QString cause = lp.failureText() + QLatin1Char('.');
+        setError(error, err.isEmpty() ? cause : cause + QLatin1Char(' ') + err);
+        return OfficialDriverResult::TimedOut;
     }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+    if (lp.exitCode != 0) {
         sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
-        setError(error, err.isEmpty() ? QStringLiteral("lp failed with exit code %1.").arg(lp.exitCode()) : err);
+        setError(error, err.isEmpty() ? QStringLiteral("lp failed with exit code %1.").arg(lp.exitCode) : err);
         return OfficialDriverResult::Failed;
     }
     const QString requestId = backendJobIdFromLpOutput(out);
@@ -256,6 +296,15 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         if (ShutdownSignals::isStopRequested())
             break;
         const QString path = job.value(QStringLiteral("path")).toString();
+
+        // A dispatch that a killed server left half done: lp may have printed it. It is
+        // filed for the operator, who knows whether it came out; it is never sent again here.
+        QJsonObject earlier;
+        if (readJsonObjectFile(path, &earlier, nullptr)
+            && earlier.value(QStringLiteral("dispatchStatus")).toString() == kDispatching) {
+            fileInterruptedDispatch(dir, job, earlier, &pass, &failed);
+            continue;
+        }
 
         QString jobError;
         QString route = kOfficialDriver;
@@ -291,11 +340,26 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         }
 
         sidecar.insert(QStringLiteral("dispatchRoute"), route);
+        if (route == kOfficialDriver && !sidecarPrinter(sidecar).isEmpty()) {
+            // On disk before lp runs: whatever happens to the server while lp prints, the
+            // job can never be sent a second time without an operator.
+            sidecar.insert(QStringLiteral("dispatchStatus"), kDispatching);
+            sidecar.insert(QStringLiteral("dispatchStartedAt"), utcNow());
+            rebuildDispatchOptions(&sidecar, route);
+            QString writeError;
+            if (!writeJsonObjectFile(path, sidecar, &writeError)) {
+                pass.error = QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
+                                 .arg(path, writeError);
+                break;
+            }
+        }
         OfficialDriverResult outcome = OfficialDriverResult::MarkedReady;
         QString driverError;
-        if (route == kOfficialDriver)
+        if (route == kOfficialDriver) {
             outcome = submitOfficialDriverPrintJob(&sidecar, &driverError);
-        else
+            if (outcome == OfficialDriverResult::PayloadMissing)
+                sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
+        } else
             sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("ready-for-rip"));
         sidecar.insert(QStringLiteral("dispatchedAt"), utcNow());
         rebuildDispatchOptions(&sidecar, route);

@@ -10,7 +10,9 @@
 // the route "official-driver", or marked ready for the RIP for the routes "talv-rip" and
 // "korvax-hotfolder", and filed under print-spool/done with its payload. A job that `lp`
 // refuses, or whose `lp` run times out, is filed under print-spool/error with what `lp` said, so
-// that it is never sent a second time without an operator's retry.
+// that it is never sent a second time without an operator's retry. Before `lp` runs the sidecar
+// is marked "dispatching" on disk; a pass that meets a sidecar still so marked (its server died
+// while `lp` ran) files it under error as "unknown" and sends nothing.
 
 namespace talv {
 namespace server {
@@ -20,7 +22,7 @@ enum class OfficialDriverResult {
     Submitted,       // lp accepted the job: "submitted-to-official-driver"
     PayloadMissing,  // nothing run
     Failed,          // lp refused it: "official-driver-error"
-    TimedOut,        // lp did not answer in time; whether it printed is "unknown"
+    TimedOut,        // lp did not answer in time, or died; whether it printed is "unknown"
 };
 
 // Default time allowed for one lp run, in milliseconds.

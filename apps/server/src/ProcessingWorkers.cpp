@@ -20,6 +20,7 @@
 #include <cmath>
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace talv {
 namespace server {
@@ -113,6 +114,85 @@ void removeSpoolOutputOf(const QString &spoolFolder, const QString &outputPath,
         if (name.contains(QLatin1String("-file-spool-")) && file.lastModified() >= started.addSecs(-1))
             QFile::remove(file.filePath());
     }
+}
+
+// The print-spool folders where a spooled copy of a render can be, wherever it has got to.
+const char *const kSpoolStates[] = {"incoming", "processing", "done", "error", "hold", "deleted"};
+
+// True when a sidecar in the print spool names `outputPath` as its source: the batch renderer
+// finished that render and spooled it.
+bool spooledCopyExists(const QDir &workspace, const QString &outputPath)
+{
+    const QString wanted = QDir::cleanPath(outputPath);
+    for (const char *state : kSpoolStates) {
+        const QDir folder(workspace.filePath(QStringLiteral("print-spool/") + QLatin1String(state)));
+        const QStringList sidecars = folder.entryList({QStringLiteral("*.job.json")}, QDir::Files);
+        for (const QString &name : sidecars) {
+            QJsonObject sidecar;
+            if (readJsonObjectFile(folder.filePath(name), &sidecar, nullptr)
+                && QDir::cleanPath(sidecar.value(QStringLiteral("sourcePath")).toString()) == wanted)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The output named by an earlier run's render record, when it is a PDF directly in rendered/;
+// a record that names anything else is not followed.
+QString recordedOutputPath(const QDir &workspace, const QJsonObject &record)
+{
+    const QFileInfo output(record.value(QStringLiteral("outputPath")).toString());
+    const QString rendered = QFileInfo(workspace.filePath(QStringLiteral("rendered"))).canonicalFilePath();
+    if (!output.isAbsolute() || rendered.isEmpty() || !output.fileName().endsWith(QLatin1String(".pdf"))
+        || QFileInfo(output.absolutePath()).canonicalFilePath() != rendered)
+        return QString();
+    return output.absoluteFilePath();
+}
+
+// What an earlier run that was cut off before it spooled left of its output: the PDF, its
+// temporary file, and the file spool's copy of it whose sidecar never came (whole, or still
+// being copied). A spool file is taken only when its bytes are that output's.
+void removeUnspooledOutput(const QString &spoolFolder, const QString &outputPath)
+{
+    QFile output(outputPath);
+    if (output.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = output.readAll();
+        output.close();
+        const QDir spool(spoolFolder);
+        for (const QFileInfo &file : spool.entryInfoList(QDir::Files | QDir::Hidden)) {
+            const QString name = file.fileName();
+            const bool partial = name.endsWith(QLatin1String(".tmp"));
+            if (!name.contains(QLatin1String("-file-spool-")) || name.endsWith(QLatin1String(".job.json"))
+                || QFileInfo::exists(file.filePath() + QLatin1String(".job.json"))
+                || (partial ? file.size() > bytes.size() : file.size() != bytes.size()))
+                continue;
+            QFile copy(file.filePath());
+            if (copy.open(QIODevice::ReadOnly) && bytes.startsWith(copy.readAll())) {
+                copy.close();
+                QFile::remove(file.filePath());
+            }
+        }
+    }
+    QFile::remove(outputPath);
+    QFile::remove(outputPath + QLatin1String(".tmp"));
+}
+
+// The job's error text after a batch run that did not succeed.
+QString renderFailureText(QProcess &batch, RunEnd end, const QString &program)
+{
+    if (end == RunEnd::FailedToStart)
+        return QStringLiteral("could not start batch executable '%1': %2").arg(program, batch.errorString());
+    const QString said = QString::fromLocal8Bit(batch.readAllStandardError()).trimmed();
+    QString cause;
+    if (end == RunEnd::TimedOut)
+        cause = QStringLiteral("batch renderer did not finish within %1 ms and was killed.").arg(kRenderTimeoutMs);
+    else if (batch.exitStatus() == QProcess::CrashExit)
+        cause = QStringLiteral("batch renderer killed by signal %1.").arg(batch.exitCode());
+    else if (said.isEmpty())
+        return QStringLiteral("batch renderer exited with code %1.").arg(batch.exitCode());
+    else
+        return said;
+    return said.isEmpty() ? cause : cause + QLatin1Char(' ') + said;
 }
 
 QJsonObject failedBy(QJsonObject job, const QString &worker, const QString &message)
@@ -282,15 +362,72 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             continue;
         }
 
+        // A render record left by a run that was killed: when that run got as far as the
+        // spool, the job is finished and must not be rendered and printed a second time.
+        const QString recordPath = renderRecordPath(path);
+        QJsonObject earlierRun;
+        if (readJsonObjectFile(recordPath, &earlierRun, nullptr)) {
+            const QString earlierOutput = recordedOutputPath(dir, earlierRun);
+            if (!earlierOutput.isEmpty() && spooledCopyExists(dir, earlierOutput)) {
+                QJsonObject moved = job;
+                QString cause;
+                if (!moveJobFileToState(dir, &moved, QStringLiteral("done"), &cause)) {
+                    QJsonObject record = failedJobRecord(
+                        dir, job, QStringLiteral("could not move automation job '%1' to done.").arg(path), cause,
+                        false);
+                    record.insert(QStringLiteral("worker"), worker);
+                    record.insert(QStringLiteral("renderedOutputPath"), earlierOutput);
+                    pass.errorJobs.append(record);
+                    failed.append(record);
+                    continue;
+                }
+                ++pass.movedJobs;
+                moved.insert(QStringLiteral("state"), QStringLiteral("done"));
+                moved.insert(QStringLiteral("renderedAt"), utcNow());
+                moved.insert(QStringLiteral("worker"), worker);
+                moved.insert(QStringLiteral("batchExecutable"), program);
+                moved.insert(QStringLiteral("renderedOutputPath"), earlierOutput);
+                moved.insert(QStringLiteral("printSpoolIncoming"), spoolIncoming);
+                moved.insert(QStringLiteral("renderRecovered"), true);
+                rendered.append(moved);
+                continue;
+            }
+            if (!earlierOutput.isEmpty())
+                removeUnspooledOutput(spoolIncoming, earlierOutput);
+        }
+
         const QString output = renderedOutputPath(dir, job);
+        // Recorded before the renderer runs, so that a run cut off after it spooled is known.
+        QString recordError;
+        if (!writeJsonObjectFile(recordPath,
+                                 QJsonObject{{QStringLiteral("format"), QStringLiteral("TALV_RENDER_RECORD")},
+                                             {QStringLiteral("outputPath"), output},
+                                             {QStringLiteral("startedAt"), utcNow()}},
+                                 &recordError)) {
+            QJsonObject record = failedJobRecord(
+                dir, job, QStringLiteral("could not record the render of automation job '%1':").arg(path),
+                recordError, true);
+            record.insert(QStringLiteral("worker"), worker);
+            if (record.value(QStringLiteral("state")).toString() == QLatin1String("error"))
+                ++pass.movedJobs;
+            pass.errorJobs.append(record);
+            failed.append(record);
+            continue;
+        }
         const QSet<QString> spoolBefore = entryNames(spoolIncoming);
         const QDateTime started = QDateTime::currentDateTime();
         QProcess batch;
         batch.setProcessChannelMode(QProcess::SeparateChannels);
         batch.setStandardInputFile(QProcess::nullDevice());
         // A server killed outright takes its render with it, rather than leaving it to spool
-        // a job that is still in processing and will be rendered again.
-        batch.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        // a job that the next run finds unspooled and renders again. A server that died
+        // before the child could ask for that is noticed through the parent's id.
+        const pid_t server = ::getpid();
+        batch.setChildProcessModifier([server] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != server)
+                ::_exit(127);
+        });
         batch.start(program, {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), output,
                               QStringLiteral("--file-spool-dir"), spoolIncoming});
         const RunEnd end = waitForBatch(&batch);
@@ -302,6 +439,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             // to incoming to be rendered afresh by the next run.
             removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);
             QFile::remove(output);
+            QFile::remove(output + QLatin1String(".tmp"));
             QJsonObject moved = job;
             QString cause;
             if (moveJobFileToState(dir, &moved, QStringLiteral("incoming"), &cause)) {
@@ -328,16 +466,20 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         QJsonObject moved = job;
         QString cause;
         if (!moveJobFileToState(dir, &moved, target, &cause)) {
-            // A rendered job left in processing would be rendered and spooled again.
+            // A rendered job stays in processing with its render record, which files it as done
+            // on a later pass without rendering it again; filed under error it could be retried
+            // and printed twice. A failed one goes to error where it can.
             QJsonObject record = failedJobRecord(
                 dir, job, QStringLiteral("could not move automation job '%1' to %2.").arg(path, target),
-                cause, true);
+                cause, !succeeded);
             record.insert(QStringLiteral("worker"), worker);
             record.insert(QStringLiteral("batchExecutable"), program);
-            if (succeeded)
+            if (succeeded) {
                 record.insert(QStringLiteral("renderedOutputPath"), output);
-            else
+            } else {
                 QFile::remove(output);
+                QFile::remove(output + QLatin1String(".tmp"));
+            }
             if (record.value(QStringLiteral("state")).toString() == QLatin1String("error"))
                 ++pass.movedJobs;
             pass.errorJobs.append(record);
@@ -355,13 +497,10 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             rendered.append(moved);
             continue;
         }
+        // A renderer that was killed leaves its half-written file beside the output.
         QFile::remove(output);
-        QString message = QString::fromLocal8Bit(batch.readAllStandardError()).trimmed();
-        if (end == RunEnd::FailedToStart)
-            message = QStringLiteral("could not start batch executable '%1': %2").arg(program, batch.errorString());
-        else if (message.isEmpty())
-            message = QStringLiteral("batch renderer exited with code %1.").arg(batch.exitCode());
-        moved.insert(QStringLiteral("error"), message);
+        QFile::remove(output + QLatin1String(".tmp"));
+        moved.insert(QStringLiteral("error"), renderFailureText(batch, end, program));
         failed.append(moved);
     }
     return finish();

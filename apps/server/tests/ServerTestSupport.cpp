@@ -111,6 +111,12 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeScript(const QString &path, const QByteArray &body)
+{
+    writeBytes(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void setModified(const QString &path, const QDateTime &time)
 {
     QFile file(path);

@@ -47,6 +47,8 @@ QJsonObject readJson(const QString &path);
 void writeJson(const QString &path, const QJsonObject &object);
 void writeBytes(const QString &path, const QByteArray &data);
 QByteArray readBytes(const QString &path);
+// An executable shell script: "#!/bin/sh" and the body.
+void writeScript(const QString &path, const QByteArray &body);
 void setModified(const QString &path, const QDateTime &time);
 
 // The folder's plain file names, sorted.

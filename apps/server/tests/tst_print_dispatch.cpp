@@ -290,6 +290,113 @@ private slots:
         QCOMPARE(readBytes(bin + QStringLiteral("/lp.calls")).count('\n'), 1);
     }
 
+    void dispatchIsRecordedBeforeLpRuns()
+    {
+        // The stand-in keeps what the sidecar said while it ran: what a server killed at that
+        // moment would leave behind.
+        const QString bin = m_dir.filePath(QStringLiteral("watching-lp-bin"));
+        writeScript(bin + QStringLiteral("/lp"),
+                    "for last; do :; done\ncat \"$last.job.json\" > \"$0.seen\"\necho 'request id is Watch-3 (1 file(s))'\n");
+        const ScopedEnv path("PATH", bin.toLocal8Bit() + ':' + qgetenv("PATH"));
+        writeSpoolJob(processing(), QStringLiteral("a.pdf"), "%PDF a",
+                      {{"outputRoute", "official-driver"}, {"printerName", "Watch"}});
+
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        QCOMPARE(fieldOf(pass.result.value(QStringLiteral("dispatchedJobs")).toArray(), QStringLiteral("dispatchStatus")),
+                 QStringList{"submitted-to-official-driver"});
+        const QJsonObject seen = readJson(bin + QStringLiteral("/lp.seen"));
+        QCOMPARE(seen.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("dispatching"));
+        QCOMPARE(seen.value(QStringLiteral("options")).toObject().value(QStringLiteral("dispatchStatus")).toString(),
+                 QStringLiteral("dispatching"));
+        const QJsonObject done = readJson(folder(QStringLiteral("print-spool/done/a.pdf.job.json")));
+        QCOMPARE(done.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("submitted-to-official-driver"));
+        QCOMPARE(done.value(QStringLiteral("cupsJobId")).toString(), QStringLiteral("Watch-3"));
+    }
+
+    void interruptedDispatchIsFiledAsUnknown_data()
+    {
+        QTest::addColumn<bool>("payloadMoved");  // the kill came while the job moved to done
+        QTest::newRow("killed while lp ran") << false;
+        QTest::newRow("killed while the job moved") << true;
+    }
+
+    void interruptedDispatchIsFiledAsUnknown()
+    {
+        QFETCH(bool, payloadMoved);
+        const QString bin = m_dir.filePath(QStringLiteral("counting-lp-bin"));
+        writeScript(bin + QStringLiteral("/lp"), "echo \"$@\" >> \"$0.calls\"\n");
+        QFile::remove(bin + QStringLiteral("/lp.calls"));
+        const ScopedEnv path("PATH", bin.toLocal8Bit() + ':' + qgetenv("PATH"));
+        const QString sidecar = writeSpoolJob(processing(), QStringLiteral("cut.pdf"), "%PDF cut",
+                                              {{"outputRoute", "official-driver"}, {"printerName", "Front"},
+                                               {"dispatchRoute", "official-driver"}, {"dispatchStatus", "dispatching"}});
+        if (payloadMoved)
+            QVERIFY(QFile::rename(processing() + QStringLiteral("/cut.pdf"), folder(QStringLiteral("print-spool/done/cut.pdf"))));
+        writeSpoolJob(processing(), QStringLiteral("next.pdf"), "%PDF next",
+                      {{"outputRoute", "official-driver"}, {"printerName", "Front"}});
+
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        // Reported for the operator, and the pass went on to the next job.
+        QCOMPARE(pass.errorJobs.size(), 1);
+        const QJsonObject job = pass.errorJobs.first().toObject();
+        QCOMPARE(job.value(QStringLiteral("state")).toString(), QStringLiteral("error"));
+        QCOMPARE(job.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("unknown"));
+        const QString message = job.value(QStringLiteral("error")).toString();
+        QVERIFY2(message.contains(sidecar) && message.contains(QLatin1String("'Front'"))
+                     && message.contains(QLatin1String("whether it printed is unknown")),
+                 qPrintable(message));
+        QCOMPARE(fieldOf(pass.result.value(QStringLiteral("dispatchedJobs")).toArray(), QStringLiteral("fileName")),
+                 QStringList{"next.pdf.job.json"});
+
+        const QJsonObject filed = readJson(folder(QStringLiteral("print-spool/error/cut.pdf.job.json")));
+        QCOMPARE(filed.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("unknown"));
+        QCOMPARE(filed.value(QStringLiteral("options")).toObject().value(QStringLiteral("dispatchStatus")).toString(),
+                 QStringLiteral("unknown"));
+        QCOMPARE(QFile::exists(folder(QStringLiteral("print-spool/error/cut.pdf"))), !payloadMoved);
+        QCOMPARE(fileNames(processing()), QStringList());
+        // lp ran once, for the next job; the cut-off one was never sent again.
+        const QStringList calls = QString::fromUtf8(readBytes(bin + QStringLiteral("/lp.calls"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(calls.size(), 1);
+        QVERIFY(calls.first().endsWith(QLatin1String("next.pdf")));
+        QVERIFY(dispatchPrintSpoolJobs(m_ws).errorJobs.isEmpty());
+    }
+
+    void lpThatCannotAnswerIsNotTakenForARefusal_data()
+    {
+        QTest::addColumn<QByteArray>("script");  // empty: no lp at all
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not installed") << QByteArray() << "could not start lp: " << "official-driver-error";
+        QTest::newRow("killed") << QByteArray("echo 'half sent' >&2\nkill -KILL $$\n")
+                                << "lp killed by signal 9. half sent" << "unknown";
+        QTest::newRow("refused silently") << QByteArray("exit 4\n") << "lp failed with exit code 4." << "official-driver-error";
+    }
+
+    void lpThatCannotAnswerIsNotTakenForARefusal()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, error);
+        QFETCH(QString, status);
+        const QString bin = m_dir.filePath(QStringLiteral("lp-bin-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QDir().mkpath(bin);
+        if (!script.isEmpty())
+            writeScript(bin + QStringLiteral("/lp"), script);
+        const ScopedEnv path("PATH", bin.toLocal8Bit());
+        writeSpoolJob(processing(), QStringLiteral("x.pdf"), "%PDF x",
+                      {{"outputRoute", "official-driver"}, {"printerName", "Front"}});
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        const QString message = failed.first().toObject().value(QStringLiteral("error")).toString();
+        QVERIFY2(message.startsWith(error), qPrintable(message));
+        QCOMPARE(readJson(folder(QStringLiteral("print-spool/error/x.pdf.job.json"))).value(QStringLiteral("dispatchStatus")).toString(),
+                 status);
+        QCOMPARE(fileNames(processing()), QStringList());
+    }
+
     void payloadOutsideTheSpoolIsNotPrinted()
     {
         requireCups();

@@ -1,6 +1,7 @@
 // The readiness check, the validation-only worker and the render worker.
 #include "JobFiles.h"
 #include "ProcessingWorkers.h"
+#include "QueueTransitions.h"
 #include "ServerRun.h"
 #include "ServerTestSupport.h"
 
@@ -35,11 +36,33 @@ private:
         return writeAutomationJob(folder(QStringLiteral("automation/processing")), fileName, job);
     }
 
+    // A stand-in for talv-label-batch that writes its output and spools a copy with its sidecar
+    // as the real one does, and notes the job of every run in "<program>.calls".
+    QString standInBatch()
+    {
+        const QString program = m_dir.filePath(QStringLiteral("batch-%1").arg(QString::fromLatin1(QTest::currentTestFunction())));
+        writeScript(program, R"(echo "$2" >> "$0.calls"
+printf '%%PDF-1.4 stand-in\n' > "$4"
+copy="$6/$(basename "$4" .pdf)-file-spool-x.pdf"
+cp "$4" "$copy"
+printf '{"format":"TALV_FILE_PRINT_JOB","sourcePath":"%s","payloadPath":"%s","payloadReady":true}' "$4" "$copy" > "$copy.job.json"
+)");
+        return program;
+    }
+
+    static QStringList lines(const QString &path)
+    {
+        return QString::fromUtf8(readBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
 private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        m_ws = m_dir.filePath(QStringLiteral("ws-%1").arg(QString::fromLatin1(QTest::currentTestFunction())));
+        QString name = QStringLiteral("ws-%1-%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                       QString::fromLatin1(QTest::currentDataTag()));
+        name.replace(QLatin1Char(' '), QLatin1Char('-'));
+        m_ws = m_dir.filePath(name);
         QString error;
         QVERIFY2(prepareWorkspace(m_ws, &error), qPrintable(error));
     }
@@ -151,6 +174,129 @@ private slots:
 
         QVERIFY(QFile::remove(folder(QStringLiteral("automation/processing/a.json"))));
         QCOMPARE(renderProcessingJobs(m_ws, missing).error, QStringLiteral("batch executable not found: %1.").arg(missing));
+    }
+
+    void failedRenderLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QByteArray>("script");  // empty: a file that cannot be started
+        QTest::addColumn<QString>("error");
+        QTest::newRow("killed by a signal")
+            << QByteArray("printf half > \"$4.tmp\"\necho 'cut short' >&2\nkill -KILL $$\n")
+            << "batch renderer killed by signal 9. cut short";
+        QTest::newRow("terminated, saying nothing")
+            << QByteArray("printf half > \"$4.tmp\"\nkill -TERM $$\n") << "batch renderer killed by signal 15.";
+        QTest::newRow("refused") << QByteArray("printf half > \"$4.tmp\"\necho 'template broken' >&2\nexit 3\n")
+                                 << "template broken";
+        QTest::newRow("no output") << QByteArray("exit 0\n") << "batch renderer exited with code 0.";
+        QTest::newRow("cannot start") << QByteArray() << "could not start batch executable";
+    }
+
+    void failedRenderLeavesNothingBehind()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, error);
+        const QString program = m_dir.filePath(QStringLiteral("batch-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        if (script.isEmpty())
+            writeBytes(program, "not a program");
+        else
+            writeScript(program, script);
+        renderJob(QStringLiteral("a.json"), {{"jobId", "A"}});
+
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        const QString message = failed.first().toObject().value(QStringLiteral("error")).toString();
+        QVERIFY2(message.startsWith(error), qPrintable(message));
+        QCOMPARE(fileNames(folder(QStringLiteral("rendered"))), QStringList());
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/processing"))), QStringList());
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"a.json"});
+    }
+
+    void spooledRenderIsNotRenderedAgain()
+    {
+        const QString program = standInBatch();
+        const QString spool = folder(QStringLiteral("print-spool/incoming"));
+        // A server killed after the renderer had spooled job A left A in processing with the
+        // record of that render, its PDF and the spooled pair (written below, after the claim).
+        const QString jobA = renderJob(QStringLiteral("a.json"), {{"jobId", "A"}});
+        const QString pdfA = folder(QStringLiteral("rendered/earlier-A.pdf"));
+        writeBytes(pdfA, "%PDF-1.4 A");
+        writeJson(renderRecordPath(jobA), {{"format", "TALV_RENDER_RECORD"}, {"outputPath", pdfA}});
+        // One killed before it spooled job B left the PDF, a temporary file and a spooled payload
+        // whose sidecar never came.
+        const QString jobB = renderJob(QStringLiteral("b.json"), {{"jobId", "B"}});
+        const QString pdfB = folder(QStringLiteral("rendered/earlier-B.pdf"));
+        writeBytes(pdfB, "%PDF-1.4 B");
+        writeBytes(pdfB + QStringLiteral(".tmp"), "%PDF-1.4");
+        writeBytes(spool + QStringLiteral("/b-file-spool-1.pdf"), "%PDF-1.4 B");
+        writeBytes(spool + QStringLiteral("/b-file-spool-2.pdf.tmp"), "%PDF-1");
+        writeBytes(spool + QStringLiteral("/c-file-spool-3.pdf.tmp"), "%PDF-1.4 other");
+        writeJson(renderRecordPath(jobB), {{"outputPath", pdfB}});
+        // A record that names a file outside rendered/ is not followed.
+        const QString jobC = renderJob(QStringLiteral("c.json"), {{"jobId", "C"}});
+        const QString outside = m_dir.filePath(QStringLiteral("keep.pdf"));
+        writeBytes(outside, "%PDF-1.4 B");
+        writeJson(renderRecordPath(jobC), {{"outputPath", outside}});
+        // A job that comes into processing under the name of one that left never takes over the
+        // record that job left.
+        const QString processing = folder(QStringLiteral("automation/processing"));
+        writeJson(processing + QStringLiteral("/.d.json.render"), {{"outputPath", pdfA}});
+        writeAutomationJob(folder(QStringLiteral("automation/incoming")), QStringLiteral("d.json"),
+                           {{"jobId", "D"}, {"template", testDataPath(QStringLiteral("order-label.talv"))}});
+        QCOMPARE(claimIncomingJobs(m_ws, 0).jobs.size(), 1);
+        const QString jobD = processing + QStringLiteral("/d.json");
+        writeSpoolJob(spool, QStringLiteral("a-file-spool-0.pdf"), "%PDF-1.4 A", {{"sourcePath", pdfA}});
+
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        QVERIFY(pass.errorJobs.isEmpty());
+        const QJsonArray rendered = pass.result.value(QStringLiteral("renderedJobs")).toArray();
+        QCOMPARE(fieldOf(rendered, QStringLiteral("jobId")), (QStringList{"A", "B", "C", "D"}));
+        QCOMPARE(rendered.at(0).toObject().value(QStringLiteral("renderRecovered")), QJsonValue(true));
+        QCOMPARE(rendered.at(0).toObject().value(QStringLiteral("renderedOutputPath")).toString(), pdfA);
+        QCOMPARE(lines(program + QStringLiteral(".calls")), (QStringList{jobB, jobC, jobD}));
+        QCOMPARE(fileNames(processing), QStringList());
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/done"))), (QStringList{"a.json", "b.json", "c.json", "d.json"}));
+        QVERIFY(QFile::exists(outside));
+
+        const QStringList spooled = fileNames(spool);
+        QCOMPARE(spooled.size(), 9);
+        QVERIFY(spooled.contains(QStringLiteral("a-file-spool-0.pdf.job.json")));
+        QVERIFY(!spooled.contains(QStringLiteral("b-file-spool-1.pdf")));
+        QVERIFY(!spooled.contains(QStringLiteral("b-file-spool-2.pdf.tmp")));
+        QVERIFY(spooled.contains(QStringLiteral("c-file-spool-3.pdf.tmp")));
+        const QStringList pdfs = fileNames(folder(QStringLiteral("rendered")));
+        QCOMPARE(pdfs.size(), 4);
+        QVERIFY(pdfs.contains(QStringLiteral("earlier-A.pdf")));
+        QVERIFY(!pdfs.contains(QStringLiteral("earlier-B.pdf")));
+    }
+
+    void renderedJobThatCannotBeFiledIsNotRenderedAgain()
+    {
+        const QString program = standInBatch();
+        const QString job = renderJob(QStringLiteral("a.json"), {{"jobId", "A"}});
+        const QString done = folder(QStringLiteral("automation/done"));
+        QVERIFY(QDir(done).removeRecursively());
+        writeBytes(done, "a file where the folder should be");
+
+        const WorkerResult blocked = renderProcessingJobs(m_ws, program);
+        QCOMPARE(blocked.errorJobs.size(), 1);
+        QVERIFY(blocked.errorJobs.first().toObject().value(QStringLiteral("error")).toString().startsWith(
+            QStringLiteral("could not move automation job '%1' to done.").arg(job)));
+        // Left where it is, with the record of its render, not offered for a retry under error.
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/processing"))), (QStringList{".a.json.render", "a.json"}));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList());
+
+        QVERIFY(QFile::remove(done));
+        QVERIFY(QDir().mkpath(done));
+        const WorkerResult again = renderProcessingJobs(m_ws, program);
+        QVERIFY(again.errorJobs.isEmpty());
+        QCOMPARE(fieldOf(again.result.value(QStringLiteral("renderedJobs")).toArray(), QStringLiteral("jobId")),
+                 QStringList{"A"});
+        QCOMPARE(lines(program + QStringLiteral(".calls")), QStringList{job});
+        QCOMPARE(fileNames(done), QStringList{"a.json"});
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/incoming"))).size(), 2);
     }
 
     void renderWithTheBatchRenderer()

@@ -213,6 +213,14 @@ public:
         return readFile(mDir.filePath(QStringLiteral("spool/c%1").arg(number, 5, 10, QLatin1Char('0'))));
     }
 
+    // The bytes of a job's first document as the scheduler keeps them after printing (held for
+    // a day by default, so the documents of finished jobs can still be read).
+    QByteArray jobDocument(const QString &jobId) const
+    {
+        const int number = jobId.section(QLatin1Char('-'), -1).toInt();
+        return readFile(mDir.filePath(QStringLiteral("spool/d%1-001").arg(number, 5, 10, QLatin1Char('0'))));
+    }
+
     QString errorLog() const
     {
         return QString::fromLocal8Bit(readFile(mDir.filePath(QStringLiteral("log/error_log"))));

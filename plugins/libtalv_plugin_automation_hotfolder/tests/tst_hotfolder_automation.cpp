@@ -153,6 +153,11 @@ void HotfolderAutomationTest::pendingJobs()
     ws.put("incoming", "job.TALVJOB", "{}");
     ws.put("incoming", "job.txt", "{}");
     ws.put("incoming", ".job.json", "{}");
+    // In a workspace shared with the REST and webhook intakes their files are theirs; a name
+    // only this plug-in lists is its own, whatever it holds.
+    ws.put("incoming", "evt.json", R"({"format": "TALV_WEBHOOK_EVENT"})");
+    ws.put("incoming", "req.api.json", R"({"format": "TALV_REST_API_REQUEST"})");
+    ws.put("incoming", "req.talvjob", R"({"format": "TALV_REST_API_REQUEST"})");
     QDir().mkpath(ws.folder("incoming/folder.json"));
     ws.put("retry", "a.json", "{}");
     ws.put("reprint", "0.json", "{}");
@@ -164,7 +169,7 @@ void HotfolderAutomationTest::pendingJobs()
     for (const AutomationJob &job : jobs)
         names.append(QFileInfo(job.inputPath).fileName());
     QCOMPARE(names,
-        (QStringList { "B.json", "a.talvjob", "b.json", "c.JSON", "job.TALVJOB", "a.json", "0.json" }));
+        (QStringList { "B.json", "a.talvjob", "b.json", "c.JSON", "job.TALVJOB", "req.talvjob", "a.json", "0.json" }));
 
     const AutomationJob &first = jobs.at(1);
     QCOMPARE(first.jobId, QStringLiteral("a"));
@@ -172,9 +177,9 @@ void HotfolderAutomationTest::pendingJobs()
     QCOMPARE(first.folder, ws.path);
     QCOMPARE(first.metadata,
         (QVariantMap { { "sourceFolder", "incoming" }, { "retry", false }, { "reprint", false } }));
-    QCOMPARE(jobs.at(5).metadata,
-        (QVariantMap { { "sourceFolder", "retry" }, { "retry", true }, { "reprint", false } }));
     QCOMPARE(jobs.at(6).metadata,
+        (QVariantMap { { "sourceFolder", "retry" }, { "retry", true }, { "reprint", false } }));
+    QCOMPARE(jobs.at(7).metadata,
         (QVariantMap { { "sourceFolder", "reprint" }, { "retry", false }, { "reprint", true } }));
 }
 

@@ -55,6 +55,7 @@ private slots:
     void processJob_data();
     void processJob();
     void lifecycleFailures();
+    void leavesTheOtherIntakesFiles();
 };
 
 void RestApiAutomationTest::shell()
@@ -162,9 +163,9 @@ void RestApiAutomationTest::processJob_data()
     QTest::newRow("body empty") << request("POST", "/automation/jobs", QJsonObject())
                                 << QString("REST API request body is required.") << QVariantMap()
                                 << QStringList();
-    QTest::newRow("a webhook event") << QByteArray(R"({"format": "TALV_WEBHOOK_EVENT", "payload": {"a": 1}})")
-                                     << QString("Unsupported REST API request format 'TALV_WEBHOOK_EVENT'.")
-                                     << QVariantMap() << QStringList { "apiFormat" };
+    QTest::newRow("an unknown format") << QByteArray(R"({"format": "TALV_FAX", "body": {"a": 1}})")
+                                       << QString("Unsupported REST API request format 'TALV_FAX'.")
+                                       << QVariantMap() << QStringList { "apiFormat" };
     QTest::newRow("no format") << QByteArray(R"({"body": {}})")
                                << QString("Unsupported REST API request format ''.") << QVariantMap()
                                << QStringList();
@@ -283,6 +284,48 @@ void RestApiAutomationTest::lifecycleFailures()
         QCOMPARE(ws.files("processing"), QStringList { "a.json" });
         QVERIFY(rest->pendingJobs(ws.dir.path()).isEmpty());
     }
+}
+
+void RestApiAutomationTest::leavesTheOtherIntakesFiles()
+{
+    // The designer's default: one workspace, so one "incoming", for every intake.
+    HostedAutomationPlugin rest(pluginId);
+    QVERIFY(rest.automation);
+    Workspace ws;
+    const QJsonObject job = fixtureJob();
+    const QByteArray event = QJsonDocument(QJsonObject { { "format", "TALV_WEBHOOK_EVENT" },
+                                               { "eventType", "automation.job.created" }, { "payload", job } })
+                                 .toJson();
+    const QString eventPath = ws.put("incoming", "evt-1.webhook.json", event);
+    ws.put("incoming", "ticket.json", R"({"format": "TALV_PRODUCTION_TICKET"})");
+    ws.put("incoming", "req-1.api.json", request("POST", "/automation/jobs", job));
+    ws.put("incoming", "direct.json", QJsonDocument(job).toJson());
+    ws.put("incoming", "broken.json", "{");
+
+    QStringList listed;
+    for (const AutomationJob &pending : rest->pendingJobs(ws.dir.path()))
+        listed.append(pending.jobId);
+    // Its own request, a job any intake takes, and a file nobody could read (so that it is
+    // reported), not the webhook event or the hot folder's ticket.
+    QCOMPARE(listed, (QStringList { "broken", "direct", "req-1.api" }));
+
+    // Handed the event all the same, it refuses it and leaves it where it is.
+    AutomationJob given;
+    given.jobId = QStringLiteral("evt-1.webhook");
+    given.inputPath = eventPath;
+    given.folder = ws.dir.path();
+    AutomationResult result;
+    QVERIFY(!rest->processJob(given, result));
+    QCOMPARE(result.errors,
+        QStringList { "'evt-1.webhook.json' holds a TALV_WEBHOOK_EVENT, which another automation intake takes in; "
+                      "it was left where it is." });
+    QVERIFY(result.processingPath.isEmpty() && result.archivePath.isEmpty());
+    QCOMPARE(ws.files("incoming"),
+        (QStringList { "broken.json", "direct.json", "evt-1.webhook.json", "req-1.api.json", "ticket.json" }));
+    QVERIFY(ws.files("error").isEmpty());
+    QFile kept(eventPath);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), event);
 }
 
 QTEST_GUILESS_MAIN(RestApiAutomationTest)

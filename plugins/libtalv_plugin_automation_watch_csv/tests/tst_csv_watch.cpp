@@ -58,6 +58,7 @@ private slots:
     void namesAfterTheArrivingFile();
     void refusedFileGoesToError();
     void archiveMoveFailureLeavesTheFileClaimed();
+    void unwritableJobFilesTheCsvUnderError();
 };
 
 void CsvWatchTest::parse_data()
@@ -299,6 +300,25 @@ void CsvWatchTest::archiveMoveFailureLeavesTheFileClaimed()
     QVERIFY(result.archivePath.isEmpty() && !result.success);
     QCOMPARE(ws.files("processing"), QStringList { "orders.csv" });
     QVERIFY(QDir(other.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // no job file either
+}
+
+void CsvWatchTest::unwritableJobFilesTheCsvUnderError()
+{
+    // A name that fits as a CSV but is too long for the file system once it becomes the job's.
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    Workspace ws;
+    const QString csvName = QString(245, QLatin1Char('o')) + QStringLiteral(".csv");
+    ws.put("incoming", csvName, fixture("orders.csv"));
+    AutomationResult result;
+    QVERIFY(!csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QCOMPARE(result.errors, QStringList { "Could not write generated automation job JSON." });
+    QVERIFY(!result.success);
+    // Never a CSV archived as done without its job.
+    QVERIFY(ws.files("done").isEmpty());
+    QCOMPARE(result.archivePath, ws.folder("error/" + csvName));
+    QCOMPARE(ws.files("error"), QStringList { csvName });
+    QVERIFY(ws.files("processing").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CsvWatchTest)

@@ -47,6 +47,7 @@ private slots:
     void processJob_data();
     void processJob();
     void guards();
+    void leavesTheOtherIntakesFiles();
 };
 
 void WebhookAutomationTest::shell()
@@ -114,9 +115,9 @@ void WebhookAutomationTest::processJob_data()
     QTest::newRow("event without payload")
         << webhookEvent("automation.job.created", QJsonValue()) << QString("Webhook payload is required.")
         << QVariantMap() << QStringList { "webhookFormat", "eventId" };
-    QTest::newRow("a REST request") << QByteArray(R"({"format": "TALV_REST_API_REQUEST", "body": {"a": 1}})")
-                                    << QString("Unsupported webhook format 'TALV_REST_API_REQUEST'.")
-                                    << QVariantMap() << QStringList { "webhookFormat" };
+    QTest::newRow("an unknown format") << QByteArray(R"({"format": "TALV_FAX", "payload": {"a": 1}})")
+                                       << QString("Unsupported webhook format 'TALV_FAX'.") << QVariantMap()
+                                       << QStringList { "webhookFormat" };
     QTest::newRow("payload refused by the contract")
         << webhookEvent("automation.job.created", noQuantity)
         << QString("Automation job quantity must be greater than zero.")
@@ -189,6 +190,41 @@ void WebhookAutomationTest::guards()
     QVERIFY(webhook->processJob(direct, result));
     QCOMPARE(fresh.files("done"), QStringList { "b.json" });
     QVERIFY(QFileInfo(fresh.folder("error")).isDir());
+}
+
+void WebhookAutomationTest::leavesTheOtherIntakesFiles()
+{
+    // The designer's default: one workspace, so one "incoming", for every intake.
+    HostedAutomationPlugin webhook(pluginId);
+    QVERIFY(webhook.automation);
+    Workspace ws;
+    const QJsonObject job = fixtureJob();
+    const QByteArray request = QJsonDocument(QJsonObject { { "format", "TALV_REST_API_REQUEST" }, { "method", "POST" },
+                                                 { "path", "/automation/jobs" }, { "body", job } })
+                                   .toJson();
+    const QString requestPath = ws.put("incoming", "req-1.api.json", request);
+    ws.put("incoming", "reprint.json", R"({"format": "TALV_REPRINT_JOB"})");
+    ws.put("incoming", "evt-1.webhook.json", webhookEvent("automation.job.created", job));
+
+    QStringList listed;
+    for (const AutomationJob &pending : webhook->pendingJobs(ws.dir.path()))
+        listed.append(pending.jobId);
+    QCOMPARE(listed, QStringList { "evt-1.webhook" });
+    AutomationResult taken;
+    QVERIFY(webhook->processJob(webhook->pendingJobs(ws.dir.path()).value(0), taken));
+
+    AutomationJob given;
+    given.jobId = QStringLiteral("req-1.api");
+    given.inputPath = requestPath;
+    given.folder = ws.dir.path();
+    AutomationResult result;
+    QVERIFY(!webhook->processJob(given, result));
+    QCOMPARE(result.errors,
+        QStringList { "'req-1.api.json' holds a TALV_REST_API_REQUEST, which another automation intake takes "
+                      "in; it was left where it is." });
+    QCOMPARE(ws.files("incoming"), (QStringList { "reprint.json", "req-1.api.json" }));
+    QCOMPARE(ws.files("done"), QStringList { "evt-1.webhook.json" });
+    QVERIFY(ws.files("error").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(WebhookAutomationTest)

@@ -1,6 +1,7 @@
 // The base of the intake plug-ins over a probe with the webhook plug-in's row: what it answers
 // from the row, the four shared folders, the listing of "incoming", the JSON job life prepared
 // by the plug-in's own preparation, and the static move that nothing but a test can reach.
+#include "AutomationIntakeFormats.h"
 #include "AutomationIntakePlugin.h"
 
 #include <QDir>
@@ -70,6 +71,8 @@ private slots:
     void jsonJobLife_data();
     void jsonJobLife();
     void staticMoveNeverReplaces();
+    void sharedIncomingOwnership_data();
+    void sharedIncomingOwnership();
 };
 
 void AutomationIntakeTest::answersFromTheRow()
@@ -168,6 +171,49 @@ void AutomationIntakeTest::staticMoveNeverReplaces()
     QCOMPARE(kept.readAll(), QByteArray("new"));
     QCOMPARE(ProbeIntake::uniquePath(dir.filePath(QStringLiteral("done")), QStringLiteral("a.json")),
         dir.filePath(QStringLiteral("done/a-1.json")));
+}
+
+void AutomationIntakeTest::sharedIncomingOwnership_data()
+{
+    QTest::addColumn<QString>("intake");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("claims");
+
+    const QByteArray job = R"({"format": "TALV_AUTOMATION_JOB"})";
+    const QByteArray event = R"({"format": "TALV_WEBHOOK_EVENT"})";
+    const QByteArray request = R"({"format": "TALV_REST_API_REQUEST"})";
+    const QByteArray ticket = R"({"format": "TALV_PRODUCTION_TICKET"})";
+    QTest::newRow("a job, REST") << "rest_api" << "j.json" << job << true;
+    QTest::newRow("a job, webhook") << "webhook" << "j.json" << job << true;
+    QTest::newRow("a job, hot folder") << "hotfolder" << "j.json" << job << true;
+    QTest::newRow("an event, REST") << "rest_api" << "evt-1.webhook.json" << event << false;
+    QTest::newRow("an event named as a request, REST") << "rest_api" << "evt.api.json" << event << false;
+    QTest::newRow("an event, webhook") << "webhook" << "evt-1.webhook.json" << event << true;
+    QTest::newRow("an event, hot folder") << "hotfolder" << "evt.json" << event << false;
+    QTest::newRow("a request, webhook") << "webhook" << "r.api.json" << request << false;
+    QTest::newRow("a ticket, REST") << "rest_api" << "t.json" << ticket << false;
+    QTest::newRow("a ticket, hot folder") << "hotfolder" << "t.json" << ticket << true;
+    // Nobody else lists it, so it is not left to lie unseen.
+    QTest::newRow("a request only the hot folder lists") << "hotfolder" << "r.talvjob" << request << true;
+    // Reported by whichever intake meets it first.
+    QTest::newRow("not JSON") << "rest_api" << "broken.json" << QByteArray("{") << true;
+    QTest::newRow("no format") << "webhook" << "x.json" << QByteArray("{}") << true;
+    QTest::newRow("a format nobody takes") << "hotfolder" << "x.json" << QByteArray(R"({"format": "TALV_FAX"})")
+                                           << true;
+    QTest::newRow("an intake of its own folders") << "watch_csv" << "evt.json" << event << true;
+}
+
+void AutomationIntakeTest::sharedIncomingOwnership()
+{
+    QFETCH(QString, intake);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, claims);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    write(path, content);
+    QCOMPARE(intakeClaimsFile(intake, path), claims);
 }
 
 QTEST_GUILESS_MAIN(AutomationIntakeTest)

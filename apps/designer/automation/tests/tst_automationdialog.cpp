@@ -58,24 +58,21 @@ QJsonObject ticket(const QString &jobId)
         { "document", QJsonObject { { "name", "Label" } } } };
 }
 
-// Points the working folder at a tree whose build/labelserver/talv-label-server is the program.
-class WorkingTree
+// Makes the designer's label server manager find the program (none when it is empty) in a
+// folder of its own, in place of the designer's executable folder.
+class ServerFolder
 {
 public:
-    explicit WorkingTree(const QString &program)
-        : m_previous(QDir::currentPath())
+    explicit ServerFolder(const QString &program)
     {
-        if (!program.isEmpty()) {
-            QDir().mkpath(m_dir.path() + QLatin1String("/build/labelserver"));
-            QFile::link(program, m_dir.path() + QLatin1String("/build/labelserver/talv-label-server"));
-        }
-        QDir::setCurrent(m_dir.path());
+        if (!program.isEmpty())
+            QFile::link(program, m_dir.filePath(QStringLiteral("talv-label-server")));
+        LabelServerManager::instance()->setSearchFolderForTests(m_dir.path());
     }
-    ~WorkingTree() { QDir::setCurrent(m_previous); }
+    ~ServerFolder() { LabelServerManager::instance()->setSearchFolderForTests(QString()); }
 
 private:
     QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 } // namespace
@@ -296,7 +293,7 @@ void TestAutomationDialog::startsAndStopsTheRealServer()
     const QString workspace = root.filePath(QStringLiteral("new/ws"));
 
     {
-        WorkingTree none { QString() };
+        ServerFolder none { QString() };
         AutomationDialog dialog(plugins.manager.get());
         click(dialog, "startServerButton");
         QCOMPARE(m_prompts.lastText(),
@@ -305,7 +302,7 @@ void TestAutomationDialog::startsAndStopsTheRealServer()
         QCOMPARE(m_prompts.messages.last().title, QStringLiteral("Label Server"));
     }
 
-    WorkingTree tree(QStringLiteral(TALV_BIN_DIR "/talv-label-server"));
+    ServerFolder tree(QStringLiteral(TALV_BIN_DIR "/talv-label-server"));
     LabelServerManager *server = LabelServerManager::instance();
     server->setExtraArguments({ QStringLiteral("--port"), QStringLiteral("0") });
     const QString executable = server->executablePath();
@@ -351,7 +348,7 @@ void TestAutomationDialog::serverEndingByItselfIsLogged()
     QTemporaryDir scripts;
     const QString program = scripts.filePath(QStringLiteral("short-lived"));
     QVERIFY(automationtest::writeScript(program, "read line\nexit 4\n"));
-    WorkingTree tree(program);
+    ServerFolder tree(program);
     LoadedPlugins plugins({});
     AutomationDialog dialog(plugins.manager.get());
     child<QLineEdit>(&dialog, "workspaceEdit")->setText(scripts.path());

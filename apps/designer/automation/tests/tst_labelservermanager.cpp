@@ -2,6 +2,8 @@
 #include "automation/LabelServerManager.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,27 +19,30 @@ namespace {
 
 const QString kRealServer = QStringLiteral(TALV_BIN_DIR "/talv-label-server");
 
-// Makes the working folder a tree whose "build/labelserver/talv-label-server" is the given
-// program, so that the manager finds it the way it finds a server in a build tree.
-class WorkingTree
+// A folder holding the given program as "talv-label-server", searched by a manager in place of
+// the designer's executable folder (the tests run from a folder of their own).
+class ServerFolder
 {
 public:
-    explicit WorkingTree(const QString &program)
+    explicit ServerFolder(const QString &program)
     {
-        m_previous = QDir::currentPath();
-        const QString folder = m_dir.path() + QLatin1String("/build/labelserver");
-        QDir().mkpath(folder);
-        QFile::link(program, folder + QLatin1String("/talv-label-server"));
-        QDir::setCurrent(m_dir.path());
+        QFile::link(program, m_dir.filePath(QStringLiteral("talv-label-server")));
     }
-    ~WorkingTree() { QDir::setCurrent(m_previous); }
-
     QString path() const { return m_dir.path(); }
+    void serve(LabelServerManager *manager) const { manager->setSearchFolderForTests(m_dir.path()); }
 
 private:
     QTemporaryDir m_dir;
-    QString m_previous;
 };
+
+// The events of a workspace's job log, in order.
+QStringList logEvents(const QString &workspace)
+{
+    QStringList events;
+    for (const QString &line : readLines(workspace + QLatin1String("/logs/jobs.jsonl")))
+        events.append(QJsonDocument::fromJson(line.toUtf8()).object().value(QLatin1String("eventType")).toString());
+    return events;
+}
 
 } // namespace
 
@@ -50,10 +55,12 @@ private slots:
     void findsTheFirstExecutableCandidate();
     void instanceIsOneObjectOwnedByTheApplication();
     void startWithoutExecutableDoesNothing();
+    void serverBelowTheWorkingFolderIsNeverRun();
     void startsTheServerWithTheFixedOptions();
     void realServerRunsUntilStopped();
     void serverThatIgnoresTerminateIsKilled();
-    void destroyingTheManagerEndsTheServer();
+    void destroyingTheManagerStopsTheServer_data();
+    void destroyingTheManagerStopsTheServer();
 };
 
 void TestLabelServerManager::findsTheFirstExecutableCandidate_data()
@@ -66,22 +73,21 @@ void TestLabelServerManager::findsTheFirstExecutableCandidate_data()
 
     QTest::newRow("none") << QStringList() << QString();
     QTest::newRow("beside the designer") << QStringList { "bundle/app/Contents/MacOS/talv-label-server",
-        "work/sub/build/labelserver/talv-label-server" }
+        "bundle/app/Contents/labelserver/talv-label-server" }
                                          << "bundle/app/Contents/MacOS/talv-label-server";
     QTest::newRow("bundle build tree")
         << QStringList { "labelserver/talv-label-server" } << "labelserver/talv-label-server";
     QTest::newRow("plain build tree") << QStringList { "bundle/app/Contents/labelserver/talv-label-server" }
                                       << "bundle/app/Contents/labelserver/talv-label-server";
-    QTest::newRow("working folder build") << QStringList { "work/sub/build/labelserver/talv-label-server" }
-                                          << "work/sub/build/labelserver/talv-label-server";
-    QTest::newRow("beside the working folder")
-        << QStringList { "work/labelserver/talv-label-server" } << "work/labelserver/talv-label-server";
-    QTest::newRow("not executable is skipped") << QStringList {
-        "bundle/app/Contents/MacOS/talv-label-server:plain", "work/labelserver/talv-label-server"
-    } << "work/labelserver/talv-label-server";
+    QTest::newRow("never below the working folder")
+        << QStringList { "work/sub/build/labelserver/talv-label-server", "work/labelserver/talv-label-server" }
+        << QString();
+    QTest::newRow("not executable is skipped") << QStringList { "bundle/app/Contents/MacOS/talv-label-server:plain",
+        "bundle/app/Contents/labelserver/talv-label-server" }
+                                               << "bundle/app/Contents/labelserver/talv-label-server";
     QTest::newRow("a folder is skipped") << QStringList { "bundle/app/Contents/MacOS/talv-label-server/",
-        "work/labelserver/talv-label-server" }
-                                         << "work/labelserver/talv-label-server";
+        "bundle/app/Contents/labelserver/talv-label-server" }
+                                         << "bundle/app/Contents/labelserver/talv-label-server";
     QTest::newRow("link resolved") << QStringList { "real/server-binary",
         "bundle/app/Contents/MacOS/talv-label-server->../../../../real/server-binary" }
                                    << "real/server-binary";
@@ -109,8 +115,10 @@ void TestLabelServerManager::findsTheFirstExecutableCandidate()
         }
     }
 
-    const QString found = LabelServerManager::findExecutable(
-        base + QLatin1String("/bundle/app/Contents/MacOS"), base + QLatin1String("/work/sub"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(base + QLatin1String("/work/sub"));
+    const QString found = LabelServerManager::findExecutable(base + QLatin1String("/bundle/app/Contents/MacOS"));
+    QDir::setCurrent(previous);
     QCOMPARE(found, expected.isEmpty() ? QString() : base + QLatin1Char('/') + expected);
 }
 
@@ -126,9 +134,8 @@ void TestLabelServerManager::instanceIsOneObjectOwnedByTheApplication()
 void TestLabelServerManager::startWithoutExecutableDoesNothing()
 {
     QTemporaryDir empty;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(empty.path());
     LabelServerManager manager;
+    manager.setSearchFolderForTests(empty.path());
     QSignalSpy status(&manager, &LabelServerManager::statusChanged);
     QCOMPARE(manager.executablePath(), QString());
     QVERIFY(!manager.start(empty.path()));
@@ -137,7 +144,30 @@ void TestLabelServerManager::startWithoutExecutableDoesNothing()
     // Stopping a server that never ran is silent too.
     manager.stop();
     QCOMPARE(status.count(), 0);
+}
+
+void TestLabelServerManager::serverBelowTheWorkingFolderIsNeverRun()
+{
+    // Programs planted where a build tree would have its server, seen from the working folder,
+    // while the manager searches the designer's own folder (here the test's, which has none).
+    QTemporaryDir root;
+    const QString work = root.filePath(QStringLiteral("work"));
+    const QString marker = root.filePath(QStringLiteral("ran"));
+    const QStringList planted { work + QLatin1String("/build/labelserver"), root.filePath(QStringLiteral("labelserver")) };
+    for (const QString &folder : planted) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeScript(folder + QLatin1String("/talv-label-server"), "touch '" + marker.toUtf8() + "'\n"));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work);
+    LabelServerManager manager;
+    const QString found = manager.executablePath();
+    const bool started = manager.start(work);
     QDir::setCurrent(previous);
+    QCOMPARE(found, QString());
+    QVERIFY(!started);
+    QTest::qWait(200);
+    QVERIFY(!QFileInfo::exists(marker));
 }
 
 void TestLabelServerManager::startsTheServerWithTheFixedOptions()
@@ -148,9 +178,10 @@ void TestLabelServerManager::startsTheServerWithTheFixedOptions()
     QVERIFY(writeScript(program,
         "printf '%s\\n' \"$@\" > '" + argumentsFile.toUtf8()
             + "'\nprintf 'first line\\nsecond line\\n'\nexit 3\n"));
-    WorkingTree tree(program);
+    ServerFolder folder(program);
 
     LabelServerManager manager;
+    folder.serve(&manager);
     QCOMPARE(manager.executablePath(), QFileInfo(program).canonicalFilePath());
     QSignalSpy output(&manager, &LabelServerManager::outputReady);
     QSignalSpy stopped(&manager, &LabelServerManager::stopped);
@@ -178,9 +209,10 @@ void TestLabelServerManager::startsTheServerWithTheFixedOptions()
 
 void TestLabelServerManager::realServerRunsUntilStopped()
 {
-    WorkingTree tree(kRealServer);
+    ServerFolder folder(kRealServer);
     QTemporaryDir workspace;
     LabelServerManager manager;
+    folder.serve(&manager);
     manager.setExtraArguments({ QStringLiteral("--port"), QStringLiteral("0") });
     QSignalSpy output(&manager, &LabelServerManager::outputReady);
     QSignalSpy stopped(&manager, &LabelServerManager::stopped);
@@ -219,6 +251,17 @@ void TestLabelServerManager::realServerRunsUntilStopped()
     QVERIFY(manager.start(workspace.path()));
     manager.stop();
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 2, 10000);
+
+    // Quitting the designer (the manager goes with the application) stops it the same way:
+    // its log ends with the server's own record of stopping.
+    auto *quitting = new LabelServerManager;
+    folder.serve(quitting);
+    quitting->setExtraArguments({ QStringLiteral("--port"), QStringLiteral("0") });
+    const qsizetype readyBefore = logEvents(workspace.path()).count(QStringLiteral("server.ready"));
+    QVERIFY(quitting->start(workspace.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(logEvents(workspace.path()).count(QStringLiteral("server.ready")) > readyBefore, 20000);
+    delete quitting;
+    QCOMPARE(logEvents(workspace.path()).constLast(), QStringLiteral("server.stopped"));
 }
 
 void TestLabelServerManager::serverThatIgnoresTerminateIsKilled()
@@ -226,8 +269,9 @@ void TestLabelServerManager::serverThatIgnoresTerminateIsKilled()
     QTemporaryDir scripts;
     const QString program = scripts.filePath(QStringLiteral("stubborn"));
     QVERIFY(writeScript(program, "trap '' TERM\necho ready\nwhile :; do sleep 0.1; done\n"));
-    WorkingTree tree(program);
+    ServerFolder folder(program);
     LabelServerManager manager;
+    folder.serve(&manager);
     QSignalSpy output(&manager, &LabelServerManager::outputReady);
     QSignalSpy stopped(&manager, &LabelServerManager::stopped);
     QVERIFY(manager.start(scripts.path()));
@@ -239,17 +283,36 @@ void TestLabelServerManager::serverThatIgnoresTerminateIsKilled()
     QVERIFY(!manager.isRunning());
 }
 
-void TestLabelServerManager::destroyingTheManagerEndsTheServer()
+void TestLabelServerManager::destroyingTheManagerStopsTheServer_data()
 {
+    // The stand-in notes the signal it is asked to stop with, then waits to be killed or ends.
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("noted");
+    QTest::newRow("ends when asked") << QByteArray("trap 'echo TERM >> \"$0.seen\"; exit 0' TERM\n"
+                                                   "echo ready\nwhile :; do sleep 0.1; done\n")
+                                     << QStringList { "TERM" };
+    QTest::newRow("ignores it and is killed") << QByteArray("trap 'echo TERM >> \"$0.seen\"' TERM\n"
+                                                            "echo ready\nwhile :; do sleep 0.1; done\n")
+                                              << QStringList { "TERM" };
+}
+
+void TestLabelServerManager::destroyingTheManagerStopsTheServer()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, noted);
     QTemporaryDir scripts;
-    const QString program = scripts.filePath(QStringLiteral("sleeper"));
-    QVERIFY(writeScript(program, "exec sleep 60\n"));
-    WorkingTree tree(program);
+    const QString program = scripts.filePath(QStringLiteral("server"));
+    QVERIFY(writeScript(program, script));
+    ServerFolder folder(program);
     auto *manager = new LabelServerManager;
+    folder.serve(manager);
+    QSignalSpy output(manager, &LabelServerManager::outputReady);
     QVERIFY(manager->start(scripts.path()));
+    QVERIFY(output.wait(10000));
     const qint64 pid = manager->process()->processId();
     QVERIFY(pid > 0);
     delete manager;
+    QCOMPARE(readLines(program + QLatin1String(".seen")), noted);
     // Reaped by the process object, so the id no longer names a process.
     QCOMPARE(::kill(static_cast<pid_t>(pid), 0), -1);
 }

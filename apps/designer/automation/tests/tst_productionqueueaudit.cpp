@@ -103,8 +103,14 @@ struct AuditWorkspace
             { { "jobId", "c" }, { "dispatchStatus", "held" }, { "dispatchRoute", "talv-rip" } });
         writeJson(path("error/L-1.talvjob"), { { "jobId", "L-1" } });
 
-        const QByteArray server
-            = R"({"format":"TALV_LABEL_SERVER_LOG_ENTRY","schemaVersion":"1.0","eventType":"server.claim","status":"ok"})";
+        // As the label server writes it: its time in "createdAt", its jobs inside a job array.
+        const QJsonObject serverLine { { "format", "TALV_LABEL_SERVER_LOG_ENTRY" }, { "schemaVersion", "1.0" },
+            { "eventType", "server.claim" }, { "createdAt", "2026-01-02T08:00:00.000Z" }, { "status", "ok" },
+            { "claimedJobs",
+                QJsonArray { QJsonObject { { "jobId", "P-1" }, { "path", path("automation/processing/P-1.json") } },
+                    QJsonObject { { "path", path("automation/incoming/order-7.json") } },
+                    QJsonObject { { "jobId", "P-1" } } } } };
+        const QByteArray server = QJsonDocument(serverLine).toJson(QJsonDocument::Compact);
         const QByteArray job = R"({"eventType":"server.render","jobId":"J-2","status":"waiting"})";
         const QJsonObject operatorLine { { "action", "retry" }, { "eventType", "quillmark.operator.retry" },
             { "sourcePath", path("automation/error/order-7.json") },
@@ -243,12 +249,14 @@ void TestProductionQueueAudit::fillsEveryTableFromTheAudit()
     QVERIFY(cellText(stale, 0, 2).toLongLong() >= 7200);
     QCOMPARE(cellText(stale, 0, 3), ws.path("automation/processing/P-1.json"));
 
-    // Server lines show their event and status only; operator lines their action and target.
+    // Server lines show their time, the jobs of their job arrays, their event and status;
+    // operator lines their action and target.
     const QTableWidget *events = dialog->eventTable();
     QCOMPARE(events->rowCount(), 4);
     QCOMPARE(QStringList({ cellText(events, 0, 0), cellText(events, 0, 1), cellText(events, 0, 2),
                  cellText(events, 0, 3), cellText(events, 0, 4), cellText(events, 0, 5) }),
-        QStringList({ "", "server.claim", "", "", "ok", "" }));
+        QStringList({ "2026-01-02T08:00:00.000Z", "server.claim", "P-1", "", "ok", "" }));
+    QCOMPARE(cellText(events, 2, 0), QStringLiteral("2026-01-01T10:00:00.000Z"));
     QCOMPARE(cellText(events, 2, 3), QStringLiteral("retry"));
     QCOMPARE(cellText(events, 2, 5), ws.path("automation/incoming/order-7.json"));
 
@@ -379,16 +387,24 @@ void TestProductionQueueAudit::filtersLogsBySearchAndSelectedJob()
     // Selected job only: nothing without a selection.
     dialog->selectedJobOnly()->setChecked(true);
     QCOMPARE(events->rowCount(), 0);
-    // By job id.
+    // By job id, also one named inside a server line's job array.
     jobs->setCurrentCell(rowOfJob(jobs, QStringLiteral("J-2.json")), 0);
     QCOMPARE(columnTexts(events, 1), QStringList { "server.render" });
-    // A job without an id: by its path, and by its file name anywhere in the entry.
+    jobs->setCurrentCell(rowOfJob(jobs, QStringLiteral("P-1.json")), 0);
+    QCOMPARE(columnTexts(events, 1), QStringList { "server.claim" });
+    // A job without an id: by its path (in the line or its job array), and by its file name
+    // anywhere in the entry.
     jobs->setCurrentCell(rowOfJob(jobs, QStringLiteral("order-7.json")), 0);
-    QCOMPARE(columnTexts(events, 1), QStringList({ "quillmark.operator.retry", "note" }));
+    QCOMPARE(columnTexts(events, 1), QStringList({ "server.claim", "quillmark.operator.retry", "note" }));
     dialog->logSearch()->setText(QStringLiteral("note"));
     QCOMPARE(columnTexts(events, 1), QStringList { "note" });
     dialog->selectedJobOnly()->setChecked(false);
     QCOMPARE(columnTexts(events, 1), QStringList { "note" });
+    // The time and the jobs that the table shows are searched too.
+    dialog->logSearch()->setText(QStringLiteral("2026-01-02"));
+    QCOMPARE(columnTexts(events, 1), QStringList { "server.claim" });
+    dialog->logSearch()->setText(QStringLiteral("p-1"));
+    QCOMPARE(columnTexts(events, 1), QStringList { "server.claim" });
 }
 
 void TestProductionQueueAudit::failedRefreshKeepsTheTables()
@@ -535,15 +551,23 @@ void TestProductionQueueAudit::spoolerStatusWhenChecksFail()
     QCOMPARE(columnTexts(&table, 1), QStringList({ "OK", "Error 1", "Error 1", "Error 1" }));
     QVERIFY(cellText(&table, 1, 2).startsWith(QLatin1String("lpstat:")));
 
-    // No lpstat at all: every check times out at once and prints nothing.
+    // No lpstat at all: every check says at once that it could not start it (no time-out).
     QTemporaryDir bin;
     {
         ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
         quorvel::printerSpoolerStatus(&table);
-        QCOMPARE(columnTexts(&table, 1), QStringList({ "Timeout", "Timeout", "Timeout", "Timeout" }));
-        QCOMPARE(columnTexts(&table, 2),
-            QStringList({ "(no output)", "(no output)", "(no output)", "(no output)" }));
+        QCOMPARE(columnTexts(&table, 1), QStringList({ "Not started", "Not started", "Not started", "Not started" }));
+        for (const QString &output : columnTexts(&table, 2))
+            QVERIFY2(output.startsWith(QLatin1String("could not start lpstat: ")), qPrintable(output));
         QCOMPARE(ProductionQueueAuditDialog::openSpoolerJobs(), (QMap<QString, QString>()));
+    }
+
+    // One that crashes is not an error code.
+    QVERIFY(automationtest::writeScript(bin.filePath(QStringLiteral("lpstat")), "kill -KILL $$\n"));
+    {
+        ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
+        quorvel::printerSpoolerStatus(&table);
+        QCOMPARE(cellText(&table, 0, 1), QStringLiteral("Killed by signal 9"));
     }
 
     // A command that writes to both channels (only a stand-in does that on purpose).

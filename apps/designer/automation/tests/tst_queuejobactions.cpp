@@ -512,6 +512,22 @@ void TestQueueJobActions::failuresStopTheAction()
     QVERIFY(ws.exists(QStringLiteral("print-spool/error/a.pdf")));
     QVERIFY(ws.exists(QStringLiteral("print-spool/error/a.pdf.job.json")));
 
+    // The payload has moved when the sidecar cannot be written (its name is too long for the
+    // temporary file beside it): the payload comes back, the job stays whole.
+    QFile::remove(ws.path(QStringLiteral("print-spool/incoming")));
+    const QString longName = QString(231, QLatin1Char('s')) + QStringLiteral(".job.json");
+    writeFile(ws.path(QStringLiteral("print-spool/error/p.pdf")), "%PDF p");
+    writeJson(ws.path(QStringLiteral("print-spool/error/") + longName),
+        sidecar(ws.path(QStringLiteral("print-spool/error/p.pdf"))));
+    QVERIFY(!run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+        QStringLiteral("print-spool/error/") + longName, QString(), &error));
+    QCOMPARE(error,
+        QStringLiteral("Could not write print-spool sidecar to %1.")
+            .arg(ws.path(QStringLiteral("print-spool/incoming"))));
+    QCOMPARE(readFile(ws.path(QStringLiteral("print-spool/error/p.pdf"))), QByteArray("%PDF p"));
+    QVERIFY(ws.exists(QStringLiteral("print-spool/error/") + longName));
+    QVERIFY(QDir(ws.path(QStringLiteral("print-spool/incoming"))).isEmpty());
+
     QVERIFY(!run(QueueJobAction::Duplicate, ws, QStringLiteral("automation.hold"),
         QStringLiteral("automation/hold"), QString(), &error));
     QCOMPARE(error, QStringLiteral("Selected job is not a valid JSON object."));
