@@ -241,6 +241,14 @@
         <source>The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, but PDF DeviceN/vector spot output remains optional work.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The profile is not a CMYK output profile (class &quot;%1&quot;, colour space &quot;%2&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination ICC profile cannot be used: %1 PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditVariableDialog</name>
@@ -5051,14 +5059,6 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BAT proof exists but is not approved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Approved BAT proof token is expired.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save Production Ticket</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6371,14 +6371,6 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The users store %1 cannot be read and could not be kept aside. It was left unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The users store could not be read. It was kept as %1 and a new store was started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not write the users store %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7618,6 +7610,243 @@ Required permission: %3</source>
     </message>
     <message>
         <source>TALV Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands that need a permission stay refused until the file is repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active operator is chosen in the users store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator &apos;%1&apos; is not listed in the users store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator &apos;%1&apos; is disabled in the users store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users store %1 no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This change would leave no enabled administrator, and no one could manage users any more. It was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change was saved, but it could not be recorded in the audit trail %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; was changed in another window meanwhile. The list now shows the users store as it is; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; was removed in another window meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file has no enabled administrator; after the import no one could manage users. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not keep a backup of the users store as %1. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users store %1 is not valid JSON (%2 at byte %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users store %1 holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users store %1 has no &quot;users&quot; list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users store %1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the hot folder configuration %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 has an &quot;automation&quot; entry that is not an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 has an &quot;automation&quot; &quot;incoming&quot; folder that is not a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was queued.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label must be saved before queuing a production ticket. Save it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production ticket was not queued because the label is still unsaved or modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production ticket was not queued:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT proof %1 exists but is not approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT proof %1 does not lie in the proofs/approved folder of a proof workspace; only a proof approved in Tools &gt; Proof Approval counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT proof %1 is incomplete: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT proof %1 was changed after it was approved; approve it again in Tools &gt; Proof Approval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No approval of BAT proof %1 is recorded; approve it in Tools &gt; Proof Approval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved BAT proof %1 token is expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT proof %1 approved by %2 (%3) at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approve Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approve proof %1 for %2 (%3)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved by the active operator (none is chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved by me, operator %1: the customer confirmed it to me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved by the customer through the approval link, with the token of their reply:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64 hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No approval link was made for this proof.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>customer&apos;s approval link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operator approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The approval link of proof %1 expired at %2. Make a new link before approving it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The token does not match the approval link of proof %1; the proof was not approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not record the approval in the audit trail %1; the proof was not approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof ID &apos;%1&apos; cannot go into an approval link: use only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;, starting with a letter or digit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer e-mail &apos;%1&apos; is not a plain address such as name@example.com; the approval link was not made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proof record %1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proof record %1 is not valid JSON (%2 at byte %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proof record %1 holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof %1 was imported as a draft, although its file said &quot;%2&quot;. Approve it here once the customer has approved it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proof was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proof record %1 changed since the list was read. Refresh the list and check it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8904,6 +9133,18 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     </message>
     <message>
         <source>Could not update selected job file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Killed by signal %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
