@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -111,11 +112,24 @@ double RulerWidget::toDisplayUnits(double points) const
 
 QString RulerWidget::formatValue(double points) const
 {
-    const double x = toDisplayUnits(points);
+    // Tick positions carry the rounding noise of the unit conversion (a zero may arrive as
+    // 2.5e-15): snap to a millionth of the unit first, so that a number is never written in
+    // exponent notation.
+    const double x = std::round(toDisplayUnits(points) * 1000000.0) / 1000000.0;
     const double r = std::round(x);
-    if (std::fabs(x - r) * 1000000000000.0 <= std::min(std::fabs(x), std::fabs(r)))
+    if (std::fabs(x - r) * 1000000000000.0 <= std::min(std::fabs(x), std::fabs(r)) || r == x)
         return QString::number(static_cast<qint64>(r));
-    return QString::number(x, 'g', 3);
+    // Three significant digits, but never fewer than the whole part.
+    const int wholeDigits = std::fabs(x) < 1 ? 0 : int(std::floor(std::log10(std::fabs(x)))) + 1;
+    const int decimals = std::clamp(3 - wholeDigits, 0, 6);
+    QString text = QString::number(x, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 void RulerWidget::paintEvent(QPaintEvent *)
@@ -148,8 +162,11 @@ void RulerWidget::paintEvent(QPaintEvent *)
     // Far from the origin the major test's integer no longer fits in 64 bits; such positions
     // get minor ticks only.
     constexpr double kMaxMajorCount = 9.0e12;
-    for (double v = ticks.minor * std::floor(first / ticks.minor); v <= last + ticks.minor / 2;
-         v += ticks.minor) {
+    // Each position is a whole number of minor steps, not a running sum, so no error piles up.
+    for (double k = std::floor(first / ticks.minor);; k += 1) {
+        const double v = k * ticks.minor;
+        if (v > last + ticks.minor / 2)
+            break;
         const double scaled = std::round(v / ticks.major * 1000000.0);
         const bool major
             = std::fabs(scaled) < kMaxMajorCount * 1000000.0 && static_cast<qint64>(scaled) % 1000000 == 0;

@@ -105,6 +105,12 @@ private slots:
         QTest::newRow("2 in") << "in" << 144.0 << "2";
         QTest::newRow("points") << "pt" << 12.5 << "12.5";
         QTest::newRow("three digits") << "mm" << 1.23456 * kMm << "1.23";
+        // Positions reached through unit conversions carry noise; it never shows as an exponent.
+        QTest::newRow("noise at zero") << "mm" << 2.51e-15 << "0";
+        QTest::newRow("negative noise at zero") << "in" << -7.52e-15 << "0";
+        QTest::newRow("noise at 50 mm") << "mm" << 50 * kMm * (1 + 1e-15) << "50";
+        QTest::newRow("large points keep their whole part") << "pt" << 10 * 28.346456692913385 * 10 << "2835";
+        QTest::newRow("large inch fraction") << "in" << 1234.25 * 72 << "1234";
     }
 
     void formatValue()
