@@ -107,7 +107,8 @@ ModelObject *LabelEditor::unlockedObjectAt(Distance x, Distance y) const
         return nullptr;
     const QList<ModelObject *> &objects = mModel->objectList();
     for (auto it = objects.crbegin(); it != objects.crend(); ++it) {
-        if (!(*it)->isLocked() && (*it)->isLocatedAt(mScale, x, y))
+        // A hidden object draws nothing, so there is nothing there to pick.
+        if ((*it)->isVisible() && !(*it)->isLocked() && (*it)->isLocatedAt(mScale, x, y))
             return *it;
     }
     return nullptr;
@@ -118,7 +119,7 @@ Handle LabelEditor::unlockedHandleAt(Distance x, Distance y) const
     if (!mModel)
         return Handle();
     for (ModelObject *object : mModel->objectList()) {
-        if (object->isLocked())
+        if (object->isLocked() || !object->isVisible())
             continue;
         const Handle *handle = object->handleAt(mScale, x, y);
         if (handle && !handle->isNull())

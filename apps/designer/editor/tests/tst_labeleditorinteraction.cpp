@@ -218,6 +218,30 @@ private slots:
         QVERIFY(!canvas.model->isModified());
     }
 
+    // Nothing is drawn where a hidden object lies: a click there reaches what lies below, or
+    // nothing, and a drag moves no hidden object, whether it is selected or not.
+    void hiddenObjectsAreNeverPicked()
+    {
+        PlainCanvas canvas;
+        Model *model = canvas.model.get();
+        ModelObject *below = addBox(model, 50, 50, 40, 40);
+        ModelObject *hidden = addBox(model, 60, 60, 40, 40);
+        hidden->setVisible(false);
+        canvas.click(80, 80);
+        QCOMPARE(selection(model), QList<ModelObject *> { below });
+        canvas.click(95, 95);
+        QVERIFY(selection(model).isEmpty());
+        canvas.drag(95, 95, 150, 150);
+        QCOMPARE(hidden->x0(), pt(60));
+        QVERIFY(!canvas.undo->canUndo());
+
+        // Selected from the object list, a hidden object still offers no handle to drag.
+        model->selectObject(hidden);
+        canvas.drag(100, 100, 150, 150);
+        QCOMPARE(hidden->w(), pt(40));
+        QCOMPARE(hidden->x0(), pt(60));
+    }
+
     void lockedObjectInSelectionStopsTheDrag()
     {
         PlainCanvas canvas;
