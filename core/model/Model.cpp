@@ -6,6 +6,8 @@
 #include "model/Settings.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QSet>
 #include <QtDebug>
 
@@ -58,14 +60,36 @@ Model *Model::save() const
 
 void Model::restore(const Model *savedModel)
 {
+    mUntitledInstance = savedModel->mUntitledInstance;
+    mModified = savedModel->mModified;
+    mFileName = savedModel->mFileName;
+    copyContent(savedModel);
+
+    emit changed();
+    emit selectionChanged();
+    emit modifiedChanged();
+    emit nameChanged();
+    emit sizeChanged();
+    emit variablesChanged();
+}
+
+void Model::restoreContent(const Model *savedModel)
+{
+    copyContent(savedModel);
+
+    emit changed();
+    emit selectionChanged();
+    emit sizeChanged();
+    emit variablesChanged();
+}
+
+void Model::copyContent(const Model *savedModel)
+{
     const QList<ModelObject *> oldObjects = mObjectList;
     mObjectList.clear();
     for (ModelObject *object : oldObjects)
         delete object;
 
-    mUntitledInstance = savedModel->mUntitledInstance;
-    mModified = savedModel->mModified;
-    mFileName = savedModel->mFileName;
     mTmplate = savedModel->mTmplate;
     mRotate = savedModel->mRotate;
     mPrepressBleed = savedModel->mPrepressBleed;
@@ -73,23 +97,21 @@ void Model::restore(const Model *savedModel)
     mPrepressSafety = savedModel->mPrepressSafety;
     mGroupDisplayNames = savedModel->mGroupDisplayNames;
 
+    // Copies keep the ids of the snapshot's objects: an object is the same object after an undo.
     for (const ModelObject *object : savedModel->mObjectList) {
         ModelObject *copy = object->clone();
+        copy->setId(object->id());
         copy->setParent(this);
         mObjectList.append(copy);
         connectObject(copy);
     }
+    mNextObjectId = std::max(mNextObjectId, savedModel->mNextObjectId);
 
+    // The variables are copied without a change signal of their own; the callers announce them.
     mVariables.copy(savedModel->mVariables);
 
     // The source is shared, not copied; its signals stay with the document that set it.
     mMerge = savedModel->mMerge;
-
-    emit changed();
-    emit selectionChanged();
-    emit modifiedChanged();
-    emit nameChanged();
-    emit sizeChanged();
 }
 
 // Identity
@@ -218,6 +240,7 @@ void Model::connectObject(ModelObject *object)
 
 void Model::addObject(ModelObject *object)
 {
+    object->setId(mNextObjectId++);
     object->setParent(this);
     mObjectList.append(object);
     connectObject(object);

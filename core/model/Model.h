@@ -50,6 +50,10 @@ public:
     // Snapshots
     Model *save() const;
     void restore(const Model *savedModel);
+    // The content of a snapshot (objects with their ids, template, orientation, zones, group
+    // names, variables, merge source), keeping this document's file name, untitled number and
+    // modified flag: what undo puts back.
+    void restoreContent(const Model *savedModel);
 
     // Identity
     bool isModified() const { return mModified; }
@@ -199,6 +203,8 @@ public slots:
 private:
     // Sets the flag and emits modifiedChanged(), changed(): the tail of every content change.
     void markChanged();
+    // The content part of restore() and restoreContent(), without signals.
+    void copyContent(const Model *savedModel);
     void connectObject(ModelObject *object);
     void pruneUnusedGroupNames();
 
@@ -211,6 +217,8 @@ private:
     void centerSelectionOnLabel(bool horizontal, bool vertical);
 
     int mUntitledInstance = 0;
+    // Object ids are numbered per document, in the order objects join it, never reused within it.
+    int mNextObjectId = 0;
     bool mModified = true;
     QString mFileName;
     Template mTmplate;

@@ -216,6 +216,10 @@ protected:
     QColor shadowColor(const merge::Record &record, const Variables &variables) const;
 
 private:
+    // A document numbers its own objects, so that their names survive undo and reopening.
+    friend class Model;
+    void setId(int id) { mId = id; }
+
     void storeSize(Distance w, Distance h);
 
     static int msNextId;

@@ -4,9 +4,10 @@
 
 namespace quorvel {
 
-UndoRedoModel::State::State(model::Model *model, const QString &description)
+UndoRedoModel::State::State(model::Model *model, const QString &description, int revision)
     : snapshot(model->save())
     , description(description)
+    , revision(revision)
 { }
 
 UndoRedoModel::State::~State()
@@ -40,10 +41,19 @@ void UndoRedoModel::Stack::clear()
     mStates.clear();
 }
 
+void UndoRedoModel::Stack::trim(int count)
+{
+    while (mStates.size() > qMax(0, count))
+        delete mStates.takeLast();
+}
+
 UndoRedoModel::UndoRedoModel(model::Model *model)
     : mModel(model)
 {
+    if (!mModel->isModified())
+        mSavedRevision = mRevision;
     connect(mModel, &model::Model::selectionChanged, this, &UndoRedoModel::onSelectionChanged);
+    connect(mModel, &model::Model::modifiedChanged, this, &UndoRedoModel::onModifiedChanged);
 }
 
 UndoRedoModel::~UndoRedoModel() = default;
@@ -54,7 +64,10 @@ void UndoRedoModel::checkpoint(const QString &description)
         return;
 
     mRedoStack.clear();
-    mUndoStack.push(new State(mModel, description));
+    mUndoStack.push(new State(mModel, description, mRevision));
+    mUndoStack.trim(kMaxSteps);
+    // The edit that follows makes new content.
+    mRevision = ++mLastRevision;
     mForceNextCheckpoint = false;
     mLastDescription = description;
     emit changed();
@@ -69,8 +82,8 @@ void UndoRedoModel::undo()
 
     // The present document goes to the other stack before it is replaced, so that redo gives
     // back exactly what was undone.
-    mRedoStack.push(new State(mModel, state->description));
-    mModel->restore(state->snapshot);
+    mRedoStack.push(new State(mModel, state->description, mRevision));
+    restoreState(state);
     delete state;
 
     mForceNextCheckpoint = true;
@@ -83,12 +96,39 @@ void UndoRedoModel::redo()
     if (!state)
         return;
 
-    mUndoStack.push(new State(mModel, state->description));
-    mModel->restore(state->snapshot);
+    mUndoStack.push(new State(mModel, state->description, mRevision));
+    mUndoStack.trim(kMaxSteps);
+    restoreState(state);
     delete state;
 
     mForceNextCheckpoint = true;
     emit changed();
+}
+
+void UndoRedoModel::restoreState(const State *state)
+{
+    mRestoring = true;
+    mModel->restoreContent(state->snapshot);
+    mRevision = state->revision;
+    if (mRevision == mSavedRevision)
+        mModel->clearModified();
+    else
+        mModel->setModified();
+    mRestoring = false;
+}
+
+void UndoRedoModel::onModifiedChanged()
+{
+    if (mRestoring)
+        return;
+    if (!mModel->isModified()) {
+        // Saved (or marked clean): the present content is the saved one.
+        mSavedRevision = mRevision;
+    } else if (mRevision == mSavedRevision) {
+        // Changed without a checkpoint (an edit merged into the step before the save): the saved
+        // content is in no state any more.
+        mRevision = ++mLastRevision;
+    }
 }
 
 QString UndoRedoModel::undoDescription() const

@@ -419,7 +419,9 @@ void TestModel::snapshots()
     std::unique_ptr<Model> saved(model.save());
     QCOMPARE(saved->merge(), model.merge());
     QCOMPARE(saved->objectList().size(), 2);
-    QVERIFY(saved->objectList().at(0)->id() != a->id());
+    // The snapshot's objects carry the same ids: an undo gives back the same objects.
+    QCOMPARE(saved->objectList().at(0)->id(), a->id());
+    QCOMPARE(saved->objectList().at(1)->id(), b->id());
     QVERIFY(!saved->isModified());
 
     // A snapshot's variables are its own.
@@ -439,7 +441,8 @@ void TestModel::snapshots()
     SignalLog log(&model);
     model.restore(saved.get());
     QCOMPARE(log.take(),
-        (QStringList { "changed", "selectionChanged", "modifiedChanged", "nameChanged", "sizeChanged" }));
+        (QStringList { "changed", "selectionChanged", "modifiedChanged", "nameChanged", "sizeChanged",
+            "variablesChanged" }));
     QVERIFY(!model.isModified());
     QCOMPARE(model.fileName(), QString("/tmp/job.label"));
     QVERIFY(!model.rotate());

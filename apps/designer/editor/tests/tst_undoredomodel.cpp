@@ -174,7 +174,9 @@ private slots:
         QCOMPARE(firstX(*model), 10.0);
     }
 
-    void undoRestoresTheModifiedFlag()
+    // The modified flag says whether the content differs from what was last saved; undo and redo
+    // move between contents, they never bring back an old flag.
+    void modifiedFollowsTheLastSave()
     {
         QScopedPointer<Model> model(newDocument());
         model->clearModified();
@@ -185,10 +187,96 @@ private slots:
 
         QSignalSpy modifiedSpy(model.data(), &Model::modifiedChanged);
         undo.undo();
-        QVERIFY(!model->isModified());
+        QVERIFY(!model->isModified()); // back to the content that was saved
         QVERIFY(modifiedSpy.count() >= 1);
         undo.redo();
         QVERIFY(model->isModified());
+
+        // Saved at 50: undoing to 10 is a change against the file, redoing to 50 is not.
+        model->clearModified();
+        undo.undo();
+        QCOMPARE(firstX(*model), 10.0);
+        QVERIFY(model->isModified());
+        undo.redo();
+        QCOMPARE(firstX(*model), 50.0);
+        QVERIFY(!model->isModified());
+
+        // An edit merged into the step before the save leaves no state holding the saved content.
+        undo.checkpoint("Nudge");
+        moveFirstTo(*model, 55);
+        model->clearModified();
+        moveFirstTo(*model, 60);
+        undo.checkpoint("Nudge");
+        undo.undo();
+        QCOMPARE(firstX(*model), 50.0);
+        QVERIFY(model->isModified());
+        undo.redo();
+        QCOMPARE(firstX(*model), 60.0);
+        QVERIFY(model->isModified());
+    }
+
+    // After Save As, undo keeps the new file name: the next Save goes where the user chose.
+    void undoKeepsTheFileName()
+    {
+        QScopedPointer<Model> model(newDocument());
+        model->setFileName(QStringLiteral("/tmp/old.talv"));
+        model->clearModified();
+        UndoRedoModel undo(model.data());
+        undo.checkpoint("Move");
+        moveFirstTo(*model, 50);
+        model->setFileName(QStringLiteral("/tmp/new.talv"));
+        model->clearModified();
+
+        QSignalSpy nameSpy(model.data(), &Model::nameChanged);
+        undo.undo();
+        QCOMPARE(model->fileName(), QStringLiteral("/tmp/new.talv"));
+        QCOMPARE(nameSpy.count(), 0);
+        QVERIFY(model->isModified());
+        undo.redo();
+        QCOMPARE(model->fileName(), QStringLiteral("/tmp/new.talv"));
+        QVERIFY(!model->isModified());
+    }
+
+    // Objects keep their ids through undo and redo, so their names in the object list do too.
+    void objectsKeepTheirIds()
+    {
+        QScopedPointer<Model> model(newDocument());
+        auto *second = new ModelBoxObject();
+        model->addObject(second);
+        const QList<int> ids { model->objectList().at(0)->id(), second->id() };
+        QCOMPARE(ids, (QList<int> { 0, 1 }));
+        UndoRedoModel undo(model.data());
+        undo.checkpoint("Delete");
+        model->deleteObject(second);
+        undo.checkpoint("Add");
+        model->addObject(new ModelBoxObject());
+        QCOMPARE(model->objectList().at(1)->id(), 2); // an id is never given out twice
+        undo.undo();
+        undo.undo();
+        QCOMPARE(model->objectList().at(0)->id(), 0);
+        QCOMPARE(model->objectList().at(1)->id(), 1);
+        undo.redo();
+        undo.redo();
+        QCOMPARE(model->objectList().at(1)->id(), 2);
+        model->addObject(new ModelBoxObject());
+        QCOMPARE(model->objectList().at(2)->id(), 3);
+    }
+
+    // The history keeps the newest steps only.
+    void historyIsBounded()
+    {
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        const int steps = UndoRedoModel::kMaxSteps + 20;
+        for (int i = 1; i <= steps; ++i) {
+            undo.checkpoint(QString::number(i));
+            moveFirstTo(*model, 10 + i);
+        }
+        QCOMPARE(undo.undoCount(), UndoRedoModel::kMaxSteps);
+        QCOMPARE(undoAll(undo), UndoRedoModel::kMaxSteps);
+        // The oldest step still kept is the 21st: the document as it was before it.
+        QCOMPARE(firstX(*model), 10.0 + 20);
+        QCOMPARE(undo.redoCount(), UndoRedoModel::kMaxSteps);
     }
 };
 
