@@ -1,7 +1,6 @@
 #include "pages/ColorHistory.h"
 
 #include <QSettings>
-#include <QtDebug>
 
 namespace quorvel {
 
@@ -35,18 +34,32 @@ void ColorHistory::addColor(const QColor &color, const QString &name)
     emit changed();
 }
 
+namespace {
+
+// An entry is "name:#rrggbb"; the name may hold colons of its own (spot colour names do), the
+// colour never does. An entry without a colon is a colour alone.
+struct HistoryEntry
+{
+    QString name;
+    QString color;
+    bool named;
+};
+
+HistoryEntry splitEntry(const QString &entry)
+{
+    const qsizetype colon = entry.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return { QString(), entry, false };
+    return { entry.left(colon), entry.mid(colon + 1), true };
+}
+
+} // namespace
+
 QList<QColor> ColorHistory::getColors()
 {
     QList<QColor> colors;
-    for (const QString &entry : readNameColorList()) {
-        const QStringList parts = entry.split(QLatin1Char(':'));
-        if (parts.size() == 1)
-            colors.append(QColor::fromString(entry));
-        else if (parts.size() == 2)
-            colors.append(QColor::fromString(parts[1]));
-        else
-            qWarning() << "Invalid color history.";
-    }
+    for (const QString &entry : readNameColorList())
+        colors.append(QColor::fromString(splitEntry(entry).color));
     return colors;
 }
 
@@ -54,13 +67,8 @@ QList<QString> ColorHistory::getNames()
 {
     QList<QString> names;
     for (const QString &entry : readNameColorList()) {
-        const QStringList parts = entry.split(QLatin1Char(':'));
-        if (parts.size() == 1)
-            names.append(tr("color %1").arg(entry));
-        else if (parts.size() == 2)
-            names.append(parts[0]);
-        else
-            qWarning() << "Invalid color history.";
+        const HistoryEntry split = splitEntry(entry);
+        names.append(split.named ? split.name : tr("color %1").arg(entry));
     }
     return names;
 }

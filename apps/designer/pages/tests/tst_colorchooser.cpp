@@ -126,20 +126,27 @@ void TestColorChooser::historyReadsOddEntries()
         stored << QStringLiteral("n%1:#0000%2").arg(i).arg(i, 2, 10, QLatin1Char('0'));
     storeHistory(stored);
 
-    QTest::ignoreMessage(QtWarningMsg, "Invalid color history.");
+    // A name may hold colons (spot colours such as "PANTONE 1:2"): the colour follows the last one.
     const QList<QString> names = ColorHistory::instance()->getNames();
-    QTest::ignoreMessage(QtWarningMsg, "Invalid color history.");
     const QList<QColor> colors = ColorHistory::instance()->getColors();
 
-    QCOMPARE(names.size(), 8);
-    QCOMPARE(colors.size(), 8);
+    QCOMPARE(names.size(), 9);
+    QCOMPARE(colors.size(), 9);
     QCOMPARE(names[0], QStringLiteral("color #123456"));
     QCOMPARE(colors[0], QColor(0x12, 0x34, 0x56));
-    QCOMPARE(names[1], QStringLiteral("Plain"));
-    QCOMPARE(colors[1], QColor(0, 255, 0));
-    QCOMPARE(names[2], QStringLiteral("Bad"));
-    QVERIFY(!colors[2].isValid());
-    QCOMPARE(names[3], QStringLiteral("n0"));
+    QCOMPARE(names[1], QStringLiteral("PANTONE 1:2"));
+    QCOMPARE(colors[1], QColor(255, 0, 0));
+    QCOMPARE(names[2], QStringLiteral("Plain"));
+    QCOMPARE(colors[2], QColor(0, 255, 0));
+    QCOMPARE(names[3], QStringLiteral("Bad"));
+    QVERIFY(!colors[3].isValid());
+    QCOMPARE(names[4], QStringLiteral("n0"));
+
+    // Chosen in a popup, such a colour is stored and shown again.
+    storeHistory({});
+    ColorHistory::instance()->addColor(QColor(0, 0x80, 0x40), QStringLiteral("Spot: Green 2"));
+    QCOMPARE(ColorHistory::instance()->getNames(), QList<QString> { QStringLiteral("Spot: Green 2") });
+    QCOMPARE(ColorHistory::instance()->getColors(), QList<QColor> { QColor(0, 0x80, 0x40) });
 }
 
 void TestColorChooser::swatchPixels()
