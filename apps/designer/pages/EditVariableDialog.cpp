@@ -130,10 +130,21 @@ void EditVariableDialog::updateControls()
     validateCurrentInputs();
 }
 
+void EditVariableDialog::setNamesInUse(const QStringList &names)
+{
+    mNamesInUse = names;
+    validateCurrentInputs();
+}
+
 void EditVariableDialog::validateCurrentInputs()
 {
+    // Another variable of that name would be replaced without a word.
+    const QString name = mUi->nameEdit->text();
+    const bool inUse = mNamesInUse.contains(name);
+    mUi->nameInUseLabel->setText(inUse ? tr("A variable named \"%1\" already exists.").arg(name) : QString());
+    mUi->nameInUseLabel->setVisible(inUse);
     const bool ok = mUi->nameEdit->hasAcceptableInput() && mUi->valueEdit->hasAcceptableInput()
-        && mUi->stepSizeEdit->hasAcceptableInput();
+        && mUi->stepSizeEdit->hasAcceptableInput() && !inUse;
     mUi->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(ok);
 }
 

@@ -3,6 +3,7 @@
 #include "model/Variable.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,7 +14,8 @@ class EditVariableDialog;
 namespace quorvel {
 
 // Describes one user variable: type, name, initial value, increment and step size. OK is
-// enabled only while the name is an identifier and the value and step size suit the type.
+// enabled only while the name is an identifier that no other variable of the document uses and
+// the value and step size suit the type; a name in use is named in a message under the fields.
 class EditVariableDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
 
     void setVariable(const model::Variable &variable);
     model::Variable variable() const;
+    // Names of the document's other variables, which the edited one may not take.
+    void setNamesInUse(const QStringList &names);
 
     // The form, for the page's tests.
     Ui::EditVariableDialog *form() const { return mUi.get(); }
@@ -40,6 +44,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::EditVariableDialog> mUi;
+    QStringList mNamesInUse;
 };
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 
 #include "ui_VariablesView.h"
 
+#include "editor/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Variables.h"
 
@@ -87,11 +88,14 @@ void VariablesView::onAddButtonClicked()
     EditVariableDialog dialog(this);
     dialog.setVariable(model::Variable(model::Variable::Integer, QStringLiteral("x"), QStringLiteral("0"),
         model::Variable::Never, QStringLiteral("1")));
+    dialog.setNamesInUse(mModel->constVariables()->keys());
     dialog.setWindowTitle(tr("Add Variable"));
     if (dialog.exec() != QDialog::Accepted)
         return;
 
     const model::Variable variable = dialog.variable();
+    if (mUndoRedoModel)
+        mUndoRedoModel->checkpoint(tr("Add Variable"));
     mModel->variables()->addVariable(variable);
     selectVariable(variable.name());
 }
@@ -114,11 +118,16 @@ void VariablesView::onEditButtonClicked()
 
     EditVariableDialog dialog(this);
     dialog.setVariable(variables->value(oldName));
+    QStringList others = variables->keys();
+    others.removeAll(oldName);
+    dialog.setNamesInUse(others);
     dialog.setWindowTitle(tr("Edit Variable"));
     if (dialog.exec() != QDialog::Accepted)
         return;
 
     const model::Variable variable = dialog.variable();
+    if (mUndoRedoModel)
+        mUndoRedoModel->checkpoint(tr("Edit Variable"));
     variables->replaceVariable(oldName, variable);
     selectVariable(variable.name());
 }
@@ -131,8 +140,11 @@ void VariablesView::onDeleteButtonClicked()
     if (selected.isEmpty())
         return;
     const QTableWidgetItem *nameItem = mUi->table->item(selected.first()->row(), NameColumn);
-    if (nameItem)
-        mModel->variables()->deleteVariable(nameItem->text());
+    if (!nameItem)
+        return;
+    if (mUndoRedoModel)
+        mUndoRedoModel->checkpoint(tr("Delete Variable"));
+    mModel->variables()->deleteVariable(nameItem->text());
 }
 
 void VariablesView::onVariablesChanged()

@@ -52,8 +52,9 @@ class TestVariablesView : public QObject
 private slots:
     void pageWithoutModel();
     void listsInNameOrderReadOnly();
-    void addProposesIntegerXAndReplacesSameName();
-    void editRenamesOverExisting();
+    void addProposesIntegerXAndRefusesANameInUse();
+    void editRefusesAnotherVariablesName();
+    void editsAreUndoSteps();
     void deleteWithoutQuestion();
     void dialogNameRule_data();
     void dialogNameRule();
@@ -111,7 +112,7 @@ void TestVariablesView::listsInNameOrderReadOnly()
     QVERIFY(view.form()->deleteButton->isEnabled());
 }
 
-void TestVariablesView::addProposesIntegerXAndReplacesSameName()
+void TestVariablesView::addProposesIntegerXAndRefusesANameInUse()
 {
     quorvel::model::Model model;
     model.clearModified();
@@ -120,12 +121,15 @@ void TestVariablesView::addProposesIntegerXAndReplacesSameName()
     view.setModel(&model, &undo);
 
     QString title;
-    pagestest::answerNextDialog<EditVariableDialog>([&title](EditVariableDialog *dialog) {
+    bool messageShown = true;
+    pagestest::answerNextDialog<EditVariableDialog>([&](EditVariableDialog *dialog) {
         title = dialog->windowTitle();
+        messageShown = dialog->form()->nameInUseLabel->isVisibleTo(dialog);
         dialog->accept();
     });
     view.form()->addButton->click();
     QCOMPARE(title, QStringLiteral("Add Variable"));
+    QVERIFY(!messageShown);
     QCOMPARE(model.constVariables()->size(), 1);
     const Variable x = model.constVariables()->value(QStringLiteral("x"));
     QCOMPARE(x.type(), Variable::Integer);
@@ -133,28 +137,38 @@ void TestVariablesView::addProposesIntegerXAndReplacesSameName()
     QCOMPARE(x.increment(), Variable::Never);
     QCOMPARE(x.stepSize(), QStringLiteral("1"));
     QVERIFY(model.isModified());
-    QVERIFY(!undo.canUndo());
     QCOMPARE(view.form()->table->currentRow(), 0);
 
-    // A second "x" replaces the first.
-    pagestest::answerNextDialog<EditVariableDialog>([](EditVariableDialog *dialog) {
+    // A second "x" is refused with a message naming it; another name is taken.
+    bool okForX = true;
+    QString message;
+    pagestest::answerNextDialog<EditVariableDialog>([&](EditVariableDialog *dialog) {
         dialog->form()->valueEdit->setText(QStringLiteral("7"));
+        okForX = okEnabled(*dialog);
+        message = dialog->form()->nameInUseLabel->isVisibleTo(dialog) ? dialog->form()->nameInUseLabel->text()
+                                                                       : QString();
+        dialog->form()->nameEdit->setText(QStringLiteral("y"));
+        QVERIFY(okEnabled(*dialog));
+        QVERIFY(!dialog->form()->nameInUseLabel->isVisibleTo(dialog));
         dialog->accept();
     });
     view.form()->addButton->click();
-    QCOMPARE(model.constVariables()->size(), 1);
-    QCOMPARE(model.constVariables()->value(QStringLiteral("x")).initialValue(), QStringLiteral("7"));
+    QVERIFY(!okForX);
+    QCOMPARE(message, QStringLiteral("A variable named \"x\" already exists."));
+    QCOMPARE(model.constVariables()->size(), 2);
+    QCOMPARE(model.constVariables()->value(QStringLiteral("x")).initialValue(), QStringLiteral("0"));
+    QCOMPARE(model.constVariables()->value(QStringLiteral("y")).initialValue(), QStringLiteral("7"));
 
     // Cancelling leaves the variables alone.
     pagestest::answerNextDialog<EditVariableDialog>([](EditVariableDialog *dialog) {
-        dialog->form()->nameEdit->setText(QStringLiteral("y"));
+        dialog->form()->nameEdit->setText(QStringLiteral("z"));
         dialog->reject();
     });
     view.form()->addButton->click();
-    QCOMPARE(model.constVariables()->size(), 1);
+    QCOMPARE(model.constVariables()->size(), 2);
 }
 
-void TestVariablesView::editRenamesOverExisting()
+void TestVariablesView::editRefusesAnotherVariablesName()
 {
     quorvel::model::Model model;
     model.variables()->addVariable(variable(Variable::String, QStringLiteral("a"), QStringLiteral("old a")));
@@ -165,17 +179,60 @@ void TestVariablesView::editRenamesOverExisting()
     view.form()->table->selectRow(1);
 
     QString loadedValue;
-    pagestest::answerNextDialog<EditVariableDialog>([&loadedValue](EditVariableDialog *dialog) {
+    bool okForOwnName = false;
+    bool okForA = true;
+    pagestest::answerNextDialog<EditVariableDialog>([&](EditVariableDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Variable"));
         loadedValue = dialog->form()->valueEdit->text();
+        okForOwnName = okEnabled(*dialog);
         dialog->form()->nameEdit->setText(QStringLiteral("a"));
+        okForA = okEnabled(*dialog);
+        dialog->form()->nameEdit->setText(QStringLiteral("d"));
         dialog->accept();
     });
     view.form()->editButton->click();
     QCOMPARE(loadedValue, QStringLiteral("from b"));
-    QCOMPARE(column(view, 0), (QStringList { QStringLiteral("a"), QStringLiteral("c") }));
-    QCOMPARE(model.constVariables()->value(QStringLiteral("a")).initialValue(), QStringLiteral("from b"));
-    QCOMPARE(view.form()->table->currentRow(), 0);
+    QVERIFY(okForOwnName);
+    QVERIFY(!okForA);
+    QCOMPARE(column(view, 0), (QStringList { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") }));
+    QCOMPARE(model.constVariables()->value(QStringLiteral("a")).initialValue(), QStringLiteral("old a"));
+    QCOMPARE(model.constVariables()->value(QStringLiteral("d")).initialValue(), QStringLiteral("from b"));
+    QCOMPARE(view.form()->table->currentRow(), 2);
+}
+
+// Adding, editing and deleting are one undo step each, and the page follows undo and redo.
+void TestVariablesView::editsAreUndoSteps()
+{
+    quorvel::model::Model model;
+    model.shortName();
+    quorvel::UndoRedoModel undo(&model);
+    VariablesView view;
+    view.setModel(&model, &undo);
+
+    pagestest::answerNextDialog<EditVariableDialog>([](EditVariableDialog *dialog) { dialog->accept(); });
+    view.form()->addButton->click();
+    view.form()->table->selectRow(0);
+    pagestest::answerNextDialog<EditVariableDialog>([](EditVariableDialog *dialog) {
+        dialog->form()->valueEdit->setText(QStringLiteral("5"));
+        dialog->accept();
+    });
+    view.form()->editButton->click();
+    view.form()->table->selectRow(0);
+    view.form()->deleteButton->click();
+    QCOMPARE(model.constVariables()->size(), 0);
+    QCOMPARE(undo.undoDescription(), QStringLiteral("Delete Variable"));
+
+    undo.undo();
+    QCOMPARE(column(view, 2), QStringList { QStringLiteral("5") });
+    QCOMPARE(undo.undoDescription(), QStringLiteral("Edit Variable"));
+    undo.undo();
+    QCOMPARE(column(view, 2), QStringList { QStringLiteral("0") });
+    QCOMPARE(undo.undoDescription(), QStringLiteral("Add Variable"));
+    undo.undo();
+    QCOMPARE(view.form()->table->rowCount(), 0);
+    QVERIFY(!undo.canUndo());
+    undo.redo();
+    QCOMPARE(column(view, 0), QStringList { QStringLiteral("x") });
 }
 
 void TestVariablesView::deleteWithoutQuestion()
