@@ -4,6 +4,7 @@
 #include "templates/Frame.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSizeF>
 
 namespace quorvel::steps {
@@ -25,6 +26,21 @@ QString defaultTarget(const OutputCommandContext &context, const QString &nameSu
     if (folder.isEmpty())
         folder = QDir::homePath();
     return QDir(folder).filePath(base + fileSuffix);
+}
+
+ProposedFolder::ProposedFolder(const QString &path)
+    : mPath(path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && info.dir().exists())
+        mMade = info.dir().mkdir(info.fileName());
+}
+
+ProposedFolder::~ProposedFolder()
+{
+    // rmdir removes only an empty folder: whatever the export wrote there stays.
+    if (mMade)
+        QDir().rmdir(mPath);
 }
 
 QSizeF pageSizeMm(const OutputCommandContext &context)

@@ -29,6 +29,24 @@ const model::Frame *labelFrame(
 QString defaultTarget(const OutputCommandContext &context, const QString &nameSuffix, const QString &fallback,
     const QString &fileSuffix);
 
+// A folder proposed to a folder dialog, which accepts only folders that exist: made (one level)
+// for as long as the object lives, and taken away again if it is still empty then, so that a
+// cancelled or redirected export leaves nothing behind.
+class ProposedFolder
+{
+public:
+    explicit ProposedFolder(const QString &path);
+    ~ProposedFolder();
+    ProposedFolder(const ProposedFolder &) = delete;
+    ProposedFolder &operator=(const ProposedFolder &) = delete;
+
+    const QString &path() const { return mPath; }
+
+private:
+    QString mPath;
+    bool mMade = false;
+};
+
 // The template page in millimetres.
 QSizeF pageSizeMm(const OutputCommandContext &context);
 

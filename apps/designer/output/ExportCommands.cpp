@@ -14,6 +14,8 @@
 
 #include <QFileDialog>
 
+#include <memory>
+
 namespace quorvel {
 
 namespace {
@@ -325,6 +327,9 @@ void runExportCommand(const OutputCommandContext &context, const ExportCommandSp
     CommandUi &ui = context.dialogs();
     const QString proposed = steps::defaultTarget(context, QString::fromLatin1(spec.nameSuffix),
         QString::fromLatin1(spec.fallbackName), QString::fromLatin1(spec.fileSuffix));
+    std::unique_ptr<steps::ProposedFolder> proposedFolder;
+    if (spec.target == Target::Folder)
+        proposedFolder = std::make_unique<steps::ProposedFolder>(proposed);
     const QString target = spec.target == Target::Folder
         ? ui.existingDirectory(
             context.parent, title, proposed, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks)

@@ -1,6 +1,7 @@
 #include "ScriptedUi.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QUrl>
 
 ScriptedUi &ScriptedUi::answer(const QVariant &value)
@@ -96,6 +97,7 @@ QString ScriptedUi::existingDirectory(
     call.kind = QStringLiteral("folder");
     call.title = caption;
     call.text = folder;
+    call.proposalExists = QFileInfo(folder).isDir();
     call.options = int(options);
     calls.append(call);
     QVariant value;

@@ -31,6 +31,8 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QString informativeText;
         int options = 0;
+        // For a folder question: whether the proposed folder existed when it was asked.
+        bool proposalExists = false;
     };
 
     // The next question gets this answer (a path, an item text, a number, a colour, a button); an

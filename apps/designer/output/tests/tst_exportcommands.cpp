@@ -277,6 +277,43 @@ private slots:
         QCOMPARE(window.ui.calls.at(1).items, (QStringList { "203", "305" }));
     }
 
+    // The folder dialog accepts only a folder that exists, so the proposed proof folder exists
+    // while it is asked; a folder made for the proposal and left empty is taken away again.
+    void proofFoldersAreProposedExisting()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window, folder);
+        const QString separations = folder.filePath("shop-separations");
+        window.ui.cancel();
+        exportSeparationsCommand(window.context());
+        QCOMPARE(window.ui.calls.at(0).text, separations);
+        QVERIFY(window.ui.calls.at(0).proposalExists);
+        QVERIFY(!QFileInfo::exists(separations));
+
+        // Taken as proposed: the proofs stay in it.
+        window.ui.calls.clear();
+        window.ui.answer(separations).answer("PNG").answer("96");
+        exportSeparationsCommand(window.context());
+        QVERIFY(window.ui.calls.at(0).proposalExists);
+        QVERIFY(QFileInfo::exists(separations + "/separations-manifest.json"));
+
+        // Another folder chosen: the proposal is not left behind; a folder that was there stays.
+        const QString plates = folder.filePath("shop-cmyk-plates");
+        const QString other = folder.filePath("elsewhere");
+        QDir().mkpath(other);
+        window.ui.calls.clear();
+        window.ui.answer(other).cancel();
+        exportCmykPlatesCommand(window.context());
+        QVERIFY(window.ui.calls.at(0).proposalExists);
+        QVERIFY(!QFileInfo::exists(plates));
+        QVERIFY(QFileInfo::exists(other));
+        window.ui.calls.clear();
+        window.ui.cancel();
+        exportSeparationsCommand(window.context());
+        QVERIFY(QFileInfo::exists(separations + "/separations-manifest.json"));
+    }
+
     void refusalsAndCancellationsStopQuietly()
     {
         QTemporaryDir folder;
