@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "editor/UndoRedoModel.h"
+#include "format/XmlLabelParser.h"
 #include "model/ModelTextObject.h"
 #include "model/WhiteInkSettings.h"
 
@@ -94,6 +95,7 @@ private slots:
     void renameGroup();
     void reorderByDrag();
     void contextMenuOnUnselectedRow();
+    void namesStayAfterUndoAndReopening();
 };
 
 void TestObjectList::initTestCase()
@@ -466,6 +468,39 @@ void TestObjectList::contextMenuOnUnselectedRow()
     f.window.selectionContextMenu()->hide();
     QCOMPARE(f.selection(), QList<bool>({ false, true, true }));
     QCOMPARE(f.window.action(MainWindow::ContextPaste)->data().value<model::Point>().x().pt(), 0.0);
+}
+
+// "Text #1" stays "Text #1": through undo and redo, and when the project is opened again, also
+// after other documents were opened in between.
+void TestObjectList::namesStayAfterUndoAndReopening()
+{
+    const QString sample = QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv");
+    const auto rowsOf = [](const MainWindow &window) {
+        QStringList texts;
+        for (int i = 0; i < window.objectList()->count(); ++i)
+            texts << window.objectList()->item(i)->text().section(QLatin1Char('\n'), 0, 0);
+        return texts;
+    };
+    MainWindow first;
+    first.setModel(model::XmlLabelParser::readFile(sample));
+    QVERIFY(first.model());
+    const QStringList names = rowsOf(first);
+    QCOMPARE(names.value(0), QStringLiteral("1. Image #0"));
+    QCOMPARE(names.value(3), QStringLiteral("4. Barcode #3"));
+
+    first.model()->selectObject(first.model()->objectList().at(1));
+    first.action(MainWindow::EditDelete)->trigger();
+    QCOMPARE(first.model()->objectList().size(), 3);
+    first.action(MainWindow::EditUndo)->trigger();
+    QCOMPARE(rowsOf(first), names);
+    first.action(MainWindow::EditRedo)->trigger();
+    first.action(MainWindow::EditUndo)->trigger();
+    QCOMPARE(rowsOf(first), names);
+
+    Fixture other(5);
+    MainWindow second;
+    second.setModel(model::XmlLabelParser::readFile(sample));
+    QCOMPARE(rowsOf(second), names);
 }
 
 DESIGNER_TEST_MAIN(TestObjectList)
