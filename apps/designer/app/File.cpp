@@ -1,6 +1,7 @@
 #include "File.h"
 
 #include "MainWindow.h"
+#include "RecoveryCopiesDialog.h"
 
 #include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
@@ -86,16 +87,14 @@ void File::open(MainWindow *window)
             startFolder = current.absolutePath();
     }
     const QString fileName = QFileDialog::getOpenFileName(
-        window, tr("Quillmark Vidavav - Open Project"), startFolder, projectFilter());
+        window, tr("Open Project — Quillmark Vidavav"), startFolder, projectFilter());
     if (fileName.isEmpty())
         return;
     open(fileName, window);
 }
 
-void File::open(const QString &fileName, MainWindow *window)
+model::Model *File::read(const QString &fileName)
 {
-    if (fileName.isEmpty())
-        return;
     model::Model *document = model::XmlLabelParser::readFile(fileName);
     if (!document) {
         model::Settings::removeFromRecentFileList(fileName);
@@ -104,11 +103,37 @@ void File::open(const QString &fileName, MainWindow *window)
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
-        return;
     }
+    return document;
+}
+
+void File::open(const QString &fileName, MainWindow *window)
+{
+    if (fileName.isEmpty())
+        return;
+    model::Model *document = read(fileName);
+    if (!document)
+        return;
     place(window, document);
     model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
+}
+
+void File::openRecoveryCopy(const QString &fileName, MainWindow *window)
+{
+    if (fileName.isEmpty())
+        return;
+    model::Model *document = read(fileName);
+    if (!document)
+        return;
+    // The copy's own path would make Save write into the autosave folder, where the recovery
+    // manager deletes files; the folder and the copy stay out of the recent files and the
+    // current folder too.
+    document->setFileName(QString());
+    document->shortName();
+    document->setModified();
+    MainWindow *target = place(window, document);
+    target->setRecoveredName(RecoveryCopiesDialog::originalName(fileName));
 }
 
 bool File::write(MainWindow *window, const QString &fileName)
@@ -117,7 +142,7 @@ bool File::write(MainWindow *window, const QString &fileName)
     QString error;
     if (!model::XmlLabelVidavav::writeFile(document, fileName, &error)) {
         // The previous file is kept; the document stays modified, so nothing is lost.
-        QMessageBox::critical(window, tr("Quillmark Vidavav - Save Project"),
+        QMessageBox::critical(window, tr("Save Project — Quillmark Vidavav"),
             tr("Unable to save \"%1\".").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\n\n")
                 + error);
         return false;
@@ -150,8 +175,10 @@ bool File::saveAs(MainWindow *window)
         QString startPath = mCwd;
         if (!document->fileName().isEmpty() && QFileInfo(document->fileName()).isFile())
             startPath = QFileInfo(document->fileName()).absoluteFilePath();
+        else if (document->fileName().isEmpty() && !window->recoveredName().isEmpty())
+            startPath = QDir(mCwd).filePath(window->recoveredName() + QStringLiteral(".talv"));
 
-        QString fileName = QFileDialog::getSaveFileName(window, tr("Quillmark Vidavav - Save Project As"),
+        QString fileName = QFileDialog::getSaveFileName(window, tr("Save Project As — Quillmark Vidavav"),
             startPath, projectFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
         if (fileName.isEmpty())
             return false;

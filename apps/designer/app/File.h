@@ -32,6 +32,9 @@ public:
 
     static void open(MainWindow *window);
     static void open(const QString &fileName, MainWindow *window);
+    // Opens a recovery copy as an untitled, modified document (placed like open()), so that Save
+    // asks where to save and never writes into the autosave folder; the copy stays on disk.
+    static void openRecoveryCopy(const QString &fileName, MainWindow *window);
     // True when the document is saved (or had nothing to save); false when there is no
     // document, the user cancelled or the file could not be written (the user is told why).
     static bool save(MainWindow *window);
@@ -51,6 +54,7 @@ private:
     // Writes the document and, on success, records it in the recent files and as the current
     // folder; on failure shows why over the window.
     static bool write(MainWindow *window, const QString &fileName);
+    static model::Model *read(const QString &fileName);
     static MainWindow *place(MainWindow *window, model::Model *document);
 
     static QString mCwd;

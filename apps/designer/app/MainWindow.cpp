@@ -208,6 +208,7 @@ void MainWindow::setModel(model::Model *newModel)
     UndoRedoModel *oldUndo = mUndoRedoModel;
     model::Model *oldModel = mModel;
     mModel = newModel;
+    mRecoveredName.clear();
     mUndoRedoModel = mModel ? new UndoRedoModel(mModel) : nullptr;
 
     mPropertiesView->setModel(mModel, mUndoRedoModel);
@@ -243,13 +244,24 @@ void MainWindow::setModel(model::Model *newModel)
 
 void MainWindow::setTitle()
 {
+    // The application's name comes last: a platform that names the application in window titles
+    // adds it only to titles that do not already end with it.
     QString title = QString::fromLatin1(kAppTitle);
     if (mModel) {
-        title += QStringLiteral(" - ") + mModel->shortName();
+        QString document = mModel->shortName();
+        if (!mRecoveredName.isEmpty() && mModel->fileName().isEmpty())
+            document += QLatin1Char(' ') + tr("(recovered from %1)").arg(mRecoveredName);
         if (mModel->isModified())
-            title += QLatin1Char(' ') + tr("(modified)");
+            document += QLatin1Char(' ') + tr("(modified)");
+        title = document + QStringLiteral(" — ") + title;
     }
     setWindowTitle(title);
+}
+
+void MainWindow::setRecoveredName(const QString &name)
+{
+    mRecoveredName = name;
+    setTitle();
 }
 
 void MainWindow::readSettings()

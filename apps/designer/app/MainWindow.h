@@ -233,6 +233,10 @@ public:
     QString autoSaveDirectoryPath() const;
     QString autoSavePath() const;
     QString lastAutoSavePath() const { return mLastAutoSavePath; }
+    // A document opened from a recovery copy is untitled; the name of the project it was copied
+    // from is shown as a hint in the title and proposed by Save As until the document is saved.
+    QString recoveredName() const { return mRecoveredName; }
+    void setRecoveredName(const QString &name);
     QString autoSaveId() const { return mAutoSaveId; }
     // Forgets whether this run has shown the recovery prompt (tests run several "runs").
     static void resetRecoveryPrompt();
@@ -582,6 +586,7 @@ private:
     QTimer *mAutoSaveTimer = nullptr;
     QString mAutoSaveId;
     QString mLastAutoSavePath;
+    QString mRecoveredName;
 
     bool mObjectListUpdating = false;
     bool mFocusFileToolBar = true;

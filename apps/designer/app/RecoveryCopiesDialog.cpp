@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,6 +32,18 @@ QString trWindow(const char *text)
 QFileInfoList RecoveryCopiesDialog::recoveryCopies(const QString &folder)
 {
     return QDir(folder).entryInfoList({ QStringLiteral("*.autosave.talv") }, QDir::Files, QDir::Time);
+}
+
+QString RecoveryCopiesDialog::originalName(const QString &copyPath)
+{
+    QString name = QFileInfo(copyPath).fileName();
+    const QLatin1String suffix(".autosave.talv");
+    if (name.endsWith(suffix))
+        name.chop(suffix.size());
+    static const QRegularExpression windowId(QStringLiteral(
+        "-[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+    name.remove(windowId);
+    return name;
 }
 
 RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, MainWindow *window)
@@ -108,12 +121,12 @@ RecoveryCopyList RecoveryCopiesDialog::list()
 void RecoveryCopiesDialog::openSelected()
 {
     MainWindow *window = mWindow;
-    openSelectedRecoveryCopy(list(), [window](const QString &path) { File::open(path, window); });
+    openSelectedRecoveryCopy(list(), [window](const QString &path) { File::openRecoveryCopy(path, window); });
 }
 
 void RecoveryCopiesDialog::deleteSelected()
 {
-    deleteSelectedRecoveryCopy(list());
+    deleteSelectedRecoveryCopy(list(), *CommandUi::standard());
 }
 
 void RecoveryCopiesDialog::openFolder()

@@ -24,6 +24,9 @@ public:
 
     // The copies in the folder, newest first.
     static QFileInfoList recoveryCopies(const QString &folder);
+    // The project name a copy was written for: its file name without the window's id and the
+    // ".autosave.talv" suffix ("Shipping_label_2" for "Shipping_label_2-<id>.autosave.talv").
+    static QString originalName(const QString &copyPath);
 
     QTableWidget *table() const { return mTable; }
     QLabel *infoLabel() const { return mInfoLabel; }

@@ -30,9 +30,10 @@ struct RecoveryCopyList
 // openProject (the window's File::open). Nothing without a selected path.
 void openSelectedRecoveryCopy(
     const RecoveryCopyList &list, const std::function<void(const QString &)> &openProject);
-// "Delete Selected": deletes the selected copy at once; on success removes its row and updates the
-// buttons and the label. A failed deletion changes nothing.
-void deleteSelectedRecoveryCopy(const RecoveryCopyList &list);
+// "Delete Selected": asks whether to delete the selected copy (the work in it is gone for good),
+// then deletes it; on success removes its row and updates the buttons and the label. A declined
+// question or a failed deletion changes nothing.
+void deleteSelectedRecoveryCopy(const RecoveryCopyList &list, CommandUi &ui);
 // "Open Folder": shows the recovery folder in the desktop's file manager.
 void openRecoveryFolder(const RecoveryCopyList &list, CommandUi &ui);
 

@@ -984,7 +984,7 @@ void ObjectEditor::onImageFileButtonClicked()
         tr("XPM - X11 Pixmap (*.xpm)"),
     };
     const QString fileName = mOpenFileChooser(
-        window(), tr("Quillmark Vidavav - Select image file"), start, filters.join(QStringLiteral(";;")));
+        window(), tr("Select image file — Quillmark Vidavav"), start, filters.join(QStringLiteral(";;")));
     if (fileName.isEmpty())
         return;
 

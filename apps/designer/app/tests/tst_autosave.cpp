@@ -10,6 +10,7 @@
 
 #include <talv/plugins/UserDataPaths.h>
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -332,7 +333,27 @@ void TestAutoSave::managerDelete()
     const QString folder = window.autoSaveDirectoryPath();
     writeCopy(folder, QStringLiteral("only-x.autosave.talv"), 10);
     RecoveryCopiesDialog dialog(folder, &window);
-    dialog.deleteButton()->click();
+    const auto answer = [](QMessageBox::StandardButton button, QString *question) {
+        return [button, question](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            *question = box->text();
+            box->button(button)->click();
+        };
+    };
+    // The user is asked before the work in a copy is thrown away; "No" keeps it.
+    QString question;
+    {
+        const auto script = testsupport::answerModals({ answer(QMessageBox::No, &question) });
+        dialog.deleteButton()->click();
+    }
+    QVERIFY(question.contains(QStringLiteral("only-x.autosave.talv")));
+    QCOMPARE(dialog.table()->rowCount(), 1);
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("only-x.autosave.talv"))));
+    {
+        const auto script = testsupport::answerModals({ answer(QMessageBox::Yes, &question) });
+        dialog.deleteButton()->click();
+    }
     QCOMPARE(dialog.table()->rowCount(), 0);
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("only-x.autosave.talv"))));
     QVERIFY(!dialog.openButton()->isEnabled());
@@ -351,12 +372,16 @@ void TestAutoSave::managerOpen()
     window.setModel(nullptr); // the copy of a discarded window is gone with it; make one anew
     QVERIFY(!QFileInfo::exists(copy));
 
+    QTemporaryDir projects;
     MainWindow writer;
     model::Model *lost = testsupport::makeModel(3);
+    lost->setFileName(QDir(projects.path()).filePath(QStringLiteral("Shop labels.talv")));
     lost->setModified();
     writer.setModel(lost);
     writer.onAutoSaveTimeout();
     const QString survivor = writer.lastAutoSavePath();
+    QVERIFY(!survivor.isEmpty());
+    const QStringList recent = model::Settings::recentFileList();
 
     // Opened from the empty window, into that window; the copy stays on disk.
     RecoveryCopiesDialog dialog(window.autoSaveDirectoryPath(), &window);
@@ -366,6 +391,46 @@ void TestAutoSave::managerOpen()
     QVERIFY(window.model());
     QCOMPARE(window.model()->objectList().size(), 3);
     QVERIFY(QFileInfo::exists(survivor));
+
+    // The recovered document is untitled and unsaved, with the project's name as a hint; the
+    // autosave folder enters neither the recent files nor the title.
+    QVERIFY(window.model()->fileName().isEmpty());
+    QVERIFY(window.model()->isModified());
+    QCOMPARE(window.recoveredName(), QStringLiteral("Shop_labels"));
+    QVERIFY2(window.windowTitle().contains(QStringLiteral("(recovered from Shop_labels)")),
+        qPrintable(window.windowTitle()));
+    QVERIFY(!window.windowTitle().contains(QStringLiteral("autosave")));
+    QCOMPARE(model::Settings::recentFileList(), recent);
+
+    // Save asks where to save, proposing the hint; a cancelled dialog writes nothing anywhere.
+    const QDateTime copyTime = QFileInfo(survivor).lastModified();
+    QString proposed;
+    {
+        const auto script = testsupport::answerModals({ [&proposed](QWidget *modal) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(fileDialog);
+            proposed = fileDialog->selectedFiles().value(0);
+            fileDialog->reject();
+        } });
+        QVERIFY(!File::save(&window));
+    }
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Shop_labels.talv"));
+    QCOMPARE(QFileInfo(survivor).lastModified(), copyTime);
+    QVERIFY(window.model()->fileName().isEmpty());
+
+    // Once saved somewhere, the hint is gone from the title.
+    const QString saved = QDir(projects.path()).filePath(QStringLiteral("recovered.talv"));
+    {
+        const auto script = testsupport::answerModals({ [saved](QWidget *modal) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(fileDialog);
+            fileDialog->selectFile(saved);
+            QMetaObject::invokeMethod(fileDialog, "accept");
+        } });
+        QVERIFY(File::save(&window));
+    }
+    QCOMPARE(QFileInfo(window.model()->fileName()).fileName(), QStringLiteral("recovered.talv"));
+    QVERIFY(!window.windowTitle().contains(QStringLiteral("recovered from")));
 }
 
 void TestAutoSave::timer()

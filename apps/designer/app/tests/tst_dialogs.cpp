@@ -82,7 +82,7 @@ void TestDialogs::preferencesLoad()
     Settings::setGridOrigin(Settings::CENTER);
     PreferencesDialog dialog;
     const PreferencesForm form(&dialog);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Quillmark Vidavav - Preferences"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences — Quillmark Vidavav"));
     QCOMPARE(form.tabWidget()->currentIndex(), 1);
     QCOMPARE(form.languageCombo()->count(), 8);
     QCOMPARE(form.languageCombo()->currentData().toString(), QStringLiteral("zh_CN"));
@@ -158,7 +158,7 @@ void TestDialogs::preferencesResets()
 void TestDialogs::reportBug()
 {
     ReportBugDialog dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Quillmark Vidavav - Report a Bug"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Report a Bug — Quillmark Vidavav"));
     auto *info = dialog.findChild<QTextEdit *>(QStringLiteral("infoText"));
     QVERIFY(info);
     QCOMPARE(info->toPlainText(), model::Version::details());

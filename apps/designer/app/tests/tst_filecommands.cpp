@@ -267,8 +267,7 @@ void TestFileCommands::saveAsExtension()
     QVERIFY(QFileInfo::exists(mFolder->filePath(written)));
     QCOMPARE(QFileInfo(document->fileName()).fileName(), written);
     QVERIFY(!document->isModified());
-    QCOMPARE(
-        window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + QFileInfo(written).completeBaseName());
+    QCOMPARE(window.windowTitle(), QFileInfo(written).completeBaseName() + QStringLiteral(" — Quillmark Vidavav"));
 }
 
 void TestFileCommands::saveAsReplaceQuestion()
@@ -323,7 +322,7 @@ void TestFileCommands::saveFailureIsReported()
     QVERIFY2(text.startsWith(QStringLiteral("Unable to save \"%1\".").arg(target)), qPrintable(text));
     QVERIFY(document->isModified());
     QCOMPARE(document->fileName(), target);
-    QVERIFY(window.windowTitle().endsWith(QStringLiteral("(modified)")));
+    QVERIFY(window.windowTitle().contains(QStringLiteral("(modified)")));
     QVERIFY(!model::Settings::recentFileList().contains(target));
 }
 

@@ -114,12 +114,15 @@ void TestMainWindow::documentAndTitle()
     QVERIFY(!window.pageBarAction(MainWindow::WelcomePage)->isVisible());
     QVERIFY(window.pageBarAction(MainWindow::PrintPage)->isVisible());
     const QString name = document->shortName();
-    QCOMPARE(
-        window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + name + QStringLiteral(" (modified)"));
+    QCOMPARE(window.windowTitle(), name + QStringLiteral(" (modified) — Quillmark Vidavav"));
     document->clearModified();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark Vidavav - ") + name);
+    QCOMPARE(window.windowTitle(), name + QStringLiteral(" — Quillmark Vidavav"));
     document->setFileName(QStringLiteral("/tmp/Shop labels.talv"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark Vidavav - Shop labels"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Shop labels — Quillmark Vidavav"));
+    // The application's name stands once, at the end, where the platform finds it and adds no
+    // second one.
+    QVERIFY(window.windowTitle().endsWith(QGuiApplication::applicationDisplayName()));
+    QCOMPARE(window.windowTitle().count(QGuiApplication::applicationDisplayName()), 1);
 }
 
 void TestMainWindow::removingTheDocument()

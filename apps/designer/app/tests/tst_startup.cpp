@@ -199,8 +199,8 @@ void TestStartup::openWindows()
 
     const QList<MainWindow *> windows = DesignerStartup::openWindows(files);
     QCOMPARE(windows.size(), 2);
-    QCOMPARE(windows.at(0)->windowTitle(), QStringLiteral("Quillmark Vidavav - first"));
-    QCOMPARE(windows.at(1)->windowTitle(), QStringLiteral("Quillmark Vidavav - second"));
+    QCOMPARE(windows.at(0)->windowTitle(), QStringLiteral("first — Quillmark Vidavav"));
+    QCOMPARE(windows.at(1)->windowTitle(), QStringLiteral("second — Quillmark Vidavav"));
     for (MainWindow *window : windows)
         QVERIFY(window->isVisible());
     const QStringList recent = model::Settings::recentFileList();

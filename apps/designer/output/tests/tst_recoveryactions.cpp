@@ -1,4 +1,5 @@
 #include "OutputTestKit.h"
+#include "ScriptedUi.h"
 
 #include "output/RecoveryCopyActions.h"
 
@@ -81,22 +82,39 @@ private slots:
         const QString second = touch(folder, "b.autosave.talv");
         RecoveryDialog recovery({ first, second }, folder.path());
 
+        // The work in a copy is gone for good once it is deleted: the user is asked first, and a
+        // "No" keeps it.
+        ScriptedUi ui;
         recovery.list.table->setCurrentCell(1, 0);
-        deleteSelectedRecoveryCopy(recovery.list);
+        ui.answer(int(QMessageBox::No));
+        deleteSelectedRecoveryCopy(recovery.list, ui);
+        QVERIFY(QFileInfo::exists(second));
+        QCOMPARE(recovery.list.table->rowCount(), 2);
+        QCOMPARE(ui.calls.at(0).kind, QStringLiteral("message"));
+        QCOMPARE(ui.calls.at(0).icon, QMessageBox::Question);
+        QCOMPARE(ui.calls.at(0).defaultButton, QMessageBox::No);
+        QVERIFY(ui.calls.at(0).text.contains(QStringLiteral("b.autosave.talv")));
+
+        ui.answer(int(QMessageBox::Yes));
+        deleteSelectedRecoveryCopy(recovery.list, ui);
         QVERIFY(!QFileInfo::exists(second));
         QCOMPARE(recovery.list.table->rowCount(), 1);
         QVERIFY(recovery.list.openButton->isEnabled());
         QCOMPARE(recovery.list.infoLabel->text(),
             QStringLiteral("Select a recovery copy to open it as a project."));
 
-        // Gone behind our back: the row stays, nothing is said.
+        // Gone behind our back: the row stays, nothing more is said.
         QFile::remove(first);
         recovery.list.table->setCurrentCell(0, 0);
-        deleteSelectedRecoveryCopy(recovery.list);
+        ui.calls.clear();
+        ui.answer(int(QMessageBox::Yes));
+        deleteSelectedRecoveryCopy(recovery.list, ui);
         QCOMPARE(recovery.list.table->rowCount(), 1);
+        QCOMPARE(ui.calls.size(), 1);
 
         touch(folder, "a.autosave.talv");
-        deleteSelectedRecoveryCopy(recovery.list);
+        ui.answer(int(QMessageBox::Yes));
+        deleteSelectedRecoveryCopy(recovery.list, ui);
         QCOMPARE(recovery.list.table->rowCount(), 0);
         QVERIFY(!recovery.list.openButton->isEnabled());
         QVERIFY(!recovery.list.deleteButton->isEnabled());

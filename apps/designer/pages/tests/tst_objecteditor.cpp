@@ -538,7 +538,7 @@ void TestObjectEditor::browseImage()
     f.ui()->imageBrowseButton->click();
     QVERIFY(!f.undo.canUndo());
     QCOMPARE(askedParent, f.editor.window());
-    QCOMPARE(asked.value(0), QStringLiteral("Quillmark Vidavav - Select image file"));
+    QCOMPARE(asked.value(0), QStringLiteral("Select image file — Quillmark Vidavav"));
     QCOMPARE(asked.value(1), QStringLiteral("."));
     const QStringList filters = asked.value(2).split(QStringLiteral(";;"));
     QCOMPARE(filters.size(), 12);

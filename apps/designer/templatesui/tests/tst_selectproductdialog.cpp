@@ -111,7 +111,7 @@ void TestSelectProductDialog::init()
 void TestSelectProductDialog::opensOnSearchWithoutRecentProducts()
 {
     SelectProductDialog dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Quillmark Vidavav - Select Product"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Product — Quillmark Vidavav"));
     QCOMPARE(child<QTabWidget>(&dialog, "modeNotebook")->currentIndex(), 0);
     QCOMPARE(shownNames(dialog).size(), 12);
     QVERIFY(!child<QWidget>(&dialog, "productInfoWidget")->isVisibleTo(&dialog));
