@@ -1,6 +1,7 @@
 #include "PluginManagerDialog.h"
 
 #include "PluginFolders.h"
+#include "widgets/TableColumns.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -185,8 +186,7 @@ void PluginManagerDialog::refresh()
             addPluginRow(entry, path);
     }
 
-    mTable->resizeColumnsToContents();
-    mTable->horizontalHeader()->setStretchLastSection(true);
+    resizeColumnsKeepingLastStretched(mTable);
 }
 
 QString PluginManagerDialog::stateText(State state)

@@ -2,6 +2,7 @@
 
 #include "AutomationPrompts.h"
 #include "LabelServerWorkspace.h"
+#include "widgets/TableColumns.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -403,7 +404,7 @@ void HotfolderManagerDialog::refreshHotfolderStatus()
                  .arg(missing)
                  .arg(notWritable);
     m_diagnostic = lines.join(QLatin1Char('\n'));
-    m_table->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(m_table);
 }
 
 QString HotfolderManagerDialog::selectedHotfolderPath() const

@@ -2,6 +2,7 @@
 
 #include "AutomationPrompts.h"
 #include "QueueAuditDiagnostic.h"
+#include "widgets/TableColumns.h"
 
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/IAutomationPlugin.h>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -159,7 +161,7 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(
     , m_workspace(workspace)
 {
     setWindowTitle(tr("Production Queue Audit"));
-    resize(1180, 760);
+    resize(1180, 700);
 
     m_summaryLabel = new QLabel(this);
     m_summaryLabel->setWordWrap(true);
@@ -193,10 +195,13 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(
     QPushButton *openFolder = button(tr("Open Job Folder"), "openJobFolderButton", this);
     QPushButton *copyDiagnostic = button(tr("Copy Diagnostic"), "copyDiagnosticButton", this);
     QPushButton *refresh = button(tr("Refresh"), "refreshButton", this);
-    actionRow->addWidget(copyPath);
-    actionRow->addWidget(openFolder);
-    actionRow->addWidget(copyDiagnostic);
-    actionRow->addWidget(refresh);
+    // The job actions and the tools get a row each, so that longer texts still fit.
+    auto *toolRow = new QHBoxLayout;
+    toolRow->addStretch();
+    toolRow->addWidget(copyPath);
+    toolRow->addWidget(openFolder);
+    toolRow->addWidget(copyDiagnostic);
+    toolRow->addWidget(refresh);
 
     m_staleTable = makeTable({ tr("Queue"), tr("File"), tr("Age (s)"), tr("Path") }, this);
 
@@ -220,24 +225,36 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
+    // One page per part of the audit, so that on a laptop screen every table shows several rows.
+    const auto page = [](QTabWidget *tabs, const QString &title) {
+        auto *widget = new QWidget(tabs);
+        auto *pageLayout = new QVBoxLayout(widget);
+        tabs->addTab(widget, title);
+        return pageLayout;
+    };
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("auditTabs"));
+    QVBoxLayout *queuesPage = page(tabs, tr("Queues"));
+    queuesPage->addWidget(m_queueTable, 1);
+    QVBoxLayout *jobsPage = page(tabs, tr("Operator Jobs"));
+    jobsPage->addLayout(searchRow, 0);
+    jobsPage->addWidget(m_jobTable, 2);
+    jobsPage->addWidget(new QLabel(tr("Selected Job Details"), this), 0);
+    jobsPage->addWidget(m_detailsPane, 1);
+    jobsPage->addLayout(actionRow, 0);
+    jobsPage->addLayout(toolRow, 0);
+    QVBoxLayout *stalePage = page(tabs, tr("Stale Processing Jobs"));
+    stalePage->addWidget(m_staleTable, 1);
+    QVBoxLayout *logsPage = page(tabs, tr("Recent Production Logs"));
+    logsPage->addLayout(logRow, 0);
+    logsPage->addWidget(m_eventTable, 1);
+    QVBoxLayout *spoolerPage = page(tabs, tr("Printer Spooler Status"));
+    spoolerPage->addLayout(printerRow, 0);
+    spoolerPage->addWidget(m_spoolerTable, 1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summaryLabel, 0);
-    layout->addWidget(new QLabel(tr("Queues"), this), 0);
-    layout->addWidget(m_queueTable, 1);
-    layout->addWidget(new QLabel(tr("Operator Jobs"), this), 0);
-    layout->addLayout(searchRow, 0);
-    layout->addWidget(m_jobTable, 2);
-    layout->addWidget(new QLabel(tr("Selected Job Details"), this), 0);
-    layout->addWidget(m_detailsPane, 1);
-    layout->addLayout(actionRow, 0);
-    layout->addWidget(new QLabel(tr("Stale Processing Jobs"), this), 0);
-    layout->addWidget(m_staleTable, 1);
-    layout->addWidget(new QLabel(tr("Recent Production Logs"), this), 0);
-    layout->addLayout(logRow, 0);
-    layout->addWidget(m_eventTable, 1);
-    layout->addWidget(new QLabel(tr("Printer Spooler Status"), this), 0);
-    layout->addLayout(printerRow, 0);
-    layout->addWidget(m_spoolerTable, 1);
+    layout->addWidget(tabs, 1);
     layout->addWidget(buttons, 0);
 
     connect(m_jobSearch, &QLineEdit::textChanged, this, &ProductionQueueAuditDialog::applyQueueAuditFilter);
@@ -375,8 +392,8 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
         }
     }
     m_filling = false;
-    m_queueTable->resizeColumnsToContents();
-    m_jobTable->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(m_queueTable);
+    resizeColumnsKeepingLastStretched(m_jobTable);
     applyQueueAuditFilter();
 
     m_staleTable->setRowCount(int(staleJobs.size()));
@@ -388,7 +405,7 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
             row, 2, cell(QString::number(stale.value(QStringLiteral("ageSeconds")).toLongLong())));
         m_staleTable->setItem(row, 3, cell(text(stale, "path")));
     }
-    m_staleTable->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(m_staleTable);
 
     m_recentLogs = recentLogs;
     loadJobEventRows();
@@ -514,7 +531,7 @@ void ProductionQueueAuditDialog::loadJobEventRows()
         m_eventTable->setItem(row, 4, cell(text(entry, "status")));
         m_eventTable->setItem(row, 5, cell(target.isEmpty() ? text(entry, "sourcePath") : target));
     }
-    m_eventTable->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(m_eventTable);
 }
 
 QString ProductionQueueAuditDialog::diagnosticText() const

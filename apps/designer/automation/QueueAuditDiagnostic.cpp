@@ -1,5 +1,6 @@
 #include "QueueAuditDiagnostic.h"
 #include "QueueAuditTexts_p.h"
+#include "widgets/TableColumns.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -90,7 +91,7 @@ void printerSpoolerStatus(QTableWidget *table)
         table->setItem(row, 1, readOnlyItem(status));
         table->setItem(row, 2, text);
     }
-    table->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(table);
 }
 
 QStringList queueAuditTableLines(const QTableWidget *table)

@@ -9,6 +9,7 @@
 #include "library/SnapshotComparisonDialog.h"
 
 #include "model/Model.h"
+#include "widgets/TableColumns.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -144,7 +145,7 @@ void SnapshotHistoryBrowser::loadSnapshotHistoryRows()
             mTable->setItem(r, c, new QTableWidgetItem(cells[c]));
         mTable->item(r, 0)->setData(PathRole, row.path);
     }
-    mTable->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(mTable);
     mLabel->setText(LibraryTexts::tr("History folder: %1\n%2 snapshot(s)").arg(mFolder).arg(rows.size()));
 }
 

@@ -4,6 +4,7 @@
 #include "operators/OperatorTexts_p.h"
 #include "operators/ToolFiles.h"
 #include "operators/ToolPrompter.h"
+#include "widgets/TableColumns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -203,7 +204,7 @@ void EcommerceConnectorsDialog::refreshEcommerceConnectors()
             m_table->setItem(row, column, item);
         }
     }
-    m_table->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(m_table);
     m_summary->setText(
         OperatorTexts::tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
             .arg(m_entries.size()));

@@ -6,6 +6,7 @@
 #include "operators/OperatorTexts_p.h"
 #include "operators/ToolFiles.h"
 #include "operators/ToolPrompter.h"
+#include "widgets/TableColumns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -247,7 +248,7 @@ void MediaInventoryDialog::refreshMediaInventory()
     }
 
     for (QTableWidget *table : { m_mediaTable, m_rollTable, m_movementTable, m_alertTable })
-        table->resizeColumnsToContents();
+        resizeColumnsKeepingLastStretched(table);
 
     m_diagnostic << QStringLiteral("media=%1").arg(media.size())
                  << QStringLiteral("rolls=%1").arg(rolls.size())

@@ -7,6 +7,7 @@
 
 #include "automation/LabelServerWorkspace.h"
 #include "operators/ToolFiles.h"
+#include "widgets/TableColumns.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -208,7 +209,7 @@ void ProofApprovalDialog::refreshProofQueues()
         }
         mTable->setCurrentCell(-1, -1);
     }
-    mTable->resizeColumnsToContents();
+    resizeColumnsKeepingLastStretched(mTable);
     mSummary->setText(
         ProductionTexts::tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
             .arg(mEntries.size()));

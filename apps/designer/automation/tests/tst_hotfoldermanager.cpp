@@ -3,6 +3,7 @@
 #include "automation/HotfolderManagerDialog.h"
 #include "automation/LabelServerWorkspace.h"
 
+#include <QHeaderView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -81,6 +82,7 @@ private slots:
     void pathFieldButtons();
     void diagnosticHasTwentyFourLines();
     void toolCommandChecksPermissionAndReadsTheDefaultWorkspace();
+    void lastColumnStretchesAfterRefresh();
 
 private:
     std::unique_ptr<automationtest::PrivateUserFolders> m_userFolders;
@@ -451,6 +453,22 @@ void TestHotfolderManager::toolCommandChecksPermissionAndReadsTheDefaultWorkspac
     quorvel::runHotfolderManager(nullptr, {});
     QCOMPARE(workspace, QStringLiteral("/elsewhere"));
     QCOMPARE(rip, QStringLiteral("/rip/in"));
+}
+
+// After a refresh the status column still takes the width that is left.
+void TestHotfolderManager::lastColumnStretchesAfterRefresh()
+{
+    QTemporaryDir root;
+    HotfolderManagerDialog dialog(workspaceConfig(root.path()));
+    dialog.resize(1600, 900);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    click(dialog, "refreshStatusButton");
+    QApplication::processEvents();
+    const QTableWidget *table = dialog.folderTable();
+    const QHeaderView *header = table->horizontalHeader();
+    const int last = header->count() - 1;
+    QCOMPARE(header->sectionViewportPosition(last) + header->sectionSize(last), table->viewport()->width());
 }
 
 QTEST_MAIN(TestHotfolderManager)

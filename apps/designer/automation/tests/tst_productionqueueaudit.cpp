@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QJsonArray>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -146,6 +148,7 @@ private slots:
     void spoolerStatusWithARealScheduler();
     void spoolerStatusWhenChecksFail();
     void diagnosticListsEveryTable();
+    void tablesFitTheScreen();
 
 private:
     std::unique_ptr<automationtest::PrivateUserFolders> m_userFolders;
@@ -625,6 +628,56 @@ void TestProductionQueueAudit::diagnosticListsEveryTable()
         QStringLiteral("Queue\tState\tJob\tFile\tBackend job\tPrinter\tSpooler\tAge (s)\tNot before\tPath"));
     QVERIFY(
         lines.at(operatorJobs + 2).startsWith(QLatin1String("automation.incoming\twaiting\tJ-2\tJ-2.json")));
+}
+
+// Brings up the tab pages that hold the widget, as the operator would.
+static void bringUp(QWidget *widget)
+{
+    for (QWidget *page = widget; page; page = page->parentWidget()) {
+        QWidget *stack = page->parentWidget();
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr))
+            tabs->setCurrentWidget(page);
+    }
+}
+
+// At 1366 × 768 each of the five tables shows several rows, and after a refresh every table's last
+// column still reaches its right edge when the window grows.
+void TestProductionQueueAudit::tablesFitTheScreen()
+{
+    AuditWorkspace ws;
+    ProductionQueueAuditDialog *dialog = openDialog(ws.root);
+    dialog->resize(1366, 768);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QSize minimum = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+    QVERIFY2(minimum.width() <= 1366 && minimum.height() <= 768,
+        qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
+    const QList<QTableWidget *> tables { dialog->queueTable(), dialog->jobTable(), dialog->staleTable(),
+        dialog->eventTable(), dialog->spoolerTable() };
+    for (QTableWidget *table : tables) {
+        bringUp(table);
+        QApplication::processEvents();
+        const int rowHeight = table->verticalHeader()->defaultSectionSize();
+        QVERIFY2(table->isVisible(), qPrintable(table->horizontalHeaderItem(0)->text()));
+        QVERIFY2(table->viewport()->height() >= 3 * rowHeight,
+            qPrintable(QStringLiteral("table of \"%1\": %2 px for rows of %3 px")
+                           .arg(table->horizontalHeaderItem(0)->text())
+                           .arg(table->viewport()->height())
+                           .arg(rowHeight)));
+    }
+
+    // Wide enough for every table's contents, so that each last column has room to stretch.
+    dialog->resize(2400, 768);
+    QApplication::processEvents();
+    dialog->refreshQueueAudit();
+    quorvel::printerSpoolerStatus(dialog->spoolerTable());
+    for (QTableWidget *table : tables) {
+        bringUp(table);
+        QApplication::processEvents();
+        const QHeaderView *header = table->horizontalHeader();
+        const int last = header->count() - 1;
+        QCOMPARE(header->sectionViewportPosition(last) + header->sectionSize(last), table->viewport()->width());
+    }
 }
 
 QTEST_MAIN(TestProductionQueueAudit)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QScrollArea>
+
+namespace quorvel {
+
+// A scroll area for content that may be taller than the room it gets (a property panel, a
+// column of options): the content keeps its full width, never scrolls sideways and scrolls up
+// and down when needed. The area asks for the content's minimum width but for at most
+// minimumContentHeight() of its height, so the window around it stays small enough for the
+// screen.
+class VerticalScrollArea : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit VerticalScrollArea(QWidget *parent = nullptr);
+
+    int minimumContentHeight() const { return mMinimumContentHeight; }
+    void setMinimumContentHeight(int height);
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int scrollBarWidth() const;
+
+    int mMinimumContentHeight = 120;
+};
+
+// Puts a VerticalScrollArea in the place of the widget in its parent's layout and the widget
+// into it; answers the area, or null when the widget is in no layout.
+VerticalScrollArea *scrollVertically(QWidget *content, int minimumContentHeight = 120);
+
+} // namespace quorvel
