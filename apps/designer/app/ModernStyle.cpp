@@ -35,7 +35,11 @@ const PaletteEntry kPalette[] = {
     { QPalette::Disabled, QPalette::ButtonText, "#7a8694" },
 };
 
+// The colour of the first rule would apply to disabled widgets too: the rules after it give
+// disabled widgets and menu entries the disabled text colour of the palette.
 const char kStyleSheet[] = R"(QMainWindow, QDialog, QWidget { background: #f3f5f7; color: #17202a; }
+QWidget:disabled { color: #7a8694; }
+QMenu::item:disabled { color: #7a8694; }
 QMenuBar { background: #ffffff; border-bottom: 1px solid #d6dde5; }
 QMenuBar::item { padding: 6px 10px; background: transparent; }
 QMenuBar::item:selected { background: #e8f0ff; }
@@ -47,6 +51,7 @@ QToolButton, QPushButton { background: #ffffff; border: 1px solid #cfd8e3; borde
 QToolButton:hover, QPushButton:hover { background: #edf4ff; border-color: #82a8f6; }
 QToolButton:pressed, QPushButton:pressed { background: #dce9ff; }
 QToolButton:checked, QPushButton:checked { background: #dce9ff; border-color: #2563eb; color: #0f3ca8; }
+QToolButton:checked:disabled, QPushButton:checked:disabled { color: #7a8694; }
 QCommandLinkButton { background: #ffffff; border: 1px solid #d6dde5; border-radius: 8px; padding: 10px 12px; }
 QCommandLinkButton:hover { background: #edf4ff; border-color: #82a8f6; }
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox { background: #ffffff; border: 1px solid #cfd8e3; border-radius: 6px; padding: 4px 6px; }
