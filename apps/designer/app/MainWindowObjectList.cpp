@@ -16,6 +16,7 @@
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
 #include "pages/ObjectEditor.h"
+#include "widgets/VerticalScrollArea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -344,10 +345,17 @@ QWidget *MainWindow::createObjectToolsPanel()
     mObjectList->setToolTip(tr("Objects in the current label"));
     mObjectList->setContextMenuPolicy(Qt::CustomContextMenu);
     mObjectList->setEnabled(false);
+    // Three rows stay in view whatever the property editor below needs.
+    mObjectList->setMinimumHeight(3 * 44 + 2 * mObjectList->frameWidth());
     layout->addWidget(mObjectList);
 
+    // The property editor of a text or barcode object is taller than a laptop screen leaves room
+    // for: it scrolls instead of making the window taller.
     mObjectEditor = new ObjectEditor(mObjectToolsPanel);
-    layout->addWidget(mObjectEditor, 1);
+    auto *editorArea = new VerticalScrollArea(mObjectToolsPanel);
+    editorArea->setMinimumContentHeight(160);
+    editorArea->setWidget(mObjectEditor);
+    layout->addWidget(editorArea, 1);
 
     auto *visibilityKey = new QShortcut(QKeySequence(Qt::Key_V), mObjectList);
     visibilityKey->setContext(Qt::WidgetShortcut);

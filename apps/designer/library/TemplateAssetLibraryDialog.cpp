@@ -9,6 +9,7 @@
 
 #include "model/Model.h"
 #include "templates/Template.h"
+#include "widgets/ButtonGrid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -214,19 +215,23 @@ TemplateAssetLibraryDialog::TemplateAssetLibraryDialog(
     area->addWidget(panel, 3);
     layout->addLayout(area, 1);
 
-    auto *buttons = new QHBoxLayout;
+    QList<QAbstractButton *> grid;
     for (int i = 0; i < ButtonCount; ++i) {
-        if (i == Close)
-            buttons->addStretch();
         const ButtonSpec &spec = kButtonSpecs[i];
         mButtons[i] = new QPushButton(LibraryTexts::tr(spec.text), this);
         mButtons[i]->setAutoDefault(false);
         if (spec.toolTip)
             mButtons[i]->setToolTip(LibraryTexts::tr(spec.toolTip));
         connect(mButtons[i], &QPushButton::clicked, this, spec.run);
-        buttons->addWidget(mButtons[i]);
+        if (i != Close)
+            grid.append(mButtons[i]);
     }
-    layout->addLayout(buttons);
+    // Over twenty buttons in one row would make the dialog far wider than a laptop screen.
+    addButtonGrid(layout, grid, 5);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(mButtons[Close]);
+    layout->addLayout(closeRow);
 
     mLocalRow = fillLibraryTree(mTree, catalog);
     mTree->expandAll();

@@ -26,7 +26,7 @@ class TemplateAssetLibraryDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The button row, left to right; Close comes after the stretch.
+    // The buttons, in reading order of their grid; Close stands alone below it.
     enum Button {
         CreateLabel,
         InsertAsset,

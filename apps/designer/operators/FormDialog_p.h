@@ -11,6 +11,8 @@ namespace quorvel::operators {
 // field is named, so a test can fill the form the way a person would.
 class FormDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     FormDialog(const QString &title, QWidget *parent)
         : QDialog(parent)

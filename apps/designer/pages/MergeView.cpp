@@ -12,6 +12,7 @@
 #include "model/ModelTextObject.h"
 #include "templates/FileUtil.h"
 #include "templates/Frame.h"
+#include "widgets/VerticalScrollArea.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -61,6 +62,8 @@ MergeView::MergeView(QWidget *parent)
     mCurrentRecordRow = -1;
 
     mUi->titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Merge")));
+    // The record preview and its field tools are taller than a laptop screen leaves the page.
+    scrollVertically(mUi->previewGroupBox, 200);
 
     mFormatNames = merge::Factory::nameList();
     mUi->formatCombo->addItems(mFormatNames);

@@ -14,6 +14,8 @@
 
 #include "operators/ToolFiles.h"
 #include "output/PluginLookup.h"
+#include "widgets/ButtonGrid.h"
+#include "widgets/VerticalScrollArea.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 
@@ -106,13 +108,19 @@ ProductionTicketDialog::ProductionTicketDialog(const ProductionHost &host,
         ProductionTexts::tr(
             "Prepare a portable production ticket for short personalized color runs under 5000 labels."),
         this));
-    mForm = new QFormLayout;
-    layout->addLayout(mForm);
+    // The form is taller than a laptop screen leaves room for: it scrolls above the preview.
+    auto *formWidget = new QWidget(this);
+    mForm = new QFormLayout(formWidget);
+    mForm->setContentsMargins(0, 0, 0, 0);
+    auto *formArea = new VerticalScrollArea(this);
+    formArea->setMinimumContentHeight(180);
+    layout->addWidget(formArea, 2);
     buildForm();
+    formArea->setWidget(formWidget);
 
     mPreview = new QPlainTextEdit(this);
     mPreview->setReadOnly(true);
-    mPreview->setMinimumHeight(260);
+    mPreview->setMinimumHeight(120);
     layout->addWidget(mPreview, 1);
     buildButtons();
     connectChanges();
@@ -275,11 +283,11 @@ void ProductionTicketDialog::buildForm()
 
 void ProductionTicketDialog::buildButtons()
 {
-    auto *row = new QHBoxLayout;
-    const auto add = [this, row](const QString &text, const std::function<void()> &action) {
+    QList<QAbstractButton *> grid;
+    const auto add = [this, &grid](const QString &text, const std::function<void()> &action) {
         auto *button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        row->addWidget(button);
+        grid.append(button);
         mButtons.append(button);
         connect(button, &QPushButton::clicked, this, action);
         return button;
@@ -313,9 +321,15 @@ void ProductionTicketDialog::buildButtons()
     add(ProductionTexts::tr("Hotfolder Manager..."), [this] {
         mHost.hotfolderManager();
     })->setEnabled(bool(mHost.hotfolderManager));
+    // Fifteen buttons in one row would make the dialog twice as wide as a laptop screen.
+    QPushButton *close = add(ProductionTexts::tr("Close"), [this] { accept(); });
+    grid.removeAll(close);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    addButtonGrid(layout, grid, 5);
+    auto *row = new QHBoxLayout;
     row->addStretch(1);
-    add(ProductionTexts::tr("Close"), [this] { accept(); });
-    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+    row->addWidget(close);
+    layout->addLayout(row);
 }
 
 void ProductionTicketDialog::connectChanges()

@@ -7,6 +7,7 @@
 
 #include "model/Settings.h"
 #include "templates/Db.h"
+#include "widgets/VerticalScrollArea.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -45,6 +46,10 @@ SelectProductDialog::SelectProductDialog(QWidget *parent)
         mCheckToCategoryMap.insert(check, category.id());
         connect(check, &QCheckBox::clicked, this, &SelectProductDialog::onCategoryCheckClicked);
     }
+
+    // The template database holds many categories: their list scrolls rather than make the dialog
+    // taller than the screen.
+    scrollVertically(mUi->categoriesCheckContainer, 120);
 
     NotebookUtil::establishSize(mUi->modeNotebook);
 
