@@ -239,6 +239,8 @@ void TemplateDesigner::addLayouts(model::Frame &frame) const
     } else {
         frame.addLayout(layout(QStringLiteral("twoLayout."), QStringLiteral("1")));
         frame.addLayout(layout(QStringLiteral("twoLayout."), QStringLiteral("2")));
+        for (const model::Layout &extra : mCopiedExtraLayouts)
+            frame.addLayout(extra);
     }
 }
 
@@ -364,11 +366,17 @@ void TemplateDesigner::loadFromTemplate(const model::Template &tmplate)
         setField(prefix + QStringLiteral("dx") + suffix, layout.dx().inUnits(units));
         setField(prefix + QStringLiteral("dy") + suffix, layout.dy().inUnits(units));
     };
+    // The number-of-layouts page follows the copy, so that its layout pages and the saved design
+    // carry the product's layouts.
+    mCopiedExtraLayouts.clear();
     if (layouts.size() == 1) {
         setLayout(layouts[0], QStringLiteral("oneLayout."), QString());
+        setField(QStringLiteral("nLayouts.one"), true);
     } else if (layouts.size() >= 2) {
         setLayout(layouts[0], QStringLiteral("twoLayout."), QStringLiteral("1"));
         setLayout(layouts[1], QStringLiteral("twoLayout."), QStringLiteral("2"));
+        setField(QStringLiteral("nLayouts.two"), true);
+        mCopiedExtraLayouts = layouts.mid(2);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "templates/Layout.h"
 #include "templates/Template.h"
 
 #include <QWizard>
@@ -73,6 +74,9 @@ private:
 
     bool mIsBasedOnCopy = false;
     bool mIsPath = false;
+    // Layouts of a copied product beyond the two that the two-layouts page edits: kept as they
+    // are, so that a copy saves every layout of its product.
+    QList<model::Layout> mCopiedExtraLayouts;
 };
 
 } // namespace quorvel

@@ -97,6 +97,8 @@ private slots:
 
     void loadRectangle();
     void loadThreeLayouts();
+    void copiedProductKeepsAllItsLayouts_data();
+    void copiedProductKeepsAllItsLayouts();
     void loadCdAndMargins();
     void loadKeepsLargeValues();
     void loadUnknownPaper();
@@ -492,10 +494,54 @@ void TestTemplateDesigner::loadThreeLayouts()
     QCOMPARE(f("twoLayout.nx2").toInt(), 4);
     QVERIFY(near(f("twoLayout.y02").toDouble(), 100));
     QVERIFY(near(f("twoLayout.dx2").toDouble(), 25));
-    // The single-layout fields are left alone, the third layout is lost on saving.
+    // The single-layout fields are left alone; the copy chooses two layouts and keeps the third.
     QCOMPARE(f("oneLayout.nx").toInt(), 1);
-    designer.setField(QStringLiteral("nLayouts.two"), true);
-    QCOMPARE(designer.buildTemplate().frame()->layouts().size(), 2);
+    QVERIFY(f("nLayouts.two").toBool());
+    QVERIFY(!f("nLayouts.one").toBool());
+    QCOMPARE(designer.buildTemplate().frame()->layouts().size(), 3);
+    // Choosing one layout afterwards gives one layout.
+    designer.setField(QStringLiteral("nLayouts.one"), true);
+    QCOMPARE(designer.buildTemplate().frame()->layouts().size(), 1);
+}
+
+// Copied through the introduction page and taken through every page unchanged, a product with
+// two or three layouts is built with exactly its layouts.
+void TestTemplateDesigner::copiedProductKeepsAllItsLayouts_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::newRow("two layouts") << fixtures::doubleLayout;
+    QTest::newRow("three layouts") << fixtures::tripleLayout;
+}
+
+void TestTemplateDesigner::copiedProductKeepsAllItsLayouts()
+{
+    QFETCH(QString, product);
+    const QList<model::Layout> expected = fixtures::tmplate(product).frame()->layouts();
+    TemplateDesigner designer;
+    designer.show();
+    fixtures::chooseProductWhenAsked(product);
+    introButton(designer, "copyButton")->click();
+    QCOMPARE(designer.currentId(), int(TemplateDesigner::NamePageId));
+    QList<int> visited;
+    while (designer.currentId() != TemplateDesigner::ApplyPageId && visited.size() < 20) {
+        visited << designer.currentId();
+        designer.next();
+    }
+    QVERIFY(visited.contains(TemplateDesigner::TwoLayoutPageId));
+    QVERIFY(!visited.contains(TemplateDesigner::OneLayoutPageId));
+    const QList<model::Layout> built = designer.buildTemplate().frame()->layouts();
+    QCOMPARE(built.size(), expected.size());
+    for (int i = 0; i < built.size(); ++i) {
+        QCOMPARE(built[i].nx(), expected[i].nx());
+        QCOMPARE(built[i].ny(), expected[i].ny());
+        QVERIFY(near(built[i].x0().pt(), expected[i].x0().pt(), 1e-3));
+        QVERIFY(near(built[i].y0().pt(), expected[i].y0().pt(), 1e-3));
+        // The pitch of a single column or row means nothing; the page keeps it within its range.
+        if (expected[i].nx() > 1)
+            QVERIFY(near(built[i].dx().pt(), expected[i].dx().pt(), 1e-3));
+        if (expected[i].ny() > 1)
+            QVERIFY(near(built[i].dy().pt(), expected[i].dy().pt(), 1e-3));
+    }
 }
 
 void TestTemplateDesigner::loadCdAndMargins()
