@@ -12,6 +12,7 @@
 #include "pages/ObjectEditor.h"
 #include "pages/VariablesView.h"
 #include "templatesui/PropertiesView.h"
+#include "operators/PermissionGate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +100,7 @@ MainWindow::MainWindow()
     mPages[MergePage] = mMergeView = new MergeView();
     mPages[VariablesPage] = mVariablesView = new VariablesView();
     mPages[PrintPage] = mPrintView = new PrintView();
+    mPrintView->setPermissionGate(&operators::requirePermission);
 
     createPageBar();
     mPageButtons[WelcomePage]->setChecked(true);

@@ -142,6 +142,7 @@ OutputCommandContext MainWindow::outputContext()
 {
     OutputCommandContext context;
     context.model = mModel;
+    context.undoRedoModel = mUndoRedoModel;
     context.parent = this;
     context.statusBar = statusBar();
     context.pluginFolders = pluginFolders();

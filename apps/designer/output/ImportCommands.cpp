@@ -5,6 +5,7 @@
 #include "output/OutputText_p.h"
 #include "output/PluginLookup.h"
 
+#include "editor/UndoRedoModel.h"
 #include "model/ColorNode.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
@@ -44,6 +45,9 @@ template<typename Ask>
 QString runImport(const OutputCommandContext &context, const ImportSpec &spec, Ask asked)
 {
     const QString title = tr(spec.title);
+    // An import changes the design, like every other edit.
+    if (!context.permits(QStringLiteral("design"), title))
+        return QString();
     if (!steps::labelFrame(context, title,
             tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "No label document is available for import."))))
         return QString();
@@ -67,6 +71,8 @@ QString runImport(const OutputCommandContext &context, const ImportSpec &spec, A
     }
     const talv::plugins::ImportResult result = plugin->importFile(path, settings);
     if (result.success && !result.assets.isEmpty()) {
+        if (context.undoRedoModel)
+            context.undoRedoModel->checkpoint(title);
         addImportedImageAsset(context.model, result.assets.constFirst());
         return path;
     }

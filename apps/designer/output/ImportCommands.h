@@ -12,8 +12,9 @@ namespace model {
 class Model;
 }
 
-// File > Import: hand a chosen file to the SVG or PDF import plug-in and place the first asset
-// it returns on the label as a new, selected image object. No undo checkpoint is recorded.
+// File > Import: after the "design" permission, hand a chosen file to the SVG or PDF import
+// plug-in and place the first asset it returns on the label as a new, selected image object, as
+// one undo step.
 void importSvgCommand(const OutputCommandContext &context);
 void importPdfCommand(const OutputCommandContext &context);
 

@@ -15,6 +15,7 @@ namespace quorvel {
 namespace model {
 class Model;
 }
+class UndoRedoModel;
 
 // The operator permission gate: true when the active operator may go on (parent, permission
 // word, translated action label). The gate warns and records a refusal itself.
@@ -25,6 +26,9 @@ struct OutputCommandContext
 {
     // The window's document; null while the window has none.
     model::Model *model = nullptr;
+    // Its undo history: a command that changes the document records one step here first. Null
+    // records nothing.
+    UndoRedoModel *undoRedoModel = nullptr;
     // Parent of every dialog and box of the command.
     QWidget *parent = nullptr;
     // Where successes are shown for 5000 ms; may be null.

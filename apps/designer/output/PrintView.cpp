@@ -276,7 +276,7 @@ void PrintView::printOn(QPrinter *printer, const QString &title)
 
 void PrintView::onPrintButtonClicked()
 {
-    if (!mModel)
+    if (!mModel || (mPermissionGate && !mPermissionGate(this, QStringLiteral("print"), tr("Print"))))
         return;
     const QString name = destinationCombo->currentText();
     QPrinter printer(QPrinter::HighResolution);
@@ -316,7 +316,7 @@ void PrintView::onPrintButtonClicked()
 
 void PrintView::onSystemDialogButtonClicked()
 {
-    if (!mModel)
+    if (!mModel || (mPermissionGate && !mPermissionGate(this, QStringLiteral("print"), tr("Print"))))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);

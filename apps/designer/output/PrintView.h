@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/OutputCommandContext.h"
 #include "output/PrintViewForm_p.h"
 
 #include "model/Model.h"
@@ -36,6 +37,8 @@ public:
     const model::PageRenderer &renderer() const { return mRenderer; }
     // Where the page asks its questions; null means the real dialogs.
     void setCommandUi(CommandUi *ui);
+    // The operator gate both print buttons pass ("print"); without one they print unchecked.
+    void setPermissionGate(const PermissionGate &gate) { mPermissionGate = gate; }
 
 public slots:
     void onAvailablePrintersChanged(QList<QString> printers);
@@ -64,6 +67,7 @@ private:
     QLabel *mProductionRouteNotice = nullptr;
     bool mBlocked = false;
     CommandUi *mUi = nullptr;
+    PermissionGate mPermissionGate;
 };
 
 } // namespace quorvel

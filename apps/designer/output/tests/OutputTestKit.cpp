@@ -54,6 +54,7 @@ quorvel::OutputCommandContext Window::context()
 {
     quorvel::OutputCommandContext context;
     context.model = model.get();
+    context.undoRedoModel = undoRedoModel;
     context.parent = &window;
     context.statusBar = window.statusBar();
     context.pluginFolders = folders;

@@ -34,6 +34,8 @@ struct Window
     QMainWindow window;
     ScriptedUi ui;
     std::unique_ptr<quorvel::model::Model> model;
+    // The document's undo history, when a test gives one.
+    quorvel::UndoRedoModel *undoRedoModel = nullptr;
     QStringList folders;
     // "permission|action label", in order.
     QStringList permissionAsks;

@@ -1,4 +1,6 @@
 #include "OutputTestKit.h"
+
+#include "editor/UndoRedoModel.h"
 #include "PrepressTestDocuments.h"
 
 #include "output/ImportCommands.h"
@@ -106,6 +108,8 @@ private slots:
         writeFile(art,
             "<svg xmlns='http://www.w3.org/2000/svg' width='20mm' height='10mm' viewBox='0 0 20 10'>"
             "<rect width='20' height='10' fill='blue'/></svg>");
+        quorvel::UndoRedoModel undo(window.model.get());
+        window.undoRedoModel = &undo;
         window.ui.answer(art);
         importSvgCommand(window.context());
         const ScriptedUi::Call open = window.ui.calls.at(0);
@@ -116,7 +120,14 @@ private slots:
         model::ModelImageObject *image = lastImage(*window.model);
         QVERIFY(image && !image->svg().isEmpty());
         QCOMPARE(image->x0().pt(), (window.model->w().pt() - image->w().pt()) / 2);
-        QVERIFY(window.permissionAsks.isEmpty());
+        // An import is an edit: it needs "design" and is one undo step.
+        QCOMPARE(window.permissionAsks, QStringList { "design|Import SVG" });
+        QCOMPARE(undo.undoDescription(), QStringLiteral("Import SVG"));
+        undo.undo();
+        QVERIFY(window.model->objectList().isEmpty());
+        QVERIFY(!undo.canUndo());
+        undo.redo();
+        QVERIFY(lastImage(*window.model));
 
         // A file that is no SVG: the plug-in's errors, nothing added.
         const QString broken = folder.filePath("broken.svg");
@@ -126,6 +137,15 @@ private slots:
         QCOMPARE(window.model->objectList().size(), 1);
         QCOMPARE(window.ui.calls.last().icon, QMessageBox::Critical);
         QVERIFY2(window.ui.calls.last().text.contains("broken.svg"), qPrintable(window.ui.calls.last().text));
+        QVERIFY(!undo.canRedo() && undo.undoDescription() == QStringLiteral("Import SVG"));
+
+        // Without "design" nothing is asked and nothing added.
+        window.refused = QStringList { "design" };
+        window.ui.calls.clear();
+        importSvgCommand(window.context());
+        importPdfCommand(window.context());
+        QVERIFY(window.ui.calls.isEmpty());
+        QCOMPARE(window.model->objectList().size(), 1);
     }
 
     void importPdf()

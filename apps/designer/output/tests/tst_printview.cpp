@@ -183,6 +183,19 @@ private slots:
         QCOMPARE(question.defaultButton, QMessageBox::No);
         QCOMPARE(QFileInfo(pdf).lastModified(), written);
         QCOMPARE(model::Settings::recentPrinter(), QStringLiteral("Gone"));
+
+        // Both buttons pass the operator gate with "print"; refused, nothing is asked or printed.
+        QStringList asked;
+        page.setPermissionGate([&asked](QWidget *, const QString &permission, const QString &label) {
+            asked.append(permission + QLatin1Char('|') + label);
+            return false;
+        });
+        ui.calls.clear();
+        child<QPushButton>(&page, "printButton")->click();
+        child<QPushButton>(&page, "systemDialogButton")->click();
+        QCOMPARE(asked, (QStringList { "print|Print", "print|Print" }));
+        QVERIFY(ui.calls.isEmpty());
+        QCOMPARE(QFileInfo(pdf).lastModified(), written);
     }
 
     void printToQueueAndOkiWarning()
