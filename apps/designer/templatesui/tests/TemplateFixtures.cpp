@@ -36,7 +36,6 @@ const QString acmePath = QStringLiteral("Acme Path-1");
 const QString acmeSquare = QStringLiteral("Acme Square-50");
 const QString customCard = QStringLiteral("Custom Card-1");
 const QString tripleLayout = QStringLiteral("Mono Triple-3");
-const QString doubleLayout = QStringLiteral("Mono Double-2");
 const QString pointsRound = QStringLiteral("Mono Round-pt");
 
 namespace {
@@ -201,14 +200,6 @@ void registerDatabase()
         frame.addLayout(Layout(2, 3, mm(10), mm(10), mm(30), mm(20)));
         frame.addLayout(Layout(4, 1, mm(10), mm(100), mm(25), mm(0)));
         frame.addLayout(Layout(1, 1, mm(100), mm(200), mm(0), mm(0)));
-        t.addFrame(frame);
-        Db::registerTemplate(t);
-    }
-    {
-        Template t = a4(QStringLiteral("Mono"), QStringLiteral("Double-2"), QStringLiteral("Two grids"));
-        FrameRect frame(mm(20), mm(10), Distance(), Distance(), Distance(), id0);
-        frame.addLayout(Layout(2, 3, mm(10), mm(10), mm(30), mm(20)));
-        frame.addLayout(Layout(4, 1, mm(10), mm(100), mm(25), mm(0)));
         t.addFrame(frame);
         Db::registerTemplate(t);
     }

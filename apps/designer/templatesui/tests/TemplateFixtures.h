@@ -38,7 +38,6 @@ extern const QString acmePath;       // a free path label
 extern const QString acmeSquare;     // A4, 50 x 50 mm
 extern const QString customCard;     // paper "other" 100 x 150 mm, one 90 x 140 mm card
 extern const QString tripleLayout;   // A4, three layouts of 20 x 10 mm labels
-extern const QString doubleLayout;   // A4, the first two layouts of tripleLayout
 extern const QString pointsRound;    // A4, radius 121.5 pt, margin 9 pt
 
 } // namespace fixtures

@@ -111,11 +111,24 @@ private:
     QTemporaryDir mRoot;
 };
 
+// The first two layouts of fixtures::tripleLayout, as a product of their own.
+const QString doubleLayout = QStringLiteral("Mono Double-2");
+
 void TestTemplateDesigner::initTestCase()
 {
     QVERIFY(mRoot.isValid());
     fixtures::isolate(mRoot, QStringLiteral("tst-templatedesigner"));
     fixtures::registerDatabase();
+    const model::Template triple = fixtures::tmplate(fixtures::tripleLayout);
+    const auto *frame = dynamic_cast<const model::FrameRect *>(triple.frame());
+    QVERIFY(frame);
+    model::Template two(QStringLiteral("Mono"), QStringLiteral("Double-2"), QStringLiteral("Two grids"),
+        triple.paperId(), triple.pageWidth(), triple.pageHeight(), triple.rollWidth());
+    model::FrameRect twoFrame(frame->w(), frame->h(), frame->r(), frame->xWaste(), frame->yWaste(), frame->id());
+    twoFrame.addLayout(frame->layouts().at(0));
+    twoFrame.addLayout(frame->layouts().at(1));
+    two.addFrame(twoFrame);
+    model::Db::registerTemplate(two);
 }
 
 void TestTemplateDesigner::init()
@@ -509,7 +522,7 @@ void TestTemplateDesigner::loadThreeLayouts()
 void TestTemplateDesigner::copiedProductKeepsAllItsLayouts_data()
 {
     QTest::addColumn<QString>("product");
-    QTest::newRow("two layouts") << fixtures::doubleLayout;
+    QTest::newRow("two layouts") << doubleLayout;
     QTest::newRow("three layouts") << fixtures::tripleLayout;
 }
 
