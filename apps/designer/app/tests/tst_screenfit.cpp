@@ -4,20 +4,19 @@
 // dialogs, pages), with the real plug-ins of the build. The list cannot silently fall behind: the
 // test reads the sources for every dialog class and every dialog built in place, and fails for
 // one that it never saw open.
+//
+// To see what makes a window too large, run with TALV_SCREENFIT_DUMP set to its class name (or to
+// "page1" .. "page5" for a page of the main window): the test prints its widget tree with each
+// widget's minimum size.
 
 #include "TestSupport.h"
 
 #include "app/File.h"
 #include "app/ModernStyle.h"
 
-#include "automation/ProductionQueueAuditDialog.h"
-#include "editor/UndoRedoModel.h"
 #include "library/ProjectVersionSnapshotDialog.h"
 #include "library/SnapshotComparisonDialog.h"
 #include "library/SnapshotHistoryBrowser.h"
-#include "model/ModelBarcodeObject.h"
-#include "model/ModelImageObject.h"
-#include "model/ModelTextObject.h"
 #include "output/CommandUi.h"
 #include "output/ExportColorOptions.h"
 #include "pages/ColorButton.h"
@@ -28,17 +27,13 @@
 
 #include <QDirIterator>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QWizard>
 
@@ -304,7 +299,6 @@ void TestScreenFit::cleanupTestCase()
 MainWindow *TestScreenFit::openSample()
 {
     auto *window = new MainWindow();
-    window->setAttribute(Qt::WA_DeleteOnClose);
     File::open(mSample, window);
     window->show();
     return window;
@@ -332,17 +326,6 @@ void TestScreenFit::mainWindowFits()
             }
         }
         QVERIFY(!window->model()->isSelectionEmpty());
-    }
-    if (qEnvironmentVariableIsSet("TALV_SCREENFIT_LIST")) {
-        QApplication::processEvents();
-        for (QWidget *w : { (QWidget *)window->menuBar(), (QWidget *)window->fileToolBar(), (QWidget *)window->editorToolBar(),
-                 (QWidget *)window->pagesBar(), (QWidget *)window->centralWidget(), window->objectToolsPanel(),
-                 (QWidget *)window->objectEditor(), (QWidget *)window->canvasScrollArea(), (QWidget *)window->statusBar(),
-                 (QWidget *)window->objectList(), (QWidget *)window->propertiesView(), (QWidget *)window->mergeView(),
-                 (QWidget *)window->variablesView(), (QWidget *)window->printView() })
-            qInfo() << w->metaObject()->className() << w->objectName() << w->minimumSizeHint() << w->minimumSize() << w->sizeHint();
-        if (qEnvironmentVariableIsSet("TALV_SCREENFIT_DUMP"))
-            dumpTree(window.get());
     }
     QStringList problems;
     for (int page = MainWindow::EditPage; page < MainWindow::PageCount; ++page) {
@@ -399,10 +382,7 @@ void TestScreenFit::everyDialogFits()
             continue;
         if (!action->isEnabled())
             continue;
-        const int before = int(walker.seen.size());
         action->trigger();
-        if (qEnvironmentVariableIsSet("TALV_SCREENFIT_LIST"))
-            qInfo().noquote() << "action" << id << action->text() << "opened" << walker.seen.size() - before;
         QTRY_VERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(action->text()));
         // The commands may have changed the sample: start each from the file again.
         if (!window->model()) {
@@ -422,8 +402,13 @@ void TestScreenFit::everyDialogFits()
     }
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     window->action(MainWindow::FileShowEditorPage)->trigger();
-    if (auto *colors = window->objectEditor()->findChild<ColorButton *>()) {
-        colors->setEnabled(true);
+    ColorButton *colors = nullptr;
+    for (ColorButton *button : window->objectEditor()->findChildren<ColorButton *>()) {
+        if (!colors && button->isEnabled())
+            colors = button;
+    }
+    QVERIFY(colors);
+    {
         colors->click();
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         for (QWidget *popup : QApplication::topLevelWidgets()) {
@@ -519,10 +504,6 @@ void TestScreenFit::everyDialogFits()
     for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
         if (!titles.contains(it.value()))
             forgotten << QStringLiteral("dialog \"%1\" of %2").arg(it.value(), it.key());
-    }
-    if (qEnvironmentVariableIsSet("TALV_SCREENFIT_LIST")) {
-        for (const Seen &seen : walker.seen)
-            qInfo().noquote() << seen.className << seen.title << describe(seen.minimum) << describe(seen.opened);
     }
     QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QLatin1Char('\n'))));
     QVERIFY2(forgotten.isEmpty(),
