@@ -76,6 +76,7 @@ private slots:
     void saveAsExtension_data();
     void saveAsExtension();
     void saveAsReplaceQuestion();
+    void undoAfterSaveAsSavesWhereTheUserChose();
     void saveFailureIsReported();
     void closePromptSaveCancelled();
     void exitAsksEachWindow();
@@ -300,6 +301,38 @@ void TestFileCommands::saveAsReplaceQuestion()
     const auto replace = testsupport::answerModals({ fileDialog(existing), messageBox(QMessageBox::Yes) });
     QVERIFY(File::saveAs(&window));
     QVERIFY(!document->isModified());
+}
+
+// Undo after Save As keeps the new file name: the next edit and Save go to the new file, and the
+// old one stays as it was.
+void TestFileCommands::undoAfterSaveAsSavesWhereTheUserChose()
+{
+    const QString old = writeProject(mFolder->filePath(QStringLiteral("old.talv")));
+    MainWindow window;
+    File::open(old, &window);
+    QVERIFY(window.model());
+    const QByteArray oldBytes = [&old] {
+        QFile file(old);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    window.model()->selectAll();
+    window.action(MainWindow::EditDuplicate)->trigger();
+    const QString chosen = mFolder->filePath(QStringLiteral("new.talv"));
+    {
+        const auto script = testsupport::answerModals({ fileDialog(chosen) });
+        QVERIFY(File::saveAs(&window));
+    }
+    window.action(MainWindow::EditUndo)->trigger();
+    QCOMPARE(window.model()->fileName(), chosen);
+    QVERIFY(window.model()->isModified());
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("new ")));
+    window.model()->selectAll();
+    window.action(MainWindow::EditDuplicate)->trigger();
+    QVERIFY(File::save(&window));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), oldBytes);
+    QVERIFY(!window.model()->isModified());
 }
 
 void TestFileCommands::saveFailureIsReported()
