@@ -354,6 +354,8 @@ QWidget *MainWindow::createObjectToolsPanel()
     mObjectEditor = new ObjectEditor(mObjectToolsPanel);
     auto *editorArea = new VerticalScrollArea(mObjectToolsPanel);
     editorArea->setMinimumContentHeight(160);
+    // Wider pages (longer translations) scroll sideways rather than push the window past the screen.
+    editorArea->setWidthLimit(480);
     editorArea->setWidget(mObjectEditor);
     layout->addWidget(editorArea, 1);
 

@@ -21,6 +21,13 @@ void VerticalScrollArea::setMinimumContentHeight(int height)
     updateGeometry();
 }
 
+void VerticalScrollArea::setWidthLimit(int width)
+{
+    mWidthLimit = qMax(0, width);
+    setHorizontalScrollBarPolicy(mWidthLimit > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    updateGeometry();
+}
+
 int VerticalScrollArea::scrollBarWidth() const
 {
     return verticalScrollBar()->sizeHint().width();
@@ -33,8 +40,9 @@ QSize VerticalScrollArea::minimumSizeHint() const
     if (!content)
         return QSize(frame, frame);
     const QSize minimum = content->minimumSizeHint().expandedTo(content->minimumSize());
+    const int width = mWidthLimit > 0 ? qMin(minimum.width(), mWidthLimit) : minimum.width();
     // Room for the scroll bar is kept at all times, so that showing it never hides content.
-    return QSize(minimum.width() + scrollBarWidth() + frame, qMin(minimum.height(), mMinimumContentHeight) + frame);
+    return QSize(width + scrollBarWidth() + frame, qMin(minimum.height(), mMinimumContentHeight) + frame);
 }
 
 QSize VerticalScrollArea::sizeHint() const
