@@ -7,9 +7,9 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <QSet>
 #include <QtDebug>
+#include <algorithm>
 
 namespace quorvel::model {
 

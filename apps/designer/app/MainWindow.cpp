@@ -7,12 +7,12 @@
 #include "editor/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "operators/PermissionGate.h"
 #include "output/PrintView.h"
 #include "pages/MergeView.h"
 #include "pages/ObjectEditor.h"
 #include "pages/VariablesView.h"
 #include "templatesui/PropertiesView.h"
-#include "operators/PermissionGate.h"
 
 #include <QAction>
 #include <QApplication>

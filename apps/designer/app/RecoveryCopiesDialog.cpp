@@ -40,8 +40,8 @@ QString RecoveryCopiesDialog::originalName(const QString &copyPath)
     const QLatin1String suffix(".autosave.talv");
     if (name.endsWith(suffix))
         name.chop(suffix.size());
-    static const QRegularExpression windowId(QStringLiteral(
-        "-[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+    static const QRegularExpression windowId(
+        QStringLiteral("-[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
     name.remove(windowId);
     return name;
 }

@@ -42,12 +42,12 @@ void deleteSelectedRecoveryCopy(const RecoveryCopyList &list, CommandUi &ui)
     const QString path = selectedPath(list);
     if (path.isEmpty())
         return;
-    const QMessageBox::StandardButton answer = ui.message(QMessageBox::Question, list.dialog,
-        MainWindowText::tr("Delete Recovery Copy"),
-        MainWindowText::tr("Delete the recovery copy \"%1\"? The unsaved work in it cannot be recovered "
-                           "afterwards.")
-            .arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QMessageBox::StandardButton answer
+        = ui.message(QMessageBox::Question, list.dialog, MainWindowText::tr("Delete Recovery Copy"),
+            MainWindowText::tr("Delete the recovery copy \"%1\"? The unsaved work in it cannot be recovered "
+                               "afterwards.")
+                .arg(QFileInfo(path).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || !QFile::remove(path))
         return;
     list.table->removeRow(list.table->currentRow());

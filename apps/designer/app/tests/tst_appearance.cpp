@@ -35,7 +35,8 @@ QStringList iconNamesInSources(QStringList *where)
         QRegularExpression(QStringLiteral("<iconset\\s+theme=\"([^\"]+)\"")),
         QRegularExpression(QStringLiteral("\"(quorvel-[a-z0-9-]+)\"")),
         QRegularExpression(QStringLiteral("iconButton\\(\\s*\"([^\"]+)\"")),
-        QRegularExpression(QStringLiteral("(?:STDKEY\\(\\w+\\)|NOKEY|FIXKEY\\(\"[^\"]*\"\\)),\\s*\"([^\"]+)\"")),
+        QRegularExpression(
+            QStringLiteral("(?:STDKEY\\(\\w+\\)|NOKEY|FIXKEY\\(\"[^\"]*\"\\)),\\s*\"([^\"]+)\"")),
     };
     QSet<QString> names;
     QDirIterator it(QStringLiteral(TALV_SOURCE_DIR "/apps/designer"),
@@ -76,7 +77,8 @@ void collectMissingIcons(QWidget *root, QStringList *missing)
     for (QAction *action : root->findChildren<QAction *>())
         check(action->icon(), QStringLiteral("action ") + action->text());
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
-        check(button->icon(), QStringLiteral("button ") + button->objectName() + QLatin1Char(' ') + button->text());
+        check(button->icon(),
+            QStringLiteral("button ") + button->objectName() + QLatin1Char(' ') + button->text());
     for (QComboBox *combo : root->findChildren<QComboBox *>()) {
         for (int i = 0; i < combo->count(); ++i)
             check(combo->itemIcon(i), QStringLiteral("item %1 of ").arg(i) + combo->objectName());
@@ -146,8 +148,10 @@ void TestAppearance::everyIconIsShipped()
     QStringList missing;
     for (const QString &name : names) {
         if (QIcon::fromTheme(name).isNull())
-            missing.append(where.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(name)
-                + QStringLiteral(" \\("))).value(0));
+            missing.append(where
+                               .filter(QRegularExpression(QStringLiteral("^")
+                                   + QRegularExpression::escape(name) + QStringLiteral(" \\(")))
+                               .value(0));
     }
 
     // What the windows actually show: the main window with the sample, for each kind of object.
@@ -163,7 +167,8 @@ void TestAppearance::everyIconIsShipped()
         // The property editor's title picture is the object's kind.
         const QLabel *picture = window.objectEditor()->findChild<QLabel *>(QStringLiteral("titleImageLabel"));
         if (picture->pixmap().isNull())
-            missing.append(QStringLiteral("title picture of ") + QLatin1String(object->metaObject()->className()));
+            missing.append(
+                QStringLiteral("title picture of ") + QLatin1String(object->metaObject()->className()));
     }
     for (int page = MainWindow::EditPage; page < MainWindow::PageCount; ++page) {
         window.pageButton(MainWindow::Page(page))->setChecked(true);
@@ -221,7 +226,9 @@ void TestAppearance::disabledEntriesLookDisabled()
         // Enabled text is near black (#17202a); disabled text is grey (#7a8694) and nothing darker.
         QVERIFY2(enabled.darkest < 60, pair.what);
         QVERIFY2(disabled.darkest > 90,
-            qPrintable(QStringLiteral("%1: disabled text as dark as %2").arg(QLatin1String(pair.what)).arg(disabled.darkest)));
+            qPrintable(QStringLiteral("%1: disabled text as dark as %2")
+                           .arg(QLatin1String(pair.what))
+                           .arg(disabled.darkest)));
         QVERIFY2(disabled.disabledColoured > 0, pair.what);
         QVERIFY2(pair.enabled != pair.disabled, pair.what);
     }

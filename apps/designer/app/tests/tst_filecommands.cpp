@@ -268,7 +268,8 @@ void TestFileCommands::saveAsExtension()
     QVERIFY(QFileInfo::exists(mFolder->filePath(written)));
     QCOMPARE(QFileInfo(document->fileName()).fileName(), written);
     QVERIFY(!document->isModified());
-    QCOMPARE(window.windowTitle(), QFileInfo(written).completeBaseName() + QStringLiteral(" — Quillmark Vidavav"));
+    QCOMPARE(
+        window.windowTitle(), QFileInfo(written).completeBaseName() + QStringLiteral(" — Quillmark Vidavav"));
 }
 
 void TestFileCommands::saveAsReplaceQuestion()

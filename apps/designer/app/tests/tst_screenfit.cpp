@@ -64,8 +64,10 @@ void dumpTree(QWidget *widget, int depth = 0)
 {
     if (depth > 7 || !widget->isVisibleTo(widget->window()))
         return;
-    qInfo().noquote() << QString(depth * 2, QLatin1Char(' ')) + QString::fromLatin1(widget->metaObject()->className())
-                      << widget->objectName() << widget->minimumSizeHint() << widget->minimumSize() << widget->size();
+    qInfo().noquote() << QString(depth * 2, QLatin1Char(' '))
+            + QString::fromLatin1(widget->metaObject()->className())
+                      << widget->objectName() << widget->minimumSizeHint() << widget->minimumSize()
+                      << widget->size();
     for (QObject *child : widget->children()) {
         if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
             dumpTree(w, depth + 1);
@@ -144,7 +146,8 @@ private:
         for (int id : wizard->pageIds()) {
             wizard->setStartId(id);
             wizard->restart();
-            measure(wizard, QStringLiteral("/") + QString::fromLatin1(wizard->page(id)->metaObject()->className()));
+            measure(wizard,
+                QStringLiteral("/") + QString::fromLatin1(wizard->page(id)->metaObject()->className()));
         }
         wizard->setStartId(wizard->pageIds().value(0));
         wizard->restart();
@@ -225,8 +228,8 @@ SourceDialogs scanSources()
     static const QRegularExpression functionPattern(
         QStringLiteral("^(?:[\\w:<>,*& ]+\\s)?[*&]?(?:\\w+::)*(\\w+)\\s*\\([^;]*$"));
     for (const QString &root : { QStringLiteral("apps/designer"), QStringLiteral("plugins") }) {
-        QDirIterator it(QStringLiteral(TALV_SOURCE_DIR "/") + root, { QStringLiteral("*.cpp"), QStringLiteral("*.h") },
-            QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(TALV_SOURCE_DIR "/") + root,
+            { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (path.contains(QLatin1String("/tests/")))
@@ -361,7 +364,8 @@ void TestScreenFit::everyDialogFits()
     walker.presses = {
         { QStringLiteral("quorvel::UsersRolesDialog"), { QStringLiteral("Add...") } },
         { QStringLiteral("quorvel::MediaInventoryDialog"),
-            { QStringLiteral("Add Media"), QStringLiteral("Add Roll"), QStringLiteral("Create Consumption Movement") } },
+            { QStringLiteral("Add Media"), QStringLiteral("Add Roll"),
+                QStringLiteral("Create Consumption Movement") } },
         { QStringLiteral("quorvel::EcommerceConnectorsDialog"),
             { QStringLiteral("Create Manual Order"), QStringLiteral("Add SKU Mapping") } },
         { QStringLiteral("quorvel::production::ProofApprovalDialog"), { QStringLiteral("Create Proof") } },
@@ -481,7 +485,8 @@ void TestScreenFit::everyDialogFits()
     const QHash<QString, QString> builtIn = {
         { QStringLiteral("MainWindowCommands.cpp:viewConfigurePrepressZones"),
             QStringLiteral("Configure Prepress Zones") },
-        { QStringLiteral("MainWindowCommands.cpp:viewConfigureSoftProof"), QStringLiteral("Configure Soft Proof") },
+        { QStringLiteral("MainWindowCommands.cpp:viewConfigureSoftProof"),
+            QStringLiteral("Configure Soft Proof") },
         { QStringLiteral("UserEditor.cpp:editUserDialog"), QStringLiteral("Add User") },
         { QStringLiteral("CutContourCommand.cpp:exportCutContourCommand"),
             QStringLiteral("Cut Contour Export Options") },

@@ -3,9 +3,9 @@
 #include "automation/HotfolderManagerDialog.h"
 #include "automation/LabelServerWorkspace.h"
 
-#include <QHeaderView>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

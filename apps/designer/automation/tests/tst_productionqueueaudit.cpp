@@ -13,14 +13,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
-#include <QJsonArray>
 #include <QHeaderView>
-#include <QTabWidget>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -676,7 +676,8 @@ void TestProductionQueueAudit::tablesFitTheScreen()
         QApplication::processEvents();
         const QHeaderView *header = table->horizontalHeader();
         const int last = header->count() - 1;
-        QCOMPARE(header->sectionViewportPosition(last) + header->sectionSize(last), table->viewport()->width());
+        QCOMPARE(
+            header->sectionViewportPosition(last) + header->sectionSize(last), table->viewport()->width());
     }
 }
 

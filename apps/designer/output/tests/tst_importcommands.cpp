@@ -1,7 +1,7 @@
 #include "OutputTestKit.h"
 
-#include "editor/UndoRedoModel.h"
 #include "PrepressTestDocuments.h"
+#include "editor/UndoRedoModel.h"
 
 #include "output/ImportCommands.h"
 

@@ -146,7 +146,7 @@ void TestVariablesView::addProposesIntegerXAndRefusesANameInUse()
         dialog->form()->valueEdit->setText(QStringLiteral("7"));
         okForX = okEnabled(*dialog);
         message = dialog->form()->nameInUseLabel->isVisibleTo(dialog) ? dialog->form()->nameInUseLabel->text()
-                                                                       : QString();
+                                                                      : QString();
         dialog->form()->nameEdit->setText(QStringLiteral("y"));
         QVERIFY(okEnabled(*dialog));
         QVERIFY(!dialog->form()->nameInUseLabel->isVisibleTo(dialog));
@@ -194,7 +194,8 @@ void TestVariablesView::editRefusesAnotherVariablesName()
     QCOMPARE(loadedValue, QStringLiteral("from b"));
     QVERIFY(okForOwnName);
     QVERIFY(!okForA);
-    QCOMPARE(column(view, 0), (QStringList { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") }));
+    QCOMPARE(
+        column(view, 0), (QStringList { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") }));
     QCOMPARE(model.constVariables()->value(QStringLiteral("a")).initialValue(), QStringLiteral("old a"));
     QCOMPARE(model.constVariables()->value(QStringLiteral("d")).initialValue(), QStringLiteral("from b"));
     QCOMPARE(view.form()->table->currentRow(), 2);

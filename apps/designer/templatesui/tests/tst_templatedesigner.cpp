@@ -124,7 +124,8 @@ void TestTemplateDesigner::initTestCase()
     QVERIFY(frame);
     model::Template two(QStringLiteral("Mono"), QStringLiteral("Double-2"), QStringLiteral("Two grids"),
         triple.paperId(), triple.pageWidth(), triple.pageHeight(), triple.rollWidth());
-    model::FrameRect twoFrame(frame->w(), frame->h(), frame->r(), frame->xWaste(), frame->yWaste(), frame->id());
+    model::FrameRect twoFrame(
+        frame->w(), frame->h(), frame->r(), frame->xWaste(), frame->yWaste(), frame->id());
     twoFrame.addLayout(frame->layouts().at(0));
     twoFrame.addLayout(frame->layouts().at(1));
     two.addFrame(twoFrame);
