@@ -14,6 +14,8 @@
 #include "app/File.h"
 #include "app/ModernStyle.h"
 
+#include "automation/LabelServerWorkspace.h"
+
 #include "library/ProjectVersionSnapshotDialog.h"
 #include "library/SnapshotComparisonDialog.h"
 #include "library/SnapshotHistoryBrowser.h"
@@ -27,6 +29,8 @@
 
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -34,6 +38,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QWizard>
 
@@ -98,6 +103,8 @@ public:
 
     // Button texts to press, in order, in windows of the class (or of the window title).
     QHash<QString, QStringList> presses;
+    // Run once on a window of the class when it opens, before its buttons are pressed.
+    QHash<QString, std::function<void(QWidget *)>> prepare;
     // File dialogs of these titles are answered with the path; all others are cancelled.
     QHash<QString, QString> fileAnswers;
     QList<Seen> seen;
@@ -131,6 +138,8 @@ private:
                 measure(window);
                 if (auto *wizard = qobject_cast<QWizard *>(window))
                     measurePages(wizard);
+                if (const auto first = prepare.value(QString::fromLatin1(window->metaObject()->className())))
+                    first(window);
             }
             // A window waiting on one it opened acts again when it is the innermost one.
             if (modal && window != modal)
@@ -368,8 +377,24 @@ void TestScreenFit::everyDialogFits()
                 QStringLiteral("Create Consumption Movement") } },
         { QStringLiteral("quorvel::EcommerceConnectorsDialog"),
             { QStringLiteral("Create Manual Order"), QStringLiteral("Add SKU Mapping") } },
-        { QStringLiteral("quorvel::production::ProofApprovalDialog"), { QStringLiteral("Create Proof") } },
+        { QStringLiteral("quorvel::production::ProofApprovalDialog"),
+            { QStringLiteral("Create Proof"), QStringLiteral("Approve") } },
     };
+    // A draft proof to approve, selected when the proof tool opens.
+    {
+        const QJsonObject draft { { "format", "TALV_PROOF_APPROVAL" }, { "proofId", "fit-1" },
+            { "customerEmail", "shop@example.com" }, { "customerName", "Shop" }, { "orderId", "o-1" },
+            { "assetPath", "proofs/assets/a.pdf" }, { "status", "draft" } };
+        const QString drafts = QDir(defaultLabelServerWorkspace()).filePath(QStringLiteral("proofs/draft"));
+        QVERIFY(QDir().mkpath(drafts));
+        QFile file(QDir(drafts).filePath(QStringLiteral("fit-1.proof.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(draft).toJson());
+    }
+    walker.prepare.insert(QStringLiteral("quorvel::production::ProofApprovalDialog"), [](QWidget *window) {
+        if (auto *table = window->findChild<QTableWidget *>())
+            table->setCurrentCell(0, 0);
+    });
 
     const QString workspace = QDir(mFolder.path()).filePath(QStringLiteral("workspace"));
     QVERIFY(QDir().mkpath(workspace));
@@ -494,6 +519,7 @@ void TestScreenFit::everyDialogFits()
         { QStringLiteral("ExportColorOptions.cpp:editColorManagementOptions"),
             QStringLiteral("ICC Color Management") },
         { QStringLiteral("ProofWorkspace.cpp:createProofDraft"), QStringLiteral("Create Proof") },
+        { QStringLiteral("ProofApproval.cpp:askHowApproved"), QStringLiteral("Approve Proof") },
         { QStringLiteral("MediaInventoryDialog.cpp:addMediaProfile"), QStringLiteral("Add Media") },
         { QStringLiteral("MediaInventoryDialog.cpp:addRollStock"), QStringLiteral("Add Roll") },
         { QStringLiteral("MediaInventoryDialog.cpp:createConsumptionMovement"),
