@@ -297,18 +297,25 @@ bool BarcodeDataMatrix::encode(const std::string &cookedData, Matrix<bool> &matr
         codewords.push_back(pad);
     }
 
-    // Interleaved blocks: block i holds data codewords i, i + n, i + 2n, ...
+    // Interleaved blocks: block i holds data codewords i, i + n, i + 2n, ... The check
+    // codewords carry the rotation on from the last data codeword, so check codeword k of block
+    // i stands where (data count + position) mod n is i. Only 144x144, whose 1558 data
+    // codewords do not divide into its 10 blocks, starts its check section at a block other
+    // than the first.
     const int nBlocks = symbol->blocks;
     const int nData = symbol->dataCodewords;
     const int nCheck = symbol->checkPerBlock;
     codewords.resize(static_cast<std::size_t>(nData + nBlocks * nCheck), 0);
+    const int firstBlockOfChecks = nData % nBlocks;
     for (int b = 0; b < nBlocks; ++b) {
         std::vector<int> block;
         for (int i = b; i < nData; i += nBlocks)
             block.push_back(codewords[static_cast<std::size_t>(i)]);
         const std::vector<int> check = checkCodewords(block, nCheck);
+        const int offset = (b - firstBlockOfChecks + nBlocks) % nBlocks;
         for (int k = 0; k < nCheck; ++k)
-            codewords[static_cast<std::size_t>(nData + b + nBlocks * k)] = check[static_cast<std::size_t>(k)];
+            codewords[static_cast<std::size_t>(nData + offset + nBlocks * k)]
+                = check[static_cast<std::size_t>(k)];
     }
 
     const int mapSize = symbol->regions * symbol->regionSize;

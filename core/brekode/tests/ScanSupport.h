@@ -1,12 +1,13 @@
 #pragma once
 
 // Test helper: paints a built barcode through QtRenderer into a PNG file and decodes it with a
-// real scanner program (zbarimg, dmtxread).
+// real scanner program (zbarimg, dmtxread, zxing-cpp).
 
 #include "brekode/Barcode.h"
 #include "brekode/QtRenderer.h"
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -84,6 +85,32 @@ inline QStringList zbar(const QString &path, const QStringList &extra = {})
 inline QByteArray dmtx(const QString &path)
 {
     return run(QStringLiteral("dmtxread"), { QStringLiteral("-N1"), path }).out;
+}
+
+// The bytes of every symbol of the format ("DataMatrix", "QRCode", ...) that zxing-cpp finds in
+// the image, in its order; the system's Python carries the binding (python3-zxing-cpp).
+inline QList<QByteArray> zxing(const QString &path, const QString &format)
+{
+    static const char script[] = "import sys, zxingcpp\n"
+                                 "from PIL import Image\n"
+                                 "formats = zxingcpp.barcode_formats_from_str(sys.argv[2])\n"
+                                 "for r in zxingcpp.read_barcodes(Image.open(sys.argv[1]), formats=formats):\n"
+                                 "    print(r.bytes.hex())\n";
+    const Result r = run(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"), QString::fromLatin1(script), path, format });
+    QList<QByteArray> symbols;
+    for (const QByteArray &line : r.out.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            symbols.append(QByteArray::fromHex(line.trimmed()));
+    }
+    return symbols;
+}
+
+inline bool haveZxing()
+{
+    return run(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QStringLiteral("import zxingcpp, PIL") })
+               .exitCode
+        == 0;
 }
 
 } // namespace scan

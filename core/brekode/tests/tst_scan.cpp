@@ -39,8 +39,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(mDir.isValid());
-        if (!scan::haveTool(QStringLiteral("zbarimg")) || !scan::haveTool(QStringLiteral("dmtxread")))
-            QFAIL("zbarimg (zbar-tools) and dmtxread (dmtx-utils) are needed: scripts/install-deps.sh");
+        if (!scan::haveTool(QStringLiteral("zbarimg")) || !scan::haveTool(QStringLiteral("dmtxread"))
+            || !scan::haveZxing())
+            QFAIL("zbarimg (zbar-tools), dmtxread (dmtx-utils) and zxing-cpp (python3-zxing-cpp, "
+                  "python3-pil) are needed: scripts/install-deps.sh");
     }
 
     // A printer paints in points through a scaled painter; the text under the bars must keep its
@@ -148,7 +150,12 @@ private slots:
         const QString path = paint("datamatrix", data, false, false, 3 / 1.125, &width);
         QVERIFY(!path.isEmpty());
         QCOMPARE(qRound(width / 1.125), size + 2); // with the quiet zone
-        QCOMPARE(scan::dmtx(path), data);
+        // dmtxread reads 144x144 in its own encoder's layout, not the standard's; zxing-cpp
+        // reads the standard symbol.
+        if (size == 144)
+            QCOMPARE(scan::zxing(path, QStringLiteral("DataMatrix")), QList<QByteArray> { data });
+        else
+            QCOMPARE(scan::dmtx(path), data);
     }
 
     // The scanner's codeword dump ("d:" data, "p:" randomised pads): 23 data codewords in a 22x22
