@@ -160,10 +160,17 @@ Model *XmlLabelParser::readFile(const QString &fileName)
     if (bytes.size() >= 2 && uchar(bytes.at(0)) == 0x1f && uchar(bytes.at(1)) == 0x8b) {
         QByteArray inflated;
         bool tooLarge = false;
-        gunzip(bytes, inflated, &tooLarge);
+        bool complete = false;
+        gunzip(bytes, inflated, &tooLarge, &complete);
         if (tooLarge) {
             qWarning() << "Error: Compressed file" << fileName << "inflates to more than"
                        << MaxInflatedSize / (1024 * 1024) << "MiB; it is not read";
+            return nullptr;
+        }
+        // A stream that stops early, or whose trailer (CRC-32 and length) is missing or wrong,
+        // may still have given well-formed XML: labels from it cannot be trusted.
+        if (!complete) {
+            qWarning() << "Error: Compressed file" << fileName << "is damaged or incomplete; it is not read";
             return nullptr;
         }
         bytes = std::move(inflated);
@@ -206,12 +213,14 @@ bool XmlLabelParser::parseXml(const QByteArray &data, QDomDocument &doc)
     return true;
 }
 
-int XmlLabelParser::gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge)
+int XmlLabelParser::gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge, bool *complete)
 {
     XmlLabelIo::InflateOutcome outcome;
     const int status = XmlLabelIo::inflateGzip(in, out, MaxInflatedSize, &outcome);
     if (tooLarge)
         *tooLarge = outcome == XmlLabelIo::InflateOutcome::TooLarge;
+    if (complete)
+        *complete = outcome == XmlLabelIo::InflateOutcome::Complete;
     if (outcome == XmlLabelIo::InflateOutcome::Truncated)
         qWarning() << "XmlLabelParser::gunzip: Input data is truncated";
     else if (outcome == XmlLabelIo::InflateOutcome::Damaged)

@@ -28,7 +28,8 @@ public:
     // A compressed file that would inflate to more than this is refused unread.
     static constexpr qsizetype MaxInflatedSize = qsizetype(256) * 1024 * 1024;
 
-    // A new model owned by the caller, or null. gzip files (first bytes 0x1f 0x8b) are inflated.
+    // A new model owned by the caller, or null. gzip files (first bytes 0x1f 0x8b) are inflated;
+    // one that is damaged, cut short or fails its trailer check is refused.
     static Model *readFile(const QString &fileName);
     // The same for a document in memory (never compressed); the model has no file name.
     static Model *readBuffer(const QByteArray &data);
@@ -37,8 +38,9 @@ public:
     static QList<ModelObject *> deserializeObjects(const QByteArray &data, const Model *model);
 
     // Inflates gzip data; returns the zlib status of ending the stream (or of a failed start).
-    // Output past MaxInflatedSize is dropped: out is then empty and *tooLarge is set.
-    static int gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge = nullptr);
+    // Output past MaxInflatedSize is dropped: out is then empty and *tooLarge is set. *complete
+    // is set only when the stream ended with a trailer whose CRC-32 and length match.
+    static int gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge = nullptr, bool *complete = nullptr);
 
     static void parseDataNode(const QDomElement &node, const Model *model, DataCache &data);
     static void parseFileNode(const QDomElement &node, const Model *model, DataCache &data);

@@ -29,8 +29,9 @@ QStringList automationTemplateMergePaths(const QByteArray &document, const QStri
         // worth a scan.
         QByteArray inflated;
         bool tooLarge = false;
-        quorvel::model::XmlLabelParser::gunzip(document, inflated, &tooLarge);
-        if (tooLarge || inflated.isEmpty())
+        bool complete = false;
+        quorvel::model::XmlLabelParser::gunzip(document, inflated, &tooLarge, &complete);
+        if (tooLarge || !complete)
             return {};
         xml = inflated;
     }

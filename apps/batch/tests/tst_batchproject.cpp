@@ -61,6 +61,8 @@ private slots:
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
     void failedRenderKeepsOlderOutput();
+    void cutCompressedProjectIsRefused_data();
+    void cutCompressedProjectIsRefused();
     void printsToNamedAndDefaultPrinter();
     void noDefaultPrinterIsAnError();
 
@@ -366,6 +368,46 @@ void TestBatchProject::failedRenderKeepsOlderOutput()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), good);
     QCOMPARE(entries(mWork->path()), QStringList { QStringLiteral("out.pdf") });
+}
+
+void TestBatchProject::cutCompressedProjectIsRefused_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::newRow("whole") << 0;
+    QTest::newRow("length cut") << 4;
+    QTest::newRow("trailer cut") << 8;
+}
+
+// A gzipped project whose end was lost in a copy prints nothing and fails; intact, it prints.
+void TestBatchProject::cutCompressedProjectIsRefused()
+{
+    QFETCH(int, cut);
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-n"), fixture("plain.talv") });
+    QVERIFY(gzip.waitForFinished());
+    QByteArray packed = gzip.readAllStandardOutput();
+    QVERIFY(packed.startsWith("\x1f\x8b"));
+    packed.chop(cut);
+    QTemporaryDir projects;
+    const QString project = projects.filePath(QStringLiteral("plain.talv"));
+    {
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(packed), packed.size());
+    }
+
+    const BatchRun r = mBatch.run({ "-o", "out.pdf", project }, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    if (cut == 0) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(entries(mWork->path()), QStringList { QStringLiteral("out.pdf") });
+        return;
+    }
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList { QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read")
+                          .arg(project) });
+    QCOMPARE(entries(mWork->path()), QStringList());
 }
 
 void TestBatchProject::printsToNamedAndDefaultPrinter()

@@ -212,13 +212,41 @@ private slots:
         QVERIFY(!unpacked->isModified());
         QCOMPARE(describe(unpacked.get()), describe(plain.get()));
 
-        // Only the gzip trailer cut off: the whole document came out, so it is read, with a warning.
-        QVERIFY(writeAll(path, packed.left(packed.size() - 8)));
+    }
+
+    // The whole document inflates, but the gzip trailer (CRC-32 and length) is missing, cut or
+    // wrong: the file is damaged like any other and is not read.
+    void compressedFileWithoutItsTrailerIsRefused_data()
+    {
+        QTest::addColumn<int>("cut"); // bytes dropped from the end
+        QTest::addColumn<int>("flip"); // offset from the end of a byte to invert, or 0
+        QTest::newRow("length cut") << 4 << 0;
+        QTest::newRow("trailer cut") << 8 << 0;
+        QTest::newRow("half the CRC cut") << 6 << 0;
+        QTest::newRow("wrong CRC") << 0 << 8;
+        QTest::newRow("wrong length") << 0 << 1;
+    }
+
+    void compressedFileWithoutItsTrailerIsRefused()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, flip);
+        QTemporaryDir dir;
+        const QString path = copyFixture(dir);
+        QByteArray packed = gzip(readAll(path));
+        packed.chop(cut);
+        if (flip)
+            packed[packed.size() - flip] = char(~packed.at(packed.size() - flip));
+        QVERIFY(writeAll(path, packed));
         QTest::ignoreMessage(
             QtWarningMsg, "XmlLabelParser::gunzip: Compressed data is damaged or incomplete");
-        unpacked.reset(XmlLabelParser::readFile(path));
-        QVERIFY(unpacked);
-        QCOMPARE(describe(unpacked.get()), describe(plain.get()));
+        QTest::ignoreMessage(QtWarningMsg,
+            QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read")
+                .arg(path)
+                .toUtf8()
+                .constData());
+        std::unique_ptr<Model> model(XmlLabelParser::readFile(path));
+        QVERIFY(!model);
     }
 
     void readFailures_data()
@@ -259,20 +287,20 @@ private slots:
         QTest::newRow("inflation bomb")
             << gzipZeros(XmlLabelParser::MaxInflatedSize + 1)
             << QStringList { "Error: Compressed file \"%1\" inflates to more than 256 MiB; it is not read" };
+        const QString damaged = QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read");
         QTest::newRow("truncated gzip")
             << gzip(fixture).left(1000)
             << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
                              "incomplete",
-                   "re:^Error: Parse error at line .*$" };
+                   damaged };
         QTest::newRow("gzip magic only")
             << QByteArray("\x1f\x8b<Quorvel-document version=\"4.0\"/>")
             << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
                              "incomplete",
-                   "Error: Parse error at line  1 column  0 :  \"Premature end of document.\"" };
+                   damaged };
         QTest::newRow("gzip header cut")
             << QByteArray("\x1f\x8b\x08\x00", 4)
-            << QStringList { "XmlLabelParser::gunzip: Input data is truncated",
-                   "Error: Parse error at line  1 column  0 :  \"Premature end of document.\"" };
+            << QStringList { "XmlLabelParser::gunzip: Input data is truncated", damaged };
         // Not the gzip magic: read as XML, where the control character is an error.
         QTest::newRow("0x1f then XML")
             << QByteArray("\x1f<Quorvel-document version=\"4.0\"/>")

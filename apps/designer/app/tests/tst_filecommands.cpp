@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -72,6 +73,7 @@ private slots:
     void placement();
     void openIntoEmptyWindow();
     void openFailure();
+    void openCutCompressedProject();
     void saveUnmodified();
     void saveAsExtension_data();
     void saveAsExtension();
@@ -225,6 +227,30 @@ void TestFileCommands::openFailure()
     File::open(path, &window);
     QCOMPARE(text, QStringLiteral("Unable to open \"%1\".").arg(path));
     QVERIFY(!model::Settings::recentFileList().contains(path));
+    QVERIFY(window.isEmpty());
+}
+
+// A gzipped project whose trailer was lost is refused like any damaged file, not opened.
+void TestFileCommands::openCutCompressedProject()
+{
+    const QString plain = writeProject(mFolder->filePath(QStringLiteral("plain.talv")));
+    QVERIFY(!plain.isEmpty());
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-n"), plain });
+    QVERIFY(gzip.waitForFinished());
+    const QByteArray packed = gzip.readAllStandardOutput();
+    QVERIFY(packed.startsWith("\x1f\x8b"));
+    const QString path = mFolder->filePath(QStringLiteral("cut.talv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(packed.left(packed.size() - 8));
+    }
+    MainWindow window;
+    QString text;
+    const auto script = testsupport::answerModals({ messageBox(QMessageBox::Ok, &text) });
+    File::open(path, &window);
+    QCOMPARE(text, QStringLiteral("Unable to open \"%1\".").arg(path));
     QVERIFY(window.isEmpty());
 }
 
