@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <zlib.h>
 
@@ -38,9 +40,50 @@ bool isUsableSize(const QSizeF &size)
         && size.height() > 0;
 }
 
-// The view box when it has an area, else the default size; one unit is one point.
-QSizeF artworkSizeMm(const QSvgRenderer &renderer)
+// Millimetres of a length in physical units ("10mm", "1.5in", "72pt"), or 0 for any other
+// length: none, no unit, pixels, per cent or font-relative.
+double physicalLengthMm(QStringView text)
 {
+    static const QRegularExpression length(
+        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)(mm|cm|in|pt|pc)\\s*$"));
+    const QRegularExpressionMatch match = length.match(text.toString());
+    if (!match.hasMatch())
+        return 0;
+    static const struct
+    {
+        const char *unit;
+        double mm;
+    } units[] = { { "mm", 1 }, { "cm", 10 }, { "in", 25.4 }, { "pt", 25.4 / 72 }, { "pc", 25.4 / 6 } };
+    const double value = match.capturedView(1).toDouble();
+    for (const auto &unit : units) {
+        if (match.capturedView(2) == QLatin1String(unit.unit))
+            return std::isfinite(value) && value > 0 ? value * unit.mm : 0;
+    }
+    return 0;
+}
+
+// The width and height of the root element when both are in physical units.
+QSizeF declaredSizeMm(const QByteArray &document)
+{
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QSizeF size(physicalLengthMm(attributes.value(QLatin1String("width"))),
+            physicalLengthMm(attributes.value(QLatin1String("height"))));
+        return isUsableSize(size) ? size : QSizeF();
+    }
+    return QSizeF();
+}
+
+// The root element's physical width and height; otherwise the view box when it has an area,
+// else the default size, one unit a point.
+QSizeF artworkSizeMm(const QSvgRenderer &renderer, const QByteArray &document)
+{
+    const QSizeF declared = declaredSizeMm(document);
+    if (isUsableSize(declared))
+        return declared;
     const QRectF viewBox = renderer.viewBoxF();
     const QSizeF size = isUsableSize(viewBox.size()) ? viewBox.size() : QSizeF(renderer.defaultSize());
     if (!isUsableSize(size))
@@ -160,7 +203,7 @@ ImportResult SvgImportPlugin::importFile(const QString &path, const ImportSettin
     asset.name = info.fileName();
     asset.kind = QStringLiteral("SVG");
     asset.data = bytes;
-    asset.sizeMm = artworkSizeMm(renderer);
+    asset.sizeMm = artworkSizeMm(renderer, document);
     asset.preview = renderPreview(renderer, asset.sizeMm);
     const QSize defaultSize = renderer.defaultSize();
     asset.metadata.insert(QStringLiteral("sourcePath"), path);

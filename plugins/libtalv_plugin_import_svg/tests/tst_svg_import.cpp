@@ -85,6 +85,8 @@ private slots:
     void initTestCase();
     void measures_data();
     void measures();
+    void physicalSize_data();
+    void physicalSize();
     void importsTheFileAsItIs();
     void settingsAreNotRead();
     void failures_data();
@@ -150,6 +152,67 @@ void SvgImportTest::measures()
     QCOMPARE(asset.metadata.value(QStringLiteral("viewBox")).toRectF(), viewBox);
     QCOMPARE(asset.metadata.value(QStringLiteral("defaultWidthPx")).toInt(), defaultSize.width());
     QCOMPARE(asset.metadata.value(QStringLiteral("defaultHeightPx")).toInt(), defaultSize.height());
+}
+
+// A root element whose width and height are both in physical units gives the artwork that
+// size; any other width or height leaves the view box rule, one user unit a point.
+void SvgImportTest::physicalSize_data()
+{
+    QTest::addColumn<QByteArray>("root"); // the attributes of the root element
+    QTest::addColumn<QSizeF>("sizeMm");
+    QTest::addColumn<QSize>("preview");
+
+    QTest::newRow("millimetres") << QByteArray(R"(width="10mm" height="10mm" viewBox="0 0 10 10")")
+                                 << QSizeF(10, 10) << QSize(57, 57);
+    QTest::newRow("centimetres over another box")
+        << QByteArray(R"(width="5cm" height="2.5cm" viewBox="0 0 100 100")") << QSizeF(50, 25)
+        << QSize(283, 142);
+    QTest::newRow("inches, no view box") << QByteArray(R"(width="1in" height=".5in")") << QSizeF(25.4, 12.7)
+                                         << QSize(144, 72);
+    QTest::newRow("points and picas") << QByteArray(R"(width="72pt" height="3pc" viewBox="0 0 7 7")")
+                                      << QSizeF(25.4, 12.7) << QSize(144, 72);
+    QTest::newRow("blanks and an exponent") << QByteArray(R"(width=" 1.5e1mm " height="20mm")")
+                                            << QSizeF(15, 20) << QSize(85, 113);
+    QTest::newRow("mixed units") << QByteArray(R"(width="1in" height="10mm" viewBox="0 0 10 10")")
+                                 << QSizeF(25.4, 10) << QSize(144, 57);
+
+    const QSizeF viewBoxRule(10 * 25.4 / 72, 10 * 25.4 / 72);
+    QTest::newRow("pixels") << QByteArray(R"(width="10px" height="10px" viewBox="0 0 10 10")") << viewBoxRule
+                            << QSize(20, 20);
+    QTest::newRow("no units") << QByteArray(R"(width="40" height="40" viewBox="0 0 10 10")") << viewBoxRule
+                              << QSize(20, 20);
+    QTest::newRow("only the width physical")
+        << QByteArray(R"(width="10mm" height="40" viewBox="0 0 10 10")") << viewBoxRule << QSize(20, 20);
+    QTest::newRow("percent") << QByteArray(R"(width="100%" height="10mm" viewBox="0 0 10 10")") << viewBoxRule
+                             << QSize(20, 20);
+    QTest::newRow("font-relative") << QByteArray(R"(width="2em" height="2em" viewBox="0 0 10 10")")
+                                   << viewBoxRule << QSize(20, 20);
+    QTest::newRow("zero") << QByteArray(R"(width="0mm" height="10mm" viewBox="0 0 10 10")") << viewBoxRule
+                          << QSize(20, 20);
+    QTest::newRow("not a number") << QByteArray(R"(width="mm" height="10mm" viewBox="0 0 10 10")")
+                                  << viewBoxRule << QSize(20, 20);
+}
+
+void SvgImportTest::physicalSize()
+{
+    QFETCH(QByteArray, root);
+    QFETCH(QSizeF, sizeMm);
+    QFETCH(QSize, preview);
+
+    const QByteArray svg = "<?xml version=\"1.0\"?>\n<!-- a 10 x 10 unit square -->\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        + root + "><rect width=\"10\" height=\"10\" fill=\"#000\"/></svg>\n";
+    for (const bool compressed : { false, true }) {
+        const QString path = m_dir.filePath(compressed ? QStringLiteral("art.svgz") : QStringLiteral("art.svg"));
+        QVERIFY(writeFile(path, compressed ? gzip(svg) : svg));
+        const ImportResult result = import(path);
+        QVERIFY2(result.success, qPrintable(result.errors.join(QLatin1Char('\n'))));
+        const ImportedAsset &asset = result.assets.first();
+        QVERIFY2(qAbs(asset.sizeMm.width() - sizeMm.width()) < 1e-3
+                && qAbs(asset.sizeMm.height() - sizeMm.height()) < 1e-3,
+            qPrintable(QStringLiteral("%1 x %2 mm").arg(asset.sizeMm.width()).arg(asset.sizeMm.height())));
+        QCOMPARE(asset.preview.size(), preview);
+    }
 }
 
 void SvgImportTest::importsTheFileAsItIs()
