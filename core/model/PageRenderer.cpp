@@ -464,6 +464,13 @@ bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
     QPainter painter;
     if (!painter.begin(printer))
         return fail(errorMessage, tr("Cannot start printing to %1.").arg(printerDescription(printer)));
+    // Qt's PDF engine starts from a pen and brush of its own, and the painter hands on only
+    // changes from its default ones: a first stroke with the default pen (black, 1 pt) would be
+    // drawn as the engine's hairline. Changing both once makes the first drawing hand them on.
+    painter.setPen(Qt::NoPen);
+    painter.setPen(QPen());
+    painter.setBrush(Qt::SolidPattern);
+    painter.setBrush(Qt::NoBrush);
     // Points to device pixels at the device's own resolution. The paper's size in device pixels
     // is of a page rounded to whole points, so it would scale a page of fractional points (a
     // 118 mm sheet) a little short, and its labels would drift from their places.

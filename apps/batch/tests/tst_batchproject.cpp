@@ -1,6 +1,7 @@
 #include "BatchProcess.h"
 #include "PdfTools.h"
 #include "print/tests/CupsSandbox.h"
+#include "print/tests/PdfStrokes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,6 +62,7 @@ private slots:
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
     void failedRenderKeepsOlderOutput();
+    void strokesHaveTheirDesignedWidths();
     void cutCompressedProjectIsRefused_data();
     void cutCompressedProjectIsRefused();
     void printsToNamedAndDefaultPrinter();
@@ -368,6 +370,18 @@ void TestBatchProject::failedRenderKeepsOlderOutput()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), good);
     QCOMPARE(entries(mWork->path()), QStringList { QStringLiteral("out.pdf") });
+}
+
+// The content stream strokes every line at its object's width: the 1 pt box drawn first, the
+// 3 pt line, the 0.5 pt ellipse and the 0.25 pt label outline.
+void TestBatchProject::strokesHaveTheirDesignedWidths()
+{
+    const BatchRun r = mBatch.run({ "-l", "-o", "out.pdf", fixture("strokes.talv") }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QString error;
+    const QList<double> widths = pdfstrokes::strokeWidths(mWork->filePath(QStringLiteral("out.pdf")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(widths, (QList<double> { 0.25, 0.5, 1, 3 }));
 }
 
 void TestBatchProject::cutCompressedProjectIsRefused_data()

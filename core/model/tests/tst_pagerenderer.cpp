@@ -7,8 +7,11 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
+#include "model/ModelEllipseObject.h"
+#include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
 #include "model/PageRenderer.h"
+#include "print/tests/PdfStrokes.h"
 #include "templates/FrameRect.h"
 
 #include <QFile>
@@ -201,6 +204,7 @@ private slots:
     void pdfCounterOnAPageAlone();
     void pdfBarcodeTextUnderTheBars_data();
     void pdfBarcodeTextUnderTheBars();
+    void pdfStrokeWidths();
     void printFailures();
 
 private:
@@ -857,6 +861,41 @@ void TestPageRenderer::pdfBarcodeTextUnderTheBars()
     }
     QCOMPARE(read, text);
     QVERIFY(changesAlong((symbol.top() + longest.top()) / 2, longest.left(), longest.right()) >= 8);
+}
+
+// Every stroke of a PDF page has the width its object asks for, 1 pt ones included, which Qt's
+// PDF engine would draw a tenth of a device pixel wide.
+void TestPageRenderer::pdfStrokeWidths()
+{
+    if (QStandardPaths::findExecutable("qpdf").isEmpty())
+        QSKIP("qpdf is not installed");
+    QTemporaryDir dir;
+    Model model;
+    model.setTmplate(sheet(1, 1));
+    const ColorNode black(QColor(Qt::black));
+    const ColorNode clear(QColor(0, 0, 0, 0));
+    model.addObject(new ModelBoxObject(pt(10), pt(10), pt(40), pt(20), false, pt(1), black, clear));
+    model.addObject(new ModelBoxObject(pt(60), pt(10), pt(40), pt(20), false, pt(0.5), black, clear));
+    model.addObject(
+        new ModelEllipseObject(pt(110), pt(10), pt(40), pt(20), false, pt(1), black, ColorNode(QColor(Qt::red))));
+    model.addObject(new ModelLineObject(pt(10), pt(40), pt(150), pt(0), pt(1), black));
+    model.addObject(new ModelLineObject(pt(10), pt(50), pt(150), pt(0), pt(3), black));
+    // A stroked box with an opaque shadow: the shadow is stroked too, with the same width. (Qt
+    // fills the outline of a translucent stroke instead.)
+    model.addObject(new ModelBoxObject(pt(10), pt(55), pt(20), pt(10), false, pt(1), black, clear, QTransform(),
+        true, pt(1), pt(1), 1.0, black));
+    PageRenderer renderer(&model);
+    renderer.setNCopies(1);
+    renderer.setPrintOutlines(true);
+
+    const QString pdf = dir.filePath("strokes.pdf");
+    const QString error = printToPdf(renderer, pdf);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QString problem;
+    const QList<double> widths = pdfstrokes::strokeWidths(pdf, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The label outline is 0.25 pt.
+    QCOMPARE(widths, (QList<double> { 0.25, 0.5, 1, 1, 1, 1, 1, 3 }));
 }
 
 void TestPageRenderer::printFailures()

@@ -3,6 +3,9 @@
 // failures that leave an older file as it was.
 #include "HostedExporter.h"
 #include "PrepressTestDocuments.h"
+#include "print/tests/PdfStrokes.h"
+
+#include "model/ModelLineObject.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -114,6 +117,7 @@ private slots:
     void unusableOutputIntentFailsTheExport_data();
     void unusableOutputIntentFailsTheExport();
     void outlinesAndIgnoredSettings();
+    void strokesAsDesignedAndAsTheTiffExport();
     void foldersAndFailures();
     void withoutLogger();
 };
@@ -302,6 +306,88 @@ void PdfExportTest::outlinesAndIgnoredSettings()
     QCOMPARE(
         pdfinfoValue(other, QStringLiteral("Page size")), pdfinfoValue(plain, QStringLiteral("Page size")));
     QCOMPARE(pdfinfoValue(other, QStringLiteral("Pages")), QStringLiteral("1"));
+}
+
+// Dark pixels of a Grayscale8 or RGB image along a row (from x0 to x1) or a column.
+int inkAcross(const QImage &image, int x0, int x1, int y)
+{
+    int ink = 0;
+    for (int x = x0; x <= x1; ++x)
+        ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
+int inkDown(const QImage &image, int x, int y0, int y1)
+{
+    int ink = 0;
+    for (int y = y0; y <= y1; ++y)
+        ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
+// The 1 pt box drawn first on the page (the stroke Qt's PDF engine once drew a tenth of a
+// device pixel wide) and a 3 pt line: the content stream's widths, and the page rasterised by
+// poppler against the TIFF export of the same document at 300 dpi, stroke by stroke.
+void PdfExportTest::strokesAsDesignedAndAsTheTiffExport()
+{
+    QTemporaryDir dir;
+    HostedExporter pdfHost(pluginId);
+    QVERIFY2(pdfHost.exporter, qPrintable(pdfHost.entry.error));
+    HostedExporter tiffHost(QStringLiteral("com.talv.plugins.export.tiff"));
+    QVERIFY2(tiffHost.exporter, qPrintable(tiffHost.entry.error));
+
+    auto model = document(rectSheet(40, 25));
+    const quorvel::model::ColorNode black(QColor(Qt::black));
+    model->addObject(new quorvel::model::ModelBoxObject(
+        pt(10), pt(10), pt(50), pt(30), false, pt(1), black, quorvel::model::ColorNode(QColor(0, 0, 0, 0))));
+    model->addObject(new quorvel::model::ModelLineObject(pt(10), pt(50), pt(80), pt(0), pt(3), black));
+
+    const QString pdf = dir.filePath(QStringLiteral("strokes.pdf"));
+    QVERIFY(pdfHost.exporter->exportDocument(*model, settingsWith({}), pdf));
+    QString error;
+    QCOMPARE(pdfstrokes::strokeWidths(pdf, &error), (QList<double> { 1, 3 }));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    ExportSettings tiff;
+    tiff.format = QStringLiteral("TIFF");
+    tiff.dpi = 300;
+    const QString tiffPath = dir.filePath(QStringLiteral("strokes.tiff"));
+    QVERIFY(tiffHost.exporter->exportDocument(*model, tiff, tiffPath));
+    runTool(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-singlefile"),
+            QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page")) });
+    const QImage fromPdf(dir.filePath(QStringLiteral("page.png")));
+    const QImage fromTiff(tiffPath);
+    // The PDF page is the label in whole points (Qt's page boxes), the TIFF the label itself:
+    // they may differ by a pixel at the right and bottom edges, where nothing is drawn.
+    QVERIFY(!fromPdf.isNull() && !fromTiff.isNull());
+    QVERIFY(qAbs(fromPdf.width() - fromTiff.width()) <= 2 && qAbs(fromPdf.height() - fromTiff.height()) <= 2);
+
+    const double s = 300.0 / 72;
+    const struct
+    {
+        const char *what;
+        bool across; // along a row, else down a column
+        double at, from, to; // points
+        double width; // points
+    } strokes[] = {
+        { "box, left side", true, 25, 5, 15, 1 },
+        { "box, top side", false, 35, 5, 15, 1 },
+        { "box, right side", true, 25, 55, 65, 1 },
+        { "line", false, 50, 45, 55, 3 },
+    };
+    for (const auto &stroke : strokes) {
+        const int at = qRound(stroke.at * s), from = qRound(stroke.from * s), to = qRound(stroke.to * s);
+        const int pdfInk = stroke.across ? inkAcross(fromPdf, from, to, at) : inkDown(fromPdf, at, from, to);
+        const int tiffInk = stroke.across ? inkAcross(fromTiff, from, to, at) : inkDown(fromTiff, at, from, to);
+        const QString seen = QStringLiteral("%1: %2 px in the PDF, %3 px in the TIFF, %4 px designed")
+                                 .arg(QLatin1String(stroke.what))
+                                 .arg(pdfInk)
+                                 .arg(tiffInk)
+                                 .arg(stroke.width * s);
+        QVERIFY2(qAbs(pdfInk - tiffInk) <= 1, qPrintable(seen));
+        QVERIFY2(qAbs(pdfInk - stroke.width * s) <= 1, qPrintable(seen));
+    }
 }
 
 void PdfExportTest::foldersAndFailures()
