@@ -248,7 +248,11 @@ bool ModelImageObject::readImageFile(const QString &fileName, QImage &image, QBy
     QFile file;
     if (!openRegularFile(path, file))
         return false;
+    return decode(file, path, image, svg);
+}
 
+bool ModelImageObject::decode(QFile &file, const QString &path, QImage &image, QByteArray &svg)
+{
     if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
         svg = file.readAll();
         if (!isValidSvg(svg))
@@ -258,6 +262,48 @@ bool ModelImageObject::readImageFile(const QString &fileName, QImage &image, QBy
         image = reader.read();
     }
     return !image.isNull() || !svg.isEmpty();
+}
+
+QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QByteArray &svg) const
+{
+    image = QImage();
+    svg.clear();
+    const QString name = value.trimmed();
+    if (name.isEmpty())
+        return QString();
+
+    // Merge data names the file: it may only reach into the project's own folder, judged on
+    // the path with ".." and every link resolved, and the file is opened by that path.
+    const QString base = baseDir();
+    const QString path = QDir::cleanPath(QDir(base).absoluteFilePath(name));
+    const QString field = mFilenameNode.data();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return tr("Image file \"%1\" of field \"%2\" does not exist").arg(path, field);
+    const QString real = info.canonicalFilePath();
+    const QString root = QFileInfo(base).canonicalFilePath();
+    const bool inside = !real.isEmpty() && !root.isEmpty()
+        && (root == QLatin1String("/") || real.startsWith(root + QLatin1Char('/')));
+    if (!inside)
+        return tr("Image file \"%1\" of field \"%2\" is outside the project folder \"%3\"")
+            .arg(path, field, root.isEmpty() ? base : root);
+    if (!QFileInfo(real).isFile())
+        return tr("Image file \"%1\" of field \"%2\" is not a regular file").arg(path, field);
+    QFile file;
+    if (!openRegularFile(real, file))
+        return tr("Image file \"%1\" of field \"%2\" cannot be opened").arg(path, field);
+    if (!decode(file, real, image, svg))
+        return tr("Image file \"%1\" of field \"%2\" cannot be read as an image").arg(path, field);
+    return QString();
+}
+
+QString ModelImageObject::outputProblem(const merge::Record &record, const Variables &variables) const
+{
+    if (!mFilenameNode.isField())
+        return QString();
+    QImage image;
+    QByteArray svg;
+    return readFieldImage(mFilenameNode.text(record, variables), image, svg);
 }
 
 void ModelImageObject::loadImage()
@@ -356,7 +402,8 @@ void ModelImageObject::drawObject(
     if (mFilenameNode.isField()) {
         QImage image;
         QByteArray svg;
-        if (readImageFile(mFilenameNode.text(record, variables).trimmed(), image, svg))
+        if (readFieldImage(mFilenameNode.text(record, variables), image, svg).isEmpty()
+            && (!image.isNull() || !svg.isEmpty()))
             drawContent(painter, image, svg);
     }
 }
@@ -384,9 +431,12 @@ void ModelImageObject::drawShadow(
         drawShadowOf(painter, mImage, color);
         return;
     }
+    if (!mFilenameNode.isField())
+        return;
     QImage image;
     QByteArray svg;
-    if (readImageFile(mFilenameNode.text(record, variables).trimmed(), image, svg))
+    if (readFieldImage(mFilenameNode.text(record, variables), image, svg).isEmpty()
+        && (!image.isNull() || !svg.isEmpty()))
         drawShadowOf(painter, image, color);
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QImage>
 
+class QFile;
+
 namespace quorvel::model {
 
 // A raster image or an SVG drawing, stretched to the object's rectangle. The content comes from
@@ -62,6 +64,10 @@ public:
     static void setCurrentFolderFallback(bool enabled);
     static bool currentFolderFallback();
 
+    // For a field node: why the record's image cannot be output (missing, outside the project's
+    // folder, not a regular file, not an image), or empty.
+    QString outputProblem(const merge::Record &record, const Variables &variables) const override;
+
     void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
         const Variables &variables) const override;
     void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
@@ -74,6 +80,10 @@ private:
     void drawContent(QPainter *painter, const QImage &image, const QByteArray &svg) const;
     void drawShadowOf(QPainter *painter, const QImage &image, const QColor &color) const;
     QString resolve(const QString &fileName, QStringList *candidates) const;
+    // A field value's file, confined to the project's folder: empty when it was read (or the
+    // value names none), else why not.
+    QString readFieldImage(const QString &value, QImage &image, QByteArray &svg) const;
+    static bool decode(QFile &file, const QString &path, QImage &image, QByteArray &svg);
 
     TextNode mFilenameNode;
     QImage mImage;

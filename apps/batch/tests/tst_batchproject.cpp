@@ -3,6 +3,7 @@
 #include "print/tests/CupsSandbox.h"
 #include "print/tests/PdfStrokes.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -63,6 +64,7 @@ private slots:
     void failuresLeaveNoOutput();
     void failedRenderKeepsOlderOutput();
     void strokesHaveTheirDesignedWidths();
+    void fieldImagesThatCannotPrintFailTheRun();
     void cutCompressedProjectIsRefused_data();
     void cutCompressedProjectIsRefused();
     void printsToNamedAndDefaultPrinter();
@@ -382,6 +384,48 @@ void TestBatchProject::strokesHaveTheirDesignedWidths()
     const QList<double> widths = pdfstrokes::strokeWidths(mWork->filePath(QStringLiteral("out.pdf")), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(widths, (QList<double> { 0.25, 0.5, 1, 3 }));
+}
+
+// A field image per record: one in the project's folder prints; one missing and one outside the
+// folder each stop the run with a line naming page, label and file, and nothing is written.
+void TestBatchProject::fieldImagesThatCannotPrintFailTheRun()
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("project"));
+    const QString project = root.filePath(QStringLiteral("project"));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(project + QStringLiteral("/red.png")));
+    QVERIFY(red.save(root.filePath(QStringLiteral("private.png"))));
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(project + QStringLiteral("/images.talv"),
+        "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+        "  <Template brand=\"Test\" part=\"I1\" size=\"Other\" width=\"100pt\" height=\"60pt\" description=\"x\">\n"
+        "    <Label-rectangle id=\"0\" width=\"100pt\" height=\"60pt\" round=\"0pt\" x_waste=\"0pt\" y_waste=\"0pt\">\n"
+        "      <Layout nx=\"1\" ny=\"1\" x0=\"0pt\" y0=\"0pt\" dx=\"100pt\" dy=\"60pt\"/>\n"
+        "    </Label-rectangle>\n  </Template>\n"
+        "  <Objects id=\"0\" rotate=\"false\">\n"
+        "    <Object-image x=\"10pt\" y=\"10pt\" w=\"20pt\" h=\"20pt\" src_field=\"logo\"/>\n"
+        "  </Objects>\n"
+        "  <Merge type=\"Text/Comma/Line1Keys\" src=\"images.csv\"/>\n  <Data/>\n</Quorvel-document>\n"));
+    QVERIFY(write(project + QStringLiteral("/images.csv"), "logo\nred.png\nnone.png\n../private.png\n"));
+
+    const BatchRun r = mBatch.run({ "-o", "out.pdf", project + QStringLiteral("/images.talv") }, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.exitCode, 255);
+    const QString canonicalRoot = QFileInfo(root.path()).canonicalFilePath();
+    QCOMPARE(r.errorLines(),
+        (QStringList {
+            QStringLiteral("Error: page 2, label 2: \"Image file \\\"%1/project/none.png\\\" of field "
+                           "\\\"logo\\\" does not exist\"")
+                .arg(canonicalRoot),
+            QStringLiteral("Error: page 3, label 3: \"Image file \\\"%1/private.png\\\" of field \\\"logo\\\" "
+                           "is outside the project folder \\\"%1/project\\\"\"")
+                .arg(canonicalRoot) }));
+    QCOMPARE(entries(mWork->path()), QStringList());
 }
 
 void TestBatchProject::cutCompressedProjectIsRefused_data()

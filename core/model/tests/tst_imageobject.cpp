@@ -109,6 +109,8 @@ private slots:
     void onlyRegularFilesAreOpened();
     void editorPlaceHolder();
     void fieldImagePrintsPerRecord();
+    void fieldImageProblems_data();
+    void fieldImageProblems();
     void shadows();
     void embeddedNamesFollowContent();
     void contentSetters();
@@ -242,7 +244,7 @@ void TstImageObject::onlyRegularFilesAreOpened()
     QVERIFY(!object->readImageFile(fifo, image, svg));
     QVERIFY(!object->readImageFile(mDir.path(), image, svg));
 
-    auto field = makeImage(TextNode(true, QStringLiteral("f")), 40, 40);
+    auto field = makeImage(TextNode(true, QStringLiteral("f")), 40, 40, mDir.path());
     field->setShadow(true);
     QCOMPARE(opaquePixels(render(*field, Layer::Object, false, recordOf("f", fifo))), 0);
     QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false, recordOf("f", fifo))), 0);
@@ -277,7 +279,8 @@ void TstImageObject::editorPlaceHolder()
 
 void TstImageObject::fieldImagePrintsPerRecord()
 {
-    auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 20);
+    // The files lie in the project's folder, where field values may reach.
+    auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 20, mDir.path());
     QVERIFY(field->image().isNull());
     const QImage wide = render(*field, Layer::Object, false, recordOf("logo", mDir.filePath("wide.png")));
     QCOMPARE(wide.pixel(wide.width() / 2, wide.height() / 2), qRgb(255, 0, 0));
@@ -295,6 +298,84 @@ void TstImageObject::fieldImagePrintsPerRecord()
     const QImage drawn = render(*stretched, Layer::Object, false);
     QCOMPARE(drawn.pixel(20, 190), qRgb(255, 0, 0));
     QCOMPARE(drawn.pixel(180, 10), qRgb(0, 0, 255));
+}
+
+// What a record names for a field image, and what output makes of it: drawn, or refused with a
+// problem that names the file. Names stay inside the project's folder, ".." and links resolved.
+void TstImageObject::fieldImageProblems_data()
+{
+    QTest::addColumn<QString>("value"); // "<project>" and "<outside>" stand for those folders
+    QTest::addColumn<QString>("problem"); // a pattern, "%1" the resolved path; empty: drawn
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("relative, inside") << "logos/red.png" << QString() << true;
+    QTest::newRow("absolute, inside") << "<project>/logos/red.png" << QString() << true;
+    QTest::newRow("up and back in") << "logos/../logos/red.png" << QString() << true;
+    QTest::newRow("link inside to inside") << "inner-link.png" << QString() << true;
+    QTest::newRow("no value") << "" << QString() << false;
+    QTest::newRow("missing") << "logos/none.png"
+                             << "^Image file \"%1\" of field \"logo\" does not exist$" << false;
+    QTest::newRow("absolute, outside")
+        << "<outside>/secret.png"
+        << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
+    QTest::newRow("climbing out")
+        << "../outside/secret.png"
+        << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
+    QTest::newRow("link out")
+        << "logos/leak.png"
+        << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
+    QTest::newRow("a FIFO") << "pipe.png" << "^Image file \"%1\" of field \"logo\" is not a regular file$"
+                            << false;
+    QTest::newRow("a folder") << "logos" << "^Image file \"%1\" of field \"logo\" is not a regular file$"
+                              << false;
+    QTest::newRow("not an image")
+        << "notes.png" << "^Image file \"%1\" of field \"logo\" cannot be read as an image$" << false;
+    QTest::newRow("broken SVG")
+        << "broken.svg" << "^Image file \"%1\" of field \"logo\" cannot be read as an image$" << false;
+}
+
+void TstImageObject::fieldImageProblems()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, problem);
+    QFETCH(bool, drawn);
+
+    // <root>/project is the project's folder; <root>/outside holds what merge data must not reach.
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("project/logos"));
+    QDir(root.path()).mkpath(QStringLiteral("outside"));
+    const QString project = root.filePath(QStringLiteral("project"));
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    QVERIFY(solidImage(8, 8, Qt::red).save(project + QStringLiteral("/logos/red.png")));
+    QVERIFY(solidImage(8, 8, Qt::red).save(outside + QStringLiteral("/secret.png")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/secret.png"), project + QStringLiteral("/logos/leak.png")));
+    QVERIFY(QFile::link(project + QStringLiteral("/logos/red.png"), project + QStringLiteral("/inner-link.png")));
+    QCOMPARE(::mkfifo(QFile::encodeName(project + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+    QFile notes(project + QStringLiteral("/notes.png"));
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+    QVERIFY(QFile::copy(mDir.filePath(QStringLiteral("broken.svg")), project + QStringLiteral("/broken.svg")));
+
+    Model model;
+    model.setFileName(project + QStringLiteral("/label.quorvel"));
+    auto *field = new ModelImageObject;
+    model.addObject(field);
+    field->setSize(Distance::pt(20), Distance::pt(20));
+    field->setFilenameNode(TextNode(true, QStringLiteral("logo")));
+    field->setShadow(true);
+
+    value.replace(QStringLiteral("<project>"), project).replace(QStringLiteral("<outside>"), outside);
+    const Record record = recordOf(QStringLiteral("logo"), value);
+    const QString seen = field->outputProblem(record, Variables());
+    if (problem.isEmpty()) {
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));
+    } else {
+        const QString path = QDir::cleanPath(QDir(project).absoluteFilePath(value));
+        const QRegularExpression expected(problem.arg(QRegularExpression::escape(path)));
+        QVERIFY2(expected.match(seen).hasMatch(), qPrintable(seen));
+    }
+    QCOMPARE(opaquePixels(render(*field, Layer::Object, false, record)) > 0, drawn);
+    QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false, record)) > 0, drawn);
 }
 
 void TstImageObject::shadows()
@@ -321,7 +402,7 @@ void TstImageObject::shadows()
     QVERIFY(qAbs(qAlpha(inside) - 128) <= 1);
 
     // Without content: a filled box in the editor, nothing on output unless the record's file reads.
-    auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 40);
+    auto field = makeImage(TextNode(true, QStringLiteral("logo")), 40, 40, mDir.path());
     QCOMPARE(opaquePixels(render(*field, Layer::Shadow, true)), all);
     QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false)), 0);
     QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false, recordOf("logo", mDir.filePath("half.png")))),
