@@ -123,6 +123,14 @@ BatchOptions readOptions(const QCommandLineParser &parser)
     return o;
 }
 
+QStringList commandLineArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 bool parseDefinitions(const QStringList &values, QMap<QString, QString> *definitions, QString *bad)
 {
     for (const QString &value : values) {

@@ -55,6 +55,9 @@ struct BatchOptions
 
 BatchOptions readOptions(const QCommandLineParser &parser);
 
+// The command line as the process got it, program name first, decoded as Qt decodes it.
+QStringList commandLineArguments(int argc, char **argv);
+
 // Splits each "name=value" at every "="; only exactly two parts make a definition. A later
 // definition of a name replaces an earlier one. On failure, *bad is the first bad value.
 bool parseDefinitions(const QStringList &values, QMap<QString, QString> *definitions, QString *bad);

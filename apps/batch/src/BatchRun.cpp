@@ -90,8 +90,16 @@ void initCore()
 
 int batchMain(int argc, char *argv[])
 {
+    // Qt's application object takes arguments of its own out of the command line and acts on
+    // them ("--reverse" would flip the layout direction instead of mirroring the labels, "-style"
+    // would swallow the argument after it): the options are read as the process got them, and
+    // the application is given the program's name alone.
+    const QStringList arguments = commandLineArguments(argc, argv);
+    int applicationArgc = 1;
+    char *applicationArgv[] = { argv[0], nullptr };
+
     chooseHeadlessPlatform();
-    QGuiApplication app(argc, argv);
+    QGuiApplication app(applicationArgc, applicationArgv);
     QCoreApplication::setOrganizationName(quorvel::model::Version::ORGANIZATION_NAME);
     QCoreApplication::setOrganizationDomain(quorvel::model::Version::ORGANIZATION_DOMAIN);
     QCoreApplication::setApplicationName(APPLICATION_NAME);
@@ -102,7 +110,7 @@ int batchMain(int argc, char *argv[])
 
     QCommandLineParser parser;
     declareOptions(parser);
-    parser.process(app);
+    parser.process(arguments);
     const BatchOptions options = readOptions(parser);
 
     if (options.detailedVersion) {
