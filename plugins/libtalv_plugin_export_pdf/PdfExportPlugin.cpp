@@ -5,6 +5,7 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 
@@ -30,16 +31,14 @@ bool PdfExportPlugin::exportDocument(
     }
 
     const QVariantMap &options = settings.options;
-    const int nCopies = qMax(1, intOption(options, QStringLiteral("nCopies"), 1));
-    const int startItem = intOption(options, QStringLiteral("startItem"), 0);
+    const quorvel::model::LabelRun run = quorvel::model::LabelRun::fromOptions(options);
     const bool printOutlines = boolOption(options, QStringLiteral("printOutlines"), false);
     const bool printCropMarks = boolOption(options, QStringLiteral("printCropMarks"), false);
     const QString sourceIcc = stringOption(options, QStringLiteral("sourceIccPath"));
     const QString destinationIcc = stringOption(options, QStringLiteral("destinationIccPath"));
 
     quorvel::model::PageRenderer renderer(&model);
-    renderer.setNCopies(nCopies);
-    renderer.setStartItem(startItem);
+    run.applyTo(renderer);
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
 

@@ -13,6 +13,8 @@ class PdfExportPlugin : public talv::plugins::PrepressExportPlugin
 public:
     PdfExportPlugin();
 
+    // Reads "nCopies", "startItem", "collate" and "group" (the run, as the batch renderer takes
+    // it), "printOutlines", "printCropMarks", "sourceIccPath" and "destinationIccPath".
     bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 };

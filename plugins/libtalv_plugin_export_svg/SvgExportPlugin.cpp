@@ -4,6 +4,7 @@
 #include "PageExportOptions.h"
 
 #include "model/Model.h"
+#include "model/LabelRun.h"
 #include "model/PageRenderer.h"
 
 #include <QFileInfo>
@@ -42,9 +43,7 @@ bool SvgExportPlugin::exportDocument(const quorvel::model::Model &model,
 
     const QVariantMap &options = settings.options;
     quorvel::model::PageRenderer renderer(&model);
-    const int nCopies = PageExportOptions::toInt(options, QStringLiteral("nCopies"), 1);
-    renderer.setNCopies(nCopies < 2 ? 1 : nCopies);
-    renderer.setStartItem(PageExportOptions::toInt(options, QStringLiteral("startItem"), 0));
+    quorvel::model::LabelRun::fromOptions(options).applyTo(renderer);
     renderer.setPrintOutlines(PageExportOptions::toBool(options, QStringLiteral("printOutlines"), false));
     renderer.setPrintCropMarks(PageExportOptions::toBool(options, QStringLiteral("printCropMarks"), false));
 

@@ -15,9 +15,9 @@ public:
     SvgExportPlugin();
 
     QStringList supportedFormats() const override;
-    // Reads "nCopies", "startItem", "printOutlines" and "printCropMarks"; the settings' dpi
-    // (72 below 1) is the drawing's resolution. Page 0 only, whatever the copies need. True
-    // when a non-empty file is at the path afterwards.
+    // Reads "nCopies", "startItem", "collate", "group", "printOutlines" and "printCropMarks";
+    // the settings' dpi (72 below 1) is the drawing's resolution. Page 0 only, whatever the
+    // copies need. True when a non-empty file is at the path afterwards.
     bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 };

@@ -5,6 +5,7 @@
 
 #include "model/ColorManagement.h"
 #include "model/Model.h"
+#include "model/LabelRun.h"
 #include "model/PageRenderer.h"
 
 #include <QDir>
@@ -103,8 +104,6 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
     }
 
     const QVariantMap &options = settings.options;
-    const int nCopies = std::max(1, PageExportOptions::toInt(options, QStringLiteral("nCopies"), 1));
-    const int startItem = PageExportOptions::toInt(options, QStringLiteral("startItem"), 0);
     const bool printOutlines = PageExportOptions::toBool(options, QStringLiteral("printOutlines"), false);
     const bool printCropMarks = PageExportOptions::toBool(options, QStringLiteral("printCropMarks"), false);
     const bool whiteBackground = PageExportOptions::toBool(options, QStringLiteral("whiteBackground"), true);
@@ -113,8 +112,7 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
     const bool softProof = PageExportOptions::isSoftProofOn(colorManagement);
 
     quorvel::model::PageRenderer renderer(&model);
-    renderer.setNCopies(nCopies);
-    renderer.setStartItem(startItem);
+    quorvel::model::LabelRun::fromOptions(options).applyTo(renderer);
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
 

@@ -20,8 +20,8 @@ public:
     QStringList supportedFormats() const override;
     // The format word, upper-cased, picks the writer and resolution: "TIFF_600" and "TIFF_1200"
     // write TIFF at that dpi, "PNG" writes PNG and anything else TIFF, both at the settings' dpi
-    // (600 below 1). Reads "nCopies", "startItem", "printOutlines", "printCropMarks",
-    // "whiteBackground" and the ICC keys. True when every page was written.
+    // (600 below 1). Reads "nCopies", "startItem", "collate", "group", "printOutlines",
+    // "printCropMarks", "whiteBackground" and the ICC keys. True when every page was written.
     bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 

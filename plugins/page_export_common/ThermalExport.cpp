@@ -6,6 +6,7 @@
 
 #include "model/ColorManagement.h"
 #include "model/Model.h"
+#include "model/LabelRun.h"
 #include "model/PageRenderer.h"
 
 #include <QSaveFile>
@@ -50,8 +51,8 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
     const Options options = readOptions(settings);
 
     quorvel::model::PageRenderer renderer(&model);
-    renderer.setNCopies(options.nCopies);
-    renderer.setStartItem(options.startItem);
+    // Copies, start position, collation and groups as the batch renderer takes them.
+    quorvel::model::LabelRun::fromOptions(settings.options).applyTo(renderer);
 
     const QRectF pageRect = renderer.pageRect();
     if (!(pageRect.width() > 0) || !(pageRect.height() > 0)) {

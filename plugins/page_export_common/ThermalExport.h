@@ -63,7 +63,8 @@ public:
     ThermalExport() = delete;
 
     // "dpi" (default the settings' dpi when 1 or more, else 203; below 1 becomes 203),
-    // "nCopies" (1; below 2 becomes 1), "startItem" (0) and the four ICC keys.
+    // "nCopies" (1; below 2 becomes 1), "startItem" (0) and the four ICC keys; a run also reads
+    // "collate" and "group" (LabelRun).
     static Options readOptions(const ExportSettings &settings);
 
     static bool run(const quorvel::model::Model &model, const ExportSettings &settings,

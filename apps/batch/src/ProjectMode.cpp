@@ -6,6 +6,7 @@
 
 #include "format/XmlLabelParser.h"
 #include "merge/Merge.h"
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 #include "model/Variables.h"
@@ -135,33 +136,28 @@ int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &de
         return -1;
     }
 
-    quorvel::model::PageRenderer renderer(model.get());
-    if (!model->merge()->keys().isEmpty()) {
-        if (!readCountOption("first", options.first, 1, qMax(1, labelsPerSheet), &first)) {
-            return -1;
-        }
-        renderer.setNCopies(copies);
-        renderer.setStartItem(first - 1);
-        renderer.setIsCollated(options.collate);
-        renderer.setAreGroupsContiguous(!options.group);
-    } else if (options.sheetsSet) {
-        // The label count must stay countable.
-        if (labelsPerSheet > 0
-            && !readCountOption("sheets", options.sheets, 1, MAX_COUNT / labelsPerSheet, &sheets)) {
-            return -1;
-        }
-        renderer.setNCopies(sheets * labelsPerSheet);
-        renderer.setStartItem(0);
-    } else if (options.copiesSet) {
-        if (!readCountOption("first", options.first, 1, qMax(1, labelsPerSheet), &first)) {
-            return -1;
-        }
-        renderer.setNCopies(copies);
-        renderer.setStartItem(first - 1);
-    } else {
-        renderer.setNCopies(labelsPerSheet);
-        renderer.setStartItem(0);
+    // The first position must lie on the sheet where it counts; the label count must stay
+    // countable.
+    const bool mergeFields = quorvel::model::LabelRun::hasMergeFields(*model);
+    if ((mergeFields || (!options.sheetsSet && options.copiesSet))
+        && !readCountOption("first", options.first, 1, qMax(1, labelsPerSheet), &first)) {
+        return -1;
     }
+    if (!mergeFields && options.sheetsSet && labelsPerSheet > 0
+        && !readCountOption("sheets", options.sheets, 1, MAX_COUNT / labelsPerSheet, &sheets)) {
+        return -1;
+    }
+    quorvel::model::LabelRunRequest request;
+    request.sheetsGiven = options.sheetsSet;
+    request.sheets = sheets;
+    request.copiesGiven = options.copiesSet;
+    request.copies = copies;
+    request.first = first;
+    request.collate = options.collate;
+    request.group = options.group;
+
+    quorvel::model::PageRenderer renderer(model.get());
+    quorvel::model::LabelRun::forDocument(*model, request).applyTo(renderer);
     renderer.setPrintOutlines(options.outlines);
     renderer.setPrintCropMarks(options.cropMarks);
     renderer.setPrintReverse(options.reverse);

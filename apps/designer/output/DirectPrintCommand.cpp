@@ -5,6 +5,7 @@
 #include "output/OutputText_p.h"
 #include "output/PluginLookup.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "templates/Frame.h"
 
@@ -95,8 +96,8 @@ void printViaBackendCommand(const OutputCommandContext &context)
     talv::plugins::ExportSettings settings;
     settings.format = QStringLiteral("PDF");
     settings.dpi = 600;
-    settings.options.insert(QStringLiteral("nCopies"), frame->nLabels());
-    settings.options.insert(QStringLiteral("startItem"), 0);
+    // Every record once with merge data, else one full sheet: what the batch renderer prints.
+    settings.options = model::LabelRun::forDocument(*context.model).toOptions();
     if (!pdf->exportDocument(*context.model, settings, pdfPath)) {
         const QStringList problems = loggerProblemLines(host.logger);
         steps::critical(context, title,

@@ -6,6 +6,7 @@
 #include "output/OutputText_p.h"
 #include "output/PluginLookup.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "templates/Frame.h"
 
@@ -47,7 +48,7 @@ enum class FormatRule {
 
 enum OptionFlag {
     DpiOption = 0x1, // "dpi" = the resolution
-    LabelCopies = 0x2, // "nCopies" = labels on a sheet, "startItem" = 0
+    LabelCopies = 0x2, // the run the batch renderer prints without options (LabelRun)
     AnswerOptions = 0x4, // every answer that is neither "dpi" nor "format"
     ColorEntries = 0x8, // every entry of the colour map
     NestedColor = 0x10, // "color" = the colour map
@@ -367,10 +368,8 @@ void runExportCommand(const OutputCommandContext &context, const ExportCommandSp
         settings.pageSizeMm = steps::pageSizeMm(context);
     if (spec.options & DpiOption)
         settings.options.insert(QStringLiteral("dpi"), resolution);
-    if (spec.options & LabelCopies) {
-        settings.options.insert(QStringLiteral("nCopies"), frame->nLabels());
-        settings.options.insert(QStringLiteral("startItem"), 0);
-    }
+    if (spec.options & LabelCopies)
+        settings.options.insert(model::LabelRun::forDocument(*context.model).toOptions());
     if (spec.options & AnswerOptions) {
         for (auto it = answers.constBegin(); it != answers.constEnd(); ++it) {
             if (it.key() != QLatin1String("dpi") && it.key() != QLatin1String("format"))

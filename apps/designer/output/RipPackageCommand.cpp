@@ -7,6 +7,7 @@
 #include "output/OutputText_p.h"
 #include "output/PluginLookup.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "prepress/StagedFiles.h"
 #include "templates/Frame.h"
@@ -339,8 +340,7 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     talv::plugins::ExportSettings payload;
     payload.format = QStringLiteral("PDF");
     payload.dpi = dpi;
-    payload.options.insert(QStringLiteral("nCopies"), frame->nLabels());
-    payload.options.insert(QStringLiteral("startItem"), 0);
+    payload.options = model::LabelRun::forDocument(*context.model).toOptions();
     if (!pdf->exportDocument(*context.model, payload, payloadPath)) {
         steps::reportOutcome(context, false, title, QString(), host.logger.lines(),
             tr(QT_TRANSLATE_NOOP(

@@ -5,7 +5,14 @@
 #include "PrepressTestDocuments.h"
 #include "print/tests/PdfStrokes.h"
 
+#include "barcode/Backends.h"
+#include "format/XmlLabelParser.h"
+#include "merge/Factory.h"
+#include "model/LabelRun.h"
 #include "model/ModelLineObject.h"
+#include "templates/Db.h"
+
+#include <QProcess>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -109,8 +116,11 @@ class PdfExportTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void copies_data();
     void copies();
+    void runsEqualTheBatchRenderers_data();
+    void runsEqualTheBatchRenderers();
     void outputIntentWithARealProfile();
     void iccLogLines_data();
     void iccLogLines();
@@ -121,6 +131,14 @@ private slots:
     void foldersAndFailures();
     void withoutLogger();
 };
+
+void PdfExportTest::initTestCase()
+{
+    // The projects below name a paper size, a merge source and barcodes.
+    quorvel::model::Db::init();
+    quorvel::merge::Factory::init();
+    quorvel::barcode::Backends::init();
+}
 
 void PdfExportTest::copies_data()
 {
@@ -157,6 +175,82 @@ void PdfExportTest::copies()
         *model, settingsWith({ { "nCopies", "2" }, { "startItem", 3 } }), moved));
     QCOMPARE(labelCount(moved), 2);
     QCOMPARE(pdfinfoValue(moved, QStringLiteral("Pages")), QStringLiteral("2"));
+}
+
+// The same run asked of the plug-in (through LabelRun, as the designer's commands ask) and of
+// the batch renderer (its options): the same pages, each with the same labels in the same order.
+void PdfExportTest::runsEqualTheBatchRenderers_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QStringList>("options"); // of talv-label-batch
+    QTest::addColumn<int>("pages");
+
+    const QString sample = QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv");
+    const QString plain = QStringLiteral(TALV_SOURCE_DIR "/apps/batch/tests/data/plain.talv");
+    QTest::newRow("sample, no options") << sample << QStringList() << 2;
+    QTest::newRow("sample, copies") << sample << QStringList { "--copies", "2" } << 4;
+    QTest::newRow("sample, collated") << sample << QStringList { "--copies", "2", "--collate" } << 4;
+    QTest::newRow("sample, first position") << sample << QStringList { "--first", "6" } << 3;
+    QTest::newRow("sample, groups on new pages")
+        << sample << QStringList { "--copies", "3", "--group", "--first", "9" } << 40;
+    QTest::newRow("sample, collated groups")
+        << sample << QStringList { "--copies", "2", "--collate", "--group", "--first", "4" } << 6;
+    QTest::newRow("no merge data, no options") << plain << QStringList() << 1;
+    QTest::newRow("no merge data, sheets") << plain << QStringList { "--sheets", "2" } << 2;
+    QTest::newRow("no merge data, copies from a position") << plain << QStringList { "-c", "5", "-f", "8" } << 2;
+}
+
+void PdfExportTest::runsEqualTheBatchRenderers()
+{
+    QFETCH(QString, project);
+    QFETCH(QStringList, options);
+    QFETCH(int, pages);
+
+    quorvel::model::LabelRunRequest request;
+    for (int i = 0; i < options.size(); ++i) {
+        const QString &option = options.at(i);
+        if (option == QLatin1String("--copies") || option == QLatin1String("-c")) {
+            request.copiesGiven = true;
+            request.copies = options.at(++i).toInt();
+        } else if (option == QLatin1String("--sheets")) {
+            request.sheetsGiven = true;
+            request.sheets = options.at(++i).toInt();
+        } else if (option == QLatin1String("--first") || option == QLatin1String("-f")) {
+            request.first = options.at(++i).toInt();
+        } else {
+            request.collate = request.collate || option == QLatin1String("--collate");
+            request.group = request.group || option == QLatin1String("--group");
+        }
+    }
+    std::unique_ptr<Model> model(quorvel::model::XmlLabelParser::readFile(project));
+    QVERIFY(model);
+    QTemporaryDir dir;
+    HostedExporter host(pluginId);
+    QVERIFY2(host.exporter, qPrintable(host.entry.error));
+    const QString exported = dir.filePath(QStringLiteral("plugin.pdf"));
+    QVERIFY(host.exporter->exportDocument(
+        *model, settingsWith(quorvel::model::LabelRun::forDocument(*model, request).toOptions()), exported));
+
+    const QString printed = dir.filePath(QStringLiteral("batch.pdf"));
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QProcess batch;
+    batch.setProcessEnvironment(environment);
+    batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"),
+        options + QStringList { QStringLiteral("--output"), printed, project });
+    QVERIFY(batch.waitForFinished(120000));
+    QVERIFY2(batch.exitCode() == 0, batch.readAllStandardError().constData());
+
+    QCOMPARE(pdfinfoValue(exported, QStringLiteral("Pages")), QString::number(pages));
+    QCOMPARE(pdfinfoValue(printed, QStringLiteral("Pages")), QString::number(pages));
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList range { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+            QString::number(page) };
+        QCOMPARE(runTool(QStringLiteral("pdftotext"), range + QStringList { exported, QStringLiteral("-") }),
+            runTool(QStringLiteral("pdftotext"), range + QStringList { printed, QStringLiteral("-") }));
+    }
 }
 
 void PdfExportTest::outputIntentWithARealProfile()

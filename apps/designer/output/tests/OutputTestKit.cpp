@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 namespace outputtest {
 
@@ -41,6 +44,45 @@ QString copyPlugins(const QString &root, const QStringList &plugins)
             QFile::copy(source.filePath(file), QDir(target).filePath(file));
     }
     return folder;
+}
+
+QString sampleProject()
+{
+    return QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv");
+}
+
+QString runBatch(const QStringList &options, const QString &project, const QString &pdf)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        environment.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
+    QProcess batch;
+    batch.setProcessEnvironment(environment);
+    batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"),
+        options + QStringList { QStringLiteral("--output"), pdf, project });
+    if (!batch.waitForFinished(120000) || batch.exitStatus() != QProcess::NormalExit || batch.exitCode() != 0)
+        return QStringLiteral("talv-label-batch failed: ") + QString::fromLocal8Bit(batch.readAllStandardError());
+    return QString();
+}
+
+QStringList pageTexts(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { pdf });
+    info.waitForFinished(60000);
+    static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    const int pages = pagesLine.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1).toInt();
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+            { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                QStringLiteral("-") });
+        text.waitForFinished(60000);
+        texts.append(QString::fromUtf8(text.readAllStandardOutput()));
+    }
+    return texts;
 }
 
 Window::Window()

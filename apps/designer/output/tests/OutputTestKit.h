@@ -23,6 +23,16 @@ QStringList pluginFolders();
 // "libtalv_plugin_export_pdf"); returns its path.
 QString copyPlugins(const QString &root, const QStringList &plugins);
 
+// The bundled sample: 20 shipping records merged onto sheets of 10 labels.
+QString sampleProject();
+
+// Runs the build tree's talv-label-batch in its own settings and data folders, writing
+// pdf; empty on success, else what went wrong and its standard error.
+QString runBatch(const QStringList &options, const QString &project, const QString &pdf);
+
+// The text of each page, as pdftotext reads it in reading order.
+QStringList pageTexts(const QString &pdf);
+
 // A main window as the commands meet it: a document, a status bar, the plug-in folders, a
 // scripted dialogue and a permission gate that records what it was asked.
 struct Window

@@ -4,6 +4,11 @@
 
 #include "output/DirectPrintCommand.h"
 
+#include "barcode/Backends.h"
+#include "format/XmlLabelParser.h"
+#include "merge/Factory.h"
+#include "templates/Db.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +31,7 @@ private slots:
         QVERIFY2(mCups.addFileQueue("Office", nullptr, &error), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("Label", nullptr, &error, true), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("Closed", nullptr, &error), qPrintable(error));
+        QVERIFY2(mCups.addFileQueue("Sample", nullptr, &error), qPrintable(error));
         QCOMPARE(mCups.runClient("cupsreject", { "Closed" }), 0);
         // The backend's lp and lpstat inherit this.
         qputenv("CUPS_SERVER", mCups.socketPath().toLocal8Bit());
@@ -53,6 +59,38 @@ private slots:
         // One copy of the whole sheet, titled with the document's name.
         const QString jobId = window.status().section(' ', 3, 3);
         QVERIFY(mCups.jobControlData(jobId).contains("shop order"));
+    }
+
+    // The bundled sample (20 records, 10 labels a sheet) goes to the printer as the batch
+    // renderer prints it: the same pages, each with the same labels in the same order.
+    void sampleJobEqualsTheBatchRenderers()
+    {
+        model::Db::init();
+        merge::Factory::init();
+        barcode::Backends::init();
+        outputtest::Window window;
+        window.model.reset(model::XmlLabelParser::readFile(outputtest::sampleProject()));
+        QVERIFY(window.model);
+        window.ui.answer("Sample");
+        printViaBackendCommand(window.context());
+        QVERIFY2(window.status().startsWith("Submitted print job Sample-"),
+            qPrintable(window.status() + window.ui.messages().join(QLatin1Char('\n'))));
+
+        QTemporaryDir folder;
+        const QString printed = folder.filePath("printed.pdf");
+        QFile file(printed);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(mCups.waitForOutput("Sample"));
+        file.close();
+        const QString batch = folder.filePath("batch.pdf");
+        const QString error = outputtest::runBatch({}, outputtest::sampleProject(), batch);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const QStringList printedPages = outputtest::pageTexts(printed);
+        QCOMPARE(printedPages.size(), 2);
+        QCOMPARE(printedPages, outputtest::pageTexts(batch));
+        for (const QString &page : printedPages)
+            QCOMPARE(page.count(QStringLiteral("Quillmark Supply Co.")), 10);
     }
 
     void refusedJobShowsTheSpoolersError()

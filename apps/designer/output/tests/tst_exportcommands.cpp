@@ -3,6 +3,11 @@
 
 #include "output/ExportCommands.h"
 
+#include "barcode/Backends.h"
+#include "format/XmlLabelParser.h"
+#include "merge/Factory.h"
+#include "templates/Db.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -63,8 +68,42 @@ class TestExportCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { outputtest::isolateUserData(); }
+    void initTestCase()
+    {
+        outputtest::isolateUserData();
+        model::Db::init();
+        merge::Factory::init();
+        barcode::Backends::init();
+    }
     void init() { qunsetenv("TALV_RECORDER_FAIL"); }
+
+    // File > Export PDF of the bundled sample (20 records, 10 labels a sheet) gives what the
+    // batch renderer prints for it: the same pages, each with the same labels in the same order.
+    void samplePdfEqualsTheBatchRenderers()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        window.model.reset(model::XmlLabelParser::readFile(outputtest::sampleProject()));
+        QVERIFY(window.model);
+        const QString exported = folder.filePath("designer.pdf");
+        window.ui.answer(exported).answer(int(QMessageBox::No));
+        exportPdfCommand(window.context());
+        QCOMPARE(window.status(), QStringLiteral("Exported PDF ") + exported);
+
+        const QString printed = folder.filePath("batch.pdf");
+        const QString error = outputtest::runBatch({}, outputtest::sampleProject(), printed);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const QStringList designerPages = outputtest::pageTexts(exported);
+        const QStringList batchPages = outputtest::pageTexts(printed);
+        QCOMPARE(designerPages.size(), 2);
+        QCOMPARE(designerPages, batchPages);
+        for (const QString &page : designerPages)
+            QCOMPARE(page.count(QStringLiteral("Quillmark Supply Co.")), 10);
+        const QString all = designerPages.join(QString());
+        for (const char *name : { "Ada Brennan", "Viktor Wenning" })
+            QCOMPARE(all.count(QLatin1String(name)), 1);
+    }
 
     // What each command asks and exactly what it hands to its plug-in.
     void settingsReachThePlugin_data()
@@ -81,7 +120,8 @@ private slots:
         QTest::addColumn<QStringList>("gates");
         QTest::addColumn<QString>("status");
 
-        const QVariantMap copies { { "nCopies", 4 }, { "startItem", 0 } };
+        // The sheet of 4 labels has no merge data: one full sheet, as the batch renderer prints it.
+        const QVariantMap copies { { "nCopies", 4 }, { "startItem", 0 }, { "collate", false }, { "group", false } };
         const QVariantMap colorPage { { "colorManagement", true }, { "engine", "LittleCMS" },
             { "engineAvailable", true }, { "sourceColorSpace", "sRGB" },
             { "renderingIntent", "relative-colorimetric" }, { "blackPointCompensation", true } };
