@@ -1,11 +1,14 @@
 #include "format/XmlLabelIo_p.h"
 
+#include <QDomComment>
+#include <QDomElement>
 #include <QDomNode>
 #include <QThread>
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -386,6 +389,210 @@ void XmlLabelIo::runParallel(int count, const std::function<void(int)> &job)
     for (int i = 0; i < count; ++i)
         pool.start([&job, i] { job(i); });
     pool.waitForDone();
+}
+
+namespace {
+
+const char payloadMarker[] = "quorvel-payload-";
+
+// A forward scan over the bytes of a document, enough to find elements and what lies between
+// their tags; it gives up (ok false) on anything it does not follow.
+class PayloadScan
+{
+public:
+    explicit PayloadScan(const QByteArray &data)
+        : mData(data)
+    { }
+
+    bool at(qsizetype i, const char *text) const
+    {
+        const qsizetype length = qsizetype(qstrlen(text));
+        return i + length <= mData.size() && std::memcmp(mData.constData() + i, text, size_t(length)) == 0;
+    }
+    qsizetype find(const char *text, qsizetype from) const { return mData.indexOf(text, from); }
+    char byte(qsizetype i) const { return i < mData.size() ? mData.at(i) : '\0'; }
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    qsizetype skipBlanks(qsizetype i) const
+    {
+        while (i < mData.size() && isBlank(mData.at(i)))
+            ++i;
+        return i;
+    }
+
+    // A tag's name from i, up to a blank, "/" or ">".
+    QByteArray name(qsizetype i, qsizetype *end) const
+    {
+        qsizetype j = i;
+        while (j < mData.size() && !isBlank(mData.at(j)) && mData.at(j) != '/' && mData.at(j) != '>')
+            ++j;
+        *end = j;
+        return mData.mid(i, j - i);
+    }
+
+    // The ">" closing the start tag from i, quoted values stepped over; -1 when there is none.
+    // Reads the "version" attribute on the way.
+    qsizetype tagEnd(qsizetype i, QByteArray *version) const
+    {
+        while (i < mData.size()) {
+            const char c = mData.at(i);
+            if (c == '>')
+                return i;
+            if (c == '"' || c == '\'') {
+                const qsizetype close = mData.indexOf(c, i + 1);
+                if (close < 0)
+                    return -1;
+                if (version) {
+                    qsizetype k = i - 1;
+                    while (k > 0 && isBlank(mData.at(k)))
+                        --k;
+                    if (k > 0 && mData.at(k) == '=') {
+                        --k;
+                        while (k > 0 && isBlank(mData.at(k)))
+                            --k;
+                        if (k >= 7 && std::memcmp(mData.constData() + k - 6, "version", 7) == 0
+                            && isBlank(mData.at(k - 7)))
+                            *version = mData.mid(i + 1, close - i - 1);
+                    }
+                }
+                i = close + 1;
+                continue;
+            }
+            ++i;
+        }
+        return -1;
+    }
+
+private:
+    const QByteArray &mData;
+};
+
+} // namespace
+
+QByteArray XmlLabelIo::detachFilePayloads(
+    const QByteArray &data, qsizetype minimumSize, QList<QByteArray> *payloads)
+{
+    payloads->clear();
+    const PayloadScan scan(data);
+    // Bytes a tokenizer would read in another encoding, or through a byte order mark of UTF-16.
+    if (data.startsWith("\xfe\xff") || data.startsWith("\xff\xfe") || data.contains('\0'))
+        return data;
+
+    QByteArray out;
+    qsizetype copied = 0;
+    QList<QByteArray> stack; // open elements, outermost first
+    bool sawRoot = false;
+    qsizetype i = 0;
+    auto giveUp = [&]() {
+        payloads->clear();
+        return data;
+    };
+    for (;;) {
+        i = data.indexOf('<', i);
+        if (i < 0)
+            break;
+        if (scan.at(i, "<!--")) {
+            const qsizetype end = scan.find("-->", i + 4);
+            if (end < 0)
+                return giveUp();
+            i = end + 3;
+        } else if (scan.at(i, "<![CDATA[")) {
+            const qsizetype end = scan.find("]]>", i + 9);
+            if (end < 0)
+                return giveUp();
+            i = end + 3;
+        } else if (scan.at(i, "<?")) {
+            const qsizetype end = scan.find("?>", i + 2);
+            if (end < 0)
+                return giveUp();
+            // Only the declaration names an encoding; anything but UTF-8 is left to Qt.
+            const QByteArray declaration = data.mid(i, end - i).toLower();
+            if (declaration.contains("encoding") && !declaration.contains("utf-8"))
+                return giveUp();
+            i = end + 2;
+        } else if (scan.at(i, "<!")) {
+            const qsizetype end = data.indexOf('>', i);
+            // An internal subset may declare entities the content refers to.
+            if (end < 0 || data.mid(i, end - i).contains('['))
+                return giveUp();
+            i = end + 1;
+        } else if (scan.at(i, "</")) {
+            qsizetype nameEnd = 0;
+            const QByteArray name = scan.name(i + 2, &nameEnd);
+            const qsizetype end = data.indexOf('>', nameEnd);
+            if (end < 0 || stack.isEmpty() || stack.constLast() != name)
+                return giveUp();
+            stack.removeLast();
+            i = end + 1;
+        } else {
+            qsizetype nameEnd = 0;
+            const QByteArray name = scan.name(i + 1, &nameEnd);
+            QByteArray version;
+            const qsizetype end = scan.tagEnd(nameEnd, sawRoot ? nullptr : &version);
+            if (name.isEmpty() || end < 0)
+                return giveUp();
+            if (!sawRoot) {
+                sawRoot = true;
+                if (name != "Quorvel-document" || version != "4.0")
+                    return giveUp();
+            }
+            i = end + 1;
+            if (data.at(end - 1) == '/')
+                continue;
+            stack.append(name);
+            if (stack.size() != 3 || name != "File" || stack.at(1) != "Data")
+                continue;
+
+            // The File's content: text up to the next tag, or blanks around one CDATA section,
+            // and then its end tag.
+            qsizetype from = i;
+            qsizetype to = -1;
+            qsizetype next = scan.skipBlanks(i);
+            if (scan.at(next, "<![CDATA[")) {
+                from = next + 9;
+                to = scan.find("]]>", from);
+                if (to < 0)
+                    return giveUp();
+                next = scan.skipBlanks(to + 3);
+            } else {
+                to = data.indexOf('<', i);
+                if (to < 0)
+                    return giveUp();
+                if (std::find(data.constBegin() + i, data.constBegin() + to, '&') != data.constBegin() + to)
+                    continue; // references: the DOM resolves them
+                next = to;
+            }
+            if (!scan.at(next, "</File")
+                || (scan.byte(next + 6) != '>' && !PayloadScan::isBlank(scan.byte(next + 6))))
+                continue; // more than one piece of content: the DOM reads it
+            if (to - from < minimumSize)
+                continue;
+
+            const qsizetype lines = std::count(data.constBegin() + i, data.constBegin() + next, '\n');
+            out.append(data.constData() + copied, i - copied);
+            out.append("<!--").append(payloadMarker).append(QByteArray::number(payloads->size()));
+            out.append(QByteArray(lines, '\n')).append("-->");
+            payloads->append(QByteArray::fromRawData(data.constData() + from, to - from));
+            copied = next;
+            i = next;
+        }
+    }
+    if (payloads->isEmpty())
+        return data;
+    out.append(data.constData() + copied, data.size() - copied);
+    return out;
+}
+
+const QByteArray *XmlLabelIo::filePayload(const QDomElement &file, const QList<QByteArray> &payloads)
+{
+    const QDomNode child = file.firstChild();
+    if (payloads.isEmpty() || !child.isComment() || !child.nextSibling().isNull())
+        return nullptr;
+    const QString text = child.toComment().data();
+    if (!text.startsWith(QLatin1String(payloadMarker)))
+        return nullptr;
+    bool ok = false;
+    const qsizetype index = text.mid(qsizetype(sizeof payloadMarker) - 1).trimmed().toLongLong(&ok);
+    return ok && index >= 0 && index < payloads.size() ? &payloads.at(index) : nullptr;
 }
 
 int XmlLabelIo::inflateGzip(const QByteArray &in, QByteArray &out, qsizetype maxSize, InflateOutcome *outcome)

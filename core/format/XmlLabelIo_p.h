@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,20 @@ public:
     // Runs job(0) ... job(count - 1) on a few threads and returns when all are done; for the
     // independent image encodings and decodings of a document.
     static void runParallel(int count, const std::function<void(int)> &job);
+
+    // Large embedded files held as DOM text would cost twice their size as UTF-16, and Qt's
+    // tokenizer keeps another copy while it reads them. In a document whose root is a
+    // "Quorvel-document" of version "4.0" (UTF-8, no DTD subset), the content of each
+    // Data/File element of at least minimumSize bytes that is plain text without references, or
+    // one CDATA section, is taken out: the returned copy of the document holds the comment
+    // "<!--quorvel-payload-N ...-->" there instead (as many line breaks as the content had, so
+    // that line numbers stay), and payloads[N] views those bytes inside data, valid while data
+    // lives. Anything the scan cannot follow leaves the document as it is, with no payloads.
+    static QByteArray detachFilePayloads(
+        const QByteArray &data, qsizetype minimumSize, QList<QByteArray> *payloads);
+    // The payload a File element of such a copy stands for (its one child is the comment), or
+    // null.
+    static const QByteArray *filePayload(const QDomElement &file, const QList<QByteArray> &payloads);
 
     // Inflates a gzip stream (gzip wrapper only) in steps of 1024 bytes. Returns the zlib status
     // of ending the stream, or of a failed initialisation.

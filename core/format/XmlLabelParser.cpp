@@ -127,11 +127,16 @@ bool isBase64Png(const QDomElement &file)
 }
 
 // Data that is no PNG gives a null image.
-QImage decodePng(const QString &base64)
+QImage decodePng(const QByteArray &base64)
 {
     QImage image;
-    image.loadFromData(QByteArray::fromBase64(base64.toLatin1()), "PNG");
+    image.loadFromData(QByteArray::fromBase64(base64), "PNG");
     return image;
+}
+
+QImage decodePng(const QString &base64)
+{
+    return decodePng(base64.toLatin1());
 }
 
 } // namespace
@@ -176,15 +181,21 @@ Model *XmlLabelParser::readFile(const QString &fileName)
         bytes = std::move(inflated);
     }
 
+    // Large embedded files are read from the bytes themselves, not from DOM text; the views
+    // into bytes live as long as it does.
+    QList<QByteArray> payloads;
+    QByteArray document = XmlLabelIo::detachFilePayloads(bytes, LargePayloadSize, &payloads);
     QDomDocument doc;
-    if (!parseXml(bytes, doc))
+    const bool parsed = parseXml(document, doc);
+    document.clear();
+    if (!parsed)
         return nullptr;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("Quorvel-document")) {
         qWarning() << "Error: Not a Quorvel-document file";
         return nullptr;
     }
-    return parseRootNode(root, canonical);
+    return parseRootNode(root, canonical, payloads);
 }
 
 Model *XmlLabelParser::readBuffer(const QByteArray &data)
@@ -230,6 +241,12 @@ int XmlLabelParser::gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge
 
 Model *XmlLabelParser::parseRootNode(const QDomElement &root, const QString &fileName)
 {
+    return parseRootNode(root, fileName, {});
+}
+
+Model *XmlLabelParser::parseRootNode(
+    const QDomElement &root, const QString &fileName, const QList<QByteArray> &payloads)
+{
     const QString version = root.attribute(QStringLiteral("version"));
     switch (classifyVersion(version)) {
     case VersionKind::Older:
@@ -250,7 +267,7 @@ Model *XmlLabelParser::parseRootNode(const QDomElement &root, const QString &fil
     DataCache data;
     for (QDomElement child = root.firstChildElement(QStringLiteral("Data")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("Data")))
-        parseDataNode(child, model.get(), data);
+        parseDataNode(child, model.get(), data, payloads);
 
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isComment())
@@ -312,7 +329,8 @@ QList<ModelObject *> XmlLabelParser::deserializeObjects(const QByteArray &data, 
     return objects;
 }
 
-void XmlLabelParser::parseDataNode(const QDomElement &node, const Model *model, DataCache &data)
+void XmlLabelParser::parseDataNode(
+    const QDomElement &node, const Model *model, DataCache &data, const QList<QByteArray> &payloads)
 {
     QList<QDomElement> files;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
@@ -329,26 +347,42 @@ void XmlLabelParser::parseDataNode(const QDomElement &node, const Model *model, 
     // The DOM is read here only; the jobs get the texts and write their own slots.
     QList<int> pngs;
     QList<QString> texts;
+    QList<const QByteArray *> detached;
     for (int i = 0; i < files.size(); ++i) {
         if (isBase64Png(files.at(i))) {
             pngs.append(i);
-            texts.append(files.at(i).text());
+            detached.append(XmlLabelIo::filePayload(files.at(i), payloads));
+            texts.append(detached.constLast() ? QString() : files.at(i).text());
         }
     }
     QList<QImage> images(pngs.size());
     const QString *in = texts.constData();
+    const QByteArray *const *inBytes = detached.constData();
     QImage *out = images.data();
-    XmlLabelIo::runParallel(int(pngs.size()), [in, out](int job) { out[job] = decodePng(in[job]); });
+    XmlLabelIo::runParallel(int(pngs.size()), [in, inBytes, out](int job) {
+        out[job] = inBytes[job] ? decodePng(*inBytes[job]) : decodePng(in[job]);
+    });
 
     for (int i = 0, job = 0; i < files.size(); ++i) {
-        if (job < pngs.size() && pngs.at(job) == i)
+        if (job < pngs.size() && pngs.at(job) == i) {
             data.addImage(fileKey(files.at(i), model), images.at(job++));
+            continue;
+        }
+        const QByteArray *payload = XmlLabelIo::filePayload(files.at(i), payloads);
+        if (payload)
+            addFile(files.at(i), *payload, model, data);
         else
             parseFileNode(files.at(i), model, data);
     }
 }
 
 void XmlLabelParser::parseFileNode(const QDomElement &node, const Model *model, DataCache &data)
+{
+    addFile(node, node.text().toUtf8(), model, data);
+}
+
+void XmlLabelParser::addFile(
+    const QDomElement &node, const QByteArray &text, const Model *model, DataCache &data)
 {
     const QString mimetype
         = XmlUtil::getStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
@@ -359,9 +393,9 @@ void XmlLabelParser::parseFileNode(const QDomElement &node, const Model *model, 
             qWarning() << "Unexpected encoding:" << encoding << "node:" << node.tagName();
             return;
         }
-        data.addImage(fileKey(node, model), decodePng(node.text()));
+        data.addImage(fileKey(node, model), decodePng(text));
     } else if (mimetype == QLatin1String("image/svg+xml")) {
-        data.addSvg(fileKey(node, model), node.text().toUtf8());
+        data.addSvg(fileKey(node, model), text);
     }
 }
 

@@ -27,6 +27,8 @@ public:
 
     // A compressed file that would inflate to more than this is refused unread.
     static constexpr qsizetype MaxInflatedSize = qsizetype(256) * 1024 * 1024;
+    // Embedded files from this size on are read from the file's bytes, not from the DOM.
+    static constexpr qsizetype LargePayloadSize = qsizetype(1) * 1024 * 1024;
 
     // A new model owned by the caller, or null. gzip files (first bytes 0x1f 0x8b) are inflated;
     // one that is damaged, cut short or fails its trailer check is refused.
@@ -40,9 +42,13 @@ public:
     // Inflates gzip data; returns the zlib status of ending the stream (or of a failed start).
     // Output past MaxInflatedSize is dropped: out is then empty and *tooLarge is set. *complete
     // is set only when the stream ended with a trailer whose CRC-32 and length match.
-    static int gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge = nullptr, bool *complete = nullptr);
+    static int gunzip(
+        const QByteArray &in, QByteArray &out, bool *tooLarge = nullptr, bool *complete = nullptr);
 
-    static void parseDataNode(const QDomElement &node, const Model *model, DataCache &data);
+    // Files whose content was detached before parsing (XmlLabelIo::detachFilePayloads) are read
+    // from their payloads.
+    static void parseDataNode(
+        const QDomElement &node, const Model *model, DataCache &data, const QList<QByteArray> &payloads = {});
     static void parseFileNode(const QDomElement &node, const Model *model, DataCache &data);
     static QList<ModelObject *> parseObjectsNode(
         const QDomElement &node, const Model *model, const DataCache &data);
@@ -67,6 +73,12 @@ public:
     // Parses XML as every project reader does: no namespace processing, blank text dropped except
     // inside text paragraphs (and version-3 Spans), where blanks are content. Logs parse errors.
     static bool parseXml(const QByteArray &data, QDomDocument &doc);
+
+private:
+    static Model *parseRootNode(
+        const QDomElement &root, const QString &fileName, const QList<QByteArray> &payloads);
+    // A file's content as UTF-8 (PNG as base64, SVG as its text) into the cache.
+    static void addFile(const QDomElement &node, const QByteArray &text, const Model *model, DataCache &data);
 };
 
 } // namespace quorvel::model

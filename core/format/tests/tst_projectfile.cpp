@@ -3,6 +3,7 @@
 #include "ModelDescription.h"
 
 #include "barcode/Backends.h"
+#include "format/XmlLabelIo_p.h"
 #include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
 #include "merge/Factory.h"
@@ -413,6 +414,54 @@ private slots:
         for (int i = 0; i < images.size(); ++i)
             QCOMPARE(back->objectList().at(i)->image().convertToFormat(QImage::Format_ARGB32),
                 images.at(i).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // Embedded files of several megabytes are read from the file's bytes instead of from the
+    // DOM: the same pixels and drawings as small ones, plain or compressed, besides small files.
+    void largeEmbeddedFilesReadLikeSmallOnes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.quorvel"));
+        std::unique_ptr<Model> model = newModel(path);
+        // Noise does not compress: about 1.5 MB of PNG, 2 MB as base64.
+        QImage noise(800, 640, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+        QImage small(3, 2, QImage::Format_RGB32);
+        small.fill(Qt::green);
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">";
+        while (svg.size() < 2 * XmlLabelParser::LargePayloadSize)
+            svg += "<rect x=\"" + QByteArray::number(svg.size() % 97)
+                + "\" y=\"1\" width=\"2\" height=\"3\" fill=\"#a0b\"/>";
+        svg += "</svg>";
+        const auto add = [&](ModelImageObject *object) { model->addObject(object); };
+        add(new ModelImageObject(Distance::pt(0), Distance::pt(0), Distance::pt(20), Distance::pt(20), false,
+            dir.filePath(QStringLiteral("noise.png")), noise, QTransform(), false, Distance(), Distance(),
+            1.0, ColorNode()));
+        add(new ModelImageObject(Distance::pt(0), Distance::pt(0), Distance::pt(20), Distance::pt(20), false,
+            dir.filePath(QStringLiteral("art.svg")), svg, QTransform(), false, Distance(), Distance(), 1.0,
+            ColorNode()));
+        add(new ModelImageObject(Distance::pt(0), Distance::pt(0), Distance::pt(20), Distance::pt(20), false,
+            dir.filePath(QStringLiteral("small.png")), small, QTransform(), false, Distance(), Distance(),
+            1.0, ColorNode()));
+        QVERIFY(XmlLabelVidavav::writeFile(model.get(), path));
+        const QByteArray written = readAll(path);
+        // The two large ones are read past the DOM.
+        QList<QByteArray> payloads;
+        XmlLabelIo::detachFilePayloads(written, XmlLabelParser::LargePayloadSize, &payloads);
+        QCOMPARE(payloads.size(), 2);
+
+        for (const bool compressed : { false, true }) {
+            QVERIFY(writeAll(path, compressed ? gzip(written) : written));
+            std::unique_ptr<Model> back(XmlLabelParser::readFile(path));
+            QVERIFY(back);
+            QCOMPARE(back->objectList().size(), 3);
+            QCOMPARE(back->objectList().at(0)->image().convertToFormat(QImage::Format_RGB32), noise);
+            QCOMPARE(back->objectList().at(1)->svg(), svg);
+            QCOMPARE(back->objectList().at(2)->image().convertToFormat(QImage::Format_RGB32), small);
+        }
     }
 
     void attributes_data()

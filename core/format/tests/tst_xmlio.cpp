@@ -201,6 +201,99 @@ private slots:
             QCOMPARE(runs.at(i), i + 1);
     }
 
+    // What the reader takes out of a document before the DOM sees it: the content of large
+    // Data/File elements that is plain text or one CDATA section, in the documents it can follow.
+    void detachesLargeFilePayloads_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QList<QByteArray>>("payloads"); // empty: the document is left as it is
+
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n  <Data>\n";
+        const QByteArray tail = "  </Data>\n</Quorvel-document>\n";
+        QTest::newRow("base64 text") << head + "<File name=\"a.png\">QUJDREVG\nR0hJ</File>\n" + tail
+                                     << QList<QByteArray> { "QUJDREVG\nR0hJ" };
+        QTest::newRow("CDATA between blanks") << head
+                + "<File name=\"s.svg\" encoding=\"cdata\">\n  <![CDATA[<svg>&amp;</svg>]]>\n</File >"
+                + tail << QList<QByteArray> { "<svg>&amp;</svg>" };
+        QTest::newRow("two files, a small one between")
+            << head + "<File>AAAAAAAA</File><File>BB</File>\n<File name='x>y'>CCCCCCCC</File>" + tail
+            << QList<QByteArray> { "AAAAAAAA", "CCCCCCCC" };
+        QTest::newRow("UTF-8 declared")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + head.mid(22) + "<File>AAAAAAAA</File>" + tail
+            << QList<QByteArray> { "AAAAAAAA" };
+        QTest::newRow("markup in comments and CDATA elsewhere")
+            << head + "<!-- <File>XXXXXXXX</File> --><File>AAAAAAAA</File>" + tail + "<!-- ]]> <Data> -->"
+            << QList<QByteArray> { "AAAAAAAA" };
+        QTest::newRow("below the size") << head + "<File>AAA</File>" + tail << QList<QByteArray>();
+        QTest::newRow("references") << head + "<File>AAAA&#65;AAAA</File>" + tail << QList<QByteArray>();
+        QTest::newRow("text and a comment")
+            << head + "<File>AAAAAAAA<!-- c --></File>" + tail << QList<QByteArray>();
+        QTest::newRow("two CDATA sections")
+            << head + "<File><![CDATA[AAAAAAAA]]><![CDATA[BBBBBBBB]]></File>" + tail << QList<QByteArray>();
+        QTest::newRow("not under Data") << QByteArray("<Quorvel-document version=\"4.0\"><Objects>"
+                                                      "<File>AAAAAAAA</File></Objects><Data><x><File>AAAAAAAA"
+                                                      "</File></x></Data></Quorvel-document>")
+                                        << QList<QByteArray>();
+        QTest::newRow("version 3") << QByteArray("<Quorvel-document><Data><File>AAAAAAAA</File></Data>"
+                                                 "</Quorvel-document>")
+                                   << QList<QByteArray>();
+        QTest::newRow("another encoding") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + head.mid(22)
+                + "<File>AAAAAAAA</File>"
+                + tail << QList<QByteArray>();
+        QTest::newRow("DTD subset") << "<!DOCTYPE Quorvel-document [<!ENTITY e \"x\">]>" + head.mid(22)
+                + "<File>AAAAAAAA</File>"
+                + tail << QList<QByteArray>();
+        QTest::newRow("unbalanced") << head + "<File>AAAAAAAA</File></Data></Other>" << QList<QByteArray>();
+        QTest::newRow("cut short") << head + "<File>AAAAAAAA" << QList<QByteArray>();
+        QTest::newRow("unclosed CDATA") << head + "<File><![CDATA[AAAAAAAA" << QList<QByteArray>();
+    }
+
+    void detachesLargeFilePayloads()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QList<QByteArray>, payloads);
+        QList<QByteArray> found;
+        const QByteArray stripped = XmlLabelIo::detachFilePayloads(xml, 8, &found);
+        QCOMPARE(found, payloads);
+        if (payloads.isEmpty()) {
+            QCOMPARE(stripped, xml);
+            return;
+        }
+        // Every line break stays where it was, so that the parser's line numbers hold.
+        QCOMPARE(stripped.count('\n'), xml.count('\n'));
+        QDomDocument doc;
+        QString message;
+        int line = 0, column = 0;
+        QVERIFY2(XmlLabelIo::parseDocument(stripped, doc, {}, &message, &line, &column), qPrintable(message));
+        QList<QByteArray> linked;
+        const QDomNodeList files = doc.elementsByTagName(QStringLiteral("File"));
+        for (int i = 0; i < files.size(); ++i) {
+            if (const QByteArray *payload = XmlLabelIo::filePayload(files.at(i).toElement(), found))
+                linked.append(*payload);
+            else
+                QVERIFY(!files.at(i).toElement().text().isEmpty());
+        }
+        QCOMPARE(linked, payloads);
+    }
+
+    // A comment that merely looks like the marker, and a marker naming no payload, stand for none.
+    void payloadMarkersAreChecked()
+    {
+        QDomDocument doc;
+        QString message;
+        int line = 0, column = 0;
+        QVERIFY(XmlLabelIo::parseDocument(
+            "<r><File><!--quorvel-payload-0--></File><File><!--quorvel-payload-7--></File>"
+            "<File><!--quorvel-payload-0-->x</File><File><!--something-->\n</File></r>",
+            doc, {}, &message, &line, &column));
+        const QList<QByteArray> payloads { "AAAA" };
+        const QDomNodeList files = doc.elementsByTagName(QStringLiteral("File"));
+        QVERIFY(XmlLabelIo::filePayload(files.at(0).toElement(), payloads));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(!XmlLabelIo::filePayload(files.at(i).toElement(), payloads));
+        QVERIFY(!XmlLabelIo::filePayload(files.at(0).toElement(), {}));
+    }
+
     void inflatesSystemGzip()
     {
         QByteArray plain;
