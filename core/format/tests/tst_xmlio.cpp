@@ -276,6 +276,53 @@ private slots:
         QCOMPARE(linked, payloads);
     }
 
+    // Mutated documents, each byte changed, dropped or doubled in turn: whenever the original
+    // parses, so does the copy, and every detached file holds what the DOM would have read.
+    void detachingAgreesWithTheDom()
+    {
+        const QByteArray seed = "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+                                "<!-- a <File> in a comment --><Objects a='>'/>\n<Data>\n"
+                                "<File name=\"a.png\">QUJD\nREVG</File>\n"
+                                "<File name=\"b.svg\"> <![CDATA[<svg a=\"1\"> ]] ></svg>]]> </File>\n"
+                                "<File name=\"c\">x&amp;y</File><File/></Data>\n</Quorvel-document>\n";
+        const char replacements[] = { '<', '>', '/', '"', '\'', '&', '-', '!', '[', ']', '?', ' ', 'F' };
+        int checked = 0;
+        for (qsizetype at = 0; at < seed.size(); ++at) {
+            QList<QByteArray> variants { seed.left(at) + seed.mid(at + 1), seed.left(at + 1) + seed.mid(at) };
+            for (char c : replacements) {
+                QByteArray changed = seed;
+                changed[at] = c;
+                variants.append(changed);
+            }
+            for (const QByteArray &xml : std::as_const(variants)) {
+                QDomDocument original;
+                QString message;
+                int line = 0, column = 0;
+                if (!XmlLabelIo::parseDocument(xml, original, {}, &message, &line, &column))
+                    continue;
+                QList<QByteArray> payloads;
+                const QByteArray stripped = XmlLabelIo::detachFilePayloads(xml, 1, &payloads);
+                if (payloads.isEmpty()) {
+                    QCOMPARE(stripped, xml);
+                    continue;
+                }
+                QDomDocument copy;
+                QVERIFY2(XmlLabelIo::parseDocument(stripped, copy, {}, &message, &line, &column),
+                    qPrintable(QString::fromUtf8(xml)));
+                const QDomNodeList before = original.elementsByTagName(QStringLiteral("File"));
+                const QDomNodeList after = copy.elementsByTagName(QStringLiteral("File"));
+                QCOMPARE(after.size(), before.size());
+                for (int i = 0; i < before.size(); ++i) {
+                    const QByteArray *payload = XmlLabelIo::filePayload(after.at(i).toElement(), payloads);
+                    const QString text = payload ? QString::fromUtf8(*payload) : after.at(i).toElement().text();
+                    QCOMPARE(text, before.at(i).toElement().text());
+                }
+                ++checked;
+            }
+        }
+        QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+    }
+
     // A comment that merely looks like the marker, and a marker naming no payload, stand for none.
     void payloadMarkersAreChecked()
     {
