@@ -65,7 +65,9 @@ int main(int argc, char **argv)
         return 1;
     }
     // The largest resident size of the children waited for: only this one.
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     getrusage(RUSAGE_CHILDREN, &usage);
     const double peakMb = usage.ru_maxrss / 1024.0;
     const double inflatedMb = inflated / (1024.0 * 1024.0);

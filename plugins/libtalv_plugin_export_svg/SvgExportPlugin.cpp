@@ -3,8 +3,8 @@
 #include "PageExport.h"
 #include "PageExportOptions.h"
 
-#include "model/Model.h"
 #include "model/LabelRun.h"
+#include "model/Model.h"
 #include "model/PageRenderer.h"
 
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "PageExportOptions.h"
 
 #include "model/ColorManagement.h"
-#include "model/Model.h"
 #include "model/LabelRun.h"
+#include "model/Model.h"
 #include "model/PageRenderer.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "PluginLog.h"
 
 #include "model/ColorManagement.h"
-#include "model/Model.h"
 #include "model/LabelRun.h"
+#include "model/Model.h"
 #include "model/PageRenderer.h"
 
 #include <QSaveFile>

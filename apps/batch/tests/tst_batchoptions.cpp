@@ -22,9 +22,8 @@ QString fixture(const char *name)
 QList<QPair<QString, double>> words(const QString &pdf)
 {
     QList<QPair<QString, double>> found;
-    const QString html = QString::fromUtf8(PdfTools::run(
-        QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                                         QStringLiteral("-") }));
+    const QString html = QString::fromUtf8(PdfTools::run(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-") }));
     static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
@@ -127,7 +126,8 @@ private slots:
             { "V", { "-V" }, QString(), "stdout", "> " },
         };
         for (const Row &row : rows)
-            QTest::newRow(row.name) << row.args << row.project << QString::fromLatin1(row.check) << row.expected;
+            QTest::newRow(row.name) << row.args << row.project << QString::fromLatin1(row.check)
+                                    << row.expected;
     }
 
     void everyOptionInBothForms()
@@ -139,7 +139,8 @@ private slots:
 
         QTemporaryDir work;
         BatchProcess batch;
-        const BatchRun r = batch.run(project.isEmpty() ? args : args + QStringList { project }, {}, work.path());
+        const BatchRun r
+            = batch.run(project.isEmpty() ? args : args + QStringList { project }, {}, work.path());
         QVERIFY2(!r.crashed, qPrintable(r.err));
         const QString pdf = work.filePath(QStringLiteral("out.pdf"));
         if (check == QLatin1String("line")) {

@@ -403,8 +403,10 @@ void TestBatchProject::fieldImagesThatCannotPrintFailTheRun()
     };
     QVERIFY(write(project + QStringLiteral("/images.talv"),
         "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
-        "  <Template brand=\"Test\" part=\"I1\" size=\"Other\" width=\"100pt\" height=\"60pt\" description=\"x\">\n"
-        "    <Label-rectangle id=\"0\" width=\"100pt\" height=\"60pt\" round=\"0pt\" x_waste=\"0pt\" y_waste=\"0pt\">\n"
+        "  <Template brand=\"Test\" part=\"I1\" size=\"Other\" width=\"100pt\" height=\"60pt\" "
+        "description=\"x\">\n"
+        "    <Label-rectangle id=\"0\" width=\"100pt\" height=\"60pt\" round=\"0pt\" x_waste=\"0pt\" "
+        "y_waste=\"0pt\">\n"
         "      <Layout nx=\"1\" ny=\"1\" x0=\"0pt\" y0=\"0pt\" dx=\"100pt\" dy=\"60pt\"/>\n"
         "    </Label-rectangle>\n  </Template>\n"
         "  <Objects id=\"0\" rotate=\"false\">\n"
@@ -413,7 +415,8 @@ void TestBatchProject::fieldImagesThatCannotPrintFailTheRun()
         "  <Merge type=\"Text/Comma/Line1Keys\" src=\"images.csv\"/>\n  <Data/>\n</Quorvel-document>\n"));
     QVERIFY(write(project + QStringLiteral("/images.csv"), "logo\nred.png\nnone.png\n../private.png\n"));
 
-    const BatchRun r = mBatch.run({ "-o", "out.pdf", project + QStringLiteral("/images.talv") }, {}, mWork->path());
+    const BatchRun r
+        = mBatch.run({ "-o", "out.pdf", project + QStringLiteral("/images.talv") }, {}, mWork->path());
     QVERIFY2(!r.crashed, qPrintable(r.err));
     QCOMPARE(r.exitCode, 255);
     const QString canonicalRoot = QFileInfo(root.path()).canonicalFilePath();
@@ -422,8 +425,9 @@ void TestBatchProject::fieldImagesThatCannotPrintFailTheRun()
             QStringLiteral("Error: page 2, label 2: \"Image file \\\"%1/project/none.png\\\" of field "
                            "\\\"logo\\\" does not exist\"")
                 .arg(canonicalRoot),
-            QStringLiteral("Error: page 3, label 3: \"Image file \\\"%1/private.png\\\" of field \\\"logo\\\" "
-                           "is outside the project folder \\\"%1/project\\\"\"")
+            QStringLiteral(
+                "Error: page 3, label 3: \"Image file \\\"%1/private.png\\\" of field \\\"logo\\\" "
+                "is outside the project folder \\\"%1/project\\\"\"")
                 .arg(canonicalRoot) }));
     QCOMPARE(entries(mWork->path()), QStringList());
 }

@@ -91,11 +91,12 @@ inline QByteArray dmtx(const QString &path)
 // the image, in its order; the system's Python carries the binding (python3-zxing-cpp).
 inline QList<QByteArray> zxing(const QString &path, const QString &format)
 {
-    static const char script[] = "import sys, zxingcpp\n"
-                                 "from PIL import Image\n"
-                                 "formats = zxingcpp.barcode_formats_from_str(sys.argv[2])\n"
-                                 "for r in zxingcpp.read_barcodes(Image.open(sys.argv[1]), formats=formats):\n"
-                                 "    print(r.bytes.hex())\n";
+    static const char script[]
+        = "import sys, zxingcpp\n"
+          "from PIL import Image\n"
+          "formats = zxingcpp.barcode_formats_from_str(sys.argv[2])\n"
+          "for r in zxingcpp.read_barcodes(Image.open(sys.argv[1]), formats=formats):\n"
+          "    print(r.bytes.hex())\n";
     const Result r = run(QStringLiteral("/usr/bin/python3"),
         { QStringLiteral("-c"), QString::fromLatin1(script), path, format });
     QList<QByteArray> symbols;
@@ -108,7 +109,8 @@ inline QList<QByteArray> zxing(const QString &path, const QString &format)
 
 inline bool haveZxing()
 {
-    return run(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QStringLiteral("import zxingcpp, PIL") })
+    return run(QStringLiteral("/usr/bin/python3"),
+               { QStringLiteral("-c"), QStringLiteral("import zxingcpp, PIL") })
                .exitCode
         == 0;
 }

@@ -212,7 +212,6 @@ private slots:
         QVERIFY(unpacked);
         QVERIFY(!unpacked->isModified());
         QCOMPARE(describe(unpacked.get()), describe(plain.get()));
-
     }
 
     // The whole document inflates, but the gzip trailer (CRC-32 and length) is missing, cut or
@@ -288,7 +287,8 @@ private slots:
         QTest::newRow("inflation bomb")
             << gzipZeros(XmlLabelParser::MaxInflatedSize + 1)
             << QStringList { "Error: Compressed file \"%1\" inflates to more than 256 MiB; it is not read" };
-        const QString damaged = QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read");
+        const QString damaged
+            = QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read");
         QTest::newRow("truncated gzip")
             << gzip(fixture).left(1000)
             << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
@@ -299,9 +299,8 @@ private slots:
             << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
                              "incomplete",
                    damaged };
-        QTest::newRow("gzip header cut")
-            << QByteArray("\x1f\x8b\x08\x00", 4)
-            << QStringList { "XmlLabelParser::gunzip: Input data is truncated", damaged };
+        QTest::newRow("gzip header cut") << QByteArray("\x1f\x8b\x08\x00",
+            4) << QStringList { "XmlLabelParser::gunzip: Input data is truncated", damaged };
         // Not the gzip magic: read as XML, where the control character is an error.
         QTest::newRow("0x1f then XML")
             << QByteArray("\x1f<Quorvel-document version=\"4.0\"/>")

@@ -314,7 +314,8 @@ private slots:
                 QCOMPARE(after.size(), before.size());
                 for (int i = 0; i < before.size(); ++i) {
                     const QByteArray *payload = XmlLabelIo::filePayload(after.at(i).toElement(), payloads);
-                    const QString text = payload ? QString::fromUtf8(*payload) : after.at(i).toElement().text();
+                    const QString text
+                        = payload ? QString::fromUtf8(*payload) : after.at(i).toElement().text();
                     QCOMPARE(text, before.at(i).toElement().text());
                 }
                 ++checked;

@@ -321,17 +321,19 @@ void TstImageObject::fieldImageProblems_data()
     QTest::newRow("climbing out")
         << "../outside/secret.png"
         << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
-    QTest::newRow("link out")
-        << "logos/leak.png"
-        << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
-    QTest::newRow("a FIFO") << "pipe.png" << "^Image file \"%1\" of field \"logo\" is not a regular file$"
-                            << false;
-    QTest::newRow("a folder") << "logos" << "^Image file \"%1\" of field \"logo\" is not a regular file$"
+    QTest::newRow("link out") << "logos/leak.png"
+                              << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$"
                               << false;
-    QTest::newRow("not an image")
-        << "notes.png" << "^Image file \"%1\" of field \"logo\" cannot be read as an image$" << false;
-    QTest::newRow("broken SVG")
-        << "broken.svg" << "^Image file \"%1\" of field \"logo\" cannot be read as an image$" << false;
+    QTest::newRow("a FIFO") << "pipe.png"
+                            << "^Image file \"%1\" of field \"logo\" is not a regular file$" << false;
+    QTest::newRow("a folder") << "logos"
+                              << "^Image file \"%1\" of field \"logo\" is not a regular file$" << false;
+    QTest::newRow("not an image") << "notes.png"
+                                  << "^Image file \"%1\" of field \"logo\" cannot be read as an image$"
+                                  << false;
+    QTest::newRow("broken SVG") << "broken.svg"
+                                << "^Image file \"%1\" of field \"logo\" cannot be read as an image$"
+                                << false;
 }
 
 void TstImageObject::fieldImageProblems()
@@ -348,13 +350,16 @@ void TstImageObject::fieldImageProblems()
     const QString outside = root.filePath(QStringLiteral("outside"));
     QVERIFY(solidImage(8, 8, Qt::red).save(project + QStringLiteral("/logos/red.png")));
     QVERIFY(solidImage(8, 8, Qt::red).save(outside + QStringLiteral("/secret.png")));
-    QVERIFY(QFile::link(outside + QStringLiteral("/secret.png"), project + QStringLiteral("/logos/leak.png")));
-    QVERIFY(QFile::link(project + QStringLiteral("/logos/red.png"), project + QStringLiteral("/inner-link.png")));
+    QVERIFY(
+        QFile::link(outside + QStringLiteral("/secret.png"), project + QStringLiteral("/logos/leak.png")));
+    QVERIFY(
+        QFile::link(project + QStringLiteral("/logos/red.png"), project + QStringLiteral("/inner-link.png")));
     QCOMPARE(::mkfifo(QFile::encodeName(project + QStringLiteral("/pipe.png")).constData(), 0600), 0);
     QFile notes(project + QStringLiteral("/notes.png"));
     QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
     notes.close();
-    QVERIFY(QFile::copy(mDir.filePath(QStringLiteral("broken.svg")), project + QStringLiteral("/broken.svg")));
+    QVERIFY(
+        QFile::copy(mDir.filePath(QStringLiteral("broken.svg")), project + QStringLiteral("/broken.svg")));
 
     Model model;
     model.setFileName(project + QStringLiteral("/label.quorvel"));

@@ -876,14 +876,14 @@ void TestPageRenderer::pdfStrokeWidths()
     const ColorNode clear(QColor(0, 0, 0, 0));
     model.addObject(new ModelBoxObject(pt(10), pt(10), pt(40), pt(20), false, pt(1), black, clear));
     model.addObject(new ModelBoxObject(pt(60), pt(10), pt(40), pt(20), false, pt(0.5), black, clear));
-    model.addObject(
-        new ModelEllipseObject(pt(110), pt(10), pt(40), pt(20), false, pt(1), black, ColorNode(QColor(Qt::red))));
+    model.addObject(new ModelEllipseObject(
+        pt(110), pt(10), pt(40), pt(20), false, pt(1), black, ColorNode(QColor(Qt::red))));
     model.addObject(new ModelLineObject(pt(10), pt(40), pt(150), pt(0), pt(1), black));
     model.addObject(new ModelLineObject(pt(10), pt(50), pt(150), pt(0), pt(3), black));
     // A stroked box with an opaque shadow: the shadow is stroked too, with the same width. (Qt
     // fills the outline of a translucent stroke instead.)
-    model.addObject(new ModelBoxObject(pt(10), pt(55), pt(20), pt(10), false, pt(1), black, clear, QTransform(),
-        true, pt(1), pt(1), 1.0, black));
+    model.addObject(new ModelBoxObject(pt(10), pt(55), pt(20), pt(10), false, pt(1), black, clear,
+        QTransform(), true, pt(1), pt(1), 1.0, black));
     PageRenderer renderer(&model);
     renderer.setNCopies(1);
     renderer.setPrintOutlines(true);

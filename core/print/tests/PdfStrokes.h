@@ -48,10 +48,11 @@ inline QList<QByteArray> contentStreams(const QString &pdf, QString *error)
             continue;
         }
         streams.append(qpdf({ QStringLiteral("--show-object=%1,%2").arg(match.captured(1), match.captured(2)),
-                               QStringLiteral("--filtered-stream-data"), pdf },
+                                QStringLiteral("--filtered-stream-data"), pdf },
             &ok));
         if (!ok) {
-            *error = QStringLiteral("qpdf could not decode content object %1 of ").arg(match.captured(1)) + pdf;
+            *error
+                = QStringLiteral("qpdf could not decode content object %1 of ").arg(match.captured(1)) + pdf;
             return {};
         }
     }
@@ -65,8 +66,8 @@ struct Matrix
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
     Matrix then(const Matrix &m) const // this, then m
     {
-        return { a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d, e * m.a + f * m.c + m.e,
-            e * m.b + f * m.d + m.f };
+        return { a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
+            e * m.a + f * m.c + m.e, e * m.b + f * m.d + m.f };
     }
     double scale() const { return std::sqrt(std::abs(a * d - b * c)); }
 };
@@ -127,8 +128,8 @@ inline QList<double> strokeWidths(const QByteArray &content)
                     state = stack.takeLast();
             } else if (token == "cm" && operands.size() >= 6) {
                 const qsizetype k = operands.size() - 6;
-                const Matrix m { operands[k], operands[k + 1], operands[k + 2], operands[k + 3], operands[k + 4],
-                    operands[k + 5] };
+                const Matrix m { operands[k], operands[k + 1], operands[k + 2], operands[k + 3],
+                    operands[k + 4], operands[k + 5] };
                 state.ctm = m.then(state.ctm);
             } else if (token == "w" && !operands.isEmpty()) {
                 state.width = operands.last();

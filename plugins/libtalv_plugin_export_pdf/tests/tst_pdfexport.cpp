@@ -197,7 +197,8 @@ void PdfExportTest::runsEqualTheBatchRenderers_data()
         << sample << QStringList { "--copies", "2", "--collate", "--group", "--first", "4" } << 6;
     QTest::newRow("no merge data, no options") << plain << QStringList() << 1;
     QTest::newRow("no merge data, sheets") << plain << QStringList { "--sheets", "2" } << 2;
-    QTest::newRow("no merge data, copies from a position") << plain << QStringList { "-c", "5", "-f", "8" } << 2;
+    QTest::newRow("no merge data, copies from a position")
+        << plain << QStringList { "-c", "5", "-f", "8" } << 2;
 }
 
 void PdfExportTest::runsEqualTheBatchRenderers()
@@ -473,7 +474,8 @@ void PdfExportTest::strokesAsDesignedAndAsTheTiffExport()
     for (const auto &stroke : strokes) {
         const int at = qRound(stroke.at * s), from = qRound(stroke.from * s), to = qRound(stroke.to * s);
         const int pdfInk = stroke.across ? inkAcross(fromPdf, from, to, at) : inkDown(fromPdf, at, from, to);
-        const int tiffInk = stroke.across ? inkAcross(fromTiff, from, to, at) : inkDown(fromTiff, at, from, to);
+        const int tiffInk
+            = stroke.across ? inkAcross(fromTiff, from, to, at) : inkDown(fromTiff, at, from, to);
         const QString seen = QStringLiteral("%1: %2 px in the PDF, %3 px in the TIFF, %4 px designed")
                                  .arg(QLatin1String(stroke.what))
                                  .arg(pdfInk)

@@ -167,12 +167,12 @@ void SvgImportTest::physicalSize_data()
     QTest::newRow("centimetres over another box")
         << QByteArray(R"(width="5cm" height="2.5cm" viewBox="0 0 100 100")") << QSizeF(50, 25)
         << QSize(283, 142);
-    QTest::newRow("inches, no view box") << QByteArray(R"(width="1in" height=".5in")") << QSizeF(25.4, 12.7)
-                                         << QSize(144, 72);
+    QTest::newRow("inches, no view box")
+        << QByteArray(R"(width="1in" height=".5in")") << QSizeF(25.4, 12.7) << QSize(144, 72);
     QTest::newRow("points and picas") << QByteArray(R"(width="72pt" height="3pc" viewBox="0 0 7 7")")
                                       << QSizeF(25.4, 12.7) << QSize(144, 72);
-    QTest::newRow("blanks and an exponent") << QByteArray(R"(width=" 1.5e1mm " height="20mm")")
-                                            << QSizeF(15, 20) << QSize(85, 113);
+    QTest::newRow("blanks and an exponent")
+        << QByteArray(R"(width=" 1.5e1mm " height="20mm")") << QSizeF(15, 20) << QSize(85, 113);
     QTest::newRow("mixed units") << QByteArray(R"(width="1in" height="10mm" viewBox="0 0 10 10")")
                                  << QSizeF(25.4, 10) << QSize(144, 57);
 
@@ -203,7 +203,8 @@ void SvgImportTest::physicalSize()
                            "<svg xmlns=\"http://www.w3.org/2000/svg\" "
         + root + "><rect width=\"10\" height=\"10\" fill=\"#000\"/></svg>\n";
     for (const bool compressed : { false, true }) {
-        const QString path = m_dir.filePath(compressed ? QStringLiteral("art.svgz") : QStringLiteral("art.svg"));
+        const QString path
+            = m_dir.filePath(compressed ? QStringLiteral("art.svgz") : QStringLiteral("art.svg"));
         QVERIFY(writeFile(path, compressed ? gzip(svg) : svg));
         const ImportResult result = import(path);
         QVERIFY2(result.success, qPrintable(result.errors.join(QLatin1Char('\n'))));

@@ -84,14 +84,14 @@ void TestStartup::commandLine_data()
                                                    << 0 << languages;
     QTest::newRow("version") << QStringList { QStringLiteral(
         "-v") } << 0 << QStringLiteral("talv-quillmark ") + model::Version::LONG_STRING + QLatin1Char('\n');
-    QTest::newRow("long version") << QStringList { QStringLiteral(
-        "--version") } << 0 << QStringLiteral("talv-quillmark ") + model::Version::LONG_STRING + QLatin1Char('\n');
+    QTest::newRow("long version") << QStringList { QStringLiteral("--version") } << 0
+                                  << QStringLiteral("talv-quillmark ") + model::Version::LONG_STRING
+            + QLatin1Char('\n');
     // Qt's own arguments stay Qt's in the designer (none of its options shares their names), and
     // the designer's options after them still work.
-    QTest::newRow("Qt's arguments before the designer's")
-        << QStringList { QStringLiteral("-reverse"), QStringLiteral("-style"), QStringLiteral("fusion"),
-               QStringLiteral("--list-languages") }
-        << 0 << languages;
+    QTest::newRow("Qt's arguments before the designer's") << QStringList { QStringLiteral("-reverse"),
+        QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--list-languages") }
+                                                          << 0 << languages;
     QTest::newRow("unknown option") << QStringList { QStringLiteral("--no-such-option") } << 1 << QString();
     QTest::newRow("missing value") << QStringList { QStringLiteral("--language") } << 1 << QString();
 }
@@ -114,7 +114,8 @@ void TestStartup::help()
     for (const QString &option : { QStringLiteral("-h"), QStringLiteral("--help") }) {
         const Run run = runDesigner({ option }, home.path());
         QCOMPARE(run.status, 0);
-        for (const char *listed : { "--version", "--Version", "--language <code>", "--list-languages", "[files...]" })
+        for (const char *listed :
+            { "--version", "--Version", "--language <code>", "--list-languages", "[files...]" })
             QVERIFY2(run.out.contains(QLatin1String(listed)), qPrintable(run.out));
     }
 }

@@ -62,7 +62,8 @@ QString runBatch(const QStringList &options, const QString &project, const QStri
     batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"),
         options + QStringList { QStringLiteral("--output"), pdf, project });
     if (!batch.waitForFinished(120000) || batch.exitStatus() != QProcess::NormalExit || batch.exitCode() != 0)
-        return QStringLiteral("talv-label-batch failed: ") + QString::fromLocal8Bit(batch.readAllStandardError());
+        return QStringLiteral("talv-label-batch failed: ")
+            + QString::fromLocal8Bit(batch.readAllStandardError());
     return QString();
 }
 
@@ -71,7 +72,8 @@ QStringList pageTexts(const QString &pdf)
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), { pdf });
     info.waitForFinished(60000);
-    static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression pagesLine(
+        QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
     const int pages = pagesLine.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1).toInt();
     QStringList texts;
     for (int page = 1; page <= pages; ++page) {

@@ -121,7 +121,8 @@ private slots:
         QTest::addColumn<QString>("status");
 
         // The sheet of 4 labels has no merge data: one full sheet, as the batch renderer prints it.
-        const QVariantMap copies { { "nCopies", 4 }, { "startItem", 0 }, { "collate", false }, { "group", false } };
+        const QVariantMap copies { { "nCopies", 4 }, { "startItem", 0 }, { "collate", false },
+            { "group", false } };
         const QVariantMap colorPage { { "colorManagement", true }, { "engine", "LittleCMS" },
             { "engineAvailable", true }, { "sourceColorSpace", "sRGB" },
             { "renderingIntent", "relative-colorimetric" }, { "blackPointCompensation", true } };

@@ -120,7 +120,8 @@ private slots:
         model::ModelImageObject *image = lastImage(*window.model);
         QVERIFY(image && !image->svg().isEmpty());
         // The size the file declares, not its view box read as points.
-        QVERIFY2(qAbs(image->w().pt() - 20 * 72 / 25.4) < 1e-6 && qAbs(image->h().pt() - 10 * 72 / 25.4) < 1e-6,
+        QVERIFY2(
+            qAbs(image->w().pt() - 20 * 72 / 25.4) < 1e-6 && qAbs(image->h().pt() - 10 * 72 / 25.4) < 1e-6,
             qPrintable(QStringLiteral("%1 x %2 pt").arg(image->w().pt()).arg(image->h().pt())));
         QCOMPARE(image->x0().pt(), (window.model->w().pt() - image->w().pt()) / 2);
         // An import is an edit: it needs "design" and is one undo step.
