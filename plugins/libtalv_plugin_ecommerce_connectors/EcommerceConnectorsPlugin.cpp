@@ -62,7 +62,8 @@ bool EcommerceConnectorsPlugin::processJob(const AutomationJob &job, AutomationR
 {
     result = AutomationResult();
     const QJsonObject order = workspace().read(job.inputPath, result);
-    if (order.isEmpty())
+    // A record holding {} is read; the checks below name everything it lacks.
+    if (!result.errors.isEmpty())
         return false;
 
     const auto value = [&order](const char *key) { return order.value(QLatin1String(key)); };

@@ -55,7 +55,8 @@ bool ProductionInventoryPlugin::processJob(const AutomationJob &job, AutomationR
 {
     result = AutomationResult();
     const QJsonObject movement = workspace().read(job.inputPath, result);
-    if (movement.isEmpty())
+    // A record holding {} is read; the checks below name everything it lacks.
+    if (!result.errors.isEmpty())
         return false;
 
     const auto value = [&movement](const char *key) { return movement.value(QLatin1String(key)); };
@@ -74,10 +75,14 @@ bool ProductionInventoryPlugin::processJob(const AutomationJob &job, AutomationR
         result.errors.append(QStringLiteral("quantity must be greater than zero."));
     if (!(labelLengthMm > 0))
         result.errors.append(QStringLiteral("labelLengthMm must be greater than zero."));
+    // A consumption only ever uses up roll length: negative parts would make a roll grow.
+    for (const char *key : { "gapMm", "setupWasteMm", "calibrationWasteMm" }) {
+        if (recordNumber(value(key), 0) < 0)
+            result.errors.append(QStringLiteral("%1 must not be negative.").arg(QLatin1String(key)));
+    }
     if (!result.errors.isEmpty())
         return false;
 
-    // Negative gaps and waste are taken as written: the record is the tool's own estimate.
     const double consumedLengthMm = quantity * (labelLengthMm + recordNumber(value("gapMm"), 0))
         + recordNumber(value("setupWasteMm"), 0) + recordNumber(value("calibrationWasteMm"), 0);
     const double remainingBeforeMm = recordNumber(value("remainingBeforeMm"), -1);

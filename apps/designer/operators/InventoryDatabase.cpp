@@ -196,13 +196,28 @@ QStringList syncInventoryDatabase(const QString &workspaceField)
             errors << OperatorTexts::tr("Could not open inventory SQLite database: %1")
                           .arg(database.lastError().text());
         } else {
-            Mirror mirror(database);
-            for (const Table *table : { &kMedia, &kRolls, &kMovements, &kAlerts })
-                mirror.exec(table->createStatement());
-            for (const Table *table : { &kMedia, &kRolls, &kMovements, &kAlerts })
-                mirror.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table->name));
-            mirrorRecords(mirror, inventoryFolder(workspaceField));
-            errors = mirror.errors;
+            // One transaction: a reader sees the old mirror or the new one, never an emptied or
+            // half-filled table, and a run with any failed statement leaves the old one in place.
+            if (!database.transaction()) {
+                errors << OperatorTexts::tr("Could not start a transaction on the inventory SQLite database: %1")
+                              .arg(database.lastError().text());
+            } else {
+                Mirror mirror(database);
+                for (const Table *table : { &kMedia, &kRolls, &kMovements, &kAlerts })
+                    mirror.exec(table->createStatement());
+                for (const Table *table : { &kMedia, &kRolls, &kMovements, &kAlerts })
+                    mirror.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table->name));
+                mirrorRecords(mirror, inventoryFolder(workspaceField));
+                errors = mirror.errors;
+                if (!errors.isEmpty()) {
+                    database.rollback();
+                    errors << OperatorTexts::tr("The inventory SQLite database was left as it was.");
+                } else if (!database.commit()) {
+                    errors << OperatorTexts::tr("Could not commit the inventory SQLite database: %1")
+                                  .arg(database.lastError().text());
+                    database.rollback();
+                }
+            }
             database.close();
         }
     }

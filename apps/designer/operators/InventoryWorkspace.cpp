@@ -61,6 +61,40 @@ bool isRollLowOnStock(const QJsonObject &roll)
         <= recordNumber(roll, QStringLiteral("reorderThresholdMm"));
 }
 
+QString movementConsumptionProblem(const QJsonObject &movement)
+{
+    const int quantity = jsonInt(movement.value(QStringLiteral("quantity")));
+    if (quantity < 0)
+        return QStringLiteral("\"quantity\" is negative (%1)").arg(quantity);
+    for (const char *key : { "labelLengthMm", "gapMm", "setupWasteMm", "calibrationWasteMm" }) {
+        const double value = recordNumber(movement, QLatin1String(key));
+        if (value < 0)
+            return QStringLiteral("\"%1\" is negative (%2 mm)").arg(QLatin1String(key)).arg(value);
+    }
+    if (!std::isfinite(movementConsumedLengthMm(movement)))
+        return QStringLiteral("the consumed length is not a finite number");
+    return QString();
+}
+
+QString freeRecordId(const QDir &folder, const QString &baseId, const QString &suffix)
+{
+    QString id = baseId;
+    for (int n = 1; QFileInfo::exists(folder.filePath(id + suffix)) || QFileInfo(folder.filePath(id + suffix)).isSymLink(); ++n)
+        id = baseId + QStringLiteral("-%1").arg(n);
+    return id;
+}
+
+namespace {
+
+// The archived file of a movement in movements/done: its id, or the incoming file's own name
+// when the id is no plain file name.
+QString archivedMovementName(const QString &movementId, const QFileInfo &incoming)
+{
+    return isPlainFileName(movementId) ? movementId + QStringLiteral(".movement.json") : incoming.fileName();
+}
+
+} // namespace
+
 MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, const QString &movementPath)
 {
     MovementApplyResult result;
@@ -71,19 +105,61 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
         result.outcome = MovementApplyResult::NotIncoming;
         return result;
     }
-    QJsonObject movement = loadJsonObjectFromFile(movementFile.absoluteFilePath());
+    RecordFileState state = RecordFileState::Read;
+    QJsonObject movement = readRecordFile(movementFile.absoluteFilePath(), &state, &result.detail);
+    if (state != RecordFileState::Read) {
+        result.outcome = state == RecordFileState::Missing ? MovementApplyResult::FileNotFound
+                                                           : MovementApplyResult::MovementUnreadable;
+        return result;
+    }
     const QString rollId = movement.value(QStringLiteral("rollId")).toString().trimmed();
     if (rollId.isEmpty()) {
         result.outcome = MovementApplyResult::NoRollId;
         return result;
     }
+    result.detail = movementConsumptionProblem(movement);
+    if (!result.detail.isEmpty()) {
+        result.outcome = MovementApplyResult::InvalidMovement;
+        return result;
+    }
+    const QString movementId = recordId(movement, QStringLiteral("movementId"), movementFile);
+    result.movementId = movementId;
+    const QDir inventory = inventoryFolder(workspaceField);
+    const QString archivedPath
+        = inventory.filePath(QStringLiteral("movements/done/") + archivedMovementName(movementId, movementFile));
+    if (QFileInfo(archivedPath).isFile()) {
+        result.outcome = MovementApplyResult::AlreadyApplied;
+        result.detail = QStringLiteral("its archived record %1 exists").arg(archivedPath);
+        return result;
+    }
+
     // The roll id comes from a file that other programs write: it may only name a file
     // directly in the rolls folder.
-    const QDir inventory = inventoryFolder(workspaceField);
     const QString rollPath = inventory.filePath(QStringLiteral("rolls/") + rollId + QStringLiteral(".json"));
-    QJsonObject roll = isPlainFileName(rollId) ? loadJsonObjectFromFile(rollPath) : QJsonObject();
-    if (roll.isEmpty()) {
+    result.rollPath = rollPath;
+    QJsonObject roll;
+    if (isPlainFileName(rollId))
+        roll = readRecordFile(rollPath, &state, &result.detail);
+    else
+        state = RecordFileState::Missing;
+    if (state == RecordFileState::Missing) {
         result.outcome = MovementApplyResult::RollNotFound;
+        return result;
+    }
+    if (state != RecordFileState::Read) {
+        result.outcome = MovementApplyResult::RollUnreadable;
+        return result;
+    }
+    if (!roll.value(QStringLiteral("remainingMm")).isDouble()) {
+        result.outcome = MovementApplyResult::RollIncomplete;
+        result.detail = QStringLiteral("\"remainingMm\"");
+        return result;
+    }
+    // The roll is rewritten before the movement is archived; a run that stopped in between
+    // leaves the id here, and the movement must not be subtracted a second time.
+    if (roll.value(QStringLiteral("lastMovementId")).toString() == movementId) {
+        result.outcome = MovementApplyResult::AlreadyApplied;
+        result.detail = QStringLiteral("it is the last movement recorded on roll %1").arg(rollId);
         return result;
     }
 
@@ -93,7 +169,6 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
     const double difference = before - consumed;
     const double after = std::isnan(difference) ? 0.0 : std::max(difference, 0.0);
     const QString now = isoTimestampUtc();
-    const QString movementId = recordId(movement, QStringLiteral("movementId"), movementFile);
     result.consumedMm = consumed;
     result.remainingAfterMm = after;
 
@@ -112,18 +187,16 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
     movement.insert(QStringLiteral("remainingAfterMm"), after);
     movement.insert(QStringLiteral("reorderThresholdMm"), threshold);
     movement.insert(QStringLiteral("status"), QStringLiteral("applied"));
-    // An id that is no plain name keeps the incoming file's own name in the done queue.
-    const bool plainId = !movementId.contains(QLatin1Char('/')) && !movementId.contains(QLatin1Char('\\'));
-    const QString archivedName
-        = plainId ? movementId + QStringLiteral(".movement.json") : movementFile.fileName();
-    const QString archivedPath = inventory.filePath(QStringLiteral("movements/done/") + archivedName);
     if (!writeIndentedJsonFile(archivedPath, movement) || !QFile::remove(movementFile.absoluteFilePath())) {
         result.outcome = MovementApplyResult::NotArchived;
         return result;
     }
 
     if (after <= threshold) {
-        const QString alertId = QStringLiteral("alert-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+        result.alertWanted = true;
+        const QDir alerts(inventory.filePath(QStringLiteral("alerts")));
+        const QString alertId = freeRecordId(alerts,
+            QStringLiteral("alert-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz")), QStringLiteral(".json"));
         QJsonObject alert;
         alert.insert(QStringLiteral("format"), QStringLiteral("TALV_INVENTORY_ALERT"));
         alert.insert(QStringLiteral("alertId"), alertId);
@@ -133,8 +206,8 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
         alert.insert(QStringLiteral("reorderThresholdMm"), threshold);
         alert.insert(QStringLiteral("message"), OperatorTexts::tr("Roll stock is below reorder threshold."));
         alert.insert(QStringLiteral("createdAt"), now);
-        result.alertWritten = writeIndentedJsonFile(
-            inventory.filePath(QStringLiteral("alerts/") + alertId + QStringLiteral(".json")), alert);
+        result.alertPath = alerts.filePath(alertId + QStringLiteral(".json"));
+        result.alertWritten = writeIndentedJsonFile(result.alertPath, alert);
     }
     result.outcome = MovementApplyResult::Applied;
     return result;

@@ -30,6 +30,10 @@ QString recordId(const QJsonObject &record, const QString &key, const QFileInfo 
 // A JSON number's value, 0 for anything else.
 double recordNumber(const QJsonObject &record, const QString &key);
 
+// baseId, or baseId with "-1", "-2", ... when a file <id><suffix> is already in the folder: ids
+// made from the clock can meet within one tick, and a record never replaces another.
+QString freeRecordId(const QDir &folder, const QString &baseId, const QString &suffix);
+
 // What applying one movement file came to.
 struct MovementApplyResult
 {
@@ -37,20 +41,37 @@ struct MovementApplyResult
         Applied,
         FileNotFound, // no path, or no file there
         NotIncoming, // the file is not in movements/incoming
+        MovementUnreadable, // the movement file cannot be read as a JSON object; detail says why
         NoRollId,
-        RollNotFound, // no roll file, or one that reads as an empty object
+        InvalidMovement, // a negative or unusable quantity or length; detail names it
+        AlreadyApplied, // this movement id was applied before; detail says where that shows
+        RollNotFound, // no roll file of that id
+        RollUnreadable, // the roll file cannot be read as a JSON object; detail says why
+        RollIncomplete, // the roll file holds no remaining length; detail names the key
         RollNotWritten, // nothing changed
         NotArchived, // the roll was updated, but the movement is not cleanly in done/
     };
     Outcome outcome = FileNotFound;
+    QString movementId;
+    QString rollPath; // the roll file looked at, once the roll id is known
+    QString detail; // English reason for the refusals that carry one
     double consumedMm = 0;
     double remainingAfterMm = 0;
+    bool alertWanted = false; // the roll was left at or below its threshold
     bool alertWritten = false;
+    QString alertPath;
 };
+
+// The reason a movement cannot be applied as it stands, or empty: a negative or non-finite
+// quantity, label length, gap or waste, or a consumed length that is no finite number. A
+// movement never adds length to a roll.
+QString movementConsumptionProblem(const QJsonObject &movement);
 
 // Subtracts the movement's consumed length from its roll, archives it from
 // movements/incoming to movements/done and, when the roll is left low on stock, writes a
-// reorder alert. The roll file is the authority for the remaining length and threshold.
+// reorder alert. The roll file is the authority for the remaining length and threshold. A
+// movement id is applied once: one whose archived file is already in movements/done, or that
+// is its roll's last applied movement, is refused and changes nothing.
 MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, const QString &movementPath);
 
 } // namespace quorvel::operators

@@ -309,6 +309,27 @@ void MediaInventoryDialog::saveRecord(const QString &title, const QString &folde
     refreshMediaInventory();
 }
 
+bool MediaInventoryDialog::acceptRecordId(const QString &title, const QString &idLabel, const QString &id,
+    const QString &folder, const QString &replaceQuestion)
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    QString problem;
+    if (id.isEmpty())
+        problem = OperatorTexts::tr("%1 is required.").arg(idLabel);
+    else if (!isPlainFileName(id))
+        problem = OperatorTexts::tr("%1 must not contain \"/\" or \"\\\" and must not be \".\" or \"..\".")
+                      .arg(idLabel);
+    else if (id.startsWith(QLatin1Char('.')))
+        // The record would be a hidden file that no listing or mirror shows.
+        problem = OperatorTexts::tr("%1 must not begin with a dot.").arg(idLabel);
+    if (!problem.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title, problem);
+        return false;
+    }
+    const QFileInfo existing(inventoryFolder(workspaceText()).filePath(folder + QLatin1Char('/') + id + QStringLiteral(".json")));
+    return !(existing.exists() || existing.isSymLink()) || prompter.askYesNo(this, title, replaceQuestion);
+}
+
 void MediaInventoryDialog::addMediaProfile()
 {
     const QString title = OperatorTexts::tr("Add Media");
@@ -334,7 +355,11 @@ void MediaInventoryDialog::addMediaProfile()
     record.insert(QStringLiteral("supplier"), supplier->text().trimmed());
     record.insert(QStringLiteral("unitCost"), unitCost->value());
     record.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
-    saveRecord(title, QStringLiteral("media"), mediaId->text().trimmed() + QStringLiteral(".json"), record,
+    const QString id = mediaId->text().trimmed();
+    if (!acceptRecordId(title, OperatorTexts::tr("Media ID"), id, QStringLiteral("media"),
+            OperatorTexts::tr("A media profile with the ID %1 already exists. Replace it?").arg(id)))
+        return;
+    saveRecord(title, QStringLiteral("media"), id + QStringLiteral(".json"), record,
         OperatorTexts::tr("Could not write media profile."));
 }
 
@@ -363,7 +388,19 @@ void MediaInventoryDialog::addRollStock()
     record.insert(QStringLiteral("remainingMm"), remaining->value());
     record.insert(QStringLiteral("reorderThresholdMm"), threshold->value());
     record.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
-    saveRecord(title, QStringLiteral("rolls"), rollId->text().trimmed() + QStringLiteral(".json"), record,
+    const QString id = rollId->text().trimmed();
+    const QString existing = inventoryFolder(workspaceText()).filePath(QStringLiteral("rolls/") + id + QStringLiteral(".json"));
+    const QJsonValue stock = loadJsonObjectFromFile(existing).value(QStringLiteral("remainingMm"));
+    const QString question = stock.isDouble()
+        ? OperatorTexts::tr("A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset "
+                            "its stock to the entered lengths?")
+              .arg(id, fixed(stock.toDouble(), 1))
+        : OperatorTexts::tr("A roll with the ID %1 already exists. Replace it and reset its stock to the "
+                            "entered lengths?")
+              .arg(id);
+    if (!acceptRecordId(title, OperatorTexts::tr("Roll ID"), id, QStringLiteral("rolls"), question))
+        return;
+    saveRecord(title, QStringLiteral("rolls"), id + QStringLiteral(".json"), record,
         OperatorTexts::tr("Could not write roll stock file."));
 }
 
@@ -389,7 +426,11 @@ void MediaInventoryDialog::createConsumptionMovement()
     if (ToolPrompter::current().runDialog(&form) != QDialog::Accepted)
         return;
 
-    const QString movementId = QStringLiteral("movement-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    ensureInventoryWorkspace(workspaceText());
+    const QString movementId
+        = freeRecordId(QDir(inventoryFolder(workspaceText()).filePath(QStringLiteral("movements/incoming"))),
+            QStringLiteral("movement-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz")),
+            QStringLiteral(".movement.json"));
     QJsonObject record;
     record.insert(QStringLiteral("format"), QStringLiteral("TALV_INVENTORY_MOVEMENT"));
     record.insert(QStringLiteral("movementId"), movementId);
@@ -429,13 +470,37 @@ void MediaInventoryDialog::applyInventoryMovement()
         prompter.message(this, QMessageBox::Information, title,
             OperatorTexts::tr("Only movements from the Incoming queue can be applied."));
         return;
+    case MovementApplyResult::MovementUnreadable:
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The selected movement file could not be read: it %1.").arg(result.detail));
+        return;
     case MovementApplyResult::NoRollId:
         prompter.message(this, QMessageBox::Warning, title,
             OperatorTexts::tr("The selected movement does not contain a roll ID."));
         return;
+    case MovementApplyResult::InvalidMovement:
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The selected movement cannot be applied: %1. A stock movement can only use up "
+                              "roll length.")
+                .arg(result.detail));
+        return;
+    case MovementApplyResult::AlreadyApplied:
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("Movement %1 was already applied (%2); it is not applied again.")
+                .arg(result.movementId, result.detail));
+        return;
     case MovementApplyResult::RollNotFound:
         prompter.message(this, QMessageBox::Warning, title,
             OperatorTexts::tr("The roll stock file was not found for this movement."));
+        return;
+    case MovementApplyResult::RollUnreadable:
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The roll stock file %1 is unreadable: it %2.").arg(result.rollPath, result.detail));
+        return;
+    case MovementApplyResult::RollIncomplete:
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The roll stock file %1 holds no remaining length (%2 is missing or not a number).")
+                .arg(result.rollPath, result.detail));
         return;
     case MovementApplyResult::RollNotWritten:
         prompter.message(
@@ -449,6 +514,11 @@ void MediaInventoryDialog::applyInventoryMovement()
     case MovementApplyResult::Applied:
         break;
     }
+    if (result.alertWanted && !result.alertWritten)
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The movement was applied and the roll is at or below its reorder threshold, but "
+                              "the reorder alert could not be written:\n%1")
+                .arg(result.alertPath));
     prompter.showStatus(m_mainWindow, OperatorTexts::tr("Inventory movement applied."), kStatusTimeoutMs);
     syncInventoryDatabase(workspaceText());
     refreshMediaInventory();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -65,6 +66,35 @@ QJsonObject loadJsonObjectFromFile(const QString &path)
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     return document.isObject() ? document.object() : QJsonObject();
+}
+
+QJsonObject readRecordFile(const QString &path, RecordFileState *state, QString *problem)
+{
+    const auto fail = [&](RecordFileState failed, const QString &reason) {
+        *state = failed;
+        if (problem)
+            *problem = reason;
+        return QJsonObject();
+    };
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return fail(RecordFileState::Missing, QStringLiteral("does not exist"));
+    if (info.isDir())
+        return fail(RecordFileState::Unreadable, QStringLiteral("is a folder, not a file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(RecordFileState::Unreadable, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return fail(RecordFileState::NotJson,
+            QStringLiteral("is not valid JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        return fail(RecordFileState::NotAnObject, QStringLiteral("does not hold a JSON object"));
+    *state = RecordFileState::Read;
+    if (problem)
+        problem->clear();
+    return document.object();
 }
 
 QDir workspaceDirFromField(const QString &fieldText)

@@ -32,6 +32,12 @@ bool replaceFileContent(const QString &path, const QByteArray &bytes);
 // holds something other than an object. Reports nothing.
 QJsonObject loadJsonObjectFromFile(const QString &path);
 
+// How reading a record file went.
+enum class RecordFileState { Read, Missing, Unreadable, NotJson, NotAnObject };
+// The file's top-level JSON object, and why there is none: *state says which case it was and
+// *problem (when given) a short English reason ("does not exist", "is not valid JSON: ...").
+QJsonObject readRecordFile(const QString &path, RecordFileState *state, QString *problem = nullptr);
+
 // The folder a tool's workspace field names: its text without surrounding blanks, a blank or
 // relative text taken against the current working folder. Touches nothing on disk.
 QDir workspaceDirFromField(const QString &fieldText);

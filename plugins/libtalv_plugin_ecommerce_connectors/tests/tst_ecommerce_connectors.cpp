@@ -85,7 +85,13 @@ void EcommerceConnectorsTest::processJob_data()
     QTest::addColumn<QStringList>("errors"); // "%1" stands for the file's path
     QTest::addColumn<QString>("route");
 
-    QTest::newRow("empty object") << QByteArray("{}") << QStringList() << QString();
+    // A record holding {} fails, naming everything it lacks.
+    QTest::newRow("empty object") << QByteArray("{}")
+                                  << QStringList { "Order format must be TALV_ECOMMERCE_ORDER.",
+                                         "source must be shopify, woocommerce, webhook or manual.",
+                                         "orderId is required.", "sku is required for template routing.",
+                                         "quantity must be greater than zero." }
+                                  << QString();
     QTest::newRow("no proof flag") << order("") << QStringList() << "proof-required";
     QTest::newRow("proof not wanted")
         << order(R"("proofRequired": false)") << QStringList() << "production-ready";

@@ -109,8 +109,24 @@ void ProductionInventoryTest::processJob_data()
     QTest::addColumn<QStringList>("absent");
     QTest::addColumn<bool>("alert");
 
-    QTest::newRow("empty object") << QByteArray("{}") << QStringList() << QVariantMap() << QStringList()
-                                  << false;
+    // A record holding {} fails, naming everything it lacks.
+    QTest::newRow("empty object") << QByteArray("{}")
+                                  << QStringList { "Inventory movement format must be TALV_INVENTORY_MOVEMENT.",
+                                         "movementId is required.", "rollId is required.",
+                                         "quantity must be greater than zero.",
+                                         "labelLengthMm must be greater than zero." }
+                                  << QVariantMap() << QStringList() << false;
+    // Negative parts would make the roll grow and hide the reorder alert.
+    QTest::newRow("negative gap and waste")
+        << movement(R"("quantity": 100, "labelLengthMm": 50, "gapMm": -3, "setupWasteMm": -200,
+                       "calibrationWasteMm": -0.5, "remainingBeforeMm": 5000, "reorderThresholdMm": 4000)")
+        << QStringList { "gapMm must not be negative.", "setupWasteMm must not be negative.",
+               "calibrationWasteMm must not be negative." }
+        << QVariantMap() << QStringList() << false;
+    QTest::newRow("negative label length")
+        << movement(R"("quantity": 100, "labelLengthMm": -50)")
+        << QStringList { "labelLengthMm must be greater than zero." } << QVariantMap() << QStringList()
+        << false;
     QTest::newRow("every failed check") << QByteArray(
         R"({"format": "TALV_INVENTORY_MOVEMENT", "movementId": " ", "rollId": "", "quantity": 0, "labelLengthMm": 10})")
                                         << QStringList { "movementId is required.", "rollId is required.",
@@ -151,9 +167,9 @@ void ProductionInventoryTest::processJob_data()
     QTest::newRow("identifiers reported as stored")
         << QByteArray(
                R"({"format": "TALV_INVENTORY_MOVEMENT", "movementId": " m-2 ", "rollId": "r ", "quantity": 1,
-                         "labelLengthMm": 25.5, "gapMm": -0.5})")
+                         "labelLengthMm": 25.5, "gapMm": 0.5})")
         << QStringList()
-        << QVariantMap { { "movementId", " m-2 " }, { "rollId", "r " }, { "consumedLengthMm", 25.0 } }
+        << QVariantMap { { "movementId", " m-2 " }, { "rollId", "r " }, { "consumedLengthMm", 26.0 } }
         << QStringList() << false;
     QTest::newRow("not an object") << QByteArray("[{}]")
                                    << QStringList { "Inventory file '%1' is not a JSON object." }
@@ -186,7 +202,7 @@ void ProductionInventoryTest::processJob()
 
     AutomationResult result = staleAutomationResult();
     const bool ok = inventory->processJob(job, result);
-    const bool expectOk = errors.isEmpty() && record != "{}";
+    const bool expectOk = errors.isEmpty();
     QCOMPARE(ok, expectOk);
     QCOMPARE(result.success, ok);
     QStringList expectedErrors;

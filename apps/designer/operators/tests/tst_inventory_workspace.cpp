@@ -198,8 +198,30 @@ private slots:
             << "incoming" << QByteArray(R"({"rollId": "r9"})") << int(MovementApplyResult::RollNotFound);
         QTest::newRow("roll outside its folder") << "incoming" << QByteArray(R"({"rollId": "../rolls/r1"})")
                                                  << int(MovementApplyResult::RollNotFound);
+        // A roll file that exists but cannot be used says so; it is not "not found".
         QTest::newRow("empty roll file")
-            << "incoming" << QByteArray(R"({"rollId": "empty"})") << int(MovementApplyResult::RollNotFound);
+            << "incoming" << QByteArray(R"({"rollId": "empty"})") << int(MovementApplyResult::RollIncomplete);
+        QTest::newRow("cut-off roll file")
+            << "incoming" << QByteArray(R"({"rollId": "cut"})") << int(MovementApplyResult::RollUnreadable);
+        QTest::newRow("roll file that is a list")
+            << "incoming" << QByteArray(R"({"rollId": "list"})") << int(MovementApplyResult::RollUnreadable);
+        QTest::newRow("unreadable movement")
+            << "incoming" << QByteArray(R"({"rollId": "r1", )") << int(MovementApplyResult::MovementUnreadable);
+        QTest::newRow("movement holding {}")
+            << "incoming" << QByteArray("{}") << int(MovementApplyResult::NoRollId);
+        // A movement only ever uses up roll length.
+        QTest::newRow("negative quantity") << "incoming"
+                                           << QByteArray(R"({"rollId": "r1", "quantity": -1000, "labelLengthMm": 50})")
+                                           << int(MovementApplyResult::InvalidMovement);
+        for (const char *key : { "labelLengthMm", "gapMm", "setupWasteMm", "calibrationWasteMm" })
+            QTest::newRow(key) << "incoming"
+                               << QString("{\"rollId\": \"r1\", \"quantity\": 10, \"labelLengthMm\": 5, \"%1\": -0.5}")
+                                      .arg(key)
+                                      .toUtf8()
+                               << int(MovementApplyResult::InvalidMovement);
+        QTest::newRow("endless consumption")
+            << "incoming" << QByteArray(R"({"rollId": "r1", "quantity": 1000, "labelLengthMm": 1e308})")
+            << int(MovementApplyResult::InvalidMovement);
     }
     void applyRefusals()
     {
@@ -208,6 +230,8 @@ private slots:
         QFETCH(int, outcome);
         writeRoll("r1", 5000, 100);
         QVERIFY(writeText(path("rolls/empty.json"), "{}"));
+        QVERIFY(writeText(path("rolls/cut.json"), R"({"rollId": "cut", "remainingMm": 50)"));
+        QVERIFY(writeText(path("rolls/list.json"), "[1]"));
         const QByteArray rollBefore = QJsonDocument(readJsonObject(path("rolls/r1.json"))).toJson();
         const QString file = writeMovement("m.movement.json", movement, queue);
         QCOMPARE(int(applyInventoryMovementFile(m_workspace, file).outcome), outcome);
@@ -215,6 +239,74 @@ private slots:
         QCOMPARE(QJsonDocument(readJsonObject(path("rolls/r1.json"))).toJson(), rollBefore);
         QVERIFY(QDir(path("movements/done")).isEmpty() || queue == "done");
         QVERIFY(alerts().isEmpty());
+    }
+
+    void refusalsNameWhatIsWrong()
+    {
+        writeRoll("r1", 1000, 100);
+        QVERIFY(writeText(path("rolls/cut.json"), R"({"rollId": )"));
+        QVERIFY(writeText(path("rolls/bare.json"), R"({"rollId": "bare"})"));
+        MovementApplyResult result = applyInventoryMovementFile(
+            m_workspace, writeMovement("a.movement.json", R"({"rollId": "cut", "quantity": 1, "labelLengthMm": 1})"));
+        QCOMPARE(result.outcome, MovementApplyResult::RollUnreadable);
+        QCOMPARE(result.rollPath, path("rolls/cut.json"));
+        QVERIFY2(result.detail.startsWith("is not valid JSON"), qPrintable(result.detail));
+
+        result = applyInventoryMovementFile(
+            m_workspace, writeMovement("b.movement.json", R"({"rollId": "bare", "quantity": 1, "labelLengthMm": 1})"));
+        QCOMPARE(result.outcome, MovementApplyResult::RollIncomplete);
+        QCOMPARE(result.detail, QString("\"remainingMm\""));
+
+        result = applyInventoryMovementFile(m_workspace,
+            writeMovement("c.movement.json", R"({"rollId": "r1", "quantity": -1000, "labelLengthMm": 50})"));
+        QCOMPARE(result.outcome, MovementApplyResult::InvalidMovement);
+        QCOMPARE(result.detail, QString("\"quantity\" is negative (-1000)"));
+        result = applyInventoryMovementFile(m_workspace,
+            writeMovement("d.movement.json", R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 5, "gapMm": -2.5})"));
+        QCOMPARE(result.detail, QString("\"gapMm\" is negative (-2.5 mm)"));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 1000.0);
+    }
+
+    void movementIsAppliedOnce()
+    {
+        writeRoll("r1", 5000, 2000);
+        const QByteArray content = R"({"movementId": "mv-1", "rollId": "r1", "quantity": 100,
+            "labelLengthMm": 30, "gapMm": 2, "setupWasteMm": 50, "calibrationWasteMm": 10})";
+        const QString incoming = writeMovement("mv-1.movement.json", content);
+        QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::Applied);
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 1740.0);
+        QCOMPARE(alerts().size(), 1);
+
+        // The same movement dropped again, under its own or another file name.
+        for (const QString &name : { QString("mv-1.movement.json"), QString("copy.movement.json") }) {
+            const QString again = writeMovement(name, content);
+            const MovementApplyResult result = applyInventoryMovementFile(m_workspace, again);
+            QCOMPARE(result.outcome, MovementApplyResult::AlreadyApplied);
+            QCOMPARE(result.movementId, QString("mv-1"));
+            QVERIFY(result.detail.contains(path("movements/done/mv-1.movement.json")));
+            QVERIFY(QFile::exists(again));
+            QFile::remove(again);
+        }
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 1740.0);
+        QCOMPARE(alerts().size(), 1);
+
+        // A run that stopped after the roll was written: the roll remembers the movement.
+        writeRoll("r2", 5000, 0, R"(, "lastMovementId": "mv-2")");
+        const QString half = writeMovement("mv-2.movement.json",
+            R"({"movementId": "mv-2", "rollId": "r2", "quantity": 1, "labelLengthMm": 10})");
+        const MovementApplyResult result = applyInventoryMovementFile(m_workspace, half);
+        QCOMPARE(result.outcome, MovementApplyResult::AlreadyApplied);
+        QCOMPARE(result.detail, QString("it is the last movement recorded on roll r2"));
+        QCOMPARE(readJsonObject(path("rolls/r2.json")).value("remainingMm").toDouble(), 5000.0);
+    }
+
+    void freeRecordIds()
+    {
+        const QDir alertsDir(path("alerts"));
+        QCOMPARE(freeRecordId(alertsDir, "alert-1", ".json"), QString("alert-1"));
+        QVERIFY(writeText(path("alerts/alert-1.json"), "{}"));
+        QVERIFY(writeText(path("alerts/alert-1-1.json"), "{}"));
+        QCOMPARE(freeRecordId(alertsDir, "alert-1", ".json"), QString("alert-1-2"));
     }
 
     void applyMissingFile()
