@@ -7,6 +7,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+
+#include <atomic>
 
 using namespace quorvel::operators;
 
@@ -157,23 +160,71 @@ private slots:
             qPrintable(errors.first()));
     }
 
-    void statementErrorsAreListedAndTheRunGoesOn()
+    void failedRunKeepsThePreviousMirror()
     {
+        // A good run first, then a run in which every media insert fails: the errors are all
+        // listed, and the mirror keeps the previous run's rows (not emptied, not half-new).
         QVERIFY(ensureInventoryWorkspace(m_workspace));
+        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1"})"));
+        QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
         {
             QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "setup");
             database.setDatabaseName(inventoryDatabasePath(m_workspace));
             QVERIFY(database.open());
             QSqlQuery query(database);
+            QVERIFY(query.exec("DROP TABLE media"));
             QVERIFY(query.exec("CREATE TABLE media (other TEXT)"));
         }
         QSqlDatabase::removeDatabase("setup");
         QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1"})"));
         QVERIFY(writeText(path("media/m2.json"), R"({"mediaId": "m2"})"));
-        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1"})"));
+        QVERIFY(writeText(path("rolls/r2.json"), R"({"rollId": "r2"})"));
         const QStringList errors = syncInventoryDatabase(m_workspace);
-        QCOMPARE(errors.size(), 2);
-        QCOMPARE(rows("rolls", "roll_id").size(), 1);
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(errors.last(), QString("The inventory SQLite database was left as it was."));
+        const QList<QVariantMap> rolls = rows("rolls", "roll_id");
+        QCOMPARE(rolls.size(), 1);
+        QCOMPARE(rolls.first().value("roll_id").toString(), QString("r1"));
+    }
+
+    void readerSeesWholeRuns()
+    {
+        // While a sync runs, another connection never sees the tables emptied or half-filled.
+        QVERIFY(ensureInventoryWorkspace(m_workspace));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(writeText(path(QString("rolls/r%1.json").arg(i)), QString(R"({"rollId": "r%1"})").arg(i).toUtf8()));
+        QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
+
+        std::atomic<bool> stop { false };
+        std::atomic<int> partial { 0 };
+        std::atomic<int> reads { 0 };
+        QThread *reader = QThread::create([&] {
+            {
+                QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "watcher");
+                database.setDatabaseName(inventoryDatabasePath(m_workspace));
+                database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+                if (database.open()) {
+                    QSqlQuery query(database);
+                    while (!stop) {
+                        if (query.exec("SELECT COUNT(*) FROM rolls") && query.next()) {
+                            ++reads;
+                            if (query.value(0).toInt() != 200)
+                                ++partial;
+                        }
+                        query.finish();
+                    }
+                }
+            }
+            QSqlDatabase::removeDatabase("watcher");
+        });
+        reader->start();
+        for (int run = 0; run < 10; ++run)
+            QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
+        stop = true;
+        reader->wait();
+        delete reader;
+        QVERIFY(reads > 0);
+        QCOMPARE(partial.load(), 0);
     }
 };
 

@@ -222,7 +222,8 @@ private slots:
             return int(QDialog::Accepted);
         };
         button(&dialog, "Add Media")->click();
-        QCOMPARE(prompter.lastText(), QString("Could not write media profile."));
+        QCOMPARE(prompter.lastText(),
+            QString("Media ID must not contain \"/\" or \"\\\" and must not be \".\" or \"..\"."));
         QCOMPARE(prompter.messages.last().title, QString("Add Media"));
         QVERIFY(!QFile::exists(m_workspace + "/escape.json"));
 
@@ -230,6 +231,107 @@ private slots:
         prompter.dialogHandler = nullptr;
         button(&dialog, "Add Roll")->click();
         QCOMPARE(QDir(path("rolls")).entryList(QDir::Files).size(), 1);
+    }
+
+    void addRollNeverSilentlyResetsStock()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(operators::ensureInventoryWorkspace(m_workspace));
+        QVERIFY(writeText(path("rolls/r1.json"),
+            R"({"rollId": "r1", "remainingMm": 1740, "reorderThresholdMm": 2000, "lastMovementId": "m"})"));
+        const QByteArray before = QJsonDocument(readJsonObject(path("rolls/r1.json"))).toJson();
+        MediaInventoryDialog dialog(nullptr);
+        point(dialog);
+        QString id = "r1";
+        prompter.dialogHandler = [&](QDialog *form) {
+            form->findChild<QLineEdit *>("rollIdEdit")->setText(id);
+            return int(QDialog::Accepted);
+        };
+
+        prompter.yesAnswer = false;
+        button(&dialog, "Add Roll")->click();
+        QCOMPARE(prompter.questions,
+            QStringList { "Add Roll|A roll with the ID r1 already exists with 1740.0 mm remaining. Replace it and "
+                          "reset its stock to the entered lengths?" });
+        QCOMPARE(QJsonDocument(readJsonObject(path("rolls/r1.json"))).toJson(), before);
+
+        prompter.yesAnswer = true;
+        button(&dialog, "Add Roll")->click();
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 50000.0);
+        QVERIFY(!readJsonObject(path("rolls/r1.json")).contains("lastMovementId"));
+
+        // An empty id or a hidden file name is refused with the reason; nothing is written.
+        const QList<QPair<QString, QString>> refused = { { "  ", "Roll ID is required." },
+            { ".r2", "Roll ID must not begin with a dot." } };
+        for (const auto &entry : refused) {
+            id = entry.first;
+            button(&dialog, "Add Roll")->click();
+            QCOMPARE(prompter.lastText(), entry.second);
+            QCOMPARE(prompter.messages.last().title, QString("Add Roll"));
+        }
+        QCOMPARE(QDir(path("rolls")).entryList(QDir::Files | QDir::Hidden), QStringList { "r1.json" });
+        QCOMPARE(prompter.questions.size(), 2);
+
+        // A media profile of an existing id is replaced only when the user agrees.
+        QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1", "name": "Kept"})"));
+        prompter.yesAnswer = false;
+        prompter.dialogHandler = [](QDialog *form) {
+            form->findChild<QLineEdit *>("mediaIdEdit")->setText("m1");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Add Media")->click();
+        QCOMPARE(prompter.questions.last(), QString("Add Media|A media profile with the ID m1 already exists. Replace it?"));
+        QCOMPARE(readJsonObject(path("media/m1.json")).value("name").toString(), QString("Kept"));
+    }
+
+    void applyRefusalsInTheDialog()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(operators::ensureInventoryWorkspace(m_workspace));
+        QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "remainingMm": 1000})"));
+        QVERIFY(writeText(path("rolls/cut.json"), R"({"rollId": "cut", "remainingMm": 5)"));
+        QVERIFY(writeText(path("rolls/empty.json"), "{}"));
+        const QByteArray applied = R"({"movementId": "m", "rollId": "r1", "quantity": 1, "labelLengthMm": 10})";
+        QVERIFY(writeText(path("movements/incoming/m.movement.json"), applied));
+        QVERIFY(writeText(path("movements/incoming/neg.movement.json"),
+            R"({"movementId": "neg", "rollId": "r1", "quantity": -1000, "labelLengthMm": 50})"));
+        QVERIFY(writeText(path("movements/incoming/cut.movement.json"),
+            R"({"movementId": "cut", "rollId": "cut", "quantity": 1, "labelLengthMm": 1})"));
+        QVERIFY(writeText(path("movements/incoming/empty.movement.json"),
+            R"({"movementId": "empty", "rollId": "empty", "quantity": 1, "labelLengthMm": 1})"));
+        MediaInventoryDialog dialog(nullptr);
+        point(dialog);
+        const auto apply = [&](const QString &id) {
+            QTableWidget *movements = dialog.movementTable();
+            for (int row = 0; row < movements->rowCount(); ++row) {
+                if (cell(movements, row, 1) == id && cell(movements, row, 0) == "Incoming")
+                    movements->selectRow(row);
+            }
+            button(&dialog, "Apply Selected Movement")->click();
+            return prompter.lastText();
+        };
+
+        QCOMPARE(apply("neg"),
+            QString("The selected movement cannot be applied: \"quantity\" is negative (-1000). A stock movement "
+                    "can only use up roll length."));
+        apply("cut");
+        QVERIFY(prompter.lastText().startsWith("The roll stock file " + path("rolls/cut.json") + " is unreadable: it is not valid JSON"));
+        QCOMPARE(apply("empty"),
+            QString("The roll stock file " + path("rolls/empty.json")
+                + R"( holds no remaining length ("remainingMm" is missing or not a number).)"));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 1000.0);
+
+        apply("m");
+        QCOMPARE(prompter.statusMessages.last(), QString("Inventory movement applied."));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 990.0);
+        // The same movement dropped into the queue again is not subtracted a second time.
+        QVERIFY(writeText(path("movements/incoming/m.movement.json"), applied));
+        dialog.refreshMediaInventory();
+        QCOMPARE(apply("m"),
+            QString("Movement m was already applied (its archived record " + path("movements/done/m.movement.json")
+                + " exists); it is not applied again."));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 990.0);
+        QCOMPARE(prompter.statusMessages.size(), 1);
     }
 
     void applyAMovement()
