@@ -303,10 +303,13 @@ void EcommerceConnectorsDialog::createManualEcommerceOrder()
         return;
     }
     ensureEcommerceWorkspace(workspaceText());
-    const QString path = ecommerceRootDir(workspaceText())
-                             .filePath(QStringLiteral("incoming/")
-                                 + orderFileName(order.value(QStringLiteral("orderId")).toString()));
-    if (!writeIndentedJsonFile(path, order))
+    QString path;
+    QString error;
+    if (!orderWritePath(QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming"))),
+            order.value(QStringLiteral("orderId")).toString(), &path, &error))
+        prompter.message(this, QMessageBox::Critical, title,
+            OperatorTexts::tr("Could not write order.") + QLatin1Char('\n') + error);
+    else if (!writeIndentedJsonFile(path, order))
         prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write order."));
     refreshEcommerceConnectors();
 }
@@ -320,7 +323,17 @@ void EcommerceConnectorsDialog::importEcommerceOrder()
     if (source.isEmpty())
         return;
     ensureEcommerceWorkspace(workspaceText());
-    const QJsonObject order = loadJsonObjectFromFile(source);
+    RecordFileState state = RecordFileState::Read;
+    QString unreadable;
+    const QJsonObject order = readRecordFile(source, &state, &unreadable);
+    // A damaged file is not stored as an empty order.
+    if (state != RecordFileState::Read) {
+        prompter.message(this, QMessageBox::Critical, title,
+            OperatorTexts::tr("Could not import order.") + QLatin1Char('\n')
+                + OperatorTexts::tr("The file %1 %2.").arg(source, unreadable));
+        refreshEcommerceConnectors();
+        return;
+    }
     const QStringList problems = validateEcommerceOrderJson(order);
     if (!problems.isEmpty()) {
         prompter.message(this, QMessageBox::Warning, title,
@@ -330,9 +343,13 @@ void EcommerceConnectorsDialog::importEcommerceOrder()
     const QString orderId = idValue.isString()
         ? idValue.toString()
         : QFileInfo(source).completeBaseName().remove(QStringLiteral(".order"));
-    const QString path
-        = ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming/") + orderFileName(orderId));
-    if (!writeIndentedJsonFile(path, order))
+    QString path;
+    QString error;
+    if (!orderWritePath(
+            QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming"))), orderId, &path, &error))
+        prompter.message(this, QMessageBox::Critical, title,
+            OperatorTexts::tr("Could not import order.") + QLatin1Char('\n') + error);
+    else if (!writeIndentedJsonFile(path, order))
         prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not import order."));
     refreshEcommerceConnectors();
 }
@@ -368,11 +385,20 @@ void EcommerceConnectorsDialog::addSkuMapping()
     mapping.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
 
     ensureEcommerceWorkspace(workspaceText());
-    const QString path = ecommerceRootDir(workspaceText())
-                             .filePath(QStringLiteral("mappings/") + skuMappingFileName(skuText));
-    if (!writeIndentedJsonFile(path, mapping))
+    QString path;
+    QString legacy;
+    QString error;
+    if (!skuMappingWritePath(QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("mappings"))),
+            skuText, &path, &legacy, &error)) {
+        prompter.message(this, QMessageBox::Critical, title,
+            OperatorTexts::tr("Could not write SKU mapping.") + QLatin1Char('\n') + error);
+    } else if (!writeIndentedJsonFile(path, mapping)) {
         prompter.message(
             this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write SKU mapping."));
+    } else if (!legacy.isEmpty()) {
+        // The same SKU's mapping under the old shared name is superseded by the new file.
+        QFile::remove(legacy);
+    }
     refreshEcommerceConnectors();
 }
 
@@ -387,32 +413,47 @@ void EcommerceConnectorsDialog::applySkuMapping()
     }
     const QString title = OperatorTexts::tr("Apply SKU Mapping");
     const QString sku = entry->order.value(QStringLiteral("sku")).toString().trimmed();
-    const QString mappingName = skuMappingFileName(sku);
     const QDir root = ecommerceRootDir(workspaceText());
-    const QJsonObject mapping
-        = loadJsonObjectFromFile(root.filePath(QStringLiteral("mappings/") + mappingName));
-    if (mapping.isEmpty()) {
-        prompter.message(this, QMessageBox::Warning, title,
-            OperatorTexts::tr("No SKU mapping was found for %1.").arg(sku));
+    const SkuMappingLookup lookup = findSkuMapping(QDir(root.filePath(QStringLiteral("mappings"))), sku);
+    if (!lookup.found) {
+        if (lookup.problem.isEmpty())
+            prompter.message(this, QMessageBox::Warning, title,
+                OperatorTexts::tr("No SKU mapping was found for %1.").arg(sku));
+        else
+            prompter.message(this, QMessageBox::Warning, title,
+                OperatorTexts::tr("The SKU mapping file %1 for %2 cannot be used: it %3.")
+                    .arg(lookup.fileName, sku, lookup.problem));
         return;
     }
 
     QString route;
-    const QJsonObject mapped = operators::applySkuMapping(entry->order, mapping, sku, mappingName, &route);
+    const QJsonObject mapped
+        = operators::applySkuMapping(entry->order, lookup.mapping, sku, lookup.fileName, &route);
+    // The mapped order moves to the queue of its route (the mapped queue for any other route):
+    // it is in one queue at a time, never copied into a second.
+    const bool known = route == QLatin1String("proof-required") || route == QLatin1String("production-ready");
     const QString fileName = QFileInfo(entry->path).fileName();
-    const QString target = root.filePath(QStringLiteral("mapped/") + fileName);
+    const QString target = root.filePath((known ? route : QStringLiteral("mapped")) + QLatin1Char('/') + fileName);
+    const bool inPlace = QFileInfo::exists(target)
+        && QFileInfo(entry->path).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
+    if (!inPlace && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("Target file already exists.") + QLatin1Char('\n') + target);
+        return;
+    }
     if (!writeIndentedJsonFile(target, mapped)) {
         prompter.message(
             this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write mapped order."));
         return;
     }
-    // An order applied again from the mapped queue was just rewritten in place.
-    if (QFileInfo(entry->path).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
-        QFile::remove(entry->path);
-    if (route == QLatin1String("proof-required") || route == QLatin1String("production-ready")) {
-        const QString routed = root.filePath(route + QLatin1Char('/') + fileName);
-        if (!QFileInfo::exists(routed))
-            QFile::copy(target, routed);
+    if (!inPlace && !QFile::remove(entry->path)) {
+        // The order stays where it was rather than sitting in two queues.
+        QFile::remove(target);
+        prompter.message(this, QMessageBox::Critical, title,
+            OperatorTexts::tr("Could not move the order out of %1; it was left there unchanged.")
+                .arg(entry->path));
+        refreshEcommerceConnectors();
+        return;
     }
     prompter.showStatus(m_mainWindow, OperatorTexts::tr("SKU mapping applied."), kStatusTimeoutMs);
     refreshEcommerceConnectors();

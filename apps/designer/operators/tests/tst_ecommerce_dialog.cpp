@@ -191,7 +191,7 @@ private slots:
         button(&dialog, "Create Manual Order")->click();
         QCOMPARE(prompter.dialogTitles, QStringList { "Create Manual E-commerce Order" });
         QVERIFY(QRegularExpression("^order-\\d{8}-\\d{6}$").match(defaultId).hasMatch());
-        const QJsonObject written = readJsonObject(path("incoming/-1001.order.json"));
+        const QJsonObject written = readJsonObject(path("incoming/%231001.order.json"));
         QCOMPARE(written.value("orderId").toString(), QString("#1001"));
         QCOMPARE(written.value("sku").toString(), QString("MUG-11"));
         QCOMPARE(written.value("quantity"), QJsonValue(100));
@@ -223,14 +223,13 @@ private slots:
             << "shop.order.json" << QByteArray(R"({"sku": "x"})") << "shop.order.json" << true;
         QTest::newRow("every .order removed")
             << "shop.orders.json" << QByteArray("{}") << "shops.order.json" << true;
-        QTest::newRow("empty id") << "any.json" << QByteArray(R"({"orderId": ""})") << ".order.json" << true;
-        QTest::newRow("not json") << "broken.json" << QByteArray("{{") << "broken.order.json" << true;
+        QTest::newRow("empty id") << "any.json" << QByteArray(R"({"orderId": ""})") << "order.order.json" << true;
         QTest::newRow("valid with id")
             << "in.json"
             << QByteArray(
                    R"({"format": "TALV_ECOMMERCE_ORDER", "source": "webhook", "orderId": "W/9", "sku": "S",
                 "quantity": 1, "extra": [1]})")
-            << "W-9.order.json" << false;
+            << "W%2F9.order.json" << false;
     }
     void importOrder()
     {
@@ -253,6 +252,109 @@ private slots:
         QVERIFY(QFile::exists(path("incoming/" + stored)));
         QCOMPARE(readJsonObject(path("incoming/" + stored)), QJsonDocument::fromJson(content).object());
         QVERIFY(QFile::exists(source));
+    }
+
+    void importRefusesDamagedFilesAndCollisions()
+    {
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog dialog(nullptr);
+        point(dialog);
+        // A file that is no JSON object is not stored as an empty order.
+        const QString broken = m_temp->path() + "/broken.json";
+        QVERIFY(writeText(broken, "{{"));
+        prompter.fileAnswer = broken;
+        button(&dialog, "Import Order JSON")->click();
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
+        QVERIFY2(prompter.lastText().startsWith("Could not import order.\nThe file " + broken + " is not valid JSON"),
+            qPrintable(prompter.lastText()));
+        QVERIFY(QDir(path("incoming")).isEmpty());
+
+        // Orders "#1001" and "/1001" are two files; neither replaces the other.
+        for (const QString id : { "#1001", "/1001" }) {
+            const QString source = m_temp->path() + "/in.json";
+            QVERIFY(writeJson(source, order(id)));
+            prompter.fileAnswer = source;
+            button(&dialog, "Import Order JSON")->click();
+        }
+        QCOMPARE(readJsonObject(path("incoming/%231001.order.json")), order("#1001"));
+        QCOMPARE(readJsonObject(path("incoming/%2F1001.order.json")), order("/1001"));
+        QCOMPARE(dialog.orderTable()->rowCount(), 2);
+
+        // A name taken by another order is refused, naming both.
+        QVERIFY(writeJson(path("incoming/A1.order.json"), order("other")));
+        const QString source = m_temp->path() + "/a1.json";
+        QVERIFY(writeJson(source, order("A1")));
+        prompter.fileAnswer = source;
+        button(&dialog, "Import Order JSON")->click();
+        QCOMPARE(prompter.lastText(),
+            "Could not import order.\n" + path("incoming/A1.order.json") + " already holds order \"other\"");
+        QCOMPARE(readJsonObject(path("incoming/A1.order.json")), order("other"));
+
+        // An order kept under its old name is replaced there, not stored a second time.
+        QVERIFY(writeJson(path("incoming/-77.order.json"), order("#77", "OLD")));
+        QVERIFY(writeJson(source, order("#77", "NEW")));
+        button(&dialog, "Import Order JSON")->click();
+        QCOMPARE(readJsonObject(path("incoming/-77.order.json")).value("sku").toString(), QString("NEW"));
+        QVERIFY(!QFile::exists(path("incoming/%2377.order.json")));
+    }
+
+    void mappingsNeverCrossProducts()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        EcommerceConnectorsDialog dialog(&window);
+        point(dialog);
+        // A mapping of "AB 12/x" kept under the old shared name, and an order of "AB-12-x".
+        QVERIFY(writeJson(path("mappings/AB-12-x.mapping.json"),
+            QJsonObject { { "sku", "AB 12/x" }, { "templateId", "jar" } }));
+        QVERIFY(writeJson(path("incoming/o1.order.json"), order("o1", "AB-12-x")));
+        dialog.refreshEcommerceConnectors();
+        select(dialog, "o1.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(), QString("No SKU mapping was found for AB-12-x."));
+        QVERIFY(QFile::exists(path("incoming/o1.order.json")));
+
+        // Adding the mapping of "AB-12-x" would write over the other product's file: refused.
+        prompter.dialogHandler = [](QDialog *form) {
+            form->findChild<QLineEdit *>("skuEdit")->setText("AB-12-x");
+            form->findChild<QLineEdit *>("templateIdEdit")->setText("lid");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Add SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(),
+            "Could not write SKU mapping.\n" + path("mappings/AB-12-x.mapping.json")
+                + " already holds the mapping of SKU \"AB 12/x\"");
+        QCOMPARE(readJsonObject(path("mappings/AB-12-x.mapping.json")).value("templateId").toString(), QString("jar"));
+
+        // Saving "AB 12/x" again moves it to its own name; then "AB-12-x" gets its own file.
+        prompter.dialogHandler = [](QDialog *form) {
+            form->findChild<QLineEdit *>("skuEdit")->setText("AB 12/x");
+            form->findChild<QLineEdit *>("templateIdEdit")->setText("jar-2");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Add SKU Mapping")->click();
+        QCOMPARE(readJsonObject(path("mappings/AB%2012%2Fx.mapping.json")).value("templateId").toString(),
+            QString("jar-2"));
+        QVERIFY(!QFile::exists(path("mappings/AB-12-x.mapping.json")));
+        prompter.dialogHandler = [](QDialog *form) {
+            form->findChild<QLineEdit *>("skuEdit")->setText("AB-12-x");
+            form->findChild<QLineEdit *>("templateIdEdit")->setText("lid");
+            return int(QDialog::Accepted);
+        };
+        button(&dialog, "Add SKU Mapping")->click();
+        select(dialog, "o1.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")).value("templateId").toString(), QString("lid"));
+
+        // A mapping file holding {} is named, not taken for a missing one.
+        QVERIFY(writeText(path("mappings/E.mapping.json"), "{}"));
+        QVERIFY(writeJson(path("incoming/o2.order.json"), order("o2", "E")));
+        dialog.refreshEcommerceConnectors();
+        select(dialog, "o2.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(),
+            QString("The SKU mapping file E.mapping.json for E cannot be used: it holds no mapping (no \"templateId\")."));
     }
 
     void addAndApplyMapping()
@@ -280,7 +382,7 @@ private slots:
         prompter.dialogHandler
             = fillMapping(" AB 12/x ", " tpl-1 ", QString(), "{\"batch\": \"A001\", \"finish\": \"matte\"}");
         button(&dialog, "Add SKU Mapping")->click();
-        const QJsonObject mapping = readJsonObject(path("mappings/AB-12-x.mapping.json"));
+        const QJsonObject mapping = readJsonObject(path("mappings/AB%2012%2Fx.mapping.json"));
         QCOMPARE(mapping.value("sku").toString(), QString("AB 12/x"));
         QCOMPARE(mapping.value("templateId").toString(), QString("tpl-1"));
         QCOMPARE(mapping.value("defaultRoute").toString(), QString("proof-required"));
@@ -288,7 +390,7 @@ private slots:
         QCOMPARE(dialog.diagnosticLines().last(), QString("mappings=1"));
 
         QVERIFY(writeJson(path("incoming/o1.order.json"),
-            order("o1", "AB-12-x", R"(, "variables": {"batch": "B7"}, "templateId": "old")")));
+            order("o1", "AB 12/x", R"(, "variables": {"batch": "B7"}, "templateId": "old")")));
         QVERIFY(writeJson(path("incoming/o2.order.json"), order("o2", "NOPE")));
         dialog.refreshEcommerceConnectors();
 
@@ -304,26 +406,36 @@ private slots:
         button(&dialog, "Apply SKU Mapping")->click();
         QCOMPARE(prompter.statusMessages.last(), QString("SKU mapping applied."));
         QVERIFY(!QFile::exists(path("incoming/o1.order.json")));
-        const QJsonObject mapped = readJsonObject(path("mapped/o1.order.json"));
+        // The order moves to the queue of its route and is in no other.
+        QVERIFY(!QFile::exists(path("mapped/o1.order.json")));
+        const QJsonObject mapped = readJsonObject(path("proof-required/o1.order.json"));
         QCOMPARE(mapped.value("templateId").toString(), QString("tpl-1"));
         QCOMPARE(mapped.value("variables").toObject(),
             QJsonDocument::fromJson(R"({"batch": "B7", "finish": "matte"})").object());
-        QCOMPARE(mapped.value("mappedSku").toString(), QString("AB-12-x"));
-        QCOMPARE(
-            mapped.value("mappingSource").toString(), QString("ecommerce/mappings/AB-12-x.mapping.json"));
-        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")), mapped);
+        QCOMPARE(mapped.value("mappedSku").toString(), QString("AB 12/x"));
+        QCOMPARE(mapped.value("mappingSource").toString(),
+            QString("ecommerce/mappings/AB%2012%2Fx.mapping.json"));
 
-        // Applied again from the mapped queue: rewritten in place, the routed copy kept.
+        // Applied again from its queue: rewritten in place.
         const QString firstStamp = mapped.value("mappingAppliedAt").toString();
         QTest::qWait(5);
         select(dialog, "o1.order.json");
         const int row = dialog.orderTable()->currentRow();
-        QCOMPARE(cell(dialog.orderTable(), row, 0), QString("Mapped"));
+        QCOMPARE(cell(dialog.orderTable(), row, 0), QString("Proof required"));
         button(&dialog, "Apply SKU Mapping")->click();
-        QVERIFY(
-            readJsonObject(path("mapped/o1.order.json")).value("mappingAppliedAt").toString() > firstStamp);
-        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")).value("mappingAppliedAt").toString(),
-            firstStamp);
+        QVERIFY(readJsonObject(path("proof-required/o1.order.json")).value("mappingAppliedAt").toString()
+            > firstStamp);
+        QCOMPARE(dialog.orderTable()->rowCount(), 2);
+
+        // Another order of the same file name already in the route's queue: nothing moves.
+        QVERIFY(writeJson(path("incoming/o1.order.json"), order("o1-again", "AB 12/x")));
+        dialog.refreshEcommerceConnectors();
+        select(dialog, "o1.order.json");
+        QCOMPARE(cell(dialog.orderTable(), dialog.orderTable()->currentRow(), 0), QString("Incoming"));
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(), "Target file already exists.\n" + path("proof-required/o1.order.json"));
+        QCOMPARE(readJsonObject(path("incoming/o1.order.json")), order("o1-again", "AB 12/x"));
+        QVERIFY(QFile::remove(path("incoming/o1.order.json")));
 
         // A route that is no queue files the order in the mapped folder only.
         QVERIFY(writeJson(path("mappings/ARC.mapping.json"), QJsonObject { { "defaultRoute", "archive" } }));

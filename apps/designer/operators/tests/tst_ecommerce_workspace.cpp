@@ -3,6 +3,7 @@
 #include "OperatorsTestSupport.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 using namespace quorvel::operators;
 
@@ -77,35 +78,142 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("orderFile");
         QTest::addColumn<QString>("mappingFile");
+        QTest::addColumn<QString>("legacyOrderFile");
         QTest::newRow("kept") << "A-17_x.1"
                               << "A-17_x.1.order.json"
-                              << "A-17_x.1.mapping.json";
+                              << "A-17_x.1.mapping.json"
+                              << "A-17_x.1.order.json";
         QTest::newRow("hash") << "#1001"
-                              << "-1001.order.json"
-                              << "-1001.mapping.json";
-        QTest::newRow("runs become one dash") << "AB 12/x"
-                                              << "AB-12-x.order.json"
-                                              << "AB-12-x.mapping.json";
+                              << "%231001.order.json"
+                              << "%231001.mapping.json"
+                              << "-1001.order.json";
+        QTest::newRow("slash") << "/1001"
+                               << "%2F1001.order.json"
+                               << "%2F1001.mapping.json"
+                               << "-1001.order.json";
+        QTest::newRow("blank and slash") << "AB 12/x"
+                                         << "AB%2012%2Fx.order.json"
+                                         << "AB%2012%2Fx.mapping.json"
+                                         << "AB-12-x.order.json";
         QTest::newRow("path stays inside") << "../../etc/x"
-                                           << "..-..-etc-x.order.json"
-                                           << "..-..-etc-x.mapping.json";
-        QTest::newRow("only replaced") << "###"
-                                       << "-.order.json"
-                                       << "-.mapping.json";
+                                           << "%2E.%2F..%2Fetc%2Fx.order.json"
+                                           << "%2E.%2F..%2Fetc%2Fx.mapping.json"
+                                           << "..-..-etc-x.order.json";
+        QTest::newRow("never hidden") << ".NET"
+                                      << "%2ENET.order.json"
+                                      << "%2ENET.mapping.json"
+                                      << ".NET.order.json";
+        QTest::newRow("percent itself") << "50%"
+                                        << "50%25.order.json"
+                                        << "50%25.mapping.json"
+                                        << "50-.order.json";
+        QTest::newRow("beyond ASCII") << "Käse"
+                                      << "K%C3%A4se.order.json"
+                                      << "K%C3%A4se.mapping.json"
+                                      << "K-se.order.json";
         QTest::newRow("empty") << ""
-                               << ".order.json"
-                               << "sku.mapping.json";
+                               << "order.order.json"
+                               << "sku.mapping.json"
+                               << ".order.json";
         QTest::newRow("blanks") << "   "
-                                << "-.order.json"
-                                << "sku.mapping.json";
+                                << "%20%20%20.order.json"
+                                << "sku.mapping.json"
+                                << "-.order.json";
     }
     void fileNames()
     {
         QFETCH(QString, text);
         QFETCH(QString, orderFile);
         QFETCH(QString, mappingFile);
+        QFETCH(QString, legacyOrderFile);
         QCOMPARE(orderFileName(text), orderFile);
         QCOMPARE(skuMappingFileName(text), mappingFile);
+        QCOMPARE(legacyOrderFileName(text), legacyOrderFile);
+    }
+
+    void distinctIdsGetDistinctFiles()
+    {
+        // Ids that the old names merged, and ids that differ only in escaped characters.
+        const QStringList ids = { "#1001", "/1001", "-1001", "%231001", "AB 12/x", "AB-12-x", "AB_12_x", ".x",
+            "%2Ex", "x", "", "order", "ä", "%C3%A4" };
+        QSet<QString> orders;
+        QSet<QString> mappings;
+        for (const QString &id : ids) {
+            orders.insert(orderFileName(id));
+            mappings.insert(skuMappingFileName(id));
+            QVERIFY2(!orderFileName(id).startsWith('.') && !orderFileName(id).contains('/'), qPrintable(id));
+        }
+        // Only "" and "order" share a name; orderWritePaths shows the refusal that keeps them apart.
+        QCOMPARE(orders.size(), ids.size() - 1);
+        QCOMPARE(mappings.size(), ids.size());
+    }
+
+    void orderWritePaths()
+    {
+        QTemporaryDir temp;
+        const QDir queue(temp.path());
+        QString path;
+        QString error;
+        QVERIFY(orderWritePath(queue, "#1001", &path, &error));
+        QCOMPARE(path, queue.filePath("%231001.order.json"));
+
+        // The name is taken by another order (a hand-placed file, or an empty id against "order").
+        QVERIFY(writeJson(queue.filePath("order.order.json"), QJsonObject { { "orderId", "order" } }));
+        QVERIFY(!orderWritePath(queue, "", &path, &error));
+        QCOMPARE(error, queue.filePath("order.order.json") + " already holds order \"order\"");
+        QVERIFY(orderWritePath(queue, "order", &path, &error));
+        QVERIFY(writeText(queue.filePath("x.order.json"), "{ cut"));
+        QVERIFY(!orderWritePath(queue, "x", &path, &error));
+        QVERIFY2(error.startsWith(queue.filePath("x.order.json") + " is taken and is not valid JSON"), qPrintable(error));
+
+        // An order stored under its old name is replaced there, not doubled; an old file of
+        // another order that shared the name is left alone.
+        QVERIFY(writeJson(queue.filePath("-1001.order.json"), QJsonObject { { "orderId", "/1001" } }));
+        QVERIFY(orderWritePath(queue, "/1001", &path, &error));
+        QCOMPARE(path, queue.filePath("-1001.order.json"));
+        QVERIFY(orderWritePath(queue, "#1001", &path, &error));
+        QCOMPARE(path, queue.filePath("%231001.order.json"));
+    }
+
+    void skuMappingLookup()
+    {
+        QTemporaryDir temp;
+        const QDir mappings(temp.path());
+        QCOMPARE(findSkuMapping(mappings, "AB 12/x").found, false);
+        QVERIFY(findSkuMapping(mappings, "AB 12/x").problem.isEmpty());
+
+        // A mapping stored under the old shared name counts only for the SKU it names.
+        QVERIFY(writeJson(mappings.filePath("AB-12-x.mapping.json"),
+            QJsonObject { { "sku", "AB 12/x" }, { "templateId", "jar" } }));
+        SkuMappingLookup found = findSkuMapping(mappings, " AB 12/x ");
+        QVERIFY(found.found);
+        QCOMPARE(found.fileName, QString("AB-12-x.mapping.json"));
+        QCOMPARE(found.mapping.value("templateId").toString(), QString("jar"));
+        QVERIFY(!findSkuMapping(mappings, "AB-12-x").found);
+
+        QString path;
+        QString legacy;
+        QString error;
+        QVERIFY(skuMappingWritePath(mappings, "AB 12/x", &path, &legacy, &error));
+        QCOMPARE(path, mappings.filePath("AB%2012%2Fx.mapping.json"));
+        QCOMPARE(legacy, mappings.filePath("AB-12-x.mapping.json"));
+        // "AB-12-x" is written under the name the old file has: refused while it holds another SKU.
+        QVERIFY(!skuMappingWritePath(mappings, "AB-12-x", &path, &legacy, &error));
+        QCOMPARE(error, mappings.filePath("AB-12-x.mapping.json") + " already holds the mapping of SKU \"AB 12/x\"");
+
+        // A mapping file without "sku" counts for the SKU of its name; {} and damaged files say why.
+        QVERIFY(writeJson(mappings.filePath("P1.mapping.json"), QJsonObject { { "templateId", "p" } }));
+        QVERIFY(findSkuMapping(mappings, "P1").found);
+        QVERIFY(writeText(mappings.filePath("P2.mapping.json"), "{}"));
+        found = findSkuMapping(mappings, "P2");
+        QVERIFY(!found.found);
+        QCOMPARE(found.problem, QString("holds no mapping (no \"templateId\")"));
+        QVERIFY(writeText(mappings.filePath("P3.mapping.json"), "[]"));
+        QCOMPARE(findSkuMapping(mappings, "P3").problem, QString("does not hold a JSON object"));
+        // An order without a SKU never picks up the mapping of the SKU "sku".
+        QVERIFY(writeJson(mappings.filePath("sku.mapping.json"), QJsonObject { { "sku", "sku" }, { "templateId", "s" } }));
+        QVERIFY(!findSkuMapping(mappings, "").found);
+        QVERIFY(findSkuMapping(mappings, "sku").found);
     }
 
     void mappingFillsOnlyMissingVariables()
