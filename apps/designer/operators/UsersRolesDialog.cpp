@@ -517,7 +517,8 @@ void UsersRolesDialog::importUserProfiles()
         + QStringLiteral("/users.backup-%1.json")
               .arg(operators::utcStamp(QStringLiteral("yyyyMMdd-HHmmsszzz")));
     // The message below promises the backup: no replacement without it.
-    if (QFile::exists(m_storePath) && !QFile::copy(m_storePath, backup)) {
+    const bool hadStore = QFile::exists(m_storePath);
+    if (hadStore && !QFile::copy(m_storePath, backup)) {
         prompter.message(this, QMessageBox::Critical, dialogTitle,
             OperatorTexts::tr("Could not keep a backup of the users store as %1. Nothing was imported.")
                 .arg(backup));
@@ -541,7 +542,8 @@ void UsersRolesDialog::importUserProfiles()
     refreshUsersTable();
     refreshAuditTable();
     prompter.message(this, QMessageBox::Information, dialogTitle,
-        OperatorTexts::tr("User profiles imported. A local backup was created before replacement."));
+        hadStore ? OperatorTexts::tr("User profiles imported. A local backup was created before replacement.")
+                 : OperatorTexts::tr("User profiles imported. There was no local store to back up."));
 }
 
 void UsersRolesDialog::exportUserProfiles()

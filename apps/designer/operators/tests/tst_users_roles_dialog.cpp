@@ -525,6 +525,20 @@ private slots:
         QVERIFY(!QFile::exists(auditLogPath()));
     }
 
+    void importWithoutAStoreClaimsNoBackup()
+    {
+        RecordingPrompter prompter;
+        QFile::remove(usersStorePath());
+        UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
+        const QString profiles = QDir::homePath() + "/profiles.json";
+        QVERIFY(writeText(profiles, R"({"users": [{"name": "Yan", "role": "admin"}]})"));
+        prompter.fileAnswer = profiles;
+        dialog.importUserProfiles();
+        QCOMPARE(prompter.lastText(), QString("User profiles imported. There was no local store to back up."));
+        QCOMPARE(userNames(readJsonObject(usersStorePath())), QStringList { "Yan" });
+        QVERIFY(QDir(usersStoreFolder()).entryList({ "users.backup-*" }).isEmpty());
+    }
+
     void importThatCannotBeSavedChangesNothing()
     {
         RecordingPrompter prompter;
