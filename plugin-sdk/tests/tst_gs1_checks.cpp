@@ -22,6 +22,15 @@ QString arabicDigits(const QString &ascii)
     return text;
 }
 
+// Full-width digits (U+FF10..U+FF19), also decimal digits to QChar::isDigit().
+QString fullWidthDigits(const QString &ascii)
+{
+    QString text;
+    for (const QChar c : ascii)
+        text += QChar(0xFF10 + (c.unicode() - '0'));
+    return text;
+}
+
 const QString notBracketed = QStringLiteral("GS1 data must use bracketed AIs such as [01] or (01).");
 const QString notClosed = QStringLiteral("GS1 AI bracket is not closed.");
 const QString aiNotNumeric = QStringLiteral("GS1 AI must be numeric.");
@@ -77,9 +86,11 @@ void Gs1ChecksTest::checkDigit_data()
     QTest::newRow("one digit") << "0" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("letter") << "0A" << false;
-    QTest::newRow("body digit of another script counts") << arabicDigits("4") + "006381333931" << true;
-    QTest::newRow("check digit of another script reads as 0") << "0950110153000" + arabicDigits("3") << false;
-    QTest::newRow("check digit 0 of another script") << "0" + arabicDigits("0") << true;
+    // Only ASCII digits are digits: a symbol cannot encode any other.
+    QTest::newRow("body digit of another script") << arabicDigits("4") + "006381333931" << false;
+    QTest::newRow("check digit of another script") << "0950110153000" + arabicDigits("3") << false;
+    QTest::newRow("check digit 0 of another script") << "0" + arabicDigits("0") << false;
+    QTest::newRow("full-width GTIN-13") << fullWidthDigits("4006381333931") << false;
 }
 
 void Gs1ChecksTest::checkDigit()
@@ -188,8 +199,17 @@ void Gs1ChecksTest::gs1_data()
         << QStringList() << "(15)"
         << "[15]" << 1;
     QTest::newRow("date in digits of another script")
-        << "[17]" + arabicDigits("270630") << QStringList { "GS1 AI 17 must use a valid YYMMDD date." }
+        << "[17]" + arabicDigits("270630")
+        << QStringList { "GS1 AI 17 must be numeric.", "GS1 AI 17 must use a valid YYMMDD date." }
         << QStringList() << "(17)" + arabicDigits("270630") << "[17]" + arabicDigits("270630") << 1;
+    QTest::newRow("GTIN in Arabic-Indic digits")
+        << "[01]" + arabicDigits("09501101530003")
+        << QStringList { "GS1 AI 01 must be numeric.", "GS1 AI 01 has an invalid modulo-10 check digit." }
+        << QStringList() << "(01)" + arabicDigits("09501101530003") << "[01]" + arabicDigits("09501101530003")
+        << 1;
+    QTest::newRow("count in full-width digits")
+        << "[37]" + fullWidthDigits("12") << QStringList { "GS1 AI 37 must be numeric." } << QStringList()
+        << "(37)" + fullWidthDigits("12") << "[37]" + fullWidthDigits("12") << 1;
     QTest::newRow("variant of one digit")
         << "[20]1" << QStringList { "GS1 AI 20 must contain 2 characters." } << QStringList() << "(20)1"
         << "[20]1" << 1;
@@ -267,11 +287,13 @@ void Gs1ChecksTest::parseKeepsElementsBeforeAFault()
     QVERIFY(result.warnings.isEmpty());
     QVERIFY(result.metadata.isEmpty());
 
-    // The AI's digits may be of any script; only the table decides whether they are known.
-    BarcodeValidationResult other = freshResult();
-    const QList<Gs1Element> unicode = parseGs1ApplicationIdentifiers("[" + arabicDigits("01") + "]5", other);
-    QCOMPARE(unicode.size(), 1);
-    QVERIFY(other.valid);
+    // An AI in digits of another script is no AI.
+    for (const QString &ai : { arabicDigits("01"), fullWidthDigits("01") }) {
+        BarcodeValidationResult other = freshResult();
+        QVERIFY(parseGs1ApplicationIdentifiers("[" + ai + "]5", other).isEmpty());
+        QCOMPARE(other.errors, QStringList { aiNotNumeric });
+        QVERIFY(!other.valid);
+    }
 }
 
 void Gs1ChecksTest::eanUpc_data()
@@ -294,6 +316,10 @@ void Gs1ChecksTest::eanUpc_data()
                                   << false;
     QTest::newRow("EAN-8") << "96385074" << 8 << "EAN-8" << QStringList() << true;
     QTest::newRow("UPC-A") << "036000291452" << 12 << "UPC-A" << QStringList() << true;
+    QTest::newRow("EAN-13 in Arabic-Indic digits")
+        << arabicDigits("4006381333931") << 13 << "EAN-13" << QStringList { "EAN-13 must be numeric." } << false;
+    QTest::newRow("EAN-8 in full-width digits")
+        << fullWidthDigits("96385074") << 8 << "EAN-8" << QStringList { "EAN-8 must be numeric." } << false;
     QTest::newRow("UPC-A of 11 digits")
         << "03600029145" << 12 << "UPC-A" << QStringList { "UPC-A must contain 12 digits." } << false;
 }

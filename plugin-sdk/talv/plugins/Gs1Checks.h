@@ -8,7 +8,8 @@
 // The checks only add to a result: an error goes to errors together with valid = false, a
 // warning goes to warnings, derived texts go into metadata; nothing is ever cleared, so several
 // checks on one record add up. The texts are plain, untranslated English. Lengths count UTF-16
-// code units; a decimal digit is whatever QChar::isDigit() accepts.
+// code units; a digit is one of the ASCII digits 0-9 only: GS1 and EAN/UPC symbols encode
+// nothing else, so Arabic-Indic, full-width and other decimal digits are not digits here.
 
 #include "BarcodeValidationResult.h"
 #include "Gs1AiSpec.h"
@@ -30,25 +31,24 @@ inline void addError(BarcodeValidationResult &result, const QString &text)
     result.errors.append(text);
 }
 
-inline bool allDigits(QStringView text)
-{
-    for (const QChar c : text) {
-        if (!c.isDigit())
-            return false;
-    }
-    return true;
-}
-
 // An ASCII digit's value, or -1 for any other character (digits of other scripts included).
 inline int asciiDigit(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : -1;
 }
 
+inline bool allDigits(QStringView text)
+{
+    for (const QChar c : text) {
+        if (asciiDigit(c) < 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace gs1detail
 
-// True for six digits that name an existing day of the year 2000 + YY. Digits of other scripts
-// are not read as numbers, so they never make a date.
+// True for six ASCII digits that name an existing day of the year 2000 + YY.
 inline bool gs1IsValidDateYyMmDd(const QString &value)
 {
     if (value.size() != 6)
@@ -73,12 +73,10 @@ inline bool gs1HasValidModulo10CheckDigit(const QString &value)
     int sum = 0;
     int weight = 3;
     for (qsizetype i = value.size() - 2; i >= 0; --i) {
-        sum += weight * value.at(i).digitValue();
+        sum += weight * gs1detail::asciiDigit(value.at(i));
         weight = 4 - weight;
     }
-    // A check digit of another script reads as 0.
-    const int check = qMax(0, gs1detail::asciiDigit(value.at(value.size() - 1)));
-    return check == (10 - sum % 10) % 10;
+    return gs1detail::asciiDigit(value.at(value.size() - 1)) == (10 - sum % 10) % 10;
 }
 
 // "(AI)value" for every element, one after the other.

@@ -117,6 +117,13 @@ void BarcodeValidationTest::barcodeObject_data()
         << "ean-13"
         << "4006381333932" << QStringList { invalid("EAN-13 has an invalid modulo-10 check digit.") } << ""
         << "";
+    // Full-width digits are no digits of a symbol (the shared checker takes ASCII only).
+    QTest::newRow("EAN-13 in full-width digits")
+        << ""
+        << "ean-13"
+        << QString::fromUtf8("\uFF14\uFF10\uFF10\uFF16\uFF13\uFF18\uFF11\uFF13\uFF13\uFF13\uFF19\uFF13\uFF11")
+        << QStringList { invalid("EAN-13 must be numeric.") } << ""
+        << "";
     QTest::newRow("UPC-A of 11 digits")
         << ""
         << "upc-a"
