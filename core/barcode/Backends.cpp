@@ -252,6 +252,18 @@ const Style &Backends::style(const QString &backendId, const QString &id)
     return defaultStyle();
 }
 
+bool Backends::encodesGs1(const Style &style, const QString &data)
+{
+    if (style.backendId() != QLatin1String("zint"))
+        return false;
+    const QString &id = style.id();
+    // The zint adapters choose GS1 mode on the same terms; zint itself forces it for DataBar
+    // Expanded.
+    if (id == QLatin1String("gs1-128") || id == QLatin1String("rssexp") || id == QLatin1String("rssse"))
+        return true;
+    return (id == QLatin1String("dmtx") || id == QLatin1String("qr")) && data.startsWith(QLatin1Char('['));
+}
+
 void Backends::registerBackend(const QString &id, const QString &name)
 {
     mBackendIdList.append(id);

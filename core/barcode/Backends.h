@@ -29,6 +29,12 @@ public:
     // Exact, case-sensitive match of both ids; the default style when none matches.
     static const Style &style(const QString &backendId, const QString &id);
 
+    // True when the style's encoder writes this data as GS1 (FNC1 first, application
+    // identifiers as elements): zint's GS1-128 and GS1 DataBar Expanded (stacked or not) always,
+    // zint's Data Matrix and QR Code when the data begins with "[". Every other style encodes
+    // bracketed data as plain text, brackets included.
+    static bool encodesGs1(const Style &style, const QString &data);
+
 private:
     Backends();
 

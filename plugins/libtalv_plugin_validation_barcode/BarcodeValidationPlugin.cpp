@@ -2,6 +2,7 @@
 
 #include "ValidationIssues.h"
 
+#include "barcode/Backends.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 
@@ -173,7 +174,13 @@ void BarcodeValidationPlugin::validateBarcodeObject(
     result.metadata.insert(QStringLiteral("quietZone"), object.bcQuietZoneFlag());
     result.metadata.insert(QStringLiteral("dataLength"), qint64(data.size()));
 
-    if (looksLikeGs1(key, data)) {
+    if (looksLikeGs1(key, data) && !quorvel::barcode::Backends::encodesGs1(object.bcStyle(), data)) {
+        // Such a symbol carries the brackets as text; a GS1 verdict would be about data it
+        // does not hold.
+        result.warnings.append(tr("Symbology %1 does not encode GS1: the data will be encoded as plain text, "
+                                  "brackets included.")
+                                   .arg(key));
+    } else if (looksLikeGs1(key, data)) {
         validateGs1ApplicationIdentifiers(data, result);
         const auto human = result.metadata.constFind(QStringLiteral("humanReadable"));
         if (human != result.metadata.constEnd())

@@ -2,6 +2,7 @@
 
 #include "library/LibraryTexts_p.h"
 
+#include "barcode/Backends.h"
 #include "barcode/Style.h"
 #include "brekode/Barcode.h"
 #include "brekode/Factory.h"
@@ -93,6 +94,9 @@ bool runAssistantDataCheck(
     static const QRegularExpression leadingAi(QStringLiteral("^\\[[0-9]{2,4}\\]"));
     const QString key = styleKey(style);
     if (key.contains(QLatin1String("GS1")) || leadingAi.match(data).hasMatch()) {
+        // A GS1 verdict only for a symbol that carries GS1.
+        if (!barcode::Backends::encodesGs1(style, data))
+            return false;
         talv::plugins::validateGs1ApplicationIdentifiers(data, *result);
     } else if (key.contains(QLatin1String("EAN_13")) || key == QLatin1String("EAN13")) {
         eanUpcCheck(style, data, 13, QStringLiteral("EAN-13"), result);
@@ -104,6 +108,13 @@ bool runAssistantDataCheck(
         return false;
     }
     return true;
+}
+
+bool assistantDataIsPlainTextGs1(const barcode::Style &style, const QString &data)
+{
+    static const QRegularExpression leadingAi(QStringLiteral("^(\\[[0-9]{2,4}\\]|\\([0-9]{2,4}\\))"));
+    return (styleKey(style).contains(QLatin1String("GS1")) || leadingAi.match(data).hasMatch())
+        && !barcode::Backends::encodesGs1(style, data);
 }
 
 AssistantCheckResult checkAssistantBarcode(const barcode::Style &style, const QString &data, bool showText,
@@ -134,6 +145,17 @@ AssistantCheckResult checkAssistantBarcode(const barcode::Style &style, const QS
         result.outcome = AssistantCheckResult::RejectedData;
         result.statusText = LibraryTexts::tr("Invalid data for this barcode type.");
         result.styleSheet = Red;
+        return result;
+    }
+
+    if (assistantDataIsPlainTextGs1(style, data)) {
+        result.outcome = AssistantCheckResult::PlainText;
+        result.statusText = LibraryTexts::tr(
+            "Plain text, not GS1: this symbology will encode the data as it stands, brackets included.");
+        result.styleSheet = Amber;
+        result.setsToolTip = true;
+        result.preview = drawPreview(*code);
+        result.insertEnabled = true;
         return result;
     }
 

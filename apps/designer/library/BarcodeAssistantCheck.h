@@ -17,13 +17,15 @@ namespace quorvel::library {
 // and tooltip, the preview and whether Insert may be pressed.
 struct AssistantCheckResult
 {
-    enum Outcome { NoData, NoEncoder, RejectedData, Errors, Warnings, HumanReadable, PlainValid };
+    // PlainText: the data looks like GS1 (a leading bracketed AI), but the style encodes it as
+    // plain text, so no GS1 verdict is given.
+    enum Outcome { NoData, NoEncoder, RejectedData, Errors, Warnings, HumanReadable, PlainValid, PlainText };
 
     Outcome outcome = NoData;
     QString statusText;
     QString styleSheet;
-    // Only the human-readable and plain-valid outcomes set the tooltip (the others keep the
-    // previous one).
+    // Only the human-readable, plain-valid and plain-text outcomes set the tooltip (the others
+    // keep the previous one).
     bool setsToolTip = false;
     QString toolTip;
     // 520 x 220 pixels, null when nothing was drawn.
@@ -37,10 +39,15 @@ AssistantCheckResult checkAssistantBarcode(const barcode::Style &style, const QS
     bool checksum, bool quietZone, double widthMm, double heightMm);
 
 // The data check of a style, at most one: GS1 (style key holds "GS1", or the data starts with a
-// bracketed AI of two to four digits), EAN-13, EAN-8 or UPC-A; false when none applies. The
+// bracketed AI of two to four digits, and the style encodes the data as GS1), EAN-13, EAN-8 or
+// UPC-A; false when none applies. The
 // built-in EAN-13 and UPC-A encoders take their data without the check digit and add it
 // themselves, so for those two the check runs on the data completed with its check digit.
 bool runAssistantDataCheck(
     const barcode::Style &style, const QString &data, talv::plugins::BarcodeValidationResult *result);
+
+// True when the data begins with an application identifier in brackets ("[01]" or "(01)") but
+// the style does not encode GS1: it will carry the text as it stands.
+bool assistantDataIsPlainTextGs1(const barcode::Style &style, const QString &data);
 
 } // namespace quorvel::library

@@ -146,14 +146,33 @@ void BarcodeValidationTest::barcodeObject_data()
                                                 valid }
                                          << ""
                                          << "";
-    QTest::newRow("QR with a bracketed AI is GS1 data")
+    // libqrencode's QR Code carries bracketed data as plain text: no GS1 verdict, good or bad.
+    QTest::newRow("qrencode QR with a bracketed AI is plain text")
         << "qrencode"
         << "qrcode"
-        << "(01)09501101530003" << QStringList { valid } << "(01)09501101530003"
+        << "(01)09501101530003"
+        << QStringList { warning("Symbology QRENCODE::QRCODE does not encode GS1: the data will be encoded as "
+                                 "plain text, brackets included."),
+               valid }
+        << ""
         << "";
-    QTest::newRow("QR with a bad GS1 element")
+    QTest::newRow("qrencode QR with a bad GS1 element is plain text")
         << "qrencode"
         << "qrcode"
+        << "[01]124"
+        << QStringList { warning("Symbology QRENCODE::QRCODE does not encode GS1: the data will be encoded as "
+                                 "plain text, brackets included."),
+               valid }
+        << ""
+        << "";
+    QTest::newRow("zint QR with a bracketed AI is GS1 data")
+        << "zint"
+        << "qr"
+        << "[01]09501101530003" << QStringList { valid } << "(01)09501101530003"
+        << "";
+    QTest::newRow("zint QR with a bad GS1 element")
+        << "zint"
+        << "qr"
         << "[01]124"
         << QStringList { invalid("GS1 AI 01 must contain 14 characters."),
                invalid("GS1 AI 01 has an invalid modulo-10 check digit.") }

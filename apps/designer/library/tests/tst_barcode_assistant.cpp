@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvel;
@@ -58,6 +61,8 @@ private slots:
     void initTestCase();
     void liveCheck_data();
     void liveCheck();
+    void gs1VerdictMatchesTheDecodedSymbol_data();
+    void gs1VerdictMatchesTheDecodedSymbol();
     void unknownStyleHasNoEncoder();
     void previewFitsTheImage();
     void openingState();
@@ -105,17 +110,35 @@ void BarcodeAssistantTest::liveCheck_data()
         << "qr"
         << "[99]ABC" << AssistantCheckResult::Warnings
         << "Valid with warning: GS1 AI 99 is not in the built-in validation table." << amber;
-    QTest::newRow("short gtin after a leading AI")
+    QTest::newRow("zint data matrix gtin hri")
+        << "zint"
+        << "dmtx"
+        << "[01]09501101530003" << AssistantCheckResult::HumanReadable << "Valid - HRI: (01)09501101530003"
+        << green;
+    QTest::newRow("databar expanded gtin hri")
+        << "zint"
+        << "rssexp"
+        << "[01]09501101530003" << AssistantCheckResult::HumanReadable << "Valid - HRI: (01)09501101530003"
+        << green;
+    // Symbols that carry the brackets as text get no GS1 verdict, good or bad.
+    const QString plainText
+        = QStringLiteral("Plain text, not GS1: this symbology will encode the data as it stands, brackets included.");
+    QTest::newRow("built-in data matrix is plain text")
+        << ""
+        << "datamatrix"
+        << "[01]09501101530003" << AssistantCheckResult::PlainText << plainText << amber;
+    QTest::newRow("qrencode qr is plain text")
+        << "qrencode"
+        << "qrcode"
+        << "[01]09501101530003" << AssistantCheckResult::PlainText << plainText << amber;
+    QTest::newRow("code 128 with a short gtin is plain text")
         << "zint"
         << "code128"
-        << "[01]124" << AssistantCheckResult::Errors
-        << "Invalid: GS1 AI 01 must contain 14 characters. GS1 AI 01 has an invalid "
-           "modulo-10 check digit."
-        << red;
-    QTest::newRow("qr parentheses unchecked")
+        << "[01]124" << AssistantCheckResult::PlainText << plainText << amber;
+    QTest::newRow("qr parentheses are plain text")
         << "zint"
         << "qr"
-        << "(01)09501101530003" << AssistantCheckResult::PlainValid << "Valid." << green;
+        << "(01)09501101530003" << AssistantCheckResult::PlainText << plainText << amber;
     // The built-in EAN-13 encoder takes 12 digits and adds the check digit itself.
     QTest::newRow("built-in ean-13 completed")
         << ""
@@ -156,11 +179,82 @@ void BarcodeAssistantTest::liveCheck()
     QCOMPARE(result.statusText, text);
     QCOMPARE(result.styleSheet, color);
     const bool passes = outcome == AssistantCheckResult::PlainValid
-        || outcome == AssistantCheckResult::Warnings || outcome == AssistantCheckResult::HumanReadable;
+        || outcome == AssistantCheckResult::Warnings || outcome == AssistantCheckResult::HumanReadable
+        || outcome == AssistantCheckResult::PlainText;
     QCOMPARE(result.insertEnabled, passes);
     QCOMPARE(result.preview.isNull(), !passes);
     if (outcome == AssistantCheckResult::HumanReadable && id == QLatin1String("gs1-128"))
         QCOMPARE(result.toolTip, QStringLiteral("Machine-readable value: [00]340123451234567895"));
+}
+
+void BarcodeAssistantTest::gs1VerdictMatchesTheDecodedSymbol_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("gs1Identifier"); // zxing-cpp's GS1 symbology identifier; empty: plain text
+    QTest::addColumn<QStringList>("second"); // a second decoder's command line, the image path last
+
+    const QString gtin = QStringLiteral("[01]09501101530003");
+    const QStringList zbar = { QStringLiteral("zbarimg"), QStringLiteral("-q"), QStringLiteral("--raw") };
+    const QStringList dmtx = { QStringLiteral("dmtxread"), QStringLiteral("-N1") };
+    QTest::newRow("built-in data matrix") << "" << "datamatrix" << gtin << "" << dmtx;
+    QTest::newRow("qrencode qr") << "qrencode" << "qrcode" << gtin << "" << zbar;
+    QTest::newRow("zint code 128") << "zint" << "code128" << "[10]AB1" << "" << zbar;
+    QTest::newRow("zint data matrix") << "zint" << "dmtx" << gtin << "]d2" << dmtx;
+    QTest::newRow("zint qr") << "zint" << "qr" << gtin << "]Q3" << zbar;
+    QTest::newRow("zint gs1-128") << "zint" << "gs1-128" << "[10]AB1" << "]C1" << QStringList();
+}
+
+void BarcodeAssistantTest::gs1VerdictMatchesTheDecodedSymbol()
+{
+    // An independent decoder tells whether the symbol carries GS1; the assistant's verdict must
+    // agree: an HRI for GS1 symbols, the plain-text note for the others.
+    QFETCH(QString, backend);
+    QFETCH(QString, id);
+    QFETCH(QString, data);
+    QFETCH(QString, gs1Identifier);
+    QFETCH(QStringList, second);
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+        QSKIP("no /usr/bin/python3");
+    const AssistantCheckResult result = checkAssistantBarcode(style(backend, id), data, false, true, true, 60, 30);
+    QVERIFY(!result.preview.isNull());
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("symbol.png"));
+    QVERIFY(result.preview.save(png));
+
+    QProcess decoder;
+    decoder.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import sys, zxingcpp\n"
+                           "from PIL import Image\n"
+                           "for r in zxingcpp.read_barcodes(Image.open(sys.argv[1])):\n"
+                           "    print(r.symbology_identifier + '|' + r.text)\n"),
+            png });
+    QVERIFY(decoder.waitForFinished(60000));
+    const QString decoded = QString::fromUtf8(decoder.readAllStandardOutput()).trimmed();
+    if (decoder.exitCode() != 0)
+        QSKIP(qPrintable("zxing-cpp not usable: " + QString::fromUtf8(decoder.readAllStandardError())));
+    const QString identifier = decoded.section(QLatin1Char('|'), 0, 0);
+    const bool gs1 = identifier == QLatin1String("]d2") || identifier == QLatin1String("]Q3")
+        || identifier == QLatin1String("]C1") || identifier.startsWith(QLatin1String("]e"));
+    QVERIFY2(!decoded.isEmpty(), "nothing decoded");
+    // The second decoder reads a plain symbol's brackets as text, a GS1 symbol's elements without.
+    if (!second.isEmpty() && !QStandardPaths::findExecutable(second.first()).isEmpty()) {
+        QProcess other;
+        other.start(second.first(), second.mid(1) << png);
+        QVERIFY(other.waitForFinished(60000));
+        const QString text = QString::fromUtf8(other.readAllStandardOutput()).trimmed();
+        QCOMPARE(text, gs1Identifier.isEmpty() ? data : QString(data).remove('[').remove(']'));
+    }
+    if (gs1Identifier.isEmpty()) {
+        QVERIFY2(!gs1, qPrintable(decoded));
+        QCOMPARE(decoded.section(QLatin1Char('|'), 1), data);
+        QCOMPARE(result.outcome, AssistantCheckResult::PlainText);
+    } else {
+        QCOMPARE(identifier, gs1Identifier);
+        QCOMPARE(result.outcome, AssistantCheckResult::HumanReadable);
+    }
 }
 
 void BarcodeAssistantTest::unknownStyleHasNoEncoder()
