@@ -131,8 +131,9 @@ void loadLocalReusableObjects(QTreeWidgetItem *localRow)
     QDir dir(folder);
     if (!dir.exists())
         QDir().mkpath(folder);
-    const QFileInfoList files
-        = dir.entryInfoList({ QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable, QDir::Time);
+    // Hidden files too: earlier versions saved names beginning with "." as hidden files.
+    const QFileInfoList files = dir.entryInfoList(
+        { QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Time);
     for (const QFileInfo &info : files) {
         bool readable = false;
         QJsonObject object = readJsonObjectFile(info.absoluteFilePath(), MaxAssetFileBytes, &readable);

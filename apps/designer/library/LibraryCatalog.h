@@ -35,7 +35,8 @@ QTreeWidgetItem *addLibraryTreeItem(QTreeWidgetItem *parent, const QString &name
 // "Local reusable objects" row, filled from the library folder.
 QTreeWidgetItem *fillLibraryTree(QTreeWidget *tree, const QJsonObject &catalog);
 // Rebuilds the "Local reusable objects" branch from the library folder: the readable
-// "*.labelasset" files whose "format" is right, newest first, each entry with its "assetPath".
+// "*.labelasset" files (hidden ones included) whose "format" is right, newest first, each entry
+// with its "assetPath".
 void loadLocalReusableObjects(QTreeWidgetItem *localRow);
 
 // The entry of the tree's current row; empty for none, a group row or a stored text that is

@@ -21,8 +21,11 @@ namespace quorvel::library {
 QString uniqueReusableObjectPath(const QString &folder, const QString &name, const QString &currentPath)
 {
     static const QRegularExpression unsafe(QStringLiteral("[^a-z0-9._-]+"));
+    static const QRegularExpression leading(QStringLiteral("^[.-]+"));
     QString base = name.toLower();
     base.replace(unsafe, QStringLiteral("-"));
+    // A leading dot would hide the file from every listing; a leading hyphen reads as an option.
+    base.remove(leading);
     if (base.isEmpty())
         base = QStringLiteral("reusable-object");
     const QDir dir(folder);
@@ -95,8 +98,9 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
     QFileInfoList files;
     const QDir dir(folder);
     if (dir.exists()) {
+        // Hidden files too: earlier versions saved names beginning with "." as hidden files.
         files = dir.entryInfoList(
-            { QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable, QDir::NoSort);
+            { QStringLiteral("*.labelasset") }, QDir::Files | QDir::Readable | QDir::Hidden, QDir::NoSort);
         std::sort(files.begin(), files.end(),
             [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() < b.fileName(); });
     }

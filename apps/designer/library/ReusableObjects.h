@@ -14,9 +14,10 @@ class ModelObject;
 namespace quorvel::library {
 
 // A free path for a reusable object named name in folder: the name lower-cased, every run of
-// characters outside [a-z0-9._-] made one "-" ("reusable-object" when nothing is left), then
-// ".labelasset", counted up ("-1", "-2", ...) past anything that exists. A candidate that is
-// currentPath itself counts as free (renaming).
+// characters outside [a-z0-9._-] made one "-", leading dots and hyphens removed (so the file is
+// never hidden; "reusable-object" when nothing is left), then ".labelasset", counted up ("-1",
+// "-2", ...) past anything that exists. A candidate that is currentPath itself counts as free
+// (renaming).
 QString uniqueReusableObjectPath(
     const QString &folder, const QString &name, const QString &currentPath = QString());
 
@@ -41,8 +42,8 @@ struct ReusableObjectLibraryReport
     QString fileStamp;
 };
 
-// Checks the files of the library folder (readable regular files, not hidden, sorted by name)
-// and writes nothing.
+// Checks the files of the library folder (readable regular files, hidden ones included, sorted
+// by name) and writes nothing.
 ReusableObjectLibraryReport validateReusableObjectLibrary(const QString &catalogPath);
 // The same for a given folder (empty: no library folder) and report time.
 ReusableObjectLibraryReport validateReusableObjectLibrary(

@@ -119,18 +119,22 @@ void LibraryValidationTest::reportOrderAndHeader()
     const QDateTime at(QDate(2026, 12, 17), QTime(10, 53, 26, 123), Qt::UTC);
     const ReusableObjectLibraryReport report
         = validateReusableObjectLibrary(QStringLiteral("/p/catalog.json"), mFolder, at);
-    QCOMPARE(report.summary, QStringLiteral("3 file(s) checked, 1 valid, 2 issue(s)."));
+    // A hidden file is checked too: earlier versions saved some objects under such names.
+    QCOMPARE(report.summary, QStringLiteral("4 file(s) checked, 1 valid, 3 issue(s)."));
     QCOMPARE(report.fileStamp, QStringLiteral("20261217-105326Z"));
-    QCOMPARE(report.issues, (QStringList { "B.labelasset: invalid format", "c.labelasset: invalid format" }));
+    QCOMPARE(report.issues,
+        (QStringList { ".hidden.labelasset: invalid format", "B.labelasset: invalid format",
+            "c.labelasset: invalid format" }));
     QCOMPARE(report.reportText,
-        QStringLiteral("3 file(s) checked, 1 valid, 2 issue(s).\n\n"
+        QStringLiteral("4 file(s) checked, 1 valid, 3 issue(s).\n\n"
                        "Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION\n"
                        "Report schema: 1.0\n"
                        "Generated at: 2026-12-17T10:53:26.123Z UTC\n"
                        "Application version: ")
             + model::Version::LONG_STRING
             + QStringLiteral("\nCatalog path: /p/catalog.json\nReusable object library: ") + mFolder
-            + QStringLiteral("\nERROR B.labelasset - invalid format\n"
+            + QStringLiteral("\nERROR .hidden.labelasset - invalid format\n"
+                             "ERROR B.labelasset - invalid format\n"
                              "OK a.labelasset - 3 object(s), 8 byte(s)\n"
                              "ERROR c.labelasset - invalid format"));
 }

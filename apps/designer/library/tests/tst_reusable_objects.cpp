@@ -82,6 +82,7 @@ private slots:
     void uniquePath();
     void saveSelection();
     void saveRefusals();
+    void dottedNamesAreListed();
     void import_data();
     void import();
     void importRejects();
@@ -150,13 +151,22 @@ void ReusableObjectsTest::uniquePath_data()
     QTest::newRow("folder blocks") << "Box" << QStringList { "box.labelasset/" } << ""
                                    << "box-1.labelasset";
     QTest::newRow("only symbols") << "***" << QStringList() << ""
-                                  << "-.labelasset";
+                                  << "reusable-object.labelasset";
+    // Never a hidden file, never a name that reads as an option.
+    QTest::newRow("leading dot") << ".NET cable label" << QStringList() << ""
+                                 << "net-cable-label.labelasset";
+    QTest::newRow("path reduced") << "../../x" << QStringList() << ""
+                                  << "x.labelasset";
+    QTest::newRow("leading hyphens") << "--force" << QStringList() << ""
+                                     << "force.labelasset";
+    QTest::newRow("only dots") << "..." << QStringList() << ""
+                               << "reusable-object.labelasset";
     QTest::newRow("empty") << "" << QStringList() << ""
                            << "reusable-object.labelasset";
     QTest::newRow("dots kept") << "Shelf Label.final" << QStringList() << ""
                                << "shelf-label.final.labelasset";
     QTest::newRow("unicode lower-cased then reduced") << "ÄPFEL Kiste" << QStringList() << ""
-                                                      << "-pfel-kiste.labelasset";
+                                                      << "pfel-kiste.labelasset";
     QTest::newRow("own file is free") << "CRATE" << QStringList { "crate.labelasset" } << "crate.labelasset"
                                       << "crate.labelasset";
     QTest::newRow("another's file is not")
@@ -258,6 +268,33 @@ void ReusableObjectsTest::saveRefusals()
     QCOMPARE(fx.ui.messages().size(), 1);
     QVERIFY(fileNames(mFolder).isEmpty());
     QVERIFY(fx.statuses.isEmpty());
+}
+
+void ReusableObjectsTest::dottedNamesAreListed()
+{
+    // Saved under a visible file, listed and checked under the name the user gave.
+    HostFixture fx;
+    addBox(fx.model.get(), 1);
+    fx.model->selectAll();
+    Dialog dialog(fx.host(), QString(), QJsonObject());
+    fx.ui.answer(QStringLiteral(".NET cable label"));
+    dialog.button(Dialog::SaveSelection)->click();
+    QCOMPARE(QDir(mFolder).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("net-cable-label.labelasset") });
+    QVERIFY(localRow(dialog, QStringLiteral(".NET cable label")));
+
+    // An object that an earlier version saved as a hidden file is found again.
+    const QString hidden = QDir(mFolder).filePath(QStringLiteral(".old.labelasset"));
+    QVERIFY(QFile::copy(QDir(mFolder).filePath(QStringLiteral("net-cable-label.labelasset")), hidden));
+    QJsonObject record = QJsonDocument::fromJson(readAll(hidden)).object();
+    record.insert(QStringLiteral("name"), QStringLiteral(".old"));
+    writeAll(hidden, indentedJson(record));
+    dialog.refreshReusableObjectLibrary();
+    QVERIFY(localRow(dialog, QStringLiteral(".old")));
+    QCOMPARE(dialog.localRow()->childCount(), 2);
+    const ReusableObjectLibraryReport report
+        = validateReusableObjectLibrary(QString(), mFolder, QDateTime::currentDateTimeUtc());
+    QCOMPARE(report.summary, QStringLiteral("2 file(s) checked, 2 valid, 0 issue(s)."));
 }
 
 void ReusableObjectsTest::import_data()
