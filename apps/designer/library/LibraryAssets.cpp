@@ -7,6 +7,7 @@
 #include "library/LibraryUi.h"
 
 #include "editor/UndoRedoModel.h"
+#include "format/XmlLabelParser.h"
 #include "model/ColorNode.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
@@ -18,10 +19,7 @@
 
 #include <talv/plugins/ImportedAsset.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QJsonArray>
-#include <QMimeData>
 
 namespace quorvel::library {
 
@@ -329,11 +327,22 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
                 QMessageBox::Warning);
             return false;
         }
-        auto *mime = new QMimeData;
-        mime->setData(model::Model::MIME_TYPE, payload);
-        QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+        // Read before anything changes, and straight into the document: the user's clipboard
+        // is not ours to overwrite, and a payload without objects is no insertion.
+        const QList<model::ModelObject *> objects = model::XmlLabelParser::deserializeObjects(payload, model);
+        if (objects.isEmpty()) {
+            information(host, parent,
+                LibraryTexts::tr("The selected reusable object asset holds no label objects: its payload is "
+                                 "not an object stream."),
+                QMessageBox::Warning);
+            return false;
+        }
         undo->checkpoint(LibraryTexts::tr("Insert Reusable Object"));
-        model->paste(model::Point(Distance::pt(0), Distance::pt(0)));
+        model->unselectAll();
+        for (model::ModelObject *object : objects) {
+            model->addObject(object);
+            model->selectObject(object);
+        }
         return true;
     }
 

@@ -232,17 +232,16 @@ void LibraryAssetsTest::reusableObjectPastedAtStoredPlace()
     HostFixture fx(30, 20);
     model::ModelBoxObject *existing = box(fx.model.get(), 0);
     fx.model->selectObject(existing);
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
     QVERIFY(insertLibraryAsset(fx.host(), nullptr, record));
     QCOMPARE(fx.model->objectList().size(), 3);
     QCOMPARE(geometry(fx.model->objectList().at(1)), QStringLiteral("70.00,2.00 10.00x5.00"));
     QCOMPARE(fx.model->getSelection(),
         (QList<model::ModelObject *> { fx.model->objectList().at(1), fx.model->objectList().at(2) }));
     QCOMPARE(fx.undo->undoDescription(), QStringLiteral("Insert Reusable Object"));
-    // The clipboard keeps the stream.
-    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-    QCOMPARE(mime->formats(), QStringList { QStringLiteral("application/x-quorvel-objects") });
-    QCOMPARE(mime->data(QStringLiteral("application/x-quorvel-objects")),
-        model::XmlLabelVidavav::serializeObjects(saved, source.get()));
+    // The clipboard is the user's: inserting never touches it.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-quorvel-objects")));
     fx.undo->undo();
     QCOMPARE(fx.model->objectList().size(), 1);
 }
@@ -263,14 +262,24 @@ void LibraryAssetsTest::reusableObjectEmptyPayload()
 
 void LibraryAssetsTest::reusableObjectForeignPayload()
 {
-    // Bytes that are no object stream paste nothing, yet count as an insertion.
-    HostFixture fx;
-    QJsonObject e
-        = entry(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"pictogram","name":"A","id":"fragile"})");
-    e.insert(QStringLiteral("payloadBase64"), QString::fromLatin1(QByteArray("<other-root/>").toBase64()));
-    QVERIFY(insertLibraryAsset(fx.host(), nullptr, e));
-    QVERIFY(fx.model->objectList().isEmpty());
-    QVERIFY(fx.undo->canUndo());
+    // Bytes that are no object stream (another XML root, cut-off XML, plain text) insert
+    // nothing: the failure is reported, no undo step is left and the clipboard is untouched.
+    for (const QByteArray &bytes : { QByteArray("<other-root/>"), QByteArray("<?xml version=\"1.0\"?><Quorvel-obj"),
+             QByteArray("hello") }) {
+        HostFixture fx;
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QJsonObject e
+            = entry(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"pictogram","name":"A","id":"fragile"})");
+        e.insert(QStringLiteral("payloadBase64"), QString::fromLatin1(bytes.toBase64()));
+        QVERIFY(!insertLibraryAsset(fx.host(), nullptr, e));
+        QCOMPARE(fx.ui.messages(),
+            QStringList { QStringLiteral("The selected reusable object asset holds no label objects: its payload "
+                                         "is not an object stream.") });
+        QCOMPARE(fx.ui.calls.first().icon, QMessageBox::Warning);
+        QVERIFY(fx.model->objectList().isEmpty());
+        QVERIFY(!fx.undo->canUndo());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
 }
 
 void LibraryAssetsTest::reusableObjectNeedsUndoModel()
