@@ -23,7 +23,11 @@ bool templateHasSampleValues(const QJsonObject &entry)
 
 QString templateCsvHeader(const QStringList &names)
 {
-    return names.join(QLatin1Char(','));
+    // Quoted like the values, so that a name with a comma or a quote stays one column.
+    QStringList fields;
+    for (const QString &name : names)
+        fields << csvField(name);
+    return fields.join(QLatin1Char(','));
 }
 
 QString csvField(const QString &value)

@@ -12,10 +12,10 @@ QStringList templateVariableNames(const QJsonObject &entry);
 // "sampleValues" is an object with at least one key.
 bool templateHasSampleValues(const QJsonObject &entry);
 
-// The header row: the names joined by "," as they are, without quoting or line end.
+// The header row without line end: the names joined by ",", each quoted as csvField() does.
 QString templateCsvHeader(const QStringList &names);
 // The header row and the sample value row, each ended by "\n". A value that is missing or not
-// a string is empty; values holding ",", '"', CR or LF are quoted with '"' doubled.
+// a string is empty; names and values holding ",", '"', CR or LF are quoted with '"' doubled.
 QString templateSampleCsv(const QJsonObject &entry, const QStringList &names);
 QString csvField(const QString &value);
 

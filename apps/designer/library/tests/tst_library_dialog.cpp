@@ -3,6 +3,7 @@
 #include "LibraryTestKit.h"
 
 #include "library/LibraryCatalog.h"
+#include "library/LibrarySampleData.h"
 #include "library/LibraryTools.h"
 #include "library/TemplateAssetLibraryDialog.h"
 
@@ -15,10 +16,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -85,6 +88,7 @@ private slots:
     void insertAssetClosesOnSuccess();
     void localObjectEnablesItsButtons();
     void csvCommands();
+    void sampleCsvHeaderQuotedLikeValues();
     void saveSampleCsv();
     void selectionPackage();
     void runLoadsTheCatalog();
@@ -284,6 +288,47 @@ void LibraryDialogTest::csvCommands()
     dialog.copyTemplateCsvHeader();
     QCOMPARE(fx.ui.messages().last(), QStringLiteral("Select a template with variables first."));
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+}
+
+void LibraryDialogTest::sampleCsvHeaderQuotedLikeValues()
+{
+    // Names with a comma, a quote or a line break stay one column each; Python's csv reader is
+    // the judge.
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+        QSKIP("no /usr/bin/python3");
+    const QStringList names = { QStringLiteral("plain"), QStringLiteral("size, mm"), QStringLiteral("5\" tag"),
+        QStringLiteral("two\nlines") };
+    QJsonObject samples;
+    for (const QString &name : names)
+        samples.insert(name, QString(QStringLiteral("v ") + name));
+    QJsonObject entry;
+    entry.insert(QStringLiteral("sampleValues"), samples);
+    const QString csv = templateSampleCsv(entry, names);
+    QCOMPARE(csv.section(QLatin1Char('\n'), 0, 0), QStringLiteral("plain,\"size, mm\",\"5\"\" tag\",\"two"));
+    QVERIFY(csv.startsWith(templateCsvHeader(names) + QLatin1Char('\n')));
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import csv, io, json, sys\n"
+                           "print(json.dumps(list(csv.reader(io.StringIO(sys.stdin.read(), newline='')))))\n") });
+    QVERIFY(python.waitForStarted());
+    python.write(csv.toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(rows.size(), 2);
+    QStringList header;
+    QStringList values;
+    for (const QJsonValue &field : rows.at(0).toArray())
+        header << field.toString();
+    for (const QJsonValue &field : rows.at(1).toArray())
+        values << field.toString();
+    QCOMPARE(header, names);
+    QStringList expected;
+    for (const QString &name : names)
+        expected << QStringLiteral("v ") + name;
+    QCOMPARE(values, expected);
 }
 
 void LibraryDialogTest::saveSampleCsv()
