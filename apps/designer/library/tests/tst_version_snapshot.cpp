@@ -5,6 +5,7 @@
 #include "library/ProjectVersionSnapshot.h"
 #include "library/SnapshotComparison.h"
 
+#include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
 #include "model/ColorNode.h"
 #include "model/Model.h"
@@ -84,6 +85,9 @@ private slots:
     void unchangedComparesClean();
     void savingShowsModifiedAndDigest();
     void objectChanges();
+    void objectMatching_data();
+    void objectMatching();
+    void savedFileComparedWithItselfAfterReopening();
     void sparseReference();
 
 private:
@@ -346,6 +350,22 @@ void VersionSnapshotTest::valueEquality()
     QVERIFY(!snapshotValuesEqual(QJsonValue(1), QJsonValue(true)));
     QVERIFY(!snapshotValuesEqual(
         QJsonValue(QJsonObject { { "a", 1 } }), QJsonValue(QJsonObject { { "a", 1 }, { "b", 1 } })));
+
+    // Numbers as the project file stores them: lengths as points, six significant digits.
+    const double mm100 = 283.465 / 2.83464566929; // 100 mm after a round trip through the file
+    QVERIFY(mm100 != 100.0);
+    QVERIFY(snapshotValuesEqual(QJsonValue(100.0), QJsonValue(mm100), QStringLiteral("widthMm")));
+    // One step in the sixth digit of the stored points is a change.
+    QVERIFY(!snapshotValuesEqual(
+        QJsonValue(100.0), QJsonValue(283.466 / 2.83464566929), QStringLiteral("widthMm")));
+    QVERIFY(!snapshotValuesEqual(QJsonValue(100.0), QJsonValue(100.001), QStringLiteral("widthMm")));
+    QVERIFY(snapshotValuesEqual(QJsonValue(12.3456789), QJsonValue(12.3457), QStringLiteral("densityPercent")));
+    QVERIFY(!snapshotValuesEqual(QJsonValue(12.3456), QJsonValue(12.3457), QStringLiteral("densityPercent")));
+    // Whole numbers (counts) only when equal.
+    QVERIFY(!snapshotValuesEqual(QJsonValue(1000000), QJsonValue(1000001), QStringLiteral("totalObjects")));
+    // The run-time id of an object entry is no stored value.
+    QVERIFY(snapshotValuesEqual(QJsonValue(QJsonObject { { "id", 3 }, { "xMm", 1 } }),
+        QJsonValue(QJsonObject { { "id", 9 }, { "xMm", 1 } })));
 }
 
 void VersionSnapshotTest::unchangedComparesClean()
@@ -392,19 +412,114 @@ void VersionSnapshotTest::objectChanges()
     addBox(document.get());
     const QJsonObject current = buildProjectVersionSnapshot(document.get());
     const QStringList lines = compareVersionSnapshots(reference, current, QString()).split(QLatin1Char('\n'));
+    // Objects are matched by what they store, and the plain boxes are all alike: the reference
+    // held three of them, the document now holds three and, at position 2, a box unlike any
+    // before.
     QCOMPARE(lines.mid(4),
         (QStringList { "- Total objects: 3.000 -> 4.000", "- Visible objects: 3.000 -> 4.000",
-            QStringLiteral("- Added objects: %1, %2").arg(added->id()).arg(added->id() + 1),
-            QStringLiteral("- Removed objects: %1").arg(goneId),
-            QStringLiteral("- Changed objects: %1").arg(dense->id()) }));
-    // The unchanged box appears in no line: the list above is the whole report.
+            "- Added objects: 2" }));
+
+    // Only the white-ink density of the one box changes: a changed object, no White objects line.
+    auto single = labelDocument(60, 40);
+    model::ModelBoxObject *only = addBox(single.get());
+    const QJsonObject before = buildProjectVersionSnapshot(single.get());
+    only->setWhiteInkSettings(ink);
+    QCOMPARE(compareVersionSnapshots(before, buildProjectVersionSnapshot(single.get()), QString())
+                 .split(QLatin1Char('\n'))
+                 .mid(4),
+        QStringList { "- Changed objects: 1" });
     Q_UNUSED(kept);
+    Q_UNUSED(goneId);
+    Q_UNUSED(added);
+}
+
+void VersionSnapshotTest::objectMatching_data()
+{
+    // Entries by letter: each letter one stored content; "id" differs on every side.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("same") << "abc" << "abc" << "" << "" << "";
+    QTest::newRow("inserted at the bottom") << "abc" << "xabc" << "1" << "" << "";
+    QTest::newRow("inserted between") << "abc" << "axbyc" << "2, 4" << "" << "";
+    QTest::newRow("deleted") << "abcd" << "acd" << "" << "2" << "";
+    QTest::newRow("one changed") << "abc" << "axc" << "" << "" << "2";
+    QTest::newRow("changed and one more") << "abc" << "axyc" << "3" << "" << "2";
+    QTest::newRow("moved to the top") << "abc" << "bca" << "3" << "1" << "";
+    QTest::newRow("all new") << "ab" << "xyz" << "3" << "" << "1, 2";
+    QTest::newRow("from nothing") << "" << "ab" << "1, 2" << "" << "";
+    QTest::newRow("to nothing") << "ab" << "" << "" << "1, 2" << "";
+}
+
+void VersionSnapshotTest::objectMatching()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, added);
+    QFETCH(QString, removed);
+    QFETCH(QString, changed);
+    int nextId = 1;
+    const auto entries = [&nextId](const QString &letters) {
+        QJsonArray array;
+        for (const QChar letter : letters)
+            array.append(QJsonObject { { "id", nextId++ }, { "type", QString(letter) }, { "xMm", 1.5 } });
+        return QJsonValue(array);
+    };
+    const auto text = [](const QList<int> &numbers) {
+        QStringList parts;
+        for (int n : numbers)
+            parts << QString::number(n);
+        return parts.join(QStringLiteral(", "));
+    };
+    const SnapshotObjectChanges changes = compareSnapshotObjects(entries(before), entries(after));
+    QCOMPARE(text(changes.added), added);
+    QCOMPARE(text(changes.removed), removed);
+    QCOMPARE(text(changes.changed), changed);
+}
+
+void VersionSnapshotTest::savedFileComparedWithItselfAfterReopening()
+{
+    // A document made in this run is saved and its snapshot stored; the file, opened again as
+    // after a restart (new run-time ids, lengths read back from the file's points), compares
+    // with no difference at all.
+    model::Template tmplate = labelTemplate(100, 50.8);
+    auto document = std::make_unique<model::Model>();
+    document->setTmplate(tmplate);
+    for (double x : { 3.3, 10.0, 17.77 }) {
+        auto *object = new model::ModelBoxObject(model::Distance::mm(x), model::Distance::mm(x / 3),
+            model::Distance::mm(33.3), model::Distance::mm(7.1), false, model::Distance::pt(1),
+            model::ColorNode(QColor(0, 0, 0)), model::ColorNode(QColor(10, 20, 30)));
+        model::WhiteInkSettings ink;
+        ink.density = 87.654321;
+        ink.spread = model::Distance::mm(0.123456);
+        object->setWhiteInkSettings(ink);
+        document->addObject(object);
+    }
+    const QString path = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("self.quorvel")));
+    QVERIFY(!document->isModified());
+    const QJsonObject reference = buildProjectVersionSnapshot(document.get());
+
+    std::unique_ptr<model::Model> reopened(model::XmlLabelParser::readFile(path));
+    QVERIFY(reopened);
+    const QJsonObject current = buildProjectVersionSnapshot(reopened.get());
+    QVERIFY(reference.value("objects").toArray().at(0).toObject().value("id")
+        != current.value("objects").toArray().at(0).toObject().value("id"));
+    QCOMPARE(compareVersionSnapshots(reference, current, path).split(QLatin1Char('\n')).mid(4),
+        QStringList { QStringLiteral("No tracked differences detected.") });
+
+    // A real change still shows, with its stored values.
+    reopened->objectList().at(1)->setPosition(model::Distance::mm(11), model::Distance::mm(2));
+    const QStringList lines
+        = compareVersionSnapshots(reference, buildProjectVersionSnapshot(reopened.get()), path).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("- Changed objects: 2")));
 }
 
 void VersionSnapshotTest::sparseReference()
 {
-    // Another writer's record: only its format; every tracked member reads "-" on its side. Of
-    // two entries with one id, the later one counts.
+    // Another writer's record: only its format; every tracked member reads "-" on its side.
+    // Every entry counts, whatever its id, and one that is no object reads as empty.
     auto document = labelDocument(60, 40);
     const QJsonObject current = buildProjectVersionSnapshot(document.get());
     QJsonObject reference {
@@ -417,7 +532,7 @@ void VersionSnapshotTest::sparseReference()
     QCOMPARE(lines.at(4), QStringLiteral("- Document path: %1 and %2 -> "));
     QVERIFY(lines.contains(QStringLiteral("- Template: - -> Test test")));
     QVERIFY(lines.contains(QStringLiteral("- Spot colors: - -> 0.000")));
-    QCOMPARE(lines.last(), QStringLiteral("- Removed objects: 0, 4"));
+    QCOMPARE(lines.last(), QStringLiteral("- Removed objects: 1, 2, 3"));
 }
 
 QTEST_MAIN(VersionSnapshotTest)
