@@ -303,15 +303,30 @@ void EcommerceConnectorsDialog::createManualEcommerceOrder()
         return;
     }
     ensureEcommerceWorkspace(workspaceText());
+    storeIncomingOrder(title, order, order.value(QStringLiteral("orderId")).toString(),
+        OperatorTexts::tr("Could not write order."));
+    refreshEcommerceConnectors();
+}
+
+void EcommerceConnectorsDialog::storeIncomingOrder(
+    const QString &title, const QJsonObject &order, const QString &orderId, const QString &failure)
+{
+    ToolPrompter &prompter = ToolPrompter::current();
     QString path;
     QString error;
-    if (!orderWritePath(QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming"))),
-            order.value(QStringLiteral("orderId")).toString(), &path, &error))
-        prompter.message(this, QMessageBox::Critical, title,
-            OperatorTexts::tr("Could not write order.") + QLatin1Char('\n') + error);
-    else if (!writeIndentedJsonFile(path, order))
-        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write order."));
-    refreshEcommerceConnectors();
+    if (!orderWritePath(
+            QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming"))), orderId, &path, &error)) {
+        prompter.message(this, QMessageBox::Critical, title, failure + QLatin1Char('\n') + error);
+        return;
+    }
+    // The same id again is another order as often as an update of the first: asked, not assumed.
+    if (QFileInfo::exists(path)
+        && !prompter.askYesNo(this, title,
+            OperatorTexts::tr("Order %1 is already waiting in the incoming queue (%2). Replace it?")
+                .arg(orderId, path)))
+        return;
+    if (!writeIndentedJsonFile(path, order))
+        prompter.message(this, QMessageBox::Critical, title, failure);
 }
 
 void EcommerceConnectorsDialog::importEcommerceOrder()
@@ -343,14 +358,7 @@ void EcommerceConnectorsDialog::importEcommerceOrder()
     const QString orderId = idValue.isString()
         ? idValue.toString()
         : QFileInfo(source).completeBaseName().remove(QStringLiteral(".order"));
-    QString path;
-    QString error;
-    if (!orderWritePath(
-            QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming"))), orderId, &path, &error))
-        prompter.message(this, QMessageBox::Critical, title,
-            OperatorTexts::tr("Could not import order.") + QLatin1Char('\n') + error);
-    else if (!writeIndentedJsonFile(path, order))
-        prompter.message(this, QMessageBox::Critical, title, OperatorTexts::tr("Could not import order."));
+    storeIncomingOrder(title, order, orderId, OperatorTexts::tr("Could not import order."));
     refreshEcommerceConnectors();
 }
 

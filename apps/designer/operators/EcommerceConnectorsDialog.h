@@ -50,6 +50,10 @@ private:
     // The entry of the current row, or null.
     const operators::EcommerceOrderEntry *currentEntry() const;
     QString workspaceText() const;
+    // Writes an order into the incoming queue under its id's file name: refuses a name held by
+    // another order and asks before an order of the same id is replaced. Reports failures.
+    void storeIncomingOrder(
+        const QString &title, const QJsonObject &order, const QString &orderId, const QString &failure);
 
     QMainWindow *m_mainWindow;
     QLineEdit *m_workspaceField;

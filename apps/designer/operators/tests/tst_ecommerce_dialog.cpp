@@ -291,6 +291,18 @@ private slots:
             "Could not import order.\n" + path("incoming/A1.order.json") + " already holds order \"other\"");
         QCOMPARE(readJsonObject(path("incoming/A1.order.json")), order("other"));
 
+        // An order of the same id is replaced only when the user agrees.
+        QVERIFY(writeJson(source, order("#1001", "CHANGED")));
+        prompter.yesAnswer = false;
+        button(&dialog, "Import Order JSON")->click();
+        QCOMPARE(prompter.questions.last(),
+            "Import E-commerce Order JSON|Order #1001 is already waiting in the incoming queue ("
+                + path("incoming/%231001.order.json") + "). Replace it?");
+        QCOMPARE(readJsonObject(path("incoming/%231001.order.json")), order("#1001"));
+        prompter.yesAnswer = true;
+        button(&dialog, "Import Order JSON")->click();
+        QCOMPARE(readJsonObject(path("incoming/%231001.order.json")), order("#1001", "CHANGED"));
+
         // An order kept under its old name is replaced there, not stored a second time.
         QVERIFY(writeJson(path("incoming/-77.order.json"), order("#77", "OLD")));
         QVERIFY(writeJson(source, order("#77", "NEW")));
