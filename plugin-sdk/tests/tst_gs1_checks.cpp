@@ -316,8 +316,8 @@ void Gs1ChecksTest::eanUpc_data()
                                   << false;
     QTest::newRow("EAN-8") << "96385074" << 8 << "EAN-8" << QStringList() << true;
     QTest::newRow("UPC-A") << "036000291452" << 12 << "UPC-A" << QStringList() << true;
-    QTest::newRow("EAN-13 in Arabic-Indic digits")
-        << arabicDigits("4006381333931") << 13 << "EAN-13" << QStringList { "EAN-13 must be numeric." } << false;
+    QTest::newRow("EAN-13 in Arabic-Indic digits") << arabicDigits("4006381333931") << 13 << "EAN-13"
+                                                   << QStringList { "EAN-13 must be numeric." } << false;
     QTest::newRow("EAN-8 in full-width digits")
         << fullWidthDigits("96385074") << 8 << "EAN-8" << QStringList { "EAN-8 must be numeric." } << false;
     QTest::newRow("UPC-A of 11 digits")

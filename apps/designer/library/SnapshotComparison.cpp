@@ -173,7 +173,8 @@ SnapshotObjectChanges compareSnapshotObjects(const QJsonValue &reference, const 
 {
     const QList<QJsonObject> before = objectEntries(reference);
     const QList<QJsonObject> after = objectEntries(current);
-    const auto same = [&](qsizetype i, qsizetype j) { return snapshotValuesEqual(before.at(i), after.at(j)); };
+    const auto same
+        = [&](qsizetype i, qsizetype j) { return snapshotValuesEqual(before.at(i), after.at(j)); };
 
     // Pairs (reference index, current index) of unchanged objects, in order.
     QList<QPair<qsizetype, qsizetype>> kept;
@@ -198,7 +199,8 @@ SnapshotObjectChanges compareSnapshotObjects(const QJsonValue &reference, const 
         const auto at = [&](qsizetype i, qsizetype j) -> int & { return lengths[size_t(i * (m + 1) + j)]; };
         for (qsizetype i = n - 1; i >= 0; --i) {
             for (qsizetype j = m - 1; j >= 0; --j)
-                at(i, j) = same(head + i, head + j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+                at(i, j)
+                    = same(head + i, head + j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
         }
         for (qsizetype i = 0, j = 0; i < n && j < m;) {
             if (same(head + i, head + j)) {
@@ -249,7 +251,8 @@ QString compareVersionSnapshots(
         if (!snapshotValuesEqual(before, after, QString::fromLatin1(tracked.key))) {
             const QPair<QString, QString> texts = differenceTexts(before, after);
             // One substitution pass: a "%1" inside a value stays as it is.
-            lines << QStringLiteral("- %1: %2 -> %3").arg(LibraryTexts::tr(tracked.label), texts.first, texts.second);
+            lines << QStringLiteral("- %1: %2 -> %3")
+                         .arg(LibraryTexts::tr(tracked.label), texts.first, texts.second);
         }
     }
 

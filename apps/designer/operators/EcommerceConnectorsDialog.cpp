@@ -314,8 +314,8 @@ void EcommerceConnectorsDialog::storeIncomingOrder(
     ToolPrompter &prompter = ToolPrompter::current();
     QString path;
     QString error;
-    if (!orderWritePath(
-            QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming"))), orderId, &path, &error)) {
+    if (!orderWritePath(QDir(ecommerceRootDir(workspaceText()).filePath(QStringLiteral("incoming"))), orderId,
+            &path, &error)) {
         prompter.message(this, QMessageBox::Critical, title, failure + QLatin1Char('\n') + error);
         return;
     }
@@ -441,7 +441,8 @@ void EcommerceConnectorsDialog::applySkuMapping()
     // it is in one queue at a time, never copied into a second.
     const bool known = route == QLatin1String("proof-required") || route == QLatin1String("production-ready");
     const QString fileName = QFileInfo(entry->path).fileName();
-    const QString target = root.filePath((known ? route : QStringLiteral("mapped")) + QLatin1Char('/') + fileName);
+    const QString target
+        = root.filePath((known ? route : QStringLiteral("mapped")) + QLatin1Char('/') + fileName);
     const bool inPlace = QFileInfo::exists(target)
         && QFileInfo(entry->path).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
     if (!inPlace && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {

@@ -166,7 +166,8 @@ SkuMappingLookup findSkuMapping(const QDir &mappings, const QString &sku)
         if (state == RecordFileState::Missing)
             continue;
         const QJsonValue storedSku = mapping.value(QStringLiteral("sku"));
-        if (state == RecordFileState::Read && storedSku.isString() && storedSku.toString().trimmed() != trimmed)
+        if (state == RecordFileState::Read && storedSku.isString()
+            && storedSku.toString().trimmed() != trimmed)
             continue; // another product's mapping under a shared old name
         if (state != RecordFileState::Read)
             lookup.problem = problem;

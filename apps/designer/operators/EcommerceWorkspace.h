@@ -69,7 +69,8 @@ SkuMappingLookup findSkuMapping(const QDir &mappings, const QString &sku);
 // Where the mapping of a SKU is written: its own name. False, with *error, when that file
 // holds another SKU's mapping or cannot be read. *legacyPath names a file of the earlier name
 // holding this SKU's mapping, which the new file supersedes (empty when there is none).
-bool skuMappingWritePath(const QDir &mappings, const QString &sku, QString *path, QString *legacyPath, QString *error);
+bool skuMappingWritePath(
+    const QDir &mappings, const QString &sku, QString *path, QString *legacyPath, QString *error);
 
 // The order with the mapping applied: missing variables filled from "defaultVariables",
 // "templateId" from the mapping, and the "mappedSku", "mappingAppliedAt" and "mappingSource"

@@ -199,7 +199,8 @@ QStringList syncInventoryDatabase(const QString &workspaceField)
             // One transaction: a reader sees the old mirror or the new one, never an emptied or
             // half-filled table, and a run with any failed statement leaves the old one in place.
             if (!database.transaction()) {
-                errors << OperatorTexts::tr("Could not start a transaction on the inventory SQLite database: %1")
+                errors << OperatorTexts::tr(
+                    "Could not start a transaction on the inventory SQLite database: %1")
                               .arg(database.lastError().text());
             } else {
                 Mirror mirror(database);

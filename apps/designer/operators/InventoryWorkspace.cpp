@@ -79,7 +79,9 @@ QString movementConsumptionProblem(const QJsonObject &movement)
 QString freeRecordId(const QDir &folder, const QString &baseId, const QString &suffix)
 {
     QString id = baseId;
-    for (int n = 1; QFileInfo::exists(folder.filePath(id + suffix)) || QFileInfo(folder.filePath(id + suffix)).isSymLink(); ++n)
+    for (int n = 1; QFileInfo::exists(folder.filePath(id + suffix))
+         || QFileInfo(folder.filePath(id + suffix)).isSymLink();
+         ++n)
         id = baseId + QStringLiteral("-%1").arg(n);
     return id;
 }
@@ -125,8 +127,8 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
     const QString movementId = recordId(movement, QStringLiteral("movementId"), movementFile);
     result.movementId = movementId;
     const QDir inventory = inventoryFolder(workspaceField);
-    const QString archivedPath
-        = inventory.filePath(QStringLiteral("movements/done/") + archivedMovementName(movementId, movementFile));
+    const QString archivedPath = inventory.filePath(
+        QStringLiteral("movements/done/") + archivedMovementName(movementId, movementFile));
     if (QFileInfo(archivedPath).isFile()) {
         result.outcome = MovementApplyResult::AlreadyApplied;
         result.detail = QStringLiteral("its archived record %1 exists").arg(archivedPath);
@@ -195,8 +197,9 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
     if (after <= threshold) {
         result.alertWanted = true;
         const QDir alerts(inventory.filePath(QStringLiteral("alerts")));
-        const QString alertId = freeRecordId(alerts,
-            QStringLiteral("alert-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz")), QStringLiteral(".json"));
+        const QString alertId
+            = freeRecordId(alerts, QStringLiteral("alert-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz")),
+                QStringLiteral(".json"));
         QJsonObject alert;
         alert.insert(QStringLiteral("format"), QStringLiteral("TALV_INVENTORY_ALERT"));
         alert.insert(QStringLiteral("alertId"), alertId);

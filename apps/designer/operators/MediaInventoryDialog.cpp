@@ -326,7 +326,8 @@ bool MediaInventoryDialog::acceptRecordId(const QString &title, const QString &i
         prompter.message(this, QMessageBox::Warning, title, problem);
         return false;
     }
-    const QFileInfo existing(inventoryFolder(workspaceText()).filePath(folder + QLatin1Char('/') + id + QStringLiteral(".json")));
+    const QFileInfo existing(
+        inventoryFolder(workspaceText()).filePath(folder + QLatin1Char('/') + id + QStringLiteral(".json")));
     return !(existing.exists() || existing.isSymLink()) || prompter.askYesNo(this, title, replaceQuestion);
 }
 
@@ -389,7 +390,8 @@ void MediaInventoryDialog::addRollStock()
     record.insert(QStringLiteral("reorderThresholdMm"), threshold->value());
     record.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
     const QString id = rollId->text().trimmed();
-    const QString existing = inventoryFolder(workspaceText()).filePath(QStringLiteral("rolls/") + id + QStringLiteral(".json"));
+    const QString existing
+        = inventoryFolder(workspaceText()).filePath(QStringLiteral("rolls/") + id + QStringLiteral(".json"));
     const QJsonValue stock = loadJsonObjectFromFile(existing).value(QStringLiteral("remainingMm"));
     const QString question = stock.isDouble()
         ? OperatorTexts::tr("A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset "
@@ -495,11 +497,13 @@ void MediaInventoryDialog::applyInventoryMovement()
         return;
     case MovementApplyResult::RollUnreadable:
         prompter.message(this, QMessageBox::Warning, title,
-            OperatorTexts::tr("The roll stock file %1 is unreadable: it %2.").arg(result.rollPath, result.detail));
+            OperatorTexts::tr("The roll stock file %1 is unreadable: it %2.")
+                .arg(result.rollPath, result.detail));
         return;
     case MovementApplyResult::RollIncomplete:
         prompter.message(this, QMessageBox::Warning, title,
-            OperatorTexts::tr("The roll stock file %1 holds no remaining length (%2 is missing or not a number).")
+            OperatorTexts::tr(
+                "The roll stock file %1 holds no remaining length (%2 is missing or not a number).")
                 .arg(result.rollPath, result.detail));
         return;
     case MovementApplyResult::RollNotWritten:
@@ -516,8 +520,9 @@ void MediaInventoryDialog::applyInventoryMovement()
     }
     if (result.alertWanted && !result.alertWritten)
         prompter.message(this, QMessageBox::Warning, title,
-            OperatorTexts::tr("The movement was applied and the roll is at or below its reorder threshold, but "
-                              "the reorder alert could not be written:\n%1")
+            OperatorTexts::tr(
+                "The movement was applied and the roll is at or below its reorder threshold, but "
+                "the reorder alert could not be written:\n%1")
                 .arg(result.alertPath));
     prompter.showStatus(m_mainWindow, OperatorTexts::tr("Inventory movement applied."), kStatusTimeoutMs);
     syncInventoryDatabase(workspaceText());

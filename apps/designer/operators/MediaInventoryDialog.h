@@ -46,8 +46,8 @@ private:
     QString workspaceText() const;
     // A media or roll id typed into a form: refuses an empty one, one that names no plain file
     // or a hidden one (with the reason), and asks before an existing record is replaced.
-    bool acceptRecordId(const QString &title, const QString &idLabel, const QString &id, const QString &folder,
-        const QString &replaceQuestion);
+    bool acceptRecordId(const QString &title, const QString &idLabel, const QString &id,
+        const QString &folder, const QString &replaceQuestion);
     // Writes a record as <inventory>/<folder>/<fileName>, reports a failure under the form's
     // title, then mirrors (errors not shown) and refreshes.
     void saveRecord(const QString &title, const QString &folder, const QString &fileName,

@@ -83,7 +83,8 @@ QJsonObject readRecordFile(const QString &path, RecordFileState *state, QString 
         return fail(RecordFileState::Unreadable, QStringLiteral("is a folder, not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(RecordFileState::Unreadable, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+        return fail(
+            RecordFileState::Unreadable, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)

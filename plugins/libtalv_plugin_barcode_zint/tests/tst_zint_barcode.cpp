@@ -130,7 +130,8 @@ void ZintBarcodeTest::validate_data()
         << "4006381333932" << 300 << QStringList { "EAN-13 has an invalid modulo-10 check digit." }
         << QStringList() << wrongDigit;
     QTest::newRow("EAN13 in Arabic-Indic digits")
-        << "EAN13" << QString::fromUtf8("\u0664\u0660\u0660\u0666\u0663\u0668\u0661\u0663\u0663\u0663\u0669\u0663\u0661")
+        << "EAN13"
+        << QString::fromUtf8("\u0664\u0660\u0660\u0666\u0663\u0668\u0661\u0663\u0663\u0663\u0669\u0663\u0661")
         << 300 << QStringList { "EAN-13 must be numeric." } << QStringList() << baseMetadata("EAN13", 300);
     QTest::newRow("EAN13 empty") << "EAN13"
                                  << "" << 300

@@ -110,12 +110,12 @@ void ProductionInventoryTest::processJob_data()
     QTest::addColumn<bool>("alert");
 
     // A record holding {} fails, naming everything it lacks.
-    QTest::newRow("empty object") << QByteArray("{}")
-                                  << QStringList { "Inventory movement format must be TALV_INVENTORY_MOVEMENT.",
-                                         "movementId is required.", "rollId is required.",
-                                         "quantity must be greater than zero.",
-                                         "labelLengthMm must be greater than zero." }
-                                  << QVariantMap() << QStringList() << false;
+    QTest::newRow("empty object")
+        << QByteArray("{}")
+        << QStringList { "Inventory movement format must be TALV_INVENTORY_MOVEMENT.",
+               "movementId is required.", "rollId is required.", "quantity must be greater than zero.",
+               "labelLengthMm must be greater than zero." }
+        << QVariantMap() << QStringList() << false;
     // Negative parts would make the roll grow and hide the reorder alert.
     QTest::newRow("negative gap and waste")
         << movement(R"("quantity": 100, "labelLengthMm": 50, "gapMm": -3, "setupWasteMm": -200,
@@ -123,10 +123,9 @@ void ProductionInventoryTest::processJob_data()
         << QStringList { "gapMm must not be negative.", "setupWasteMm must not be negative.",
                "calibrationWasteMm must not be negative." }
         << QVariantMap() << QStringList() << false;
-    QTest::newRow("negative label length")
-        << movement(R"("quantity": 100, "labelLengthMm": -50)")
-        << QStringList { "labelLengthMm must be greater than zero." } << QVariantMap() << QStringList()
-        << false;
+    QTest::newRow("negative label length") << movement(R"("quantity": 100, "labelLengthMm": -50)")
+                                           << QStringList { "labelLengthMm must be greater than zero." }
+                                           << QVariantMap() << QStringList() << false;
     QTest::newRow("every failed check") << QByteArray(
         R"({"format": "TALV_INVENTORY_MOVEMENT", "movementId": " ", "rollId": "", "quantity": 0, "labelLengthMm": 10})")
                                         << QStringList { "movementId is required.", "rollId is required.",

@@ -151,8 +151,9 @@ void BarcodeValidationTest::barcodeObject_data()
         << "qrencode"
         << "qrcode"
         << "(01)09501101530003"
-        << QStringList { warning("Symbology QRENCODE::QRCODE does not encode GS1: the data will be encoded as "
-                                 "plain text, brackets included."),
+        << QStringList { warning(
+                             "Symbology QRENCODE::QRCODE does not encode GS1: the data will be encoded as "
+                             "plain text, brackets included."),
                valid }
         << ""
         << "";
@@ -160,8 +161,9 @@ void BarcodeValidationTest::barcodeObject_data()
         << "qrencode"
         << "qrcode"
         << "[01]124"
-        << QStringList { warning("Symbology QRENCODE::QRCODE does not encode GS1: the data will be encoded as "
-                                 "plain text, brackets included."),
+        << QStringList { warning(
+                             "Symbology QRENCODE::QRCODE does not encode GS1: the data will be encoded as "
+                             "plain text, brackets included."),
                valid }
         << ""
         << "";

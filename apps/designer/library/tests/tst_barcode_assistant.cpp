@@ -19,8 +19,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,19 +110,17 @@ void BarcodeAssistantTest::liveCheck_data()
         << "qr"
         << "[99]ABC" << AssistantCheckResult::Warnings
         << "Valid with warning: GS1 AI 99 is not in the built-in validation table." << amber;
-    QTest::newRow("zint data matrix gtin hri")
-        << "zint"
-        << "dmtx"
-        << "[01]09501101530003" << AssistantCheckResult::HumanReadable << "Valid - HRI: (01)09501101530003"
-        << green;
-    QTest::newRow("databar expanded gtin hri")
-        << "zint"
-        << "rssexp"
-        << "[01]09501101530003" << AssistantCheckResult::HumanReadable << "Valid - HRI: (01)09501101530003"
-        << green;
+    QTest::newRow("zint data matrix gtin hri") << "zint"
+                                               << "dmtx"
+                                               << "[01]09501101530003" << AssistantCheckResult::HumanReadable
+                                               << "Valid - HRI: (01)09501101530003" << green;
+    QTest::newRow("databar expanded gtin hri") << "zint"
+                                               << "rssexp"
+                                               << "[01]09501101530003" << AssistantCheckResult::HumanReadable
+                                               << "Valid - HRI: (01)09501101530003" << green;
     // Symbols that carry the brackets as text get no GS1 verdict, good or bad.
-    const QString plainText
-        = QStringLiteral("Plain text, not GS1: this symbology will encode the data as it stands, brackets included.");
+    const QString plainText = QStringLiteral(
+        "Plain text, not GS1: this symbology will encode the data as it stands, brackets included.");
     QTest::newRow("built-in data matrix is plain text")
         << ""
         << "datamatrix"
@@ -198,12 +196,22 @@ void BarcodeAssistantTest::gs1VerdictMatchesTheDecodedSymbol_data()
     const QString gtin = QStringLiteral("[01]09501101530003");
     const QStringList zbar = { QStringLiteral("zbarimg"), QStringLiteral("-q"), QStringLiteral("--raw") };
     const QStringList dmtx = { QStringLiteral("dmtxread"), QStringLiteral("-N1") };
-    QTest::newRow("built-in data matrix") << "" << "datamatrix" << gtin << "" << dmtx;
-    QTest::newRow("qrencode qr") << "qrencode" << "qrcode" << gtin << "" << zbar;
-    QTest::newRow("zint code 128") << "zint" << "code128" << "[10]AB1" << "" << zbar;
-    QTest::newRow("zint data matrix") << "zint" << "dmtx" << gtin << "]d2" << dmtx;
-    QTest::newRow("zint qr") << "zint" << "qr" << gtin << "]Q3" << zbar;
-    QTest::newRow("zint gs1-128") << "zint" << "gs1-128" << "[10]AB1" << "]C1" << QStringList();
+    QTest::newRow("built-in data matrix") << ""
+                                          << "datamatrix" << gtin << "" << dmtx;
+    QTest::newRow("qrencode qr") << "qrencode"
+                                 << "qrcode" << gtin << "" << zbar;
+    QTest::newRow("zint code 128") << "zint"
+                                   << "code128"
+                                   << "[10]AB1"
+                                   << "" << zbar;
+    QTest::newRow("zint data matrix") << "zint"
+                                      << "dmtx" << gtin << "]d2" << dmtx;
+    QTest::newRow("zint qr") << "zint"
+                             << "qr" << gtin << "]Q3" << zbar;
+    QTest::newRow("zint gs1-128") << "zint"
+                                  << "gs1-128"
+                                  << "[10]AB1"
+                                  << "]C1" << QStringList();
 }
 
 void BarcodeAssistantTest::gs1VerdictMatchesTheDecodedSymbol()
@@ -217,7 +225,8 @@ void BarcodeAssistantTest::gs1VerdictMatchesTheDecodedSymbol()
     QFETCH(QStringList, second);
     if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
         QSKIP("no /usr/bin/python3");
-    const AssistantCheckResult result = checkAssistantBarcode(style(backend, id), data, false, true, true, 60, 30);
+    const AssistantCheckResult result
+        = checkAssistantBarcode(style(backend, id), data, false, true, true, 60, 30);
     QVERIFY(!result.preview.isNull());
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("symbol.png"));

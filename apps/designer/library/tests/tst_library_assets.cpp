@@ -241,7 +241,8 @@ void LibraryAssetsTest::reusableObjectPastedAtStoredPlace()
     QCOMPARE(fx.undo->undoDescription(), QStringLiteral("Insert Reusable Object"));
     // The clipboard is the user's: inserting never touches it.
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own text"));
-    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-quorvel-objects")));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(
+        QStringLiteral("application/x-quorvel-objects")));
     fx.undo->undo();
     QCOMPARE(fx.model->objectList().size(), 1);
 }
@@ -264,17 +265,18 @@ void LibraryAssetsTest::reusableObjectForeignPayload()
 {
     // Bytes that are no object stream (another XML root, cut-off XML, plain text) insert
     // nothing: the failure is reported, no undo step is left and the clipboard is untouched.
-    for (const QByteArray &bytes : { QByteArray("<other-root/>"), QByteArray("<?xml version=\"1.0\"?><Quorvel-obj"),
-             QByteArray("hello") }) {
+    for (const QByteArray &bytes : { QByteArray("<other-root/>"),
+             QByteArray("<?xml version=\"1.0\"?><Quorvel-obj"), QByteArray("hello") }) {
         HostFixture fx;
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QJsonObject e
-            = entry(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"pictogram","name":"A","id":"fragile"})");
+        QJsonObject e = entry(
+            R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"pictogram","name":"A","id":"fragile"})");
         e.insert(QStringLiteral("payloadBase64"), QString::fromLatin1(bytes.toBase64()));
         QVERIFY(!insertLibraryAsset(fx.host(), nullptr, e));
         QCOMPARE(fx.ui.messages(),
-            QStringList { QStringLiteral("The selected reusable object asset holds no label objects: its payload "
-                                         "is not an object stream.") });
+            QStringList {
+                QStringLiteral("The selected reusable object asset holds no label objects: its payload "
+                               "is not an object stream.") });
         QCOMPARE(fx.ui.calls.first().icon, QMessageBox::Warning);
         QVERIFY(fx.model->objectList().isEmpty());
         QVERIFY(!fx.undo->canUndo());

@@ -296,8 +296,8 @@ void LibraryDialogTest::sampleCsvHeaderQuotedLikeValues()
     // the judge.
     if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
         QSKIP("no /usr/bin/python3");
-    const QStringList names = { QStringLiteral("plain"), QStringLiteral("size, mm"), QStringLiteral("5\" tag"),
-        QStringLiteral("two\nlines") };
+    const QStringList names = { QStringLiteral("plain"), QStringLiteral("size, mm"),
+        QStringLiteral("5\" tag"), QStringLiteral("two\nlines") };
     QJsonObject samples;
     for (const QString &name : names)
         samples.insert(name, QString(QStringLiteral("v ") + name));
@@ -310,8 +310,9 @@ void LibraryDialogTest::sampleCsvHeaderQuotedLikeValues()
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
         { QStringLiteral("-c"),
-            QStringLiteral("import csv, io, json, sys\n"
-                           "print(json.dumps(list(csv.reader(io.StringIO(sys.stdin.read(), newline='')))))\n") });
+            QStringLiteral(
+                "import csv, io, json, sys\n"
+                "print(json.dumps(list(csv.reader(io.StringIO(sys.stdin.read(), newline='')))))\n") });
     QVERIFY(python.waitForStarted());
     python.write(csv.toUtf8());
     python.closeWriteChannel();

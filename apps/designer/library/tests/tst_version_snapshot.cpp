@@ -359,7 +359,8 @@ void VersionSnapshotTest::valueEquality()
     QVERIFY(!snapshotValuesEqual(
         QJsonValue(100.0), QJsonValue(283.466 / 2.83464566929), QStringLiteral("widthMm")));
     QVERIFY(!snapshotValuesEqual(QJsonValue(100.0), QJsonValue(100.001), QStringLiteral("widthMm")));
-    QVERIFY(snapshotValuesEqual(QJsonValue(12.3456789), QJsonValue(12.3457), QStringLiteral("densityPercent")));
+    QVERIFY(
+        snapshotValuesEqual(QJsonValue(12.3456789), QJsonValue(12.3457), QStringLiteral("densityPercent")));
     QVERIFY(!snapshotValuesEqual(QJsonValue(12.3456), QJsonValue(12.3457), QStringLiteral("densityPercent")));
     // Whole numbers (counts) only when equal.
     QVERIFY(!snapshotValuesEqual(QJsonValue(1000000), QJsonValue(1000001), QStringLiteral("totalObjects")));
@@ -416,8 +417,8 @@ void VersionSnapshotTest::objectChanges()
     // held three of them, the document now holds three and, at position 2, a box unlike any
     // before.
     QCOMPARE(lines.mid(4),
-        (QStringList { "- Total objects: 3.000 -> 4.000", "- Visible objects: 3.000 -> 4.000",
-            "- Added objects: 2" }));
+        (QStringList {
+            "- Total objects: 3.000 -> 4.000", "- Visible objects: 3.000 -> 4.000", "- Added objects: 2" }));
 
     // Only the white-ink density of the one box changes: a changed object, no White objects line.
     auto single = labelDocument(60, 40);
@@ -441,16 +442,56 @@ void VersionSnapshotTest::objectMatching_data()
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("changed");
-    QTest::newRow("same") << "abc" << "abc" << "" << "" << "";
-    QTest::newRow("inserted at the bottom") << "abc" << "xabc" << "1" << "" << "";
-    QTest::newRow("inserted between") << "abc" << "axbyc" << "2, 4" << "" << "";
-    QTest::newRow("deleted") << "abcd" << "acd" << "" << "2" << "";
-    QTest::newRow("one changed") << "abc" << "axc" << "" << "" << "2";
-    QTest::newRow("changed and one more") << "abc" << "axyc" << "3" << "" << "2";
-    QTest::newRow("moved to the top") << "abc" << "bca" << "3" << "1" << "";
-    QTest::newRow("all new") << "ab" << "xyz" << "3" << "" << "1, 2";
-    QTest::newRow("from nothing") << "" << "ab" << "1, 2" << "" << "";
-    QTest::newRow("to nothing") << "ab" << "" << "" << "1, 2" << "";
+    QTest::newRow("same") << "abc"
+                          << "abc"
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("inserted at the bottom") << "abc"
+                                            << "xabc"
+                                            << "1"
+                                            << ""
+                                            << "";
+    QTest::newRow("inserted between") << "abc"
+                                      << "axbyc"
+                                      << "2, 4"
+                                      << ""
+                                      << "";
+    QTest::newRow("deleted") << "abcd"
+                             << "acd"
+                             << ""
+                             << "2"
+                             << "";
+    QTest::newRow("one changed") << "abc"
+                                 << "axc"
+                                 << ""
+                                 << ""
+                                 << "2";
+    QTest::newRow("changed and one more") << "abc"
+                                          << "axyc"
+                                          << "3"
+                                          << ""
+                                          << "2";
+    QTest::newRow("moved to the top") << "abc"
+                                      << "bca"
+                                      << "3"
+                                      << "1"
+                                      << "";
+    QTest::newRow("all new") << "ab"
+                             << "xyz"
+                             << "3"
+                             << ""
+                             << "1, 2";
+    QTest::newRow("from nothing") << ""
+                                  << "ab"
+                                  << "1, 2"
+                                  << ""
+                                  << "";
+    QTest::newRow("to nothing") << "ab"
+                                << ""
+                                << ""
+                                << "1, 2"
+                                << "";
 }
 
 void VersionSnapshotTest::objectMatching()
@@ -497,7 +538,8 @@ void VersionSnapshotTest::savedFileComparedWithItselfAfterReopening()
         object->setWhiteInkSettings(ink);
         document->addObject(object);
     }
-    const QString path = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("self.quorvel")));
+    const QString path
+        = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("self.quorvel")));
     QVERIFY(!document->isModified());
     const QJsonObject reference = buildProjectVersionSnapshot(document.get());
 
@@ -512,7 +554,8 @@ void VersionSnapshotTest::savedFileComparedWithItselfAfterReopening()
     // A real change still shows, with its stored values.
     reopened->objectList().at(1)->setPosition(model::Distance::mm(11), model::Distance::mm(2));
     const QStringList lines
-        = compareVersionSnapshots(reference, buildProjectVersionSnapshot(reopened.get()), path).split(QLatin1Char('\n'));
+        = compareVersionSnapshots(reference, buildProjectVersionSnapshot(reopened.get()), path)
+              .split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral("- Changed objects: 2")));
 }
 

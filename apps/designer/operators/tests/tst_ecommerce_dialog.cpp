@@ -223,7 +223,8 @@ private slots:
             << "shop.order.json" << QByteArray(R"({"sku": "x"})") << "shop.order.json" << true;
         QTest::newRow("every .order removed")
             << "shop.orders.json" << QByteArray("{}") << "shops.order.json" << true;
-        QTest::newRow("empty id") << "any.json" << QByteArray(R"({"orderId": ""})") << "order.order.json" << true;
+        QTest::newRow("empty id") << "any.json" << QByteArray(R"({"orderId": ""})") << "order.order.json"
+                                  << true;
         QTest::newRow("valid with id")
             << "in.json"
             << QByteArray(
@@ -266,7 +267,8 @@ private slots:
         button(&dialog, "Import Order JSON")->click();
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
-        QVERIFY2(prompter.lastText().startsWith("Could not import order.\nThe file " + broken + " is not valid JSON"),
+        QVERIFY2(prompter.lastText().startsWith(
+                     "Could not import order.\nThe file " + broken + " is not valid JSON"),
             qPrintable(prompter.lastText()));
         QVERIFY(QDir(path("incoming")).isEmpty());
 
@@ -337,7 +339,8 @@ private slots:
         QCOMPARE(prompter.lastText(),
             "Could not write SKU mapping.\n" + path("mappings/AB-12-x.mapping.json")
                 + " already holds the mapping of SKU \"AB 12/x\"");
-        QCOMPARE(readJsonObject(path("mappings/AB-12-x.mapping.json")).value("templateId").toString(), QString("jar"));
+        QCOMPARE(readJsonObject(path("mappings/AB-12-x.mapping.json")).value("templateId").toString(),
+            QString("jar"));
 
         // Saving "AB 12/x" again moves it to its own name; then "AB-12-x" gets its own file.
         prompter.dialogHandler = [](QDialog *form) {
@@ -357,7 +360,8 @@ private slots:
         button(&dialog, "Add SKU Mapping")->click();
         select(dialog, "o1.order.json");
         button(&dialog, "Apply SKU Mapping")->click();
-        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")).value("templateId").toString(), QString("lid"));
+        QCOMPARE(readJsonObject(path("proof-required/o1.order.json")).value("templateId").toString(),
+            QString("lid"));
 
         // A mapping file holding {} is named, not taken for a missing one.
         QVERIFY(writeText(path("mappings/E.mapping.json"), "{}"));
@@ -366,7 +370,8 @@ private slots:
         select(dialog, "o2.order.json");
         button(&dialog, "Apply SKU Mapping")->click();
         QCOMPARE(prompter.lastText(),
-            QString("The SKU mapping file E.mapping.json for E cannot be used: it holds no mapping (no \"templateId\")."));
+            QString("The SKU mapping file E.mapping.json for E cannot be used: it holds no mapping (no "
+                    "\"templateId\")."));
     }
 
     void addAndApplyMapping()
@@ -425,8 +430,8 @@ private slots:
         QCOMPARE(mapped.value("variables").toObject(),
             QJsonDocument::fromJson(R"({"batch": "B7", "finish": "matte"})").object());
         QCOMPARE(mapped.value("mappedSku").toString(), QString("AB 12/x"));
-        QCOMPARE(mapped.value("mappingSource").toString(),
-            QString("ecommerce/mappings/AB%2012%2Fx.mapping.json"));
+        QCOMPARE(
+            mapped.value("mappingSource").toString(), QString("ecommerce/mappings/AB%2012%2Fx.mapping.json"));
 
         // Applied again from its queue: rewritten in place.
         const QString firstStamp = mapped.value("mappingAppliedAt").toString();

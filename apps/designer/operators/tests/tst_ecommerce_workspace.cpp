@@ -164,7 +164,8 @@ private slots:
         QVERIFY(orderWritePath(queue, "order", &path, &error));
         QVERIFY(writeText(queue.filePath("x.order.json"), "{ cut"));
         QVERIFY(!orderWritePath(queue, "x", &path, &error));
-        QVERIFY2(error.startsWith(queue.filePath("x.order.json") + " is taken and is not valid JSON"), qPrintable(error));
+        QVERIFY2(error.startsWith(queue.filePath("x.order.json") + " is taken and is not valid JSON"),
+            qPrintable(error));
 
         // An order stored under its old name is replaced there, not doubled; an old file of
         // another order that shared the name is left alone.
@@ -199,7 +200,8 @@ private slots:
         QCOMPARE(legacy, mappings.filePath("AB-12-x.mapping.json"));
         // "AB-12-x" is written under the name the old file has: refused while it holds another SKU.
         QVERIFY(!skuMappingWritePath(mappings, "AB-12-x", &path, &legacy, &error));
-        QCOMPARE(error, mappings.filePath("AB-12-x.mapping.json") + " already holds the mapping of SKU \"AB 12/x\"");
+        QCOMPARE(error,
+            mappings.filePath("AB-12-x.mapping.json") + " already holds the mapping of SKU \"AB 12/x\"");
 
         // A mapping file without "sku" counts for the SKU of its name; {} and damaged files say why.
         QVERIFY(writeJson(mappings.filePath("P1.mapping.json"), QJsonObject { { "templateId", "p" } }));
@@ -211,7 +213,8 @@ private slots:
         QVERIFY(writeText(mappings.filePath("P3.mapping.json"), "[]"));
         QCOMPARE(findSkuMapping(mappings, "P3").problem, QString("does not hold a JSON object"));
         // An order without a SKU never picks up the mapping of the SKU "sku".
-        QVERIFY(writeJson(mappings.filePath("sku.mapping.json"), QJsonObject { { "sku", "sku" }, { "templateId", "s" } }));
+        QVERIFY(writeJson(
+            mappings.filePath("sku.mapping.json"), QJsonObject { { "sku", "sku" }, { "templateId", "s" } }));
         QVERIFY(!findSkuMapping(mappings, "").found);
         QVERIFY(findSkuMapping(mappings, "sku").found);
     }

@@ -192,7 +192,8 @@ private slots:
         // While a sync runs, another connection never sees the tables emptied or half-filled.
         QVERIFY(ensureInventoryWorkspace(m_workspace));
         for (int i = 0; i < 200; ++i)
-            QVERIFY(writeText(path(QString("rolls/r%1.json").arg(i)), QString(R"({"rollId": "r%1"})").arg(i).toUtf8()));
+            QVERIFY(writeText(
+                path(QString("rolls/r%1.json").arg(i)), QString(R"({"rollId": "r%1"})").arg(i).toUtf8()));
         QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
 
         std::atomic<bool> stop { false };

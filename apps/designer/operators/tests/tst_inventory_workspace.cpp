@@ -205,20 +205,21 @@ private slots:
             << "incoming" << QByteArray(R"({"rollId": "cut"})") << int(MovementApplyResult::RollUnreadable);
         QTest::newRow("roll file that is a list")
             << "incoming" << QByteArray(R"({"rollId": "list"})") << int(MovementApplyResult::RollUnreadable);
-        QTest::newRow("unreadable movement")
-            << "incoming" << QByteArray(R"({"rollId": "r1", )") << int(MovementApplyResult::MovementUnreadable);
+        QTest::newRow("unreadable movement") << "incoming" << QByteArray(R"({"rollId": "r1", )")
+                                             << int(MovementApplyResult::MovementUnreadable);
         QTest::newRow("movement holding {}")
             << "incoming" << QByteArray("{}") << int(MovementApplyResult::NoRollId);
         // A movement only ever uses up roll length.
-        QTest::newRow("negative quantity") << "incoming"
-                                           << QByteArray(R"({"rollId": "r1", "quantity": -1000, "labelLengthMm": 50})")
-                                           << int(MovementApplyResult::InvalidMovement);
+        QTest::newRow("negative quantity")
+            << "incoming" << QByteArray(R"({"rollId": "r1", "quantity": -1000, "labelLengthMm": 50})")
+            << int(MovementApplyResult::InvalidMovement);
         for (const char *key : { "labelLengthMm", "gapMm", "setupWasteMm", "calibrationWasteMm" })
-            QTest::newRow(key) << "incoming"
-                               << QString("{\"rollId\": \"r1\", \"quantity\": 10, \"labelLengthMm\": 5, \"%1\": -0.5}")
-                                      .arg(key)
-                                      .toUtf8()
-                               << int(MovementApplyResult::InvalidMovement);
+            QTest::newRow(key)
+                << "incoming"
+                << QString("{\"rollId\": \"r1\", \"quantity\": 10, \"labelLengthMm\": 5, \"%1\": -0.5}")
+                       .arg(key)
+                       .toUtf8()
+                << int(MovementApplyResult::InvalidMovement);
         QTest::newRow("endless consumption")
             << "incoming" << QByteArray(R"({"rollId": "r1", "quantity": 1000, "labelLengthMm": 1e308})")
             << int(MovementApplyResult::InvalidMovement);
@@ -246,14 +247,14 @@ private slots:
         writeRoll("r1", 1000, 100);
         QVERIFY(writeText(path("rolls/cut.json"), R"({"rollId": )"));
         QVERIFY(writeText(path("rolls/bare.json"), R"({"rollId": "bare"})"));
-        MovementApplyResult result = applyInventoryMovementFile(
-            m_workspace, writeMovement("a.movement.json", R"({"rollId": "cut", "quantity": 1, "labelLengthMm": 1})"));
+        MovementApplyResult result = applyInventoryMovementFile(m_workspace,
+            writeMovement("a.movement.json", R"({"rollId": "cut", "quantity": 1, "labelLengthMm": 1})"));
         QCOMPARE(result.outcome, MovementApplyResult::RollUnreadable);
         QCOMPARE(result.rollPath, path("rolls/cut.json"));
         QVERIFY2(result.detail.startsWith("is not valid JSON"), qPrintable(result.detail));
 
-        result = applyInventoryMovementFile(
-            m_workspace, writeMovement("b.movement.json", R"({"rollId": "bare", "quantity": 1, "labelLengthMm": 1})"));
+        result = applyInventoryMovementFile(m_workspace,
+            writeMovement("b.movement.json", R"({"rollId": "bare", "quantity": 1, "labelLengthMm": 1})"));
         QCOMPARE(result.outcome, MovementApplyResult::RollIncomplete);
         QCOMPARE(result.detail, QString("\"remainingMm\""));
 
@@ -262,7 +263,8 @@ private slots:
         QCOMPARE(result.outcome, MovementApplyResult::InvalidMovement);
         QCOMPARE(result.detail, QString("\"quantity\" is negative (-1000)"));
         result = applyInventoryMovementFile(m_workspace,
-            writeMovement("d.movement.json", R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 5, "gapMm": -2.5})"));
+            writeMovement(
+                "d.movement.json", R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 5, "gapMm": -2.5})"));
         QCOMPARE(result.detail, QString("\"gapMm\" is negative (-2.5 mm)"));
         QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 1000.0);
     }

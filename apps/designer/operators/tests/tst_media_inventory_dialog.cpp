@@ -251,8 +251,9 @@ private slots:
         prompter.yesAnswer = false;
         button(&dialog, "Add Roll")->click();
         QCOMPARE(prompter.questions,
-            QStringList { "Add Roll|A roll with the ID r1 already exists with 1740.0 mm remaining. Replace it and "
-                          "reset its stock to the entered lengths?" });
+            QStringList {
+                "Add Roll|A roll with the ID r1 already exists with 1740.0 mm remaining. Replace it and "
+                "reset its stock to the entered lengths?" });
         QCOMPARE(QJsonDocument(readJsonObject(path("rolls/r1.json"))).toJson(), before);
 
         prompter.yesAnswer = true;
@@ -261,8 +262,8 @@ private slots:
         QVERIFY(!readJsonObject(path("rolls/r1.json")).contains("lastMovementId"));
 
         // An empty id or a hidden file name is refused with the reason; nothing is written.
-        const QList<QPair<QString, QString>> refused = { { "  ", "Roll ID is required." },
-            { ".r2", "Roll ID must not begin with a dot." } };
+        const QList<QPair<QString, QString>> refused
+            = { { "  ", "Roll ID is required." }, { ".r2", "Roll ID must not begin with a dot." } };
         for (const auto &entry : refused) {
             id = entry.first;
             button(&dialog, "Add Roll")->click();
@@ -280,7 +281,8 @@ private slots:
             return int(QDialog::Accepted);
         };
         button(&dialog, "Add Media")->click();
-        QCOMPARE(prompter.questions.last(), QString("Add Media|A media profile with the ID m1 already exists. Replace it?"));
+        QCOMPARE(prompter.questions.last(),
+            QString("Add Media|A media profile with the ID m1 already exists. Replace it?"));
         QCOMPARE(readJsonObject(path("media/m1.json")).value("name").toString(), QString("Kept"));
     }
 
@@ -291,7 +293,8 @@ private slots:
         QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "remainingMm": 1000})"));
         QVERIFY(writeText(path("rolls/cut.json"), R"({"rollId": "cut", "remainingMm": 5)"));
         QVERIFY(writeText(path("rolls/empty.json"), "{}"));
-        const QByteArray applied = R"({"movementId": "m", "rollId": "r1", "quantity": 1, "labelLengthMm": 10})";
+        const QByteArray applied
+            = R"({"movementId": "m", "rollId": "r1", "quantity": 1, "labelLengthMm": 10})";
         QVERIFY(writeText(path("movements/incoming/m.movement.json"), applied));
         QVERIFY(writeText(path("movements/incoming/neg.movement.json"),
             R"({"movementId": "neg", "rollId": "r1", "quantity": -1000, "labelLengthMm": 50})"));
@@ -312,10 +315,12 @@ private slots:
         };
 
         QCOMPARE(apply("neg"),
-            QString("The selected movement cannot be applied: \"quantity\" is negative (-1000). A stock movement "
-                    "can only use up roll length."));
+            QString(
+                "The selected movement cannot be applied: \"quantity\" is negative (-1000). A stock movement "
+                "can only use up roll length."));
         apply("cut");
-        QVERIFY(prompter.lastText().startsWith("The roll stock file " + path("rolls/cut.json") + " is unreadable: it is not valid JSON"));
+        QVERIFY(prompter.lastText().startsWith(
+            "The roll stock file " + path("rolls/cut.json") + " is unreadable: it is not valid JSON"));
         QCOMPARE(apply("empty"),
             QString("The roll stock file " + path("rolls/empty.json")
                 + R"( holds no remaining length ("remainingMm" is missing or not a number).)"));
@@ -328,8 +333,8 @@ private slots:
         QVERIFY(writeText(path("movements/incoming/m.movement.json"), applied));
         dialog.refreshMediaInventory();
         QCOMPARE(apply("m"),
-            QString("Movement m was already applied (its archived record " + path("movements/done/m.movement.json")
-                + " exists); it is not applied again."));
+            QString("Movement m was already applied (its archived record "
+                + path("movements/done/m.movement.json") + " exists); it is not applied again."));
         QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 990.0);
         QCOMPARE(prompter.statusMessages.size(), 1);
     }

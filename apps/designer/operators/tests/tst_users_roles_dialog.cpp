@@ -534,7 +534,8 @@ private slots:
         QVERIFY(writeText(profiles, R"({"users": [{"name": "Yan", "role": "admin"}]})"));
         prompter.fileAnswer = profiles;
         dialog.importUserProfiles();
-        QCOMPARE(prompter.lastText(), QString("User profiles imported. There was no local store to back up."));
+        QCOMPARE(
+            prompter.lastText(), QString("User profiles imported. There was no local store to back up."));
         QCOMPARE(userNames(readJsonObject(usersStorePath())), QStringList { "Yan" });
         QVERIFY(QDir(usersStoreFolder()).entryList({ "users.backup-*" }).isEmpty());
     }
