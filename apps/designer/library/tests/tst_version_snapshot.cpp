@@ -528,7 +528,7 @@ void VersionSnapshotTest::savedFileComparedWithItselfAfterReopening()
     model::Template tmplate = labelTemplate(100, 50.8);
     auto document = std::make_unique<model::Model>();
     document->setTmplate(tmplate);
-    for (double x : { 3.3, 10.0, 17.77 }) {
+    for (double x : { 1.0, 3.3, 10.0, 17.77 }) {
         auto *object = new model::ModelBoxObject(model::Distance::mm(x), model::Distance::mm(x / 3),
             model::Distance::mm(33.3), model::Distance::mm(7.1), false, model::Distance::pt(1),
             model::ColorNode(QColor(0, 0, 0)), model::ColorNode(QColor(10, 20, 30)));
@@ -538,6 +538,9 @@ void VersionSnapshotTest::savedFileComparedWithItselfAfterReopening()
         object->setWhiteInkSettings(ink);
         document->addObject(object);
     }
+    // Edited in this run: the first object was deleted, so the others' ids are not those a fresh
+    // reading of the file gives.
+    document->deleteObject(document->objectList().first());
     const QString path
         = saveDocument(document.get(), QDir(mEnv->home()).filePath(QStringLiteral("self.quorvel")));
     QVERIFY(!document->isModified());
