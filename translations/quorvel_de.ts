@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>TALV</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV</translation>
     </message>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>&amp;License</source>
@@ -32,229 +32,229 @@
     <name>BarcodeValidationPlugin</name>
     <message>
         <source>No barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Barcodeobjekt</translation>
     </message>
     <message>
         <source>The document contains no barcode object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument enthält kein Barcodeobjekt.</translation>
     </message>
     <message>
         <source>Barcode data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodedaten sind leer</translation>
     </message>
     <message>
         <source>Barcode object %1 has no encoded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeobjekt %1 enthält keine zu codierenden Daten.</translation>
     </message>
     <message>
         <source>No detailed business validation rule is available for symbology %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Symbologie %1 gibt es keine ausführliche fachliche Prüfregel.</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Barcodedaten</translation>
     </message>
     <message>
         <source>Barcode object %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeobjekt %1: %2</translation>
     </message>
     <message>
         <source>Barcode validation warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung der Barcode-Prüfung</translation>
     </message>
     <message>
         <source>Barcode data valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodedaten gültig</translation>
     </message>
     <message>
         <source>Barcode object %1 passed business validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeobjekt %1 hat die fachliche Prüfung bestanden.</translation>
     </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
     <message>
         <source>Color management engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement-Modul</translation>
     </message>
     <message>
         <source>%1 is available for ICC profile validation and RGB to CMYK conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht für die Prüfung von ICC-Profilen und die Umrechnung von RGB nach CMYK bereit.</translation>
     </message>
     <message>
         <source>LittleCMS is not available; ICC-managed RIP output cannot be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>LittleCMS ist nicht verfügbar; einer ICC-verwalteten RIP-Ausgabe kann nicht vertraut werden.</translation>
     </message>
     <message>
         <source>No source ICC profile was selected; the audit assumes the document source colors are sRGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein ICC-Quellprofil gewählt; die Prüfung nimmt für die Farben des Dokuments sRGB an.</translation>
     </message>
     <message>
         <source>No destination CMYK ICC profile was selected; RIP package output will carry metadata but cannot prove the target press profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein CMYK-Ziel-ICC-Profil gewählt; das RIP-Paket enthält zwar Metadaten, belegt aber nicht das Profil der Zieldruckmaschine.</translation>
     </message>
     <message>
         <source>ICC profile not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein ICC-Profil gewählt</translation>
     </message>
     <message>
         <source>ICC profile is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil ist gültig</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ICC profile is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil ist ungültig</translation>
     </message>
     <message>
         <source>ICC conversion test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Umrechnungstest fehlgeschlagen</translation>
     </message>
     <message>
         <source>ICC conversion test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Umrechnungstest erfolgreich</translation>
     </message>
     <message>
         <source>Sample red converted to CMYK C=%1 M=%2 Y=%3 K=%4 using intent %5, BPC=%6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testrot nach CMYK umgerechnet: C=%1 M=%2 Y=%3 K=%4, Rendering-Intent %5, Tiefenkompensierung=%6.</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenrahmen fehlt</translation>
     </message>
     <message>
         <source>The document has no valid label frame, so spot/white separations cannot be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat keinen gültigen Etikettenrahmen, daher können keine Sonderfarben-/Weißseparationen gerendert werden.</translation>
     </message>
     <message>
         <source>Document spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben im Dokument</translation>
     </message>
     <message>
         <source>No spot/Pantone color is used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument verwendet keine Sonderfarbe/Pantone-Farbe.</translation>
     </message>
     <message>
         <source>%1 unique spot/Pantone color(s) are used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument verwendet %1 verschiedene Sonderfarbe(n)/Pantone-Farbe(n).</translation>
     </message>
     <message>
         <source>Spot separation has pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben-Separation enthält Pixel</translation>
     </message>
     <message>
         <source>%1 %2 renders a %3x%4 grayscale mask for RIP output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ergibt eine Graustufenmaske von %3x%4 für die RIP-Ausgabe.</translation>
     </message>
     <message>
         <source>Spot separation is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben-Separation ist leer</translation>
     </message>
     <message>
         <source>%1 %2 is declared but produces no pixels in the current document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist angelegt, erzeugt im aktuellen Dokument aber keine Pixel.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Widersprüchliche Unterdruck-Einstellungen</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 erzeugt Unterdruck und ist zugleich davon ausgeschlossen.</translation>
     </message>
     <message>
         <source>Negative white geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Weiß-Geometrie</translation>
     </message>
     <message>
         <source>Object %1 has negative spread/choke values in a white/underprint role.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 hat in einer Weiß-/Unterdruck-Rolle negative Werte für Überfüllung/Unterfüllung.</translation>
     </message>
     <message>
         <source>White/underprint summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Weiß/Unterdruck</translation>
     </message>
     <message>
         <source>%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Objekt(e) tragen zu Weiß bei, %2 erzeugen Unterdruck, %3 sind vom Unterdruck ausgeschlossen.</translation>
     </message>
     <message>
         <source>Spot collection mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben stimmen nicht überein</translation>
     </message>
     <message>
         <source>The document scan found %1 spot key(s), while separation collection returned %2 spot color(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dokumentprüfung fand %1 Sonderfarben-Schlüssel, die Separationserfassung lieferte %2 Sonderfarbe(n).</translation>
     </message>
     <message>
         <source>ICC workflow coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung des ICC-Workflows</translation>
     </message>
     <message>
         <source>Destination ICC is set. The same output profile can be used by: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ziel-ICC-Profil ist eingestellt. Dasselbe Ausgabeprofil können nutzen: %1.</translation>
     </message>
     <message>
         <source>No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel-ICC-Profil eingestellt. PDF-OutputIntent, Softproof auf der Arbeitsfläche, TIFF/PNG-Umrechnungen und die Umrechnungen der Industrie-Bitmap-Exporte bleiben ohne Farbmanagement bzw. im Ersatzmodus.</translation>
     </message>
     <message>
         <source>PDF spot vector output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben als PDF-Vektoren</translation>
     </message>
     <message>
         <source>The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, but PDF DeviceN/vector spot output remains optional work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument verwendet %1 Sonderfarbe(n). Raster-Separationen und Masken im RIP-Paket stehen bereit, die Ausgabe von Sonderfarben als PDF-DeviceN/Vektoren ist noch nicht umgesetzt.</translation>
     </message>
     <message>
         <source>The profile is not a CMYK output profile (class &quot;%1&quot;, colour space &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil ist kein CMYK-Ausgabeprofil (Klasse „%1“, Farbraum „%2“).</translation>
     </message>
     <message>
         <source>The destination ICC profile cannot be used: %1 PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel-ICC-Profil ist nicht verwendbar: %1 PDF-OutputIntent, Softproof auf der Arbeitsfläche, TIFF/PNG-Umrechnungen und die Umrechnungen der Industrie-Bitmap-Exporte bleiben ohne Farbmanagement bzw. im Ersatzmodus.</translation>
     </message>
 </context>
 <context>
     <name>EditVariableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -285,165 +285,165 @@
     <name>Factory</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Kommagetrennte Werte (CSV)</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Kommagetrennte Werte (CSV), Schlüssel in Zeile 1</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Tabulatorgetrennte Werte (TSV)</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Tabulatorgetrennte Werte (TSV), Schlüssel in Zeile 1</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Doppelpunktgetrennte Werte</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Doppelpunktgetrennte Werte, Schlüssel in Zeile 1</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Semikolongetrennte Werte</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text: Semikolongetrennte Werte, Schlüssel in Zeile 1</translation>
     </message>
 </context>
 <context>
     <name>Frame</name>
     <message>
         <source>%1 x %2 (%3 per sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 (%3 pro Bogen)</translation>
     </message>
     <message>
         <source>%1 per sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro Bogen</translation>
     </message>
 </context>
 <context>
     <name>FrameCd</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
 </context>
 <context>
     <name>FrameContinuous</name>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>breit</translation>
     </message>
 </context>
 <context>
     <name>FrameRound</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
 </context>
 <context>
     <name>GenericTemplate</name>
     <message>
         <source>%1 full-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ganzseiten-Etiketten</translation>
     </message>
     <message>
         <source>%1 half-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Halbseiten-Etiketten</translation>
     </message>
     <message>
         <source>%1 quarter-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Viertelseiten-Etiketten</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Generisch</translation>
     </message>
     <message>
         <source>%1 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag %1</translation>
     </message>
 </context>
 <context>
     <name>InkCoverageValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenrahmen fehlt</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat keinen gültigen Etikettenrahmen.</translation>
     </message>
     <message>
         <source>Invalid page geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Seitengeometrie</translation>
     </message>
     <message>
         <source>The document page rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seitenrechteck des Dokuments ist leer.</translation>
     </message>
     <message>
         <source>Audit image too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbild zu groß</translation>
     </message>
     <message>
         <source>The %1 x %2 pixel audit image at %3 dpi could not be allocated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfbild mit %1 x %2 Pixeln bei %3 dpi konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Average CMYK coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittlicher CMYK-Farbauftrag</translation>
     </message>
     <message>
         <source>C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>C=%1 %, M=%2 %, Y=%3 %, K=%4 %, durchschnittlicher TAC=%5 % bei %6 dpi.</translation>
     </message>
     <message>
         <source>Maximum TAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler TAC</translation>
     </message>
     <message>
         <source>Maximum total area coverage is %1%. Warning threshold=%2%, error threshold=%3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der maximale Gesamtfarbauftrag beträgt %1 %. Warnschwelle=%2 %, Fehlerschwelle=%3 %.</translation>
     </message>
     <message>
         <source>Color conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatz bei der Farbumrechnung</translation>
     </message>
     <message>
         <source>White plate coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckung der Weißplatte</translation>
     </message>
     <message>
         <source>Average white/underprint coverage is %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die durchschnittliche Deckung von Weiß/Unterdruck beträgt %1 %.</translation>
     </message>
     <message>
         <source>Spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckung Sonderfarben/Pantone</translation>
     </message>
     <message>
         <source>%1 %2 average coverage is %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die durchschnittliche Deckung von %1 %2 beträgt %3 %.</translation>
     </message>
     <message>
         <source>No spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sonderfarben</translation>
     </message>
     <message>
         <source>No spot/Pantone separation is active in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Dokument ist keine Sonderfarben-/Pantone-Separation aktiv.</translation>
     </message>
 </context>
 <context>
@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Next record</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -521,191 +521,191 @@
     <name>ObjectEditor</name>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekteigenschaften</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung:</translation>
     </message>
     <message>
         <source>Wrap mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbruch:</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstand:</translation>
     </message>
     <message>
         <source>Allow printing to shrink text to fit object</source>
-        <translation type="unfinished"></translation>
+        <translation>Text beim Drucken verkleinern, damit er ins Objekt passt</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalterfeld einfügen</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Typ:</translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Show text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text anzeigen</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfziffer</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezone freihalten</translation>
     </message>
     <message>
         <source>Format digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen formatieren:</translation>
     </message>
     <message>
         <source>Number of digits to encode (0 = automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der zu codierenden Stellen (0 = automatisch)</translation>
     </message>
     <message>
         <source>Barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodedaten</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalterfeld verwenden</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linie</translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis sperren</translation>
     </message>
     <message>
         <source>Original size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel:</translation>
     </message>
     <message>
         <source> °</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz:</translation>
     </message>
     <message>
         <source>Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz:</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -823,111 +823,111 @@
     <name>PrepressValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenrahmen fehlt</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat keinen gültigen Etikettenrahmen.</translation>
     </message>
     <message>
         <source>Invalid label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Etikettengröße</translation>
     </message>
     <message>
         <source>The label width or height is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite oder Höhe des Etiketts ist null.</translation>
     </message>
     <message>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres Etikett</translation>
     </message>
     <message>
         <source>The document contains no printable objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument enthält keine druckbaren Objekte.</translation>
     </message>
     <message>
         <source>Object has invalid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt hat eine ungültige Größe</translation>
     </message>
     <message>
         <source>Object %1 has a zero or negative width/height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 hat eine Breite/Höhe von null oder kleiner.</translation>
     </message>
     <message>
         <source>Object outside label</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt außerhalb des Etiketts</translation>
     </message>
     <message>
         <source>Object %1 extends outside the label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 ragt über den Etikettenrahmen hinaus.</translation>
     </message>
     <message>
         <source>Object inside margin zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt im Randbereich</translation>
     </message>
     <message>
         <source>Object %1 is closer than %2 mm to the label edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 liegt näher als %2 mm am Etikettenrand.</translation>
     </message>
     <message>
         <source>Object outside safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt außerhalb des Sicherheitsbereichs</translation>
     </message>
     <message>
         <source>Object %1 is outside the document safety zone of %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 liegt außerhalb des Sicherheitsbereichs des Dokuments von %2 mm.</translation>
     </message>
     <message>
         <source>Hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendetes Objekt</translation>
     </message>
     <message>
         <source>Object %1 is hidden and will not print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 ist ausgeblendet und wird nicht gedruckt.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Object may not print</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt wird eventuell nicht gedruckt</translation>
     </message>
     <message>
         <source>Object %1 has CMYK disabled and no white/underprint role enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Objekt %1 ist CMYK ausgeschaltet und keine Weiß-/Unterdruck-Rolle eingeschaltet.</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Widersprüchliche Unterdruck-Einstellungen</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 erzeugt Unterdruck und ist zugleich davon ausgeschlossen.</translation>
     </message>
     <message>
         <source>Low image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Bildauflösung</translation>
     </message>
     <message>
         <source>Object %1 image resolution is about %2 dpi; recommended minimum is %3 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildauflösung von Objekt %1 beträgt etwa %2 dpi; empfohlen sind mindestens %3 dpi.</translation>
     </message>
 </context>
 <context>
@@ -1006,7 +1006,7 @@
     </message>
     <message>
         <source>(Will print a total of xxxx items on nnn pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Es werden insgesamt xxxx Etiketten auf nnn Seiten gedruckt.)</translation>
     </message>
     <message>
         <source>Use system print dialog...</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>nn</source>
-        <translation type="unfinished"></translation>
+        <translation>nn</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Part #:</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source> in</source>
-        <translation type="unfinished"></translation>
+        <translation> Zoll</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -1104,196 +1104,197 @@
     <name>QObject</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Farbmanagement</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1-Profil ist ungültig:
+%2</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Farbmanagement für diese Ausgabe verwenden</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-ICC</translation>
     </message>
     <message>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Quellprofil wählen (optional)</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-ICC</translation>
     </message>
     <message>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Ziel-ICC-Profil wählen</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering-Intent</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkompensierung</translation>
     </message>
     <message>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen gelten auch für PDF-OutputIntent, TIFF/PNG-Exporte, den Softproof der Arbeitsfläche und Bitmap-Exporte in Druckersprachen, sobald ein Ziel-ICC-Profil gewählt ist.</translation>
     </message>
     <message>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben / Pantone</translation>
     </message>
     <message>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem RIP-Paket eine Sonderfarbe oder eine Farbe mit Pantone-Namen hinzufügen?</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Sonderfarbe:</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzfarbe der Sonderfarbe</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert in Prozent:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern...</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prüfbericht konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix must include device identifier AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein UDI-GS1-DataMatrix muss die Produktkennung AI 01 enthalten.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, manufacture date AI 11, expiry AI 17 or serial AI 21.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein UDI-GS1-DataMatrix sollte mindestens eine Herstellungskennung enthalten: Charge AI 10, Herstelldatum AI 11, Verfallsdatum AI 17 oder Seriennummer AI 21.</translation>
     </message>
     <message>
         <source>Logistics SSCC AI 00 must be the first GS1 application identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Logistik-SSCC muss AI 00 der erste GS1-Datenbezeichner sein.</translation>
     </message>
     <message>
         <source>Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logistik-SSCC wird auf Karton- und Palettenetiketten normalerweise als GS1-128 gedruckt.</translation>
     </message>
     <message>
         <source>Food batch/expiry GS1 data should include GTIN AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-Daten für Lebensmittel mit Charge/Verfallsdatum sollten die GTIN (AI 01) enthalten.</translation>
     </message>
     <message>
         <source>Food labels with a date should also include batch/lot AI 10 for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmitteletiketten mit Datum sollten zur Rückverfolgbarkeit auch die Charge (AI 10) enthalten.</translation>
     </message>
     <message>
         <source>Food labels normally use either best-before AI 15 or expiry AI 17, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmitteletiketten verwenden normalerweise entweder das Mindesthaltbarkeitsdatum AI 15 oder das Verfallsdatum AI 17, nicht beide.</translation>
     </message>
     <message>
         <source>Spot color name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Sonderfarbe ist leer</translation>
     </message>
     <message>
         <source>Object %1 uses an unnamed spot color on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 verwendet für %2 eine Sonderfarbe ohne Namen.</translation>
     </message>
     <message>
         <source>Spot fallback color is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzfarbe der Sonderfarbe ist ungültig</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 without a valid alternate color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 verwendet die Sonderfarbe %2 für %3 ohne gültige Ersatzfarbe.</translation>
     </message>
     <message>
         <source>Spot tint is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert der Sonderfarbe ist null</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 with a tint of 0%; it will not contribute to the spot separation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 verwendet die Sonderfarbe %2 für %3 mit einem Tonwert von 0 %; es trägt nichts zur Sonderfarben-Separation bei.</translation>
     </message>
     <message>
         <source>Spot color without name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe ohne Namen</translation>
     </message>
     <message>
         <source>Object %1 uses a spot color on %2, but the spot/Pantone name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 verwendet für %2 eine Sonderfarbe, aber der Sonderfarben-/Pantone-Name ist leer.</translation>
     </message>
     <message>
         <source>Spot color without fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe ohne Ersatzfarbe</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 without a valid alternate display color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1 verwendet die Sonderfarbe %2 ohne gültige Ersatzfarbe für die Anzeige.</translation>
     </message>
 </context>
 <context>
@@ -1312,7 +1313,7 @@
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1380,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Part #:</source>
@@ -1414,7 +1415,7 @@
     <name>StartupView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Welcome to Quillmark Vidavav. Let&apos;s get started:</source>
@@ -1449,330 +1450,330 @@
     <name>TemplateDesignerApplyPage</name>
     <message>
         <source>You have completed the Quillmark Vidavav Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den Produktvorlagen-Designer von Quillmark Vidavav abgeschlossen. Um Ihre Produktvorlage zu übernehmen und zu speichern, klicken Sie auf „Speichern“.</translation>
     </message>
     <message>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andernfalls klicken Sie auf „Abbrechen“, um den Entwurf zu verwerfen, oder auf „Zurück“, um diese Produktvorlage zu prüfen oder weiter zu bearbeiten.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerCdPage</name>
     <message>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Außenradius:</translation>
     </message>
     <message>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Innenradius:</translation>
     </message>
     <message>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Beschnittbreite:</translation>
     </message>
     <message>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Beschnitthöhe:</translation>
     </message>
     <message>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Überstand:</translation>
     </message>
     <message>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rand:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerContinuousPage</name>
     <message>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandmaße</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbreite:</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollenbreite:</translation>
     </message>
     <message>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Höhe:</translation>
     </message>
     <message>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Höhe:</translation>
     </message>
     <message>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardhöhe:</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand links/rechts:</translation>
     </message>
     <message>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand oben/unten:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerEllipsePage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Breite:</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Höhe:</translation>
     </message>
     <message>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Überstand:</translation>
     </message>
     <message>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Rand:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerIntroPage</name>
     <message>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dialog hilft Ihnen, eine eigene Produktvorlage zu erstellen. Legen wir los:</translation>
     </message>
     <message>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt kopieren/bearbeiten</translation>
     </message>
     <message>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine vorhandene Produktvorlage kopieren und bearbeiten</translation>
     </message>
     <message>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Produkt</translation>
     </message>
     <message>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Produktvorlage von Grund auf erstellen</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNLayoutsPage</name>
     <message>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anordnung ist eine Gruppe von Etiketten oder Karten, die sich in einem einfachen Raster anordnen lässt.  Die meisten Produkte brauchen nur eine Anordnung, wie im ersten Beispiel unten.  Das zweite Beispiel zeigt, wann zwei Anordnungen nötig sind.</translation>
     </message>
     <message>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte mit nur einer Anordnung.</translation>
     </message>
     <message>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte mit zwei Anordnungen.</translation>
     </message>
     <message>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Sind mehr als zwei Anordnungen nötig, muss die Produktvorlage von Hand bearbeitet werden.</translation>
     </message>
     <message>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anordnung</translation>
     </message>
     <message>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Anordnungen</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNamePage</name>
     <message>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke:</translation>
     </message>
     <message>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(z. B. Avery, Acme, ...)</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished">Artikelnummer:</translation>
+        <translation>Artikelnummer:</translation>
     </message>
     <message>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(z. B. 8163A)</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(z. B. „Adressetiketten“, „Visitenkarten“, ...)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl horizontal (nx):</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl vertikal (ny):</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom linken Rand (x0):</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom oberen Rand (y0):</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Rasterabstand (dx):</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Rasterabstand (dy):</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbogen drucken</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPageSizePage</name>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished">Seitenformat:</translation>
+        <translation>Seitenformat:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollenbreite:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPathPage</name>
     <message>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Abbrechen“, um zu beenden, oder auf „Zurück“, um mit einem anderen Produkt zu beginnen.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRectPage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Breite:</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Höhe:</translation>
     </message>
     <message>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Eckenradius</translation>
     </message>
     <message>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Überstand horizontal:</translation>
     </message>
     <message>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Überstand vertikal:</translation>
     </message>
     <message>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rand (X):</translation>
     </message>
     <message>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Rand (Y):</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRoundPage</name>
     <message>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Radius:</translation>
     </message>
     <message>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Überstand:</translation>
     </message>
     <message>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Rand</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerShapePage</name>
     <message>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckig oder quadratisch (auch mit abgerundeten Ecken)</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund</translation>
     </message>
     <message>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Elliptisch</translation>
     </message>
     <message>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (auch Visitenkarten-CDs)</translation>
     </message>
     <message>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlosband (Rollenetikett mit variabler Länge)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl horizontal (nx):</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl vertikal (ny):</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom linken Rand (x0):</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom oberen Rand (y0):</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Rasterabstand (dx):</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Rasterabstand (dy):</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbogen drucken</translation>
     </message>
 </context>
 <context>
@@ -1976,11 +1977,11 @@
     </message>
     <message>
         <source>Label project file to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu druckende Etikettenprojektdatei.</translation>
     </message>
     <message>
         <source>TALV Quillmark batch front-end</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV Quillmark – Stapelverarbeitung</translation>
     </message>
 </context>
 <context>
@@ -1999,392 +2000,392 @@
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.</translation>
     </message>
     <message>
         <source>This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, jedoch OHNE JEDE GEWÄHR, sogar ohne die implizite Gewähr der MARKTREIFE oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. Einzelheiten finden Sie in der GNU General Public License.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AutomationDialog</name>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung</translation>
     </message>
     <message>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierungs-Plugin</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Typ:</translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für den Arbeitsbereich wählen…</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich vorbereiten</translation>
     </message>
     <message>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Server</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server starten</translation>
     </message>
     <message>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server anhalten</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Aufträge</translation>
     </message>
     <message>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aufträgen suchen</translation>
     </message>
     <message>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte ausführen</translation>
     </message>
     <message>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausführen</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Automatisierungs-Plugins geladen)</translation>
     </message>
     <message>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für den Arbeitsbereich wählen</translation>
     </message>
     <message>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst einen Ordner für den Arbeitsbereich.</translation>
     </message>
     <message>
         <source>[OK] Workspace prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK] Arbeitsbereich vorbereitet: %1</translation>
     </message>
     <message>
         <source>  WARN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  WARN: %1</translation>
     </message>
     <message>
         <source>[ERROR] Failed to prepare workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[FEHLER] Arbeitsbereich konnte nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1</translation>
     </message>
     <message>
         <source>[SCAN] %1 pending job(s) found in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SUCHE] %1 anstehende(r) Auftrag/Aufträge in %2 gefunden</translation>
     </message>
     <message>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen oder mehrere Aufträge zum Ausführen.</translation>
     </message>
     <message>
         <source>[OK]    Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK]    Auftrag %1</translation>
     </message>
     <message>
         <source>[FAIL]  Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[FEHLER] Auftrag %1</translation>
     </message>
     <message>
         <source>        %1</source>
-        <translation type="unfinished"></translation>
+        <translation>        %1</translation>
     </message>
     <message>
         <source>Done — %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig — %1 erfolgreich, %2 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine anstehenden Aufträge gefunden.</translation>
     </message>
     <message>
         <source>talv-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>talv-label-server wurde weder neben dieser Anwendung noch im Build-Ordner gefunden.</translation>
     </message>
     <message>
         <source>[SERVER] Starting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] %1 wird gestartet</translation>
     </message>
     <message>
         <source>[SERVER] Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Arbeitsbereich: %1</translation>
     </message>
     <message>
         <source>[SERVER] Failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Start fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>[SERVER] Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Wird angehalten</translation>
     </message>
     <message>
         <source>[SERVER] Stopped with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Beendet mit Exit-Code %1</translation>
     </message>
     <message>
         <source>[SERVER] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] %1</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Automatisierungs-Plugins verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorHistory</name>
     <message>
         <source>color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorPaletteDialog</name>
     <message>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Scharlachrot</translation>
     </message>
     <message>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Orange</translation>
     </message>
     <message>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Buttergelb</translation>
     </message>
     <message>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Chamäleongrün</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Himmelblau</translation>
     </message>
     <message>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Pflaumenblau</translation>
     </message>
     <message>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Schokobraun</translation>
     </message>
     <message>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Aluminium 1</translation>
     </message>
     <message>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Aluminium 2</translation>
     </message>
     <message>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharlachrot</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttergelb</translation>
     </message>
     <message>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamäleongrün</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflaumenblau</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schokobraun</translation>
     </message>
     <message>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 1</translation>
     </message>
     <message>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 2</translation>
     </message>
     <message>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Scharlachrot</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Orange</translation>
     </message>
     <message>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Buttergelb</translation>
     </message>
     <message>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Chamäleongrün</translation>
     </message>
     <message>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Himmelblau</translation>
     </message>
     <message>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Pflaumenblau</translation>
     </message>
     <message>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Schokobraun</translation>
     </message>
     <message>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Aluminium 1</translation>
     </message>
     <message>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Aluminium 2</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr dunkles Grau</translation>
     </message>
     <message>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkleres Grau</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelgrau</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Helleres Grau</translation>
     </message>
     <message>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr helles Grau</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarben</translation>
     </message>
     <message>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Farben</translation>
     </message>
     <message>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe...</translation>
     </message>
     <message>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe / Pantone...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalterfeld verwenden</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe %1</translation>
     </message>
     <message>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe / Pantone</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Sonderfarbe:</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzfarbe der Sonderfarbe</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert in Prozent:</translation>
     </message>
 </context>
 <context>
@@ -2398,11 +2399,11 @@
     <name>quorvel::FieldButton</name>
     <message>
         <source>Merge fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriendruckfelder</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variablen</translation>
+        <translation>Variablen</translation>
     </message>
 </context>
 <context>
@@ -2452,215 +2453,216 @@
     <name>quorvel::HotfolderManagerDialog</name>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung: Eingang</translation>
     </message>
     <message>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung: Wiederholung</translation>
     </message>
     <message>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung: Nachdruck</translation>
     </message>
     <message>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck-Spool: Eingang</translation>
     </message>
     <message>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP-Hotfolder</translation>
     </message>
     <message>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad fehlt</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beschreibbar</translation>
     </message>
     <message>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss angelegt werden</translation>
     </message>
     <message>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneter Ordner nicht beschreibbar</translation>
     </message>
     <message>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Verwaltung</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibbar</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte anlegen</translation>
     </message>
     <message>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende anlegen</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten öffnen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben des Arbeitsbereichs</translation>
     </message>
     <message>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner vorbereiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status aktualisieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerstatus</translation>
     </message>
     <message>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration gespeichert.</translation>
     </message>
     <message>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner vorbereitet und Konfiguration gespeichert.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder wählen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hotfolder-Konfiguration braucht Aufmerksamkeit: %1 leere(r) Pfad(e), %2 fehlende(r) Ordner, %3 nicht beschreibbar.</translation>
     </message>
     <message>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Konfiguration bereit: Alle Ordner sind vorhanden und beschreibbar.</translation>
     </message>
     <message>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des Arbeitsbereichs ist erforderlich.</translation>
     </message>
     <message>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>%1 folder(s) created. Could not create:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ordner angelegt. Nicht angelegt werden konnten:
+%2</translation>
     </message>
     <message>
         <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlende(r) Ordner angelegt.</translation>
     </message>
     <message>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Ordnerzeile.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gruppiert</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplizieren</translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen</translation>
     </message>
 </context>
 <context>
@@ -2779,7 +2781,7 @@
     </message>
     <message>
         <source>Recovery &amp;Copies...</source>
-        <translation>&amp;Wiederherstellungskopien...</translation>
+        <translation>Wiederherstellungs&amp;kopien...</translation>
     </message>
     <message>
         <source>Open or delete autosaved recovery copies</source>
@@ -2811,7 +2813,7 @@
     </message>
     <message>
         <source>Export &amp;SVG...</source>
-        <translation>Als &amp;SVG exportieren...</translation>
+        <translation>Als S&amp;VG exportieren...</translation>
     </message>
     <message>
         <source>Export current label as a vector SVG</source>
@@ -2819,7 +2821,7 @@
     </message>
     <message>
         <source>Export RIP &amp;Package...</source>
-        <translation>RIP-&amp;Paket exportieren...</translation>
+        <translation>&amp;RIP-Paket exportieren...</translation>
     </message>
     <message>
         <source>Export current project as a RIP package</source>
@@ -2835,7 +2837,7 @@
     </message>
     <message>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Separations&amp;proofs exportieren...</translation>
+        <translation>Sep&amp;arationsproofs exportieren...</translation>
     </message>
     <message>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
@@ -2851,7 +2853,7 @@
     </message>
     <message>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>&amp;CMYK-Platten-Proofs exportieren...</translation>
+        <translation>C&amp;MYK-Plattenproofs exportieren...</translation>
     </message>
     <message>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
@@ -2875,7 +2877,7 @@
     </message>
     <message>
         <source>Export &amp;TSPL...</source>
-        <translation>Als &amp;TSPL exportieren...</translation>
+        <translation>Als T&amp;SPL exportieren...</translation>
     </message>
     <message>
         <source>Export current label as a TSPL2 file for TSC / compatible thermal printers</source>
@@ -2891,7 +2893,7 @@
     </message>
     <message>
         <source>Export &amp;SBPL...</source>
-        <translation>Als &amp;SBPL exportieren...</translation>
+        <translation>Als S&amp;BPL exportieren...</translation>
     </message>
     <message>
         <source>Export current label as a SATO SBPL file for SATO / compatible thermal printers</source>
@@ -2899,7 +2901,7 @@
     </message>
     <message>
         <source>Export &amp;Cut Contour...</source>
-        <translation>&amp;Schneidkontur exportieren...</translation>
+        <translation>Schneid&amp;kontur exportieren...</translation>
     </message>
     <message>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
@@ -2907,7 +2909,7 @@
     </message>
     <message>
         <source>Print via macOS/CUPS &amp;Backend...</source>
-        <translation>Über macOS/CUPS-&amp;Backend drucken...</translation>
+        <translation>Über macOS/&amp;CUPS-Backend drucken...</translation>
     </message>
     <message>
         <source>Render the current label to PDF and submit it to the macOS print queue</source>
@@ -2923,7 +2925,7 @@
     </message>
     <message>
         <source>P&amp;roperties</source>
-        <translation>Eigen&amp;schaften</translation>
+        <translation>Eigenschaf&amp;ten</translation>
     </message>
     <message>
         <source>Select project Properties mode</source>
@@ -2931,7 +2933,7 @@
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Seriendruck</translation>
+        <translation>Se&amp;riendruck</translation>
     </message>
     <message>
         <source>Select project Merge mode</source>
@@ -2955,7 +2957,7 @@
     </message>
     <message>
         <source>Product Template &amp;Designer...</source>
-        <translation>Produktvorlagen-&amp;Designer...</translation>
+        <translation>&amp;Produktvorlagen-Designer...</translation>
     </message>
     <message>
         <source>Create custom templates</source>
@@ -2963,7 +2965,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>Sc&amp;hließen</translation>
     </message>
     <message>
         <source>Close the current window</source>
@@ -2971,7 +2973,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>Exit quorvel</source>
@@ -3571,7 +3573,7 @@
     </message>
     <message>
         <source>Prepress &amp;Validation...</source>
-        <translation>Druckvorstufen-&amp;Prüfung...</translation>
+        <translation>&amp;Druckvorstufen-Prüfung...</translation>
     </message>
     <message>
         <source>Check the current label for production/prepress issues</source>
@@ -3587,7 +3589,7 @@
     </message>
     <message>
         <source>&amp;Ink Coverage Audit...</source>
-        <translation>Farbauftrags&amp;prüfung...</translation>
+        <translation>Farbauf&amp;tragsprüfung...</translation>
     </message>
     <message>
         <source>Check CMYK TAC, white plate and spot/Pantone coverage</source>
@@ -3619,7 +3621,7 @@
     </message>
     <message>
         <source>Production &amp;Queue Audit...</source>
-        <translation>Prüfung der Produktions&amp;warteschlangen...</translation>
+        <translation>Produktions&amp;warteschlangen prüfen...</translation>
     </message>
     <message>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
@@ -3627,7 +3629,7 @@
     </message>
     <message>
         <source>Media &amp;Inventory...</source>
-        <translation>Medien&amp;bestand...</translation>
+        <translation>&amp;Medienbestand...</translation>
     </message>
     <message>
         <source>Manage media, rolls, stock movements and reorder alerts</source>
@@ -3643,11 +3645,11 @@
     </message>
     <message>
         <source>&amp;Proof Approval...</source>
-        <translation>&amp;Proof-Freigabe...</translation>
+        <translation>Pr&amp;oof-Freigabe...</translation>
     </message>
     <message>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>Warteschlangen für Proof-Freigaben, Dateien, Freigaben und Ablehnungen verwalten</translation>
+        <translation>Warteschlangen für Freigabe-Proofs, Dateien, Freigaben und Ablehnungen verwalten</translation>
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
@@ -3683,7 +3685,7 @@
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>Vorlagen- und Element&amp;bibliothek...</translation>
+        <translation>Vorlagen- und E&amp;lementbibliothek...</translation>
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
@@ -3691,7 +3693,7 @@
     </message>
     <message>
         <source>Short &amp;Run Assistant...</source>
-        <translation>Assistent für &amp;Kleinauflagen...</translation>
+        <translation>Klei&amp;nauflagen-Assistent...</translation>
     </message>
     <message>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
@@ -3707,7 +3709,7 @@
     </message>
     <message>
         <source>&amp;User Manual...</source>
-        <translation>&amp;Benutzerhandbuch...</translation>
+        <translation>&amp;Handbuch...</translation>
     </message>
     <message>
         <source>Open Quillmark Vidavav manual</source>
@@ -3771,7 +3773,7 @@
     </message>
     <message>
         <source>&amp;Order</source>
-        <translation>&amp;Anordnen</translation>
+        <translation>&amp;Reihenfolge</translation>
     </message>
     <message>
         <source>&amp;Objects</source>
@@ -3823,7 +3825,7 @@
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Template Designer</source>
@@ -3843,74 +3845,77 @@
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinie hinzufügen</translation>
     </message>
     <message>
         <source>Clear guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien entfernen</translation>
     </message>
     <message>
         <source>Configure Prepress Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorstufen-Zonen einrichten</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschnitt</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsbereich</translation>
     </message>
     <message>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Softproof einrichten</translation>
     </message>
     <message>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Softproof-Vorschau einschalten</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Quellprofil wählen</translation>
     </message>
     <message>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Zielprofil wählen</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkompensierung</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-ICC</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-ICC</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering-Intent</translation>
     </message>
     <message>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Softproof-ICC</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1-Profil ist ungültig:
+%2
+
+%3</translation>
     </message>
     <message>
         <source>Create Text</source>
@@ -3942,139 +3947,139 @@
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Hide object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektwerkzeuge ausblenden</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Filter objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte filtern</translation>
     </message>
     <message>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Objekttyp, ID, Geometrie, Weißmodus, Rolle, Deckung, Überfüllung oder Unterfüllung suchen</translation>
     </message>
     <message>
         <source>Clear object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektfilter zurücksetzen</translation>
     </message>
     <message>
         <source>Select shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Objekte auswählen</translation>
     </message>
     <message>
         <source>Deselect shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Objekte abwählen</translation>
     </message>
     <message>
         <source>Invert shown object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl der angezeigten Objekte umkehren</translation>
     </message>
     <message>
         <source>White only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Weiß</translation>
     </message>
     <message>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte anzeigen, die Weiß beitragen oder erzeugten Unterdruck aussparen</translation>
     </message>
     <message>
         <source>Hidden only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ausgeblendete</translation>
     </message>
     <message>
         <source>Show only hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ausgeblendete Objekte anzeigen</translation>
     </message>
     <message>
         <source>W white / X underprint exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>W Weiß / X vom Unterdruck ausgeschlossen</translation>
     </message>
     <message>
         <source>Objects in the current label</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gruppiert</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1</translation>
     </message>
     <message>
         <source> W</source>
-        <translation type="unfinished"></translation>
+        <translation> W</translation>
     </message>
     <message>
         <source> X</source>
-        <translation type="unfinished"></translation>
+        <translation> X</translation>
     </message>
     <message>
         <source> [locked]</source>
-        <translation type="unfinished"></translation>
+        <translation> [gesperrt]</translation>
     </message>
     <message>
         <source> [hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation> [ausgeblendet]</translation>
     </message>
     <message>
         <source> [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> [%1]</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK aus</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe Weiß</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdruck</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschluss</translation>
     </message>
     <message>
         <source>no white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weiß</translation>
     </message>
     <message>
         <source>contributes to white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>trägt zur Weißseparation bei</translation>
     </message>
     <message>
         <source>cuts generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>spart erzeugten Unterdruck aus</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>%1
@@ -4084,139 +4089,145 @@ Group: %4
 Group color: %5
 White: %6, %7% density, spread %8, choke %9 %10
 White role: %11</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Sichtbarkeit: %2
+Sperre: %3
+Gruppe: %4
+Gruppenfarbe: %5
+Weiß: %6, %7 % Deckung, Überfüllung %8, Unterfüllung %9 %10
+Weiß-Rolle: %11</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>sichtbar</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeblendet</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>gesperrt</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>bearbeitbar</translation>
     </message>
     <message>
         <source>No label open</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Etikett geöffnet</translation>
     </message>
     <message>
         <source>Open or create a label to edit objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikett, um Objekte zu bearbeiten</translation>
     </message>
     <message>
         <source>Objects that are not assigned to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte, die keiner Gruppe zugeordnet sind</translation>
     </message>
     <message>
         <source>%1 object(s) in this group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Objekt(e) in dieser Gruppe</translation>
     </message>
     <message>
         <source>Display name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename: %1</translation>
     </message>
     <message>
         <source>Group color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenfarbe: %1</translation>
     </message>
     <message>
         <source>Double-click to expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Aufklappen doppelklicken</translation>
     </message>
     <message>
         <source>Double-click to collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zuklappen doppelklicken</translation>
     </message>
     <message>
         <source>No objects in this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Objekte in diesem Etikett</translation>
     </message>
     <message>
         <source>Create an object to show it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie ein Objekt, damit es hier erscheint</translation>
     </message>
     <message>
         <source>No objects match the current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Objekte passen zu den aktuellen Filtern</translation>
     </message>
     <message>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie die Objektfilter zurück oder ändern Sie sie, um passende Objekte anzuzeigen</translation>
     </message>
     <message>
         <source>No active object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Objektfilter aktiv</translation>
     </message>
     <message>
         <source>No shown objects to select</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine angezeigten Objekte zum Auswählen</translation>
     </message>
     <message>
         <source>All shown objects are already selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle angezeigten Objekte sind bereits ausgewählt</translation>
     </message>
     <message>
         <source>No shown objects are selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine angezeigten Objekte ausgewählt</translation>
     </message>
     <message>
         <source>No shown objects to invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine angezeigten Objekte zum Umkehren</translation>
     </message>
     <message>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 angezeigt / %2 Objekte / %3 ausgewählt / %4 Weiß</translation>
     </message>
     <message>
         <source> / %1 groups shown</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 Gruppen angezeigt</translation>
     </message>
     <message>
         <source> / %1 hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 ausgeblendet</translation>
     </message>
     <message>
         <source> / %1 exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 Ausschluss</translation>
     </message>
     <message>
         <source> / white filter includes underprint exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation> / Weiß-Filter schließt Unterdruck-Ausschlüsse ein</translation>
     </message>
     <message>
         <source> / hidden filter active</source>
-        <translation type="unfinished"></translation>
+        <translation> / Filter „ausgeblendet“ aktiv</translation>
     </message>
     <message>
         <source> / no filter matches</source>
-        <translation type="unfinished"></translation>
+        <translation> / kein Filtertreffer</translation>
     </message>
     <message>
         <source> / %1 selected hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 ausgewählt und ausgeblendet</translation>
     </message>
     <message>
         <source> / reorder locked while filtered</source>
-        <translation type="unfinished"></translation>
+        <translation> / Umordnen gesperrt, solange gefiltert</translation>
     </message>
     <message>
         <source> / reorder locked while grouped</source>
-        <translation type="unfinished"></translation>
+        <translation> / Umordnen gesperrt, solange gruppiert</translation>
     </message>
     <message>
         <source>Show object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektwerkzeuge einblenden</translation>
     </message>
     <message>
         <source>Group display name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename der Gruppe:</translation>
     </message>
     <message>
         <source>Reorder Objects</source>
@@ -4224,3630 +4235,3684 @@ White role: %11</source>
     </message>
     <message>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLERGENE</translation>
     </message>
     <message>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält: ${ALLERGENS}</translation>
     </message>
     <message>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann Spuren enthalten von: ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI-PRODUKTKENNUNG</translation>
     </message>
     <message>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-KLARSCHRIFT</translation>
     </message>
     <message>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONE</translation>
     </message>
     <message>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutaten: ${INGREDIENTS}</translation>
     </message>
     <message>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Allergene: ${ALLERGENS}</translation>
     </message>
     <message>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge ${LOT}  Verfall ${EXPIRY}</translation>
     </message>
     <message>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>EMPFÄNGER: ${RECIPIENT}</translation>
     </message>
     <message>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Route: ${ROUTE}</translation>
     </message>
     <message>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Motiv
+Fläche mit Weiß-Unterdruck</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON kopieren</translation>
     </message>
     <message>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON speichern...</translation>
     </message>
     <message>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Verlauf speichern</translation>
     </message>
     <message>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit...</translation>
     </message>
     <message>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf durchsuchen...</translation>
     </message>
     <message>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsordner öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentpfad</translation>
     </message>
     <message>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument geändert</translation>
     </message>
     <message>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 des Dokuments</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenteil</translation>
     </message>
     <message>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbreite mm</translation>
     </message>
     <message>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenhöhe mm</translation>
     </message>
     <message>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten pro Seite</translation>
     </message>
     <message>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte gesamt</translation>
     </message>
     <message>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Objekte</translation>
     </message>
     <message>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Objekte</translation>
     </message>
     <message>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Objekte</translation>
     </message>
     <message>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß-Objekte</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben</translation>
     </message>
     <message>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl vergleichen</translation>
     </message>
     <message>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie wiederherstellen...</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett erstellen</translation>
     </message>
     <message>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Vorlageneintrag mit gültigem Seitenformat.</translation>
     </message>
     <message>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Element einfügen</translation>
     </message>
     <message>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Elementeintrag aus einem Elementpaket.</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl speichern</translation>
     </message>
     <message>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuell ausgewählten Dokumentobjekte als lokales wiederverwendbares Objekt speichern.</translation>
     </message>
     <message>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details kopieren</translation>
     </message>
     <message>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigten Bibliotheksdetails kopieren.</translation>
     </message>
     <message>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Kopfzeile kopieren</translation>
     </message>
     <message>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Variablennamen der gewählten Vorlage als CSV-Kopfzeile kopieren.</translation>
     </message>
     <message>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-CSV kopieren</translation>
     </message>
     <message>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweizeiliges CSV-Beispiel für die gewählte Vorlage kopieren.</translation>
     </message>
     <message>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-CSV speichern...</translation>
     </message>
     <message>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweizeiliges CSV-Beispiel für die gewählte Vorlage speichern.</translation>
     </message>
     <message>
         <source>Copy a structured TALV library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein strukturiertes TALV-Auswahlpaket der Bibliothek kopieren.</translation>
     </message>
     <message>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementpfad kopieren</translation>
     </message>
     <message>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Dateipfad des gewählten lokalen wiederverwendbaren Objekts kopieren.</translation>
     </message>
     <message>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Element anzeigen</translation>
     </message>
     <message>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des gewählten lokalen wiederverwendbaren Objekts im Dateimanager des Systems anzeigen.</translation>
     </message>
     <message>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Element importieren...</translation>
     </message>
     <message>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine .labelasset-Datei mit einem wiederverwendbaren Objekt in die lokale Bibliothek importieren.</translation>
     </message>
     <message>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Element exportieren...</translation>
     </message>
     <message>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte lokale wiederverwendbare Objekt in eine weitergebbare .labelasset-Datei exportieren.</translation>
     </message>
     <message>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Element duplizieren</translation>
     </message>
     <message>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte lokale wiederverwendbare Objekt als neue Variante duplizieren.</translation>
     </message>
     <message>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Element aktualisieren</translation>
     </message>
     <message>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte lokale wiederverwendbare Objekt durch die aktuelle Auswahl im Dokument ersetzen.</translation>
     </message>
     <message>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Element umbenennen</translation>
     </message>
     <message>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte lokale wiederverwendbare Objekt umbenennen.</translation>
     </message>
     <message>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Element löschen</translation>
     </message>
     <message>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte lokale wiederverwendbare Objekt von der Festplatte löschen.</translation>
     </message>
     <message>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek aktualisieren</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale wiederverwendbare Objekte neu von der Festplatte laden.</translation>
     </message>
     <message>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek prüfen</translation>
     </message>
     <message>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien der lokalen wiederverwendbaren Objekte vor dem Produktionseinsatz prüfen.</translation>
     </message>
     <message>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht kopieren</translation>
     </message>
     <message>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Prüfbericht der lokalen wiederverwendbaren Objekte in die Zwischenablage kopieren.</translation>
     </message>
     <message>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht speichern...</translation>
     </message>
     <message>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Prüfbericht der lokalen wiederverwendbaren Objekte als Textdatei speichern.</translation>
     </message>
     <message>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalen Ordner öffnen</translation>
     </message>
     <message>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner der lokalen wiederverwendbaren Objekte öffnen.</translation>
     </message>
     <message>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Ordner öffnen</translation>
     </message>
     <message>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner HPGL-Plotter</translation>
     </message>
     <message>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphtec / Silhouette HPGL</translation>
     </message>
     <message>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa (HPGL-kompatibel)</translation>
     </message>
     <message>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother ScanNCut SVG</translation>
     </message>
     <message>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner CNC-/Laser-G-Code</translation>
     </message>
     <message>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Dateiendung</translation>
     </message>
     <message>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL-/PLT-Plotter</translation>
     </message>
     <message>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code CNC / Laser</translation>
     </message>
     <message>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Schneidlinie</translation>
     </message>
     <message>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneid-JSON</translation>
     </message>
     <message>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenrahmen / Bogenanordnung</translation>
     </message>
     <message>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzungsrahmen sichtbarer Objekte</translation>
     </message>
     <message>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidversatz:</translation>
     </message>
     <message>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messer-/Schnittbreitenausgleich:</translation>
     </message>
     <message>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinfachung:</translation>
     </message>
     <message>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL-Einheiten pro mm:</translation>
     </message>
     <message>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code-Vorschub:</translation>
     </message>
     <message>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code sichere Z-Höhe:</translation>
     </message>
     <message>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code Schnitt-Z-Höhe:</translation>
     </message>
     <message>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Passermarken:</translation>
     </message>
     <message>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand der Passermarken:</translation>
     </message>
     <message>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung (dpi):</translation>
     </message>
     <message>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerauflösung (dpi):</translation>
     </message>
     <message>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildformat des Proofs:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert</translation>
     </message>
     <message>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Export</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF %1 exportiert</translation>
     </message>
     <message>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den PDF-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Export</translation>
     </message>
     <message>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG exportieren</translation>
     </message>
     <message>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Dateien (*.svg);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG %1 exportiert</translation>
     </message>
     <message>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SVG-Datei konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den SVG-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF/PNG-Export</translation>
     </message>
     <message>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF/PNG exportieren</translation>
     </message>
     <message>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bilder (*.tiff *.tif);;PNG-Bilder (*.png);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den TIFF-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL-Export</translation>
     </message>
     <message>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL exportieren</translation>
     </message>
     <message>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL-Dateien (*.epl);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den EPL-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL-Export</translation>
     </message>
     <message>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL exportieren</translation>
     </message>
     <message>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL-Dateien (*.zpl);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den ZPL-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL-Export</translation>
     </message>
     <message>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL exportieren</translation>
     </message>
     <message>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL-Dateien (*.tspl *.prn);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckdichte:</translation>
     </message>
     <message>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke (mm):</translation>
     </message>
     <message>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den TSPL-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL-Export</translation>
     </message>
     <message>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL exportieren</translation>
     </message>
     <message>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL-Dateien (*.cpcl *.prn);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert:</translation>
     </message>
     <message>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den CPCL-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>SATO-SBPL-Export</translation>
     </message>
     <message>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL exportieren</translation>
     </message>
     <message>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL-Dateien (*.sbpl *.prn);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwärzung:</translation>
     </message>
     <message>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den SBPL-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>Separationsexport</translation>
     </message>
     <message>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Separationsproofs exportieren</translation>
     </message>
     <message>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Separationsproofs nach %1 exportiert</translation>
     </message>
     <message>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den Export der Separationsproofs ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißplatten-Export</translation>
     </message>
     <message>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißplatten-Proof exportieren</translation>
     </message>
     <message>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png);;TIFF-Bilder (*.tiff *.tif);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißplatten-Proof %1 exportiert</translation>
     </message>
     <message>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den Export des Weißplatten-Proofs ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Plattenexport</translation>
     </message>
     <message>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Plattenproofs exportieren</translation>
     </message>
     <message>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Plattenproofs nach %1 exportiert</translation>
     </message>
     <message>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den Export der CMYK-Plattenproofs ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG importieren</translation>
     </message>
     <message>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Dateien (*.svg *.svgz);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den SVG-Import ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SVG-Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF importieren</translation>
     </message>
     <message>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den PDF-Import ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorstufen-Prüfung</translation>
     </message>
     <message>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Druckvorstufen-Prüfung starten.</translation>
     </message>
     <message>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Druckvorstufen-Prüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Problem in der Druckvorstufe gefunden.</translation>
     </message>
     <message>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Druckvorstufen-Prüfung kopiert.</translation>
     </message>
     <message>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Druckvorstufen-Prüfung gespeichert.</translation>
     </message>
     <message>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb-/RIP-Prüfung</translation>
     </message>
     <message>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Farb-/RIP-Prüfung starten.</translation>
     </message>
     <message>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Farb-/RIP-Prüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Farb-/RIP-Problem gefunden.</translation>
     </message>
     <message>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farb-/RIP-Prüfung kopiert.</translation>
     </message>
     <message>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farb-/RIP-Prüfung gespeichert.</translation>
     </message>
     <message>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauftragsprüfung</translation>
     </message>
     <message>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Farbauftragsprüfung starten.</translation>
     </message>
     <message>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Farbauftragsprüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Problem beim Farbauftrag gefunden.</translation>
     </message>
     <message>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farbauftragsprüfung kopiert.</translation>
     </message>
     <message>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farbauftragsprüfung gespeichert.</translation>
     </message>
     <message>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode-Prüfung</translation>
     </message>
     <message>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Barcode-Prüfung starten.</translation>
     </message>
     <message>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Barcode-Prüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Barcode-Problem gefunden.</translation>
     </message>
     <message>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Barcode-Prüfung kopiert.</translation>
     </message>
     <message>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Barcode-Prüfung gespeichert.</translation>
     </message>
     <message>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Einreihen in die Produktion ist ein freigegebener Proof (Druckfreigabe) erforderlich.</translation>
     </message>
     <message>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des freigegebenen Proofs konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format der Proof-Datei ist ungültig.</translation>
     </message>
     <message>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsticket speichern</translation>
     </message>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsticket gespeichert</translation>
     </message>
     <message>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsticket konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft gespeichert</translation>
     </message>
     <message>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Vorabprüfung speichern</translation>
     </message>
     <message>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Vorabprüfung gespeichert</translation>
     </message>
     <message>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Vorabprüfung konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss speichern</translation>
     </message>
     <message>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss gespeichert</translation>
     </message>
     <message>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>TALV RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV-RIP-Hotfolder / NanoPi</translation>
     </message>
     <message>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP-Paket-Export</translation>
     </message>
     <message>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizieller Druckertreiber</translation>
     </message>
     <message>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergabe als PDF/TIFF</translation>
     </message>
     <message>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Warteschlange</translation>
     </message>
     <message>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Als gesendet markieren</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufen lassen</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufen</translation>
     </message>
     <message>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Barcodedaten ein.</translation>
     </message>
     <message>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Barcode-Stil ist im lokalen Renderer nicht verfügbar.</translation>
     </message>
     <message>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten für diesen Barcodetyp.</translation>
     </message>
     <message>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig: %1</translation>
     </message>
     <message>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig mit Warnung: %1</translation>
     </message>
     <message>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig – Klarschrift: %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenlesbarer Wert: %1</translation>
     </message>
     <message>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode manuell einrichten.</translation>
     </message>
     <message>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Medizinische UDI – GS1 DataMatrix</translation>
     </message>
     <message>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI-Beispiel mit GTIN, Verfallsdatum, Charge und Seriennummer. Die Daten werden vor dem Einfügen nach GS1 geprüft.</translation>
     </message>
     <message>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Logistik-SSCC – GS1-128</translation>
     </message>
     <message>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logistik-SSCC-Beispiel für Paletten/Kartons auf Lager- und Versandetiketten.</translation>
     </message>
     <message>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel Charge/Verfall – GS1-128</translation>
     </message>
     <message>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückverfolgbarkeitsbeispiel für Lebensmittel mit GTIN, Mindesthaltbarkeitsdatum und Chargennummer.</translation>
     </message>
     <message>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code zur Rückverfolgbarkeit</translation>
     </message>
     <message>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner QR-Code zur Rückverfolgbarkeit von Produkten oder für Links an Kunden.</translation>
     </message>
     <message>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode-Assistent</translation>
     </message>
     <message>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchenvorgabe</translation>
     </message>
     <message>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarschrift anzeigen</translation>
     </message>
     <message>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfziffer einschalten, sofern unterstützt</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezone freihalten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie einen Barcode einfügen.</translation>
     </message>
     <message>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode eingefügt</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen- und Elementbibliothek</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie ein Element einfügen.</translation>
     </message>
     <message>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Elementeintrag.</translation>
     </message>
     <message>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte wiederverwendbare Objekt ist leer oder ungültig.</translation>
     </message>
     <message>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt einfügen</translation>
     </message>
     <message>
         <source>Insert Library Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothekselement einfügen</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog konnte nicht geöffnet werden:
+%1</translation>
     </message>
     <message>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog ist kein gültiges JSON:
+%1</translation>
     </message>
     <message>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenpakete</translation>
     </message>
     <message>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenpaket</translation>
     </message>
     <message>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementpakete</translation>
     </message>
     <message>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementpaket</translation>
     </message>
     <message>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale wiederverwendbare Objekte</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt</translation>
     </message>
     <message>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek der wiederverwendbaren Objekte prüfen</translation>
     </message>
     <message>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek der wiederverwendbaren Objekte geprüft</translation>
     </message>
     <message>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht der wiederverwendbaren Objekte kopiert</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht speichern</translation>
     </message>
     <message>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht der wiederverwendbaren Objekte gespeichert</translation>
     </message>
     <message>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie im Dokument ein oder mehrere Objekte, bevor Sie ein wiederverwendbares Objekt speichern.</translation>
     </message>
     <message>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Bibliothek wiederverwendbarer Objekte konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Bibliothek wiederverwendbarer Objekte konnte nicht angelegt werden:
+%1</translation>
     </message>
     <message>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt %1</translation>
     </message>
     <message>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt speichern</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt gespeichert</translation>
     </message>
     <message>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des wiederverwendbaren Objekts kopiert</translation>
     </message>
     <message>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt angezeigt</translation>
     </message>
     <message>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt importieren</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbare Objekte (*.labelasset);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist kein gültiges wiederverwendbares Objekt.</translation>
     </message>
     <message>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht importiert werden:
+%1</translation>
     </message>
     <message>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt importiert</translation>
     </message>
     <message>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt exportieren</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbare Objekte (*.labelasset);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt exportiert</translation>
     </message>
     <message>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datei ersetzen?
+%1</translation>
     </message>
     <message>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandene Datei konnte nicht ersetzt werden:
+%1</translation>
     </message>
     <message>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht exportiert werden:
+%1</translation>
     </message>
     <message>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt duplizieren</translation>
     </message>
     <message>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kopie</translation>
     </message>
     <message>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikat des wiederverwendbaren Objekts konnte nicht angelegt werden:
+%1</translation>
     </message>
     <message>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt dupliziert</translation>
     </message>
     <message>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt aktualisieren</translation>
     </message>
     <message>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein oder mehrere Dokumentobjekte, bevor Sie das wiederverwendbare Objekt aktualisieren.</translation>
     </message>
     <message>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gespeicherten Inhalt des wiederverwendbaren Objekts durch die aktuelle Auswahl im Dokument ersetzen?
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist kein wiederverwendbares Objekt.</translation>
     </message>
     <message>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht aktualisiert werden:
+%1</translation>
     </message>
     <message>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt aktualisiert</translation>
     </message>
     <message>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales wiederverwendbares Objekt umbenennen</translation>
     </message>
     <message>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Metadaten des wiederverwendbaren Objekts wurden aktualisiert, die Datei konnte aber nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt umbenannt</translation>
     </message>
     <message>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales wiederverwendbares Objekt löschen</translation>
     </message>
     <message>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses wiederverwendbare Objekt löschen?
+%1</translation>
     </message>
     <message>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht gelöscht werden:
+%1</translation>
     </message>
     <message>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt gelöscht</translation>
     </message>
     <message>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek der wiederverwendbaren Objekte aktualisiert</translation>
     </message>
     <message>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Vorlage mit Variablen.</translation>
     </message>
     <message>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Vorlage mit Beispieldaten.</translation>
     </message>
     <message>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-CSV speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte CSV-Datei kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Vorlage oder ein Element.</translation>
     </message>
     <message>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt speichern</translation>
     </message>
     <message>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gespeicherte Datei archivieren</translation>
     </message>
     <message>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss des Projekts</translation>
     </message>
     <message>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschussdatei konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektschnappschuss: %1 Objekte, %2 Sonderfarben, geändert: %3</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss des Projekts kopiert</translation>
     </message>
     <message>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss des Projekts speichern</translation>
     </message>
     <message>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss des Projekts gespeichert</translation>
     </message>
     <message>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Etikett hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie, bevor Sie dieses Projekt in den Verlauf aufnehmen, damit die archivierte Dokumentkopie die letzten Änderungen enthält.</translation>
     </message>
     <message>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist weiterhin geändert. Es wurde kein Verlaufseintrag angelegt.</translation>
     </message>
     <message>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlaufsordner für Projektversionen konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlaufsordner für Projektversionen konnte nicht angelegt werden:
+%1</translation>
     </message>
     <message>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Dokumentdatei konnte nicht in den Verlauf kopiert werden.</translation>
     </message>
     <message>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie das Etikettendokument, bevor Sie einen wiederherstellbaren Verlaufseintrag anlegen.</translation>
     </message>
     <message>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss des Projekts im Verlauf gespeichert</translation>
     </message>
     <message>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss des Projekts vergleichen</translation>
     </message>
     <message>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschussdatei konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>The selected file is not an TALV project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist kein TALV-Versionsschnappschuss eines Projekts.</translation>
     </message>
     <message>
         <source>Open or create a label project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie zuerst ein Etikettenprojekt.</translation>
     </message>
     <message>
         <source>Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsformat: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsschema: 1.0</translation>
     </message>
     <message>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am: %1 UTC</translation>
     </message>
     <message>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsversion: %1</translation>
     </message>
     <message>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogpfad: %1</translation>
     </message>
     <message>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek wiederverwendbarer Objekte: %1</translation>
     </message>
     <message>
         <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei(en) geprüft, %2 gültig, %3 Problem(e).</translation>
     </message>
     <message>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich von Versionsschnappschüssen des Projekts</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz: %1</translation>
     </message>
     <message>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Schnappschuss: %1</translation>
     </message>
     <message>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Hinzugefügte Objekte: %1</translation>
     </message>
     <message>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Entfernte Objekte: %1</translation>
     </message>
     <message>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Geänderte Objekte: %1</translation>
     </message>
     <message>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verfolgten Unterschiede gefunden.</translation>
     </message>
     <message>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich von Projektschnappschüssen</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Projektschnappschüsse kopiert</translation>
     </message>
     <message>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Projektschnappschüsse</translation>
     </message>
     <message>
         <source>History folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsordner: %1</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederherstellbar</translation>
     </message>
     <message>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>nur Metadaten</translation>
     </message>
     <message>
         <source>History folder: %1
 %2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsordner: %1
+%2 Schnappschuss/Schnappschüsse</translation>
     </message>
     <message>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Schnappschuss.</translation>
     </message>
     <message>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Schnappschuss konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schnappschuss enthält keine wiederherstellbare Dokumentkopie.</translation>
     </message>
     <message>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentkopie des Projektschnappschusses wiederherstellen</translation>
     </message>
     <message>
         <source>Label documents (*.quorvel *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettendokumente (*.quorvel *.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentkopie des Projektschnappschusses wiederhergestellt</translation>
     </message>
     <message>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die archivierte Dokumentkopie konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des Projektschnappschusses kopiert</translation>
     </message>
     <message>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinauflage</translation>
     </message>
     <message>
         <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <translation>max. %1 Etiketten</translation>
     </message>
     <message>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker: %1</translation>
     </message>
     <message>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen, Elemente, Branchen, Merkmale suchen...</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Branche</translation>
     </message>
     <message>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Etikett erstellen: %3 | Element einfügen: %4%5</translation>
     </message>
     <message>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Vorlageneintrag mit Seitenformat.</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog der Vorlagen- und Elementbibliothek wurde in den Plugin-Ordnern nicht gefunden.</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Anbindungen</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich vorbereiten</translation>
     </message>
     <message>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Ordner öffnen</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellen Auftrag anlegen</translation>
     </message>
     <message>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrags-JSON importieren</translation>
     </message>
     <message>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung hinzufügen</translation>
     </message>
     <message>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung anwenden</translation>
     </message>
     <message>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>An Proof übergeben</translation>
     </message>
     <message>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>An Produktion übergeben</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsnummer</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished">Quelle</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 E-Commerce-Auftragsdatei(en). Wählen Sie einen Auftrag, um ihn zu prüfen oder weiterzuleiten.</translation>
     </message>
     <message>
         <source>Validation errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüffehler:</translation>
     </message>
     <message>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Arbeitsbereich wählen</translation>
     </message>
     <message>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der E-Commerce-Arbeitsbereich ist bereit.</translation>
     </message>
     <message>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der E-Commerce-Arbeitsbereich konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellen E-Commerce-Auftrag anlegen</translation>
     </message>
     <message>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen-ID</translation>
     </message>
     <message>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof vor der Produktion erforderlich</translation>
     </message>
     <message>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen-JSON</translation>
     </message>
     <message>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag enthält Prüffehler:
+%1</translation>
     </message>
     <message>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Auftrags-JSON importieren</translation>
     </message>
     <message>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json *.order.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardweg</translation>
     </message>
     <message>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Variablen-JSON</translation>
     </message>
     <message>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU und Vorlagen-ID sind erforderlich.</translation>
     </message>
     <message>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SKU-Zuordnung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Auftrag.</translation>
     </message>
     <message>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 wurde keine SKU-Zuordnung gefunden.</translation>
     </message>
     <message>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zugeordnete Auftrag konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung angewendet.</translation>
     </message>
     <message>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zieldatei ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Auftrag konnte nicht weitergeleitet werden.</translation>
     </message>
     <message>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Diagnose kopiert.</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeordnet</translation>
     </message>
     <message>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof erforderlich</translation>
     </message>
     <message>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereit</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsordner konnten vor dem SQLite-Abgleich nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SQLite-Bestandsdatenbank konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rollenbestand liegt unter dem Meldebestand.</translation>
     </message>
     <message>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienbestand</translation>
     </message>
     <message>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsordner öffnen</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium hinzufügen</translation>
     </message>
     <message>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle hinzufügen</translation>
     </message>
     <message>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauchsbuchung anlegen</translation>
     </message>
     <message>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Buchung anwenden</translation>
     </message>
     <message>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite abgleichen</translation>
     </message>
     <message>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-ID</translation>
     </message>
     <message>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite mm</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückkosten</translation>
     </message>
     <message>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen-ID</translation>
     </message>
     <message>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest mm</translation>
     </message>
     <message>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang mm</translation>
     </message>
     <message>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle mm</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchung</translation>
     </message>
     <message>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett mm</translation>
     </message>
     <message>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucht mm</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienprofile</translation>
     </message>
     <message>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollenbestand</translation>
     </message>
     <message>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerbewegungen</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbestellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Medien / %2 Rollen / %3 Dateien mit Lagerbewegungen / %4 Hinweise / %5 Rolle(n) mit geringem Bestand.</translation>
     </message>
     <message>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestands-Arbeitsbereich wählen</translation>
     </message>
     <message>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestands-Arbeitsbereich ist bereit.</translation>
     </message>
     <message>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestands-Arbeitsbereich konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Medienprofil konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangslänge</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlänge</translation>
     </message>
     <message>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldebestand</translation>
     </message>
     <message>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenbestandsdatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenlänge</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
     <message>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtmakulatur</translation>
     </message>
     <message>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriermakulatur</translation>
     </message>
     <message>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest vorher</translation>
     </message>
     <message>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerbewegung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchung anwenden</translation>
     </message>
     <message>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine eingegangene Lagerbewegung.</translation>
     </message>
     <message>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Buchungsdatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Buchungen aus der Eingangswarteschlange können angewendet werden.</translation>
     </message>
     <message>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Buchung enthält keine Rollen-ID.</translation>
     </message>
     <message>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenbestandsdatei zu dieser Buchung wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenbestandsdatei konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestand wurde aktualisiert, die Buchung konnte aber nicht sauber archiviert werden.</translation>
     </message>
     <message>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerbewegung angewendet.</translation>
     </message>
     <message>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich der Bestandsdatenbank fehlgeschlagen:
+%1</translation>
     </message>
     <message>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite-Bestandsdatenbank abgeglichen.</translation>
     </message>
     <message>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdatenbank abgeglichen:
+%1</translation>
     </message>
     <message>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdiagnose kopiert.</translation>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer und Rollen</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung erforderlich</translation>
     </message>
     <message>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktive Bediener „%1“ darf %2 nicht verwenden.
+Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer hinzufügen</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer bearbeiten</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen aus der Rolle übernehmen</translation>
     </message>
     <message>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername ist erforderlich.</translation>
     </message>
     <message>
         <source>Could not write the users store %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten...</translation>
     </message>
     <message>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Als aktiven Bediener setzen</translation>
     </message>
     <message>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile importieren...</translation>
     </message>
     <message>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile exportieren...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen...</translation>
     </message>
     <message>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll kopieren</translation>
     </message>
     <message>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfprotokoll</translation>
     </message>
     <message>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll nach Bediener, Aktion oder Details filtern</translation>
     </message>
     <message>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll aktualisieren</translation>
     </message>
     <message>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Protokoll speichern...</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Bediener: %1 | Aktivierte Benutzer: %2 | Lokale Datei: %3</translation>
     </message>
     <message>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Benutzer.</translation>
     </message>
     <message>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Benutzer mit diesem Namen ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer „%1“ löschen?</translation>
     </message>
     <message>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivierte Benutzer können nicht aktiver Bediener werden.</translation>
     </message>
     <message>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprofile importieren</translation>
     </message>
     <message>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Profildatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist kein gültiges JSON-Objekt.</translation>
     </message>
     <message>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokalen Benutzerprofile konnten nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprofile importiert. Vor dem Ersetzen wurde eine lokale Sicherung angelegt.</translation>
     </message>
     <message>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprofile exportieren</translation>
     </message>
     <message>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Profildatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile von Benutzer und Rollen exportiert.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Protokoll von Benutzer und Rollen kopiert.</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Protokoll speichern</translation>
     </message>
     <message>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Protokoll von Benutzer und Rollen gespeichert.</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei enthält keine Benutzer.</translation>
     </message>
     <message>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei enthält keine gültigen Benutzerprofile.</translation>
     </message>
     <message>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ICC-Quellprofil wurde nicht gefunden:
+%1</translation>
     </message>
     <message>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ICC-Zielprofil wurde nicht gefunden:
+%1</translation>
     </message>
     <message>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ICC-Quellprofil ist ungültig: %1</translation>
     </message>
     <message>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ICC-Zielprofil ist ungültig: %1</translation>
     </message>
     <message>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil aus einem Medienprofil des Druckers verwenden?</translation>
     </message>
     <message>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Plugin für Medienprofile von Druckern verfügbar.</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckermodell:</translation>
     </message>
     <message>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Drucker ist kein Medienprofil mit ICC-Pfad verfügbar.</translation>
     </message>
     <message>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil des Mediums:</translation>
     </message>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerkalibrierung</translation>
     </message>
     <message>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Druckerkalibrierung ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Druckerkalibrierung bietet kein unterstütztes Druckermodell an.</translation>
     </message>
     <message>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Wiederherstellungskopie, um sie als Projekt zu öffnen.</translation>
     </message>
     <message>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine automatisch gespeicherten Wiederherstellungskopien gefunden.</translation>
     </message>
     <message>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt: %1</translation>
     </message>
     <message>
         <source>Report metadata:</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsmetadaten:</translation>
     </message>
     <message>
         <source>Issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme:</translation>
     </message>
     <message>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Medienprofile</translation>
     </message>
     <message>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Material: %1</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle: %1</translation>
     </message>
     <message>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (extern)</translation>
     </message>
     <message>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Medium</translation>
     </message>
     <message>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein externes OKI-Medienprofil geladen. Ordner: %1</translation>
     </message>
     <message>
         <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 externe(s) Profil(e) aus %2 geladen</translation>
     </message>
     <message>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für OKI-Medienprofile konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das mitgelieferte Beispiel eines OKI-Medienprofils wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beispiel ist bereits vorhanden. Ersetzen?</translation>
     </message>
     <message>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beispiel des OKI-Medienprofils konnte nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel kopiert nach:
+%1</translation>
     </message>
     <message>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Datensatz %1: %2</translation>
     </message>
     <message>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gewählter Datensatz %1: %2</translation>
     </message>
     <message>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die JSON-Datendatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Syntaxfehler: %1</translation>
     </message>
     <message>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Daten müssen ein Objekt, ein Array oder ein Objekt mit einem Array „records“ sein.</translation>
     </message>
     <message>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für Excel-Datenquellen ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Excel-Datendatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile: %1</translation>
     </message>
     <message>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder: %1</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten: %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: %1 / 5000. Über dem Ziel für Kleinauflagen; vor dem Einreihen ist eine Bestätigung nötig.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: %1 / 5000. Ziel für Kleinauflagen eingehalten.</translation>
     </message>
     <message>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Jobticket</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production package</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionspaket von Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Package ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket-ID: %1</translation>
     </message>
     <message>
         <source>Ticket Job ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrags-ID des Tickets: %1</translation>
     </message>
     <message>
         <source>Created UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt (UTC): %1</translation>
     </message>
     <message>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument: %1</translation>
     </message>
     <message>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldrucker: %1</translation>
     </message>
     <message>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium: %1</translation>
     </message>
     <message>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsweg: %1</translation>
     </message>
     <message>
         <source>Scheduled UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant (UTC): %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: %1 / 5000</translation>
     </message>
     <message>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft: %1</translation>
     </message>
     <message>
         <source>Included files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltene Dateien:</translation>
     </message>
     <message>
         <source>Integrity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrität:</translation>
     </message>
     <message>
         <source>- manifest.json contains file sizes and SHA-256 hashes for the package files.</source>
-        <translation type="unfinished"></translation>
+        <translation>- manifest.json enthält Dateigrößen und SHA-256-Prüfsummen der Paketdateien.</translation>
     </message>
     <message>
         <source>- production-ticket.json and manifest.json contain structured preflight checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>- production-ticket.json und manifest.json enthalten strukturierte Vorabprüfungen.</translation>
     </message>
     <message>
         <source>- preflight.json contains the standalone production checks for operators and support.</source>
-        <translation type="unfinished"></translation>
+        <translation>- preflight.json enthält die eigenständigen Produktionsprüfungen für Bediener und Support.</translation>
     </message>
     <message>
         <source>- version-snapshot.json records the app/document/data identity for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>- version-snapshot.json hält die Identität von Anwendung, Dokument und Daten zur Rückverfolgbarkeit fest.</translation>
     </message>
     <message>
         <source>Operator workflow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsablauf für Bediener:</translation>
     </message>
     <message>
         <source>1. Check readiness.txt before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Vor dem Druck readiness.txt prüfen.</translation>
     </message>
     <message>
         <source>2. Review preflight.json before printing or queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Vor dem Druck oder Einreihen preflight.json durchsehen.</translation>
     </message>
     <message>
         <source>3. Use production-ticket.json as the production handoff/job source.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. production-ticket.json als Übergabe bzw. Auftragsquelle für die Produktion verwenden.</translation>
     </message>
     <message>
         <source>4. Keep version-snapshot.json with the job archive for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. version-snapshot.json zur Rückverfolgbarkeit beim Auftragsarchiv aufbewahren.</translation>
     </message>
     <message>
         <source>5. Use label-document.* and data-source.* when present to reproduce the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. label-document.* und data-source.* (falls vorhanden) verwenden, um die Auflage zu reproduzieren.</translation>
     </message>
     <message>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für das Produktionspaket wählen</translation>
     </message>
     <message>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für das Produktionspaket konnte nicht angelegt werden:
+%1</translation>
     </message>
     <message>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionspaket konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorabprüfung des Pakets konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenbeispiel im Produktionspaket konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle konnte nicht ins Produktionspaket kopiert werden:
+%1</translation>
     </message>
     <message>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikettendokument konnte nicht ins Produktionspaket kopiert werden:
+%1</translation>
     </message>
     <message>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versionsschnappschuss im Produktionspaket konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die README des Pakets konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paketdatei konnte nicht überprüft werden:
+%1</translation>
     </message>
     <message>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfsumme der Paketdatei konnte nicht berechnet werden:
+%1</translation>
     </message>
     <message>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Manifest des Pakets konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionspaket gespeichert</translation>
     </message>
     <message>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionspaket gespeichert in:
+%1</translation>
     </message>
     <message>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Medienprofil für Bögen aus externem JSON geladen.</translation>
     </message>
     <message>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine OKI-Medienvorgabe für Bögen. Importieren Sie für die Produktion die offiziellen OKI-Mediendefinitionen oder ein kalibriertes Profil Ihrer Druckerei.</translation>
     </message>
     <message>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingangsordner der Automatisierung konnte nicht vorbereitet werden:
+%1</translation>
     </message>
     <message>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht eingereiht werden:
+%1</translation>
     </message>
     <message>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsticket eingereiht</translation>
     </message>
     <message>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsticket eingereiht in:
+%1</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikett muss gespeichert sein, bevor ein Renderauftrag eingereiht wird. Jetzt speichern?</translation>
     </message>
     <message>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Renderauftrag wurde nicht eingereiht, weil das Etikett noch ungespeicherte Änderungen hat.</translation>
     </message>
     <message>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Renderauftrag wurde nicht eingereiht:
+%1</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Auftrag umfasst geschätzt %1 Etiketten, mehr als das Ziel von 5000 Etiketten für Kleinauflagen. Trotzdem einreihen?</translation>
     </message>
     <message>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderauftrag eingereiht</translation>
     </message>
     <message>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderauftrag eingereiht in:
+%1</translation>
     </message>
     <message>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie das Etikettendokument, bevor Sie einen Renderauftrag einreihen.</translation>
     </message>
     <message>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datendatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der gewählten Datendatei wurden keine Datensätze erkannt.</translation>
     </message>
     <message>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geschätzte Auflage liegt über dem Ziel von 5000 Etiketten für Kleinauflagen.</translation>
     </message>
     <message>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium/Profil ist nicht angegeben.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etikettenbreite von %1 mm übersteigt die maximale Breite des gewählten Druckers von %2 mm.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etikettenbreite von %1 mm übersteigt die Breite des gewählten Mediums von %2 mm.</translation>
     </message>
     <message>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument enthält Weiß-Objekte, aber das gewählte Druckerprofil hat keinen Weißkanal.</translation>
     </message>
     <message>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der OKI-CMYK-Bogendrucker verwendet eine allgemeine Medienvorgabe; verwenden Sie für die Produktionskalibrierung ein externes OKI-Medienprofil (JSON).</translation>
     </message>
     <message>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das externe OKI-Medienprofil hat keinen Pfad zu einem Ziel-ICC-Profil; die Farbausgabe hängt vom Treiber bzw. Standardprofil ab.</translation>
     </message>
     <message>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ICC-Profil des externen OKI-Medienprofils wurde nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener/Arbeitsplatz ist nicht angegeben.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft von Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Unbenannt</translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angegeben</translation>
     </message>
     <message>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Medienprofil für Bögen: %1</translation>
     </message>
     <message>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>externes JSON</translation>
     </message>
     <message>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>allgemeine Vorgabe</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht eingerichtet</translation>
     </message>
     <message>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt: %1</translation>
     </message>
     <message>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Bogen-ICC: %1</translation>
     </message>
     <message>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbreite: %1 mm</translation>
     </message>
     <message>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckfreigabe: %1</translation>
     </message>
     <message>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabedatei: %1</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge: %1</translation>
     </message>
     <message>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Datensätze: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Einreihbar</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert</translation>
     </message>
     <message>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockierende Probleme:</translation>
     </message>
     <message>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen:</translation>
     </message>
     <message>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein portables Produktionsticket für kleine, personalisierte Farbauflagen unter 5000 Etiketten vorbereiten.</translation>
     </message>
     <message>
         <source> labels</source>
-        <translation type="unfinished"></translation>
+        <translation> Etiketten</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Andere</translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldrucker</translation>
     </message>
     <message>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsweg</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vor</translation>
     </message>
     <message>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Medium/Profil, z. B. PP glänzend 76x51, gestanzte Rolle</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel kopieren</translation>
     </message>
     <message>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Medienprofile</translation>
     </message>
     <message>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierzufuhr für Bogendrucker wie OKI C651/C844.</translation>
     </message>
     <message>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenformat für Bogendrucker wie OKI C651/C844.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenzufuhr</translation>
     </message>
     <message>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Druckerprofil geladen.</translation>
     </message>
     <message>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerprofil</translation>
     </message>
     <message>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener oder Arbeitsplatz</translation>
     </message>
     <message>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebenen Proof verlangen</translation>
     </message>
     <message>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebenes Proof-JSON aus Werkzeuge &gt; Proof-Freigabe</translation>
     </message>
     <message>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Freigabe</translation>
     </message>
     <message>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebenen Proof wählen</translation>
     </message>
     <message>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Freigabe-JSON (*.proof.json *.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-/Excel-/JSON-Datendatei für diese Auflage</translation>
     </message>
     <message>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei</translation>
     </message>
     <message>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsdaten wählen</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien (*.csv *.xlsx *.json);;CSV-Dateien (*.csv);;Excel-Dateien (*.xlsx);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei mit variablen Daten gewählt.</translation>
     </message>
     <message>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenstatus</translation>
     </message>
     <message>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau von CSV-Kopfzeile und erstem Datensatz</translation>
     </message>
     <message>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbeispiel</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished">Datensätze</translation>
+        <translation>Datensätze</translation>
     </message>
     <message>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: 500 / 5000. Ziel für Kleinauflagen eingehalten.</translation>
     </message>
     <message>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflagenschätzung</translation>
     </message>
     <message>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für die Produktionswarteschlange.</translation>
     </message>
     <message>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft</translation>
     </message>
     <message>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienernotizen: Proof erforderlich, Materialcharge, Kalibrierung, Lieferung, Grund für Nachdruck...</translation>
     </message>
     <message>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbeispiel kopieren</translation>
     </message>
     <message>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbeispiel kopiert</translation>
     </message>
     <message>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft kopieren</translation>
     </message>
     <message>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft kopiert</translation>
     </message>
     <message>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft speichern...</translation>
     </message>
     <message>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorabprüfung kopieren</translation>
     </message>
     <message>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Vorabprüfung kopiert</translation>
     </message>
     <message>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorabprüfung speichern...</translation>
     </message>
     <message>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss kopieren</translation>
     </message>
     <message>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss kopiert</translation>
     </message>
     <message>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsschnappschuss speichern...</translation>
     </message>
     <message>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket speichern...</translation>
     </message>
     <message>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket einreihen</translation>
     </message>
     <message>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderauftrag einreihen</translation>
     </message>
     <message>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Separationsvorschau...</translation>
     </message>
     <message>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Verwaltung...</translation>
     </message>
     <message>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei nicht gefunden. Der Pfad wird trotzdem im Auftrag gespeichert.</translation>
     </message>
     <message>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV gefunden, aber nach der Kopfzeile wurden keine Datensätze erkannt.</translation>
     </message>
     <message numerus="yes">
         <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n CSV-Datensatz erkannt. %1 Spalte(n), Trennzeichen %2. „Renderauftrag einreihen“ übernimmt nur den gewählten Bereich.</numerusform>
+            <numerusform>%n CSV-Datensätze erkannt. %1 Spalte(n), Trennzeichen %2. „Renderauftrag einreihen“ übernimmt nur den gewählten Bereich.</numerusform>
         </translation>
     </message>
     <message>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON gefunden, aber es wurden keine Objekt-Datensätze erkannt.</translation>
     </message>
     <message numerus="yes">
         <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n JSON-Datensatz erkannt. %1 Feld(er). „Renderauftrag einreihen“ übernimmt nur den gewählten Bereich.</numerusform>
+            <numerusform>%n JSON-Datensätze erkannt. %1 Feld(er). „Renderauftrag einreihen“ übernimmt nur den gewählten Bereich.</numerusform>
         </translation>
     </message>
     <message>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel gefunden, aber nach der Kopfzeile wurden keine Datensätze erkannt.</translation>
     </message>
     <message numerus="yes">
         <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Excel-Datensatz erkannt. %1 Spalte(n). „Renderauftrag einreihen“ übernimmt nur den gewählten Bereich.</numerusform>
+            <numerusform>%n Excel-Datensätze erkannt. %1 Spalte(n). „Renderauftrag einreihen“ übernimmt nur den gewählten Bereich.</numerusform>
         </translation>
     </message>
     <message>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei, die weder CSV, JSON noch Excel ist, gewählt. Sie wird der Automatisierung als Pfad übergeben.</translation>
     </message>
     <message>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateipfad: %1</translation>
     </message>
     <message>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Drucker. Kein strukturiertes Druckerprofil geladen.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil: %1</translation>
     </message>
     <message>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: %1</translation>
     </message>
     <message>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI: %1</translation>
     </message>
     <message>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß: %1</translation>
     </message>
     <message>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerbreite: %1 mm</translation>
     </message>
     <message>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium: %1, %2 mm, %3</translation>
     </message>
     <message>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufuhr: %1</translation>
     </message>
     <message>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format: %1</translation>
     </message>
     <message>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor „Renderauftrag einreihen“ zu klären: %1</translation>
     </message>
     <message>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einreihbar mit Warnung: %1</translation>
     </message>
     <message>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen oder öffnen Sie ein Etikett, bevor Sie ein Produktionsticket vorbereiten.</translation>
     </message>
     <message>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Freigabe</translation>
     </message>
     <message>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinauflagen-Assistent</translation>
     </message>
     <message>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Ordner öffnen</translation>
     </message>
     <message>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof anlegen</translation>
     </message>
     <message>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-JSON importieren</translation>
     </message>
     <message>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicheren Link erzeugen</translation>
     </message>
     <message>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-ID</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Proof-Datei(en). Wählen Sie einen Proof, um ihn zu prüfen, zu senden, freizugeben oder abzulehnen.</translation>
     </message>
     <message>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Arbeitsbereich wählen</translation>
     </message>
     <message>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Arbeitsbereich ist bereit.</translation>
     </message>
     <message>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Arbeitsbereich konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Proof.</translation>
     </message>
     <message>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Proof-Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Diagnose kopiert.</translation>
     </message>
     <message>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof enthält Prüffehler:
+%1</translation>
     </message>
     <message>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Portalseite des Proofs konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof konnte nicht mit den Metadaten des Freigabelinks aktualisiert werden.</translation>
     </message>
     <message>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink des Proofs kopiert.</translation>
     </message>
     <message>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Datei wählen</translation>
     </message>
     <message>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Dateien (*.pdf *.png *.jpg *.jpeg);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
     </message>
     <message>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail des Kunden</translation>
     </message>
     <message>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei PDF/PNG</translation>
     </message>
     <message>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar des Bedieners</translation>
     </message>
     <message>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json *.proof.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kleine, personalisierte Farbauflage unter 5000 Etiketten vorbereiten: Vorlage wählen, Daten anhängen, Weiß/RIP-Bereitschaft prüfen, dann an die Produktion senden.</translation>
     </message>
     <message>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflagenhöhe</translation>
     </message>
     <message>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV- oder Excel-Datei mit personalisierten Daten</translation>
     </message>
     <message>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Weiß</translation>
     </message>
     <message>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß unter dem gesamten Motiv</translation>
     </message>
     <message>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß nach Objekteinstellungen</translation>
     </message>
     <message>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe Weiß / Maske im Pantone-Stil</translation>
     </message>
     <message>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißmodus</translation>
     </message>
     <message>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer RIP-Hotfolder / NanoPi</translation>
     </message>
     <message>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker-Backend macOS/CUPS</translation>
     </message>
     <message>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Produktionswarteschlange</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Ziel</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenbibliothek...</translation>
     </message>
     <message>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriendruckvorschau öffnen</translation>
     </message>
     <message>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste kopieren</translation>
     </message>
     <message>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste Kleinauflage</translation>
     </message>
     <message>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Menge: %1 / 5000</translation>
     </message>
     <message>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Aktuelles Etikett: %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>geöffnet</translation>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt – legen Sie eines über die Vorlagen- und Elementbibliothek an</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Datendatei: %1</translation>
     </message>
     <message>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gewählt</translation>
     </message>
     <message>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Weißmodus: %1</translation>
     </message>
     <message>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ziel: %1</translation>
     </message>
     <message>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlener Ablauf</translation>
     </message>
     <message>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Eine Farbvorlage für Kleinauflagen erstellen oder öffnen.</translation>
     </message>
     <message>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. CSV-/Excel-Daten vorbereiten und die Datensatzvorschau unter „Seriendruck“ prüfen.</translation>
     </message>
     <message>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Vor dem RIP-Export die Weiß-/Sonderfarben-Separationen in der Vorschau prüfen.</translation>
     </message>
     <message>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Hotfolder-Pfade bestätigen und zuerst einen kleinen Proof-Auftrag senden.</translation>
     </message>
     <message>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Die Auflage drucken und den Auftrag für Nachdrucke im Verlauf behalten.</translation>
     </message>
     <message>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für die Kleinauflage wählen</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Dateien (*.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen oder öffnen Sie ein Etikett, bevor Sie die Seriendruckvorschau öffnen.</translation>
     </message>
     <message>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen oder öffnen Sie ein Etikett, bevor Sie Separationen in der Vorschau anzeigen.</translation>
     </message>
     <message>
         <source>Autosave failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>TALV Library</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV-Bibliothek</translation>
     </message>
     <message>
         <source>Commands that need a permission stay refused until the file is repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle, die eine Berechtigung brauchen, bleiben verweigert, bis die Datei repariert ist.</translation>
     </message>
     <message>
         <source>No active operator is chosen in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Benutzerdatei ist kein aktiver Bediener gewählt.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is not listed in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bediener „%1“ ist in der Benutzerdatei nicht aufgeführt.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is disabled in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bediener „%1“ ist in der Benutzerdatei deaktiviert.</translation>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht verändert. Reparieren Sie sie oder verschieben Sie sie, um mit einer neuen Benutzerdatei neu zu beginnen, und öffnen Sie „Benutzer und Rollen“ erneut.</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener werden hier ohne Passwort gewählt. Die Berechtigungen schützen vor Versehen; sie sind keine Anmeldung und halten niemanden fern, der das Benutzerkonto dieses Computers verwenden kann.</translation>
     </message>
     <message>
         <source>The users store %1 no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>This change would leave no enabled administrator, and no one could manage users any more. It was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dieser Änderung gäbe es keinen aktivierten Administrator mehr, und niemand könnte Benutzer verwalten. Sie wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The change was saved, but it could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wurde gespeichert, konnte aber nicht im Prüfprotokoll %1 vermerkt werden.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was changed in another window meanwhile. The list now shows the users store as it is; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer „%1“ wurde inzwischen in einem anderen Fenster geändert. Die Liste zeigt jetzt den aktuellen Stand der Benutzerdatei; versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was removed in another window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer „%1“ wurde inzwischen in einem anderen Fenster entfernt.</translation>
     </message>
     <message>
         <source>The selected file has no enabled administrator; after the import no one could manage users. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei enthält keinen aktivierten Administrator; nach dem Import könnte niemand Benutzer verwalten. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Could not keep a backup of the users store as %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Sicherung der Benutzerdatei als %1 angelegt werden. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The users store %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei %1 ist kein gültiges JSON (%2 bei Byte %3).</translation>
     </message>
     <message>
         <source>The users store %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
     <message>
         <source>The users store %1 has no &quot;users&quot; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei %1 hat keine Liste „users“.</translation>
     </message>
     <message>
         <source>The users store %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei</translation>
     </message>
     <message>
         <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hotfolder-Konfiguration %1 konnte nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hotfolder-Konfiguration %1 ist kein gültiges JSON (%2 bei Byte %3).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hotfolder-Konfiguration %1 enthält kein JSON-Objekt.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Hotfolder-Konfiguration %1 ist „workspacePath“ kein Text.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; entry that is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Hotfolder-Konfiguration %1 ist der Eintrag „automation“ kein Objekt.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; &quot;incoming&quot; folder that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Hotfolder-Konfiguration %1 ist der Ordner „incoming“ unter „automation“ kein Text.</translation>
     </message>
     <message>
         <source>Nothing was queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingereiht.</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a production ticket. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikett muss gespeichert sein, bevor ein Produktionsticket eingereiht wird. Jetzt speichern?</translation>
     </message>
     <message>
         <source>Production ticket was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsticket wurde nicht eingereiht, weil das Etikett noch ungespeicherte Änderungen hat.</translation>
     </message>
     <message>
         <source>Production ticket was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsticket wurde nicht eingereiht:
+%1</translation>
     </message>
     <message>
         <source>BAT proof %1 exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Freigabe-Proof %1 ist vorhanden, aber nicht freigegeben.</translation>
     </message>
     <message>
         <source>BAT proof %1 does not lie in the proofs/approved folder of a proof workspace; only a proof approved in Tools &gt; Proof Approval counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Freigabe-Proof %1 liegt nicht im Ordner proofs/approved eines Proof-Arbeitsbereichs; es zählt nur ein Proof, der unter Werkzeuge &gt; Proof-Freigabe freigegeben wurde.</translation>
     </message>
     <message>
         <source>BAT proof %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Freigabe-Proof %1 ist unvollständig: %2.</translation>
     </message>
     <message>
         <source>BAT proof %1 was changed after it was approved; approve it again in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Freigabe-Proof %1 wurde nach der Freigabe geändert; geben Sie ihn unter Werkzeuge &gt; Proof-Freigabe erneut frei.</translation>
     </message>
     <message>
         <source>No approval of BAT proof %1 is recorded; approve it in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Freigabe-Proof %1 ist keine Freigabe vermerkt; geben Sie ihn unter Werkzeuge &gt; Proof-Freigabe frei.</translation>
     </message>
     <message>
         <source>Approved BAT proof %1 token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Token des freigegebenen Proofs %1 ist abgelaufen.</translation>
     </message>
     <message>
         <source>BAT proof %1 approved by %2 (%3) at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe-Proof %1 freigegeben von %2 (%3) am %4.</translation>
     </message>
     <message>
         <source>Approve Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof freigeben</translation>
     </message>
     <message>
         <source>Approve proof %1 for %2 (%3)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof %1 für %2 (%3) freigeben?</translation>
     </message>
     <message>
         <source>Approved by the active operator (none is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben durch den aktiven Bediener (keiner gewählt)</translation>
     </message>
     <message>
         <source>Approved by me, operator %1: the customer confirmed it to me</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben durch mich, Bediener %1: Der Kunde hat es mir bestätigt</translation>
     </message>
     <message>
         <source>Approved by the customer through the approval link, with the token of their reply:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben durch den Kunden über den Freigabelink, mit dem Token seiner Antwort:</translation>
     </message>
     <message>
         <source>64 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Hexadezimalziffern</translation>
     </message>
     <message>
         <source>No approval link was made for this proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Proof wurde kein Freigabelink erzeugt.</translation>
     </message>
     <message>
         <source>customer&apos;s approval link</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink des Kunden</translation>
     </message>
     <message>
         <source>operator approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe durch Bediener</translation>
     </message>
     <message>
         <source>The approval link of proof %1 expired at %2. Make a new link before approving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Freigabelink des Proofs %1 ist am %2 abgelaufen. Erzeugen Sie einen neuen Link, bevor Sie ihn freigeben.</translation>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein aktiver Bediener gewählt, daher könnte die Freigabe niemanden nennen, der sie erteilt hat. Wählen Sie zuerst den Bediener unter Werkzeuge &gt; Benutzer und Rollen.</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Token der Kundenantwort ein, um Proof %1 über seinen Freigabelink freizugeben.</translation>
     </message>
     <message>
         <source>The token does not match the approval link of proof %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Token passt nicht zum Freigabelink des Proofs %1; der Proof wurde nicht freigegeben.</translation>
     </message>
     <message>
         <source>Could not record the approval in the audit trail %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freigabe konnte nicht im Prüfprotokoll %1 vermerkt werden; der Proof wurde nicht freigegeben.</translation>
     </message>
     <message>
         <source>Proof ID &apos;%1&apos; cannot go into an approval link: use only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;, starting with a letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Proof-ID „%1“ kann nicht in einen Freigabelink: Verwenden Sie nur Buchstaben, Ziffern, „.“, „_“ und „-“, beginnend mit einem Buchstaben oder einer Ziffer.</translation>
     </message>
     <message>
         <source>Customer e-mail &apos;%1&apos; is not a plain address such as name@example.com; the approval link was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kunden-E-Mail „%1“ ist keine einfache Adresse wie name@example.com; der Freigabelink wurde nicht erzeugt.</translation>
     </message>
     <message>
         <source>The proof record %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Datensatz %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>The proof record %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Datensatz %1 ist kein gültiges JSON (%2 bei Byte %3).</translation>
     </message>
     <message>
         <source>The proof record %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Datensatz %1 enthält kein JSON-Objekt.</translation>
     </message>
     <message>
         <source>Proof %1 was imported as a draft, although its file said &quot;%2&quot;. Approve it here once the customer has approved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof %1 wurde als Entwurf importiert, obwohl in seiner Datei „%2“ stand. Geben Sie ihn hier frei, sobald der Kunde ihn freigegeben hat.</translation>
     </message>
     <message>
         <source>The proof was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof wurde unverändert gelassen.</translation>
     </message>
     <message>
         <source>The proof record %1 changed since the list was read. Refresh the list and check it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Datensatz %1 hat sich seit dem Einlesen der Liste geändert. Aktualisieren Sie die Liste und prüfen Sie ihn erneut.</translation>
     </message>
     <message>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung konnte nicht im Prüfprotokoll %1 vermerkt werden; der Proof wurde nicht verschoben.</translation>
     </message>
 </context>
 <context>
@@ -7877,51 +7942,51 @@ Required permission: %3</source>
     </message>
     <message>
         <source>Load a merge source to inspect fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie eine Seriendruckquelle, um die Felder zu sehen.</translation>
     </message>
     <message>
         <source>Filter fields or current values</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder oder aktuelle Werte filtern</translation>
     </message>
     <message>
         <source>Copy ${Field}</source>
-        <translation type="unfinished"></translation>
+        <translation>${Feld} kopieren</translation>
     </message>
     <message>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Seriendruckfeld als Variablenplatzhalter kopieren.</translation>
     </message>
     <message>
         <source>Copy Visible Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Felder kopieren</translation>
     </message>
     <message>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sichtbaren Seriendruckfelder als Variablenplatzhalter kopieren, einen pro Zeile.</translation>
     </message>
     <message>
         <source>Copy Record JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz als JSON kopieren</translation>
     </message>
     <message>
         <source>Copy the current record field/value mapping as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feld-Wert-Zuordnung des aktuellen Datensatzes als JSON kopieren.</translation>
     </message>
     <message>
         <source>Copy Record TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz als TSV kopieren</translation>
     </message>
     <message>
         <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Datensatz als tabulatorgetrennte Kopf- und Wertzeile für die Prüfung in einer Tabellenkalkulation kopieren.</translation>
     </message>
     <message>
         <source>Assign to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auswahl zuweisen</translation>
     </message>
     <message>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt des gewählten Text- oder Barcodeobjekts durch das gewählte Seriendruckfeld ersetzen.</translation>
     </message>
     <message>
         <source>No records loaded.</source>
@@ -7929,31 +7994,31 @@ Required permission: %3</source>
     </message>
     <message>
         <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2 | %3 | %4: %5 | %6 Felder</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished">Ausgewählte</translation>
+        <translation>Ausgewählt</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen</translation>
     </message>
     <message>
         <source>Primary key</source>
-        <translation type="unfinished"></translation>
+        <translation>Primärschlüssel</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Feld(er), %2 Datensatz/Datensätze. Wählen Sie ein Feld, um seinen Variablenplatzhalter zu kopieren.</translation>
     </message>
     <message>
         <source>No fields loaded.</source>
@@ -7961,11 +8026,11 @@ Required permission: %3</source>
     </message>
     <message>
         <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Feld(ern) für %3 Datensatz/Datensätze angezeigt.</translation>
     </message>
     <message>
         <source>Assign Merge Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriendruckfeld zuweisen</translation>
     </message>
     <message>
         <source>Select merge file</source>
@@ -7980,568 +8045,574 @@ Required permission: %3</source>
     <name>quorvel::ObjectEditor</name>
     <message>
         <source>Box object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des Rechteckobjekts</translation>
     </message>
     <message>
         <source>line/fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie/Füllung</translation>
     </message>
     <message>
         <source>position/size</source>
-        <translation type="unfinished"></translation>
+        <translation>Position/Größe</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Ellipse object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des Ellipsenobjekts</translation>
     </message>
     <message>
         <source>Image object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des Bildobjekts</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Line object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des Linienobjekts</translation>
     </message>
     <message>
         <source>Text object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des Textobjekts</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Barcode object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des Barcodeobjekts</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>No line</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Linie</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Füllung</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalterfeld einfügen</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalterfeld verwenden</translation>
     </message>
     <message>
         <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kein Objekt ausgewählt&lt;/b&gt;&lt;br/&gt;Wählen Sie ein Objekt, um seine Eigenschaften zu bearbeiten.</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished">Rechteck</translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">Bild</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linie</translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">Barcode</translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK aus</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe Weiß</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdruck</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschluss</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Visibility: %3&lt;br/&gt;State: %4&lt;br/&gt;X %5, Y %6 | W %7 x %8 %9&lt;br/&gt;White: %10, %11% density, spread %12, choke %13 %14</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Sichtbarkeit: %3&lt;br/&gt;Zustand: %4&lt;br/&gt;X %5, Y %6 | B %7 x H %8 %9&lt;br/&gt;Weiß: %10, %11 % Deckung, Überfüllung %12, Unterfüllung %13 %14</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>sichtbar</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeblendet</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>gesperrt</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>bearbeitbar</translation>
     </message>
     <message>
         <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt ist ausgeblendet. Blenden Sie es über das Menü „Objekte“ oder die Objektliste ein, um seine Eigenschaften zu bearbeiten.</translation>
     </message>
     <message>
         <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt ist gesperrt. Entsperren Sie es über das Menü „Objekte“ oder die Objektliste, um seine Eigenschaften zu bearbeiten.</translation>
     </message>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekteigenschaften</translation>
     </message>
     <message>
         <source>Original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>PNG - Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG – Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>BMP - Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP – Windows Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>GIF - Graphics Interchange Format (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF – Graphics Interchange Format (*.gif)</translation>
     </message>
     <message>
         <source>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG – Joint Photographic Experts Group (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>PBM - Portable Bitmap (*.pbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PBM – Portable Bitmap (*.pbm)</translation>
     </message>
     <message>
         <source>PGM - Portable Graymap (*.pgm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM – Portable Graymap (*.pgm)</translation>
     </message>
     <message>
         <source>PPM - Portable Pixmap (*.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM – Portable Pixmap (*.ppm)</translation>
     </message>
     <message>
         <source>SVG - Scalable Vector Graphics (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG – Scalable Vector Graphics (*.svg)</translation>
     </message>
     <message>
         <source>XBM - X11 Bitmap (*.xbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XBM – X11 Bitmap (*.xbm)</translation>
     </message>
     <message>
         <source>XPM - X11 Pixmap (*.xpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XPM – X11 Pixmap (*.xpm)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Select image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Bilddatei wählen</translation>
     </message>
     <message>
         <source>Set image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild festlegen</translation>
     </message>
     <message>
         <source>✗ Invalid data for this barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Ungültige Daten für diesen Barcodetyp</translation>
     </message>
     <message>
         <source>✗ Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Ungültig: %1</translation>
     </message>
     <message>
         <source>⚠ Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Gültig mit Warnung: %1</translation>
     </message>
     <message>
         <source>✓ Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Gültig – Klarschrift: %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenlesbarer Wert: %1</translation>
     </message>
     <message>
         <source>✓ Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Gültig</translation>
     </message>
     <message>
         <source>White ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Print in CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>In CMYK drucken</translation>
     </message>
     <message>
         <source>Keep this object in the CMYK separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt in der CMYK-Separation behalten</translation>
     </message>
     <message>
         <source>Print in white</source>
-        <translation type="unfinished"></translation>
+        <translation>In Weiß drucken</translation>
     </message>
     <message>
         <source>Print this object in the white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt in der Weißseparation drucken</translation>
     </message>
     <message>
         <source>Use object as white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt als Weißmaske verwenden</translation>
     </message>
     <message>
         <source>Use the object shape as an explicit white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Form des Objekts als ausdrückliche Weißmaske verwenden</translation>
     </message>
     <message>
         <source>Generate underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdruck erzeugen</translation>
     </message>
     <message>
         <source>Generate white underprint beneath this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß-Unterdruck unter diesem Objekt erzeugen</translation>
     </message>
     <message>
         <source>Exclude from underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Unterdruck ausschließen</translation>
     </message>
     <message>
         <source>Remove this object shape from generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Form dieses Objekts aus dem erzeugten Unterdruck aussparen</translation>
     </message>
     <message>
         <source>White density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißdeckung:</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfüllung:</translation>
     </message>
     <message>
         <source>Choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterfüllung:</translation>
     </message>
     <message>
         <source>These settings are exported to the TALV RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen werden in das TALV-RIP-Paket exportiert. Beim direkten Druck über den offiziellen OKI-Treiber werden Weiß-Einstellungen je Objekt möglicherweise ignoriert.</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>White ink density for RIP export</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckung der weißen Druckfarbe für den RIP-Export</translation>
     </message>
     <message>
         <source>Expand generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugtes Weiß um dieses Objekt erweitern</translation>
     </message>
     <message>
         <source>Contract generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugtes Weiß um dieses Objekt zusammenziehen</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Weißausgabe, Weißmaske oder Unterdruck ein, um die Weißdeckung zu bearbeiten</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Weißausgabe, Weißmaske oder Unterdruck ein, um die Überfüllung zu bearbeiten</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Weißausgabe, Weißmaske oder Unterdruck ein, um die Unterfüllung zu bearbeiten</translation>
     </message>
     <message>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt spart nur erzeugten Unterdruck aus; es fügt kein Weiß hinzu.</translation>
     </message>
     <message>
         <source>This object does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt fügt kein Weiß hinzu.</translation>
     </message>
     <message>
         <source>This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt trägt über %1 zur Weißseparation bei: %2 % Deckung, Überfüllung %3 %4, Unterfüllung %5 %6.</translation>
     </message>
     <message>
         <source> Underprint exclusion is also active.</source>
-        <translation type="unfinished"></translation>
+        <translation> Der Ausschluss vom Unterdruck ist ebenfalls aktiv.</translation>
     </message>
     <message>
         <source> CMYK output is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die CMYK-Ausgabe ist ausgeschaltet.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
     <message>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
     <message>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibel</translation>
     </message>
     <message>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängigkeit fehlt</translation>
     </message>
     <message>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärdatei fehlt</translation>
     </message>
     <message>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden fehlgeschlagen</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished">Plugin-Verwaltung</translation>
+        <translation>Plugin-Verwaltung</translation>
     </message>
     <message>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin installieren…</translation>
     </message>
     <message>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plugin aus einem lokalen Ordner installieren</translation>
     </message>
     <message>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Ordner öffnen</translation>
     </message>
     <message>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner der Benutzer-Plugins im Finder öffnen</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähigkeiten</translation>
     </message>
     <message>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängigkeiten</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird durchsucht</translation>
     </message>
     <message>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Plugins in %1 gefunden</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen ▾</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt von: %1</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Finder zeigen</translation>
     </message>
     <message>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest bearbeiten (plugin.json)</translation>
     </message>
     <message>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin löschen…</translation>
     </message>
     <message>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur vom Benutzer installierte Plugins können gelöscht werden</translation>
     </message>
     <message>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin in %1 deaktiviert</translation>
     </message>
     <message>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin in %1 aktiviert</translation>
     </message>
     <message>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht deaktiviert werden: benötigt von %2</translation>
     </message>
     <message>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?
 
 Directory: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich dauerhaft löschen?
+
+Ordner: %2</translation>
     </message>
     <message>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin „%1“ aus %2 gelöscht</translation>
     </message>
     <message>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plugin-Ordner konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Ordner wählen</translation>
     </message>
     <message>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin installieren</translation>
     </message>
     <message>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Ordner enthält kein Manifest plugin.json.</translation>
     </message>
     <message>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.
 
 Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner der Benutzer-Plugins gibt es bereits ein Plugin namens „%1“.
+
+Überschreiben?</translation>
     </message>
     <message>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin aus %1 installiert → %2</translation>
     </message>
     <message>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin konnte nicht von %1 nach %2 kopiert werden</translation>
     </message>
     <message>
         <source>Could not copy the plugin directory.
 Check write permissions on:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plugin-Ordner konnte nicht kopiert werden.
+Prüfen Sie die Schreibrechte für:
+%1</translation>
     </message>
 </context>
 <context>
@@ -8556,11 +8627,11 @@ Check write permissions on:
     </message>
     <message>
         <source>Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsweg: offizieller Druckertreiber. Verwenden Sie den TALV-RIP-Export für kontrolliertes CMYK+W, Sonderfarbe Weiß, Unterdruck, Über-/Unterfüllung und Weißdeckung je Objekt.</translation>
     </message>
     <message>
         <source>Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsweg: Ausgabe als PDF-Datei. Verwenden Sie den TALV-RIP-Export für eine kontrollierte OKI-CMYK+W-Produktion.</translation>
     </message>
     <message>
         <source>(No label document is open.)</source>
@@ -8600,552 +8671,555 @@ Check write permissions on:
     </message>
     <message>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzweg über den offiziellen OKI-Treiber</translation>
     </message>
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser direkte Druckweg verwendet den offiziellen OKI-Treiber. Weiß-Einstellungen je Objekt wie Sonderfarbe Weiß, erzeugter Unterdruck, Über-/Unterfüllung und Weißdeckung je Objekt werden in diesem Modus nicht vom TALV-RIP gesteuert.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerkalibrierung</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckermodell:</translation>
     </message>
     <message>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierziel:</translation>
     </message>
     <message>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienprofil-ID:</translation>
     </message>
     <message>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz X:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Y:</translation>
     </message>
     <message>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung X:</translation>
     </message>
     <message>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Y:</translation>
     </message>
     <message>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß Über-/Unterfüllung:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-PDF exportieren...</translation>
     </message>
     <message>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil importieren...</translation>
     </message>
     <message>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Profil laden...</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren...</translation>
     </message>
     <message>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Profil speichern</translation>
     </message>
     <message>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrier-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Correction offset X: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturversatz X: %1 mm</translation>
     </message>
     <message>
         <source>Correction offset Y: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturversatz Y: %1 mm</translation>
     </message>
     <message>
         <source>Correction scale X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturskalierung X: %1</translation>
     </message>
     <message>
         <source>Correction scale Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturskalierung Y: %1</translation>
     </message>
     <message>
         <source>White spread/choke: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß Über-/Unterfüllung: %1 mm</translation>
     </message>
     <message>
         <source>Profile options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiloptionen:</translation>
     </message>
     <message>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierziel exportieren</translation>
     </message>
     <message>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Kalibrierziel gewählt.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF des Kalibrierziels konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienprofil: %1</translation>
     </message>
     <message>
         <source>Measure X/Y offset from printed center lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Y-Versatz an den gedruckten Mittellinien messen.</translation>
     </message>
     <message>
         <source>White density ramp - outlined for visibility on screen/PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißdeckungs-Keil – zur Sichtbarkeit auf Bildschirm/PDF umrandet.</translation>
     </message>
     <message>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrierprofil konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrierprofil konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstütztes Format des Kalibrierprofils.</translation>
     </message>
     <message>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Druckermodell des Kalibrierprofils wird vom aktuellen Plugin nicht unterstützt.</translation>
     </message>
     <message>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel des Kalibrierprofils wird vom gewählten Druckermodell nicht unterstützt.</translation>
     </message>
     <message>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil importieren</translation>
     </message>
     <message>
         <source>Calibration profiles (*.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofile (*.json);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Kalibrierprofil laden</translation>
     </message>
     <message>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner der Anwendung wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch kein lokales Kalibrierprofil gespeichert.</translation>
     </message>
     <message>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil:</translation>
     </message>
     <message>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil exportieren</translation>
     </message>
     <message>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil speichern</translation>
     </message>
     <message>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Kalibrierprofile konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil gespeichert:
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProductionQueueAuditDialog</name>
     <message>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Produktionswarteschlangen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Produktionswarteschlangen</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Datei</translation>
     </message>
     <message>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge, Dateien, Pfade suchen...</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend-Auftrag</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler</translation>
     </message>
     <message>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter (s)</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vor</translation>
     </message>
     <message>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Auftrag, um seine JSON-Nutzdaten zu prüfen.</translation>
     </message>
     <message>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragspfad kopieren</translation>
     </message>
     <message>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsordner öffnen</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle, Aufträge, Pfade suchen...</translation>
     </message>
     <message>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gewählter Auftrag</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad / Ziel</translation>
     </message>
     <message>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstatus aktualisieren</translation>
     </message>
     <message>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstatus kopieren</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlangen</translation>
     </message>
     <message>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge der Bediener</translation>
     </message>
     <message>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des gewählten Auftrags</translation>
     </message>
     <message>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängende Aufträge in Bearbeitung</translation>
     </message>
     <message>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Produktionsprotokolle</translation>
     </message>
     <message>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status des Drucker-Spoolers</translation>
     </message>
     <message>
         <source>Workspace: %1
 Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale processing: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich: %1
+Eingereiht: %2 | Geplant wartend: %3 | In Bearbeitung: %4 | Fehler: %5 | Hängend: %6</translation>
     </message>
     <message>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Warteschlangen</translation>
     </message>
     <message>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spooler offen</translation>
     </message>
     <message>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht offen / erledigt</translation>
     </message>
     <message>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Auftrag konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Auftrag.</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:</translation>
     </message>
     <message>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddrucker</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Aufträge</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität kann nur eingegangenen Aufträgen gegeben werden.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eingegangene Aufträge können angehalten werden.</translation>
     </message>
     <message>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag anhalten</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur angehaltene Aufträge können fortgesetzt werden.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag abbrechen</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachdruck</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eingegangene oder angehaltene Aufträge können gelöscht werden.</translation>
     </message>
     <message>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag löschen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplizieren</translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Ausgabe)</translation>
     </message>
     <message>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Prüfung der Produktionswarteschlangen ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druck-Spool-Nutzdatei %1 liegt nicht im Ordner ihrer Begleitdatei.</translation>
     </message>
     <message>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Auftragsdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Auftrag ist kein gültiges JSON-Objekt.</translation>
     </message>
     <message>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druck-Spool-Begleitdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druck-Spool-Nutzdatei konnte nicht nach %1 verschoben werden.</translation>
     </message>
     <message>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druck-Spool-Begleitdatei konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ursprüngliche Druck-Spool-Begleitdatei konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Auftrag konnte nicht vorgezogen werden.</translation>
     </message>
     <message>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Auftragsdatei ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druck-Spool-Nutzdatei konnte nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der doppelte Auftrag konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druck-Spool-Nutzdatei konnte nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht nach %1 verschoben werden.</translation>
     </message>
     <message>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Auftragsdatei konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>could not start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gestartet</translation>
     </message>
     <message>
         <source>Killed by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Signal %1 beendet</translation>
     </message>
 </context>
 <context>
@@ -9156,7 +9230,7 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     </message>
     <message>
         <source>Product Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt drehen</translation>
     </message>
     <message>
         <source>Change Product</source>
@@ -9171,15 +9245,15 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     </message>
     <message>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark Vidavav GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Fehlerbericht einzureichen, klicken Sie auf die Schaltfläche unten. Dadurch öffnet sich im Webbrowser die Seite der Fehlerverfolgung von Quillmark Vidavav auf GitHub.</translation>
     </message>
     <message>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen Sie vor dem Einreichen die vorhandenen Meldungen nach ähnlichen oder verwandten Fehlern durch. Wurde der Fehler bereits gemeldet, ergänzen Sie bitte diese Meldung. Andernfalls legen Sie eine neue Meldung an. Fügen Sie bitte die folgenden Informationen in die Beschreibung ein.</translation>
     </message>
     <message>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie das Problem ausführlich und wie es sich nachstellen lässt. Hängen Sie Bildschirmfotos und/oder Beispiel-Etikettenprojekte an, die das Problem zeigen.</translation>
     </message>
 </context>
 <context>
@@ -9197,266 +9271,266 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <name>quorvel::SeparationPreviewDialog</name>
     <message>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Separationsvorschau</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Etikettendokument geöffnet.</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugte Weißmaske</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe</translation>
     </message>
     <message>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % Tonwert</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Dokument wird derzeit weder Weiß noch eine Sonderfarben-/Pantone-Separation verwendet.</translation>
     </message>
     <message>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Separation gewählt</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px bei %5 dpi</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SimplePreview</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
 </context>
 <context>
     <name>quorvel::StartupView</name>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished">Quillmark Vidavav</translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesigner</name>
     <message>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktvorlagen-Designer</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbogen drucken</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerApplyPage</name>
     <message>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktvorlage speichern</translation>
     </message>
     <message>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Speichern“, um Ihre eigene Produktvorlage zu speichern!</translation>
     </message>
     <message>
         <source>User product template (%1 %2) could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzer-Produktvorlage (%1 %2) konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The brand and part number may not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke und Artikelnummer dürfen weder „/“, „\“ noch „..“ enthalten.</translation>
     </message>
     <message>
         <source>%1 is in the way and is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist im Weg und keine Datei.</translation>
     </message>
     <message>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzer-Produktvorlage (%1 %2) ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished">Möchten Sie die Datei ersetzen?</translation>
+        <translation>Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerCdPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktgröße</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte passen Sie die Größenparameter eines einzelnen Produkts an.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerContinuousPage</name>
     <message>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Maße des Endlosbands</translation>
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Bandbreite, Höhenbereich und Ränder ein.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerEllipsePage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktgröße</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte passen Sie die Größenparameter eines einzelnen Produkts an.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerIntroPage</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Willkommen</translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Welcome to the Quillmark Vidavav Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen beim Produktvorlagen-Designer von Quillmark Vidavav.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNLayoutsPage</name>
     <message>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Anordnungen</translation>
     </message>
     <message>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Anzahl der benötigten Anordnungen.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNamePage</name>
     <message>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Beschreibung</translation>
     </message>
     <message>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die folgenden Angaben zur Kennzeichnung des Produkts ein.</translation>
     </message>
     <message>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke und Artikelnummer stimmen mit einer vorhandenen eingebauten Produktvorlage überein!</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Parameter Ihrer einzigen Anordnung ein.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPageSizePage</name>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenformat</translation>
     </message>
     <message>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Seitenformat des Produkts.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Andere</translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPathPage</name>
     <message>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Produktart</translation>
     </message>
     <message>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadbasierte Produktvorlagen werden vom Produktvorlagen-Designer derzeit nicht unterstützt.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRectPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktgröße</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte passen Sie die Größenparameter eines einzelnen Produkts an.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRoundPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktgröße</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte passen Sie die Größenparameter eines einzelnen Produkts an.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerShapePage</name>
     <message>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktform</translation>
     </message>
     <message>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Grundform des Produkts.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnungen</translation>
     </message>
     <message>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Parameter Ihrer beiden Anordnungen ein.</translation>
     </message>
 </context>
 <context>
@@ -9498,390 +9572,390 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <name>quorvel::barcode::Backends</name>
     <message>
         <source>Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39</translation>
     </message>
     <message>
         <source>Code 39 Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39 Extended</translation>
     </message>
     <message>
         <source>UPC-A</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-A</translation>
     </message>
     <message>
         <source>EAN-13</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13</translation>
     </message>
     <message>
         <source>POSTNET (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET (beliebig)</translation>
     </message>
     <message>
         <source>POSTNET-5 (ZIP only)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-5 (nur ZIP)</translation>
     </message>
     <message>
         <source>POSTNET-9 (ZIP+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-9 (ZIP+4)</translation>
     </message>
     <message>
         <source>POSTNET-11 (DPBC)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-11 (DPBC)</translation>
     </message>
     <message>
         <source>CEPNET</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNET</translation>
     </message>
     <message>
         <source>USPS Intelligent Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>USPS Intelligent Mail</translation>
     </message>
     <message>
         <source>IEC16022 (DataMatrix)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC16022 (DataMatrix)</translation>
     </message>
     <message>
         <source>IEC18004 (QRCode)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC18004 (QR-Code)</translation>
     </message>
     <message>
         <source>Australia Post Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Standard</translation>
     </message>
     <message>
         <source>Australia Post Reply Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Reply Paid</translation>
     </message>
     <message>
         <source>Australia Post Route Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Route Code</translation>
     </message>
     <message>
         <source>Australia Post Redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Redirect</translation>
     </message>
     <message>
         <source>Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Code</translation>
     </message>
     <message>
         <source>Aztec Runes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Runes</translation>
     </message>
     <message>
         <source>BC412 (SEMI TI-95)</source>
-        <translation type="unfinished"></translation>
+        <translation>BC412 (SEMI TI-95)</translation>
     </message>
     <message>
         <source>CEPNet (Brazilian Post)</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNet (brasilianische Post)</translation>
     </message>
     <message>
         <source>Channel Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Code</translation>
     </message>
     <message>
         <source>Codabar</source>
-        <translation type="unfinished"></translation>
+        <translation>Codabar</translation>
     </message>
     <message>
         <source>Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>Codablock-F</translation>
     </message>
     <message>
         <source>Code One</source>
-        <translation type="unfinished"></translation>
+        <translation>Code One</translation>
     </message>
     <message>
         <source>Code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11</translation>
     </message>
     <message>
         <source>Code 16K</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 16K</translation>
     </message>
     <message>
         <source>Code 2 of 5 Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 Standard</translation>
     </message>
     <message>
         <source>Code 2 of 5 IATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 IATA</translation>
     </message>
     <message>
         <source>Code 2 of 5 Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 Industrial</translation>
     </message>
     <message>
         <source>Code 2 of 5 Data Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 Data Logic</translation>
     </message>
     <message>
         <source>Code 32 (Italian Pharmacode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 32 (italienischer Pharmacode)</translation>
     </message>
     <message>
         <source>Code 49</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 49</translation>
     </message>
     <message>
         <source>Code 93</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 93</translation>
     </message>
     <message>
         <source>Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128</translation>
     </message>
     <message>
         <source>Code 128 (Mode C suppression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128 (ohne Modus C)</translation>
     </message>
     <message>
         <source>DAFT Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DAFT Code</translation>
     </message>
     <message>
         <source>Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix</translation>
     </message>
     <message>
         <source>Deutsche Post Leitcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Leitcode</translation>
     </message>
     <message>
         <source>Deutsche Post Identcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Identcode</translation>
     </message>
     <message>
         <source>DotCode</source>
-        <translation type="unfinished"></translation>
+        <translation>DotCode</translation>
     </message>
     <message>
         <source>DPD Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DPD Code</translation>
     </message>
     <message>
         <source>Dutch Post KIX Code</source>
-        <translation type="unfinished"></translation>
+        <translation>KIX-Code (niederländische Post)</translation>
     </message>
     <message>
         <source>EAN</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN</translation>
     </message>
     <message>
         <source>EAN-14</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-14</translation>
     </message>
     <message>
         <source>FIM (Facing ID Mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM (Facing ID Mark)</translation>
     </message>
     <message>
         <source>Flattermarken</source>
-        <translation type="unfinished"></translation>
+        <translation>Flattermarken</translation>
     </message>
     <message>
         <source>Grid Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Matrix</translation>
     </message>
     <message>
         <source>GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-128</translation>
     </message>
     <message>
         <source>GS1 DataBar Omnidirectional</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Omnidirectional</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Stacked</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked Omni.</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Stacked Omni.</translation>
     </message>
     <message>
         <source>GS1 DataBar Expanded Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Expanded Stacked</translation>
     </message>
     <message>
         <source>Han Xin</source>
-        <translation type="unfinished"></translation>
+        <translation>Han Xin</translation>
     </message>
     <message>
         <source>HIBC Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 128</translation>
     </message>
     <message>
         <source>HIBC Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 39</translation>
     </message>
     <message>
         <source>HIBC Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Data Matrix</translation>
     </message>
     <message>
         <source>HIBC QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC QR-Code</translation>
     </message>
     <message>
         <source>HIBC PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC PDF417</translation>
     </message>
     <message>
         <source>HIBC MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC MicroPDF417</translation>
     </message>
     <message>
         <source>HIBC Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Codablock-F</translation>
     </message>
     <message>
         <source>HIBC Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Aztec Code</translation>
     </message>
     <message>
         <source>Interleaved 2 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleaved 2 of 5</translation>
     </message>
     <message>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <source>ITF-14</source>
-        <translation type="unfinished"></translation>
+        <translation>ITF-14</translation>
     </message>
     <message>
         <source>Japanese Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanische Post</translation>
     </message>
     <message>
         <source>Korean Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreanische Post</translation>
     </message>
     <message>
         <source>LOGMARS</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGMARS</translation>
     </message>
     <message>
         <source>Maxicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxicode</translation>
     </message>
     <message>
         <source>MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>MicroPDF417</translation>
     </message>
     <message>
         <source>Micro QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro QR Code</translation>
     </message>
     <message>
         <source>MSI Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>MSI Plessey</translation>
     </message>
     <message>
         <source>NVE-18 (SSCC-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVE-18 (SSCC-18)</translation>
     </message>
     <message>
         <source>PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417</translation>
     </message>
     <message>
         <source>PDF417 Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417 Compact</translation>
     </message>
     <message>
         <source>PLANET</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANET</translation>
     </message>
     <message>
         <source>POSTNET</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET</translation>
     </message>
     <message>
         <source>Pharmacode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode</translation>
     </message>
     <message>
         <source>Pharmacode 2-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode zweispurig</translation>
     </message>
     <message>
         <source>Pharmazentralnummer (PZN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmazentralnummer (PZN)</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code</translation>
     </message>
     <message>
         <source>rMQR (Rectangular Micro QR)</source>
-        <translation type="unfinished"></translation>
+        <translation>rMQR (rechteckiger Micro QR)</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Customer</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Mailmark</translation>
     </message>
     <message>
         <source>Royal Mail 2-D Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 2-D Mailmark</translation>
     </message>
     <message>
         <source>Telepen</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen</translation>
     </message>
     <message>
         <source>Telepen Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen Numeric</translation>
     </message>
     <message>
         <source>UK Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>UK Plessey</translation>
     </message>
     <message>
         <source>UPC-E</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-E</translation>
     </message>
     <message>
         <source>UPU S10</source>
-        <translation type="unfinished"></translation>
+        <translation>UPU S10</translation>
     </message>
     <message>
         <source>VIN (Vehicle ID Number)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN (Fahrzeug-Identifizierungsnummer)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::merge::Merge</name>
     <message>
         <source>No data source plug-in is loaded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ ist kein Datenquellen-Plugin geladen.</translation>
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenquellen-Plugin „%1“ konnte „%2“ nicht lesen.</translation>
     </message>
     <message>
         <source>No merge source file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Seriendruckquelle angegeben.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>Cannot open the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seriendruckquelle „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seriendruckquelle „%1“ kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -9895,171 +9969,171 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <name>quorvel::model::ModelBarcodeObject</name>
     <message>
         <source>Unknown barcode style &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Barcode-Stil „%1“</translation>
     </message>
     <message>
         <source>No barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Barcodedaten</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Barcodedaten „%1“ für Stil %2: kein zint-Stil</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Barcodedaten „%1“ für Stil %2: %3</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Barcodedaten „%1“ für Stil %2</translation>
     </message>
     <message>
         <source>Unknown barcode style</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Barcode-Stil</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Barcodedaten</translation>
     </message>
     <message>
         <source>Plugin barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Barcode</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelImageObject</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelTextObject</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::PageRenderer</name>
     <message>
         <source>There is no label document to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Etikettendokument zum Drucken.</translation>
     </message>
     <message>
         <source>The template &quot;%1&quot; has no page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage „%1“ hat kein Seitenformat.</translation>
     </message>
     <message>
         <source>%1 does not accept the page size %2 x %3 pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akzeptiert das Seitenformat %2 x %3 pt nicht.</translation>
     </message>
     <message>
         <source>%1 does not accept zero page margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akzeptiert keine Seitenränder von null.</translation>
     </message>
     <message>
         <source>Cannot start printing to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck auf %1 kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Cannot start page %1 of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 kann auf %3 nicht begonnen werden.</translation>
     </message>
     <message>
         <source>Printing to %1 failed on page %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck auf %1 ist auf Seite %2 von %3 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Printing to %1 did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck auf %1 wurde nicht abgeschlossen.</translation>
     </message>
 </context>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
         <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin-Manifest „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin-Manifest „%1“ ist kein JSON-Objekt.</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is missing required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Plugin-Manifest „%1“ fehlen Pflichtfelder.</translation>
     </message>
     <message>
         <source>Plugin does not support platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin unterstützt die Plattform „%1“ nicht.</translation>
     </message>
     <message>
         <source>Unsupported plugin API version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Plugin-API-Version „%1“.</translation>
     </message>
     <message>
         <source>Plugin is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin ist deaktiviert.</translation>
     </message>
     <message>
         <source>Plugin binary is missing for platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Binärdatei für die Plattform „%1“ fehlt.</translation>
     </message>
     <message>
         <source>Plugin binary &apos;%1&apos; for platform &apos;%2&apos; is not a file inside the plugin folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Binärdatei „%1“ für die Plattform „%2“ ist keine Datei im Plugin-Ordner.</translation>
     </message>
     <message>
         <source>Missing plugin dependency &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Plugin-Abhängigkeit „%1“.</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; requires version %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Abhängigkeit „%1“ erfordert Version %2 oder neuer.</translation>
     </message>
     <message>
         <source>Plugin path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plugin-Pfad ist erforderlich.</translation>
     </message>
     <message>
         <source>Could not disable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin in „%1“ konnte nicht deaktiviert werden.</translation>
     </message>
     <message>
         <source>Could not enable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin in „%1“ konnte nicht aktiviert werden.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; carries no plugin metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Bibliothek „%1“ enthält keine Plugin-Metadaten.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the interface id &apos;%2&apos;, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Bibliothek „%1“ gibt die Schnittstellen-ID „%2“ an, nicht „%3“.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the id &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Bibliothek „%1“ gibt die ID „%2“ an, ihr Manifest aber „%3“.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares API version &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Bibliothek „%1“ gibt die API-Version „%2“ an, ihr Manifest aber „%3“.</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Abhängigkeit „%1“ ist nicht geladen.</translation>
     </message>
     <message>
         <source>Loaded library does not implement TALV IPlugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bibliothek implementiert TALV IPlugin nicht.</translation>
     </message>
     <message>
         <source>Plugin initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung des Plugins fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Abhängigkeiten sind nicht geladen: %1.</translation>
     </message>
 </context>
 </TS>
