@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Allow printing to shrink text to fit object</source>
-        <translation>Text beim Drucken verkleinern, damit er ins Objekt passt</translation>
+        <translation>Text beim Drucken einpassen</translation>
     </message>
     <message>
         <source>Editor</source>
@@ -2729,11 +2729,11 @@
     </message>
     <message>
         <source>Unlock Selection</source>
-        <translation>Auswahl entsperren</translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Lock Selection</source>
-        <translation>Auswahl sperren</translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Unlock the selected objects</source>
@@ -3265,7 +3265,7 @@
     </message>
     <message>
         <source>Move Forward</source>
-        <translation>Eine Ebene nach vorne</translation>
+        <translation>Nach vorne</translation>
     </message>
     <message>
         <source>Move selection one level forward</source>
@@ -3273,7 +3273,7 @@
     </message>
     <message>
         <source>Move Backward</source>
-        <translation>Eine Ebene nach hinten</translation>
+        <translation>Nach hinten</translation>
     </message>
     <message>
         <source>Move selection one level backward</source>
@@ -3297,7 +3297,7 @@
     </message>
     <message>
         <source>Hide Selection</source>
-        <translation>Auswahl ausblenden</translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Hide the selected objects</source>
@@ -3305,7 +3305,7 @@
     </message>
     <message>
         <source>Show Selection</source>
-        <translation>Auswahl einblenden</translation>
+        <translation>Einblenden</translation>
     </message>
     <message>
         <source>Show the selected objects</source>
@@ -3345,7 +3345,7 @@
     </message>
     <message>
         <source>Hide Unselected</source>
-        <translation>Nicht ausgewählte ausblenden</translation>
+        <translation>Andere ausblenden</translation>
     </message>
     <message>
         <source>Hide all unselected visible objects</source>
@@ -3353,7 +3353,7 @@
     </message>
     <message>
         <source>Show All Objects</source>
-        <translation>Alle Objekte einblenden</translation>
+        <translation>Alle einblenden</translation>
     </message>
     <message>
         <source>Show every hidden object</source>
@@ -3361,7 +3361,7 @@
     </message>
     <message>
         <source>Lock Unselected</source>
-        <translation>Nicht ausgewählte sperren</translation>
+        <translation>Andere sperren</translation>
     </message>
     <message>
         <source>Lock all unselected editable objects</source>
@@ -3369,7 +3369,7 @@
     </message>
     <message>
         <source>Unlock All Objects</source>
-        <translation>Alle Objekte entsperren</translation>
+        <translation>Alle entsperren</translation>
     </message>
     <message>
         <source>Unlock every locked object</source>
@@ -7958,7 +7958,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Copy Visible Fields</source>
-        <translation>Sichtbare Felder kopieren</translation>
+        <translation>Felder kopieren</translation>
     </message>
     <message>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
@@ -7966,7 +7966,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Copy Record JSON</source>
-        <translation>Datensatz als JSON kopieren</translation>
+        <translation>Datensatz-JSON kopieren</translation>
     </message>
     <message>
         <source>Copy the current record field/value mapping as JSON.</source>
@@ -7974,7 +7974,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Copy Record TSV</source>
-        <translation>Datensatz als TSV kopieren</translation>
+        <translation>Datensatz-TSV kopieren</translation>
     </message>
     <message>
         <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
@@ -7982,7 +7982,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Assign to Selection</source>
-        <translation>Der Auswahl zuweisen</translation>
+        <translation>Zuweisen</translation>
     </message>
     <message>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
