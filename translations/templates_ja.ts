@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation>全面ラベル (1 面)</translation>
+        <translation>シート全面ラベル</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
