@@ -5,2662 +5,2664 @@
     <name>AboutDialog</name>
     <message>
         <source>About Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Quillmark Vidavav</translation>
     </message>
     <message>
         <source>TALV</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV</translation>
     </message>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>&amp;License</source>
-        <translation type="unfinished"></translation>
+        <translation>许可证(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>网站(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">关闭(&amp;C)</translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>BarcodeValidationPlugin</name>
     <message>
         <source>No barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>没有条形码对象</translation>
     </message>
     <message>
         <source>The document contains no barcode object.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档中没有条形码对象。</translation>
     </message>
     <message>
         <source>Barcode data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据为空</translation>
     </message>
     <message>
         <source>Barcode object %1 has no encoded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码对象 %1 没有要编码的数据。</translation>
     </message>
     <message>
         <source>No detailed business validation rule is available for symbology %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>码制 %1 没有详细的业务验证规则。</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据无效</translation>
     </message>
     <message>
         <source>Barcode object %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码对象 %1：%2</translation>
     </message>
     <message>
         <source>Barcode validation warning</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码验证警告</translation>
     </message>
     <message>
         <source>Barcode data valid</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据有效</translation>
     </message>
     <message>
         <source>Barcode object %1 passed business validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码对象 %1 已通过业务验证。</translation>
     </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
     <message>
         <source>Color management engine</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩管理引擎</translation>
     </message>
     <message>
         <source>%1 is available for ICC profile validation and RGB to CMYK conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 可用于 ICC 配置文件验证以及 RGB 到 CMYK 的转换。</translation>
     </message>
     <message>
         <source>LittleCMS is not available; ICC-managed RIP output cannot be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>LittleCMS 不可用；由 ICC 管理的 RIP 输出不可信。</translation>
     </message>
     <message>
         <source>No source ICC profile was selected; the audit assumes the document source colors are sRGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择源 ICC 配置文件；审核将假定文档的源颜色为 sRGB。</translation>
     </message>
     <message>
         <source>No destination CMYK ICC profile was selected; RIP package output will carry metadata but cannot prove the target press profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择目标 CMYK ICC 配置文件；RIP 包输出会带有元数据，但无法证明目标印刷机的配置文件。</translation>
     </message>
     <message>
         <source>ICC profile not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择 ICC 配置文件</translation>
     </message>
     <message>
         <source>ICC profile is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 配置文件有效</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>ICC profile is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 配置文件无效</translation>
     </message>
     <message>
         <source>ICC conversion test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 转换测试失败</translation>
     </message>
     <message>
         <source>ICC conversion test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 转换测试成功</translation>
     </message>
     <message>
         <source>Sample red converted to CMYK C=%1 M=%2 Y=%3 K=%4 using intent %5, BPC=%6.</source>
-        <translation type="unfinished"></translation>
+        <translation>示例红色已按渲染意图 %5、黑场补偿=%6 转换为 CMYK：C=%1 M=%2 Y=%3 K=%4。</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少标签框</translation>
     </message>
     <message>
         <source>The document has no valid label frame, so spot/white separations cannot be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档没有有效的标签框，无法渲染专色/白色分色。</translation>
     </message>
     <message>
         <source>Document spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>文档专色</translation>
     </message>
     <message>
         <source>No spot/Pantone color is used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文档未使用专色/Pantone 色。</translation>
     </message>
     <message>
         <source>%1 unique spot/Pantone color(s) are used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文档使用了 %1 种专色/Pantone 色。</translation>
     </message>
     <message>
         <source>Spot separation has pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>专色分色含有像素</translation>
     </message>
     <message>
         <source>%1 %2 renders a %3x%4 grayscale mask for RIP output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 为 RIP 输出生成 %3x%4 的灰度蒙版。</translation>
     </message>
     <message>
         <source>Spot separation is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>专色分色为空</translation>
     </message>
     <message>
         <source>%1 %2 is declared but produces no pixels in the current document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 已声明，但在当前文档中不产生任何像素。</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>白底设置冲突</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 既生成白底又被排除在白底之外。</translation>
     </message>
     <message>
         <source>Negative white geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>白色几何为负值</translation>
     </message>
     <message>
         <source>Object %1 has negative spread/choke values in a white/underprint role.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 在白色/白底角色中的扩展/收缩值为负。</translation>
     </message>
     <message>
         <source>White/underprint summary</source>
-        <translation type="unfinished"></translation>
+        <translation>白色/白底概要</translation>
     </message>
     <message>
         <source>%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个对象参与白色，%2 个生成白底，%3 个排除在白底之外。</translation>
     </message>
     <message>
         <source>Spot collection mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>专色收集结果不一致</translation>
     </message>
     <message>
         <source>The document scan found %1 spot key(s), while separation collection returned %2 spot color(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>文档扫描找到 %1 个专色键，而分色收集返回 %2 种专色。</translation>
     </message>
     <message>
         <source>ICC workflow coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 工作流覆盖范围</translation>
     </message>
     <message>
         <source>Destination ICC is set. The same output profile can be used by: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已设置目标 ICC。以下功能可使用同一输出配置文件：%1。</translation>
     </message>
     <message>
         <source>No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置目标 ICC。PDF OutputIntent、画布软打样、TIFF/PNG 转换以及工业位图导出的转换将保持在无色彩管理/后备模式。</translation>
     </message>
     <message>
         <source>PDF spot vector output</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 专色矢量输出</translation>
     </message>
     <message>
         <source>The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, but PDF DeviceN/vector spot output remains optional work.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档使用了 %1 种专色。栅格专色分色和 RIP 包蒙版可用，但 PDF DeviceN/矢量专色输出尚未实现。</translation>
     </message>
     <message>
         <source>The profile is not a CMYK output profile (class &quot;%1&quot;, colour space &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>该配置文件不是 CMYK 输出配置文件（类别“%1”，色彩空间“%2”）。</translation>
     </message>
     <message>
         <source>The destination ICC profile cannot be used: %1 PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 ICC 配置文件无法使用：%1 PDF OutputIntent、画布软打样、TIFF/PNG 转换以及工业位图导出的转换将保持在无色彩管理/后备模式。</translation>
     </message>
 </context>
 <context>
     <name>EditVariableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>变量</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>值：</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>递增</translation>
     </message>
     <message>
         <source>Step size:</source>
-        <translation type="unfinished"></translation>
+        <translation>步长：</translation>
     </message>
 </context>
 <context>
     <name>Factory</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：逗号分隔值 (CSV)</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：逗号分隔值 (CSV)，第 1 行为键</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：制表符分隔值 (TSV)</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：制表符分隔值 (TSV)，第 1 行为键</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：冒号分隔值</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：冒号分隔值，第 1 行为键</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：分号分隔值</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：分号分隔值，第 1 行为键</translation>
     </message>
 </context>
 <context>
     <name>Frame</name>
     <message>
         <source>%1 x %2 (%3 per sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2（每张 %3 个）</translation>
     </message>
     <message>
         <source>%1 per sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>每张 %1 个</translation>
     </message>
 </context>
 <context>
     <name>FrameCd</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
 </context>
 <context>
     <name>FrameContinuous</name>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>宽</translation>
     </message>
 </context>
 <context>
     <name>FrameRound</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
 </context>
 <context>
     <name>GenericTemplate</name>
     <message>
         <source>%1 full-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 整页标签</translation>
     </message>
     <message>
         <source>%1 half-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 半页标签</translation>
     </message>
     <message>
         <source>%1 quarter-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 四分之一页标签</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>%1 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 信封</translation>
     </message>
 </context>
 <context>
     <name>InkCoverageValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少标签框</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档没有有效的标签框。</translation>
     </message>
     <message>
         <source>Invalid page geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>页面几何无效</translation>
     </message>
     <message>
         <source>The document page rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档的页面矩形为空。</translation>
     </message>
     <message>
         <source>Audit image too large</source>
-        <translation type="unfinished"></translation>
+        <translation>审核图像过大</translation>
     </message>
     <message>
         <source>The %1 x %2 pixel audit image at %3 dpi could not be allocated.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法分配 %3 dpi 下 %1 x %2 像素的审核图像。</translation>
     </message>
     <message>
         <source>Average CMYK coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 平均覆盖率</translation>
     </message>
     <message>
         <source>C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>C=%1%，M=%2%，Y=%3%，K=%4%，平均 TAC=%5%（%6 dpi）。</translation>
     </message>
     <message>
         <source>Maximum TAC</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 TAC</translation>
     </message>
     <message>
         <source>Maximum total area coverage is %1%. Warning threshold=%2%, error threshold=%3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大总墨量为 %1%。警告阈值=%2%，错误阈值=%3%。</translation>
     </message>
     <message>
         <source>Color conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色转换后备</translation>
     </message>
     <message>
         <source>White plate coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>白色印版覆盖率</translation>
     </message>
     <message>
         <source>Average white/underprint coverage is %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>白色/白底的平均覆盖率为 %1%。</translation>
     </message>
     <message>
         <source>Spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>专色/Pantone 覆盖率</translation>
     </message>
     <message>
         <source>%1 %2 average coverage is %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 的平均覆盖率为 %3%。</translation>
     </message>
     <message>
         <source>No spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>没有专色</translation>
     </message>
     <message>
         <source>No spot/Pantone separation is active in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文档中没有启用专色/Pantone 分色。</translation>
     </message>
 </context>
 <context>
     <name>MergeView</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished">合并</translation>
+        <translation>合并</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>数据源</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>No record preview available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可预览的记录。</translation>
     </message>
     <message>
         <source>Load a merge source to preview a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载合并数据源以预览记录。</translation>
     </message>
     <message>
         <source>Previous record</source>
-        <translation type="unfinished"></translation>
+        <translation>上一条记录</translation>
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条记录</translation>
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>全不选</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
 </context>
 <context>
     <name>ObjectEditor</name>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>对象属性</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>字体系列：</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>样式：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐：</translation>
     </message>
     <message>
         <source>Wrap mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>换行：</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>按单词</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>任意位置</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>行距：</translation>
     </message>
     <message>
         <source>Allow printing to shrink text to fit object</source>
-        <translation type="unfinished"></translation>
+        <translation>打印时缩小文字以适合对象</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">编辑器</translation>
+        <translation>编辑器</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>插入替换字段</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Show text</source>
-        <translation type="unfinished"></translation>
+        <translation>显示文本</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>校验位</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>保留静区</translation>
     </message>
     <message>
         <source>Format digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式位数：</translation>
     </message>
     <message>
         <source>Number of digits to encode (0 = automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>要编码的位数（0 = 自动）</translation>
     </message>
     <message>
         <source>Barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>使用替换字段</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">直线</translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定宽高比</translation>
     </message>
     <message>
         <source>Original size:</source>
-        <translation type="unfinished"></translation>
+        <translation>原始大小：</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>长度：</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>角度：</translation>
     </message>
     <message>
         <source> °</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>X 偏移：</translation>
     </message>
     <message>
         <source>Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 偏移：</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度：</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>Quillmark Vidavav - Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - 首选项</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>区域设置</translation>
     </message>
     <message>
         <source>Select locale specific behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择与区域相关的行为。</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>界面语言</translation>
     </message>
     <message>
         <source>Restart Quillmark Vidavav to apply language changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动 Quillmark Vidavav 以应用语言更改。</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>Picas</source>
-        <translation type="unfinished"></translation>
+        <translation>派卡</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">网格</translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Configure grid behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置网格行为。</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>原点</translation>
     </message>
     <message>
         <source>Top left corner</source>
-        <translation type="unfinished"></translation>
+        <translation>左上角</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished">居中</translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>间距</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>细分数</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>系统语言</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
 </context>
 <context>
     <name>PrepressValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少标签框</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档没有有效的标签框。</translation>
     </message>
     <message>
         <source>Invalid label size</source>
-        <translation type="unfinished"></translation>
+        <translation>标签尺寸无效</translation>
     </message>
     <message>
         <source>The label width or height is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度或高度为零。</translation>
     </message>
     <message>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>空标签</translation>
     </message>
     <message>
         <source>The document contains no printable objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档中没有可打印的对象。</translation>
     </message>
     <message>
         <source>Object has invalid size</source>
-        <translation type="unfinished"></translation>
+        <translation>对象尺寸无效</translation>
     </message>
     <message>
         <source>Object %1 has a zero or negative width/height.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 的宽度/高度为零或负数。</translation>
     </message>
     <message>
         <source>Object outside label</source>
-        <translation type="unfinished"></translation>
+        <translation>对象超出标签</translation>
     </message>
     <message>
         <source>Object %1 extends outside the label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 超出了标签框。</translation>
     </message>
     <message>
         <source>Object inside margin zone</source>
-        <translation type="unfinished"></translation>
+        <translation>对象位于边距区内</translation>
     </message>
     <message>
         <source>Object %1 is closer than %2 mm to the label edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 距标签边缘不足 %2 mm。</translation>
     </message>
     <message>
         <source>Object outside safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>对象超出安全区</translation>
     </message>
     <message>
         <source>Object %1 is outside the document safety zone of %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 位于文档 %2 mm 安全区之外。</translation>
     </message>
     <message>
         <source>Hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏的对象</translation>
     </message>
     <message>
         <source>Object %1 is hidden and will not print.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 已隐藏，不会打印。</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Object may not print</source>
-        <translation type="unfinished"></translation>
+        <translation>对象可能不会打印</translation>
     </message>
     <message>
         <source>Object %1 has CMYK disabled and no white/underprint role enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 已禁用 CMYK，且未启用白色/白底角色。</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>白底设置冲突</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 既生成白底又被排除在白底之外。</translation>
     </message>
     <message>
         <source>Low image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>图像分辨率低</translation>
     </message>
     <message>
         <source>Object %1 image resolution is about %2 dpi; recommended minimum is %3 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 的图像分辨率约为 %2 dpi；建议最低为 %3 dpi。</translation>
     </message>
 </context>
 <context>
     <name>PrintView</name>
     <message>
         <source>&lt;span style=&quot; font-size:18pt;&quot;&gt;Print&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot; font-size:18pt;&quot;&gt;打印&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>打印范围</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source>Merge control</source>
-        <translation type="unfinished"></translation>
+        <translation>合并控制</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>份数：</translation>
     </message>
     <message>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>不逐份（例如  1,1,1   2,2,2   3,3,3）</translation>
     </message>
     <message>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>逐份     （例如  1,2,3   1,2,3   1,2,3）</translation>
     </message>
     <message>
         <source>Merge groups are contiguous</source>
-        <translation type="unfinished"></translation>
+        <translation>合并组连续排列</translation>
     </message>
     <message>
         <source>Merge groups start on a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>每个合并组从新页开始</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>print outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>打印轮廓</translation>
     </message>
     <message>
         <source>print crop marks</source>
-        <translation type="unfinished"></translation>
+        <translation>打印裁切标记</translation>
     </message>
     <message>
         <source>print in reverse (i.e. a mirror image)</source>
-        <translation type="unfinished"></translation>
+        <translation>反向打印（镜像）</translation>
     </message>
     <message>
         <source>Start groups at position:</source>
-        <translation type="unfinished"></translation>
+        <translation>组起始位置：</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">打印</translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>(Will print a total of xxxx items on nnn pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（共将打印 xxxx 个，nnn 页。）</translation>
     </message>
     <message>
         <source>Use system print dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>使用系统打印对话框...</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>nn</source>
-        <translation type="unfinished"></translation>
+        <translation>nn</translation>
     </message>
 </context>
 <context>
     <name>PropertiesView</name>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>产品</translation>
     </message>
     <message>
         <source>Vendor:</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商：</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>文本标签</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>型号：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <source>Label size:</source>
-        <translation type="unfinished"></translation>
+        <translation>标签尺寸：</translation>
     </message>
     <message>
         <source>Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>排版：</translation>
     </message>
     <message>
         <source>Select another product for this label project.</source>
-        <translation type="unfinished"></translation>
+        <translation>为此标签项目选择其他产品。</translation>
     </message>
     <message>
         <source>Change product</source>
-        <translation type="unfinished"></translation>
+        <translation>更改产品</translation>
     </message>
     <message>
         <source>Adjustable Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>可调参数</translation>
     </message>
     <message>
         <source>Label length:</source>
-        <translation type="unfinished"></translation>
+        <translation>标签长度：</translation>
     </message>
     <message>
         <source> in</source>
-        <translation type="unfinished"></translation>
+        <translation> in</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Select horizontal or vertical orientation.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择水平或垂直方向。</translation>
     </message>
     <message>
         <source>Horizontal orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>水平方向</translation>
     </message>
     <message>
         <source>Vertical orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直方向</translation>
     </message>
     <message>
         <source>Similar Products</source>
-        <translation type="unfinished"></translation>
+        <translation>相似产品</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 色彩管理</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 配置文件无效：
+%2</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 配置文件 (*.icc *.icm);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>对此输出使用 ICC 色彩管理</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>源 ICC</translation>
     </message>
     <message>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>选择源 ICC 配置文件（可选）</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 ICC</translation>
     </message>
     <message>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目标 CMYK ICC 配置文件</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>黑场补偿</translation>
     </message>
     <message>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目标 ICC 配置文件后，这些设置也用于 PDF OutputIntent、TIFF/PNG 导出、画布软打样以及打印机语言的位图导出。</translation>
     </message>
     <message>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>专色 / Pantone</translation>
     </message>
     <message>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>向此 RIP 包添加专色或 Pantone 命名的颜色定义吗？</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>专色名称：</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>专色替代色</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>色调百分比：</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>严重程度</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>代码</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>复制报告</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存报告...</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>保存验证报告</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入验证报告。</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix must include device identifier AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI GS1 DataMatrix 必须包含器械标识符 AI 01。</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, manufacture date AI 11, expiry AI 17 or serial AI 21.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI GS1 DataMatrix 应至少包含一个生产标识符：批号 AI 10、生产日期 AI 11、失效日期 AI 17 或序列号 AI 21。</translation>
     </message>
     <message>
         <source>Logistics SSCC AI 00 must be the first GS1 application identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>物流 SSCC 的 AI 00 必须是第一个 GS1 应用标识符。</translation>
     </message>
     <message>
         <source>Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>物流 SSCC 在纸箱和托盘标签上通常以 GS1-128 打印。</translation>
     </message>
     <message>
         <source>Food batch/expiry GS1 data should include GTIN AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>食品批号/有效期 GS1 数据应包含 GTIN AI 01。</translation>
     </message>
     <message>
         <source>Food labels with a date should also include batch/lot AI 10 for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>带日期的食品标签还应包含批号 AI 10，以便追溯。</translation>
     </message>
     <message>
         <source>Food labels normally use either best-before AI 15 or expiry AI 17, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>食品标签通常使用最佳食用日期 AI 15 或失效日期 AI 17 之一，而不是两者同时使用。</translation>
     </message>
     <message>
         <source>Spot color name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>专色名称为空</translation>
     </message>
     <message>
         <source>Object %1 uses an unnamed spot color on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 在%2上使用了未命名的专色。</translation>
     </message>
     <message>
         <source>Spot fallback color is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>专色替代色无效</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 without a valid alternate color.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 在%3上使用专色 %2，但没有有效的替代色。</translation>
     </message>
     <message>
         <source>Spot tint is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>专色色调为零</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 with a tint of 0%; it will not contribute to the spot separation.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 在%3上以 0% 色调使用专色 %2；它不会参与专色分色。</translation>
     </message>
     <message>
         <source>Spot color without name</source>
-        <translation type="unfinished"></translation>
+        <translation>专色没有名称</translation>
     </message>
     <message>
         <source>Object %1 uses a spot color on %2, but the spot/Pantone name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 在%2上使用了专色，但专色/Pantone 名称为空。</translation>
     </message>
     <message>
         <source>Spot color without fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>专色没有替代色</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 without a valid alternate display color.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1 使用专色 %2，但没有有效的显示替代色。</translation>
     </message>
 </context>
 <context>
     <name>ReportBugDialog</name>
     <message>
         <source>Quillmark Vidavav - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - 报告错误</translation>
     </message>
     <message>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>打开问题跟踪器(&amp;L)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
     <message>
         <source>Quillmark Vidavav - Select Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - 选择产品</translation>
     </message>
     <message>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部搜索</translation>
     </message>
     <message>
         <source>Search entire product database.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索整个产品数据库。</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Filter by paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>按纸张尺寸筛选</translation>
     </message>
     <message>
         <source>ISO sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 尺寸</translation>
     </message>
     <message>
         <source>US sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>美国尺寸</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Filter by category</source>
-        <translation type="unfinished"></translation>
+        <translation>按类别筛选</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <source>Select from recently used products.</source>
-        <translation type="unfinished"></translation>
+        <translation>从最近使用的产品中选择。</translation>
     </message>
     <message>
         <source>Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>产品信息</translation>
     </message>
     <message>
         <source>Vendor:</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商：</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>文本标签</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>型号：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <source>Label size:</source>
-        <translation type="unfinished"></translation>
+        <translation>标签尺寸：</translation>
     </message>
     <message>
         <source>Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>排版：</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
 </context>
 <context>
     <name>StartupView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表单</translation>
     </message>
     <message>
         <source>Welcome to Quillmark Vidavav. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Quillmark Vidavav。让我们开始吧：</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建...</translation>
     </message>
     <message>
         <source>Create a new blank label project</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新的空白标签项目</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Open an existing label project</source>
-        <translation type="unfinished"></translation>
+        <translation>打开现有标签项目</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <source>Open a recent label project</source>
-        <translation type="unfinished"></translation>
+        <translation>打开最近使用的标签项目</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerApplyPage</name>
     <message>
         <source>You have completed the Quillmark Vidavav Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>您已完成 Quillmark Vidavav 产品模板设计器。如果要接受并保存产品模板，请单击“保存”。</translation>
     </message>
     <message>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>否则，可以单击“取消”放弃设计，或单击“上一步”查看或继续编辑此产品模板。</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerCdPage</name>
     <message>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 外半径：</translation>
     </message>
     <message>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 内半径：</translation>
     </message>
     <message>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 裁切宽度：</translation>
     </message>
     <message>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 裁切高度：</translation>
     </message>
     <message>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 出血余量：</translation>
     </message>
     <message>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. 边距：</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerContinuousPage</name>
     <message>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>标签带尺寸</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度：</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>卷宽：</translation>
     </message>
     <message>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>最小高度：</translation>
     </message>
     <message>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大高度：</translation>
     </message>
     <message>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认高度：</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>左/右边距：</translation>
     </message>
     <message>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>上/下边距：</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerEllipsePage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 宽度：</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 高度：</translation>
     </message>
     <message>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 出血余量：</translation>
     </message>
     <message>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 边距：</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerIntroPage</name>
     <message>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>此对话框将帮助您创建自定义产品模板。让我们开始吧：</translation>
     </message>
     <message>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>复制/编辑产品</translation>
     </message>
     <message>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>复制并编辑现有产品模板</translation>
     </message>
     <message>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>新产品</translation>
     </message>
     <message>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>从头创建新的产品模板</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNLayoutsPage</name>
     <message>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>排版是指可以按简单网格排列的一组标签或卡片。  大多数产品只需要一种排版，如下面第一个示例。  第二个示例说明了需要两种排版的情况。</translation>
     </message>
     <message>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需要一种排版的产品。</translation>
     </message>
     <message>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要两种排版的产品。</translation>
     </message>
     <message>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：如果需要两种以上的排版，必须手动编辑产品模板。</translation>
     </message>
     <message>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>一种排版</translation>
     </message>
     <message>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>两种排版</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNamePage</name>
     <message>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌：</translation>
     </message>
     <message>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>（例如 Avery、Acme……）</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>型号：</translation>
     </message>
     <message>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>（例如 8163A）</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>（例如“邮寄标签”“名片”……）</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>横向数量 (nx)：</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向数量 (ny)：</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>距左边缘 (x0)：</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>距上边缘 (y0)：</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距 (dx)：</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距 (dy)：</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>打印测试页</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPageSizePage</name>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>卷宽：</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPathPage</name>
     <message>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击“取消”退出，或单击“上一步”从其他产品开始。</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRectPage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 宽度：</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 高度：</translation>
     </message>
     <message>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 圆角半径</translation>
     </message>
     <message>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 水平出血余量：</translation>
     </message>
     <message>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 垂直出血余量：</translation>
     </message>
     <message>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. 边距 (X)：</translation>
     </message>
     <message>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. 边距 (Y)：</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRoundPage</name>
     <message>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 半径：</translation>
     </message>
     <message>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 出血余量：</translation>
     </message>
     <message>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 边距</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerShapePage</name>
     <message>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形或正方形（可带圆角）</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆形</translation>
     </message>
     <message>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD（包括名片式 CD）</translation>
     </message>
     <message>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>连续标签带（长度可变的卷筒标签）</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>横向数量 (nx)：</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向数量 (ny)：</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>距左边缘 (x0)：</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>距上边缘 (y0)：</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距 (dx)：</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距 (dy)：</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>打印测试页</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>picas</source>
-        <translation type="unfinished"></translation>
+        <translation>派卡</translation>
     </message>
 </context>
 <context>
     <name>Variable</name>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>整数</translation>
     </message>
     <message>
         <source>Floating Point</source>
-        <translation type="unfinished"></translation>
+        <translation>浮点数</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>从不</translation>
     </message>
     <message>
         <source>Per item</source>
-        <translation type="unfinished"></translation>
+        <translation>每个标签</translation>
     </message>
     <message>
         <source>Per copy</source>
-        <translation type="unfinished"></translation>
+        <translation>每份</translation>
     </message>
     <message>
         <source>Per page</source>
-        <translation type="unfinished"></translation>
+        <translation>每页</translation>
     </message>
 </context>
 <context>
     <name>VariablesView</name>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">变量</translation>
+        <translation>变量</translation>
     </message>
     <message>
         <source>Add variable</source>
-        <translation type="unfinished"></translation>
+        <translation>添加变量</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit selected variable</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑所选变量</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete selected variable</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选变量</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>printer</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <source>Send output to &lt;printer&gt;. (Default=&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>将输出发送到 &lt;打印机&gt;。（默认=&quot;%1&quot;）</translation>
     </message>
     <message>
         <source>source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Set merge input to &lt;source&gt; (typically a filename). Set to &quot;-&quot; for stdin.</source>
-        <translation type="unfinished"></translation>
+        <translation>将合并输入设为 &lt;源&gt;（通常为文件名）。设为 &quot;-&quot; 表示标准输入。</translation>
     </message>
     <message>
         <source>filename</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Set output filename to &lt;filename&gt;. Set to &quot;-&quot; for stdout. (Default=&quot;output.pdf&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>将输出文件名设为 &lt;文件名&gt;。设为 &quot;-&quot; 表示标准输出。（默认=&quot;output.pdf&quot;）</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Copy rendered output into TALV file print spool directory &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>将渲染结果复制到 TALV 文件打印假脱机文件夹 &lt;文件夹&gt;。</translation>
     </message>
     <message>
         <source>Set number of sheets to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>将张数设为 &lt;n&gt;。（默认=1）</translation>
     </message>
     <message>
         <source>Set number of copies to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>将份数设为 &lt;n&gt;。（默认=1）</translation>
     </message>
     <message>
         <source>Collate merge copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>逐份合并打印。</translation>
     </message>
     <message>
         <source>Start each merge group on a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个合并组从新页开始。</translation>
     </message>
     <message>
         <source>Set starting position to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>将起始位置设为 &lt;n&gt;。（默认=1）</translation>
     </message>
     <message>
         <source>Print label outlines.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印标签轮廓。</translation>
     </message>
     <message>
         <source>Print crop marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印裁切标记。</translation>
     </message>
     <message>
         <source>Print in reverse (mirror image).</source>
-        <translation type="unfinished"></translation>
+        <translation>反向打印（镜像）。</translation>
     </message>
     <message>
         <source>var&gt;=&lt;value</source>
-        <translation type="unfinished"></translation>
+        <translation>变量&gt;=&lt;值</translation>
     </message>
     <message>
         <source>Set user variable &lt;var&gt; to &lt;value&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>将用户变量 &lt;变量&gt; 设为 &lt;值&gt;</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Render an TALV automation job JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染 TALV 自动化作业 JSON 文件。</translation>
     </message>
     <message>
         <source>Print automation job record preview JSON without rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出自动化作业记录预览 JSON，不进行渲染。</translation>
     </message>
     <message>
         <source>Limit automation preview to &lt;n&gt; expanded records. (Default=10)</source>
-        <translation type="unfinished"></translation>
+        <translation>将自动化预览限制为 &lt;n&gt; 条展开后的记录。（默认=10）</translation>
     </message>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
     <message>
         <source>More detailed version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>更详细的版本信息。</translation>
     </message>
     <message>
         <source>Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN.</source>
-        <translation type="unfinished"></translation>
+        <translation>强制指定界面语言。支持：system、en、fr、it、es、de、ja、zh、zh_CN。</translation>
     </message>
     <message>
         <source>List supported interface languages and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>列出支持的界面语言并退出。</translation>
     </message>
     <message>
         <source>Label project files to open, optionally.</source>
-        <translation type="unfinished"></translation>
+        <translation>要打开的标签项目文件（可选）。</translation>
     </message>
     <message>
         <source>Label project file to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>要打印的标签项目文件。</translation>
     </message>
     <message>
         <source>TALV Quillmark batch front-end</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV Quillmark 批处理前端</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>A professional label design and print preparation application.</source>
-        <translation type="unfinished"></translation>
+        <translation>一款专业的标签设计与印刷准备应用程序。</translation>
     </message>
     <message>
         <source>Copyright &amp;copy; TALV and the Quillmark Vidavav contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright &amp;copy; TALV 和 Quillmark Vidavav 贡献者。</translation>
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>本程序是自由软件：您可以依据自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更高版本的条款，重新分发和/或修改本程序。</translation>
     </message>
     <message>
         <source>This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>分发本程序是希望它有用，但不提供任何担保；甚至不提供适销性或特定用途适用性的默示担保。详情请参阅 GNU 通用公共许可证。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AutomationDialog</name>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化</translation>
     </message>
     <message>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化插件</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>插件：</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择工作区文件夹…</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览…</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>准备工作区</translation>
     </message>
     <message>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>启动服务器</translation>
     </message>
     <message>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>停止服务器</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>待处理作业</translation>
     </message>
     <message>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描作业</translation>
     </message>
     <message>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选</translation>
     </message>
     <message>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部运行</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>（未加载自动化插件）</translation>
     </message>
     <message>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择工作区文件夹</translation>
     </message>
     <message>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择工作区文件夹。</translation>
     </message>
     <message>
         <source>[OK] Workspace prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK] 工作区已准备好：%1</translation>
     </message>
     <message>
         <source>  WARN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  WARN: %1</translation>
     </message>
     <message>
         <source>[ERROR] Failed to prepare workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 无法准备工作区：%1</translation>
     </message>
     <message>
         <source>  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1</translation>
     </message>
     <message>
         <source>[SCAN] %1 pending job(s) found in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] 在 %2 中找到 %1 个待处理作业</translation>
     </message>
     <message>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个要运行的作业。</translation>
     </message>
     <message>
         <source>[OK]    Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK]    作业 %1</translation>
     </message>
     <message>
         <source>[FAIL]  Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[FAIL]  作业 %1</translation>
     </message>
     <message>
         <source>        %1</source>
-        <translation type="unfinished"></translation>
+        <translation>        %1</translation>
     </message>
     <message>
         <source>Done — %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成 — %1 个成功，%2 个失败。</translation>
     </message>
     <message>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到待处理作业。</translation>
     </message>
     <message>
         <source>talv-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此应用程序旁边或构建文件夹中均未找到 talv-label-server。</translation>
     </message>
     <message>
         <source>[SERVER] Starting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] 正在启动 %1</translation>
     </message>
     <message>
         <source>[SERVER] Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] 工作区：%1</translation>
     </message>
     <message>
         <source>[SERVER] Failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] 启动失败：%1</translation>
     </message>
     <message>
         <source>[SERVER] Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] 正在停止</translation>
     </message>
     <message>
         <source>[SERVER] Stopped with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] 已停止，退出代码 %1</translation>
     </message>
     <message>
         <source>[SERVER] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] %1</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的自动化插件。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorHistory</name>
     <message>
         <source>color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色 %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorPaletteDialog</name>
     <message>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>浅猩红</translation>
     </message>
     <message>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>浅橙色</translation>
     </message>
     <message>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>浅奶油黄</translation>
     </message>
     <message>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>浅变色龙绿</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>浅天蓝</translation>
     </message>
     <message>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>浅梅紫</translation>
     </message>
     <message>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>浅巧克力色</translation>
     </message>
     <message>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>浅铝灰 1</translation>
     </message>
     <message>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>浅铝灰 2</translation>
     </message>
     <message>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>猩红</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>奶油黄</translation>
     </message>
     <message>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>变色龙绿</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>梅紫</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>巧克力色</translation>
     </message>
     <message>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>铝灰 1</translation>
     </message>
     <message>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>铝灰 2</translation>
     </message>
     <message>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>深猩红</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>深橙色</translation>
     </message>
     <message>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>深奶油黄</translation>
     </message>
     <message>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>深变色龙绿</translation>
     </message>
     <message>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>深天蓝</translation>
     </message>
     <message>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>深梅紫</translation>
     </message>
     <message>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>深巧克力色</translation>
     </message>
     <message>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>深铝灰 1</translation>
     </message>
     <message>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>深铝灰 2</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>极深灰</translation>
     </message>
     <message>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>较深灰</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>深灰</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>中灰</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>浅灰</translation>
     </message>
     <message>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>较浅灰</translation>
     </message>
     <message>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>极浅灰</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>标准颜色</translation>
     </message>
     <message>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用的颜色</translation>
     </message>
     <message>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义颜色...</translation>
     </message>
     <message>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>专色 / Pantone...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>使用替换字段</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义颜色</translation>
     </message>
     <message>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义颜色 %1</translation>
     </message>
     <message>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>专色 / Pantone</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>专色名称：</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>专色替代色</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>色调百分比：</translation>
     </message>
 </context>
 <context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
     <message>
         <source>Merge fields</source>
-        <translation type="unfinished"></translation>
+        <translation>合并字段</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">变量</translation>
+        <translation>变量</translation>
     </message>
 </context>
 <context>
     <name>quorvel::File</name>
     <message>
         <source>Quillmark Vidavav files (*.talv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav 文件 (*.talv);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - 打开项目</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 </translation>
     </message>
     <message>
         <source>&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;。</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - 保存项目</translation>
     </message>
     <message>
         <source>Unable to save &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存“%1”。</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - 项目另存为</translation>
     </message>
     <message>
         <source>Save Label As</source>
-        <translation type="unfinished"></translation>
+        <translation>标签另存为</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>要替换它吗？</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HotfolderManagerDialog</name>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化接收</translation>
     </message>
     <message>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化重试</translation>
     </message>
     <message>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化重印</translation>
     </message>
     <message>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机接收</translation>
     </message>
     <message>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP 热文件夹</translation>
     </message>
     <message>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少路径</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可写</translation>
     </message>
     <message>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>需要创建</translation>
     </message>
     <message>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>父文件夹不可写</translation>
     </message>
     <message>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹管理器</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>存在</translation>
     </message>
     <message>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>可写</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>创建所选</translation>
     </message>
     <message>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>创建缺失项</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所选</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制路径</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>复制诊断信息</translation>
     </message>
     <message>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>使用工作区默认值</translation>
     </message>
     <message>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>准备文件夹</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新状态</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹状态</translation>
     </message>
     <message>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已保存。</translation>
     </message>
     <message>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹已准备好，配置已保存。</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择热文件夹</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置需要注意：%1 个空路径，%2 个缺失文件夹，%3 个不可写。</translation>
     </message>
     <message>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置就绪：所有文件夹都存在且可写。</translation>
     </message>
     <message>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须提供工作区路径。</translation>
     </message>
     <message>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹：%1</translation>
     </message>
     <message>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入配置：%1</translation>
     </message>
     <message>
         <source>%1 folder(s) created. Could not create:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建 %1 个文件夹。无法创建：
+%2</translation>
     </message>
     <message>
         <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建 %1 个缺失的文件夹。</translation>
     </message>
     <message>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择文件夹行。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>未编组</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>组 %1</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">创建副本</translation>
+        <translation>创建副本</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>调整大小</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>放置</translation>
     </message>
 </context>
 <context>
@@ -2691,23 +2693,23 @@
     </message>
     <message>
         <source>(modified)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已修改）</translation>
     </message>
     <message>
         <source>Save project?</source>
-        <translation type="unfinished"></translation>
+        <translation>保存项目？</translation>
     </message>
     <message>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭前是否保存对项目“%1”的更改？</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不保存，您的更改将会丢失。</translation>
     </message>
     <message>
         <source>Create barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建条形码对象</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2727,23 +2729,23 @@
     </message>
     <message>
         <source>Unlock Selection</source>
-        <translation>解锁所选对象</translation>
+        <translation>解锁</translation>
     </message>
     <message>
         <source>Lock Selection</source>
-        <translation>锁定所选对象</translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>Unlock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁所选对象</translation>
     </message>
     <message>
         <source>Lock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定所选对象</translation>
     </message>
     <message>
         <source>Clear object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>清除对象选择</translation>
     </message>
     <message>
         <source>&amp;New...</source>
@@ -2751,7 +2753,7 @@
     </message>
     <message>
         <source>Create a new label project</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新标签项目</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
@@ -2759,7 +2761,7 @@
     </message>
     <message>
         <source>Open an existing label project</source>
-        <translation type="unfinished"></translation>
+        <translation>打开现有标签项目</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -2767,7 +2769,7 @@
     </message>
     <message>
         <source>Save current label project</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前标签项目</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
@@ -2775,15 +2777,15 @@
     </message>
     <message>
         <source>Save current label project to a different name</source>
-        <translation type="unfinished"></translation>
+        <translation>以其他名称保存当前标签项目</translation>
     </message>
     <message>
         <source>Recovery &amp;Copies...</source>
-        <translation>恢复副本(&amp;C)...</translation>
+        <translation>恢复副本(&amp;Y)...</translation>
     </message>
     <message>
         <source>Open or delete autosaved recovery copies</source>
-        <translation type="unfinished"></translation>
+        <translation>打开或删除自动保存的恢复副本</translation>
     </message>
     <message>
         <source>Import &amp;SVG...</source>
@@ -2791,7 +2793,7 @@
     </message>
     <message>
         <source>Import SVG artwork as an embedded image object</source>
-        <translation type="unfinished"></translation>
+        <translation>将 SVG 图稿作为嵌入的图像对象导入</translation>
     </message>
     <message>
         <source>Import &amp;PDF...</source>
@@ -2799,7 +2801,7 @@
     </message>
     <message>
         <source>Import a PDF page as a high-resolution image object</source>
-        <translation type="unfinished"></translation>
+        <translation>将 PDF 页面作为高分辨率图像对象导入</translation>
     </message>
     <message>
         <source>Export &amp;PDF...</source>
@@ -2807,7 +2809,7 @@
     </message>
     <message>
         <source>Export current label as a vector PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为矢量 PDF</translation>
     </message>
     <message>
         <source>Export &amp;SVG...</source>
@@ -2815,15 +2817,15 @@
     </message>
     <message>
         <source>Export current label as a vector SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为矢量 SVG</translation>
     </message>
     <message>
         <source>Export RIP &amp;Package...</source>
-        <translation>导出 RIP 包(&amp;P)...</translation>
+        <translation>导出 RIP 包(&amp;K)...</translation>
     </message>
     <message>
         <source>Export current project as a RIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前项目导出为 RIP 包</translation>
     </message>
     <message>
         <source>Export &amp;TIFF/PNG...</source>
@@ -2831,15 +2833,15 @@
     </message>
     <message>
         <source>Export current label as a high-resolution raster image</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为高分辨率栅格图像</translation>
     </message>
     <message>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>导出分色打样(&amp;P)...</translation>
+        <translation>导出分色打样(&amp;R)...</translation>
     </message>
     <message>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>导出专色/Pantone 分色打样蒙版，用于 RIP 预检</translation>
     </message>
     <message>
         <source>Export &amp;White Plate Proof...</source>
@@ -2847,15 +2849,15 @@
     </message>
     <message>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>导出生成的白墨和白底印版，用于 RIP 预检</translation>
     </message>
     <message>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>导出 CMYK 印版打样(&amp;C)...</translation>
+        <translation>导出 CMYK 印版打样(&amp;M)...</translation>
     </message>
     <message>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CMYK 灰度印版打样（如已配置则使用 ICC 色彩管理）</translation>
     </message>
     <message>
         <source>Export &amp;EPL...</source>
@@ -2863,7 +2865,7 @@
     </message>
     <message>
         <source>Export current label as an EPL2 file for thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为热敏打印机用的 EPL2 文件</translation>
     </message>
     <message>
         <source>Export &amp;ZPL...</source>
@@ -2871,15 +2873,15 @@
     </message>
     <message>
         <source>Export current label as a ZPL2 file for Zebra / thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为 Zebra/热敏打印机用的 ZPL2 文件</translation>
     </message>
     <message>
         <source>Export &amp;TSPL...</source>
-        <translation>导出 TSPL(&amp;T)...</translation>
+        <translation>导出 TSPL(&amp;L)...</translation>
     </message>
     <message>
         <source>Export current label as a TSPL2 file for TSC / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为 TSC/兼容热敏打印机用的 TSPL2 文件</translation>
     </message>
     <message>
         <source>Export &amp;CPCL...</source>
@@ -2887,23 +2889,23 @@
     </message>
     <message>
         <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为 Zebra 移动/兼容热敏打印机用的 CPCL 文件</translation>
     </message>
     <message>
         <source>Export &amp;SBPL...</source>
-        <translation>导出 SBPL(&amp;S)...</translation>
+        <translation>导出 SBPL(&amp;B)...</translation>
     </message>
     <message>
         <source>Export current label as a SATO SBPL file for SATO / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签导出为 SATO/兼容热敏打印机用的 SATO SBPL 文件</translation>
     </message>
     <message>
         <source>Export &amp;Cut Contour...</source>
-        <translation>导出切割轮廓(&amp;C)...</translation>
+        <translation>导出切割轮廓(&amp;U)...</translation>
     </message>
     <message>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation type="unfinished"></translation>
+        <translation>将标签切割轮廓导出为 HPGL、G 代码、SVG 切割线或 JSON，供后道加工设备使用</translation>
     </message>
     <message>
         <source>Print via macOS/CUPS &amp;Backend...</source>
@@ -2911,7 +2913,7 @@
     </message>
     <message>
         <source>Render the current label to PDF and submit it to the macOS print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前标签渲染为 PDF 并提交到 macOS 打印队列</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -2919,7 +2921,7 @@
     </message>
     <message>
         <source>Select project Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目编辑模式</translation>
     </message>
     <message>
         <source>P&amp;roperties</source>
@@ -2927,7 +2929,7 @@
     </message>
     <message>
         <source>Select project Properties mode</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目属性模式</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -2935,7 +2937,7 @@
     </message>
     <message>
         <source>Select project Merge mode</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目合并模式</translation>
     </message>
     <message>
         <source>&amp;Variables</source>
@@ -2943,7 +2945,7 @@
     </message>
     <message>
         <source>Select project Variables mode</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目变量模式</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2951,7 +2953,7 @@
     </message>
     <message>
         <source>Select project Print mode</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目打印模式</translation>
     </message>
     <message>
         <source>Product Template &amp;Designer...</source>
@@ -2959,7 +2961,7 @@
     </message>
     <message>
         <source>Create custom templates</source>
-        <translation type="unfinished"></translation>
+        <translation>创建自定义模板</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2967,7 +2969,7 @@
     </message>
     <message>
         <source>Close the current window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭当前窗口</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2975,7 +2977,7 @@
     </message>
     <message>
         <source>Exit quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 quorvel</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -2983,7 +2985,7 @@
     </message>
     <message>
         <source>Cut the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切所选内容</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -2991,7 +2993,7 @@
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选内容</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -2999,7 +3001,7 @@
     </message>
     <message>
         <source>Paste the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴剪贴板内容</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
@@ -3007,7 +3009,7 @@
     </message>
     <message>
         <source>Duplicate the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选对象创建副本</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -3015,7 +3017,7 @@
     </message>
     <message>
         <source>Delete the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选对象</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -3023,7 +3025,7 @@
     </message>
     <message>
         <source>Select all objects</source>
-        <translation type="unfinished"></translation>
+        <translation>选择所有对象</translation>
     </message>
     <message>
         <source>Un-select All</source>
@@ -3031,7 +3033,7 @@
     </message>
     <message>
         <source>Remove all selections</source>
-        <translation type="unfinished"></translation>
+        <translation>取消所有选择</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -3039,7 +3041,7 @@
     </message>
     <message>
         <source>Configure the application</source>
-        <translation type="unfinished"></translation>
+        <translation>配置应用程序</translation>
     </message>
     <message>
         <source>Quick Access</source>
@@ -3047,7 +3049,7 @@
     </message>
     <message>
         <source>Change visibility of the &quot;Quick Access&quot; toolbar in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前窗口中切换“快速访问”工具栏的显示</translation>
     </message>
     <message>
         <source>Editor</source>
@@ -3055,7 +3057,7 @@
     </message>
     <message>
         <source>Change visibility of the &quot;Editor&quot; toolbar in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前窗口中切换“编辑器”工具栏的显示</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -3063,7 +3065,7 @@
     </message>
     <message>
         <source>Change visibility of the grid in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前窗口中切换网格的显示</translation>
     </message>
     <message>
         <source>Markup</source>
@@ -3071,7 +3073,7 @@
     </message>
     <message>
         <source>Change visibility of markup lines in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前窗口中切换标记线的显示</translation>
     </message>
     <message>
         <source>Guides</source>
@@ -3079,7 +3081,7 @@
     </message>
     <message>
         <source>Change visibility of user guides in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前窗口中切换用户参考线的显示</translation>
     </message>
     <message>
         <source>Prepress Zones</source>
@@ -3087,7 +3089,7 @@
     </message>
     <message>
         <source>Show bleed, margin and safety zones on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>在画布上显示出血、边距和安全区</translation>
     </message>
     <message>
         <source>Configure Prepress Zones...</source>
@@ -3095,7 +3097,7 @@
     </message>
     <message>
         <source>Set bleed, margin and safety zone distances</source>
-        <translation type="unfinished"></translation>
+        <translation>设置出血、边距和安全区的距离</translation>
     </message>
     <message>
         <source>Soft Proof Preview</source>
@@ -3103,7 +3105,7 @@
     </message>
     <message>
         <source>Preview printed colors through the configured ICC output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>通过所配置的 ICC 输出配置文件预览印刷颜色</translation>
     </message>
     <message>
         <source>Configure Soft Proof...</source>
@@ -3111,7 +3113,7 @@
     </message>
     <message>
         <source>Set ICC profiles used by the canvas soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>设置画布软打样预览使用的 ICC 配置文件</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
@@ -3119,7 +3121,7 @@
     </message>
     <message>
         <source>Snap object editing to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑对象时吸附到网格</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
@@ -3127,7 +3129,7 @@
     </message>
     <message>
         <source>Snap object editing to user guides</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑对象时吸附到用户参考线</translation>
     </message>
     <message>
         <source>Snap to Objects</source>
@@ -3135,7 +3137,7 @@
     </message>
     <message>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑对象时吸附到可见对象的边缘和中心</translation>
     </message>
     <message>
         <source>Object Tools Panel</source>
@@ -3143,7 +3145,7 @@
     </message>
     <message>
         <source>Show or hide the object list and object properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏对象列表和对象属性面板</translation>
     </message>
     <message>
         <source>Canvas Focus Mode</source>
@@ -3151,7 +3153,7 @@
     </message>
     <message>
         <source>Maximize the label canvas by hiding editor chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏编辑器周边界面，最大化标签画布</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -3159,7 +3161,7 @@
     </message>
     <message>
         <source>Increase magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>提高缩放比例</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -3167,7 +3169,7 @@
     </message>
     <message>
         <source>Decrease magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>降低缩放比例</translation>
     </message>
     <message>
         <source>Zoom &amp;1 to 1</source>
@@ -3175,7 +3177,7 @@
     </message>
     <message>
         <source>Restore scale to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>将缩放比例恢复为 100%</translation>
     </message>
     <message>
         <source>Zoom to &amp;Fit</source>
@@ -3183,7 +3185,7 @@
     </message>
     <message>
         <source>Set scale to fit window</source>
-        <translation type="unfinished"></translation>
+        <translation>将缩放比例设为适合窗口</translation>
     </message>
     <message>
         <source>Add Vertical Guide</source>
@@ -3191,7 +3193,7 @@
     </message>
     <message>
         <source>Add a vertical guide at the current canvas pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>在画布指针当前位置添加垂直参考线</translation>
     </message>
     <message>
         <source>Add Horizontal Guide</source>
@@ -3199,7 +3201,7 @@
     </message>
     <message>
         <source>Add a horizontal guide at the current canvas pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>在画布指针当前位置添加水平参考线</translation>
     </message>
     <message>
         <source>Clear Guides</source>
@@ -3207,7 +3209,7 @@
     </message>
     <message>
         <source>Remove all user guides from the current editor</source>
-        <translation type="unfinished"></translation>
+        <translation>从当前编辑器中移除所有用户参考线</translation>
     </message>
     <message>
         <source>Select Mode</source>
@@ -3215,7 +3217,7 @@
     </message>
     <message>
         <source>Select, move and modify objects</source>
-        <translation type="unfinished"></translation>
+        <translation>选择、移动和修改对象</translation>
     </message>
     <message>
         <source>Text</source>
@@ -3223,7 +3225,7 @@
     </message>
     <message>
         <source>Create text object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文本对象</translation>
     </message>
     <message>
         <source>Box</source>
@@ -3231,7 +3233,7 @@
     </message>
     <message>
         <source>Create box object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建矩形对象</translation>
     </message>
     <message>
         <source>Line</source>
@@ -3239,7 +3241,7 @@
     </message>
     <message>
         <source>Create line object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建直线对象</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -3247,7 +3249,7 @@
     </message>
     <message>
         <source>Create ellipse/circle object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建椭圆/圆形对象</translation>
     </message>
     <message>
         <source>Image</source>
@@ -3255,7 +3257,7 @@
     </message>
     <message>
         <source>Create image object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建图像对象</translation>
     </message>
     <message>
         <source>Barcode</source>
@@ -3267,7 +3269,7 @@
     </message>
     <message>
         <source>Move selection one level forward</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容上移一层</translation>
     </message>
     <message>
         <source>Move Backward</source>
@@ -3275,7 +3277,7 @@
     </message>
     <message>
         <source>Move selection one level backward</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容下移一层</translation>
     </message>
     <message>
         <source>Bring To Front</source>
@@ -3283,7 +3285,7 @@
     </message>
     <message>
         <source>Raise selection to top</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容置于最上层</translation>
     </message>
     <message>
         <source>Send To Back</source>
@@ -3291,23 +3293,23 @@
     </message>
     <message>
         <source>Lower selection to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容置于最下层</translation>
     </message>
     <message>
         <source>Hide Selection</source>
-        <translation>隐藏所选对象</translation>
+        <translation>隐藏所选</translation>
     </message>
     <message>
         <source>Hide the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏所选对象</translation>
     </message>
     <message>
         <source>Show Selection</source>
-        <translation>显示所选对象</translation>
+        <translation>显示所选</translation>
     </message>
     <message>
         <source>Show the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所选对象</translation>
     </message>
     <message>
         <source>Hide Group</source>
@@ -3315,7 +3317,7 @@
     </message>
     <message>
         <source>Hide every object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏当前组中的所有对象</translation>
     </message>
     <message>
         <source>Show Group</source>
@@ -3323,7 +3325,7 @@
     </message>
     <message>
         <source>Show every hidden object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>显示当前组中所有隐藏的对象</translation>
     </message>
     <message>
         <source>Rename Group</source>
@@ -3331,7 +3333,7 @@
     </message>
     <message>
         <source>Assign a custom display name to the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>为当前组指定自定义显示名称</translation>
     </message>
     <message>
         <source>Reset Group Name</source>
@@ -3339,7 +3341,7 @@
     </message>
     <message>
         <source>Restore the default display name for the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复当前组的默认显示名称</translation>
     </message>
     <message>
         <source>Hide Unselected</source>
@@ -3347,15 +3349,15 @@
     </message>
     <message>
         <source>Hide all unselected visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏所有未选中的可见对象</translation>
     </message>
     <message>
         <source>Show All Objects</source>
-        <translation>显示所有对象</translation>
+        <translation>全部显示</translation>
     </message>
     <message>
         <source>Show every hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有隐藏的对象</translation>
     </message>
     <message>
         <source>Lock Unselected</source>
@@ -3363,15 +3365,15 @@
     </message>
     <message>
         <source>Lock all unselected editable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定所有未选中的可编辑对象</translation>
     </message>
     <message>
         <source>Unlock All Objects</source>
-        <translation>解锁所有对象</translation>
+        <translation>全部解锁</translation>
     </message>
     <message>
         <source>Unlock every locked object</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁所有已锁定的对象</translation>
     </message>
     <message>
         <source>Group Selection</source>
@@ -3379,7 +3381,7 @@
     </message>
     <message>
         <source>Assign the selected objects to a shared group</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选对象归入同一组</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
@@ -3387,7 +3389,7 @@
     </message>
     <message>
         <source>Remove the selected objects from their group</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选对象移出其所在组</translation>
     </message>
     <message>
         <source>Select Group</source>
@@ -3395,11 +3397,11 @@
     </message>
     <message>
         <source>Expand the current selection to every object in the same group</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前选择扩展到同一组中的所有对象</translation>
     </message>
     <message>
         <source>Lock or unlock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定或解锁所选对象</translation>
     </message>
     <message>
         <source>Lock Group</source>
@@ -3407,7 +3409,7 @@
     </message>
     <message>
         <source>Lock every unlocked object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定当前组中所有未锁定的对象</translation>
     </message>
     <message>
         <source>Unlock Group</source>
@@ -3415,7 +3417,7 @@
     </message>
     <message>
         <source>Unlock every locked object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁当前组中所有已锁定的对象</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -3423,7 +3425,7 @@
     </message>
     <message>
         <source>Rotate object(s) 90 degrees counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象逆时针旋转 90 度</translation>
     </message>
     <message>
         <source>Rotate Right</source>
@@ -3431,7 +3433,7 @@
     </message>
     <message>
         <source>Rotate object(s) 90 degrees clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象顺时针旋转 90 度</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
@@ -3439,7 +3441,7 @@
     </message>
     <message>
         <source>Flip object(s) horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转对象</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
@@ -3447,7 +3449,7 @@
     </message>
     <message>
         <source>Flip object(s) vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转对象</translation>
     </message>
     <message>
         <source>Align Left</source>
@@ -3455,7 +3457,7 @@
     </message>
     <message>
         <source>Align objects to left edges</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象与左边缘对齐</translation>
     </message>
     <message>
         <source>Align Center</source>
@@ -3463,7 +3465,7 @@
     </message>
     <message>
         <source>Align objects to horizontal centers</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象与水平中心对齐</translation>
     </message>
     <message>
         <source>Align Right</source>
@@ -3471,7 +3473,7 @@
     </message>
     <message>
         <source>Align objects to right edges</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象与右边缘对齐</translation>
     </message>
     <message>
         <source>Align Top</source>
@@ -3479,7 +3481,7 @@
     </message>
     <message>
         <source>Align objects to top edges</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象与上边缘对齐</translation>
     </message>
     <message>
         <source>Align Middle</source>
@@ -3487,7 +3489,7 @@
     </message>
     <message>
         <source>Align objects to vertical centers</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象与垂直中心对齐</translation>
     </message>
     <message>
         <source>Align Bottom</source>
@@ -3495,7 +3497,7 @@
     </message>
     <message>
         <source>Align objects to bottom edges</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象与下边缘对齐</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
@@ -3503,7 +3505,7 @@
     </message>
     <message>
         <source>Distribute object centers evenly on the horizontal axis</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象中心在水平方向上均匀分布</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
@@ -3511,7 +3513,7 @@
     </message>
     <message>
         <source>Distribute object centers evenly on the vertical axis</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象中心在垂直方向上均匀分布</translation>
     </message>
     <message>
         <source>Equal Horizontal Gaps</source>
@@ -3519,7 +3521,7 @@
     </message>
     <message>
         <source>Make horizontal gaps equal between selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>使所选对象之间的水平间距相等</translation>
     </message>
     <message>
         <source>Equal Vertical Gaps</source>
@@ -3527,7 +3529,7 @@
     </message>
     <message>
         <source>Make vertical gaps equal between selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>使所选对象之间的垂直间距相等</translation>
     </message>
     <message>
         <source>Center Horizontally</source>
@@ -3535,7 +3537,7 @@
     </message>
     <message>
         <source>Horizontally center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象在标签中水平居中</translation>
     </message>
     <message>
         <source>Center Vertically</source>
@@ -3543,7 +3545,7 @@
     </message>
     <message>
         <source>Vertically center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象在标签中垂直居中</translation>
     </message>
     <message>
         <source>Center Both</source>
@@ -3551,7 +3553,7 @@
     </message>
     <message>
         <source>Center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象在标签中居中</translation>
     </message>
     <message>
         <source>Printer &amp;Calibration...</source>
@@ -3559,7 +3561,7 @@
     </message>
     <message>
         <source>Open printer calibration tools</source>
-        <translation type="unfinished"></translation>
+        <translation>打开打印机校准工具</translation>
     </message>
     <message>
         <source>&amp;Separations Preview...</source>
@@ -3567,7 +3569,7 @@
     </message>
     <message>
         <source>Preview white ink and spot color separations</source>
-        <translation type="unfinished"></translation>
+        <translation>预览白墨和专色分色</translation>
     </message>
     <message>
         <source>Prepress &amp;Validation...</source>
@@ -3575,15 +3577,15 @@
     </message>
     <message>
         <source>Check the current label for production/prepress issues</source>
-        <translation type="unfinished"></translation>
+        <translation>检查当前标签的生产/印前问题</translation>
     </message>
     <message>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>颜色/RIP 审核(&amp;C)...</translation>
+        <translation>颜色/RIP 审核(&amp;O)...</translation>
     </message>
     <message>
         <source>Check ICC, spot separations, white ink and RIP readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 ICC、专色分色、白墨和 RIP 就绪情况</translation>
     </message>
     <message>
         <source>&amp;Ink Coverage Audit...</source>
@@ -3591,7 +3593,7 @@
     </message>
     <message>
         <source>Check CMYK TAC, white plate and spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 CMYK TAC、白色印版和专色/Pantone 覆盖率</translation>
     </message>
     <message>
         <source>&amp;Barcode Validation...</source>
@@ -3599,7 +3601,7 @@
     </message>
     <message>
         <source>Check barcode data, GS1 AIs and check digits</source>
-        <translation type="unfinished"></translation>
+        <translation>检查条形码数据、GS1 AI 和校验位</translation>
     </message>
     <message>
         <source>Barcode &amp;Assistant...</source>
@@ -3607,15 +3609,15 @@
     </message>
     <message>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation type="unfinished"></translation>
+        <translation>插入前预览并创建经过验证的条形码</translation>
     </message>
     <message>
         <source>&amp;Automation...</source>
-        <translation>自动化(&amp;A)...</translation>
+        <translation>自动化(&amp;U)...</translation>
     </message>
     <message>
         <source>Configure and run automation plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>配置并运行自动化插件</translation>
     </message>
     <message>
         <source>Production &amp;Queue Audit...</source>
@@ -3623,15 +3625,15 @@
     </message>
     <message>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation type="unfinished"></translation>
+        <translation>审核标签服务器、热文件夹和打印假脱机的生产队列</translation>
     </message>
     <message>
         <source>Media &amp;Inventory...</source>
-        <translation>介质库存(&amp;I)...</translation>
+        <translation>介质库存(&amp;Y)...</translation>
     </message>
     <message>
         <source>Manage media, rolls, stock movements and reorder alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>管理介质、卷材、库存变动和补货提醒</translation>
     </message>
     <message>
         <source>&amp;E-commerce Connectors...</source>
@@ -3639,7 +3641,7 @@
     </message>
     <message>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>管理电子商务订单队列、SKU 分派以及打样/生产交接</translation>
     </message>
     <message>
         <source>&amp;Proof Approval...</source>
@@ -3647,7 +3649,7 @@
     </message>
     <message>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation type="unfinished"></translation>
+        <translation>管理付印打样队列、文件、批准和驳回</translation>
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
@@ -3655,7 +3657,7 @@
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
-        <translation type="unfinished"></translation>
+        <translation>管理本地生产操作员、角色、权限和审计身份</translation>
     </message>
     <message>
         <source>&amp;Hotfolder Manager...</source>
@@ -3663,7 +3665,7 @@
     </message>
     <message>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>配置标签服务器、打印假脱机和 RIP 热文件夹</translation>
     </message>
     <message>
         <source>Production &amp;Job Ticket...</source>
@@ -3671,15 +3673,15 @@
     </message>
     <message>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation type="unfinished"></translation>
+        <translation>为操作员交接、热文件夹或技术支持准备短版生产单</translation>
     </message>
     <message>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>项目版本快照(&amp;V)...</translation>
+        <translation>项目版本快照(&amp;T)...</translation>
     </message>
     <message>
         <source>Create a traceability snapshot for the current label project</source>
-        <translation type="unfinished"></translation>
+        <translation>为当前标签项目创建可追溯快照</translation>
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
@@ -3687,15 +3689,15 @@
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览生产模板和可复用素材</translation>
     </message>
     <message>
         <source>Short &amp;Run Assistant...</source>
-        <translation>短版印刷助手(&amp;R)...</translation>
+        <translation>短版印刷助手(&amp;N)...</translation>
     </message>
     <message>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation type="unfinished"></translation>
+        <translation>准备带数据、白墨和 RIP 目标的短版彩色标签印刷</translation>
     </message>
     <message>
         <source>Plugin &amp;Manager...</source>
@@ -3703,7 +3705,7 @@
     </message>
     <message>
         <source>Manage application plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>管理应用程序插件</translation>
     </message>
     <message>
         <source>&amp;User Manual...</source>
@@ -3711,7 +3713,7 @@
     </message>
     <message>
         <source>Open Quillmark Vidavav manual</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Quillmark Vidavav 手册</translation>
     </message>
     <message>
         <source>&amp;Report Bug...</source>
@@ -3719,7 +3721,7 @@
     </message>
     <message>
         <source>Report a bug to the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>向开发者报告错误</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -3727,7 +3729,7 @@
     </message>
     <message>
         <source>About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Quorvel</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -3743,7 +3745,7 @@
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>导出(&amp;E)</translation>
+        <translation>导出(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -3763,7 +3765,7 @@
     </message>
     <message>
         <source>&amp;Distribute</source>
-        <translation>分布(&amp;D)</translation>
+        <translation>分布(&amp;T)</translation>
     </message>
     <message>
         <source>Center</source>
@@ -3799,35 +3801,35 @@
     </message>
     <message>
         <source>Autosaved recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>自动保存的恢复副本</translation>
     </message>
     <message>
         <source>Recovery Copies Available</source>
-        <translation type="unfinished"></translation>
+        <translation>有可用的恢复副本</translation>
     </message>
     <message>
         <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个自动保存的恢复副本。</translation>
     </message>
     <message>
         <source>Open the recovery manager to review, open or delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开恢复管理器以查看、打开或删除它们。</translation>
     </message>
     <message>
         <source>Open Recovery Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>打开恢复管理器</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 配置文件 (*.icc *.icm);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>模板设计器</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3843,74 +3845,77 @@
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>添加参考线</translation>
     </message>
     <message>
         <source>Clear guides</source>
-        <translation type="unfinished"></translation>
+        <translation>清除参考线</translation>
     </message>
     <message>
         <source>Configure Prepress Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>配置印前区域</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>出血</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>安全区</translation>
     </message>
     <message>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>配置软打样</translation>
     </message>
     <message>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>启用软打样预览</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择源 ICC 配置文件</translation>
     </message>
     <message>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目标 ICC 配置文件</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>黑场补偿</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>源 ICC</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 ICC</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图</translation>
     </message>
     <message>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>软打样 ICC</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 配置文件无效：
+%2
+
+%3</translation>
     </message>
     <message>
         <source>Create Text</source>
@@ -3938,143 +3943,143 @@
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>插件管理器</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Hide object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏对象工具</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Filter objects</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选对象</translation>
     </message>
     <message>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
-        <translation type="unfinished"></translation>
+        <translation>按对象类型、ID、几何、白色模式、角色、浓度、扩展或收缩搜索</translation>
     </message>
     <message>
         <source>Clear object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>清除对象筛选</translation>
     </message>
     <message>
         <source>Select shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>选择显示的对象</translation>
     </message>
     <message>
         <source>Deselect shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择显示的对象</translation>
     </message>
     <message>
         <source>Invert shown object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>反选显示的对象</translation>
     </message>
     <message>
         <source>White only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅白色</translation>
     </message>
     <message>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>显示参与白墨或挖空生成白底的对象</translation>
     </message>
     <message>
         <source>Hidden only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅隐藏</translation>
     </message>
     <message>
         <source>Show only hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示隐藏的对象</translation>
     </message>
     <message>
         <source>W white / X underprint exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>W 白色 / X 排除白底</translation>
     </message>
     <message>
         <source>Objects in the current label</source>
-        <translation type="unfinished"></translation>
+        <translation>当前标签中的对象</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>未编组</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>组 %1</translation>
     </message>
     <message>
         <source> W</source>
-        <translation type="unfinished"></translation>
+        <translation> W</translation>
     </message>
     <message>
         <source> X</source>
-        <translation type="unfinished"></translation>
+        <translation> X</translation>
     </message>
     <message>
         <source> [locked]</source>
-        <translation type="unfinished"></translation>
+        <translation> [已锁定]</translation>
     </message>
     <message>
         <source> [hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation> [已隐藏]</translation>
     </message>
     <message>
         <source> [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> [%1]</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 关闭</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>专色白</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>白底</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>排除</translation>
     </message>
     <message>
         <source>no white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>无白墨</translation>
     </message>
     <message>
         <source>contributes to white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>参与白色分色</translation>
     </message>
     <message>
         <source>cuts generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>挖空生成的白底</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>不适用</translation>
     </message>
     <message>
         <source>%1
@@ -4084,139 +4089,145 @@ Group: %4
 Group color: %5
 White: %6, %7% density, spread %8, choke %9 %10
 White role: %11</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+可见性：%2
+锁定：%3
+组：%4
+组颜色：%5
+白色：%6，浓度 %7%，扩展 %8，收缩 %9 %10
+白色角色：%11</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>可见</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>可编辑</translation>
     </message>
     <message>
         <source>No label open</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开标签</translation>
     </message>
     <message>
         <source>Open or create a label to edit objects</source>
-        <translation type="unfinished"></translation>
+        <translation>打开或创建标签以编辑对象</translation>
     </message>
     <message>
         <source>Objects that are not assigned to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>未归入任何组的对象</translation>
     </message>
     <message>
         <source>%1 object(s) in this group</source>
-        <translation type="unfinished"></translation>
+        <translation>此组中有 %1 个对象</translation>
     </message>
     <message>
         <source>Display name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>显示名称：%1</translation>
     </message>
     <message>
         <source>Group color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>组颜色：%1</translation>
     </message>
     <message>
         <source>Double-click to expand</source>
-        <translation type="unfinished"></translation>
+        <translation>双击展开</translation>
     </message>
     <message>
         <source>Double-click to collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>双击折叠</translation>
     </message>
     <message>
         <source>No objects in this label</source>
-        <translation type="unfinished"></translation>
+        <translation>此标签中没有对象</translation>
     </message>
     <message>
         <source>Create an object to show it here</source>
-        <translation type="unfinished"></translation>
+        <translation>创建对象后将显示在这里</translation>
     </message>
     <message>
         <source>No objects match the current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>没有对象符合当前筛选条件</translation>
     </message>
     <message>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation type="unfinished"></translation>
+        <translation>清除或更改对象筛选条件以显示匹配的对象</translation>
     </message>
     <message>
         <source>No active object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>没有启用的对象筛选</translation>
     </message>
     <message>
         <source>No shown objects to select</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可选择的显示对象</translation>
     </message>
     <message>
         <source>All shown objects are already selected</source>
-        <translation type="unfinished"></translation>
+        <translation>所有显示的对象均已选中</translation>
     </message>
     <message>
         <source>No shown objects are selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选中任何显示的对象</translation>
     </message>
     <message>
         <source>No shown objects to invert</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可反选的显示对象</translation>
     </message>
     <message>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 %1 / 对象 %2 / 已选 %3 / 白色 %4</translation>
     </message>
     <message>
         <source> / %1 groups shown</source>
-        <translation type="unfinished"></translation>
+        <translation> / 显示 %1 个组</translation>
     </message>
     <message>
         <source> / %1 hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / 隐藏 %1 个</translation>
     </message>
     <message>
         <source> / %1 exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation> / 排除 %1 个</translation>
     </message>
     <message>
         <source> / white filter includes underprint exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation> / 白色筛选包含白底排除</translation>
     </message>
     <message>
         <source> / hidden filter active</source>
-        <translation type="unfinished"></translation>
+        <translation> / 隐藏筛选已启用</translation>
     </message>
     <message>
         <source> / no filter matches</source>
-        <translation type="unfinished"></translation>
+        <translation> / 无匹配项</translation>
     </message>
     <message>
         <source> / %1 selected hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / 已选中但隐藏 %1 个</translation>
     </message>
     <message>
         <source> / reorder locked while filtered</source>
-        <translation type="unfinished"></translation>
+        <translation> / 筛选时无法调整顺序</translation>
     </message>
     <message>
         <source> / reorder locked while grouped</source>
-        <translation type="unfinished"></translation>
+        <translation> / 编组显示时无法调整顺序</translation>
     </message>
     <message>
         <source>Show object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>显示对象工具</translation>
     </message>
     <message>
         <source>Group display name:</source>
-        <translation type="unfinished"></translation>
+        <translation>组显示名称：</translation>
     </message>
     <message>
         <source>Reorder Objects</source>
@@ -4224,5839 +4235,5902 @@ White role: %11</source>
     </message>
     <message>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>过敏原</translation>
     </message>
     <message>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>含有：${ALLERGENS}</translation>
     </message>
     <message>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>可能含有微量：${MAY_CONTAIN}</translation>
     </message>
     <message>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI 器械标识</translation>
     </message>
     <message>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 人眼可读字符</translation>
     </message>
     <message>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>区域</translation>
     </message>
     <message>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>配料：${INGREDIENTS}</translation>
     </message>
     <message>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>过敏原：${ALLERGENS}</translation>
     </message>
     <message>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>批号 ${LOT}  有效期 ${EXPIRY}</translation>
     </message>
     <message>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>收货人：${RECIPIENT}</translation>
     </message>
     <message>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>路线：${ROUTE}</translation>
     </message>
     <message>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 图稿
+白底区域</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 JSON</translation>
     </message>
     <message>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 JSON...</translation>
     </message>
     <message>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到历史记录</translation>
     </message>
     <message>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>比较...</translation>
     </message>
     <message>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录浏览器...</translation>
     </message>
     <message>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开历史记录文件夹</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>文档路径</translation>
     </message>
     <message>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>文档已修改</translation>
     </message>
     <message>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>文档 SHA-256</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>模板部件</translation>
     </message>
     <message>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度 mm</translation>
     </message>
     <message>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签高度 mm</translation>
     </message>
     <message>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>每页标签数</translation>
     </message>
     <message>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>对象总数</translation>
     </message>
     <message>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>可见对象</translation>
     </message>
     <message>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏对象</translation>
     </message>
     <message>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定对象</translation>
     </message>
     <message>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>白色对象</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>专色</translation>
     </message>
     <message>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>比较所选</translation>
     </message>
     <message>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复副本...</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制路径</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>创建标签</translation>
     </message>
     <message>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择页面尺寸有效的模板条目。</translation>
     </message>
     <message>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>插入素材</translation>
     </message>
     <message>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>请从素材包中选择素材条目。</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所选</translation>
     </message>
     <message>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前选中的文档对象保存为本地可复用对象。</translation>
     </message>
     <message>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>复制详细信息</translation>
     </message>
     <message>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制显示的素材库详细信息。</translation>
     </message>
     <message>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 CSV 表头</translation>
     </message>
     <message>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选模板的变量名复制为 CSV 表头行。</translation>
     </message>
     <message>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>复制示例 CSV</translation>
     </message>
     <message>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选模板的两行示例 CSV。</translation>
     </message>
     <message>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存示例 CSV...</translation>
     </message>
     <message>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所选模板的两行示例 CSV。</translation>
     </message>
     <message>
         <source>Copy a structured TALV library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制结构化的 TALV 素材库选择包。</translation>
     </message>
     <message>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制素材路径</translation>
     </message>
     <message>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选本地可复用对象的文件路径。</translation>
     </message>
     <message>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>显示素材位置</translation>
     </message>
     <message>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>在系统文件管理器中显示所选本地可复用对象的文件。</translation>
     </message>
     <message>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入素材...</translation>
     </message>
     <message>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>将可复用对象 .labelasset 文件导入本地素材库。</translation>
     </message>
     <message>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出素材...</translation>
     </message>
     <message>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选本地可复用对象导出为可共享的 .labelasset 文件。</translation>
     </message>
     <message>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>创建素材副本</translation>
     </message>
     <message>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选本地可复用对象复制为新的变体。</translation>
     </message>
     <message>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>更新素材</translation>
     </message>
     <message>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>用当前文档中的选择替换所选本地可复用对象。</translation>
     </message>
     <message>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名本地素材</translation>
     </message>
     <message>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名所选本地可复用对象。</translation>
     </message>
     <message>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>删除本地素材</translation>
     </message>
     <message>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>从磁盘删除所选本地可复用对象。</translation>
     </message>
     <message>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新素材库</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>从磁盘重新加载本地可复用对象。</translation>
     </message>
     <message>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>验证素材库</translation>
     </message>
     <message>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>在用于生产前验证本地可复用对象文件。</translation>
     </message>
     <message>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>复制验证报告</translation>
     </message>
     <message>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>将本地可复用对象验证报告复制到剪贴板。</translation>
     </message>
     <message>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存验证报告...</translation>
     </message>
     <message>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>将本地可复用对象验证报告保存为文本文件。</translation>
     </message>
     <message>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开本地文件夹</translation>
     </message>
     <message>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开本地可复用对象文件夹。</translation>
     </message>
     <message>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开插件文件夹</translation>
     </message>
     <message>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>通用 HPGL 绘图仪</translation>
     </message>
     <message>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphtec / Silhouette HPGL</translation>
     </message>
     <message>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa HPGL 兼容</translation>
     </message>
     <message>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother ScanNCut SVG</translation>
     </message>
     <message>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>通用 CNC / 激光 G 代码</translation>
     </message>
     <message>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>根据文件扩展名自动判断</translation>
     </message>
     <message>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL / PLT 绘图仪</translation>
     </message>
     <message>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码 CNC / 激光</translation>
     </message>
     <message>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 切割线</translation>
     </message>
     <message>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>切割 JSON</translation>
     </message>
     <message>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>标签框 / 纸张排版</translation>
     </message>
     <message>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>可见对象的边界框</translation>
     </message>
     <message>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>切割偏移：</translation>
     </message>
     <message>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>刀具/刀缝补偿：</translation>
     </message>
     <message>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>简化：</translation>
     </message>
     <message>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL 每毫米单位数：</translation>
     </message>
     <message>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码进给速度：</translation>
     </message>
     <message>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码安全 Z：</translation>
     </message>
     <message>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码切割 Z：</translation>
     </message>
     <message>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>定位标记大小：</translation>
     </message>
     <message>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>定位标记边距：</translation>
     </message>
     <message>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率 (DPI)：</translation>
     </message>
     <message>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机分辨率 (DPI)：</translation>
     </message>
     <message>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>打样图像格式：</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败。</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 %1</translation>
     </message>
     <message>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 导出</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 PDF %1</translation>
     </message>
     <message>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出 PDF 文件。</translation>
     </message>
     <message>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 导出插件不可用。</translation>
     </message>
     <message>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 导出</translation>
     </message>
     <message>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 文件 (*.svg);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 SVG %1</translation>
     </message>
     <message>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出 SVG 文件。</translation>
     </message>
     <message>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 导出插件不可用。</translation>
     </message>
     <message>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF/PNG 导出</translation>
     </message>
     <message>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 TIFF/PNG</translation>
     </message>
     <message>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 图像 (*.tiff *.tif);;PNG 图像 (*.png);;所有文件 (*)</translation>
     </message>
     <message>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 导出插件不可用。</translation>
     </message>
     <message>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL 导出</translation>
     </message>
     <message>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 EPL</translation>
     </message>
     <message>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL 文件 (*.epl);;所有文件 (*)</translation>
     </message>
     <message>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL 导出插件不可用。</translation>
     </message>
     <message>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL 导出</translation>
     </message>
     <message>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 ZPL</translation>
     </message>
     <message>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL 文件 (*.zpl);;所有文件 (*)</translation>
     </message>
     <message>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL 导出插件不可用。</translation>
     </message>
     <message>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL 导出</translation>
     </message>
     <message>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 TSPL</translation>
     </message>
     <message>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL 文件 (*.tspl *.prn);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印浓度：</translation>
     </message>
     <message>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>间隙 (mm)：</translation>
     </message>
     <message>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL 导出插件不可用。</translation>
     </message>
     <message>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL 导出</translation>
     </message>
     <message>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CPCL</translation>
     </message>
     <message>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL 文件 (*.cpcl *.prn);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>色调：</translation>
     </message>
     <message>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL 导出插件不可用。</translation>
     </message>
     <message>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>SATO SBPL 导出</translation>
     </message>
     <message>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 SBPL</translation>
     </message>
     <message>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL 文件 (*.sbpl *.prn);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>黑度：</translation>
     </message>
     <message>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL 导出插件不可用。</translation>
     </message>
     <message>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>分色导出</translation>
     </message>
     <message>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>导出分色打样</translation>
     </message>
     <message>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已将分色打样导出到 %1</translation>
     </message>
     <message>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>分色打样导出插件不可用。</translation>
     </message>
     <message>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>白色印版导出</translation>
     </message>
     <message>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>导出白色印版打样</translation>
     </message>
     <message>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png);;TIFF 图像 (*.tiff *.tif);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出白色印版打样 %1</translation>
     </message>
     <message>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>白色印版打样导出插件不可用。</translation>
     </message>
     <message>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 印版导出</translation>
     </message>
     <message>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CMYK 印版打样</translation>
     </message>
     <message>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 CMYK 印版打样导出到 %1</translation>
     </message>
     <message>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 印版打样导出插件不可用。</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 文件 (*.svg *.svgz);;所有文件 (*)</translation>
     </message>
     <message>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 导入插件不可用。</translation>
     </message>
     <message>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入 SVG 文件。</translation>
     </message>
     <message>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 PDF</translation>
     </message>
     <message>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 导入插件不可用。</translation>
     </message>
     <message>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入 PDF 文件。</translation>
     </message>
     <message>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>印前检查</translation>
     </message>
     <message>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行印前检查前，请先打开或创建标签文档。</translation>
     </message>
     <message>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>印前检查插件不可用。</translation>
     </message>
     <message>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现印前问题。</translation>
     </message>
     <message>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>印前检查报告已复制。</translation>
     </message>
     <message>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>印前检查报告已保存。</translation>
     </message>
     <message>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色/RIP 审核</translation>
     </message>
     <message>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行颜色/RIP 审核前，请先打开或创建标签文档。</translation>
     </message>
     <message>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色/RIP 审核插件不可用。</translation>
     </message>
     <message>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现颜色/RIP 问题。</translation>
     </message>
     <message>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色/RIP 审核报告已复制。</translation>
     </message>
     <message>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色/RIP 审核报告已保存。</translation>
     </message>
     <message>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>墨量覆盖审核</translation>
     </message>
     <message>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行墨量覆盖审核前，请先打开或创建标签文档。</translation>
     </message>
     <message>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>墨量覆盖审核插件不可用。</translation>
     </message>
     <message>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现墨量覆盖问题。</translation>
     </message>
     <message>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>墨量覆盖审核报告已复制。</translation>
     </message>
     <message>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>墨量覆盖审核报告已保存。</translation>
     </message>
     <message>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码验证</translation>
     </message>
     <message>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行条形码验证前，请先打开或创建标签文档。</translation>
     </message>
     <message>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码验证插件不可用。</translation>
     </message>
     <message>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现条形码问题。</translation>
     </message>
     <message>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码验证报告已复制。</translation>
     </message>
     <message>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码验证报告已保存。</translation>
     </message>
     <message>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入生产队列前需要已批准的付印打样。</translation>
     </message>
     <message>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开已批准的付印打样文件。</translation>
     </message>
     <message>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>付印打样文件格式无效。</translation>
     </message>
     <message>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>保存生产单</translation>
     </message>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>生产单已保存</translation>
     </message>
     <message>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产单：
+%1</translation>
     </message>
     <message>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>保存生产就绪情况</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>生产就绪情况已保存</translation>
     </message>
     <message>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产就绪情况：
+%1</translation>
     </message>
     <message>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>保存生产预检</translation>
     </message>
     <message>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>生产预检已保存</translation>
     </message>
     <message>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产预检：
+%1</translation>
     </message>
     <message>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>保存版本快照</translation>
     </message>
     <message>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>版本快照已保存</translation>
     </message>
     <message>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入版本快照：
+%1</translation>
     </message>
     <message>
         <source>TALV RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV RIP 热文件夹 / NanoPi</translation>
     </message>
     <message>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP 包导出</translation>
     </message>
     <message>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>官方打印机驱动程序</translation>
     </message>
     <message>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF/TIFF 交接</translation>
     </message>
     <message>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅加入队列</translation>
     </message>
     <message>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为已发送</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>批准</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>驳回</translation>
     </message>
     <message>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>设为过期</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>已批准</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>已驳回</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入条形码数据。</translation>
     </message>
     <message>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地渲染器不支持此条形码样式。</translation>
     </message>
     <message>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据对此条形码类型无效。</translation>
     </message>
     <message>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无效：%1</translation>
     </message>
     <message>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有效但有警告：%1</translation>
     </message>
     <message>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有效 - 人眼可读字符：%1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>机读值：%1</translation>
     </message>
     <message>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>有效。</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置条形码。</translation>
     </message>
     <message>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>医疗 UDI - GS1 DataMatrix</translation>
     </message>
     <message>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 GTIN、失效日期、批号和序列号的 UDI 示例。插入前会按 GS1 规则验证数据。</translation>
     </message>
     <message>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>物流 SSCC - GS1-128</translation>
     </message>
     <message>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于仓储和发货标签的托盘/纸箱物流 SSCC 示例。</translation>
     </message>
     <message>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>食品批号/有效期 - GS1-128</translation>
     </message>
     <message>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 GTIN、最佳食用日期和批号的食品追溯示例。</translation>
     </message>
     <message>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>产品追溯二维码</translation>
     </message>
     <message>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于产品追溯或面向客户链接的通用二维码。</translation>
     </message>
     <message>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码助手</translation>
     </message>
     <message>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>业务预设</translation>
     </message>
     <message>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>码制</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>显示人眼可读字符</translation>
     </message>
     <message>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>支持时启用校验位</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>保留静区</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入条形码前，请先打开或创建标签文档。</translation>
     </message>
     <message>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码已插入</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>模板和素材库</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入素材前，请先打开或创建标签文档。</translation>
     </message>
     <message>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择素材条目。</translation>
     </message>
     <message>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选可复用对象素材为空或无效。</translation>
     </message>
     <message>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>插入可复用对象</translation>
     </message>
     <message>
         <source>Insert Library Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>插入素材库素材</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开目录：
+%1</translation>
     </message>
     <message>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目录不是有效的 JSON：
+%1</translation>
     </message>
     <message>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>模板包</translation>
     </message>
     <message>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>模板包</translation>
     </message>
     <message>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>素材包</translation>
     </message>
     <message>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>素材包</translation>
     </message>
     <message>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>素材</translation>
     </message>
     <message>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>本地可复用对象</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象</translation>
     </message>
     <message>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>验证可复用对象库</translation>
     </message>
     <message>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象库已验证</translation>
     </message>
     <message>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象验证报告已复制</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>保存验证报告</translation>
     </message>
     <message>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入验证报告：
+%1</translation>
     </message>
     <message>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象验证报告已保存</translation>
     </message>
     <message>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存可复用对象前，请在文档中选择一个或多个对象。</translation>
     </message>
     <message>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定可复用对象库文件夹。</translation>
     </message>
     <message>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建可复用对象库文件夹：
+%1</translation>
     </message>
     <message>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象 %1</translation>
     </message>
     <message>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>保存可复用对象</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入可复用对象素材：
+%1</translation>
     </message>
     <message>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象已保存</translation>
     </message>
     <message>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象路径已复制</translation>
     </message>
     <message>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>已显示可复用对象位置</translation>
     </message>
     <message>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>导入可复用对象</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象素材 (*.labelasset);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取可复用对象素材：
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是有效的可复用对象素材。</translation>
     </message>
     <message>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入可复用对象素材：
+%1</translation>
     </message>
     <message>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象已导入</translation>
     </message>
     <message>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>导出可复用对象</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象素材 (*.labelasset);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象已导出</translation>
     </message>
     <message>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要替换现有文件吗？
+%1</translation>
     </message>
     <message>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换现有文件：
+%1</translation>
     </message>
     <message>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出可复用对象素材：
+%1</translation>
     </message>
     <message>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建可复用对象副本</translation>
     </message>
     <message>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取可复用对象：
+%1</translation>
     </message>
     <message>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 副本</translation>
     </message>
     <message>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建可复用对象副本：
+%1</translation>
     </message>
     <message>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建可复用对象副本</translation>
     </message>
     <message>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>更新可复用对象</translation>
     </message>
     <message>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新可复用对象前，请选择一个或多个文档对象。</translation>
     </message>
     <message>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要用当前文档中的选择替换可复用对象中保存的内容吗？
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是可复用对象素材。</translation>
     </message>
     <message>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新可复用对象：
+%1</translation>
     </message>
     <message>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象已更新</translation>
     </message>
     <message>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名本地可复用对象</translation>
     </message>
     <message>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象的元数据已更新，但无法重命名文件。</translation>
     </message>
     <message>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象已重命名</translation>
     </message>
     <message>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>删除本地可复用对象</translation>
     </message>
     <message>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除此可复用对象吗？
+%1</translation>
     </message>
     <message>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除可复用对象：
+%1</translation>
     </message>
     <message>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象已删除</translation>
     </message>
     <message>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象库已刷新</translation>
     </message>
     <message>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择带变量的模板。</translation>
     </message>
     <message>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择带示例数据的模板。</translation>
     </message>
     <message>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>保存示例 CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入所选 CSV 文件。</translation>
     </message>
     <message>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择模板或素材。</translation>
     </message>
     <message>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即保存</translation>
     </message>
     <message>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅归档已保存的文件</translation>
     </message>
     <message>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照</translation>
     </message>
     <message>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入快照文件：
+%1</translation>
     </message>
     <message>
         <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>项目快照：%1 个对象，%2 种专色，已修改：%3</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照已复制</translation>
     </message>
     <message>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>保存项目版本快照</translation>
     </message>
     <message>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照已保存</translation>
     </message>
     <message>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前标签有未保存的更改。</translation>
     </message>
     <message>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先保存再将此项目加入历史记录，以便归档的文档副本包含最新编辑。</translation>
     </message>
     <message>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档仍处于已修改状态。未创建历史记录条目。</translation>
     </message>
     <message>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定项目版本历史记录文件夹。</translation>
     </message>
     <message>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建项目版本历史记录文件夹：
+%1</translation>
     </message>
     <message>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将当前文档文件复制到历史记录中。</translation>
     </message>
     <message>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建可恢复的历史记录条目前，请先保存标签文档。</translation>
     </message>
     <message>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照已保存到历史记录</translation>
     </message>
     <message>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>比较项目版本快照</translation>
     </message>
     <message>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取快照文件：
+%1</translation>
     </message>
     <message>
         <source>The selected file is not an TALV project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是 TALV 项目版本快照。</translation>
     </message>
     <message>
         <source>Open or create a label project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开或创建标签项目。</translation>
     </message>
     <message>
         <source>Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>报告格式：TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>报告架构：1.0</translation>
     </message>
     <message>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>生成时间：%1 UTC</translation>
     </message>
     <message>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序版本：%1</translation>
     </message>
     <message>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目录路径：%1</translation>
     </message>
     <message>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象库：%1</translation>
     </message>
     <message>
         <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>已检查 %1 个文件，%2 个有效，%3 个问题。</translation>
     </message>
     <message>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照比较</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>参照：%1</translation>
     </message>
     <message>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>当前快照：%1</translation>
     </message>
     <message>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 新增对象：%1</translation>
     </message>
     <message>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 移除对象：%1</translation>
     </message>
     <message>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 更改对象：%1</translation>
     </message>
     <message>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到跟踪的差异。</translation>
     </message>
     <message>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>项目快照比较</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>复制报告</translation>
     </message>
     <message>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>项目快照比较已复制</translation>
     </message>
     <message>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>项目快照历史记录</translation>
     </message>
     <message>
         <source>History folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录文件夹：%1</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>专色</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>可恢复</translation>
     </message>
     <message>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅元数据</translation>
     </message>
     <message>
         <source>History folder: %1
 %2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录文件夹：%1
+%2 个快照</translation>
     </message>
     <message>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择快照。</translation>
     </message>
     <message>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选快照。</translation>
     </message>
     <message>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>此快照没有可恢复的文档副本。</translation>
     </message>
     <message>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复项目快照的文档副本</translation>
     </message>
     <message>
         <source>Label documents (*.quorvel *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>标签文档 (*.quorvel *.xml);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复项目快照的文档副本</translation>
     </message>
     <message>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复归档的文档副本。</translation>
     </message>
     <message>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>项目快照路径已复制</translation>
     </message>
     <message>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>短版</translation>
     </message>
     <message>
         <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <translation>最多 %1 个标签</translation>
     </message>
     <message>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机：%1</translation>
     </message>
     <message>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索模板、素材、行业、功能...</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>行业</translation>
     </message>
     <message>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | 创建标签：%3 | 插入素材：%4%5</translation>
     </message>
     <message>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择带页面尺寸的模板条目。</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>在插件文件夹中未找到模板和素材库目录。</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>电子商务连接器</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>准备工作区</translation>
     </message>
     <message>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开电子商务文件夹</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>创建手动订单</translation>
     </message>
     <message>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>导入订单 JSON</translation>
     </message>
     <message>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 SKU 映射</translation>
     </message>
     <message>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 SKU 映射</translation>
     </message>
     <message>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>转到打样</translation>
     </message>
     <message>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>转到生产</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>复制诊断信息</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>订单 ID</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>打样</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>客户</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个电子商务订单文件。请选择要检查或分派的订单。</translation>
     </message>
     <message>
         <source>Validation errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>验证错误：</translation>
     </message>
     <message>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择电子商务工作区</translation>
     </message>
     <message>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>电子商务工作区已就绪。</translation>
     </message>
     <message>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备电子商务工作区。</translation>
     </message>
     <message>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>创建手动电子商务订单</translation>
     </message>
     <message>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 ID</translation>
     </message>
     <message>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>生产前需要打样</translation>
     </message>
     <message>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>变量 JSON</translation>
     </message>
     <message>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>订单存在验证错误：
+%1</translation>
     </message>
     <message>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入订单。</translation>
     </message>
     <message>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>导入电子商务订单 JSON</translation>
     </message>
     <message>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json *.order.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入订单。</translation>
     </message>
     <message>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>默认路线</translation>
     </message>
     <message>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>默认变量 JSON</translation>
     </message>
     <message>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU 和模板 ID 为必填项。</translation>
     </message>
     <message>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 SKU 映射。</translation>
     </message>
     <message>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择订单。</translation>
     </message>
     <message>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 %1 的 SKU 映射。</translation>
     </message>
     <message>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入已映射的订单。</translation>
     </message>
     <message>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU 映射已应用。</translation>
     </message>
     <message>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件已存在。</translation>
     </message>
     <message>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法分派所选订单。</translation>
     </message>
     <message>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>电子商务诊断信息已复制。</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>接收</translation>
     </message>
     <message>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>已映射</translation>
     </message>
     <message>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要打样</translation>
     </message>
     <message>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>可以生产</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite 同步前无法准备库存文件夹。</translation>
     </message>
     <message>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开库存 SQLite 数据库：%1</translation>
     </message>
     <message>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>卷材库存低于补货阈值。</translation>
     </message>
     <message>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>介质库存</translation>
     </message>
     <message>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开库存文件夹</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>添加介质</translation>
     </message>
     <message>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>添加卷材</translation>
     </message>
     <message>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>创建消耗变动</translation>
     </message>
     <message>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>应用所选变动</translation>
     </message>
     <message>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>同步 SQLite</translation>
     </message>
     <message>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>介质 ID</translation>
     </message>
     <message>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度 mm</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>供应商</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>单位成本</translation>
     </message>
     <message>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>卷 ID</translation>
     </message>
     <message>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余 mm</translation>
     </message>
     <message>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>初始 mm</translation>
     </message>
     <message>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值 mm</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>变动</translation>
     </message>
     <message>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签 mm</translation>
     </message>
     <message>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>已消耗 mm</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>介质配置文件</translation>
     </message>
     <message>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>卷材库存</translation>
     </message>
     <message>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>库存变动</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒</translation>
     </message>
     <message>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>补货</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 种介质 / %2 卷 / %3 个库存变动文件 / %4 条提醒 / %5 卷库存不足。</translation>
     </message>
     <message>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择库存工作区</translation>
     </message>
     <message>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>库存工作区已就绪。</translation>
     </message>
     <message>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备库存工作区。</translation>
     </message>
     <message>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入介质配置文件。</translation>
     </message>
     <message>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>初始长度</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余</translation>
     </message>
     <message>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>补货阈值</translation>
     </message>
     <message>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入卷材库存文件。</translation>
     </message>
     <message>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>标签长度</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>间隙</translation>
     </message>
     <message>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>调机损耗</translation>
     </message>
     <message>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>校准损耗</translation>
     </message>
     <message>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>变动前剩余</translation>
     </message>
     <message>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入库存变动。</translation>
     </message>
     <message>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>应用变动</translation>
     </message>
     <message>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择一条接收的库存变动。</translation>
     </message>
     <message>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到所选变动文件。</translation>
     </message>
     <message>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能应用接收队列中的变动。</translation>
     </message>
     <message>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选变动不含卷 ID。</translation>
     </message>
     <message>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到此变动对应的卷材库存文件。</translation>
     </message>
     <message>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新卷材库存文件。</translation>
     </message>
     <message>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>库存已更新，但变动未能正常归档。</translation>
     </message>
     <message>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>库存变动已应用。</translation>
     </message>
     <message>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>库存数据库同步失败：
+%1</translation>
     </message>
     <message>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>库存 SQLite 数据库已同步。</translation>
     </message>
     <message>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>库存数据库已同步：
+%1</translation>
     </message>
     <message>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>库存诊断信息已复制。</translation>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>用户和角色</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要权限</translation>
     </message>
     <message>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>当前操作员“%1”无权使用 %2。
+所需权限：%3</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑用户</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>按角色重置权限</translation>
     </message>
     <message>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须填写用户名。</translation>
     </message>
     <message>
         <source>Could not write the users store %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入用户存储 %1。</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑...</translation>
     </message>
     <message>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>设为当前操作员</translation>
     </message>
     <message>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件...</translation>
     </message>
     <message>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹...</translation>
     </message>
     <message>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>复制审计日志</translation>
     </message>
     <message>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>审计日志</translation>
     </message>
     <message>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>按操作员、操作或详细信息筛选审计日志</translation>
     </message>
     <message>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新审计日志</translation>
     </message>
     <message>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存筛选后的审计日志...</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>时间戳</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>当前操作员：%1 | 已启用用户：%2 | 本地存储：%3</translation>
     </message>
     <message>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择用户。</translation>
     </message>
     <message>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名用户。</translation>
     </message>
     <message>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除用户“%1”吗？</translation>
     </message>
     <message>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用的用户不能成为当前操作员。</translation>
     </message>
     <message>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>导入用户配置文件</translation>
     </message>
     <message>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选配置文件。</translation>
     </message>
     <message>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是有效的 JSON 对象。</translation>
     </message>
     <message>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换本地用户配置文件。</translation>
     </message>
     <message>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户配置文件已导入。替换前已创建本地备份。</translation>
     </message>
     <message>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>导出用户配置文件</translation>
     </message>
     <message>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入所选配置文件。</translation>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户和角色配置文件已导出。</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制筛选后的用户和角色审计日志。</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>保存筛选后的审计日志</translation>
     </message>
     <message>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入审计日志文件。</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存筛选后的用户和角色审计日志。</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不包含任何用户。</translation>
     </message>
     <message>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不包含任何有效的用户配置文件。</translation>
     </message>
     <message>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到源 ICC 配置文件：
+%1</translation>
     </message>
     <message>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到目标 ICC 配置文件：
+%1</translation>
     </message>
     <message>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>源 ICC 配置文件无效：%1</translation>
     </message>
     <message>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 ICC 配置文件无效：%1</translation>
     </message>
     <message>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>使用打印机介质配置文件中的 ICC 配置文件吗？</translation>
     </message>
     <message>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的打印机介质配置文件插件。</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机型号：</translation>
     </message>
     <message>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>此打印机没有带 ICC 路径的介质配置文件。</translation>
     </message>
     <message>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>介质 ICC 配置文件：</translation>
     </message>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准</translation>
     </message>
     <message>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准插件不可用。</translation>
     </message>
     <message>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准插件未提供任何受支持的打印机型号。</translation>
     </message>
     <message>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要作为项目打开的恢复副本。</translation>
     </message>
     <message>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到自动保存的恢复副本。</translation>
     </message>
     <message>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>生成时间：%1</translation>
     </message>
     <message>
         <source>Report metadata:</source>
-        <translation type="unfinished"></translation>
+        <translation>报告元数据：</translation>
     </message>
     <message>
         <source>Issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>问题：</translation>
     </message>
     <message>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 介质配置文件</translation>
     </message>
     <message>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>材料：%1</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：%1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：%1</translation>
     </message>
     <message>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（外部）</translation>
     </message>
     <message>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义介质</translation>
     </message>
     <message>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载外部 OKI 介质配置文件。文件夹：%1</translation>
     </message>
     <message>
         <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 %2 加载 %1 个外部配置文件</translation>
     </message>
     <message>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备 OKI 介质配置文件文件夹。</translation>
     </message>
     <message>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到随附的 OKI 介质配置文件示例。</translation>
     </message>
     <message>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>示例已存在。要替换吗？</translation>
     </message>
     <message>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制 OKI 介质配置文件示例。</translation>
     </message>
     <message>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>示例已复制到：
+%1</translation>
     </message>
     <message>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>所选记录 %1：%2</translation>
     </message>
     <message>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>最后所选记录 %1：%2</translation>
     </message>
     <message>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 JSON 数据文件。</translation>
     </message>
     <message>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 解析错误：%1</translation>
     </message>
     <message>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 数据必须是对象、数组，或带有 records 数组的对象。</translation>
     </message>
     <message>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 数据源插件不可用。</translation>
     </message>
     <message>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 Excel 数据文件。</translation>
     </message>
     <message>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>表头：%1</translation>
     </message>
     <message>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字段：%1</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列：%1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：%1 / 5000。超出短版目标；加入队列前需要确认。</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：%1 / 5000。符合短版目标。</translation>
     </message>
     <message>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>生产作业单</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production package</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav 生产包</translation>
     </message>
     <message>
         <source>Package ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>包 ID：%1</translation>
     </message>
     <message>
         <source>Ticket Job ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作业单作业 ID：%1</translation>
     </message>
     <message>
         <source>Created UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间 (UTC)：%1</translation>
     </message>
     <message>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文档：%1</translation>
     </message>
     <message>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标打印机：%1</translation>
     </message>
     <message>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>介质：%1</translation>
     </message>
     <message>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>路线：%1</translation>
     </message>
     <message>
         <source>Scheduled UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>计划时间 (UTC)：%1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：%1 / 5000</translation>
     </message>
     <message>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪情况：%1</translation>
     </message>
     <message>
         <source>Included files:</source>
-        <translation type="unfinished"></translation>
+        <translation>包含的文件：</translation>
     </message>
     <message>
         <source>Integrity:</source>
-        <translation type="unfinished"></translation>
+        <translation>完整性：</translation>
     </message>
     <message>
         <source>- manifest.json contains file sizes and SHA-256 hashes for the package files.</source>
-        <translation type="unfinished"></translation>
+        <translation>- manifest.json 包含包内文件的大小和 SHA-256 哈希值。</translation>
     </message>
     <message>
         <source>- production-ticket.json and manifest.json contain structured preflight checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>- production-ticket.json 和 manifest.json 包含结构化的预检项。</translation>
     </message>
     <message>
         <source>- preflight.json contains the standalone production checks for operators and support.</source>
-        <translation type="unfinished"></translation>
+        <translation>- preflight.json 包含供操作员和技术支持使用的独立生产检查。</translation>
     </message>
     <message>
         <source>- version-snapshot.json records the app/document/data identity for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>- version-snapshot.json 记录应用程序/文档/数据的标识，便于追溯。</translation>
     </message>
     <message>
         <source>Operator workflow:</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员流程：</translation>
     </message>
     <message>
         <source>1. Check readiness.txt before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 打印前检查 readiness.txt。</translation>
     </message>
     <message>
         <source>2. Review preflight.json before printing or queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 打印或加入队列前查看 preflight.json。</translation>
     </message>
     <message>
         <source>3. Use production-ticket.json as the production handoff/job source.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 使用 production-ticket.json 作为生产交接/作业来源。</translation>
     </message>
     <message>
         <source>4. Keep version-snapshot.json with the job archive for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 将 version-snapshot.json 与作业归档一起保存，便于追溯。</translation>
     </message>
     <message>
         <source>5. Use label-document.* and data-source.* when present to reproduce the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 如有 label-document.* 和 data-source.*，用它们重现本次印刷。</translation>
     </message>
     <message>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择生产包文件夹</translation>
     </message>
     <message>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建生产包文件夹：
+%1</translation>
     </message>
     <message>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产包：
+%1</translation>
     </message>
     <message>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包预检：
+%1</translation>
     </message>
     <message>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在生产包中写入数据示例：
+%1</translation>
     </message>
     <message>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将数据源复制到生产包：
+%1</translation>
     </message>
     <message>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将标签文档复制到生产包：
+%1</translation>
     </message>
     <message>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在生产包中写入版本快照：
+%1</translation>
     </message>
     <message>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包 README：
+%1</translation>
     </message>
     <message>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法校验包文件：
+%1</translation>
     </message>
     <message>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法计算包文件哈希值：
+%1</translation>
     </message>
     <message>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包清单：
+%1</translation>
     </message>
     <message>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>生产包已保存</translation>
     </message>
     <message>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>生产包已保存到：
+%1</translation>
     </message>
     <message>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从外部 JSON 加载 OKI 单张纸介质配置文件。</translation>
     </message>
     <message>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>通用 OKI 单张纸介质预设。生产时请导入 OKI 官方介质定义或经过校准的本厂配置文件。</translation>
     </message>
     <message>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备自动化接收文件夹：
+%1</translation>
     </message>
     <message>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件加入队列：
+%1</translation>
     </message>
     <message>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>生产单已加入队列</translation>
     </message>
     <message>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>生产单已加入队列：
+%1</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>加入渲染作业前必须保存标签。现在保存吗？</translation>
     </message>
     <message>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签仍未保存或已修改，渲染作业未加入队列。</translation>
     </message>
     <message>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染作业未加入队列：
+%1</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>此作业预计 %1 个标签，超出 5000 个标签的短版目标。仍要加入队列吗？</translation>
     </message>
     <message>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染作业已加入队列</translation>
     </message>
     <message>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染作业已加入队列：
+%1</translation>
     </message>
     <message>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入渲染作业前，请先保存标签文档。</translation>
     </message>
     <message>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到所选数据文件。</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选数据文件中未检测到数据记录。</translation>
     </message>
     <message>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计印量超出 5000 个标签的短版目标。</translation>
     </message>
     <message>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定介质/配置文件。</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度 %1 mm 超出所选打印机的最大宽度 %2 mm。</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度 %1 mm 超出所选介质的宽度 %2 mm。</translation>
     </message>
     <message>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档使用了白墨对象，但所选打印机配置文件没有白色通道。</translation>
     </message>
     <message>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI CMYK 单张纸打印机正在使用通用介质预设；生产校准请使用外部 OKI 介质 JSON 配置文件。</translation>
     </message>
     <message>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 OKI 介质配置文件没有目标 ICC 路径；颜色输出将取决于驱动程序/默认配置文件。</translation>
     </message>
     <message>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到外部 OKI 介质 ICC 配置文件：%1</translation>
     </message>
     <message>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定操作员/工作站。</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav 生产就绪情况</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 单张纸介质配置文件：%1</translation>
     </message>
     <message>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 JSON</translation>
     </message>
     <message>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>通用预设</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置</translation>
     </message>
     <message>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少文件：%1</translation>
     </message>
     <message>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 单张纸 ICC：%1</translation>
     </message>
     <message>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度：%1 mm</translation>
     </message>
     <message>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>付印审批：%1</translation>
     </message>
     <message>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>付印文件：%1</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数量：%1</translation>
     </message>
     <message>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所选记录：%1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：%1</translation>
     </message>
     <message>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>可加入队列</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>已阻止</translation>
     </message>
     <message>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>阻止问题：</translation>
     </message>
     <message>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：</translation>
     </message>
     <message>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 5000 个标签以下的个性化彩色短版印刷准备可移植的生产单。</translation>
     </message>
     <message>
         <source> labels</source>
-        <translation type="unfinished"></translation>
+        <translation> 个标签</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>目标打印机</translation>
     </message>
     <message>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>生产路线</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>计划</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>不早于</translation>
     </message>
     <message>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义介质/配置文件，例如 光面 PP 76x51、模切卷标</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>介质</translation>
     </message>
     <message>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>复制示例</translation>
     </message>
     <message>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 介质配置文件</translation>
     </message>
     <message>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI C651/C844 等单张纸打印机的纸张来源。</translation>
     </message>
     <message>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI C651/C844 等单张纸打印机的纸张格式。</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>进纸</translation>
     </message>
     <message>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载打印机配置文件。</translation>
     </message>
     <message>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机配置文件</translation>
     </message>
     <message>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员或工作站</translation>
     </message>
     <message>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>要求已批准的付印样</translation>
     </message>
     <message>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 工具 &gt; 打样审批 的已批准打样 JSON</translation>
     </message>
     <message>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>打样审批</translation>
     </message>
     <message>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>选择已批准的付印打样</translation>
     </message>
     <message>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>打样审批 JSON (*.proof.json *.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>本次印刷使用的 CSV / Excel / JSON 数据文件</translation>
     </message>
     <message>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件</translation>
     </message>
     <message>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>选择生产数据</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件 (*.csv *.xlsx *.json);;CSV 文件 (*.csv);;Excel 文件 (*.xlsx);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择可变数据文件。</translation>
     </message>
     <message>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>数据状态</translation>
     </message>
     <message>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 表头和首条记录预览</translation>
     </message>
     <message>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>数据示例</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>首条</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>末条</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：500 / 5000。符合短版目标。</translation>
     </message>
     <message>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>印量估算</translation>
     </message>
     <message>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以加入生产队列。</translation>
     </message>
     <message>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪情况</translation>
     </message>
     <message>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员备注：是否需要打样、承印物批次、校准、交付、重印原因...</translation>
     </message>
     <message>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>复制数据示例</translation>
     </message>
     <message>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>数据示例已复制</translation>
     </message>
     <message>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>复制就绪情况</translation>
     </message>
     <message>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>生产就绪情况已复制</translation>
     </message>
     <message>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存就绪情况...</translation>
     </message>
     <message>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>复制预检</translation>
     </message>
     <message>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>生产预检已复制</translation>
     </message>
     <message>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存预检...</translation>
     </message>
     <message>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>复制版本快照</translation>
     </message>
     <message>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>版本快照已复制</translation>
     </message>
     <message>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存版本快照...</translation>
     </message>
     <message>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存包...</translation>
     </message>
     <message>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>将作业单加入队列</translation>
     </message>
     <message>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>将渲染作业加入队列</translation>
     </message>
     <message>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>分色预览...</translation>
     </message>
     <message>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹管理器...</translation>
     </message>
     <message>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到数据文件。路径仍会保存在作业中。</translation>
     </message>
     <message>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 CSV，但表头行之后未检测到数据记录。</translation>
     </message>
     <message numerus="yes">
         <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>检测到 %n 条 CSV 记录。%1 列，分隔符：%2。“将渲染作业加入队列”只包含所选范围。</numerusform>
         </translation>
     </message>
     <message>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 JSON，但未检测到对象记录。</translation>
     </message>
     <message numerus="yes">
         <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>检测到 %n 条 JSON 记录。%1 个字段。“将渲染作业加入队列”只包含所选范围。</numerusform>
         </translation>
     </message>
     <message>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 Excel，但表头行之后未检测到数据记录。</translation>
     </message>
     <message numerus="yes">
         <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>检测到 %n 条 Excel 记录。%1 列。“将渲染作业加入队列”只包含所选范围。</numerusform>
         </translation>
     </message>
     <message>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选数据文件不是 CSV/JSON/Excel。它将以路径形式传给自动化流程。</translation>
     </message>
     <message>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径：%1</translation>
     </message>
     <message>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义打印机。未加载结构化的打印机配置文件。</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件：%1</translation>
     </message>
     <message>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：%1</translation>
     </message>
     <message>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI：%1</translation>
     </message>
     <message>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>白色：%1</translation>
     </message>
     <message>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机宽度：%1 mm</translation>
     </message>
     <message>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>介质：%1，%2 mm，%3</translation>
     </message>
     <message>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>进纸：%1</translation>
     </message>
     <message>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：%1</translation>
     </message>
     <message>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>“将渲染作业加入队列”前需要处理：%1</translation>
     </message>
     <message>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可加入队列，但有警告：%1</translation>
     </message>
     <message>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>准备生产单前，请先创建或打开标签。</translation>
     </message>
     <message>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>打样审批</translation>
     </message>
     <message>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>短版印刷助手</translation>
     </message>
     <message>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开打样文件夹</translation>
     </message>
     <message>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>创建打样</translation>
     </message>
     <message>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>导入打样 JSON</translation>
     </message>
     <message>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>生成安全链接</translation>
     </message>
     <message>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>打样 ID</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>订单</translation>
     </message>
     <message>
         <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个打样文件。请选择要检查、发送、批准或驳回的打样。</translation>
     </message>
     <message>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择打样工作区</translation>
     </message>
     <message>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样工作区已就绪。</translation>
     </message>
     <message>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备打样工作区。</translation>
     </message>
     <message>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择打样。</translation>
     </message>
     <message>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到打样文件。</translation>
     </message>
     <message>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样诊断信息已复制。</translation>
     </message>
     <message>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打样存在验证错误：
+%1</translation>
     </message>
     <message>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入打样门户页面。</translation>
     </message>
     <message>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用审批链接元数据更新打样。</translation>
     </message>
     <message>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样审批链接已复制。</translation>
     </message>
     <message>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>选择打样文件</translation>
     </message>
     <message>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>打样文件 (*.pdf *.png *.jpg *.jpeg);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>客户名称</translation>
     </message>
     <message>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>客户电子邮件</translation>
     </message>
     <message>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 PDF/PNG</translation>
     </message>
     <message>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员备注</translation>
     </message>
     <message>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入打样。</translation>
     </message>
     <message>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json *.proof.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入打样。</translation>
     </message>
     <message>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新打样。</translation>
     </message>
     <message>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>准备 5000 个标签以下的个性化彩色短版印刷：选择模板、附加数据、检查白墨/RIP 就绪情况，然后发送到生产。</translation>
     </message>
     <message>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>印量</translation>
     </message>
     <message>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>个性化数据的 CSV 或 Excel 文件</translation>
     </message>
     <message>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>无白墨</translation>
     </message>
     <message>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>所有图稿下铺白</translation>
     </message>
     <message>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>按对象设置铺白</translation>
     </message>
     <message>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>专色白 / Pantone 式蒙版</translation>
     </message>
     <message>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>白色模式</translation>
     </message>
     <message>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 RIP 热文件夹 / NanoPi</translation>
     </message>
     <message>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS/CUPS 打印机后端</translation>
     </message>
     <message>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅生产队列</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>模板库...</translation>
     </message>
     <message>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>打开合并预览</translation>
     </message>
     <message>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>复制检查清单</translation>
     </message>
     <message>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>短版检查清单</translation>
     </message>
     <message>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- 数量：%1 / 5000</translation>
     </message>
     <message>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 当前标签：%1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开</translation>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>缺失 - 请从模板和素材库创建</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 数据文件：%1</translation>
     </message>
     <message>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择</translation>
     </message>
     <message>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 白色模式：%1</translation>
     </message>
     <message>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 目标：%1</translation>
     </message>
     <message>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐流程</translation>
     </message>
     <message>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 创建或打开短版彩色模板。</translation>
     </message>
     <message>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 准备 CSV/Excel 数据，并在“合并”中核对记录预览。</translation>
     </message>
     <message>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. RIP 导出前预览白色/专色分色。</translation>
     </message>
     <message>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 确认热文件夹路径，并先发送一个小的打样作业。</translation>
     </message>
     <message>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 运行批次，并将作业保留在历史记录中以便重印。</translation>
     </message>
     <message>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>选择短版数据</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件 (*.csv *.xlsx);;CSV 文件 (*.csv);;Excel 文件 (*.xlsx);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开合并预览前，请先创建或打开标签。</translation>
     </message>
     <message>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>预览分色前，请先创建或打开标签。</translation>
     </message>
     <message>
         <source>Autosave failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自动保存失败：%1</translation>
     </message>
     <message>
         <source>TALV Library</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV 素材库</translation>
     </message>
     <message>
         <source>Commands that need a permission stay refused until the file is repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要权限的命令将一直被拒绝，直到文件修复为止。</translation>
     </message>
     <message>
         <source>No active operator is chosen in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户存储中未选择当前操作员。</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is not listed in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员“%1”未列在用户存储中。</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is disabled in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员“%1”在用户存储中已被禁用。</translation>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件未作更改。请修复该文件，或将其移走以使用新的存储重新开始，然后再次打开“用户和角色”。</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处选择操作员无需密码。权限用于防止误操作；它不是登录机制，无法阻止能使用本机账户的任何人。</translation>
     </message>
     <message>
         <source>The users store %1 no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户存储 %1 已不存在。</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未作任何更改。</translation>
     </message>
     <message>
         <source>This change would leave no enabled administrator, and no one could manage users any more. It was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>此更改会导致没有启用的管理员，从而无人能够管理用户。更改未保存。</translation>
     </message>
     <message>
         <source>The change was saved, but it could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改已保存，但无法记录到审计日志 %1。</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was changed in another window meanwhile. The list now shows the users store as it is; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户“%1”已在另一个窗口中被更改。列表现在显示用户存储的当前内容；请重试。</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was removed in another window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户“%1”已在另一个窗口中被移除。</translation>
     </message>
     <message>
         <source>The selected file has no enabled administrator; after the import no one could manage users. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件中没有启用的管理员；导入后将无人能够管理用户。未导入任何内容。</translation>
     </message>
     <message>
         <source>Could not keep a backup of the users store as %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将用户存储备份为 %1。未导入任何内容。</translation>
     </message>
     <message>
         <source>The users store %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>用户存储 %1 不是有效的 JSON（%2，位于第 %3 字节）。</translation>
     </message>
     <message>
         <source>The users store %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户存储 %1 不含 JSON 对象。</translation>
     </message>
     <message>
         <source>The users store %1 has no &quot;users&quot; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户存储 %1 没有 &quot;users&quot; 列表。</translation>
     </message>
     <message>
         <source>The users store %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开用户存储 %1（%2）。</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是文件</translation>
     </message>
     <message>
         <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取热文件夹配置 %1（%2）。</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置 %1 不是有效的 JSON（%2，位于第 %3 字节）。</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置 %1 不含 JSON 对象。</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置 %1 中的 &quot;workspacePath&quot; 不是文本。</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; entry that is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置 %1 中的 &quot;automation&quot; 条目不是对象。</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; &quot;incoming&quot; folder that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置 %1 中 &quot;automation&quot; 的 &quot;incoming&quot; 文件夹不是文本。</translation>
     </message>
     <message>
         <source>Nothing was queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>未加入任何队列。</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a production ticket. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>加入生产单前必须保存标签。现在保存吗？</translation>
     </message>
     <message>
         <source>Production ticket was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签仍未保存或已修改，生产单未加入队列。</translation>
     </message>
     <message>
         <source>Production ticket was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>生产单未加入队列：
+%1</translation>
     </message>
     <message>
         <source>BAT proof %1 exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>付印打样 %1 存在，但未获批准。</translation>
     </message>
     <message>
         <source>BAT proof %1 does not lie in the proofs/approved folder of a proof workspace; only a proof approved in Tools &gt; Proof Approval counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>付印打样 %1 不在打样工作区的 proofs/approved 文件夹中；只有在 工具 &gt; 打样审批 中批准的打样才有效。</translation>
     </message>
     <message>
         <source>BAT proof %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>付印打样 %1 不完整：%2。</translation>
     </message>
     <message>
         <source>BAT proof %1 was changed after it was approved; approve it again in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>付印打样 %1 在批准后被修改；请在 工具 &gt; 打样审批 中重新批准。</translation>
     </message>
     <message>
         <source>No approval of BAT proof %1 is recorded; approve it in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>付印打样 %1 没有批准记录；请在 工具 &gt; 打样审批 中批准。</translation>
     </message>
     <message>
         <source>Approved BAT proof %1 token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>已批准的付印打样 %1 的令牌已过期。</translation>
     </message>
     <message>
         <source>BAT proof %1 approved by %2 (%3) at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>付印打样 %1 已由 %2（%3）于 %4 批准。</translation>
     </message>
     <message>
         <source>Approve Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>批准打样</translation>
     </message>
     <message>
         <source>Approve proof %1 for %2 (%3)?</source>
-        <translation type="unfinished"></translation>
+        <translation>要为 %2（%3）批准打样 %1 吗？</translation>
     </message>
     <message>
         <source>Approved by the active operator (none is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>由当前操作员批准（未选择）</translation>
     </message>
     <message>
         <source>Approved by me, operator %1: the customer confirmed it to me</source>
-        <translation type="unfinished"></translation>
+        <translation>由我（操作员 %1）批准：客户已向我确认</translation>
     </message>
     <message>
         <source>Approved by the customer through the approval link, with the token of their reply:</source>
-        <translation type="unfinished"></translation>
+        <translation>由客户通过审批链接批准，附其回复中的令牌：</translation>
     </message>
     <message>
         <source>64 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>64 位十六进制数字</translation>
     </message>
     <message>
         <source>No approval link was made for this proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>此打样尚未创建审批链接。</translation>
     </message>
     <message>
         <source>customer&apos;s approval link</source>
-        <translation type="unfinished"></translation>
+        <translation>客户的审批链接</translation>
     </message>
     <message>
         <source>operator approval</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员批准</translation>
     </message>
     <message>
         <source>The approval link of proof %1 expired at %2. Make a new link before approving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样 %1 的审批链接已于 %2 过期。批准前请创建新链接。</translation>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择当前操作员，因此批准无法记录批准人。请先在 工具 &gt; 用户和角色 中选择操作员。</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入客户回复中的令牌，以通过审批链接批准打样 %1。</translation>
     </message>
     <message>
         <source>The token does not match the approval link of proof %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>令牌与打样 %1 的审批链接不匹配；打样未获批准。</translation>
     </message>
     <message>
         <source>Could not record the approval in the audit trail %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将批准记录到审计日志 %1；打样未获批准。</translation>
     </message>
     <message>
         <source>Proof ID &apos;%1&apos; cannot go into an approval link: use only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;, starting with a letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样 ID“%1”不能用于审批链接：只能使用字母、数字、“.”、“_”和“-”，并以字母或数字开头。</translation>
     </message>
     <message>
         <source>Customer e-mail &apos;%1&apos; is not a plain address such as name@example.com; the approval link was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>客户电子邮件“%1”不是 name@example.com 这样的简单地址；未创建审批链接。</translation>
     </message>
     <message>
         <source>The proof record %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开打样记录 %1（%2）。</translation>
     </message>
     <message>
         <source>The proof record %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>打样记录 %1 不是有效的 JSON（%2，位于第 %3 字节）。</translation>
     </message>
     <message>
         <source>The proof record %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样记录 %1 不含 JSON 对象。</translation>
     </message>
     <message>
         <source>Proof %1 was imported as a draft, although its file said &quot;%2&quot;. Approve it here once the customer has approved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样 %1 已作为草稿导入，尽管其文件中写的是“%2”。客户批准后，请在此处批准。</translation>
     </message>
     <message>
         <source>The proof was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>打样保持不变。</translation>
     </message>
     <message>
         <source>The proof record %1 changed since the list was read. Refresh the list and check it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取列表后打样记录 %1 已更改。请刷新列表并再次检查。</translation>
     </message>
     <message>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将更改记录到审计日志 %1；打样未移动。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
     <message>
         <source>User Manual — Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::MergeView</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished">合并</translation>
+        <translation>合并</translation>
     </message>
     <message>
         <source>No record preview available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可预览的记录。</translation>
     </message>
     <message>
         <source>Load a merge source to preview a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载合并数据源以预览记录。</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>字段</translation>
     </message>
     <message>
         <source>Load a merge source to inspect fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载合并数据源以查看字段。</translation>
     </message>
     <message>
         <source>Filter fields or current values</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选字段或当前值</translation>
     </message>
     <message>
         <source>Copy ${Field}</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 ${Field}</translation>
     </message>
     <message>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选合并字段复制为变量占位符。</translation>
     </message>
     <message>
         <source>Copy Visible Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>复制可见字段</translation>
     </message>
     <message>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有可见合并字段复制为变量占位符，每行一个。</translation>
     </message>
     <message>
         <source>Copy Record JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>复制记录 JSON</translation>
     </message>
     <message>
         <source>Copy the current record field/value mapping as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前记录的字段/值映射复制为 JSON。</translation>
     </message>
     <message>
         <source>Copy Record TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>复制记录 TSV</translation>
     </message>
     <message>
         <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前记录复制为制表符分隔的表头行和值行，便于在电子表格中检查。</translation>
     </message>
     <message>
         <source>Assign to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>分配给所选</translation>
     </message>
     <message>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation type="unfinished"></translation>
+        <translation>用所选合并字段替换所选文本或条形码对象的内容。</translation>
     </message>
     <message>
         <source>No records loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载记录。</translation>
     </message>
     <message>
         <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>记录 %1 / %2 | %3 | %4：%5 | %6 个字段</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过</translation>
     </message>
     <message>
         <source>Primary key</source>
-        <translation type="unfinished"></translation>
+        <translation>主键</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空）</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个字段，%2 条记录。选择字段以复制其变量占位符。</translation>
     </message>
     <message>
         <source>No fields loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载字段。</translation>
     </message>
     <message>
         <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 %1 / %2 个字段，共 %3 条记录。</translation>
     </message>
     <message>
         <source>Assign Merge Field</source>
-        <translation type="unfinished"></translation>
+        <translation>分配合并字段</translation>
     </message>
     <message>
         <source>Select merge file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择合并文件</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ObjectEditor</name>
     <message>
         <source>Box object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形对象属性</translation>
     </message>
     <message>
         <source>line/fill</source>
-        <translation type="unfinished"></translation>
+        <translation>线条/填充</translation>
     </message>
     <message>
         <source>position/size</source>
-        <translation type="unfinished"></translation>
+        <translation>位置/大小</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Ellipse object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆对象属性</translation>
     </message>
     <message>
         <source>Image object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>图像对象属性</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Line object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>直线对象属性</translation>
     </message>
     <message>
         <source>Text object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>文本对象属性</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Barcode object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码对象属性</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码</translation>
     </message>
     <message>
         <source>No line</source>
-        <translation type="unfinished"></translation>
+        <translation>无线条</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>无填充</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>插入替换字段</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>使用替换字段</translation>
     </message>
     <message>
         <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;未选择对象&lt;/b&gt;&lt;br/&gt;请选择一个对象以编辑其属性。</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished">矩形</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished">椭圆</translation>
+        <translation>椭圆</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">图像</translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">直线</translation>
+        <translation>直线</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">文本</translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">条形码</translation>
+        <translation>条形码</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 关闭</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>专色白</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>白底</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>排除</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Visibility: %3&lt;br/&gt;State: %4&lt;br/&gt;X %5, Y %6 | W %7 x %8 %9&lt;br/&gt;White: %10, %11% density, spread %12, choke %13 %14</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;可见性：%3&lt;br/&gt;状态：%4&lt;br/&gt;X %5，Y %6 | 宽 %7 x 高 %8 %9&lt;br/&gt;白色：%10，浓度 %11%，扩展 %12，收缩 %13 %14</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>可见</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>可编辑</translation>
     </message>
     <message>
         <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>此对象已隐藏。请通过“对象”菜单或对象列表将其显示，以编辑其属性。</translation>
     </message>
     <message>
         <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>此对象已锁定。请通过“对象”菜单或对象列表将其解锁，以编辑其属性。</translation>
     </message>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>对象属性</translation>
     </message>
     <message>
         <source>Original size</source>
-        <translation type="unfinished"></translation>
+        <translation>原始大小</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件 (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>PNG - Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG - 便携式网络图形 (*.png)</translation>
     </message>
     <message>
         <source>BMP - Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP - Windows 位图 (*.bmp)</translation>
     </message>
     <message>
         <source>GIF - Graphics Interchange Format (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF - 图形交换格式 (*.gif)</translation>
     </message>
     <message>
         <source>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG - 联合图像专家组 (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>PBM - Portable Bitmap (*.pbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PBM - 便携式位图 (*.pbm)</translation>
     </message>
     <message>
         <source>PGM - Portable Graymap (*.pgm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM - 便携式灰度图 (*.pgm)</translation>
     </message>
     <message>
         <source>PPM - Portable Pixmap (*.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM - 便携式像素图 (*.ppm)</translation>
     </message>
     <message>
         <source>SVG - Scalable Vector Graphics (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG - 可缩放矢量图形 (*.svg)</translation>
     </message>
     <message>
         <source>XBM - X11 Bitmap (*.xbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XBM - X11 位图 (*.xbm)</translation>
     </message>
     <message>
         <source>XPM - X11 Pixmap (*.xpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XPM - X11 像素图 (*.xpm)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Select image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - 选择图像文件</translation>
     </message>
     <message>
         <source>Set image</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像</translation>
     </message>
     <message>
         <source>✗ Invalid data for this barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ 数据对此条形码类型无效</translation>
     </message>
     <message>
         <source>✗ Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ 无效：%1</translation>
     </message>
     <message>
         <source>⚠ Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 有效但有警告：%1</translation>
     </message>
     <message>
         <source>✓ Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 有效 - 人眼可读字符：%1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>机读值：%1</translation>
     </message>
     <message>
         <source>✓ Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 有效</translation>
     </message>
     <message>
         <source>White ink</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨</translation>
     </message>
     <message>
         <source>Print in CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>以 CMYK 打印</translation>
     </message>
     <message>
         <source>Keep this object in the CMYK separation</source>
-        <translation type="unfinished"></translation>
+        <translation>将此对象保留在 CMYK 分色中</translation>
     </message>
     <message>
         <source>Print in white</source>
-        <translation type="unfinished"></translation>
+        <translation>以白色打印</translation>
     </message>
     <message>
         <source>Print this object in the white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>在白色分色中打印此对象</translation>
     </message>
     <message>
         <source>Use object as white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象用作白色蒙版</translation>
     </message>
     <message>
         <source>Use the object shape as an explicit white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>将对象形状用作明确的白色蒙版</translation>
     </message>
     <message>
         <source>Generate underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>生成白底</translation>
     </message>
     <message>
         <source>Generate white underprint beneath this object</source>
-        <translation type="unfinished"></translation>
+        <translation>在此对象下方生成白底</translation>
     </message>
     <message>
         <source>Exclude from underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>从白底中排除</translation>
     </message>
     <message>
         <source>Remove this object shape from generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>从生成的白底中挖去此对象的形状</translation>
     </message>
     <message>
         <source>White density:</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨浓度：</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展：</translation>
     </message>
     <message>
         <source>Choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>收缩：</translation>
     </message>
     <message>
         <source>These settings are exported to the TALV RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些设置会导出到 TALV RIP 包。通过 OKI 官方驱动程序直接打印时，可能会忽略对象级的白色控制。</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>White ink density for RIP export</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP 导出的白墨浓度</translation>
     </message>
     <message>
         <source>Expand generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>扩大此对象周围生成的白色</translation>
     </message>
     <message>
         <source>Contract generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>收缩此对象周围生成的白色</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation type="unfinished"></translation>
+        <translation>启用白色输出、白色蒙版或白底后才能编辑白墨浓度</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation type="unfinished"></translation>
+        <translation>启用白色输出、白色蒙版或白底后才能编辑扩展</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation type="unfinished"></translation>
+        <translation>启用白色输出、白色蒙版或白底后才能编辑收缩</translation>
     </message>
     <message>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>此对象只挖空生成的白底，不添加白墨。</translation>
     </message>
     <message>
         <source>This object does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>此对象不添加白墨。</translation>
     </message>
     <message>
         <source>This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>此对象通过%1参与白色分色：浓度 %2%，扩展 %3 %4，收缩 %5 %6。</translation>
     </message>
     <message>
         <source> Underprint exclusion is also active.</source>
-        <translation type="unfinished"></translation>
+        <translation> 同时启用了白底排除。</translation>
     </message>
     <message>
         <source> CMYK output is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation> CMYK 输出已禁用。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
     <message>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>已发现</translation>
     </message>
     <message>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>不兼容</translation>
     </message>
     <message>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少依赖项</translation>
     </message>
     <message>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少二进制文件</translation>
     </message>
     <message>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>加载失败</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已加载</translation>
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>插件管理器</translation>
     </message>
     <message>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>安装插件…</translation>
     </message>
     <message>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>从本地目录安装插件</translation>
     </message>
     <message>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开插件文件夹</translation>
     </message>
     <message>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中打开用户插件目录</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>插件</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>依赖项</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描 %1</translation>
     </message>
     <message>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中未找到插件</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>操作 ▾</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>被以下插件依赖：%1</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中显示</translation>
     </message>
     <message>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑清单 (plugin.json)</translation>
     </message>
     <message>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>删除插件…</translation>
     </message>
     <message>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>只能删除用户安装的插件</translation>
     </message>
     <message>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用 %1 处的插件</translation>
     </message>
     <message>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用 %1 处的插件</translation>
     </message>
     <message>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法禁用“%1”：被 %2 依赖</translation>
     </message>
     <message>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>删除插件</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?
 
 Directory: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要永久删除“%1”吗？
+
+目录：%2</translation>
     </message>
     <message>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 %2 删除插件“%1”</translation>
     </message>
     <message>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除插件目录：%1</translation>
     </message>
     <message>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择插件目录</translation>
     </message>
     <message>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>安装插件</translation>
     </message>
     <message>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选目录不包含 plugin.json 清单。</translation>
     </message>
     <message>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.
 
 Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>用户插件文件夹中已存在名为“%1”的插件。
+
+要覆盖吗？</translation>
     </message>
     <message>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 %1 安装插件 → %2</translation>
     </message>
     <message>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将插件从 %1 复制到 %2</translation>
     </message>
     <message>
         <source>Could not copy the plugin directory.
 Check write permissions on:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制插件目录。
+请检查以下位置的写入权限：
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished">打印</translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Print to file (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>打印到文件 (PDF)</translation>
     </message>
     <message>
         <source>Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation type="unfinished"></translation>
+        <translation>生产路线：官方打印机驱动程序。如需受控的 CMYK+W、专色白、白底、扩展/收缩以及对象级白墨浓度，请使用 TALV RIP 导出。</translation>
     </message>
     <message>
         <source>Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production.</source>
-        <translation type="unfinished"></translation>
+        <translation>生产路线：PDF 文件输出。如需受控的 OKI CMYK+W 生产，请使用 TALV RIP 导出。</translation>
     </message>
     <message>
         <source>(No label document is open.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（未打开标签文档。）</translation>
     </message>
     <message>
         <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（共将打印 1 个，1 页。）</translation>
     </message>
     <message>
         <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（共将打印 %1 个，1 页。）</translation>
     </message>
     <message>
         <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（共将打印 %1 个，%2 页。）</translation>
     </message>
     <message>
         <source>The label document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印标签文档。</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。</translation>
     </message>
     <message>
         <source>Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>要覆盖它吗？</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1。</translation>
     </message>
     <message>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 官方驱动程序后备</translation>
     </message>
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>此直接打印路线使用 OKI 官方驱动程序。在此模式下，专色白、生成的白底、扩展/收缩和对象级白墨浓度等对象级白色设置不受 TALV RIP 控制。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机型号：</translation>
     </message>
     <message>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准目标：</translation>
     </message>
     <message>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>介质配置文件 ID：</translation>
     </message>
     <message>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>测量值</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移 X：</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移 Y：</translation>
     </message>
     <message>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 X：</translation>
     </message>
     <message>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 Y：</translation>
     </message>
     <message>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>白色扩展/收缩：</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出目标 PDF...</translation>
     </message>
     <message>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件...</translation>
     </message>
     <message>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>加载本地配置文件...</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件...</translation>
     </message>
     <message>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>保存本地配置文件</translation>
     </message>
     <message>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准插件不可用。</translation>
     </message>
     <message>
         <source>Correction offset X: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>校正偏移 X：%1 mm</translation>
     </message>
     <message>
         <source>Correction offset Y: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>校正偏移 Y：%1 mm</translation>
     </message>
     <message>
         <source>Correction scale X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>校正缩放 X：%1</translation>
     </message>
     <message>
         <source>Correction scale Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>校正缩放 Y：%1</translation>
     </message>
     <message>
         <source>White spread/choke: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>白色扩展/收缩：%1 mm</translation>
     </message>
     <message>
         <source>Profile options:</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件选项：</translation>
     </message>
     <message>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>导出校准目标</translation>
     </message>
     <message>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择校准目标。</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校准目标 PDF。</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>介质配置文件：%1</translation>
     </message>
     <message>
         <source>Measure X/Y offset from printed center lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据打印的中心线测量 X/Y 偏移。</translation>
     </message>
     <message>
         <source>White density ramp - outlined for visibility on screen/PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨浓度梯度 - 加轮廓以便在屏幕/PDF 上查看。</translation>
     </message>
     <message>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校准配置文件。</translation>
     </message>
     <message>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取校准配置文件。</translation>
     </message>
     <message>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的校准配置文件格式。</translation>
     </message>
     <message>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前插件不支持校准配置文件中的打印机型号。</translation>
     </message>
     <message>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选打印机型号不支持校准配置文件中的目标。</translation>
     </message>
     <message>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>导入校准配置文件</translation>
     </message>
     <message>
         <source>Calibration profiles (*.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>校准配置文件 (*.json);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>加载本地校准配置文件</translation>
     </message>
     <message>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到应用程序数据目录。</translation>
     </message>
     <message>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未保存本地校准配置文件。</translation>
     </message>
     <message>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准配置文件：</translation>
     </message>
     <message>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>导出校准配置文件</translation>
     </message>
     <message>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>保存校准配置文件</translation>
     </message>
     <message>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建校准配置文件目录。</translation>
     </message>
     <message>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>校准配置文件已保存：
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProductionQueueAuditDialog</name>
     <message>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>生产队列审核失败。</translation>
     </message>
     <message>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>生产队列审核</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>最新文件</translation>
     </message>
     <message>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索作业、文件、路径...</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>后端作业</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>假脱机程序</translation>
     </message>
     <message>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>时长 (秒)</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>不早于</translation>
     </message>
     <message>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择作业以查看其 JSON 数据。</translation>
     </message>
     <message>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制作业路径</translation>
     </message>
     <message>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开作业文件夹</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>复制诊断信息</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索日志、作业、路径...</translation>
     </message>
     <message>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅所选作业</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>路径 / 目标</translation>
     </message>
     <message>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新打印机状态</translation>
     </message>
     <message>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>复制打印机状态</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员作业</translation>
     </message>
     <message>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>所选作业详细信息</translation>
     </message>
     <message>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>处理停滞的作业</translation>
     </message>
     <message>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的生产日志</translation>
     </message>
     <message>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机假脱机状态</translation>
     </message>
     <message>
         <source>Workspace: %1
 Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale processing: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区：%1
+已排队：%2 | 等待计划：%3 | 处理中：%4 | 错误：%5 | 停滞：%6</translation>
     </message>
     <message>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>所有队列</translation>
     </message>
     <message>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>在假脱机中未完成</translation>
     </message>
     <message>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>未在处理 / 已完成</translation>
     </message>
     <message>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选作业：
+%1</translation>
     </message>
     <message>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择作业。</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>原因：</translation>
     </message>
     <message>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>默认打印机</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成的作业</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>优先</translation>
     </message>
     <message>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能对接收的作业设置优先。</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能暂停接收的作业。</translation>
     </message>
     <message>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停作业</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能继续已暂停的作业。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>取消作业</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>重印</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能删除接收或已暂停的作业。</translation>
     </message>
     <message>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>删除作业</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">创建副本</translation>
+        <translation>创建副本</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误 %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无输出）</translation>
     </message>
     <message>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>生产队列审核插件不可用。</translation>
     </message>
     <message>
         <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机数据文件 %1 不在其附属文件所在的文件夹中。</translation>
     </message>
     <message>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选作业文件。</translation>
     </message>
     <message>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选作业不是有效的 JSON 对象。</translation>
     </message>
     <message>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取打印假脱机附属文件。</translation>
     </message>
     <message>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将打印假脱机数据文件移动到 %1。</translation>
     </message>
     <message>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将打印假脱机附属文件写入 %1。</translation>
     </message>
     <message>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除原打印假脱机附属文件。</translation>
     </message>
     <message>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法提高所选作业的优先级。</translation>
     </message>
     <message>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选作业文件不存在。</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制打印假脱机数据文件。</translation>
     </message>
     <message>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建重复作业。</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将打印假脱机数据文件复制到 %1。</translation>
     </message>
     <message>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将作业复制到 %1。</translation>
     </message>
     <message>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将作业移动到 %1。</translation>
     </message>
     <message>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新所选作业文件。</translation>
     </message>
     <message>
         <source>could not start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 %1：%2</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>未启动</translation>
     </message>
     <message>
         <source>Killed by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>被信号 %1 终止</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished">属性</translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Product Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转产品</translation>
     </message>
     <message>
         <source>Change Product</source>
-        <translation type="unfinished"></translation>
+        <translation>更改产品</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ReportBugDialog</name>
     <message>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>如何报告错误</translation>
     </message>
     <message>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark Vidavav GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>要提交错误报告，请单击下方按钮。这将在网页浏览器中打开 Quillmark Vidavav 的 GitHub 问题跟踪页面。</translation>
     </message>
     <message>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>提交报告前，请查看现有问题中是否有相似或相关的错误。如果该问题已被报告，请考虑补充到该报告中。否则，请创建新的问题报告，并将以下信息粘贴到问题描述中。</translation>
     </message>
     <message>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>请务必详细描述问题及其重现步骤。请附上能说明问题的屏幕截图和/或示例标签项目文件。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SelectProductDialog</name>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>列表视图</translation>
     </message>
     <message>
         <source>Grid View</source>
-        <translation type="unfinished"></translation>
+        <translation>网格视图</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SeparationPreviewDialog</name>
     <message>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>分色预览</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开标签文档。</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的白墨蒙版</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>专色</translation>
     </message>
     <message>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 色调</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文档当前未使用白墨或专色/Pantone 分色。</translation>
     </message>
     <message>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择分色</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px，%5 dpi</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SimplePreview</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
 </context>
 <context>
     <name>quorvel::StartupView</name>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesigner</name>
     <message>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>产品模板设计器</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>打印测试页</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerApplyPage</name>
     <message>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>保存产品模板</translation>
     </message>
     <message>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>单击“保存”以保存您的自定义产品模板！</translation>
     </message>
     <message>
         <source>User product template (%1 %2) could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存用户产品模板（%1 %2）。</translation>
     </message>
     <message>
         <source>The brand and part number may not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌和型号不能包含“/”“\”或“..”。</translation>
     </message>
     <message>
         <source>%1 is in the way and is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 阻碍了操作，且不是文件。</translation>
     </message>
     <message>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户产品模板（%1 %2）已存在。</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>要替换它吗？</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerCdPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>产品尺寸</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请调整单个产品的尺寸参数。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerContinuousPage</name>
     <message>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>连续标签带尺寸</translation>
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入标签带宽度、高度范围和边距。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerEllipsePage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>产品尺寸</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请调整单个产品的尺寸参数。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerIntroPage</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">欢迎</translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Welcome to the Quillmark Vidavav Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Quillmark Vidavav 产品模板设计器。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNLayoutsPage</name>
     <message>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>排版数量</translation>
     </message>
     <message>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择所需的排版数量。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNamePage</name>
     <message>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>名称和描述</translation>
     </message>
     <message>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入以下产品识别信息。</translation>
     </message>
     <message>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌和型号与现有的内置产品模板相同！</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>排版</translation>
     </message>
     <message>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入单一排版的参数。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPageSizePage</name>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>页面尺寸</translation>
     </message>
     <message>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择产品的页面尺寸。</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>卷筒</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPathPage</name>
     <message>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的产品样式</translation>
     </message>
     <message>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>产品模板设计器目前不支持基于路径的产品模板。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRectPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>产品尺寸</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请调整单个产品的尺寸参数。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRoundPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>产品尺寸</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请调整单个产品的尺寸参数。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerShapePage</name>
     <message>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>产品形状</translation>
     </message>
     <message>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择产品的基本形状。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>排版</translation>
     </message>
     <message>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入两种排版的参数。</translation>
     </message>
 </context>
 <context>
     <name>quorvel::VariablesView</name>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">变量</translation>
+        <translation>变量</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>递增</translation>
     </message>
     <message>
         <source>Step Size</source>
-        <translation type="unfinished"></translation>
+        <translation>步长</translation>
     </message>
     <message>
         <source>Add Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>添加变量</translation>
     </message>
     <message>
         <source>Edit Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑变量</translation>
     </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
     <message>
         <source>Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39</translation>
     </message>
     <message>
         <source>Code 39 Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39 Extended</translation>
     </message>
     <message>
         <source>UPC-A</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-A</translation>
     </message>
     <message>
         <source>EAN-13</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13</translation>
     </message>
     <message>
         <source>POSTNET (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET（任意）</translation>
     </message>
     <message>
         <source>POSTNET-5 (ZIP only)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-5（仅 ZIP）</translation>
     </message>
     <message>
         <source>POSTNET-9 (ZIP+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-9 (ZIP+4)</translation>
     </message>
     <message>
         <source>POSTNET-11 (DPBC)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-11 (DPBC)</translation>
     </message>
     <message>
         <source>CEPNET</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNET</translation>
     </message>
     <message>
         <source>USPS Intelligent Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>USPS Intelligent Mail</translation>
     </message>
     <message>
         <source>IEC16022 (DataMatrix)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC16022 (DataMatrix)</translation>
     </message>
     <message>
         <source>IEC18004 (QRCode)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC18004（QR 码）</translation>
     </message>
     <message>
         <source>Australia Post Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚邮政 Standard</translation>
     </message>
     <message>
         <source>Australia Post Reply Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚邮政 Reply Paid</translation>
     </message>
     <message>
         <source>Australia Post Route Code</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚邮政 Route Code</translation>
     </message>
     <message>
         <source>Australia Post Redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚邮政 Redirect</translation>
     </message>
     <message>
         <source>Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Code</translation>
     </message>
     <message>
         <source>Aztec Runes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Runes</translation>
     </message>
     <message>
         <source>BC412 (SEMI TI-95)</source>
-        <translation type="unfinished"></translation>
+        <translation>BC412 (SEMI TI-95)</translation>
     </message>
     <message>
         <source>CEPNet (Brazilian Post)</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNet（巴西邮政）</translation>
     </message>
     <message>
         <source>Channel Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Code</translation>
     </message>
     <message>
         <source>Codabar</source>
-        <translation type="unfinished"></translation>
+        <translation>Codabar</translation>
     </message>
     <message>
         <source>Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>Codablock-F</translation>
     </message>
     <message>
         <source>Code One</source>
-        <translation type="unfinished"></translation>
+        <translation>Code One</translation>
     </message>
     <message>
         <source>Code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11</translation>
     </message>
     <message>
         <source>Code 16K</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 16K</translation>
     </message>
     <message>
         <source>Code 2 of 5 Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 Standard</translation>
     </message>
     <message>
         <source>Code 2 of 5 IATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 IATA</translation>
     </message>
     <message>
         <source>Code 2 of 5 Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 Industrial</translation>
     </message>
     <message>
         <source>Code 2 of 5 Data Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 of 5 Data Logic</translation>
     </message>
     <message>
         <source>Code 32 (Italian Pharmacode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 32（意大利药品码）</translation>
     </message>
     <message>
         <source>Code 49</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 49</translation>
     </message>
     <message>
         <source>Code 93</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 93</translation>
     </message>
     <message>
         <source>Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128</translation>
     </message>
     <message>
         <source>Code 128 (Mode C suppression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128（抑制模式 C）</translation>
     </message>
     <message>
         <source>DAFT Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DAFT Code</translation>
     </message>
     <message>
         <source>Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix</translation>
     </message>
     <message>
         <source>Deutsche Post Leitcode</source>
-        <translation type="unfinished"></translation>
+        <translation>德国邮政 Leitcode</translation>
     </message>
     <message>
         <source>Deutsche Post Identcode</source>
-        <translation type="unfinished"></translation>
+        <translation>德国邮政 Identcode</translation>
     </message>
     <message>
         <source>DotCode</source>
-        <translation type="unfinished"></translation>
+        <translation>DotCode</translation>
     </message>
     <message>
         <source>DPD Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DPD Code</translation>
     </message>
     <message>
         <source>Dutch Post KIX Code</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰邮政 KIX Code</translation>
     </message>
     <message>
         <source>EAN</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN</translation>
     </message>
     <message>
         <source>EAN-14</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-14</translation>
     </message>
     <message>
         <source>FIM (Facing ID Mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM (Facing ID Mark)</translation>
     </message>
     <message>
         <source>Flattermarken</source>
-        <translation type="unfinished"></translation>
+        <translation>Flattermarken</translation>
     </message>
     <message>
         <source>Grid Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Matrix（网格矩阵码）</translation>
     </message>
     <message>
         <source>GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-128</translation>
     </message>
     <message>
         <source>GS1 DataBar Omnidirectional</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Omnidirectional</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Stacked</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked Omni.</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Stacked Omni.</translation>
     </message>
     <message>
         <source>GS1 DataBar Expanded Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar Expanded Stacked</translation>
     </message>
     <message>
         <source>Han Xin</source>
-        <translation type="unfinished"></translation>
+        <translation>汉信码</translation>
     </message>
     <message>
         <source>HIBC Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 128</translation>
     </message>
     <message>
         <source>HIBC Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 39</translation>
     </message>
     <message>
         <source>HIBC Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Data Matrix</translation>
     </message>
     <message>
         <source>HIBC QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC QR 码</translation>
     </message>
     <message>
         <source>HIBC PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC PDF417</translation>
     </message>
     <message>
         <source>HIBC MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC MicroPDF417</translation>
     </message>
     <message>
         <source>HIBC Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Codablock-F</translation>
     </message>
     <message>
         <source>HIBC Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Aztec Code</translation>
     </message>
     <message>
         <source>Interleaved 2 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>交插二五码 (Interleaved 2 of 5)</translation>
     </message>
     <message>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <source>ITF-14</source>
-        <translation type="unfinished"></translation>
+        <translation>ITF-14</translation>
     </message>
     <message>
         <source>Japanese Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>日本邮政</translation>
     </message>
     <message>
         <source>Korean Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>韩国邮政</translation>
     </message>
     <message>
         <source>LOGMARS</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGMARS</translation>
     </message>
     <message>
         <source>Maxicode</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxiCode</translation>
     </message>
     <message>
         <source>MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>MicroPDF417</translation>
     </message>
     <message>
         <source>Micro QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro QR 码</translation>
     </message>
     <message>
         <source>MSI Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>MSI Plessey</translation>
     </message>
     <message>
         <source>NVE-18 (SSCC-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVE-18 (SSCC-18)</translation>
     </message>
     <message>
         <source>PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417</translation>
     </message>
     <message>
         <source>PDF417 Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417 Compact</translation>
     </message>
     <message>
         <source>PLANET</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANET</translation>
     </message>
     <message>
         <source>POSTNET</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET</translation>
     </message>
     <message>
         <source>Pharmacode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode</translation>
     </message>
     <message>
         <source>Pharmacode 2-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode 双轨</translation>
     </message>
     <message>
         <source>Pharmazentralnummer (PZN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmazentralnummer (PZN)</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR 码</translation>
     </message>
     <message>
         <source>rMQR (Rectangular Micro QR)</source>
-        <translation type="unfinished"></translation>
+        <translation>rMQR（矩形 Micro QR）</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Customer</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Mailmark</translation>
     </message>
     <message>
         <source>Royal Mail 2-D Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 2-D Mailmark</translation>
     </message>
     <message>
         <source>Telepen</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen</translation>
     </message>
     <message>
         <source>Telepen Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen Numeric</translation>
     </message>
     <message>
         <source>UK Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>UK Plessey</translation>
     </message>
     <message>
         <source>UPC-E</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-E</translation>
     </message>
     <message>
         <source>UPU S10</source>
-        <translation type="unfinished"></translation>
+        <translation>UPU S10</translation>
     </message>
     <message>
         <source>VIN (Vehicle ID Number)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN（车辆识别代号）</translation>
     </message>
 </context>
 <context>
     <name>quorvel::merge::Merge</name>
     <message>
         <source>No data source plug-in is loaded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有为“%1”加载数据源插件。</translation>
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据源插件“%1”无法读取“%2”。</translation>
     </message>
     <message>
         <source>No merge source file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定合并数据源文件。</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>这是一个文件夹</translation>
     </message>
     <message>
         <source>Cannot open the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开合并数据源“%1”：%2</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取合并数据源“%1”：%2</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelBarcodeObject</name>
     <message>
         <source>Unknown barcode style &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的条形码样式“%1”</translation>
     </message>
     <message>
         <source>No barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>没有条形码数据</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据“%1”对样式 %2 无效：不是 zint 样式</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据“%1”对样式 %2 无效：%3</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据“%1”对样式 %2 无效</translation>
     </message>
     <message>
         <source>Unknown barcode style</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的条形码样式</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码数据无效</translation>
     </message>
     <message>
         <source>Plugin barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>插件条形码</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelImageObject</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>无图像</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelTextObject</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished">文本</translation>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::PageRenderer</name>
     <message>
         <source>There is no label document to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可打印的标签文档。</translation>
     </message>
     <message>
         <source>The template &quot;%1&quot; has no page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板“%1”没有页面尺寸。</translation>
     </message>
     <message>
         <source>%1 does not accept the page size %2 x %3 pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不接受页面尺寸 %2 x %3 pt。</translation>
     </message>
     <message>
         <source>%1 does not accept zero page margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不接受零页边距。</translation>
     </message>
     <message>
         <source>Cannot start printing to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始打印到 %1。</translation>
     </message>
     <message>
         <source>Cannot start page %1 of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %3 上开始第 %1 页（共 %2 页）。</translation>
     </message>
     <message>
         <source>Printing to %1 failed on page %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印到 %1 时在第 %2 页（共 %3 页）失败。</translation>
     </message>
     <message>
         <source>Printing to %1 did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印到 %1 未完成。</translation>
     </message>
 </context>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
         <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开插件清单“%1”。</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件清单“%1”不是 JSON 对象。</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is missing required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件清单“%1”缺少必填字段。</translation>
     </message>
     <message>
         <source>Plugin does not support platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件不支持平台“%1”。</translation>
     </message>
     <message>
         <source>Unsupported plugin API version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的插件 API 版本“%1”。</translation>
     </message>
     <message>
         <source>Plugin is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件已禁用。</translation>
     </message>
     <message>
         <source>Plugin binary is missing for platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少平台“%1”的插件二进制文件。</translation>
     </message>
     <message>
         <source>Plugin binary &apos;%1&apos; for platform &apos;%2&apos; is not a file inside the plugin folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>平台“%2”的插件二进制文件“%1”不是插件文件夹中的文件。</translation>
     </message>
     <message>
         <source>Missing plugin dependency &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少插件依赖项“%1”。</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; requires version %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件依赖项“%1”需要 %2 或更高版本。</translation>
     </message>
     <message>
         <source>Plugin path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须提供插件路径。</translation>
     </message>
     <message>
         <source>Could not disable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法禁用“%1”处的插件。</translation>
     </message>
     <message>
         <source>Could not enable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启用“%1”处的插件。</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; carries no plugin metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件库“%1”不含插件元数据。</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the interface id &apos;%2&apos;, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件库“%1”声明的接口 ID 是“%2”，而不是“%3”。</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the id &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件库“%1”声明的 ID 为“%2”，但其清单声明为“%3”。</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares API version &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件库“%1”声明的 API 版本为“%2”，但其清单声明为“%3”。</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件依赖项“%1”未加载。</translation>
     </message>
     <message>
         <source>Loaded library does not implement TALV IPlugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载的库未实现 TALV IPlugin。</translation>
     </message>
     <message>
         <source>Plugin initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件初始化失败。</translation>
     </message>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件依赖项未加载：%1。</translation>
     </message>
 </context>
 </TS>

@@ -5,331 +5,331 @@
     <name>XmlStrings</name>
     <message>
         <source>#10 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>#10 信封</translation>
     </message>
     <message>
         <source>#6 3/4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>#6 3/4 信封</translation>
     </message>
     <message>
         <source>#9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>#9 信封</translation>
     </message>
     <message>
         <source>10 x 13 in catalog envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>10 x 13 英寸目录信封</translation>
     </message>
     <message>
         <source>3 x 5 in index card</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 5 英寸索引卡</translation>
     </message>
     <message>
         <source>4 x 6 in index card</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 6 英寸索引卡</translation>
     </message>
     <message>
         <source>5 x 8 in index card</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 8 英寸索引卡</translation>
     </message>
     <message>
         <source>6 x 9 in catalog envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 9 英寸目录信封</translation>
     </message>
     <message>
         <source>9 x 12 in catalog envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>9 x 12 英寸目录信封</translation>
     </message>
     <message>
         <source>A0</source>
-        <translation type="unfinished"></translation>
+        <translation>A0</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A10</source>
-        <translation type="unfinished"></translation>
+        <translation>A10</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A2 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 信封</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A5</source>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>A6</source>
-        <translation type="unfinished"></translation>
+        <translation>A6</translation>
     </message>
     <message>
         <source>A7</source>
-        <translation type="unfinished"></translation>
+        <translation>A7</translation>
     </message>
     <message>
         <source>A7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>A7 信封</translation>
     </message>
     <message>
         <source>A8</source>
-        <translation type="unfinished"></translation>
+        <translation>A8</translation>
     </message>
     <message>
         <source>A9</source>
-        <translation type="unfinished"></translation>
+        <translation>A9</translation>
     </message>
     <message>
         <source>Address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>地址标签</translation>
     </message>
     <message>
         <source>Any card</source>
-        <translation type="unfinished"></translation>
+        <translation>任意卡片</translation>
     </message>
     <message>
         <source>Any label</source>
-        <translation type="unfinished"></translation>
+        <translation>任意标签</translation>
     </message>
     <message>
         <source>B0</source>
-        <translation type="unfinished"></translation>
+        <translation>B0</translation>
     </message>
     <message>
         <source>B1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>B10</source>
-        <translation type="unfinished"></translation>
+        <translation>B10</translation>
     </message>
     <message>
         <source>B2</source>
-        <translation type="unfinished"></translation>
+        <translation>B2</translation>
     </message>
     <message>
         <source>B3</source>
-        <translation type="unfinished"></translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>B4</source>
-        <translation type="unfinished"></translation>
+        <translation>B4</translation>
     </message>
     <message>
         <source>B5</source>
-        <translation type="unfinished"></translation>
+        <translation>B5</translation>
     </message>
     <message>
         <source>B6</source>
-        <translation type="unfinished"></translation>
+        <translation>B6</translation>
     </message>
     <message>
         <source>B7</source>
-        <translation type="unfinished"></translation>
+        <translation>B7</translation>
     </message>
     <message>
         <source>B8</source>
-        <translation type="unfinished"></translation>
+        <translation>B8</translation>
     </message>
     <message>
         <source>B9</source>
-        <translation type="unfinished"></translation>
+        <translation>B9</translation>
     </message>
     <message>
         <source>Binder spine labels</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹脊标签</translation>
     </message>
     <message>
         <source>Business cards</source>
-        <translation type="unfinished"></translation>
+        <translation>名片</translation>
     </message>
     <message>
         <source>C3 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>C3 信封</translation>
     </message>
     <message>
         <source>C4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>C4 信封</translation>
     </message>
     <message>
         <source>C5 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>C5 信封</translation>
     </message>
     <message>
         <source>C6 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>C6 信封</translation>
     </message>
     <message>
         <source>C7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>C7 信封</translation>
     </message>
     <message>
         <source>CD and DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>CD 和 DVD 标签</translation>
     </message>
     <message>
         <source>CD/DVD full-face labels</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD 全幅标签</translation>
     </message>
     <message>
         <source>CD/DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD 标签</translation>
     </message>
     <message>
         <source>Continuous paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>连续纸带</translation>
     </message>
     <message>
         <source>Continuous receipt paper</source>
-        <translation type="unfinished"></translation>
+        <translation>连续收据纸</translation>
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation type="unfinished"></translation>
+        <translation>连续标签带</translation>
     </message>
     <message>
         <source>Continuous thermal paper</source>
-        <translation type="unfinished"></translation>
+        <translation>连续热敏纸</translation>
     </message>
     <message>
         <source>DL envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>DL 信封</translation>
     </message>
     <message>
         <source>File folder and binder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹和活页夹标签</translation>
     </message>
     <message>
         <source>File folder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹标签</translation>
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>整张标签</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>半张发货标签</translation>
     </message>
     <message>
         <source>Hexagon labels</source>
-        <translation type="unfinished"></translation>
+        <translation>六边形标签</translation>
     </message>
     <message>
         <source>JIS B4</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS B4</translation>
     </message>
     <message>
         <source>JIS B5</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS B5</translation>
     </message>
     <message>
         <source>Lever arch file labels</source>
-        <translation type="unfinished"></translation>
+        <translation>杠杆夹文件夹标签</translation>
     </message>
     <message>
         <source>Mail and shipping</source>
-        <translation type="unfinished"></translation>
+        <translation>邮寄和发货</translation>
     </message>
     <message>
         <source>Mini labels</source>
-        <translation type="unfinished"></translation>
+        <translation>迷你标签</translation>
     </message>
     <message>
         <source>Monarch envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Monarch 信封</translation>
     </message>
     <message>
         <source>Name badges</source>
-        <translation type="unfinished"></translation>
+        <translation>胸牌</translation>
     </message>
     <message>
         <source>Oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆形标签</translation>
     </message>
     <message>
         <source>Product and packaging labels</source>
-        <translation type="unfinished"></translation>
+        <translation>产品和包装标签</translation>
     </message>
     <message>
         <source>Rectangular labels</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形标签</translation>
     </message>
     <message>
         <source>Return address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>寄件人地址标签</translation>
     </message>
     <message>
         <source>Roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>卷筒标签</translation>
     </message>
     <message>
         <source>Round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形标签</translation>
     </message>
     <message>
         <source>Shaped labels</source>
-        <translation type="unfinished"></translation>
+        <translation>异形标签</translation>
     </message>
     <message>
         <source>Shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>发货标签</translation>
     </message>
     <message>
         <source>Square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形标签</translation>
     </message>
     <message>
         <source>Thermal printer labels</source>
-        <translation type="unfinished"></translation>
+        <translation>热敏打印机标签</translation>
     </message>
     <message>
         <source>Thermal roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>热敏卷筒标签</translation>
     </message>
     <message>
         <source>Thermal roll labels, two across</source>
-        <translation type="unfinished"></translation>
+        <translation>热敏卷筒标签（双排）</translation>
     </message>
     <message>
         <source>Thermal round roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>热敏圆形卷筒标签</translation>
     </message>
     <message>
         <source>Thermal shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>热敏发货标签</translation>
     </message>
     <message>
         <source>US Executive</source>
-        <translation type="unfinished"></translation>
+        <translation>US Executive</translation>
     </message>
     <message>
         <source>US Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>US Legal</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>US Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>US Statement</translation>
     </message>
     <message>
         <source>US Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>US Tabloid</translation>
     </message>
 </context>
 </TS>
