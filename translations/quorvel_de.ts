@@ -3653,7 +3653,7 @@
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>Benutzer und &amp;Rollen...</translation>
+        <translation>Benutzer &amp;&amp; &amp;Rollen...</translation>
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>Vorlagen- und E&amp;lementbibliothek...</translation>
+        <translation>Vorlagen- &amp;&amp; E&amp;lementbibliothek...</translation>
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
@@ -5319,7 +5319,7 @@ Fläche mit Weiß-Unterdruck</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>Vorlagen- und Elementbibliothek</translation>
+        <translation>Vorlagen- &amp; Elementbibliothek</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -5911,7 +5911,7 @@ Fläche mit Weiß-Unterdruck</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation>Der Katalog der Vorlagen- und Elementbibliothek wurde in den Plugin-Ordnern nicht gefunden.</translation>
+        <translation>Der Katalog der Vorlagen- &amp; Elementbibliothek wurde in den Plugin-Ordnern nicht gefunden.</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
@@ -6361,7 +6361,7 @@ Fläche mit Weiß-Unterdruck</translation>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation>Benutzer und Rollen</translation>
+        <translation>Benutzer &amp; Rollen</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -6531,11 +6531,11 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation>Profile von Benutzer und Rollen exportiert.</translation>
+        <translation>Profile von „Benutzer &amp; Rollen“ exportiert.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation>Gefiltertes Protokoll von Benutzer und Rollen kopiert.</translation>
+        <translation>Gefiltertes Protokoll von „Benutzer &amp; Rollen“ kopiert.</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
@@ -6551,7 +6551,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation>Gefiltertes Protokoll von Benutzer und Rollen gespeichert.</translation>
+        <translation>Gefiltertes Protokoll von „Benutzer &amp; Rollen“ gespeichert.</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
@@ -7610,7 +7610,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation>fehlt – legen Sie eines über die Vorlagen- und Elementbibliothek an</translation>
+        <translation>fehlt – legen Sie eines über die Vorlagen- &amp; Elementbibliothek an</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
@@ -7694,7 +7694,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation>Die Datei wurde nicht verändert. Reparieren Sie sie oder verschieben Sie sie, um mit einer neuen Benutzerdatei neu zu beginnen, und öffnen Sie „Benutzer und Rollen“ erneut.</translation>
+        <translation>Die Datei wurde nicht verändert. Reparieren Sie sie oder verschieben Sie sie, um mit einer neuen Benutzerdatei neu zu beginnen, und öffnen Sie „Benutzer &amp; Rollen“ erneut.</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
@@ -7864,7 +7864,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation>Es ist kein aktiver Bediener gewählt, daher könnte die Freigabe niemanden nennen, der sie erteilt hat. Wählen Sie zuerst den Bediener unter Werkzeuge &gt; Benutzer und Rollen.</translation>
+        <translation>Es ist kein aktiver Bediener gewählt, daher könnte die Freigabe niemanden nennen, der sie erteilt hat. Wählen Sie zuerst den Bediener unter Werkzeuge &gt; Benutzer &amp; Rollen.</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>

@@ -3653,7 +3653,7 @@
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>ユーザーとロール(&amp;R)...</translation>
+        <translation>ユーザー &amp;&amp; ロール(&amp;R)...</translation>
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>テンプレートとアセットのライブラリ(&amp;L)...</translation>
+        <translation>テンプレート &amp;&amp; アセットライブラリ(&amp;L)...</translation>
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
@@ -5319,7 +5319,7 @@ White underprint area</source>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>テンプレートとアセットのライブラリ</translation>
+        <translation>テンプレート &amp; アセットライブラリ</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -5911,7 +5911,7 @@ White underprint area</source>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation>プラグインフォルダーにテンプレートとアセットのライブラリのカタログが見つかりませんでした。</translation>
+        <translation>プラグインフォルダーにテンプレート &amp; アセットライブラリのカタログが見つかりませんでした。</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
@@ -6361,7 +6361,7 @@ White underprint area</source>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation>ユーザーとロール</translation>
+        <translation>ユーザー &amp; ロール</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -6531,11 +6531,11 @@ Required permission: %3</source>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation>ユーザーとロールのプロファイルをエクスポートしました。</translation>
+        <translation>ユーザー &amp; ロールのプロファイルをエクスポートしました。</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation>ユーザーとロールの絞り込んだ監査ログをコピーしました。</translation>
+        <translation>ユーザー &amp; ロールの絞り込んだ監査ログをコピーしました。</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
@@ -6551,7 +6551,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation>ユーザーとロールの絞り込んだ監査ログを保存しました。</translation>
+        <translation>ユーザー &amp; ロールの絞り込んだ監査ログを保存しました。</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
@@ -7607,7 +7607,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation>ありません - テンプレートとアセットのライブラリから作成してください</translation>
+        <translation>ありません - テンプレート &amp; アセットライブラリから作成してください</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
@@ -7691,7 +7691,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation>ファイルは変更されていません。ファイルを修復するか、別の場所に移して新しいストアでやり直し、もう一度「ユーザーとロール」を開いてください。</translation>
+        <translation>ファイルは変更されていません。ファイルを修復するか、別の場所に移して新しいストアでやり直し、もう一度「ユーザー &amp; ロール」を開いてください。</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
@@ -7861,7 +7861,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation>アクティブなオペレーターが選択されていないため、誰が承認したかを記録できません。先に ツール &gt; ユーザーとロール でオペレーターを選択してください。</translation>
+        <translation>アクティブなオペレーターが選択されていないため、誰が承認したかを記録できません。先に ツール &gt; ユーザー &amp; ロール でオペレーターを選択してください。</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>

@@ -3653,7 +3653,7 @@
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>用户和角色(&amp;R)...</translation>
+        <translation>用户 &amp;&amp; 角色(&amp;R)...</translation>
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>模板和素材库(&amp;L)...</translation>
+        <translation>模板 &amp;&amp; 素材库(&amp;L)...</translation>
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
@@ -5319,7 +5319,7 @@ White underprint area</source>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>模板和素材库</translation>
+        <translation>模板 &amp; 素材库</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -5911,7 +5911,7 @@ White underprint area</source>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation>在插件文件夹中未找到模板和素材库目录。</translation>
+        <translation>在插件文件夹中未找到模板 &amp; 素材库目录。</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
@@ -6361,7 +6361,7 @@ White underprint area</source>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation>用户和角色</translation>
+        <translation>用户 &amp; 角色</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -6531,11 +6531,11 @@ Required permission: %3</source>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation>用户和角色配置文件已导出。</translation>
+        <translation>用户 &amp; 角色配置文件已导出。</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation>已复制筛选后的用户和角色审计日志。</translation>
+        <translation>已复制筛选后的用户 &amp; 角色审计日志。</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
@@ -6551,7 +6551,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation>已保存筛选后的用户和角色审计日志。</translation>
+        <translation>已保存筛选后的用户 &amp; 角色审计日志。</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
@@ -7607,7 +7607,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation>缺失 - 请从模板和素材库创建</translation>
+        <translation>缺失 - 请从模板 &amp; 素材库创建</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
@@ -7691,7 +7691,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation>文件未作更改。请修复该文件，或将其移走以使用新的存储重新开始，然后再次打开“用户和角色”。</translation>
+        <translation>文件未作更改。请修复该文件，或将其移走以使用新的存储重新开始，然后再次打开“用户 &amp; 角色”。</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
@@ -7861,7 +7861,7 @@ Required permission: %3</source>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation>未选择当前操作员，因此批准无法记录批准人。请先在 工具 &gt; 用户和角色 中选择操作员。</translation>
+        <translation>未选择当前操作员，因此批准无法记录批准人。请先在 工具 &gt; 用户 &amp; 角色 中选择操作员。</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>
