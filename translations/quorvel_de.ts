@@ -1897,7 +1897,7 @@
     </message>
     <message>
         <source>Copy rendered output into TALV file print spool directory &lt;dir&gt;.</source>
-        <translation>Die erzeugte Ausgabe in den TALV-Druckspool-Ordner &lt;Ordner&gt; kopieren.</translation>
+        <translation>Die erzeugte Ausgabe in den TALV-Druck-Spool-Ordner &lt;Ordner&gt; kopieren.</translation>
     </message>
     <message>
         <source>Set number of sheets to &lt;n&gt;. (Default=1)</source>
@@ -7251,7 +7251,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Copy Data Sample</source>
-        <translation>Datenbeispiel kopieren</translation>
+        <translation>Beispiel kopieren</translation>
     </message>
     <message>
         <source>Data sample copied</source>
@@ -7283,7 +7283,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Copy Version Snapshot</source>
-        <translation>Versionsschnappschuss kopieren</translation>
+        <translation>Schnappschuss kopieren</translation>
     </message>
     <message>
         <source>Version snapshot copied</source>
@@ -7291,7 +7291,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <source>Save Version Snapshot...</source>
-        <translation>Versionsschnappschuss speichern...</translation>
+        <translation>Schnappschuss speichern...</translation>
     </message>
     <message>
         <source>Save Package...</source>
