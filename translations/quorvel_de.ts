@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Format digits:</source>
-        <translation>Stellen formatieren:</translation>
+        <translation>Stellenzahl:</translation>
     </message>
     <message>
         <source>Number of digits to encode (0 = automatic)</source>
@@ -9318,7 +9318,7 @@ Eingereiht: %2 | Geplant wartend: %3 | In Bearbeitung: %4 | Fehler: %5 | Hängen
     <name>quorvel::SimplePreview</name>
     <message>
         <source>Up</source>
-        <translation>Nach oben</translation>
+        <translation>Oben</translation>
     </message>
 </context>
 <context>

@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Format digits:</source>
-        <translation>格式位数：</translation>
+        <translation>位数：</translation>
     </message>
     <message>
         <source>Number of digits to encode (0 = automatic)</source>
@@ -9315,7 +9315,7 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <name>quorvel::SimplePreview</name>
     <message>
         <source>Up</source>
-        <translation>上移</translation>
+        <translation>上</translation>
     </message>
 </context>
 <context>
