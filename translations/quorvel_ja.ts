@@ -2075,7 +2075,7 @@
     </message>
     <message>
         <source>Scan for Jobs</source>
-        <translation>ジョブを検索</translation>
+        <translation>ジョブをスキャン</translation>
     </message>
     <message>
         <source>Run Selected</source>
