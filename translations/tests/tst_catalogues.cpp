@@ -35,9 +35,9 @@ const Expected kExpected[] = {
     { "it", "&Modifica", "Stampa", "Address labels" },
     { "es", "&Edición", "Imprimir", "Address labels" },
     { "de", "&Bearbeiten", "Drucken", "Adressetiketten" },
-    { "ja", "編集(&E)", "印刷", "Address labels" },
-    { "zh", "编辑(&E)", "打印", "Address labels" },
-    { "zh_CN", "编辑(&E)", "打印", "Address labels" },
+    { "ja", "編集(&E)", "印刷", "宛名ラベル" },
+    { "zh", "编辑(&E)", "打印", "地址标签" },
+    { "zh_CN", "编辑(&E)", "打印", "地址标签" },
 };
 
 QString mainWindowText(const char *source)
