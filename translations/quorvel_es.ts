@@ -5,1381 +5,1382 @@
     <name>AboutDialog</name>
     <message>
         <source>About Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillmark Vidavav</translation>
     </message>
     <message>
         <source>TALV</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV</translation>
     </message>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>&amp;License</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Licencia</translation>
     </message>
     <message>
         <source>&amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio &amp;web</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>BarcodeValidationPlugin</name>
     <message>
         <source>No barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún objeto de código de barras</translation>
     </message>
     <message>
         <source>The document contains no barcode object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no contiene ningún objeto de código de barras.</translation>
     </message>
     <message>
         <source>Barcode data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del código de barras están vacíos</translation>
     </message>
     <message>
         <source>Barcode object %1 has no encoded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto de código de barras %1 no tiene datos codificados.</translation>
     </message>
     <message>
         <source>No detailed business validation rule is available for symbology %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna regla de validación detallada para la simbología %1.</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de código de barras no válidos</translation>
     </message>
     <message>
         <source>Barcode object %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de código de barras %1: %2</translation>
     </message>
     <message>
         <source>Barcode validation warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de validación del código de barras</translation>
     </message>
     <message>
         <source>Barcode data valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de código de barras válidos</translation>
     </message>
     <message>
         <source>Barcode object %1 passed business validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto de código de barras %1 ha superado la validación.</translation>
     </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
     <message>
         <source>Color management engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de gestión del color</translation>
     </message>
     <message>
         <source>%1 is available for ICC profile validation and RGB to CMYK conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está disponible para validar perfiles ICC y convertir de RGB a CMYK.</translation>
     </message>
     <message>
         <source>LittleCMS is not available; ICC-managed RIP output cannot be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>LittleCMS no está disponible; la salida RIP gestionada con ICC no es fiable.</translation>
     </message>
     <message>
         <source>No source ICC profile was selected; the audit assumes the document source colors are sRGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún perfil ICC de origen; la auditoría supone que los colores de origen del documento son sRGB.</translation>
     </message>
     <message>
         <source>No destination CMYK ICC profile was selected; RIP package output will carry metadata but cannot prove the target press profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún perfil ICC CMYK de destino; el paquete RIP llevará los metadatos pero no puede garantizar el perfil de la máquina de destino.</translation>
     </message>
     <message>
         <source>ICC profile not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil ICC no seleccionado</translation>
     </message>
     <message>
         <source>ICC profile is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC es válido</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ICC profile is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC no es válido</translation>
     </message>
     <message>
         <source>ICC conversion test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la prueba de conversión ICC</translation>
     </message>
     <message>
         <source>ICC conversion test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de conversión ICC correcta</translation>
     </message>
     <message>
         <source>Sample red converted to CMYK C=%1 M=%2 Y=%3 K=%4 using intent %5, BPC=%6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo de muestra convertido a CMYK C=%1 M=%2 Y=%3 K=%4 con el propósito %5, BPC=%6.</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activada</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la forma de la etiqueta</translation>
     </message>
     <message>
         <source>The document has no valid label frame, so spot/white separations cannot be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no tiene una forma de etiqueta válida, por lo que no se pueden renderizar las separaciones de tintas planas y de blanco.</translation>
     </message>
     <message>
         <source>Document spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas planas del documento</translation>
     </message>
     <message>
         <source>No spot/Pantone color is used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento no usa ninguna tinta plana/Pantone.</translation>
     </message>
     <message>
         <source>%1 unique spot/Pantone color(s) are used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento usa %1 tinta(s) plana(s)/Pantone distinta(s).</translation>
     </message>
     <message>
         <source>Spot separation has pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>La separación de tinta plana tiene píxeles</translation>
     </message>
     <message>
         <source>%1 %2 renders a %3x%4 grayscale mask for RIP output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 genera una máscara en escala de grises de %3x%4 para la salida RIP.</translation>
     </message>
     <message>
         <source>Spot separation is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La separación de tinta plana está vacía</translation>
     </message>
     <message>
         <source>%1 %2 is declared but produces no pixels in the current document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 está declarada pero no produce píxeles en el documento actual.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>relleno</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>código de barras</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>sombra</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de base de blanco contradictorios</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 genera y excluye a la vez la base de blanco.</translation>
     </message>
     <message>
         <source>Negative white geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometría de blanco negativa</translation>
     </message>
     <message>
         <source>Object %1 has negative spread/choke values in a white/underprint role.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 tiene valores de engrosado/adelgazado negativos en una función de blanco/base de blanco.</translation>
     </message>
     <message>
         <source>White/underprint summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de blanco/base de blanco</translation>
     </message>
     <message>
         <source>%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objeto(s) contribuyen al blanco, %2 generan base de blanco, %3 excluyen la base de blanco.</translation>
     </message>
     <message>
         <source>Spot collection mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrepancia en la recogida de tintas planas</translation>
     </message>
     <message>
         <source>The document scan found %1 spot key(s), while separation collection returned %2 spot color(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis del documento encontró %1 clave(s) de tinta plana, mientras que la recogida de separaciones devolvió %2 tinta(s) plana(s).</translation>
     </message>
     <message>
         <source>ICC workflow coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del flujo ICC</translation>
     </message>
     <message>
         <source>Destination ICC is set. The same output profile can be used by: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC de destino está definido. El mismo perfil de salida lo pueden usar: %1.</translation>
     </message>
     <message>
         <source>No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil ICC de destino definido. El OutputIntent del PDF, la prueba en pantalla del lienzo, las transformaciones TIFF/PNG y las de las exportaciones de mapa de bits industriales seguirán en modo no gestionado/de reserva.</translation>
     </message>
     <message>
         <source>PDF spot vector output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida vectorial de tintas planas en PDF</translation>
     </message>
     <message>
         <source>The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, but PDF DeviceN/vector spot output remains optional work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento usa %1 tinta(s) plana(s). Las separaciones rasterizadas de tintas planas y las máscaras del paquete RIP están disponibles, pero la salida vectorial DeviceN de tintas planas en PDF sigue siendo un desarrollo opcional.</translation>
     </message>
     <message>
         <source>The profile is not a CMYK output profile (class &quot;%1&quot;, colour space &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil no es un perfil de salida CMYK (clase &quot;%1&quot;, espacio de color &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>The destination ICC profile cannot be used: %1 PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC de destino no se puede usar: %1 El OutputIntent del PDF, la prueba en pantalla del lienzo, las transformaciones TIFF/PNG y las de las exportaciones de mapa de bits industriales seguirán en modo no gestionado/de reserva.</translation>
     </message>
 </context>
 <context>
     <name>EditVariableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Step size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso:</translation>
     </message>
 </context>
 <context>
     <name>Factory</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por comas (CSV)</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por comas (CSV), claves en la línea 1</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por tabuladores (TSV)</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por tabuladores (TSV), claves en la línea 1</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por dos puntos</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por dos puntos, claves en la línea 1</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por punto y coma</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto: valores separados por punto y coma, claves en la línea 1</translation>
     </message>
 </context>
 <context>
     <name>Frame</name>
     <message>
         <source>%1 x %2 (%3 per sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 (%3 por hoja)</translation>
     </message>
     <message>
         <source>%1 per sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por hoja</translation>
     </message>
 </context>
 <context>
     <name>FrameCd</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>diámetro</translation>
     </message>
 </context>
 <context>
     <name>FrameContinuous</name>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>de ancho</translation>
     </message>
 </context>
 <context>
     <name>FrameRound</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>diámetro</translation>
     </message>
 </context>
 <context>
     <name>GenericTemplate</name>
     <message>
         <source>%1 full-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etiquetas de página completa</translation>
     </message>
     <message>
         <source>%1 half-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etiquetas de media página</translation>
     </message>
     <message>
         <source>%1 quarter-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etiquetas de un cuarto de página</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Genérico</translation>
     </message>
     <message>
         <source>%1 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre %1</translation>
     </message>
 </context>
 <context>
     <name>InkCoverageValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la forma de la etiqueta</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no tiene una forma de etiqueta válida.</translation>
     </message>
     <message>
         <source>Invalid page geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometría de página no válida</translation>
     </message>
     <message>
         <source>The document page rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rectángulo de la página del documento está vacío.</translation>
     </message>
     <message>
         <source>Audit image too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de auditoría demasiado grande</translation>
     </message>
     <message>
         <source>The %1 x %2 pixel audit image at %3 dpi could not be allocated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reservar la imagen de auditoría de %1 x %2 píxeles a %3 ppp.</translation>
     </message>
     <message>
         <source>Average CMYK coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura CMYK media</translation>
     </message>
     <message>
         <source>C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>C=%1%, M=%2%, Y=%3%, K=%4%, TAC medio=%5% a %6 ppp.</translation>
     </message>
     <message>
         <source>Maximum TAC</source>
-        <translation type="unfinished"></translation>
+        <translation>TAC máximo</translation>
     </message>
     <message>
         <source>Maximum total area coverage is %1%. Warning threshold=%2%, error threshold=%3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura total máxima es del %1%. Umbral de advertencia=%2%, umbral de error=%3%.</translation>
     </message>
     <message>
         <source>Color conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de color de reserva</translation>
     </message>
     <message>
         <source>White plate coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de la plancha de blanco</translation>
     </message>
     <message>
         <source>Average white/underprint coverage is %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura media de blanco/base de blanco es del %1%.</translation>
     </message>
     <message>
         <source>Spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de tintas planas/Pantone</translation>
     </message>
     <message>
         <source>%1 %2 average coverage is %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura media de %1 %2 es del %3%.</translation>
     </message>
     <message>
         <source>No spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tintas planas</translation>
     </message>
     <message>
         <source>No spot/Pantone separation is active in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna separación de tinta plana/Pantone activa en este documento.</translation>
     </message>
 </context>
 <context>
     <name>MergeView</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished">Combinación</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>No record preview available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay vista previa del registro.</translation>
     </message>
     <message>
         <source>Load a merge source to preview a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un origen de combinación para ver la vista previa de un registro.</translation>
     </message>
     <message>
         <source>Previous record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro anterior</translation>
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro siguiente</translation>
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
 </context>
 <context>
     <name>ObjectEditor</name>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación:</translation>
     </message>
     <message>
         <source>Wrap mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de línea:</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>En cualquier punto</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado:</translation>
     </message>
     <message>
         <source>Allow printing to shrink text to fit object</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir reducir el texto al imprimir para que quepa en el objeto</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar campo de sustitución</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Show text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de control</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar zona de silencio</translation>
     </message>
     <message>
         <source>Format digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígitos del formato:</translation>
     </message>
     <message>
         <source>Number of digits to encode (0 = automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de dígitos a codificar (0 = automático)</translation>
     </message>
     <message>
         <source>Barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del código de barras</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar campo de sustitución</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Línea</translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear proporciones</translation>
     </message>
     <message>
         <source>Original size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño original:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo:</translation>
     </message>
     <message>
         <source> °</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X:</translation>
     </message>
     <message>
         <source>Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y:</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>Quillmark Vidavav - Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Preferencias</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma y región</translation>
     </message>
     <message>
         <source>Select locale specific behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el comportamiento propio del idioma y la región.</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>Restart Quillmark Vidavav to apply language changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie Quillmark Vidavav para aplicar el cambio de idioma.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Picas</source>
-        <translation type="unfinished"></translation>
+        <translation>Picas</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Cuadrícula</translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Configure grid behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure el comportamiento de la cuadrícula.</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Top left corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina superior izquierda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished">Centrar</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdivisiones</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino (simplificado)</translation>
     </message>
 </context>
 <context>
     <name>PrepressValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la forma de la etiqueta</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no tiene una forma de etiqueta válida.</translation>
     </message>
     <message>
         <source>Invalid label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de etiqueta no válido</translation>
     </message>
     <message>
         <source>The label width or height is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho o el alto de la etiqueta es cero.</translation>
     </message>
     <message>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta vacía</translation>
     </message>
     <message>
         <source>The document contains no printable objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no contiene ningún objeto imprimible.</translation>
     </message>
     <message>
         <source>Object has invalid size</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto tiene un tamaño no válido</translation>
     </message>
     <message>
         <source>Object %1 has a zero or negative width/height.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 tiene un ancho/alto cero o negativo.</translation>
     </message>
     <message>
         <source>Object outside label</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto fuera de la etiqueta</translation>
     </message>
     <message>
         <source>Object %1 extends outside the label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 sobresale de la forma de la etiqueta.</translation>
     </message>
     <message>
         <source>Object inside margin zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto en la zona de margen</translation>
     </message>
     <message>
         <source>Object %1 is closer than %2 mm to the label edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 está a menos de %2 mm del borde de la etiqueta.</translation>
     </message>
     <message>
         <source>Object outside safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto fuera de la zona de seguridad</translation>
     </message>
     <message>
         <source>Object %1 is outside the document safety zone of %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 está fuera de la zona de seguridad del documento de %2 mm.</translation>
     </message>
     <message>
         <source>Hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto oculto</translation>
     </message>
     <message>
         <source>Object %1 is hidden and will not print.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 está oculto y no se imprimirá.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>relleno</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>código de barras</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>sombra</translation>
     </message>
     <message>
         <source>Object may not print</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el objeto no se imprima</translation>
     </message>
     <message>
         <source>Object %1 has CMYK disabled and no white/underprint role enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 tiene CMYK desactivado y ninguna función de blanco/base de blanco activada.</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de base de blanco contradictorios</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 genera y excluye a la vez la base de blanco.</translation>
     </message>
     <message>
         <source>Low image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de imagen baja</translation>
     </message>
     <message>
         <source>Object %1 image resolution is about %2 dpi; recommended minimum is %3 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>La resolución de la imagen del objeto %1 es de unos %2 ppp; el mínimo recomendado es de %3 ppp.</translation>
     </message>
 </context>
 <context>
     <name>PrintView</name>
     <message>
         <source>&lt;span style=&quot; font-size:18pt;&quot;&gt;Print&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot; font-size:18pt;&quot;&gt;Imprimir&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de impresión</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Merge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de la combinación</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias:</translation>
     </message>
     <message>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin intercalar (p. ej.  1,1,1   2,2,2   3,3,3)</translation>
     </message>
     <message>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercaladas   (p. ej.  1,2,3   1,2,3   1,2,3)</translation>
     </message>
     <message>
         <source>Merge groups are contiguous</source>
-        <translation type="unfinished"></translation>
+        <translation>Los grupos de combinación son contiguos</translation>
     </message>
     <message>
         <source>Merge groups start on a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada grupo de combinación empieza en una página nueva</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>print outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir contornos</translation>
     </message>
     <message>
         <source>print crop marks</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir marcas de corte</translation>
     </message>
     <message>
         <source>print in reverse (i.e. a mirror image)</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir invertido (imagen especular)</translation>
     </message>
     <message>
         <source>Start groups at position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar los grupos en la posición:</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimir</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>(Will print a total of xxxx items on nnn pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Se imprimirán en total xxxx etiquetas en nnn páginas.)</translation>
     </message>
     <message>
         <source>Use system print dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el cuadro de impresión del sistema...</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>nn</source>
-        <translation type="unfinished"></translation>
+        <translation>nn</translation>
     </message>
 </context>
 <context>
     <name>PropertiesView</name>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <source>Vendor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página:</translation>
     </message>
     <message>
         <source>Label size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de etiqueta:</translation>
     </message>
     <message>
         <source>Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición:</translation>
     </message>
     <message>
         <source>Select another product for this label project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione otro producto para este proyecto de etiqueta.</translation>
     </message>
     <message>
         <source>Change product</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar producto</translation>
     </message>
     <message>
         <source>Adjustable Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros ajustables</translation>
     </message>
     <message>
         <source>Label length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la etiqueta:</translation>
     </message>
     <message>
         <source> in</source>
-        <translation type="unfinished"></translation>
+        <translation> in</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Select horizontal or vertical orientation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la orientación horizontal o vertical.</translation>
     </message>
     <message>
         <source>Horizontal orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación horizontal</translation>
     </message>
     <message>
         <source>Vertical orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación vertical</translation>
     </message>
     <message>
         <source>Similar Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos similares</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión del color ICC</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no es válido:
+%2</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles ICC (*.icc *.icm);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar gestión del color ICC para esta salida</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de origen</translation>
     </message>
     <message>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el perfil ICC de origen (opcional)</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de destino</translation>
     </message>
     <message>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el perfil ICC CMYK de destino</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Propósito de conversión</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de punto negro</translation>
     </message>
     <message>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ajustes los reutilizan el OutputIntent del PDF, las exportaciones TIFF/PNG, la prueba en pantalla del lienzo y las exportaciones de mapa de bits en lenguaje de impresora cuando hay un perfil ICC de destino seleccionado.</translation>
     </message>
     <message>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas planas / Pantone</translation>
     </message>
     <message>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir a este paquete RIP la definición de una tinta plana o de un color Pantone?</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tinta plana:</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color alternativo de la tinta plana</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de tinta:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informe</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe...</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de validación</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe de validación.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix must include device identifier AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un GS1 DataMatrix UDI debe incluir el identificador de dispositivo IA 01.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, manufacture date AI 11, expiry AI 17 or serial AI 21.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un GS1 DataMatrix UDI debería incluir al menos un identificador de producción: lote IA 10, fecha de fabricación IA 11, caducidad IA 17 o número de serie IA 21.</translation>
     </message>
     <message>
         <source>Logistics SSCC AI 00 must be the first GS1 application identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>En logística, el SSCC IA 00 debe ser el primer identificador de aplicación GS1.</translation>
     </message>
     <message>
         <source>Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>El SSCC logístico se imprime normalmente como GS1-128 en las etiquetas de cajas y palés.</translation>
     </message>
     <message>
         <source>Food batch/expiry GS1 data should include GTIN AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos GS1 de lote/caducidad de alimentos deberían incluir el GTIN IA 01.</translation>
     </message>
     <message>
         <source>Food labels with a date should also include batch/lot AI 10 for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las etiquetas de alimentos con fecha deberían incluir también el lote IA 10 para la trazabilidad.</translation>
     </message>
     <message>
         <source>Food labels normally use either best-before AI 15 or expiry AI 17, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las etiquetas de alimentos suelen usar el consumo preferente IA 15 o la caducidad IA 17, no ambos.</translation>
     </message>
     <message>
         <source>Spot color name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la tinta plana está vacío</translation>
     </message>
     <message>
         <source>Object %1 uses an unnamed spot color on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 usa una tinta plana sin nombre (%2).</translation>
     </message>
     <message>
         <source>Spot fallback color is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>El color alternativo de la tinta plana no es válido</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 without a valid alternate color.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 usa la tinta plana %2 (%3) sin un color alternativo válido.</translation>
     </message>
     <message>
         <source>Spot tint is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>El porcentaje de la tinta plana es cero</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 with a tint of 0%; it will not contribute to the spot separation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 usa la tinta plana %2 (%3) con un porcentaje del 0%; no contribuirá a la separación de la tinta plana.</translation>
     </message>
     <message>
         <source>Spot color without name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana sin nombre</translation>
     </message>
     <message>
         <source>Object %1 uses a spot color on %2, but the spot/Pantone name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 usa una tinta plana (%2), pero el nombre de la tinta plana/Pantone está vacío.</translation>
     </message>
     <message>
         <source>Spot color without fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana sin color alternativo</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 without a valid alternate display color.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto %1 usa la tinta plana %2 sin un color de visualización alternativo válido.</translation>
     </message>
 </context>
 <context>
     <name>ReportBugDialog</name>
     <message>
         <source>Quillmark Vidavav - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Informar de un error</translation>
     </message>
     <message>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir el gestor de incidencias</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
     <message>
         <source>Quillmark Vidavav - Select Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Seleccionar producto</translation>
     </message>
     <message>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en todo</translation>
     </message>
     <message>
         <source>Search entire product database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en toda la base de datos de productos.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Filter by paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por tamaño de papel</translation>
     </message>
     <message>
         <source>ISO sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños ISO</translation>
     </message>
     <message>
         <source>US sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños EE. UU.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Filter by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por categoría</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionadas</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>Select from recently used products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione entre los productos usados recientemente.</translation>
     </message>
     <message>
         <source>Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del producto</translation>
     </message>
     <message>
         <source>Vendor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Part #:</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>TALV</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV</translation>
     </message>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>&amp;License</source>
@@ -32,229 +32,229 @@
     <name>BarcodeValidationPlugin</name>
     <message>
         <source>No barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet code-barres</translation>
     </message>
     <message>
         <source>The document contains no barcode object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document ne contient aucun objet code-barres.</translation>
     </message>
     <message>
         <source>Barcode data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du code-barres sont vides</translation>
     </message>
     <message>
         <source>Barcode object %1 has no encoded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet code-barres %1 n&apos;a aucune donnée encodée.</translation>
     </message>
     <message>
         <source>No detailed business validation rule is available for symbology %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune règle de validation métier détaillée n&apos;existe pour la symbologie %1.</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de code-barres non valides</translation>
     </message>
     <message>
         <source>Barcode object %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet code-barres %1 : %2</translation>
     </message>
     <message>
         <source>Barcode validation warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de validation du code-barres</translation>
     </message>
     <message>
         <source>Barcode data valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du code-barres valides</translation>
     </message>
     <message>
         <source>Barcode object %1 passed business validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet code-barres %1 a passé la validation métier.</translation>
     </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
     <message>
         <source>Color management engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de gestion des couleurs</translation>
     </message>
     <message>
         <source>%1 is available for ICC profile validation and RGB to CMYK conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est disponible pour la vérification des profils ICC et la conversion RVB vers CMJN.</translation>
     </message>
     <message>
         <source>LittleCMS is not available; ICC-managed RIP output cannot be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>LittleCMS n&apos;est pas disponible ; la sortie RIP gérée par ICC n&apos;est pas fiable.</translation>
     </message>
     <message>
         <source>No source ICC profile was selected; the audit assumes the document source colors are sRGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil ICC source n&apos;a été choisi ; l&apos;audit suppose que les couleurs source du document sont en sRGB.</translation>
     </message>
     <message>
         <source>No destination CMYK ICC profile was selected; RIP package output will carry metadata but cannot prove the target press profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil ICC CMJN de destination n&apos;a été choisi ; le paquet RIP portera les métadonnées mais ne peut pas garantir le profil de la presse visée.</translation>
     </message>
     <message>
         <source>ICC profile not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC non choisi</translation>
     </message>
     <message>
         <source>ICC profile is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC valide</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>ICC profile is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC non valide</translation>
     </message>
     <message>
         <source>ICC conversion test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du test de conversion ICC</translation>
     </message>
     <message>
         <source>ICC conversion test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de conversion ICC réussi</translation>
     </message>
     <message>
         <source>Sample red converted to CMYK C=%1 M=%2 Y=%3 K=%4 using intent %5, BPC=%6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge d&apos;essai converti en CMJN C=%1 M=%2 J=%3 N=%4 avec l&apos;intention %5, BPC=%6.</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activée</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre d&apos;étiquette manquant</translation>
     </message>
     <message>
         <source>The document has no valid label frame, so spot/white separations cannot be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n&apos;a pas de cadre d&apos;étiquette valide : les séparations de tons directs et de blanc ne peuvent pas être rendues.</translation>
     </message>
     <message>
         <source>Document spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons directs du document</translation>
     </message>
     <message>
         <source>No spot/Pantone color is used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document n&apos;utilise aucun ton direct/Pantone.</translation>
     </message>
     <message>
         <source>%1 unique spot/Pantone color(s) are used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document utilise %1 ton(s) direct(s)/Pantone distinct(s).</translation>
     </message>
     <message>
         <source>Spot separation has pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>La séparation de ton direct contient des pixels</translation>
     </message>
     <message>
         <source>%1 %2 renders a %3x%4 grayscale mask for RIP output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 produit un masque en niveaux de gris de %3x%4 pour la sortie RIP.</translation>
     </message>
     <message>
         <source>Spot separation is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La séparation de ton direct est vide</translation>
     </message>
     <message>
         <source>%1 %2 is declared but produces no pixels in the current document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est déclaré mais ne produit aucun pixel dans le document courant.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>trait</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>remplissage</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>code-barres</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>ombre</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de sous-impression contradictoires</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 génère et exclut à la fois la sous-impression.</translation>
     </message>
     <message>
         <source>Negative white geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrie de blanc négative</translation>
     </message>
     <message>
         <source>Object %1 has negative spread/choke values in a white/underprint role.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 a des valeurs de grossi/maigri négatives dans un rôle blanc/sous-impression.</translation>
     </message>
     <message>
         <source>White/underprint summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif blanc/sous-impression</translation>
     </message>
     <message>
         <source>%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objet(s) contribuent au blanc, %2 génèrent une sous-impression, %3 excluent la sous-impression.</translation>
     </message>
     <message>
         <source>Spot collection mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Incohérence dans la collecte des tons directs</translation>
     </message>
     <message>
         <source>The document scan found %1 spot key(s), while separation collection returned %2 spot color(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse du document a trouvé %1 clé(s) de ton direct, alors que la collecte des séparations a renvoyé %2 ton(s) direct(s).</translation>
     </message>
     <message>
         <source>ICC workflow coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture du flux ICC</translation>
     </message>
     <message>
         <source>Destination ICC is set. The same output profile can be used by: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC de destination est défini. Le même profil de sortie peut servir à : %1.</translation>
     </message>
     <message>
         <source>No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil ICC de destination n&apos;est défini. L&apos;OutputIntent PDF, l&apos;épreuvage écran du canevas, les transformations TIFF/PNG et celles des exports bitmap industriels resteront en mode non géré/de repli.</translation>
     </message>
     <message>
         <source>PDF spot vector output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie vectorielle des tons directs en PDF</translation>
     </message>
     <message>
         <source>The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, but PDF DeviceN/vector spot output remains optional work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document utilise %1 ton(s) direct(s). Les séparations matricielles des tons directs et les masques du paquet RIP sont disponibles, mais la sortie vectorielle DeviceN des tons directs en PDF reste un développement facultatif.</translation>
     </message>
     <message>
         <source>The profile is not a CMYK output profile (class &quot;%1&quot;, colour space &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n&apos;est pas un profil de sortie CMJN (classe « %1 », espace colorimétrique « %2 »).</translation>
     </message>
     <message>
         <source>The destination ICC profile cannot be used: %1 PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC de destination est inutilisable : %1 L&apos;OutputIntent PDF, l&apos;épreuvage écran du canevas, les transformations TIFF/PNG et celles des exports bitmap industriels resteront en mode non géré/de repli.</translation>
     </message>
 </context>
 <context>
     <name>EditVariableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -285,165 +285,165 @@
     <name>Factory</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des virgules (CSV)</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des virgules (CSV), clés en ligne 1</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des tabulations (TSV)</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des tabulations (TSV), clés en ligne 1</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des deux-points</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des deux-points, clés en ligne 1</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des points-virgules</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : valeurs séparées par des points-virgules, clés en ligne 1</translation>
     </message>
 </context>
 <context>
     <name>Frame</name>
     <message>
         <source>%1 x %2 (%3 per sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 (%3 par feuille)</translation>
     </message>
     <message>
         <source>%1 per sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par feuille</translation>
     </message>
 </context>
 <context>
     <name>FrameCd</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>diamètre</translation>
     </message>
 </context>
 <context>
     <name>FrameContinuous</name>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>de large</translation>
     </message>
 </context>
 <context>
     <name>FrameRound</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>diamètre</translation>
     </message>
 </context>
 <context>
     <name>GenericTemplate</name>
     <message>
         <source>%1 full-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étiquettes pleine page</translation>
     </message>
     <message>
         <source>%1 half-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étiquettes demi-page</translation>
     </message>
     <message>
         <source>%1 quarter-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étiquettes quart de page</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique</translation>
     </message>
     <message>
         <source>%1 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe %1</translation>
     </message>
 </context>
 <context>
     <name>InkCoverageValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre d&apos;étiquette manquant</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n&apos;a pas de cadre d&apos;étiquette valide.</translation>
     </message>
     <message>
         <source>Invalid page geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrie de page non valide</translation>
     </message>
     <message>
         <source>The document page rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rectangle de page du document est vide.</translation>
     </message>
     <message>
         <source>Audit image too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;audit trop grande</translation>
     </message>
     <message>
         <source>The %1 x %2 pixel audit image at %3 dpi could not be allocated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image d&apos;audit de %1 x %2 pixels à %3 ppp n&apos;a pas pu être allouée.</translation>
     </message>
     <message>
         <source>Average CMYK coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture CMJN moyenne</translation>
     </message>
     <message>
         <source>C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>C=%1 %, M=%2 %, J=%3 %, N=%4 %, TAC moyen=%5 % à %6 ppp.</translation>
     </message>
     <message>
         <source>Maximum TAC</source>
-        <translation type="unfinished"></translation>
+        <translation>TAC maximal</translation>
     </message>
     <message>
         <source>Maximum total area coverage is %1%. Warning threshold=%2%, error threshold=%3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux d&apos;encrage total maximal est de %1 %. Seuil d&apos;avertissement=%2 %, seuil d&apos;erreur=%3 %.</translation>
     </message>
     <message>
         <source>Color conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion des couleurs de repli</translation>
     </message>
     <message>
         <source>White plate coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture de la plaque de blanc</translation>
     </message>
     <message>
         <source>Average white/underprint coverage is %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture moyenne blanc/sous-impression est de %1 %.</translation>
     </message>
     <message>
         <source>Spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des tons directs/Pantone</translation>
     </message>
     <message>
         <source>%1 %2 average coverage is %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture moyenne de %1 %2 est de %3 %.</translation>
     </message>
     <message>
         <source>No spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ton direct</translation>
     </message>
     <message>
         <source>No spot/Pantone separation is active in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune séparation de ton direct/Pantone n&apos;est active dans ce document.</translation>
     </message>
 </context>
 <context>
@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Next record</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -521,191 +521,191 @@
     <name>ObjectEditor</name>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille :</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style :</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur :</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement :</translation>
     </message>
     <message>
         <source>Wrap mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la ligne :</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;importe où</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interligne :</translation>
     </message>
     <message>
         <source>Allow printing to shrink text to fit object</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la réduction du texte à l&apos;impression pour qu&apos;il tienne dans l&apos;objet</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">Éditeur</translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un champ de substitution</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Type :</translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Show text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserver la zone de silence</translation>
     </message>
     <message>
         <source>Format digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres du format :</translation>
     </message>
     <message>
         <source>Number of digits to encode (0 = automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de chiffres à encoder (0 = automatique)</translation>
     </message>
     <message>
         <source>Barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du code-barres</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un champ de substitution</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Ligne</translation>
+        <translation>Trait</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les proportions</translation>
     </message>
     <message>
         <source>Original size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;origine :</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Réinitialiser</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur :</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle :</translation>
     </message>
     <message>
         <source> °</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X :</translation>
     </message>
     <message>
         <source>Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage Y :</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité :</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -823,111 +823,111 @@
     <name>PrepressValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre d&apos;étiquette manquant</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n&apos;a pas de cadre d&apos;étiquette valide.</translation>
     </message>
     <message>
         <source>Invalid label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;étiquette non valide</translation>
     </message>
     <message>
         <source>The label width or height is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur ou la hauteur de l&apos;étiquette est nulle.</translation>
     </message>
     <message>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette vide</translation>
     </message>
     <message>
         <source>The document contains no printable objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document ne contient aucun objet imprimable.</translation>
     </message>
     <message>
         <source>Object has invalid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;objet non valide</translation>
     </message>
     <message>
         <source>Object %1 has a zero or negative width/height.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 a une largeur ou une hauteur nulle ou négative.</translation>
     </message>
     <message>
         <source>Object outside label</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet hors de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Object %1 extends outside the label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 dépasse du cadre de l&apos;étiquette.</translation>
     </message>
     <message>
         <source>Object inside margin zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet dans la zone de marge</translation>
     </message>
     <message>
         <source>Object %1 is closer than %2 mm to the label edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 est à moins de %2 mm du bord de l&apos;étiquette.</translation>
     </message>
     <message>
         <source>Object outside safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet hors de la zone de sécurité</translation>
     </message>
     <message>
         <source>Object %1 is outside the document safety zone of %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 est hors de la zone de sécurité du document (%2 mm).</translation>
     </message>
     <message>
         <source>Hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet masqué</translation>
     </message>
     <message>
         <source>Object %1 is hidden and will not print.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 est masqué et ne sera pas imprimé.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>trait</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>remplissage</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>code-barres</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>ombre</translation>
     </message>
     <message>
         <source>Object may not print</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet risque de ne pas s&apos;imprimer</translation>
     </message>
     <message>
         <source>Object %1 has CMYK disabled and no white/underprint role enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 a le CMJN désactivé et aucun rôle blanc/sous-impression activé.</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de sous-impression contradictoires</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 génère et exclut à la fois la sous-impression.</translation>
     </message>
     <message>
         <source>Low image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d&apos;image faible</translation>
     </message>
     <message>
         <source>Object %1 image resolution is about %2 dpi; recommended minimum is %3 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution de l&apos;image de l&apos;objet %1 est d&apos;environ %2 ppp ; le minimum recommandé est de %3 ppp.</translation>
     </message>
 </context>
 <context>
@@ -1006,7 +1006,7 @@
     </message>
     <message>
         <source>(Will print a total of xxxx items on nnn pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Imprimera au total xxxx étiquettes sur nnn pages.)</translation>
     </message>
     <message>
         <source>Use system print dialog...</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>nn</source>
-        <translation type="unfinished"></translation>
+        <translation>nn</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Part #:</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source> in</source>
-        <translation type="unfinished"></translation>
+        <translation> po</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -1104,196 +1104,197 @@
     <name>QObject</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des couleurs ICC</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n&apos;est pas valide :
+%2</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la gestion des couleurs ICC pour cette sortie</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC source</translation>
     </message>
     <message>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC source (facultatif)</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de destination</translation>
     </message>
     <message>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC CMJN de destination</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intention de rendu</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation du point noir</translation>
     </message>
     <message>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces réglages servent aussi à l&apos;OutputIntent PDF, aux exports TIFF/PNG, à l&apos;épreuvage écran du canevas et aux exports bitmap en langage d&apos;imprimante lorsqu&apos;un profil ICC de destination est choisi.</translation>
     </message>
     <message>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons directs / Pantone</translation>
     </message>
     <message>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une définition de ton direct ou de couleur Pantone nommée à ce paquet RIP ?</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du ton direct :</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de substitution du ton direct</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de teinte :</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le rapport</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport...</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport de vérification</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport de vérification.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix must include device identifier AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un GS1 DataMatrix UDI doit contenir l&apos;identifiant de dispositif AI 01.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, manufacture date AI 11, expiry AI 17 or serial AI 21.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un GS1 DataMatrix UDI devrait contenir au moins un identifiant de production : lot AI 10, date de fabrication AI 11, date de péremption AI 17 ou numéro de série AI 21.</translation>
     </message>
     <message>
         <source>Logistics SSCC AI 00 must be the first GS1 application identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>En logistique, l&apos;AI 00 (SSCC) doit être le premier identifiant d&apos;application GS1.</translation>
     </message>
     <message>
         <source>Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SSCC logistique s&apos;imprime normalement en GS1-128 sur les étiquettes de cartons et de palettes.</translation>
     </message>
     <message>
         <source>Food batch/expiry GS1 data should include GTIN AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données GS1 lot/péremption alimentaires devraient contenir le GTIN (AI 01).</translation>
     </message>
     <message>
         <source>Food labels with a date should also include batch/lot AI 10 for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étiquettes alimentaires avec une date devraient aussi contenir le lot (AI 10) pour la traçabilité.</translation>
     </message>
     <message>
         <source>Food labels normally use either best-before AI 15 or expiry AI 17, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étiquettes alimentaires utilisent normalement soit la DDM (AI 15), soit la date limite (AI 17), pas les deux.</translation>
     </message>
     <message>
         <source>Spot color name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du ton direct vide</translation>
     </message>
     <message>
         <source>Object %1 uses an unnamed spot color on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 utilise un ton direct sans nom (%2).</translation>
     </message>
     <message>
         <source>Spot fallback color is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de substitution du ton direct non valide</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 without a valid alternate color.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 utilise le ton direct %2 (%3) sans couleur de substitution valide.</translation>
     </message>
     <message>
         <source>Spot tint is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte du ton direct nulle</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 with a tint of 0%; it will not contribute to the spot separation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 utilise le ton direct %2 (%3) avec une teinte de 0 % ; il ne contribuera pas à la séparation du ton direct.</translation>
     </message>
     <message>
         <source>Spot color without name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct sans nom</translation>
     </message>
     <message>
         <source>Object %1 uses a spot color on %2, but the spot/Pantone name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 utilise un ton direct (%2), mais le nom du ton direct/Pantone est vide.</translation>
     </message>
     <message>
         <source>Spot color without fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct sans couleur de substitution</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 without a valid alternate display color.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet %1 utilise le ton direct %2 sans couleur d&apos;affichage de substitution valide.</translation>
     </message>
 </context>
 <context>
@@ -1312,7 +1313,7 @@
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1380,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Part #:</source>

@@ -5,1381 +5,1382 @@
     <name>AboutDialog</name>
     <message>
         <source>About Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Quillmark Vidavav</translation>
     </message>
     <message>
         <source>TALV</source>
-        <translation type="unfinished"></translation>
+        <translation>TALV</translation>
     </message>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>&amp;License</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Licenza</translation>
     </message>
     <message>
         <source>&amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito &amp;web</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Chiudi</translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>BarcodeValidationPlugin</name>
     <message>
         <source>No barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto codice a barre</translation>
     </message>
     <message>
         <source>The document contains no barcode object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non contiene oggetti codice a barre.</translation>
     </message>
     <message>
         <source>Barcode data is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del codice a barre sono vuoti</translation>
     </message>
     <message>
         <source>Barcode object %1 has no encoded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto codice a barre %1 non ha dati codificati.</translation>
     </message>
     <message>
         <source>No detailed business validation rule is available for symbology %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per la simbologia %1 non è disponibile alcuna regola di verifica dettagliata.</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuta</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del codice a barre non validi</translation>
     </message>
     <message>
         <source>Barcode object %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto codice a barre %1: %2</translation>
     </message>
     <message>
         <source>Barcode validation warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso di verifica del codice a barre</translation>
     </message>
     <message>
         <source>Barcode data valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del codice a barre validi</translation>
     </message>
     <message>
         <source>Barcode object %1 passed business validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto codice a barre %1 ha superato la verifica.</translation>
     </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
     <message>
         <source>Color management engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore di gestione del colore</translation>
     </message>
     <message>
         <source>%1 is available for ICC profile validation and RGB to CMYK conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è disponibile per la verifica dei profili ICC e la conversione da RGB a CMYK.</translation>
     </message>
     <message>
         <source>LittleCMS is not available; ICC-managed RIP output cannot be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>LittleCMS non è disponibile; l&apos;output RIP gestito con ICC non è affidabile.</translation>
     </message>
     <message>
         <source>No source ICC profile was selected; the audit assumes the document source colors are sRGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato selezionato alcun profilo ICC di origine; l&apos;audit presume che i colori di origine del documento siano sRGB.</translation>
     </message>
     <message>
         <source>No destination CMYK ICC profile was selected; RIP package output will carry metadata but cannot prove the target press profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato selezionato alcun profilo ICC CMYK di destinazione; il pacchetto RIP conterrà i metadati ma non può garantire il profilo della macchina da stampa.</translation>
     </message>
     <message>
         <source>ICC profile not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo ICC non selezionato</translation>
     </message>
     <message>
         <source>ICC profile is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC è valido</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ICC profile is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC non è valido</translation>
     </message>
     <message>
         <source>ICC conversion test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Test di conversione ICC non riuscito</translation>
     </message>
     <message>
         <source>ICC conversion test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Test di conversione ICC riuscito</translation>
     </message>
     <message>
         <source>Sample red converted to CMYK C=%1 M=%2 Y=%3 K=%4 using intent %5, BPC=%6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso di prova convertito in CMYK C=%1 M=%2 Y=%3 K=%4 con intento %5, BPC=%6.</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>attiva</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>disattiva</translation>
     </message>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma dell&apos;etichetta mancante</translation>
     </message>
     <message>
         <source>The document has no valid label frame, so spot/white separations cannot be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non ha una forma di etichetta valida, quindi le separazioni delle tinte piatte e del bianco non possono essere elaborate.</translation>
     </message>
     <message>
         <source>Document spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte piatte del documento</translation>
     </message>
     <message>
         <source>No spot/Pantone color is used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non usa tinte piatte/Pantone.</translation>
     </message>
     <message>
         <source>%1 unique spot/Pantone color(s) are used by this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento usa %1 tinte piatte/Pantone distinte.</translation>
     </message>
     <message>
         <source>Spot separation has pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>La separazione della tinta piatta contiene pixel</translation>
     </message>
     <message>
         <source>%1 %2 renders a %3x%4 grayscale mask for RIP output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 genera una maschera in scala di grigi di %3x%4 per l&apos;output RIP.</translation>
     </message>
     <message>
         <source>Spot separation is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La separazione della tinta piatta è vuota</translation>
     </message>
     <message>
         <source>%1 %2 is declared but produces no pixels in the current document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è dichiarata ma non produce pixel nel documento corrente.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>linea</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>riempimento</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>codice a barre</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>ombra</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di sottostampa in conflitto</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 genera ed esclude contemporaneamente la sottostampa.</translation>
     </message>
     <message>
         <source>Negative white geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria del bianco negativa</translation>
     </message>
     <message>
         <source>Object %1 has negative spread/choke values in a white/underprint role.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 ha valori di ingrossamento/assottigliamento negativi in un ruolo bianco/sottostampa.</translation>
     </message>
     <message>
         <source>White/underprint summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo bianco/sottostampa</translation>
     </message>
     <message>
         <source>%1 object(s) contribute to white, %2 generate underprint, %3 exclude underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oggetti contribuiscono al bianco, %2 generano sottostampa, %3 escludono la sottostampa.</translation>
     </message>
     <message>
         <source>Spot collection mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Incongruenza nella raccolta delle tinte piatte</translation>
     </message>
     <message>
         <source>The document scan found %1 spot key(s), while separation collection returned %2 spot color(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi del documento ha trovato %1 chiavi di tinta piatta, mentre la raccolta delle separazioni ha restituito %2 tinte piatte.</translation>
     </message>
     <message>
         <source>ICC workflow coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura del flusso ICC</translation>
     </message>
     <message>
         <source>Destination ICC is set. The same output profile can be used by: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di destinazione è impostato. Lo stesso profilo di output può essere usato da: %1.</translation>
     </message>
     <message>
         <source>No destination ICC is set. PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo ICC di destinazione impostato. OutputIntent PDF, prova a video dell&apos;area di lavoro, trasformazioni TIFF/PNG e trasformazioni delle esportazioni bitmap industriali resteranno in modalità non gestita/di ripiego.</translation>
     </message>
     <message>
         <source>PDF spot vector output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output vettoriale PDF delle tinte piatte</translation>
     </message>
     <message>
         <source>The document uses %1 spot color(s). Raster spot separations and RIP package masks are available, but PDF DeviceN/vector spot output remains optional work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento usa %1 tinte piatte. Le separazioni raster delle tinte piatte e le maschere del pacchetto RIP sono disponibili, ma l&apos;output vettoriale DeviceN delle tinte piatte in PDF resta uno sviluppo facoltativo.</translation>
     </message>
     <message>
         <source>The profile is not a CMYK output profile (class &quot;%1&quot;, colour space &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è un profilo di output CMYK (classe &quot;%1&quot;, spazio colore &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>The destination ICC profile cannot be used: %1 PDF OutputIntent, canvas soft-proof, TIFF/PNG transforms and industrial bitmap export transforms will stay in unmanaged/fallback mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di destinazione non può essere usato: %1 OutputIntent PDF, prova a video dell&apos;area di lavoro, trasformazioni TIFF/PNG e trasformazioni delle esportazioni bitmap industriali resteranno in modalità non gestita/di ripiego.</translation>
     </message>
 </context>
 <context>
     <name>EditVariableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di dialogo</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore:</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Step size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo:</translation>
     </message>
 </context>
 <context>
     <name>Factory</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da virgola (CSV)</translation>
     </message>
     <message>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da virgola (CSV), chiavi nella riga 1</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da tabulazione (TSV)</translation>
     </message>
     <message>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da tabulazione (TSV), chiavi nella riga 1</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da due punti</translation>
     </message>
     <message>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da due punti, chiavi nella riga 1</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da punto e virgola</translation>
     </message>
     <message>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo: valori separati da punto e virgola, chiavi nella riga 1</translation>
     </message>
 </context>
 <context>
     <name>Frame</name>
     <message>
         <source>%1 x %2 (%3 per sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 (%3 per foglio)</translation>
     </message>
     <message>
         <source>%1 per sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per foglio</translation>
     </message>
 </context>
 <context>
     <name>FrameCd</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>diametro</translation>
     </message>
 </context>
 <context>
     <name>FrameContinuous</name>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>di larghezza</translation>
     </message>
 </context>
 <context>
     <name>FrameRound</name>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>diametro</translation>
     </message>
 </context>
 <context>
     <name>GenericTemplate</name>
     <message>
         <source>%1 full-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etichette a pagina intera</translation>
     </message>
     <message>
         <source>%1 half-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etichette a mezza pagina</translation>
     </message>
     <message>
         <source>%1 quarter-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etichette a un quarto di pagina</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Generico</translation>
     </message>
     <message>
         <source>%1 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta %1</translation>
     </message>
 </context>
 <context>
     <name>InkCoverageValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma dell&apos;etichetta mancante</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non ha una forma di etichetta valida.</translation>
     </message>
     <message>
         <source>Invalid page geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria della pagina non valida</translation>
     </message>
     <message>
         <source>The document page rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rettangolo della pagina del documento è vuoto.</translation>
     </message>
     <message>
         <source>Audit image too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di audit troppo grande</translation>
     </message>
     <message>
         <source>The %1 x %2 pixel audit image at %3 dpi could not be allocated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile allocare l&apos;immagine di audit di %1 x %2 pixel a %3 dpi.</translation>
     </message>
     <message>
         <source>Average CMYK coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura CMYK media</translation>
     </message>
     <message>
         <source>C=%1%, M=%2%, Y=%3%, K=%4%, average TAC=%5% at %6 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>C=%1%, M=%2%, Y=%3%, K=%4%, TAC medio=%5% a %6 dpi.</translation>
     </message>
     <message>
         <source>Maximum TAC</source>
-        <translation type="unfinished"></translation>
+        <translation>TAC massimo</translation>
     </message>
     <message>
         <source>Maximum total area coverage is %1%. Warning threshold=%2%, error threshold=%3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura totale massima è %1%. Soglia di avviso=%2%, soglia di errore=%3%.</translation>
     </message>
     <message>
         <source>Color conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione del colore di ripiego</translation>
     </message>
     <message>
         <source>White plate coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura della lastra del bianco</translation>
     </message>
     <message>
         <source>Average white/underprint coverage is %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura media bianco/sottostampa è %1%.</translation>
     </message>
     <message>
         <source>Spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura tinte piatte/Pantone</translation>
     </message>
     <message>
         <source>%1 %2 average coverage is %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura media di %1 %2 è %3%.</translation>
     </message>
     <message>
         <source>No spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna tinta piatta</translation>
     </message>
     <message>
         <source>No spot/Pantone separation is active in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel documento non è attiva alcuna separazione di tinta piatta/Pantone.</translation>
     </message>
 </context>
 <context>
     <name>MergeView</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished">Unione</translation>
+        <translation>Unione</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>No record preview available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna anteprima del record disponibile.</translation>
     </message>
     <message>
         <source>Load a merge source to preview a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare una sorgente di unione per vedere l&apos;anteprima di un record.</translation>
     </message>
     <message>
         <source>Previous record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record precedente</translation>
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record successivo</translation>
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutto</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
 </context>
 <context>
     <name>ObjectEditor</name>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione:</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore:</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento:</translation>
     </message>
     <message>
         <source>Wrap mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>A capo:</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovunque</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlinea:</translation>
     </message>
     <message>
         <source>Allow printing to shrink text to fit object</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti di ridurre il testo in stampa per adattarlo all&apos;oggetto</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci campo di sostituzione</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Show text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra testo</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Riserva zona di rispetto</translation>
     </message>
     <message>
         <source>Format digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre del formato:</translation>
     </message>
     <message>
         <source>Number of digits to encode (0 = automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di cifre da codificare (0 = automatico)</translation>
     </message>
     <message>
         <source>Barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del codice a barre</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa campo di sostituzione</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linea</translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza:</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca proporzioni</translation>
     </message>
     <message>
         <source>Original size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione originale:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo:</translation>
     </message>
     <message>
         <source> °</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento X:</translation>
     </message>
     <message>
         <source>Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento Y:</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>Quillmark Vidavav - Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Preferenze</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua e area geografica</translation>
     </message>
     <message>
         <source>Select locale specific behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il comportamento specifico della lingua e dell&apos;area geografica.</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>Restart Quillmark Vidavav to apply language changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavviare Quillmark Vidavav per applicare la modifica della lingua.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollici</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetri</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimetri</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Picas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Griglia</translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>Configure grid behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare il comportamento della griglia.</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Top left corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo superiore sinistro</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished">Centra</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suddivisioni</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese (semplificato)</translation>
     </message>
 </context>
 <context>
     <name>PrepressValidationPlugin</name>
     <message>
         <source>Missing label frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma dell&apos;etichetta mancante</translation>
     </message>
     <message>
         <source>The document has no valid label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non ha una forma di etichetta valida.</translation>
     </message>
     <message>
         <source>Invalid label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dell&apos;etichetta non valida</translation>
     </message>
     <message>
         <source>The label width or height is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza o l&apos;altezza dell&apos;etichetta è zero.</translation>
     </message>
     <message>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta vuota</translation>
     </message>
     <message>
         <source>The document contains no printable objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento non contiene oggetti stampabili.</translation>
     </message>
     <message>
         <source>Object has invalid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dell&apos;oggetto non valida</translation>
     </message>
     <message>
         <source>Object %1 has a zero or negative width/height.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 ha larghezza/altezza zero o negativa.</translation>
     </message>
     <message>
         <source>Object outside label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto fuori dall&apos;etichetta</translation>
     </message>
     <message>
         <source>Object %1 extends outside the label frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 esce dalla forma dell&apos;etichetta.</translation>
     </message>
     <message>
         <source>Object inside margin zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto nella zona del margine</translation>
     </message>
     <message>
         <source>Object %1 is closer than %2 mm to the label edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 è a meno di %2 mm dal bordo dell&apos;etichetta.</translation>
     </message>
     <message>
         <source>Object outside safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto fuori dall&apos;area di sicurezza</translation>
     </message>
     <message>
         <source>Object %1 is outside the document safety zone of %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 è fuori dall&apos;area di sicurezza del documento di %2 mm.</translation>
     </message>
     <message>
         <source>Hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto nascosto</translation>
     </message>
     <message>
         <source>Object %1 is hidden and will not print.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 è nascosto e non verrà stampato.</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>linea</translation>
     </message>
     <message>
         <source>fill</source>
-        <translation type="unfinished"></translation>
+        <translation>riempimento</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>codice a barre</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>ombra</translation>
     </message>
     <message>
         <source>Object may not print</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto potrebbe non essere stampato</translation>
     </message>
     <message>
         <source>Object %1 has CMYK disabled and no white/underprint role enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 ha il CMYK disattivato e nessun ruolo bianco/sottostampa attivo.</translation>
     </message>
     <message>
         <source>Conflicting underprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di sottostampa in conflitto</translation>
     </message>
     <message>
         <source>Object %1 both generates and excludes underprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 genera ed esclude contemporaneamente la sottostampa.</translation>
     </message>
     <message>
         <source>Low image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione dell&apos;immagine bassa</translation>
     </message>
     <message>
         <source>Object %1 image resolution is about %2 dpi; recommended minimum is %3 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione dell&apos;immagine dell&apos;oggetto %1 è di circa %2 dpi; il minimo consigliato è %3 dpi.</translation>
     </message>
 </context>
 <context>
     <name>PrintView</name>
     <message>
         <source>&lt;span style=&quot; font-size:18pt;&quot;&gt;Print&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot; font-size:18pt;&quot;&gt;Stampa&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di stampa</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Merge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo dell&apos;unione</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie:</translation>
     </message>
     <message>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non fascicolate (es.  1,1,1   2,2,2   3,3,3)</translation>
     </message>
     <message>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fascicolate   (es.  1,2,3   1,2,3   1,2,3)</translation>
     </message>
     <message>
         <source>Merge groups are contiguous</source>
-        <translation type="unfinished"></translation>
+        <translation>I gruppi di unione sono consecutivi</translation>
     </message>
     <message>
         <source>Merge groups start on a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni gruppo di unione inizia su una nuova pagina</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>print outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa i contorni</translation>
     </message>
     <message>
         <source>print crop marks</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa i crocini di taglio</translation>
     </message>
     <message>
         <source>print in reverse (i.e. a mirror image)</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa al rovescio (immagine speculare)</translation>
     </message>
     <message>
         <source>Start groups at position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia i gruppi alla posizione:</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Stampa</translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>(Will print a total of xxxx items on nnn pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Verranno stampate in totale xxxx etichette su nnn pagine.)</translation>
     </message>
     <message>
         <source>Use system print dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la finestra di stampa di sistema...</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <source>nn</source>
-        <translation type="unfinished"></translation>
+        <translation>nn</translation>
     </message>
 </context>
 <context>
     <name>PropertiesView</name>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotto</translation>
     </message>
     <message>
         <source>Vendor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice articolo:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pagina:</translation>
     </message>
     <message>
         <source>Label size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione etichetta:</translation>
     </message>
     <message>
         <source>Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizione:</translation>
     </message>
     <message>
         <source>Select another product for this label project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un altro prodotto per questo progetto di etichetta.</translation>
     </message>
     <message>
         <source>Change product</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia prodotto</translation>
     </message>
     <message>
         <source>Adjustable Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri regolabili</translation>
     </message>
     <message>
         <source>Label length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza etichetta:</translation>
     </message>
     <message>
         <source> in</source>
-        <translation type="unfinished"></translation>
+        <translation> in</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento</translation>
     </message>
     <message>
         <source>Select horizontal or vertical orientation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;orientamento orizzontale o verticale.</translation>
     </message>
     <message>
         <source>Horizontal orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento orizzontale</translation>
     </message>
     <message>
         <source>Vertical orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento verticale</translation>
     </message>
     <message>
         <source>Similar Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti simili</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione del colore ICC</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 non è valido:
+%2</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili ICC (*.icc *.icm);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la gestione del colore ICC per questo output</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC di origine</translation>
     </message>
     <message>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il profilo ICC di origine (facoltativo)</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC di destinazione</translation>
     </message>
     <message>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il profilo ICC CMYK di destinazione</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento di rendering</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione del punto nero</translation>
     </message>
     <message>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste impostazioni vengono riusate da OutputIntent PDF, esportazioni TIFF/PNG, prova a video dell&apos;area di lavoro ed esportazioni bitmap in linguaggio stampante quando è selezionato un profilo ICC di destinazione.</translation>
     </message>
     <message>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte piatte / Pantone</translation>
     </message>
     <message>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere a questo pacchetto RIP la definizione di una tinta piatta o di un colore Pantone?</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della tinta piatta:</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore alternativo della tinta piatta</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tinta:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia rapporto</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto...</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto di verifica</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il rapporto di verifica.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix must include device identifier AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un GS1 DataMatrix UDI deve includere l&apos;identificativo del dispositivo AI 01.</translation>
     </message>
     <message>
         <source>UDI GS1 DataMatrix should include at least one production identifier: lot AI 10, manufacture date AI 11, expiry AI 17 or serial AI 21.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un GS1 DataMatrix UDI dovrebbe includere almeno un identificativo di produzione: lotto AI 10, data di produzione AI 11, scadenza AI 17 o numero di serie AI 21.</translation>
     </message>
     <message>
         <source>Logistics SSCC AI 00 must be the first GS1 application identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella logistica l&apos;SSCC AI 00 deve essere il primo identificatore di applicazione GS1.</translation>
     </message>
     <message>
         <source>Logistics SSCC is normally printed as GS1-128 for carton and pallet labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;SSCC logistico si stampa normalmente come GS1-128 sulle etichette di cartoni e pallet.</translation>
     </message>
     <message>
         <source>Food batch/expiry GS1 data should include GTIN AI 01.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati GS1 di lotto/scadenza alimentari dovrebbero includere il GTIN AI 01.</translation>
     </message>
     <message>
         <source>Food labels with a date should also include batch/lot AI 10 for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le etichette alimentari con una data dovrebbero includere anche il lotto AI 10 per la tracciabilità.</translation>
     </message>
     <message>
         <source>Food labels normally use either best-before AI 15 or expiry AI 17, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le etichette alimentari usano normalmente il TMC AI 15 oppure la scadenza AI 17, non entrambi.</translation>
     </message>
     <message>
         <source>Spot color name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della tinta piatta vuoto</translation>
     </message>
     <message>
         <source>Object %1 uses an unnamed spot color on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 usa una tinta piatta senza nome (%2).</translation>
     </message>
     <message>
         <source>Spot fallback color is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore alternativo della tinta piatta non valido</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 without a valid alternate color.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 usa la tinta piatta %2 (%3) senza un colore alternativo valido.</translation>
     </message>
     <message>
         <source>Spot tint is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale della tinta piatta a zero</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 on %3 with a tint of 0%; it will not contribute to the spot separation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 usa la tinta piatta %2 (%3) con una percentuale dello 0%; non contribuirà alla separazione della tinta piatta.</translation>
     </message>
     <message>
         <source>Spot color without name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta piatta senza nome</translation>
     </message>
     <message>
         <source>Object %1 uses a spot color on %2, but the spot/Pantone name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 usa una tinta piatta (%2), ma il nome della tinta piatta/Pantone è vuoto.</translation>
     </message>
     <message>
         <source>Spot color without fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta piatta senza colore alternativo</translation>
     </message>
     <message>
         <source>Object %1 uses spot %2 without a valid alternate display color.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oggetto %1 usa la tinta piatta %2 senza un colore di visualizzazione alternativo valido.</translation>
     </message>
 </context>
 <context>
     <name>ReportBugDialog</name>
     <message>
         <source>Quillmark Vidavav - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Segnala un bug</translation>
     </message>
     <message>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri il sistema di segnalazione</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
     <message>
         <source>Quillmark Vidavav - Select Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Seleziona prodotto</translation>
     </message>
     <message>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in tutto</translation>
     </message>
     <message>
         <source>Search entire product database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nell&apos;intero database dei prodotti.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Filter by paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per formato carta</translation>
     </message>
     <message>
         <source>ISO sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati ISO</translation>
     </message>
     <message>
         <source>US sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati USA</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Filter by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per categoria</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionate</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recenti</translation>
     </message>
     <message>
         <source>Select from recently used products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare tra i prodotti usati di recente.</translation>
     </message>
     <message>
         <source>Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul prodotto</translation>
     </message>
     <message>
         <source>Vendor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Part #:</source>
