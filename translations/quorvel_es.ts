@@ -1384,1164 +1384,1164 @@
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página:</translation>
     </message>
     <message>
         <source>Label size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de etiqueta:</translation>
     </message>
     <message>
         <source>Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
     <name>StartupView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Welcome to Quillmark Vidavav. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Quillmark Vidavav. Para empezar:</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo...</translation>
     </message>
     <message>
         <source>Create a new blank label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un proyecto de etiqueta nuevo en blanco</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Open an existing label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un proyecto de etiqueta existente</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>Open a recent label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un proyecto de etiqueta reciente</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerApplyPage</name>
     <message>
         <source>You have completed the Quillmark Vidavav Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha completado el diseñador de plantillas de producto de Quillmark Vidavav. Para aceptar y guardar la plantilla de producto, haga clic en &quot;Finalizar&quot;.</translation>
     </message>
     <message>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no, haga clic en &quot;Cancelar&quot; para abandonar el diseño o en &quot;Atrás&quot; para revisar o seguir editando esta plantilla de producto.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerCdPage</name>
     <message>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Radio exterior:</translation>
     </message>
     <message>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Radio interior:</translation>
     </message>
     <message>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ancho de recorte:</translation>
     </message>
     <message>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Alto de recorte:</translation>
     </message>
     <message>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Desperdicio:</translation>
     </message>
     <message>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margen:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerContinuousPage</name>
     <message>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la cinta</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la etiqueta:</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la bobina:</translation>
     </message>
     <message>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto mín.:</translation>
     </message>
     <message>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto máx.:</translation>
     </message>
     <message>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto predeterminado:</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen izquierdo/derecho:</translation>
     </message>
     <message>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen superior/inferior:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerEllipsePage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ancho:</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Alto:</translation>
     </message>
     <message>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Desperdicio:</translation>
     </message>
     <message>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Margen:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerIntroPage</name>
     <message>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente le ayudará a crear una plantilla de producto personalizada. Para empezar:</translation>
     </message>
     <message>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar/editar producto</translation>
     </message>
     <message>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar y editar una plantilla de producto existente</translation>
     </message>
     <message>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto nuevo</translation>
     </message>
     <message>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una plantilla de producto nueva desde cero</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNLayoutsPage</name>
     <message>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposición es un conjunto de etiquetas o tarjetas colocadas en una cuadrícula sencilla.  La mayoría de los productos solo necesitan una disposición, como en el primer ejemplo de abajo.  El segundo ejemplo muestra cuándo se necesitan dos disposiciones.</translation>
     </message>
     <message>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos que solo necesitan una disposición.</translation>
     </message>
     <message>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos que necesitan dos disposiciones.</translation>
     </message>
     <message>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: si se necesitan más de dos disposiciones, la plantilla de producto debe editarse a mano.</translation>
     </message>
     <message>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposición</translation>
     </message>
     <message>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos disposiciones</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNamePage</name>
     <message>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca:</translation>
     </message>
     <message>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ej. Avery, Acme, ...)</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ej. 8163A)</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ej. &quot;Etiquetas de dirección&quot;, &quot;Tarjetas de visita&quot;, ...)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en horizontal (nx):</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en vertical (ny):</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al borde izquierdo (x0):</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al borde superior (y0):</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso horizontal (dx):</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso vertical (dy):</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de prueba</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPageSizePage</name>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la bobina:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPathPage</name>
     <message>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en &quot;Cancelar&quot; para salir o en &quot;Atrás&quot; para empezar con otro producto.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRectPage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ancho:</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Alto:</translation>
     </message>
     <message>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Radio de las esquinas</translation>
     </message>
     <message>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Desperdicio horizontal:</translation>
     </message>
     <message>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Desperdicio vertical:</translation>
     </message>
     <message>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margen (X):</translation>
     </message>
     <message>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Margen (Y):</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRoundPage</name>
     <message>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Radio:</translation>
     </message>
     <message>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Desperdicio:</translation>
     </message>
     <message>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Margen</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerShapePage</name>
     <message>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular o cuadrada (puede tener esquinas redondeadas)</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redonda</translation>
     </message>
     <message>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Elíptica</translation>
     </message>
     <message>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (incluidos los CD de tamaño tarjeta de crédito)</translation>
     </message>
     <message>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta continua (etiqueta en bobina de longitud variable)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en horizontal (nx):</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en vertical (ny):</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al borde izquierdo (x0):</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al borde superior (y0):</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso horizontal (dx):</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso vertical (dy):</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de prueba</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>picas</source>
-        <translation type="unfinished"></translation>
+        <translation>picas</translation>
     </message>
 </context>
 <context>
     <name>Variable</name>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entero</translation>
     </message>
     <message>
         <source>Floating Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma flotante</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Per item</source>
-        <translation type="unfinished"></translation>
+        <translation>Por etiqueta</translation>
     </message>
     <message>
         <source>Per copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Por copia</translation>
     </message>
     <message>
         <source>Per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Por página</translation>
     </message>
 </context>
 <context>
     <name>VariablesView</name>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variables</translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Add variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir variable</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Edit selected variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la variable seleccionada</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edición</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete selected variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la variable seleccionada</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>printer</source>
-        <translation type="unfinished"></translation>
+        <translation>impresora</translation>
     </message>
     <message>
         <source>Send output to &lt;printer&gt;. (Default=&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar la salida a &lt;impresora&gt;. (Predeterminado=&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>source</source>
-        <translation type="unfinished"></translation>
+        <translation>origen</translation>
     </message>
     <message>
         <source>Set merge input to &lt;source&gt; (typically a filename). Set to &quot;-&quot; for stdin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la entrada de combinación en &lt;origen&gt; (normalmente un nombre de archivo). Use &quot;-&quot; para stdin.</translation>
     </message>
     <message>
         <source>filename</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>Set output filename to &lt;filename&gt;. Set to &quot;-&quot; for stdout. (Default=&quot;output.pdf&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer el archivo de salida en &lt;archivo&gt;. Use &quot;-&quot; para stdout. (Predeterminado=&quot;output.pdf&quot;)</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>carpeta</translation>
     </message>
     <message>
         <source>Copy rendered output into TALV file print spool directory &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la salida renderizada en &lt;carpeta&gt;, la carpeta de la cola de impresión a archivo de TALV.</translation>
     </message>
     <message>
         <source>Set number of sheets to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer el número de hojas en &lt;n&gt;. (Predeterminado=1)</translation>
     </message>
     <message>
         <source>Set number of copies to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer el número de copias en &lt;n&gt;. (Predeterminado=1)</translation>
     </message>
     <message>
         <source>Collate merge copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercalar las copias de la combinación.</translation>
     </message>
     <message>
         <source>Start each merge group on a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar cada grupo de combinación en una página nueva.</translation>
     </message>
     <message>
         <source>Set starting position to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la posición inicial en &lt;n&gt;. (Predeterminado=1)</translation>
     </message>
     <message>
         <source>Print label outlines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los contornos de las etiquetas.</translation>
     </message>
     <message>
         <source>Print crop marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir marcas de corte.</translation>
     </message>
     <message>
         <source>Print in reverse (mirror image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir invertido (imagen especular).</translation>
     </message>
     <message>
         <source>var&gt;=&lt;value</source>
-        <translation type="unfinished"></translation>
+        <translation>var&gt;=&lt;valor</translation>
     </message>
     <message>
         <source>Set user variable &lt;var&gt; to &lt;value&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar &lt;valor&gt; a la variable de usuario &lt;var&gt;</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>Render an TALV automation job JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar un archivo JSON de trabajo de automatización de TALV.</translation>
     </message>
     <message>
         <source>Print automation job record preview JSON without rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la vista previa JSON de los registros del trabajo de automatización sin renderizar.</translation>
     </message>
     <message>
         <source>Limit automation preview to &lt;n&gt; expanded records. (Default=10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar la vista previa de automatización a &lt;n&gt; registros expandidos. (Predeterminado=10)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
     <message>
         <source>More detailed version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de versión más detallada.</translation>
     </message>
     <message>
         <source>Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar el idioma de la interfaz. Admitidos: system, en, fr, it, es, de, ja, zh, zh_CN.</translation>
     </message>
     <message>
         <source>List supported interface languages and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los idiomas de interfaz admitidos y salir.</translation>
     </message>
     <message>
         <source>Label project files to open, optionally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de proyecto de etiqueta que abrir (opcional).</translation>
     </message>
     <message>
         <source>Label project file to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de proyecto de etiqueta que imprimir.</translation>
     </message>
     <message>
         <source>TALV Quillmark batch front-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz por lotes de TALV Quillmark</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>A professional label design and print preparation application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aplicación profesional de diseño de etiquetas y preparación para la impresión.</translation>
     </message>
     <message>
         <source>Copyright &amp;copy; TALV and the Quillmark Vidavav contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright &amp;copy; TALV y los colaboradores de Quillmark Vidavav.</translation>
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU publicada por la Free Software Foundation, ya sea la versión 3 de la licencia o (a su elección) cualquier versión posterior.</translation>
     </message>
     <message>
         <source>This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN FIN DETERMINADO. Consulte la Licencia Pública General de GNU para más detalles.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AutomationDialog</name>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización</translation>
     </message>
     <message>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento de automatización</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta de espacio de trabajo…</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar espacio de trabajo</translation>
     </message>
     <message>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de etiquetas</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar servidor</translation>
     </message>
     <message>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener servidor</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos pendientes</translation>
     </message>
     <message>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar trabajos</translation>
     </message>
     <message>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar seleccionados</translation>
     </message>
     <message>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar todos</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no hay complementos de automatización cargados)</translation>
     </message>
     <message>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de espacio de trabajo</translation>
     </message>
     <message>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una carpeta de espacio de trabajo.</translation>
     </message>
     <message>
         <source>[OK] Workspace prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK] Espacio de trabajo preparado: %1</translation>
     </message>
     <message>
         <source>  WARN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  WARN: %1</translation>
     </message>
     <message>
         <source>[ERROR] Failed to prepare workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] No se pudo preparar el espacio de trabajo: %1</translation>
     </message>
     <message>
         <source>  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1</translation>
     </message>
     <message>
         <source>[SCAN] %1 pending job(s) found in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] %1 trabajo(s) pendiente(s) encontrado(s) en %2</translation>
     </message>
     <message>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione uno o varios trabajos para ejecutar.</translation>
     </message>
     <message>
         <source>[OK]    Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK]    Trabajo %1</translation>
     </message>
     <message>
         <source>[FAIL]  Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[FAIL]  Trabajo %1</translation>
     </message>
     <message>
         <source>        %1</source>
-        <translation type="unfinished"></translation>
+        <translation>        %1</translation>
     </message>
     <message>
         <source>Done — %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho — %1 correctos, %2 con error.</translation>
     </message>
     <message>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron trabajos pendientes.</translation>
     </message>
     <message>
         <source>talv-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró talv-label-server junto a esta aplicación ni en la carpeta de compilación.</translation>
     </message>
     <message>
         <source>[SERVER] Starting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Iniciando %1</translation>
     </message>
     <message>
         <source>[SERVER] Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Espacio de trabajo: %1</translation>
     </message>
     <message>
         <source>[SERVER] Failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] No se pudo iniciar: %1</translation>
     </message>
     <message>
         <source>[SERVER] Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Deteniendo</translation>
     </message>
     <message>
         <source>[SERVER] Stopped with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Detenido con el código de salida %1</translation>
     </message>
     <message>
         <source>[SERVER] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] %1</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En ejecución</translation>
     </message>
     <message>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay complementos de automatización disponibles.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorHistory</name>
     <message>
         <source>color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>color %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorPaletteDialog</name>
     <message>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo escarlata claro</translation>
     </message>
     <message>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja claro</translation>
     </message>
     <message>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantequilla claro</translation>
     </message>
     <message>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleón claro</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo claro</translation>
     </message>
     <message>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela claro</translation>
     </message>
     <message>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate claro</translation>
     </message>
     <message>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio claro 1</translation>
     </message>
     <message>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio claro 2</translation>
     </message>
     <message>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo escarlata</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantequilla</translation>
     </message>
     <message>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleón</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate</translation>
     </message>
     <message>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio 1</translation>
     </message>
     <message>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio 2</translation>
     </message>
     <message>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo escarlata oscuro</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja oscuro</translation>
     </message>
     <message>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantequilla oscuro</translation>
     </message>
     <message>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleón oscuro</translation>
     </message>
     <message>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo oscuro</translation>
     </message>
     <message>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela oscuro</translation>
     </message>
     <message>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate oscuro</translation>
     </message>
     <message>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio oscuro 1</translation>
     </message>
     <message>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio oscuro 2</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris muy oscuro</translation>
     </message>
     <message>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris más oscuro</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris medio</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris más claro</translation>
     </message>
     <message>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris muy claro</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores estándar</translation>
     </message>
     <message>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores recientes</translation>
     </message>
     <message>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado...</translation>
     </message>
     <message>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana / Pantone...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar campo de sustitución</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
     <message>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado %1</translation>
     </message>
     <message>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana / Pantone</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tinta plana:</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color alternativo de la tinta plana</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de tinta:</translation>
     </message>
 </context>
 <context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
     <message>
         <source>Merge fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos de combinación</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variables</translation>
+        <translation>Variables</translation>
     </message>
 </context>
 <context>
     <name>quorvel::File</name>
     <message>
         <source>Quillmark Vidavav files (*.talv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Quillmark Vidavav (*.talv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Abrir proyecto</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir </translation>
     </message>
     <message>
         <source>&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Guardar proyecto</translation>
     </message>
     <message>
         <source>Unable to save &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Guardar proyecto como</translation>
     </message>
     <message>
         <source>Save Label As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar etiqueta como</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HotfolderManagerDialog</name>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de automatización</translation>
     </message>
     <message>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintento de automatización</translation>
     </message>
     <message>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpresión de automatización</translation>
     </message>
     <message>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de la cola de impresión</translation>
     </message>
     <message>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder del RIP</translation>
     </message>
     <message>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la ruta</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso de escritura</translation>
     </message>
     <message>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que crearla</translation>
     </message>
     <message>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta superior no admite escritura</translation>
     </message>
     <message>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de hotfolders</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe</translation>
     </message>
     <message>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Con escritura</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear seleccionadas</translation>
     </message>
     <message>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear las que faltan</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir seleccionada</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <source>Use Workspace Defaults</source>

@@ -1415,7 +1415,7 @@
     <name>StartupView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Welcome to Quillmark Vidavav. Let&apos;s get started:</source>
@@ -1450,330 +1450,330 @@
     <name>TemplateDesignerApplyPage</name>
     <message>
         <source>You have completed the Quillmark Vidavav Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé le concepteur de modèles de produit de Quillmark Vidavav. Pour accepter et enregistrer votre modèle de produit, cliquez sur « Terminer ».</translation>
     </message>
     <message>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon, cliquez sur « Annuler » pour abandonner votre conception ou sur « Précédent » pour revoir ou continuer à modifier ce modèle de produit.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerCdPage</name>
     <message>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Rayon extérieur :</translation>
     </message>
     <message>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Rayon intérieur :</translation>
     </message>
     <message>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largeur de rognage :</translation>
     </message>
     <message>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Hauteur de rognage :</translation>
     </message>
     <message>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Chute :</translation>
     </message>
     <message>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Marge :</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerContinuousPage</name>
     <message>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions de la bande</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l&apos;étiquette :</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du rouleau :</translation>
     </message>
     <message>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur min. :</translation>
     </message>
     <message>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur max. :</translation>
     </message>
     <message>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur par défaut :</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche/droite :</translation>
     </message>
     <message>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge haut/bas :</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerEllipsePage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largeur :</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Hauteur :</translation>
     </message>
     <message>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Chute :</translation>
     </message>
     <message>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Marge :</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerIntroPage</name>
     <message>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant vous aide à créer un modèle de produit personnalisé. Pour commencer :</translation>
     </message>
     <message>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier/modifier un produit</translation>
     </message>
     <message>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier et modifier un modèle de produit existant</translation>
     </message>
     <message>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau produit</translation>
     </message>
     <message>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau modèle de produit à partir de zéro</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNLayoutsPage</name>
     <message>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une disposition est un ensemble d&apos;étiquettes ou de cartes rangées selon une grille simple.  La plupart des produits n&apos;ont besoin que d&apos;une disposition, comme dans le premier exemple ci-dessous.  Le second exemple montre un cas où deux dispositions sont nécessaires.</translation>
     </message>
     <message>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits n&apos;ayant besoin que d&apos;une disposition.</translation>
     </message>
     <message>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits ayant besoin de deux dispositions.</translation>
     </message>
     <message>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : s&apos;il faut plus de deux dispositions, le modèle de produit doit être modifié à la main.</translation>
     </message>
     <message>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Une disposition</translation>
     </message>
     <message>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux dispositions</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNamePage</name>
     <message>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque :</translation>
     </message>
     <message>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ex. Avery, Acme, ...)</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished">Référence :</translation>
+        <translation>Référence :</translation>
     </message>
     <message>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ex. 8163A)</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Description :</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ex. « Étiquettes d&apos;adresse », « Cartes de visite », ...)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en largeur (nx) :</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en hauteur (ny) :</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord gauche (x0) :</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord supérieur (y0) :</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas horizontal (dx) :</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vertical (dy) :</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une feuille de test</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPageSizePage</name>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished">Format de page :</translation>
+        <translation>Format de page :</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du rouleau :</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPathPage</name>
     <message>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Annuler » pour quitter, ou sur « Précédent » pour partir d&apos;un autre produit.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRectPage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largeur :</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Hauteur :</translation>
     </message>
     <message>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Rayon des coins</translation>
     </message>
     <message>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Chute horizontale :</translation>
     </message>
     <message>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Chute verticale :</translation>
     </message>
     <message>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Marge (X) :</translation>
     </message>
     <message>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Marge (Y) :</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRoundPage</name>
     <message>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Rayon :</translation>
     </message>
     <message>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Chute :</translation>
     </message>
     <message>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Marge</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerShapePage</name>
     <message>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangulaire ou carrée (coins arrondis possibles)</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Elliptique</translation>
     </message>
     <message>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (y compris les CD au format carte de crédit)</translation>
     </message>
     <message>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande continue (étiquette en rouleau de longueur variable)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en largeur (nx) :</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en hauteur (ny) :</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord gauche (x0) :</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord supérieur (y0) :</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas horizontal (dx) :</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vertical (dy) :</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une feuille de test</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1897,7 @@
     </message>
     <message>
         <source>Copy rendered output into TALV file print spool directory &lt;dir&gt;.</source>
-        <translation>Copier la sortie rendue dans le dossier de spoule d&apos;impression TALV &lt;dossier&gt;.</translation>
+        <translation>Copier la sortie rendue dans &lt;dossier&gt;, le dossier du spouleur d&apos;impression de fichiers TALV.</translation>
     </message>
     <message>
         <source>Set number of sheets to &lt;n&gt;. (Default=1)</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>Label project file to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de projet d&apos;étiquette à imprimer.</translation>
     </message>
     <message>
         <source>TALV Quillmark batch front-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de traitement par lots de TALV Quillmark</translation>
     </message>
 </context>
 <context>
@@ -2000,392 +2000,392 @@
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure.</translation>
     </message>
     <message>
         <source>This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GARANTIE ; sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Consultez la Licence publique générale GNU pour plus de détails.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AutomationDialog</name>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation</translation>
     </message>
     <message>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension d&apos;automatisation</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Type :</translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Description :</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier d&apos;espace de travail…</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer l&apos;espace de travail</translation>
     </message>
     <message>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur d&apos;étiquettes</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le serveur</translation>
     </message>
     <message>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le serveur</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en attente</translation>
     </message>
     <message>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les tâches</translation>
     </message>
     <message>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter la sélection</translation>
     </message>
     <message>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exécuter</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune extension d&apos;automatisation chargée)</translation>
     </message>
     <message>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de l&apos;espace de travail</translation>
     </message>
     <message>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un dossier d&apos;espace de travail.</translation>
     </message>
     <message>
         <source>[OK] Workspace prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK] Espace de travail préparé : %1</translation>
     </message>
     <message>
         <source>  WARN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  WARN : %1</translation>
     </message>
     <message>
         <source>[ERROR] Failed to prepare workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Impossible de préparer l&apos;espace de travail : %1</translation>
     </message>
     <message>
         <source>  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1</translation>
     </message>
     <message>
         <source>[SCAN] %1 pending job(s) found in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] %1 tâche(s) en attente trouvée(s) dans %2</translation>
     </message>
     <message>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs tâches à exécuter.</translation>
     </message>
     <message>
         <source>[OK]    Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK]    Tâche %1</translation>
     </message>
     <message>
         <source>[FAIL]  Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[FAIL]  Tâche %1</translation>
     </message>
     <message>
         <source>        %1</source>
-        <translation type="unfinished"></translation>
+        <translation>        %1</translation>
     </message>
     <message>
         <source>Done — %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé — %1 réussie(s), %2 en échec.</translation>
     </message>
     <message>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche en attente trouvée.</translation>
     </message>
     <message>
         <source>talv-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>talv-label-server est introuvable à côté de cette application ou dans le dossier de compilation.</translation>
     </message>
     <message>
         <source>[SERVER] Starting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Démarrage de %1</translation>
     </message>
     <message>
         <source>[SERVER] Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Espace de travail : %1</translation>
     </message>
     <message>
         <source>[SERVER] Failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Échec du démarrage : %1</translation>
     </message>
     <message>
         <source>[SERVER] Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Arrêt</translation>
     </message>
     <message>
         <source>[SERVER] Stopped with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Arrêté avec le code de sortie %1</translation>
     </message>
     <message>
         <source>[SERVER] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] %1</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune extension d&apos;automatisation n&apos;est disponible.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorHistory</name>
     <message>
         <source>color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorPaletteDialog</name>
     <message>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge écarlate clair</translation>
     </message>
     <message>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange clair</translation>
     </message>
     <message>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurre clair</translation>
     </message>
     <message>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon clair</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel clair</translation>
     </message>
     <message>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune clair</translation>
     </message>
     <message>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolat clair</translation>
     </message>
     <message>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium clair 1</translation>
     </message>
     <message>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium clair 2</translation>
     </message>
     <message>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge écarlate</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurre</translation>
     </message>
     <message>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolat</translation>
     </message>
     <message>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 1</translation>
     </message>
     <message>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 2</translation>
     </message>
     <message>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge écarlate foncé</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange foncé</translation>
     </message>
     <message>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurre foncé</translation>
     </message>
     <message>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon foncé</translation>
     </message>
     <message>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel foncé</translation>
     </message>
     <message>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune foncé</translation>
     </message>
     <message>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolat foncé</translation>
     </message>
     <message>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium foncé 1</translation>
     </message>
     <message>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium foncé 2</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris très foncé</translation>
     </message>
     <message>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris plus foncé</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris foncé</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris moyen</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris plus clair</translation>
     </message>
     <message>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris très clair</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs standard</translation>
     </message>
     <message>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs récentes</translation>
     </message>
     <message>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée...</translation>
     </message>
     <message>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct / Pantone...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un champ de substitution</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée</translation>
     </message>
     <message>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée %1</translation>
     </message>
     <message>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct / Pantone</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du ton direct :</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de substitution du ton direct</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de teinte :</translation>
     </message>
 </context>
 <context>
@@ -2399,11 +2399,11 @@
     <name>quorvel::FieldButton</name>
     <message>
         <source>Merge fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs de fusion</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variables</translation>
+        <translation>Variables</translation>
     </message>
 </context>
 <context>
@@ -2453,95 +2453,95 @@
     <name>quorvel::HotfolderManagerDialog</name>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée de l&apos;automatisation</translation>
     </message>
     <message>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel essai de l&apos;automatisation</translation>
     </message>
     <message>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Réimpression de l&apos;automatisation</translation>
     </message>
     <message>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée du spouleur d&apos;impression</translation>
     </message>
     <message>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé du RIP</translation>
     </message>
     <message>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin manquant</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accessible en écriture</translation>
     </message>
     <message>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>À créer</translation>
     </message>
     <message>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent non accessible en écriture</translation>
     </message>
     <message>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de dossiers surveillés</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe</translation>
     </message>
     <message>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessible en écriture</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la sélection</translation>
     </message>
     <message>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer les manquants</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la sélection</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le diagnostic</translation>
     </message>
     <message>
         <source>Use Workspace Defaults</source>

@@ -1384,1164 +1384,1164 @@
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice articolo:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pagina:</translation>
     </message>
     <message>
         <source>Label size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione etichetta:</translation>
     </message>
     <message>
         <source>Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizione:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
 </context>
 <context>
     <name>StartupView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Welcome to Quillmark Vidavav. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Quillmark Vidavav. Per iniziare:</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo...</translation>
     </message>
     <message>
         <source>Create a new blank label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo progetto di etichetta vuoto</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>Open an existing label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un progetto di etichetta esistente</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recenti</translation>
     </message>
     <message>
         <source>Open a recent label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un progetto di etichetta recente</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerApplyPage</name>
     <message>
         <source>You have completed the Quillmark Vidavav Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La procedura guidata per i modelli di prodotto di Quillmark Vidavav è completa. Per accettare e salvare il modello di prodotto, fare clic su &quot;Fine&quot;.</translation>
     </message>
     <message>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altrimenti, fare clic su &quot;Annulla&quot; per abbandonare il progetto o su &quot;Precedente&quot; per rivedere o continuare a modificare questo modello di prodotto.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerCdPage</name>
     <message>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Raggio esterno:</translation>
     </message>
     <message>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Raggio interno:</translation>
     </message>
     <message>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Larghezza di ritaglio:</translation>
     </message>
     <message>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Altezza di ritaglio:</translation>
     </message>
     <message>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Sfrido:</translation>
     </message>
     <message>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margine:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerContinuousPage</name>
     <message>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del nastro</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza etichetta:</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza rotolo:</translation>
     </message>
     <message>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza min.:</translation>
     </message>
     <message>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza max.:</translation>
     </message>
     <message>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza predefinita:</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margini</translation>
     </message>
     <message>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine sinistro/destro:</translation>
     </message>
     <message>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine superiore/inferiore:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerEllipsePage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Larghezza:</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Altezza:</translation>
     </message>
     <message>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sfrido:</translation>
     </message>
     <message>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Margine:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerIntroPage</name>
     <message>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa procedura guidata aiuta a creare un modello di prodotto personalizzato. Per iniziare:</translation>
     </message>
     <message>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia/modifica prodotto</translation>
     </message>
     <message>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia e modifica un modello di prodotto esistente</translation>
     </message>
     <message>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo prodotto</translation>
     </message>
     <message>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo modello di prodotto da zero</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNLayoutsPage</name>
     <message>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposizione è un insieme di etichette o biglietti disposti su una semplice griglia.  Alla maggior parte dei prodotti basta una disposizione, come nel primo esempio qui sotto.  Il secondo esempio mostra quando servono due disposizioni.</translation>
     </message>
     <message>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti con una sola disposizione.</translation>
     </message>
     <message>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti con due disposizioni.</translation>
     </message>
     <message>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: se servono più di due disposizioni, il modello di prodotto va modificato a mano.</translation>
     </message>
     <message>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposizione</translation>
     </message>
     <message>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Due disposizioni</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerNamePage</name>
     <message>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca:</translation>
     </message>
     <message>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(es. Avery, Acme, ...)</translation>
     </message>
     <message>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice articolo:</translation>
     </message>
     <message>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(es. 8163A)</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(es. &quot;Etichette per indirizzi&quot;, &quot;Biglietti da visita&quot;, ...)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in orizzontale (nx):</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in verticale (ny):</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo sinistro (x0):</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo superiore (y0):</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo orizzontale (dx):</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo verticale (dy):</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa foglio di prova</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPageSizePage</name>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pagina:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza rotolo:</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerPathPage</name>
     <message>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su &quot;Annulla&quot; per uscire o su &quot;Precedente&quot; per ripartire da un altro prodotto.</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRectPage</name>
     <message>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Larghezza:</translation>
     </message>
     <message>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Altezza:</translation>
     </message>
     <message>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Raggio degli angoli</translation>
     </message>
     <message>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Sfrido orizzontale:</translation>
     </message>
     <message>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Sfrido verticale:</translation>
     </message>
     <message>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margine (X):</translation>
     </message>
     <message>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Margine (Y):</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerRoundPage</name>
     <message>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Raggio:</translation>
     </message>
     <message>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Sfrido:</translation>
     </message>
     <message>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Margine</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerShapePage</name>
     <message>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolare o quadrata (anche con angoli arrotondati)</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotonda</translation>
     </message>
     <message>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellittica</translation>
     </message>
     <message>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (compresi i CD formato carta di credito)</translation>
     </message>
     <message>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastro continuo (etichetta in rotolo a lunghezza variabile)</translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in orizzontale (nx):</translation>
     </message>
     <message>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in verticale (ny):</translation>
     </message>
     <message>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo sinistro (x0):</translation>
     </message>
     <message>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo superiore (y0):</translation>
     </message>
     <message>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo orizzontale (dx):</translation>
     </message>
     <message>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo verticale (dy):</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa foglio di prova</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>punti</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pollici</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>picas</source>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
 </context>
 <context>
     <name>Variable</name>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Stringa</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Intero</translation>
     </message>
     <message>
         <source>Floating Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgola mobile</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Per item</source>
-        <translation type="unfinished"></translation>
+        <translation>Per etichetta</translation>
     </message>
     <message>
         <source>Per copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Per copia</translation>
     </message>
     <message>
         <source>Per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Per pagina</translation>
     </message>
 </context>
 <context>
     <name>VariablesView</name>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variabili</translation>
+        <translation>Variabili</translation>
     </message>
     <message>
         <source>Add variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi variabile</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Edit selected variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la variabile selezionata</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Modifica</translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Delete selected variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la variabile selezionata</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>printer</source>
-        <translation type="unfinished"></translation>
+        <translation>stampante</translation>
     </message>
     <message>
         <source>Send output to &lt;printer&gt;. (Default=&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia l&apos;output a &lt;stampante&gt;. (Predefinito=&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>source</source>
-        <translation type="unfinished"></translation>
+        <translation>sorgente</translation>
     </message>
     <message>
         <source>Set merge input to &lt;source&gt; (typically a filename). Set to &quot;-&quot; for stdin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;input di unione su &lt;sorgente&gt; (di solito un nome di file). Usare &quot;-&quot; per stdin.</translation>
     </message>
     <message>
         <source>filename</source>
-        <translation type="unfinished"></translation>
+        <translation>nomefile</translation>
     </message>
     <message>
         <source>Set output filename to &lt;filename&gt;. Set to &quot;-&quot; for stdout. (Default=&quot;output.pdf&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il file di output su &lt;nomefile&gt;. Usare &quot;-&quot; per stdout. (Predefinito=&quot;output.pdf&quot;)</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>cartella</translation>
     </message>
     <message>
         <source>Copy rendered output into TALV file print spool directory &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;output elaborato nella cartella &lt;cartella&gt; dello spooler di stampa su file di TALV.</translation>
     </message>
     <message>
         <source>Set number of sheets to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il numero di fogli a &lt;n&gt;. (Predefinito=1)</translation>
     </message>
     <message>
         <source>Set number of copies to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il numero di copie a &lt;n&gt;. (Predefinito=1)</translation>
     </message>
     <message>
         <source>Collate merge copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fascicola le copie dell&apos;unione.</translation>
     </message>
     <message>
         <source>Start each merge group on a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia ogni gruppo di unione su una nuova pagina.</translation>
     </message>
     <message>
         <source>Set starting position to &lt;n&gt;. (Default=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la posizione iniziale a &lt;n&gt;. (Predefinito=1)</translation>
     </message>
     <message>
         <source>Print label outlines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa i contorni delle etichette.</translation>
     </message>
     <message>
         <source>Print crop marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa i crocini di taglio.</translation>
     </message>
     <message>
         <source>Print in reverse (mirror image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa al rovescio (immagine speculare).</translation>
     </message>
     <message>
         <source>var&gt;=&lt;value</source>
-        <translation type="unfinished"></translation>
+        <translation>var&gt;=&lt;valore</translation>
     </message>
     <message>
         <source>Set user variable &lt;var&gt; to &lt;value&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la variabile utente &lt;var&gt; a &lt;valore&gt;</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Render an TALV automation job JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elabora un file JSON di lavoro di automazione TALV.</translation>
     </message>
     <message>
         <source>Print automation job record preview JSON without rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa l&apos;anteprima JSON dei record del lavoro di automazione senza elaborarlo.</translation>
     </message>
     <message>
         <source>Limit automation preview to &lt;n&gt; expanded records. (Default=10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita l&apos;anteprima dell&apos;automazione a &lt;n&gt; record espansi. (Predefinito=10)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
     <message>
         <source>More detailed version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni più dettagliate sulla versione.</translation>
     </message>
     <message>
         <source>Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza la lingua dell&apos;interfaccia. Valori supportati: system, en, fr, it, es, de, ja, zh, zh_CN.</translation>
     </message>
     <message>
         <source>List supported interface languages and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca le lingue dell&apos;interfaccia supportate ed esce.</translation>
     </message>
     <message>
         <source>Label project files to open, optionally.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto di etichetta da aprire (facoltativi).</translation>
     </message>
     <message>
         <source>Label project file to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto di etichetta da stampare.</translation>
     </message>
     <message>
         <source>TALV Quillmark batch front-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Front-end batch di TALV Quillmark</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>A professional label design and print preparation application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;applicazione professionale per la progettazione di etichette e la preparazione alla stampa.</translation>
     </message>
     <message>
         <source>Copyright &amp;copy; TALV and the Quillmark Vidavav contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright &amp;copy; TALV e i collaboratori di Quillmark Vidavav.</translation>
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma è software libero: è possibile ridistribuirlo e/o modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, nella versione 3 della licenza o (a scelta) in una versione successiva.</translation>
     </message>
     <message>
         <source>This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, nemmeno la garanzia implicita di COMMERCIABILITÀ o IDONEITÀ A UNO SCOPO PARTICOLARE. Per maggiori dettagli consultare la GNU General Public License.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AutomationDialog</name>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione</translation>
     </message>
     <message>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin di automazione</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una cartella per lo spazio di lavoro…</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara spazio di lavoro</translation>
     </message>
     <message>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di etichette</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestato</translation>
     </message>
     <message>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia server</translation>
     </message>
     <message>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta server</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori in attesa</translation>
     </message>
     <message>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca lavori</translation>
     </message>
     <message>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui selezionati</translation>
     </message>
     <message>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui tutti</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun plugin di automazione caricato)</translation>
     </message>
     <message>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella dello spazio di lavoro</translation>
     </message>
     <message>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una cartella per lo spazio di lavoro.</translation>
     </message>
     <message>
         <source>[OK] Workspace prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK] Spazio di lavoro preparato: %1</translation>
     </message>
     <message>
         <source>  WARN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  WARN: %1</translation>
     </message>
     <message>
         <source>[ERROR] Failed to prepare workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Impossibile preparare lo spazio di lavoro: %1</translation>
     </message>
     <message>
         <source>  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1</translation>
     </message>
     <message>
         <source>[SCAN] %1 pending job(s) found in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] %1 lavori in attesa trovati in %2</translation>
     </message>
     <message>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno o più lavori da eseguire.</translation>
     </message>
     <message>
         <source>[OK]    Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK]    Lavoro %1</translation>
     </message>
     <message>
         <source>[FAIL]  Job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[FAIL]  Lavoro %1</translation>
     </message>
     <message>
         <source>        %1</source>
-        <translation type="unfinished"></translation>
+        <translation>        %1</translation>
     </message>
     <message>
         <source>Done — %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto — %1 riusciti, %2 non riusciti.</translation>
     </message>
     <message>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lavoro in attesa trovato.</translation>
     </message>
     <message>
         <source>talv-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>talv-label-server non è stato trovato accanto a questa applicazione né nella cartella di compilazione.</translation>
     </message>
     <message>
         <source>[SERVER] Starting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Avvio di %1</translation>
     </message>
     <message>
         <source>[SERVER] Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Spazio di lavoro: %1</translation>
     </message>
     <message>
         <source>[SERVER] Failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Avvio non riuscito: %1</translation>
     </message>
     <message>
         <source>[SERVER] Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Arresto</translation>
     </message>
     <message>
         <source>[SERVER] Stopped with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Arrestato con codice di uscita %1</translation>
     </message>
     <message>
         <source>[SERVER] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] %1</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In esecuzione</translation>
     </message>
     <message>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun plugin di automazione disponibile.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorHistory</name>
     <message>
         <source>color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colore %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ColorPaletteDialog</name>
     <message>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scarlatto chiaro</translation>
     </message>
     <message>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione chiaro</translation>
     </message>
     <message>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Burro chiaro</translation>
     </message>
     <message>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleonte chiaro</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo chiaro</translation>
     </message>
     <message>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prugna chiaro</translation>
     </message>
     <message>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cioccolato chiaro</translation>
     </message>
     <message>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio chiaro 1</translation>
     </message>
     <message>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio chiaro 2</translation>
     </message>
     <message>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scarlatto</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione</translation>
     </message>
     <message>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Burro</translation>
     </message>
     <message>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleonte</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prugna</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cioccolato</translation>
     </message>
     <message>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio 1</translation>
     </message>
     <message>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio 2</translation>
     </message>
     <message>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scarlatto scuro</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione scuro</translation>
     </message>
     <message>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Burro scuro</translation>
     </message>
     <message>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleonte scuro</translation>
     </message>
     <message>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo scuro</translation>
     </message>
     <message>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prugna scuro</translation>
     </message>
     <message>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cioccolato scuro</translation>
     </message>
     <message>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio scuro 1</translation>
     </message>
     <message>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio scuro 2</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio molto scuro</translation>
     </message>
     <message>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio più scuro</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio scuro</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio medio</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio chiaro</translation>
     </message>
     <message>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio più chiaro</translation>
     </message>
     <message>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio molto chiaro</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori standard</translation>
     </message>
     <message>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori recenti</translation>
     </message>
     <message>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore personalizzato...</translation>
     </message>
     <message>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta piatta / Pantone...</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa campo di sostituzione</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore personalizzato</translation>
     </message>
     <message>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore personalizzato %1</translation>
     </message>
     <message>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta piatta / Pantone</translation>
     </message>
     <message>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della tinta piatta:</translation>
     </message>
     <message>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore alternativo della tinta piatta</translation>
     </message>
     <message>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tinta:</translation>
     </message>
 </context>
 <context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
     <message>
         <source>Merge fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi unione</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variabili</translation>
+        <translation>Variabili</translation>
     </message>
 </context>
 <context>
     <name>quorvel::File</name>
     <message>
         <source>Quillmark Vidavav files (*.talv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Quillmark Vidavav (*.talv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Apri progetto</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire </translation>
     </message>
     <message>
         <source>&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Salva progetto</translation>
     </message>
     <message>
         <source>Unable to save &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Salva progetto con nome</translation>
     </message>
     <message>
         <source>Save Label As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva etichetta con nome</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirlo?</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HotfolderManagerDialog</name>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso automazione</translation>
     </message>
     <message>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo tentativo automazione</translation>
     </message>
     <message>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ristampa automazione</translation>
     </message>
     <message>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso spooler di stampa</translation>
     </message>
     <message>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder del RIP</translation>
     </message>
     <message>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso mancante</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scrivibile</translation>
     </message>
     <message>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>Da creare</translation>
     </message>
     <message>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella superiore non scrivibile</translation>
     </message>
     <message>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione hotfolder</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste</translation>
     </message>
     <message>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivibile</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea selezionati</translation>
     </message>
     <message>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea mancanti</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri selezionato</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia diagnostica</translation>
     </message>
     <message>
         <source>Use Workspace Defaults</source>
