@@ -2545,123 +2545,124 @@
     </message>
     <message>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los valores predeterminados del espacio de trabajo</translation>
     </message>
     <message>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar carpetas</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de las carpetas</translation>
     </message>
     <message>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada.</translation>
     </message>
     <message>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas preparadas y configuración guardada.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar hotfolder</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de hotfolders requiere atención: %1 ruta(s) vacía(s), %2 carpeta(s) inexistente(s), %3 sin permiso de escritura.</translation>
     </message>
     <message>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de hotfolders lista: todas las carpetas existen y admiten escritura.</translation>
     </message>
     <message>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del espacio de trabajo es obligatoria.</translation>
     </message>
     <message>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta: %1</translation>
     </message>
     <message>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la configuración: %1</translation>
     </message>
     <message>
         <source>%1 folder(s) created. Could not create:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 carpeta(s) creada(s). No se pudo crear:
+%2</translation>
     </message>
     <message>
         <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 carpeta(s) que faltaba(n) creada(s).</translation>
     </message>
     <message>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero la fila de una carpeta.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin agrupar</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplicar</translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
 </context>
 <context>
@@ -2736,15 +2737,15 @@
     </message>
     <message>
         <source>Unlock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear los objetos seleccionados</translation>
     </message>
     <message>
         <source>Lock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear los objetos seleccionados</translation>
     </message>
     <message>
         <source>Clear object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la selección de objetos</translation>
     </message>
     <message>
         <source>&amp;New...</source>
@@ -2752,7 +2753,7 @@
     </message>
     <message>
         <source>Create a new label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un proyecto de etiqueta nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
@@ -2760,7 +2761,7 @@
     </message>
     <message>
         <source>Open an existing label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un proyecto de etiqueta existente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -2768,7 +2769,7 @@
     </message>
     <message>
         <source>Save current label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto de etiqueta actual</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
@@ -2776,7 +2777,7 @@
     </message>
     <message>
         <source>Save current label project to a different name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto de etiqueta actual con otro nombre</translation>
     </message>
     <message>
         <source>Recovery &amp;Copies...</source>
@@ -2784,7 +2785,7 @@
     </message>
     <message>
         <source>Open or delete autosaved recovery copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o eliminar las copias de recuperación guardadas automáticamente</translation>
     </message>
     <message>
         <source>Import &amp;SVG...</source>
@@ -2792,7 +2793,7 @@
     </message>
     <message>
         <source>Import SVG artwork as an embedded image object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una ilustración SVG como objeto de imagen incrustado</translation>
     </message>
     <message>
         <source>Import &amp;PDF...</source>
@@ -2800,7 +2801,7 @@
     </message>
     <message>
         <source>Import a PDF page as a high-resolution image object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una página PDF como objeto de imagen de alta resolución</translation>
     </message>
     <message>
         <source>Export &amp;PDF...</source>
@@ -2808,7 +2809,7 @@
     </message>
     <message>
         <source>Export current label as a vector PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como PDF vectorial</translation>
     </message>
     <message>
         <source>Export &amp;SVG...</source>
@@ -2816,7 +2817,7 @@
     </message>
     <message>
         <source>Export current label as a vector SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como SVG vectorial</translation>
     </message>
     <message>
         <source>Export RIP &amp;Package...</source>
@@ -2824,7 +2825,7 @@
     </message>
     <message>
         <source>Export current project as a RIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el proyecto actual como paquete RIP</translation>
     </message>
     <message>
         <source>Export &amp;TIFF/PNG...</source>
@@ -2832,7 +2833,7 @@
     </message>
     <message>
         <source>Export current label as a high-resolution raster image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como imagen rasterizada de alta resolución</translation>
     </message>
     <message>
         <source>Export Separation &amp;Proofs...</source>
@@ -2840,7 +2841,7 @@
     </message>
     <message>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las máscaras de prueba de las separaciones de tintas planas/Pantone para la verificación previa del RIP</translation>
     </message>
     <message>
         <source>Export &amp;White Plate Proof...</source>
@@ -2848,7 +2849,7 @@
     </message>
     <message>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la plancha generada de tinta blanca y base de blanco para la verificación previa del RIP</translation>
     </message>
     <message>
         <source>Export &amp;CMYK Plate Proofs...</source>
@@ -2856,7 +2857,7 @@
     </message>
     <message>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pruebas de las planchas CMYK en escala de grises, con gestión del color ICC si está configurada</translation>
     </message>
     <message>
         <source>Export &amp;EPL...</source>
@@ -2864,7 +2865,7 @@
     </message>
     <message>
         <source>Export current label as an EPL2 file for thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como archivo EPL2 para impresoras térmicas</translation>
     </message>
     <message>
         <source>Export &amp;ZPL...</source>
@@ -2872,7 +2873,7 @@
     </message>
     <message>
         <source>Export current label as a ZPL2 file for Zebra / thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como archivo ZPL2 para impresoras Zebra / térmicas</translation>
     </message>
     <message>
         <source>Export &amp;TSPL...</source>
@@ -2880,7 +2881,7 @@
     </message>
     <message>
         <source>Export current label as a TSPL2 file for TSC / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como archivo TSPL2 para impresoras térmicas TSC / compatibles</translation>
     </message>
     <message>
         <source>Export &amp;CPCL...</source>
@@ -2888,7 +2889,7 @@
     </message>
     <message>
         <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como archivo CPCL para impresoras térmicas Zebra móviles / compatibles</translation>
     </message>
     <message>
         <source>Export &amp;SBPL...</source>
@@ -2896,7 +2897,7 @@
     </message>
     <message>
         <source>Export current label as a SATO SBPL file for SATO / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la etiqueta actual como archivo SATO SBPL para impresoras térmicas SATO / compatibles</translation>
     </message>
     <message>
         <source>Export &amp;Cut Contour...</source>
@@ -2904,7 +2905,7 @@
     </message>
     <message>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los contornos de corte de la etiqueta como HPGL, G-code, línea de corte SVG o JSON para máquinas de acabado</translation>
     </message>
     <message>
         <source>Print via macOS/CUPS &amp;Backend...</source>
@@ -2912,7 +2913,7 @@
     </message>
     <message>
         <source>Render the current label to PDF and submit it to the macOS print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar la etiqueta actual en PDF y enviarla a la cola de impresión de macOS</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -2920,7 +2921,7 @@
     </message>
     <message>
         <source>Select project Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar el proyecto al modo Edición</translation>
     </message>
     <message>
         <source>P&amp;roperties</source>
@@ -2928,7 +2929,7 @@
     </message>
     <message>
         <source>Select project Properties mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar el proyecto al modo Propiedades</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -2936,7 +2937,7 @@
     </message>
     <message>
         <source>Select project Merge mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar el proyecto al modo Combinación</translation>
     </message>
     <message>
         <source>&amp;Variables</source>
@@ -2944,7 +2945,7 @@
     </message>
     <message>
         <source>Select project Variables mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar el proyecto al modo Variables</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2952,7 +2953,7 @@
     </message>
     <message>
         <source>Select project Print mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar el proyecto al modo Imprimir</translation>
     </message>
     <message>
         <source>Product Template &amp;Designer...</source>
@@ -2960,7 +2961,7 @@
     </message>
     <message>
         <source>Create custom templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear plantillas personalizadas</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2968,7 +2969,7 @@
     </message>
     <message>
         <source>Close the current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana actual</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2976,7 +2977,7 @@
     </message>
     <message>
         <source>Exit quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de quorvel</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -2984,7 +2985,7 @@
     </message>
     <message>
         <source>Cut the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar la selección</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -2992,7 +2993,7 @@
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3000,7 +3001,7 @@
     </message>
     <message>
         <source>Paste the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar el portapapeles</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
@@ -3008,7 +3009,7 @@
     </message>
     <message>
         <source>Duplicate the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar los objetos seleccionados</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -3016,7 +3017,7 @@
     </message>
     <message>
         <source>Delete the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los objetos seleccionados</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -3024,7 +3025,7 @@
     </message>
     <message>
         <source>Select all objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todos los objetos</translation>
     </message>
     <message>
         <source>Un-select All</source>
@@ -3032,7 +3033,7 @@
     </message>
     <message>
         <source>Remove all selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las selecciones</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -3040,7 +3041,7 @@
     </message>
     <message>
         <source>Configure the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar la aplicación</translation>
     </message>
     <message>
         <source>Quick Access</source>
@@ -3048,7 +3049,7 @@
     </message>
     <message>
         <source>Change visibility of the &quot;Quick Access&quot; toolbar in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas &quot;Acceso rápido&quot; en la ventana actual</translation>
     </message>
     <message>
         <source>Editor</source>
@@ -3056,7 +3057,7 @@
     </message>
     <message>
         <source>Change visibility of the &quot;Editor&quot; toolbar in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas &quot;Editor&quot; en la ventana actual</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -3064,15 +3065,15 @@
     </message>
     <message>
         <source>Change visibility of the grid in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la cuadrícula en la ventana actual</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation>Líneas de marcado</translation>
+        <translation>Líneas de referencia</translation>
     </message>
     <message>
         <source>Change visibility of markup lines in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar las líneas de referencia en la ventana actual</translation>
     </message>
     <message>
         <source>Guides</source>
@@ -3080,7 +3081,7 @@
     </message>
     <message>
         <source>Change visibility of user guides in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar las guías de usuario en la ventana actual</translation>
     </message>
     <message>
         <source>Prepress Zones</source>
@@ -3088,7 +3089,7 @@
     </message>
     <message>
         <source>Show bleed, margin and safety zones on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el sangrado, el margen y la zona de seguridad en el lienzo</translation>
     </message>
     <message>
         <source>Configure Prepress Zones...</source>
@@ -3096,7 +3097,7 @@
     </message>
     <message>
         <source>Set bleed, margin and safety zone distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir las distancias de sangrado, margen y zona de seguridad</translation>
     </message>
     <message>
         <source>Soft Proof Preview</source>
@@ -3104,7 +3105,7 @@
     </message>
     <message>
         <source>Preview printed colors through the configured ICC output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualizar los colores impresos con el perfil ICC de salida configurado</translation>
     </message>
     <message>
         <source>Configure Soft Proof...</source>
@@ -3112,7 +3113,7 @@
     </message>
     <message>
         <source>Set ICC profiles used by the canvas soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir los perfiles ICC que usa la vista previa de prueba en pantalla del lienzo</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
@@ -3120,7 +3121,7 @@
     </message>
     <message>
         <source>Snap object editing to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los objetos a la cuadrícula al editarlos</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
@@ -3128,7 +3129,7 @@
     </message>
     <message>
         <source>Snap object editing to user guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los objetos a las guías de usuario al editarlos</translation>
     </message>
     <message>
         <source>Snap to Objects</source>
@@ -3136,7 +3137,7 @@
     </message>
     <message>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los objetos a los bordes y centros de los objetos visibles al editarlos</translation>
     </message>
     <message>
         <source>Object Tools Panel</source>
@@ -3144,7 +3145,7 @@
     </message>
     <message>
         <source>Show or hide the object list and object properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la lista de objetos y el panel de propiedades del objeto</translation>
     </message>
     <message>
         <source>Canvas Focus Mode</source>
@@ -3152,7 +3153,7 @@
     </message>
     <message>
         <source>Maximize the label canvas by hiding editor chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar el lienzo de la etiqueta ocultando los elementos del editor</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -3160,7 +3161,7 @@
     </message>
     <message>
         <source>Increase magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el zoom</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -3168,7 +3169,7 @@
     </message>
     <message>
         <source>Decrease magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el zoom</translation>
     </message>
     <message>
         <source>Zoom &amp;1 to 1</source>
@@ -3176,7 +3177,7 @@
     </message>
     <message>
         <source>Restore scale to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la escala al 100%</translation>
     </message>
     <message>
         <source>Zoom to &amp;Fit</source>
@@ -3184,7 +3185,7 @@
     </message>
     <message>
         <source>Set scale to fit window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la escala a la ventana</translation>
     </message>
     <message>
         <source>Add Vertical Guide</source>
@@ -3192,7 +3193,7 @@
     </message>
     <message>
         <source>Add a vertical guide at the current canvas pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una guía vertical en la posición del puntero</translation>
     </message>
     <message>
         <source>Add Horizontal Guide</source>
@@ -3200,7 +3201,7 @@
     </message>
     <message>
         <source>Add a horizontal guide at the current canvas pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una guía horizontal en la posición del puntero</translation>
     </message>
     <message>
         <source>Clear Guides</source>
@@ -3208,7 +3209,7 @@
     </message>
     <message>
         <source>Remove all user guides from the current editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las guías de usuario del editor actual</translation>
     </message>
     <message>
         <source>Select Mode</source>
@@ -3216,7 +3217,7 @@
     </message>
     <message>
         <source>Select, move and modify objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar, mover y modificar objetos</translation>
     </message>
     <message>
         <source>Text</source>
@@ -3224,7 +3225,7 @@
     </message>
     <message>
         <source>Create text object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un objeto de texto</translation>
     </message>
     <message>
         <source>Box</source>
@@ -3232,7 +3233,7 @@
     </message>
     <message>
         <source>Create box object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un objeto rectángulo</translation>
     </message>
     <message>
         <source>Line</source>
@@ -3240,7 +3241,7 @@
     </message>
     <message>
         <source>Create line object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un objeto línea</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -3248,7 +3249,7 @@
     </message>
     <message>
         <source>Create ellipse/circle object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un objeto elipse/círculo</translation>
     </message>
     <message>
         <source>Image</source>
@@ -3256,7 +3257,7 @@
     </message>
     <message>
         <source>Create image object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un objeto de imagen</translation>
     </message>
     <message>
         <source>Barcode</source>
@@ -3268,7 +3269,7 @@
     </message>
     <message>
         <source>Move selection one level forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer la selección un nivel adelante</translation>
     </message>
     <message>
         <source>Move Backward</source>
@@ -3276,7 +3277,7 @@
     </message>
     <message>
         <source>Move selection one level backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar la selección un nivel atrás</translation>
     </message>
     <message>
         <source>Bring To Front</source>
@@ -3284,7 +3285,7 @@
     </message>
     <message>
         <source>Raise selection to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer la selección al frente</translation>
     </message>
     <message>
         <source>Send To Back</source>
@@ -3292,7 +3293,7 @@
     </message>
     <message>
         <source>Lower selection to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar la selección al fondo</translation>
     </message>
     <message>
         <source>Hide Selection</source>
@@ -3300,7 +3301,7 @@
     </message>
     <message>
         <source>Hide the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar los objetos seleccionados</translation>
     </message>
     <message>
         <source>Show Selection</source>
@@ -3308,7 +3309,7 @@
     </message>
     <message>
         <source>Show the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los objetos seleccionados</translation>
     </message>
     <message>
         <source>Hide Group</source>
@@ -3316,7 +3317,7 @@
     </message>
     <message>
         <source>Hide every object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todos los objetos del grupo actual</translation>
     </message>
     <message>
         <source>Show Group</source>
@@ -3324,7 +3325,7 @@
     </message>
     <message>
         <source>Show every hidden object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los objetos ocultos del grupo actual</translation>
     </message>
     <message>
         <source>Rename Group</source>
@@ -3332,7 +3333,7 @@
     </message>
     <message>
         <source>Assign a custom display name to the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar un nombre visible personalizado al grupo actual</translation>
     </message>
     <message>
         <source>Reset Group Name</source>
@@ -3340,7 +3341,7 @@
     </message>
     <message>
         <source>Restore the default display name for the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el nombre visible predeterminado del grupo actual</translation>
     </message>
     <message>
         <source>Hide Unselected</source>
@@ -3348,7 +3349,7 @@
     </message>
     <message>
         <source>Hide all unselected visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todos los objetos visibles no seleccionados</translation>
     </message>
     <message>
         <source>Show All Objects</source>
@@ -3356,7 +3357,7 @@
     </message>
     <message>
         <source>Show every hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los objetos ocultos</translation>
     </message>
     <message>
         <source>Lock Unselected</source>
@@ -3364,7 +3365,7 @@
     </message>
     <message>
         <source>Lock all unselected editable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear todos los objetos editables no seleccionados</translation>
     </message>
     <message>
         <source>Unlock All Objects</source>
@@ -3372,7 +3373,7 @@
     </message>
     <message>
         <source>Unlock every locked object</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear todos los objetos bloqueados</translation>
     </message>
     <message>
         <source>Group Selection</source>
@@ -3380,7 +3381,7 @@
     </message>
     <message>
         <source>Assign the selected objects to a shared group</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar los objetos seleccionados a un grupo común</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
@@ -3388,7 +3389,7 @@
     </message>
     <message>
         <source>Remove the selected objects from their group</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar los objetos seleccionados de su grupo</translation>
     </message>
     <message>
         <source>Select Group</source>
@@ -3396,11 +3397,11 @@
     </message>
     <message>
         <source>Expand the current selection to every object in the same group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar la selección a todos los objetos del mismo grupo</translation>
     </message>
     <message>
         <source>Lock or unlock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o desbloquear los objetos seleccionados</translation>
     </message>
     <message>
         <source>Lock Group</source>
@@ -3408,7 +3409,7 @@
     </message>
     <message>
         <source>Lock every unlocked object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear todos los objetos desbloqueados del grupo actual</translation>
     </message>
     <message>
         <source>Unlock Group</source>
@@ -3416,7 +3417,7 @@
     </message>
     <message>
         <source>Unlock every locked object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear todos los objetos bloqueados del grupo actual</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -3424,7 +3425,7 @@
     </message>
     <message>
         <source>Rotate object(s) 90 degrees counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar los objetos 90 grados en sentido antihorario</translation>
     </message>
     <message>
         <source>Rotate Right</source>
@@ -3432,7 +3433,7 @@
     </message>
     <message>
         <source>Rotate object(s) 90 degrees clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar los objetos 90 grados en sentido horario</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
@@ -3440,7 +3441,7 @@
     </message>
     <message>
         <source>Flip object(s) horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear los objetos horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
@@ -3448,7 +3449,7 @@
     </message>
     <message>
         <source>Flip object(s) vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear los objetos verticalmente</translation>
     </message>
     <message>
         <source>Align Left</source>
@@ -3456,7 +3457,7 @@
     </message>
     <message>
         <source>Align objects to left edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los objetos por sus bordes izquierdos</translation>
     </message>
     <message>
         <source>Align Center</source>
@@ -3464,7 +3465,7 @@
     </message>
     <message>
         <source>Align objects to horizontal centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los objetos por sus centros horizontales</translation>
     </message>
     <message>
         <source>Align Right</source>
@@ -3472,7 +3473,7 @@
     </message>
     <message>
         <source>Align objects to right edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los objetos por sus bordes derechos</translation>
     </message>
     <message>
         <source>Align Top</source>
@@ -3480,7 +3481,7 @@
     </message>
     <message>
         <source>Align objects to top edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los objetos por sus bordes superiores</translation>
     </message>
     <message>
         <source>Align Middle</source>
@@ -3488,7 +3489,7 @@
     </message>
     <message>
         <source>Align objects to vertical centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los objetos por sus centros verticales</translation>
     </message>
     <message>
         <source>Align Bottom</source>
@@ -3496,7 +3497,7 @@
     </message>
     <message>
         <source>Align objects to bottom edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los objetos por sus bordes inferiores</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
@@ -3504,7 +3505,7 @@
     </message>
     <message>
         <source>Distribute object centers evenly on the horizontal axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir uniformemente los centros de los objetos en el eje horizontal</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
@@ -3512,7 +3513,7 @@
     </message>
     <message>
         <source>Distribute object centers evenly on the vertical axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir uniformemente los centros de los objetos en el eje vertical</translation>
     </message>
     <message>
         <source>Equal Horizontal Gaps</source>
@@ -3520,7 +3521,7 @@
     </message>
     <message>
         <source>Make horizontal gaps equal between selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Igualar las separaciones horizontales entre los objetos seleccionados</translation>
     </message>
     <message>
         <source>Equal Vertical Gaps</source>
@@ -3528,7 +3529,7 @@
     </message>
     <message>
         <source>Make vertical gaps equal between selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Igualar las separaciones verticales entre los objetos seleccionados</translation>
     </message>
     <message>
         <source>Center Horizontally</source>
@@ -3536,7 +3537,7 @@
     </message>
     <message>
         <source>Horizontally center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar horizontalmente los objetos en la etiqueta</translation>
     </message>
     <message>
         <source>Center Vertically</source>
@@ -3544,7 +3545,7 @@
     </message>
     <message>
         <source>Vertically center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar verticalmente los objetos en la etiqueta</translation>
     </message>
     <message>
         <source>Center Both</source>
@@ -3552,7 +3553,7 @@
     </message>
     <message>
         <source>Center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar los objetos en la etiqueta</translation>
     </message>
     <message>
         <source>Printer &amp;Calibration...</source>
@@ -3560,7 +3561,7 @@
     </message>
     <message>
         <source>Open printer calibration tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir las herramientas de calibración de la impresora</translation>
     </message>
     <message>
         <source>&amp;Separations Preview...</source>
@@ -3568,7 +3569,7 @@
     </message>
     <message>
         <source>Preview white ink and spot color separations</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualizar las separaciones de tinta blanca y de tintas planas</translation>
     </message>
     <message>
         <source>Prepress &amp;Validation...</source>
@@ -3576,7 +3577,7 @@
     </message>
     <message>
         <source>Check the current label for production/prepress issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar si la etiqueta actual tiene problemas de producción/preimpresión</translation>
     </message>
     <message>
         <source>&amp;Color/RIP Audit...</source>
@@ -3584,7 +3585,7 @@
     </message>
     <message>
         <source>Check ICC, spot separations, white ink and RIP readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar ICC, separaciones de tintas planas, tinta blanca y preparación para el RIP</translation>
     </message>
     <message>
         <source>&amp;Ink Coverage Audit...</source>
@@ -3592,7 +3593,7 @@
     </message>
     <message>
         <source>Check CMYK TAC, white plate and spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar el TAC CMYK, la plancha de blanco y la cobertura de tintas planas/Pantone</translation>
     </message>
     <message>
         <source>&amp;Barcode Validation...</source>
@@ -3600,7 +3601,7 @@
     </message>
     <message>
         <source>Check barcode data, GS1 AIs and check digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar los datos de los códigos de barras, los IA GS1 y los dígitos de control</translation>
     </message>
     <message>
         <source>Barcode &amp;Assistant...</source>
@@ -3608,7 +3609,7 @@
     </message>
     <message>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un código de barras validado con vista previa antes de insertarlo</translation>
     </message>
     <message>
         <source>&amp;Automation...</source>
@@ -3616,7 +3617,7 @@
     </message>
     <message>
         <source>Configure and run automation plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar y ejecutar complementos de automatización</translation>
     </message>
     <message>
         <source>Production &amp;Queue Audit...</source>
@@ -3624,7 +3625,7 @@
     </message>
     <message>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditar las colas de producción del servidor de etiquetas, los hotfolders y la cola de impresión</translation>
     </message>
     <message>
         <source>Media &amp;Inventory...</source>
@@ -3632,7 +3633,7 @@
     </message>
     <message>
         <source>Manage media, rolls, stock movements and reorder alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar soportes, bobinas, movimientos de existencias y avisos de reposición</translation>
     </message>
     <message>
         <source>&amp;E-commerce Connectors...</source>
@@ -3640,7 +3641,7 @@
     </message>
     <message>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar las colas de pedidos de comercio electrónico, el enrutamiento de SKU y el paso a prueba/producción</translation>
     </message>
     <message>
         <source>&amp;Proof Approval...</source>
@@ -3648,7 +3649,7 @@
     </message>
     <message>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar las colas de aprobación de pruebas, los recursos, las aprobaciones y los rechazos</translation>
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
@@ -3656,7 +3657,7 @@
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar los operadores de producción locales, los roles, los permisos y la identidad de auditoría</translation>
     </message>
     <message>
         <source>&amp;Hotfolder Manager...</source>
@@ -3664,7 +3665,7 @@
     </message>
     <message>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar los hotfolders del servidor de etiquetas, de la cola de impresión y del RIP</translation>
     </message>
     <message>
         <source>Production &amp;Job Ticket...</source>
@@ -3672,7 +3673,7 @@
     </message>
     <message>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar una orden de producción de tirada corta para entregar a un operador, a un hotfolder o al soporte técnico</translation>
     </message>
     <message>
         <source>Project &amp;Version Snapshot...</source>
@@ -3680,7 +3681,7 @@
     </message>
     <message>
         <source>Create a traceability snapshot for the current label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una instantánea de trazabilidad del proyecto de etiqueta actual</translation>
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
@@ -3688,7 +3689,7 @@
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar las plantillas de producción y los recursos reutilizables</translation>
     </message>
     <message>
         <source>Short &amp;Run Assistant...</source>
@@ -3696,7 +3697,7 @@
     </message>
     <message>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar una tirada corta de etiquetas en color con datos, tinta blanca y destino RIP</translation>
     </message>
     <message>
         <source>Plugin &amp;Manager...</source>
@@ -3704,7 +3705,7 @@
     </message>
     <message>
         <source>Manage application plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar los complementos de la aplicación</translation>
     </message>
     <message>
         <source>&amp;User Manual...</source>
@@ -3712,7 +3713,7 @@
     </message>
     <message>
         <source>Open Quillmark Vidavav manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el manual de Quillmark Vidavav</translation>
     </message>
     <message>
         <source>&amp;Report Bug...</source>
@@ -3720,7 +3721,7 @@
     </message>
     <message>
         <source>Report a bug to the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un error a los desarrolladores</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -3728,7 +3729,7 @@
     </message>
     <message>
         <source>About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvel</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -3800,35 +3801,35 @@
     </message>
     <message>
         <source>Autosaved recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de recuperación guardada automáticamente</translation>
     </message>
     <message>
         <source>Recovery Copies Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de recuperación disponibles</translation>
     </message>
     <message>
         <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de recuperación guardadas automáticamente disponibles: %1.</translation>
     </message>
     <message>
         <source>Open the recovery manager to review, open or delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra el gestor de recuperación para revisarlas, abrirlas o eliminarlas.</translation>
     </message>
     <message>
         <source>Open Recovery Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir gestor de recuperación</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles ICC (*.icc *.icm);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñador de plantillas</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3844,74 +3845,77 @@
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir guía</translation>
     </message>
     <message>
         <source>Clear guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar guías</translation>
     </message>
     <message>
         <source>Configure Prepress Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar zonas de preimpresión</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangrado</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen</translation>
     </message>
     <message>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de seguridad</translation>
     </message>
     <message>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar prueba en pantalla</translation>
     </message>
     <message>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la vista previa de prueba en pantalla</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar perfil ICC de origen</translation>
     </message>
     <message>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar perfil ICC de destino</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de punto negro</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de origen</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de destino</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Propósito de conversión</translation>
     </message>
     <message>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de la prueba en pantalla</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no es válido:
+%2
+
+%3</translation>
     </message>
     <message>
         <source>Create Text</source>
@@ -3939,143 +3943,143 @@
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de complementos</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Hide object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar herramientas de objeto</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Filter objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar objetos</translation>
     </message>
     <message>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por tipo de objeto, id, geometría, modo de blanco, función, densidad, engrosado o adelgazado</translation>
     </message>
     <message>
         <source>Clear object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar los filtros de objetos</translation>
     </message>
     <message>
         <source>Select shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar los objetos mostrados</translation>
     </message>
     <message>
         <source>Deselect shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar los objetos mostrados</translation>
     </message>
     <message>
         <source>Invert shown object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la selección de los objetos mostrados</translation>
     </message>
     <message>
         <source>White only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo blanco</translation>
     </message>
     <message>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los objetos que aportan tinta blanca o recortan la base de blanco generada</translation>
     </message>
     <message>
         <source>Hidden only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo ocultos</translation>
     </message>
     <message>
         <source>Show only hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo los objetos ocultos</translation>
     </message>
     <message>
         <source>W white / X underprint exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>W blanco / X exclusión de la base de blanco</translation>
     </message>
     <message>
         <source>Objects in the current label</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin agrupar</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source> W</source>
-        <translation type="unfinished"></translation>
+        <translation> W</translation>
     </message>
     <message>
         <source> X</source>
-        <translation type="unfinished"></translation>
+        <translation> X</translation>
     </message>
     <message>
         <source> [locked]</source>
-        <translation type="unfinished"></translation>
+        <translation> [bloqueado]</translation>
     </message>
     <message>
         <source> [hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation> [oculto]</translation>
     </message>
     <message>
         <source> [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> [%1]</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK desactivado</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco como tinta plana</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>máscara</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>base de blanco</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>exclusión</translation>
     </message>
     <message>
         <source>no white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>sin tinta blanca</translation>
     </message>
     <message>
         <source>contributes to white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>aporta a la separación del blanco</translation>
     </message>
     <message>
         <source>cuts generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>recorta la base de blanco generada</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>%1
@@ -4085,139 +4089,145 @@ Group: %4
 Group color: %5
 White: %6, %7% density, spread %8, choke %9 %10
 White role: %11</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Visibilidad: %2
+Bloqueo: %3
+Grupo: %4
+Color del grupo: %5
+Blanco: %6, densidad %7%, engrosado %8, adelgazado %9 %10
+Función del blanco: %11</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>visible</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>oculto</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>bloqueado</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>editable</translation>
     </message>
     <message>
         <source>No label open</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna etiqueta abierta</translation>
     </message>
     <message>
         <source>Open or create a label to edit objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree una etiqueta para editar sus objetos</translation>
     </message>
     <message>
         <source>Objects that are not assigned to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos que no están asignados a ningún grupo</translation>
     </message>
     <message>
         <source>%1 object(s) in this group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objeto(s) en este grupo</translation>
     </message>
     <message>
         <source>Display name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre visible: %1</translation>
     </message>
     <message>
         <source>Group color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del grupo: %1</translation>
     </message>
     <message>
         <source>Double-click to expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para expandir</translation>
     </message>
     <message>
         <source>Double-click to collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para contraer</translation>
     </message>
     <message>
         <source>No objects in this label</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay objetos en esta etiqueta</translation>
     </message>
     <message>
         <source>Create an object to show it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree un objeto para verlo aquí</translation>
     </message>
     <message>
         <source>No objects match the current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún objeto coincide con los filtros actuales</translation>
     </message>
     <message>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Borre o cambie los filtros de objetos para ver los objetos que coinciden</translation>
     </message>
     <message>
         <source>No active object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay filtros de objetos activos</translation>
     </message>
     <message>
         <source>No shown objects to select</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay objetos mostrados que seleccionar</translation>
     </message>
     <message>
         <source>All shown objects are already selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los objetos mostrados ya están seleccionados</translation>
     </message>
     <message>
         <source>No shown objects are selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún objeto mostrado seleccionado</translation>
     </message>
     <message>
         <source>No shown objects to invert</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay objetos mostrados que invertir</translation>
     </message>
     <message>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostrados / %2 objetos / %3 seleccionados / %4 blancos</translation>
     </message>
     <message>
         <source> / %1 groups shown</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 grupo(s) mostrado(s)</translation>
     </message>
     <message>
         <source> / %1 hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 oculto(s)</translation>
     </message>
     <message>
         <source> / %1 exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 exclusión(es)</translation>
     </message>
     <message>
         <source> / white filter includes underprint exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation> / el filtro de blanco incluye las exclusiones de la base de blanco</translation>
     </message>
     <message>
         <source> / hidden filter active</source>
-        <translation type="unfinished"></translation>
+        <translation> / filtro de ocultos activo</translation>
     </message>
     <message>
         <source> / no filter matches</source>
-        <translation type="unfinished"></translation>
+        <translation> / ningún objeto coincide con el filtro</translation>
     </message>
     <message>
         <source> / %1 selected hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 seleccionado(s) oculto(s)</translation>
     </message>
     <message>
         <source> / reorder locked while filtered</source>
-        <translation type="unfinished"></translation>
+        <translation> / reordenación bloqueada mientras se filtra</translation>
     </message>
     <message>
         <source> / reorder locked while grouped</source>
-        <translation type="unfinished"></translation>
+        <translation> / reordenación bloqueada mientras se agrupa</translation>
     </message>
     <message>
         <source>Show object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar herramientas de objeto</translation>
     </message>
     <message>
         <source>Group display name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre visible del grupo:</translation>
     </message>
     <message>
         <source>Reorder Objects</source>
@@ -4225,343 +4235,347 @@ White role: %11</source>
     </message>
     <message>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALÉRGENOS</translation>
     </message>
     <message>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene: ${ALLERGENS}</translation>
     </message>
     <message>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede contener trazas de: ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIFICADOR DEL PRODUCTO UDI</translation>
     </message>
     <message>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERPRETACIÓN LEGIBLE GS1</translation>
     </message>
     <message>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONA</translation>
     </message>
     <message>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes: ${INGREDIENTS}</translation>
     </message>
     <message>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Alérgenos: ${ALLERGENS}</translation>
     </message>
     <message>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote ${LOT}  Cad. ${EXPIRY}</translation>
     </message>
     <message>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR A: ${RECIPIENT}</translation>
     </message>
     <message>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta: ${ROUTE}</translation>
     </message>
     <message>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilustración CMYK
+Zona de base de blanco</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar JSON</translation>
     </message>
     <message>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JSON...</translation>
     </message>
     <message>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el historial</translation>
     </message>
     <message>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con...</translation>
     </message>
     <message>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador del historial...</translation>
     </message>
     <message>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta del historial</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del documento</translation>
     </message>
     <message>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento modificado</translation>
     </message>
     <message>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del documento</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de la plantilla</translation>
     </message>
     <message>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de etiqueta mm</translation>
     </message>
     <message>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de etiqueta mm</translation>
     </message>
     <message>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas por página</translation>
     </message>
     <message>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de objetos</translation>
     </message>
     <message>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos visibles</translation>
     </message>
     <message>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos ocultos</translation>
     </message>
     <message>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos bloqueados</translation>
     </message>
     <message>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos blancos</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas planas</translation>
     </message>
     <message>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar seleccionadas</translation>
     </message>
     <message>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia...</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear etiqueta</translation>
     </message>
     <message>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una entrada de plantilla con un tamaño de página válido.</translation>
     </message>
     <message>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar recurso</translation>
     </message>
     <message>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un recurso de un paquete de recursos.</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección</translation>
     </message>
     <message>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los objetos seleccionados del documento como objeto reutilizable local.</translation>
     </message>
     <message>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar detalles</translation>
     </message>
     <message>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los detalles visibles de la biblioteca.</translation>
     </message>
     <message>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar encabezado CSV</translation>
     </message>
     <message>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los nombres de variables de la plantilla seleccionada como fila de encabezado CSV.</translation>
     </message>
     <message>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar CSV de ejemplo</translation>
     </message>
     <message>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar un ejemplo CSV de dos líneas para la plantilla seleccionada.</translation>
     </message>
     <message>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar CSV de ejemplo...</translation>
     </message>
     <message>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un ejemplo CSV de dos líneas para la plantilla seleccionada.</translation>
     </message>
     <message>
         <source>Copy a structured TALV library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar un paquete estructurado de selección de la biblioteca TALV.</translation>
     </message>
     <message>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta del recurso</translation>
     </message>
     <message>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la ruta del archivo del objeto reutilizable local seleccionado.</translation>
     </message>
     <message>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar recurso</translation>
     </message>
     <message>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el archivo del objeto reutilizable local seleccionado en el gestor de archivos del sistema.</translation>
     </message>
     <message>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar recurso...</translation>
     </message>
     <message>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar un archivo .labelasset de objeto reutilizable a la biblioteca local.</translation>
     </message>
     <message>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar recurso...</translation>
     </message>
     <message>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el objeto reutilizable local seleccionado a un archivo .labelasset para compartir.</translation>
     </message>
     <message>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar recurso</translation>
     </message>
     <message>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar el objeto reutilizable local seleccionado como variante nueva.</translation>
     </message>
     <message>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar recurso</translation>
     </message>
     <message>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar el objeto reutilizable local seleccionado por la selección actual del documento.</translation>
     </message>
     <message>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del recurso local</translation>
     </message>
     <message>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del objeto reutilizable local seleccionado.</translation>
     </message>
     <message>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar recurso local</translation>
     </message>
     <message>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del disco el objeto reutilizable local seleccionado.</translation>
     </message>
     <message>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar biblioteca</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>

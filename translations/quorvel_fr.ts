@@ -2545,123 +2545,124 @@
     </message>
     <message>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les valeurs par défaut de l&apos;espace de travail</translation>
     </message>
     <message>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer les dossiers</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des dossiers</translation>
     </message>
     <message>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration enregistrée.</translation>
     </message>
     <message>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers préparés et configuration enregistrée.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier surveillé</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des dossiers surveillés demande votre attention : %1 chemin(s) vide(s), %2 dossier(s) manquant(s), %3 non accessible(s) en écriture.</translation>
     </message>
     <message>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des dossiers surveillés prête : tous les dossiers existent et sont accessibles en écriture.</translation>
     </message>
     <message>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de l&apos;espace de travail est obligatoire.</translation>
     </message>
     <message>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la configuration : %1</translation>
     </message>
     <message>
         <source>%1 folder(s) created. Could not create:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dossier(s) créé(s). Impossible de créer :
+%2</translation>
     </message>
     <message>
         <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dossier(s) manquant(s) créé(s).</translation>
     </message>
     <message>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une ligne de dossier.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors groupe</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Dupliquer</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer</translation>
     </message>
 </context>
 <context>
@@ -3824,7 +3825,7 @@
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Template Designer</source>
@@ -3844,74 +3845,77 @@
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un guide</translation>
     </message>
     <message>
         <source>Clear guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les guides</translation>
     </message>
     <message>
         <source>Configure Prepress Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les zones de prépresse</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond perdu</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de sécurité</translation>
     </message>
     <message>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;épreuvage écran</translation>
     </message>
     <message>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;aperçu de l&apos;épreuvage écran</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC source</translation>
     </message>
     <message>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC de destination</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation du point noir</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC source</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de destination</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intention de rendu</translation>
     </message>
     <message>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de l&apos;épreuvage écran</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n&apos;est pas valide :
+%2
+
+%3</translation>
     </message>
     <message>
         <source>Create Text</source>
@@ -3943,139 +3947,139 @@
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>Hide object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les outils d&apos;objet</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>Filter objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les objets</translation>
     </message>
     <message>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher par type d&apos;objet, id, géométrie, mode blanc, rôle, densité, grossi ou maigri</translation>
     </message>
     <message>
         <source>Clear object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les filtres d&apos;objets</translation>
     </message>
     <message>
         <source>Select shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les objets affichés</translation>
     </message>
     <message>
         <source>Deselect shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner les objets affichés</translation>
     </message>
     <message>
         <source>Invert shown object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la sélection des objets affichés</translation>
     </message>
     <message>
         <source>White only</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc seulement</translation>
     </message>
     <message>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les objets qui contribuent à l&apos;encre blanche ou découpent la sous-impression générée</translation>
     </message>
     <message>
         <source>Hidden only</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqués seulement</translation>
     </message>
     <message>
         <source>Show only hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les objets masqués</translation>
     </message>
     <message>
         <source>W white / X underprint exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>W blanc / X exclusion de la sous-impression</translation>
     </message>
     <message>
         <source>Objects in the current label</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets de l&apos;étiquette courante</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors groupe</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1</translation>
     </message>
     <message>
         <source> W</source>
-        <translation type="unfinished"></translation>
+        <translation> W</translation>
     </message>
     <message>
         <source> X</source>
-        <translation type="unfinished"></translation>
+        <translation> X</translation>
     </message>
     <message>
         <source> [locked]</source>
-        <translation type="unfinished"></translation>
+        <translation> [verrouillé]</translation>
     </message>
     <message>
         <source> [hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation> [masqué]</translation>
     </message>
     <message>
         <source> [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> [%1]</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMJN</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMJN désactivé</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc en ton direct</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>masque</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>sous-impression</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>exclusion</translation>
     </message>
     <message>
         <source>no white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;encre blanche</translation>
     </message>
     <message>
         <source>contributes to white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>contribue à la séparation du blanc</translation>
     </message>
     <message>
         <source>cuts generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>découpe la sous-impression générée</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>s.o.</translation>
     </message>
     <message>
         <source>%1
@@ -4085,139 +4089,145 @@ Group: %4
 Group color: %5
 White: %6, %7% density, spread %8, choke %9 %10
 White role: %11</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Visibilité : %2
+Verrouillage : %3
+Groupe : %4
+Couleur du groupe : %5
+Blanc : %6, densité %7 %, grossi %8, maigri %9 %10
+Rôle blanc : %11</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>visible</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>masqué</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouillé</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>modifiable</translation>
     </message>
     <message>
         <source>No label open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étiquette ouverte</translation>
     </message>
     <message>
         <source>Open or create a label to edit objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez une étiquette pour modifier ses objets</translation>
     </message>
     <message>
         <source>Objects that are not assigned to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets qui ne font partie d&apos;aucun groupe</translation>
     </message>
     <message>
         <source>%1 object(s) in this group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objet(s) dans ce groupe</translation>
     </message>
     <message>
         <source>Display name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;affichage : %1</translation>
     </message>
     <message>
         <source>Group color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du groupe : %1</translation>
     </message>
     <message>
         <source>Double-click to expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer pour développer</translation>
     </message>
     <message>
         <source>Double-click to collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer pour réduire</translation>
     </message>
     <message>
         <source>No objects in this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet dans cette étiquette</translation>
     </message>
     <message>
         <source>Create an object to show it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un objet pour l&apos;afficher ici</translation>
     </message>
     <message>
         <source>No objects match the current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet ne correspond aux filtres actuels</translation>
     </message>
     <message>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez ou modifiez les filtres d&apos;objets pour afficher les objets correspondants</translation>
     </message>
     <message>
         <source>No active object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtre d&apos;objet actif</translation>
     </message>
     <message>
         <source>No shown objects to select</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet affiché à sélectionner</translation>
     </message>
     <message>
         <source>All shown objects are already selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les objets affichés sont déjà sélectionnés</translation>
     </message>
     <message>
         <source>No shown objects are selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet affiché n&apos;est sélectionné</translation>
     </message>
     <message>
         <source>No shown objects to invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet affiché à inverser</translation>
     </message>
     <message>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 affiché(s) / %2 objet(s) / %3 sélectionné(s) / %4 blanc(s)</translation>
     </message>
     <message>
         <source> / %1 groups shown</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 groupe(s) affiché(s)</translation>
     </message>
     <message>
         <source> / %1 hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 masqué(s)</translation>
     </message>
     <message>
         <source> / %1 exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 exclusion(s)</translation>
     </message>
     <message>
         <source> / white filter includes underprint exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation> / le filtre blanc inclut les exclusions de sous-impression</translation>
     </message>
     <message>
         <source> / hidden filter active</source>
-        <translation type="unfinished"></translation>
+        <translation> / filtre des masqués actif</translation>
     </message>
     <message>
         <source> / no filter matches</source>
-        <translation type="unfinished"></translation>
+        <translation> / aucun objet ne correspond au filtre</translation>
     </message>
     <message>
         <source> / %1 selected hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 sélectionné(s) masqué(s)</translation>
     </message>
     <message>
         <source> / reorder locked while filtered</source>
-        <translation type="unfinished"></translation>
+        <translation> / réordonnancement bloqué pendant le filtrage</translation>
     </message>
     <message>
         <source> / reorder locked while grouped</source>
-        <translation type="unfinished"></translation>
+        <translation> / réordonnancement bloqué pendant le regroupement</translation>
     </message>
     <message>
         <source>Show object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les outils d&apos;objet</translation>
     </message>
     <message>
         <source>Group display name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;affichage du groupe :</translation>
     </message>
     <message>
         <source>Reorder Objects</source>
@@ -4225,343 +4235,347 @@ White role: %11</source>
     </message>
     <message>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLERGÈNES</translation>
     </message>
     <message>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient : ${ALLERGENS}</translation>
     </message>
     <message>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut contenir des traces de : ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIFIANT DU DISPOSITIF UDI</translation>
     </message>
     <message>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERPRÉTATION EN CLAIR GS1</translation>
     </message>
     <message>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONE</translation>
     </message>
     <message>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients : ${INGREDIENTS}</translation>
     </message>
     <message>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Allergènes : ${ALLERGENS}</translation>
     </message>
     <message>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot ${LOT}  DLC ${EXPIRY}</translation>
     </message>
     <message>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINATAIRE : ${RECIPIENT}</translation>
     </message>
     <message>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée : ${ROUTE}</translation>
     </message>
     <message>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>Illustration CMJN
+Zone de sous-impression blanche</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le JSON</translation>
     </message>
     <message>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le JSON...</translation>
     </message>
     <message>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans l&apos;historique</translation>
     </message>
     <message>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec...</translation>
     </message>
     <message>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de l&apos;historique...</translation>
     </message>
     <message>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de l&apos;historique</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du document</translation>
     </message>
     <message>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Document modifié</translation>
     </message>
     <message>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 du document</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence du modèle</translation>
     </message>
     <message>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;étiquette (mm)</translation>
     </message>
     <message>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur d&apos;étiquette (mm)</translation>
     </message>
     <message>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes par page</translation>
     </message>
     <message>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total d&apos;objets</translation>
     </message>
     <message>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets visibles</translation>
     </message>
     <message>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets masqués</translation>
     </message>
     <message>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets verrouillés</translation>
     </message>
     <message>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets blancs</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons directs</translation>
     </message>
     <message>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer la sélection</translation>
     </message>
     <message>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la copie...</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une entrée de modèle avec un format de page valide.</translation>
     </message>
     <message>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer la ressource</translation>
     </message>
     <message>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ressource d&apos;un pack de ressources.</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sélection</translation>
     </message>
     <message>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les objets sélectionnés du document comme objet réutilisable local.</translation>
     </message>
     <message>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails</translation>
     </message>
     <message>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails visibles de la bibliothèque.</translation>
     </message>
     <message>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;en-tête CSV</translation>
     </message>
     <message>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les noms de variables du modèle choisi comme ligne d&apos;en-tête CSV.</translation>
     </message>
     <message>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un exemple CSV</translation>
     </message>
     <message>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un exemple CSV de deux lignes pour le modèle choisi.</translation>
     </message>
     <message>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un exemple CSV...</translation>
     </message>
     <message>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un exemple CSV de deux lignes pour le modèle choisi.</translation>
     </message>
     <message>
         <source>Copy a structured TALV library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un paquet structuré de sélection de bibliothèque TALV.</translation>
     </message>
     <message>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin de la ressource</translation>
     </message>
     <message>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin du fichier de l&apos;objet réutilisable local choisi.</translation>
     </message>
     <message>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer la ressource</translation>
     </message>
     <message>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer le fichier de l&apos;objet réutilisable local choisi dans le gestionnaire de fichiers du système.</translation>
     </message>
     <message>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une ressource...</translation>
     </message>
     <message>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier d&apos;objet réutilisable .labelasset dans la bibliothèque locale.</translation>
     </message>
     <message>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la ressource...</translation>
     </message>
     <message>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;objet réutilisable local choisi vers un fichier .labelasset partageable.</translation>
     </message>
     <message>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la ressource</translation>
     </message>
     <message>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;objet réutilisable local choisi comme nouvelle variante.</translation>
     </message>
     <message>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la ressource</translation>
     </message>
     <message>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;objet réutilisable local choisi par la sélection actuelle du document.</translation>
     </message>
     <message>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la ressource locale</translation>
     </message>
     <message>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;objet réutilisable local choisi.</translation>
     </message>
     <message>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ressource locale</translation>
     </message>
     <message>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du disque l&apos;objet réutilisable local choisi.</translation>
     </message>
     <message>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la bibliothèque</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>

@@ -2545,123 +2545,124 @@
     </message>
     <message>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le impostazioni predefinite dello spazio di lavoro</translation>
     </message>
     <message>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara cartelle</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna stato</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato delle cartelle</translation>
     </message>
     <message>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione salvata.</translation>
     </message>
     <message>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle preparate e configurazione salvata.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona hotfolder</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione delle hotfolder richiede attenzione: %1 percorsi vuoti, %2 cartelle mancanti, %3 non scrivibili.</translation>
     </message>
     <message>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione delle hotfolder pronta: tutte le cartelle esistono e sono scrivibili.</translation>
     </message>
     <message>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso dello spazio di lavoro è obbligatorio.</translation>
     </message>
     <message>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: %1</translation>
     </message>
     <message>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la configurazione: %1</translation>
     </message>
     <message>
         <source>%1 folder(s) created. Could not create:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartelle create. Impossibile creare:
+%2</translation>
     </message>
     <message>
         <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartelle mancanti create.</translation>
     </message>
     <message>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima la riga di una cartella.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Non raggruppati</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo %1</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplica</translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensiona</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia</translation>
     </message>
 </context>
 <context>
@@ -2736,15 +2737,15 @@
     </message>
     <message>
         <source>Unlock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Lock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Clear object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla la selezione degli oggetti</translation>
     </message>
     <message>
         <source>&amp;New...</source>
@@ -2752,7 +2753,7 @@
     </message>
     <message>
         <source>Create a new label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo progetto di etichetta</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
@@ -2760,7 +2761,7 @@
     </message>
     <message>
         <source>Open an existing label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un progetto di etichetta esistente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -2768,7 +2769,7 @@
     </message>
     <message>
         <source>Save current label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il progetto di etichetta corrente</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
@@ -2776,7 +2777,7 @@
     </message>
     <message>
         <source>Save current label project to a different name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il progetto di etichetta corrente con un altro nome</translation>
     </message>
     <message>
         <source>Recovery &amp;Copies...</source>
@@ -2784,7 +2785,7 @@
     </message>
     <message>
         <source>Open or delete autosaved recovery copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri o elimina le copie di ripristino salvate automaticamente</translation>
     </message>
     <message>
         <source>Import &amp;SVG...</source>
@@ -2792,7 +2793,7 @@
     </message>
     <message>
         <source>Import SVG artwork as an embedded image object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un disegno SVG come oggetto immagine incorporato</translation>
     </message>
     <message>
         <source>Import &amp;PDF...</source>
@@ -2800,7 +2801,7 @@
     </message>
     <message>
         <source>Import a PDF page as a high-resolution image object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa una pagina PDF come oggetto immagine ad alta risoluzione</translation>
     </message>
     <message>
         <source>Export &amp;PDF...</source>
@@ -2808,7 +2809,7 @@
     </message>
     <message>
         <source>Export current label as a vector PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come PDF vettoriale</translation>
     </message>
     <message>
         <source>Export &amp;SVG...</source>
@@ -2816,7 +2817,7 @@
     </message>
     <message>
         <source>Export current label as a vector SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come SVG vettoriale</translation>
     </message>
     <message>
         <source>Export RIP &amp;Package...</source>
@@ -2824,7 +2825,7 @@
     </message>
     <message>
         <source>Export current project as a RIP package</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta il progetto corrente come pacchetto RIP</translation>
     </message>
     <message>
         <source>Export &amp;TIFF/PNG...</source>
@@ -2832,7 +2833,7 @@
     </message>
     <message>
         <source>Export current label as a high-resolution raster image</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come immagine raster ad alta risoluzione</translation>
     </message>
     <message>
         <source>Export Separation &amp;Proofs...</source>
@@ -2840,7 +2841,7 @@
     </message>
     <message>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le maschere di prova delle separazioni delle tinte piatte/Pantone per il preflight RIP</translation>
     </message>
     <message>
         <source>Export &amp;White Plate Proof...</source>
@@ -2848,7 +2849,7 @@
     </message>
     <message>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la lastra generata dell&apos;inchiostro bianco e della sottostampa per il preflight RIP</translation>
     </message>
     <message>
         <source>Export &amp;CMYK Plate Proofs...</source>
@@ -2856,7 +2857,7 @@
     </message>
     <message>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le prove delle lastre CMYK in scala di grigi, con la gestione del colore ICC se configurata</translation>
     </message>
     <message>
         <source>Export &amp;EPL...</source>
@@ -2864,7 +2865,7 @@
     </message>
     <message>
         <source>Export current label as an EPL2 file for thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come file EPL2 per stampanti termiche</translation>
     </message>
     <message>
         <source>Export &amp;ZPL...</source>
@@ -2872,7 +2873,7 @@
     </message>
     <message>
         <source>Export current label as a ZPL2 file for Zebra / thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come file ZPL2 per stampanti Zebra / termiche</translation>
     </message>
     <message>
         <source>Export &amp;TSPL...</source>
@@ -2880,7 +2881,7 @@
     </message>
     <message>
         <source>Export current label as a TSPL2 file for TSC / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come file TSPL2 per stampanti termiche TSC / compatibili</translation>
     </message>
     <message>
         <source>Export &amp;CPCL...</source>
@@ -2888,7 +2889,7 @@
     </message>
     <message>
         <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come file CPCL per stampanti termiche Zebra mobile / compatibili</translation>
     </message>
     <message>
         <source>Export &amp;SBPL...</source>
@@ -2896,7 +2897,7 @@
     </message>
     <message>
         <source>Export current label as a SATO SBPL file for SATO / compatible thermal printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;etichetta corrente come file SATO SBPL per stampanti termiche SATO / compatibili</translation>
     </message>
     <message>
         <source>Export &amp;Cut Contour...</source>
@@ -2904,7 +2905,7 @@
     </message>
     <message>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i contorni di taglio dell&apos;etichetta come HPGL, G-code, linea di taglio SVG o JSON per le macchine di finitura</translation>
     </message>
     <message>
         <source>Print via macOS/CUPS &amp;Backend...</source>
@@ -2912,7 +2913,7 @@
     </message>
     <message>
         <source>Render the current label to PDF and submit it to the macOS print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Elabora l&apos;etichetta corrente in PDF e inviala alla coda di stampa di macOS</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -2920,7 +2921,7 @@
     </message>
     <message>
         <source>Select project Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità Modifica del progetto</translation>
     </message>
     <message>
         <source>P&amp;roperties</source>
@@ -2928,7 +2929,7 @@
     </message>
     <message>
         <source>Select project Properties mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità Proprietà del progetto</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -2936,7 +2937,7 @@
     </message>
     <message>
         <source>Select project Merge mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità Unione del progetto</translation>
     </message>
     <message>
         <source>&amp;Variables</source>
@@ -2944,7 +2945,7 @@
     </message>
     <message>
         <source>Select project Variables mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità Variabili del progetto</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2952,7 +2953,7 @@
     </message>
     <message>
         <source>Select project Print mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità Stampa del progetto</translation>
     </message>
     <message>
         <source>Product Template &amp;Designer...</source>
@@ -2960,7 +2961,7 @@
     </message>
     <message>
         <source>Create custom templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea modelli personalizzati</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2968,7 +2969,7 @@
     </message>
     <message>
         <source>Close the current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la finestra corrente</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2976,7 +2977,7 @@
     </message>
     <message>
         <source>Exit quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da quorvel</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -2984,7 +2985,7 @@
     </message>
     <message>
         <source>Cut the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia la selezione</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -2992,7 +2993,7 @@
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3000,7 +3001,7 @@
     </message>
     <message>
         <source>Paste the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla dagli appunti</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
@@ -3008,7 +3009,7 @@
     </message>
     <message>
         <source>Duplicate the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica gli oggetti selezionati</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -3016,7 +3017,7 @@
     </message>
     <message>
         <source>Delete the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -3024,7 +3025,7 @@
     </message>
     <message>
         <source>Select all objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti gli oggetti</translation>
     </message>
     <message>
         <source>Un-select All</source>
@@ -3032,7 +3033,7 @@
     </message>
     <message>
         <source>Remove all selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla tutte le selezioni</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -3040,7 +3041,7 @@
     </message>
     <message>
         <source>Configure the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura l&apos;applicazione</translation>
     </message>
     <message>
         <source>Quick Access</source>
@@ -3048,7 +3049,7 @@
     </message>
     <message>
         <source>Change visibility of the &quot;Quick Access&quot; toolbar in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra degli strumenti &quot;Accesso rapido&quot; nella finestra corrente</translation>
     </message>
     <message>
         <source>Editor</source>
@@ -3056,7 +3057,7 @@
     </message>
     <message>
         <source>Change visibility of the &quot;Editor&quot; toolbar in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra degli strumenti &quot;Editor&quot; nella finestra corrente</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -3064,7 +3065,7 @@
     </message>
     <message>
         <source>Change visibility of the grid in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la griglia nella finestra corrente</translation>
     </message>
     <message>
         <source>Markup</source>
@@ -3072,7 +3073,7 @@
     </message>
     <message>
         <source>Change visibility of markup lines in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde le linee di riferimento nella finestra corrente</translation>
     </message>
     <message>
         <source>Guides</source>
@@ -3080,7 +3081,7 @@
     </message>
     <message>
         <source>Change visibility of user guides in current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde le guide utente nella finestra corrente</translation>
     </message>
     <message>
         <source>Prepress Zones</source>
@@ -3088,7 +3089,7 @@
     </message>
     <message>
         <source>Show bleed, margin and safety zones on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra abbondanza, margine e area di sicurezza nell&apos;area di lavoro</translation>
     </message>
     <message>
         <source>Configure Prepress Zones...</source>
@@ -3096,7 +3097,7 @@
     </message>
     <message>
         <source>Set bleed, margin and safety zone distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta le distanze di abbondanza, margine e area di sicurezza</translation>
     </message>
     <message>
         <source>Soft Proof Preview</source>
@@ -3104,7 +3105,7 @@
     </message>
     <message>
         <source>Preview printed colors through the configured ICC output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dei colori di stampa con il profilo ICC di output configurato</translation>
     </message>
     <message>
         <source>Configure Soft Proof...</source>
@@ -3112,7 +3113,7 @@
     </message>
     <message>
         <source>Set ICC profiles used by the canvas soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i profili ICC usati dall&apos;anteprima della prova a video</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
@@ -3120,7 +3121,7 @@
     </message>
     <message>
         <source>Snap object editing to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia gli oggetti alla griglia durante la modifica</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
@@ -3128,7 +3129,7 @@
     </message>
     <message>
         <source>Snap object editing to user guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia gli oggetti alle guide utente durante la modifica</translation>
     </message>
     <message>
         <source>Snap to Objects</source>
@@ -3136,7 +3137,7 @@
     </message>
     <message>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia gli oggetti ai bordi e ai centri degli oggetti visibili durante la modifica</translation>
     </message>
     <message>
         <source>Object Tools Panel</source>
@@ -3144,7 +3145,7 @@
     </message>
     <message>
         <source>Show or hide the object list and object properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde l&apos;elenco oggetti e il pannello delle proprietà dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Canvas Focus Mode</source>
@@ -3152,7 +3153,7 @@
     </message>
     <message>
         <source>Maximize the label canvas by hiding editor chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci al massimo l&apos;area di lavoro dell&apos;etichetta nascondendo gli elementi dell&apos;editor</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -3160,7 +3161,7 @@
     </message>
     <message>
         <source>Increase magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta l&apos;ingrandimento</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -3168,7 +3169,7 @@
     </message>
     <message>
         <source>Decrease magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci l&apos;ingrandimento</translation>
     </message>
     <message>
         <source>Zoom &amp;1 to 1</source>
@@ -3176,7 +3177,7 @@
     </message>
     <message>
         <source>Restore scale to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la scala al 100%</translation>
     </message>
     <message>
         <source>Zoom to &amp;Fit</source>
@@ -3184,7 +3185,7 @@
     </message>
     <message>
         <source>Set scale to fit window</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta la scala alla finestra</translation>
     </message>
     <message>
         <source>Add Vertical Guide</source>
@@ -3192,7 +3193,7 @@
     </message>
     <message>
         <source>Add a vertical guide at the current canvas pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una guida verticale alla posizione del puntatore</translation>
     </message>
     <message>
         <source>Add Horizontal Guide</source>
@@ -3200,7 +3201,7 @@
     </message>
     <message>
         <source>Add a horizontal guide at the current canvas pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una guida orizzontale alla posizione del puntatore</translation>
     </message>
     <message>
         <source>Clear Guides</source>
@@ -3208,7 +3209,7 @@
     </message>
     <message>
         <source>Remove all user guides from the current editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutte le guide utente dall&apos;editor corrente</translation>
     </message>
     <message>
         <source>Select Mode</source>
@@ -3216,7 +3217,7 @@
     </message>
     <message>
         <source>Select, move and modify objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona, sposta e modifica oggetti</translation>
     </message>
     <message>
         <source>Text</source>
@@ -3224,7 +3225,7 @@
     </message>
     <message>
         <source>Create text object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un oggetto testo</translation>
     </message>
     <message>
         <source>Box</source>
@@ -3232,7 +3233,7 @@
     </message>
     <message>
         <source>Create box object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un oggetto rettangolo</translation>
     </message>
     <message>
         <source>Line</source>
@@ -3240,7 +3241,7 @@
     </message>
     <message>
         <source>Create line object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un oggetto linea</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -3248,7 +3249,7 @@
     </message>
     <message>
         <source>Create ellipse/circle object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un oggetto ellisse/cerchio</translation>
     </message>
     <message>
         <source>Image</source>
@@ -3256,7 +3257,7 @@
     </message>
     <message>
         <source>Create image object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un oggetto immagine</translation>
     </message>
     <message>
         <source>Barcode</source>
@@ -3268,7 +3269,7 @@
     </message>
     <message>
         <source>Move selection one level forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta la selezione avanti di un livello</translation>
     </message>
     <message>
         <source>Move Backward</source>
@@ -3276,7 +3277,7 @@
     </message>
     <message>
         <source>Move selection one level backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta la selezione indietro di un livello</translation>
     </message>
     <message>
         <source>Bring To Front</source>
@@ -3284,7 +3285,7 @@
     </message>
     <message>
         <source>Raise selection to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta la selezione in primo piano</translation>
     </message>
     <message>
         <source>Send To Back</source>
@@ -3292,7 +3293,7 @@
     </message>
     <message>
         <source>Lower selection to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta la selezione sullo sfondo</translation>
     </message>
     <message>
         <source>Hide Selection</source>
@@ -3300,7 +3301,7 @@
     </message>
     <message>
         <source>Hide the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Show Selection</source>
@@ -3308,7 +3309,7 @@
     </message>
     <message>
         <source>Show the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Hide Group</source>
@@ -3316,7 +3317,7 @@
     </message>
     <message>
         <source>Hide every object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi tutti gli oggetti del gruppo corrente</translation>
     </message>
     <message>
         <source>Show Group</source>
@@ -3324,7 +3325,7 @@
     </message>
     <message>
         <source>Show every hidden object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutti gli oggetti nascosti del gruppo corrente</translation>
     </message>
     <message>
         <source>Rename Group</source>
@@ -3332,7 +3333,7 @@
     </message>
     <message>
         <source>Assign a custom display name to the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna un nome visualizzato personalizzato al gruppo corrente</translation>
     </message>
     <message>
         <source>Reset Group Name</source>
@@ -3340,7 +3341,7 @@
     </message>
     <message>
         <source>Restore the default display name for the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il nome visualizzato predefinito del gruppo corrente</translation>
     </message>
     <message>
         <source>Hide Unselected</source>
@@ -3348,7 +3349,7 @@
     </message>
     <message>
         <source>Hide all unselected visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi tutti gli oggetti visibili non selezionati</translation>
     </message>
     <message>
         <source>Show All Objects</source>
@@ -3356,7 +3357,7 @@
     </message>
     <message>
         <source>Show every hidden object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutti gli oggetti nascosti</translation>
     </message>
     <message>
         <source>Lock Unselected</source>
@@ -3364,7 +3365,7 @@
     </message>
     <message>
         <source>Lock all unselected editable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca tutti gli oggetti modificabili non selezionati</translation>
     </message>
     <message>
         <source>Unlock All Objects</source>
@@ -3372,7 +3373,7 @@
     </message>
     <message>
         <source>Unlock every locked object</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca tutti gli oggetti bloccati</translation>
     </message>
     <message>
         <source>Group Selection</source>
@@ -3380,7 +3381,7 @@
     </message>
     <message>
         <source>Assign the selected objects to a shared group</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna gli oggetti selezionati a un gruppo comune</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
@@ -3388,7 +3389,7 @@
     </message>
     <message>
         <source>Remove the selected objects from their group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi gli oggetti selezionati dal loro gruppo</translation>
     </message>
     <message>
         <source>Select Group</source>
@@ -3396,11 +3397,11 @@
     </message>
     <message>
         <source>Expand the current selection to every object in the same group</source>
-        <translation type="unfinished"></translation>
+        <translation>Estendi la selezione a tutti gli oggetti dello stesso gruppo</translation>
     </message>
     <message>
         <source>Lock or unlock the selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca o sblocca gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Lock Group</source>
@@ -3408,7 +3409,7 @@
     </message>
     <message>
         <source>Lock every unlocked object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca tutti gli oggetti non bloccati del gruppo corrente</translation>
     </message>
     <message>
         <source>Unlock Group</source>
@@ -3416,7 +3417,7 @@
     </message>
     <message>
         <source>Unlock every locked object in the current group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca tutti gli oggetti bloccati del gruppo corrente</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -3424,7 +3425,7 @@
     </message>
     <message>
         <source>Rotate object(s) 90 degrees counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota gli oggetti di 90 gradi in senso antiorario</translation>
     </message>
     <message>
         <source>Rotate Right</source>
@@ -3432,7 +3433,7 @@
     </message>
     <message>
         <source>Rotate object(s) 90 degrees clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota gli oggetti di 90 gradi in senso orario</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
@@ -3440,7 +3441,7 @@
     </message>
     <message>
         <source>Flip object(s) horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti gli oggetti orizzontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
@@ -3448,7 +3449,7 @@
     </message>
     <message>
         <source>Flip object(s) vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti gli oggetti verticalmente</translation>
     </message>
     <message>
         <source>Align Left</source>
@@ -3456,7 +3457,7 @@
     </message>
     <message>
         <source>Align objects to left edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea gli oggetti ai bordi sinistri</translation>
     </message>
     <message>
         <source>Align Center</source>
@@ -3464,7 +3465,7 @@
     </message>
     <message>
         <source>Align objects to horizontal centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea gli oggetti ai centri orizzontali</translation>
     </message>
     <message>
         <source>Align Right</source>
@@ -3472,7 +3473,7 @@
     </message>
     <message>
         <source>Align objects to right edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea gli oggetti ai bordi destri</translation>
     </message>
     <message>
         <source>Align Top</source>
@@ -3480,7 +3481,7 @@
     </message>
     <message>
         <source>Align objects to top edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea gli oggetti ai bordi superiori</translation>
     </message>
     <message>
         <source>Align Middle</source>
@@ -3488,7 +3489,7 @@
     </message>
     <message>
         <source>Align objects to vertical centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea gli oggetti ai centri verticali</translation>
     </message>
     <message>
         <source>Align Bottom</source>
@@ -3496,7 +3497,7 @@
     </message>
     <message>
         <source>Align objects to bottom edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea gli oggetti ai bordi inferiori</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
@@ -3504,7 +3505,7 @@
     </message>
     <message>
         <source>Distribute object centers evenly on the horizontal axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci uniformemente i centri degli oggetti sull&apos;asse orizzontale</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
@@ -3512,7 +3513,7 @@
     </message>
     <message>
         <source>Distribute object centers evenly on the vertical axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci uniformemente i centri degli oggetti sull&apos;asse verticale</translation>
     </message>
     <message>
         <source>Equal Horizontal Gaps</source>
@@ -3520,7 +3521,7 @@
     </message>
     <message>
         <source>Make horizontal gaps equal between selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi uguali le spaziature orizzontali tra gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Equal Vertical Gaps</source>
@@ -3528,7 +3529,7 @@
     </message>
     <message>
         <source>Make vertical gaps equal between selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi uguali le spaziature verticali tra gli oggetti selezionati</translation>
     </message>
     <message>
         <source>Center Horizontally</source>
@@ -3536,7 +3537,7 @@
     </message>
     <message>
         <source>Horizontally center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra orizzontalmente gli oggetti nell&apos;etichetta</translation>
     </message>
     <message>
         <source>Center Vertically</source>
@@ -3544,7 +3545,7 @@
     </message>
     <message>
         <source>Vertically center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra verticalmente gli oggetti nell&apos;etichetta</translation>
     </message>
     <message>
         <source>Center Both</source>
@@ -3552,7 +3553,7 @@
     </message>
     <message>
         <source>Center objects in label</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra gli oggetti nell&apos;etichetta</translation>
     </message>
     <message>
         <source>Printer &amp;Calibration...</source>
@@ -3560,7 +3561,7 @@
     </message>
     <message>
         <source>Open printer calibration tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri gli strumenti di calibrazione della stampante</translation>
     </message>
     <message>
         <source>&amp;Separations Preview...</source>
@@ -3568,7 +3569,7 @@
     </message>
     <message>
         <source>Preview white ink and spot color separations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima delle separazioni dell&apos;inchiostro bianco e delle tinte piatte</translation>
     </message>
     <message>
         <source>Prepress &amp;Validation...</source>
@@ -3576,23 +3577,23 @@
     </message>
     <message>
         <source>Check the current label for production/prepress issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla l&apos;etichetta corrente per problemi di produzione/prestampa</translation>
     </message>
     <message>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>Verifica &amp;colore/RIP...</translation>
+        <translation>Audit &amp;colore/RIP...</translation>
     </message>
     <message>
         <source>Check ICC, spot separations, white ink and RIP readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ICC, separazioni delle tinte piatte, inchiostro bianco e preparazione RIP</translation>
     </message>
     <message>
         <source>&amp;Ink Coverage Audit...</source>
-        <translation>Verifica copertura &amp;inchiostro...</translation>
+        <translation>Audit copertura &amp;inchiostro...</translation>
     </message>
     <message>
         <source>Check CMYK TAC, white plate and spot/Pantone coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla TAC CMYK, lastra del bianco e copertura delle tinte piatte/Pantone</translation>
     </message>
     <message>
         <source>&amp;Barcode Validation...</source>
@@ -3600,7 +3601,7 @@
     </message>
     <message>
         <source>Check barcode data, GS1 AIs and check digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i dati dei codici a barre, gli AI GS1 e le cifre di controllo</translation>
     </message>
     <message>
         <source>Barcode &amp;Assistant...</source>
@@ -3608,7 +3609,7 @@
     </message>
     <message>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un codice a barre verificato, con anteprima prima dell&apos;inserimento</translation>
     </message>
     <message>
         <source>&amp;Automation...</source>
@@ -3616,15 +3617,15 @@
     </message>
     <message>
         <source>Configure and run automation plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura ed esegui i plugin di automazione</translation>
     </message>
     <message>
         <source>Production &amp;Queue Audit...</source>
-        <translation>Verifica &amp;code di produzione...</translation>
+        <translation>Audit &amp;code di produzione...</translation>
     </message>
     <message>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui l&apos;audit delle code di produzione del server di etichette, delle hotfolder e dello spooler di stampa</translation>
     </message>
     <message>
         <source>Media &amp;Inventory...</source>
@@ -3632,7 +3633,7 @@
     </message>
     <message>
         <source>Manage media, rolls, stock movements and reorder alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci supporti, rotoli, movimenti di magazzino e avvisi di riordino</translation>
     </message>
     <message>
         <source>&amp;E-commerce Connectors...</source>
@@ -3640,7 +3641,7 @@
     </message>
     <message>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci le code degli ordini e-commerce, l&apos;instradamento degli SKU e il passaggio a bozza/produzione</translation>
     </message>
     <message>
         <source>&amp;Proof Approval...</source>
@@ -3648,7 +3649,7 @@
     </message>
     <message>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci le code di approvazione delle bozze, le risorse, le approvazioni e i rifiuti</translation>
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
@@ -3656,7 +3657,7 @@
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci gli operatori di produzione locali, i ruoli, i permessi e l&apos;identità di audit</translation>
     </message>
     <message>
         <source>&amp;Hotfolder Manager...</source>
@@ -3664,7 +3665,7 @@
     </message>
     <message>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura le hotfolder del server di etichette, dello spooler di stampa e del RIP</translation>
     </message>
     <message>
         <source>Production &amp;Job Ticket...</source>
@@ -3672,7 +3673,7 @@
     </message>
     <message>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara una scheda di produzione per tirature brevi da consegnare a un operatore, a una hotfolder o all&apos;assistenza</translation>
     </message>
     <message>
         <source>Project &amp;Version Snapshot...</source>
@@ -3680,7 +3681,7 @@
     </message>
     <message>
         <source>Create a traceability snapshot for the current label project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un&apos;istantanea di tracciabilità del progetto di etichetta corrente</translation>
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
@@ -3688,7 +3689,7 @@
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia i modelli di produzione e le risorse riutilizzabili</translation>
     </message>
     <message>
         <source>Short &amp;Run Assistant...</source>
@@ -3696,7 +3697,7 @@
     </message>
     <message>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara una tiratura breve di etichette a colori con dati, inchiostro bianco e destinazione RIP</translation>
     </message>
     <message>
         <source>Plugin &amp;Manager...</source>
@@ -3704,7 +3705,7 @@
     </message>
     <message>
         <source>Manage application plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci i plugin dell&apos;applicazione</translation>
     </message>
     <message>
         <source>&amp;User Manual...</source>
@@ -3712,7 +3713,7 @@
     </message>
     <message>
         <source>Open Quillmark Vidavav manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il manuale di Quillmark Vidavav</translation>
     </message>
     <message>
         <source>&amp;Report Bug...</source>
@@ -3720,7 +3721,7 @@
     </message>
     <message>
         <source>Report a bug to the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un bug agli sviluppatori</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -3728,7 +3729,7 @@
     </message>
     <message>
         <source>About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Quorvel</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -3800,35 +3801,35 @@
     </message>
     <message>
         <source>Autosaved recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia di ripristino salvata automaticamente</translation>
     </message>
     <message>
         <source>Recovery Copies Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie di ripristino disponibili</translation>
     </message>
     <message>
         <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie di ripristino salvate automaticamente disponibili: %1.</translation>
     </message>
     <message>
         <source>Open the recovery manager to review, open or delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire la gestione del ripristino per esaminarle, aprirle o eliminarle.</translation>
     </message>
     <message>
         <source>Open Recovery Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri gestione ripristino</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili ICC (*.icc *.icm);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di modelli</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3844,74 +3845,77 @@
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi guida</translation>
     </message>
     <message>
         <source>Clear guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi guide</translation>
     </message>
     <message>
         <source>Configure Prepress Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura zone di prestampa</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbondanza</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di sicurezza</translation>
     </message>
     <message>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura prova a video</translation>
     </message>
     <message>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva l&apos;anteprima della prova a video</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il profilo ICC di origine</translation>
     </message>
     <message>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il profilo ICC di destinazione</translation>
     </message>
     <message>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione del punto nero</translation>
     </message>
     <message>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC di origine</translation>
     </message>
     <message>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC di destinazione</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento di rendering</translation>
     </message>
     <message>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC della prova a video</translation>
     </message>
     <message>
         <source>%1 profile is not valid:
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 non è valido:
+%2
+
+%3</translation>
     </message>
     <message>
         <source>Create Text</source>
@@ -3939,143 +3943,143 @@
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione plugin</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto</translation>
     </message>
     <message>
         <source>Hide object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi strumenti oggetto</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti</translation>
     </message>
     <message>
         <source>Filter objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra oggetti</translation>
     </message>
     <message>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per tipo di oggetto, id, geometria, modalità bianco, ruolo, densità, ingrossamento o assottigliamento</translation>
     </message>
     <message>
         <source>Clear object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella i filtri degli oggetti</translation>
     </message>
     <message>
         <source>Select shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona gli oggetti mostrati</translation>
     </message>
     <message>
         <source>Deselect shown objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona gli oggetti mostrati</translation>
     </message>
     <message>
         <source>Invert shown object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti la selezione degli oggetti mostrati</translation>
     </message>
     <message>
         <source>White only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo bianco</translation>
     </message>
     <message>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra gli oggetti che contribuiscono all&apos;inchiostro bianco o tagliano la sottostampa generata</translation>
     </message>
     <message>
         <source>Hidden only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo nascosti</translation>
     </message>
     <message>
         <source>Show only hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo gli oggetti nascosti</translation>
     </message>
     <message>
         <source>W white / X underprint exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>W bianco / X esclusione dalla sottostampa</translation>
     </message>
     <message>
         <source>Objects in the current label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti dell&apos;etichetta corrente</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Non raggruppati</translation>
     </message>
     <message>
         <source>%1 (G%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo %1</translation>
     </message>
     <message>
         <source> W</source>
-        <translation type="unfinished"></translation>
+        <translation> W</translation>
     </message>
     <message>
         <source> X</source>
-        <translation type="unfinished"></translation>
+        <translation> X</translation>
     </message>
     <message>
         <source> [locked]</source>
-        <translation type="unfinished"></translation>
+        <translation> [bloccato]</translation>
     </message>
     <message>
         <source> [hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation> [nascosto]</translation>
     </message>
     <message>
         <source> [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> [%1]</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK disattivato</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco in tinta piatta</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>maschera</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>sottostampa</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>esclusione</translation>
     </message>
     <message>
         <source>no white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun inchiostro bianco</translation>
     </message>
     <message>
         <source>contributes to white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>contribuisce alla separazione del bianco</translation>
     </message>
     <message>
         <source>cuts generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>taglia la sottostampa generata</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>%1
@@ -4085,139 +4089,145 @@ Group: %4
 Group color: %5
 White: %6, %7% density, spread %8, choke %9 %10
 White role: %11</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Visibilità: %2
+Blocco: %3
+Gruppo: %4
+Colore del gruppo: %5
+Bianco: %6, densità %7%, ingrossamento %8, assottigliamento %9 %10
+Ruolo bianco: %11</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>visibile</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>nascosto</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>bloccato</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>modificabile</translation>
     </message>
     <message>
         <source>No label open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna etichetta aperta</translation>
     </message>
     <message>
         <source>Open or create a label to edit objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un&apos;etichetta per modificarne gli oggetti</translation>
     </message>
     <message>
         <source>Objects that are not assigned to a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti non assegnati a un gruppo</translation>
     </message>
     <message>
         <source>%1 object(s) in this group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oggetti in questo gruppo</translation>
     </message>
     <message>
         <source>Display name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato: %1</translation>
     </message>
     <message>
         <source>Group color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del gruppo: %1</translation>
     </message>
     <message>
         <source>Double-click to expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio clic per espandere</translation>
     </message>
     <message>
         <source>Double-click to collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio clic per comprimere</translation>
     </message>
     <message>
         <source>No objects in this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto in questa etichetta</translation>
     </message>
     <message>
         <source>Create an object to show it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un oggetto per mostrarlo qui</translation>
     </message>
     <message>
         <source>No objects match the current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto corrisponde ai filtri correnti</translation>
     </message>
     <message>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare o modificare i filtri degli oggetti per mostrare gli oggetti corrispondenti</translation>
     </message>
     <message>
         <source>No active object filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun filtro oggetti attivo</translation>
     </message>
     <message>
         <source>No shown objects to select</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto mostrato da selezionare</translation>
     </message>
     <message>
         <source>All shown objects are already selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli oggetti mostrati sono già selezionati</translation>
     </message>
     <message>
         <source>No shown objects are selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto mostrato è selezionato</translation>
     </message>
     <message>
         <source>No shown objects to invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto mostrato da invertire</translation>
     </message>
     <message>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostrati / %2 oggetti / %3 selezionati / %4 bianchi</translation>
     </message>
     <message>
         <source> / %1 groups shown</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 gruppi mostrati</translation>
     </message>
     <message>
         <source> / %1 hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 nascosti</translation>
     </message>
     <message>
         <source> / %1 exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 esclusioni</translation>
     </message>
     <message>
         <source> / white filter includes underprint exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation> / il filtro bianco include le esclusioni dalla sottostampa</translation>
     </message>
     <message>
         <source> / hidden filter active</source>
-        <translation type="unfinished"></translation>
+        <translation> / filtro nascosti attivo</translation>
     </message>
     <message>
         <source> / no filter matches</source>
-        <translation type="unfinished"></translation>
+        <translation> / nessuna corrispondenza con il filtro</translation>
     </message>
     <message>
         <source> / %1 selected hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> / %1 selezionati nascosti</translation>
     </message>
     <message>
         <source> / reorder locked while filtered</source>
-        <translation type="unfinished"></translation>
+        <translation> / riordino bloccato durante il filtro</translation>
     </message>
     <message>
         <source> / reorder locked while grouped</source>
-        <translation type="unfinished"></translation>
+        <translation> / riordino bloccato durante il raggruppamento</translation>
     </message>
     <message>
         <source>Show object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra strumenti oggetto</translation>
     </message>
     <message>
         <source>Group display name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato del gruppo:</translation>
     </message>
     <message>
         <source>Reorder Objects</source>
@@ -4225,343 +4235,347 @@ White role: %11</source>
     </message>
     <message>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLERGENI</translation>
     </message>
     <message>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene: ${ALLERGENS}</translation>
     </message>
     <message>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Può contenere tracce di: ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIFICATIVO DEL DISPOSITIVO UDI</translation>
     </message>
     <message>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERPRETAZIONE LEGGIBILE GS1</translation>
     </message>
     <message>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONA</translation>
     </message>
     <message>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti: ${INGREDIENTS}</translation>
     </message>
     <message>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Allergeni: ${ALLERGENS}</translation>
     </message>
     <message>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto ${LOT}  Scad. ${EXPIRY}</translation>
     </message>
     <message>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINATARIO: ${RECIPIENT}</translation>
     </message>
     <message>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso: ${ROUTE}</translation>
     </message>
     <message>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafica CMYK
+Area di sottostampa bianca</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia JSON</translation>
     </message>
     <message>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva JSON...</translation>
     </message>
     <message>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nella cronologia</translation>
     </message>
     <message>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con...</translation>
     </message>
     <message>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser della cronologia...</translation>
     </message>
     <message>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella della cronologia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del documento</translation>
     </message>
     <message>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento modificato</translation>
     </message>
     <message>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del documento</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice del modello</translation>
     </message>
     <message>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza etichetta mm</translation>
     </message>
     <message>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza etichetta mm</translation>
     </message>
     <message>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per pagina</translation>
     </message>
     <message>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti totali</translation>
     </message>
     <message>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti visibili</translation>
     </message>
     <message>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti nascosti</translation>
     </message>
     <message>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti bloccati</translation>
     </message>
     <message>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti bianchi</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte piatte</translation>
     </message>
     <message>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta selezionate</translation>
     </message>
     <message>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina copia...</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea etichetta</translation>
     </message>
     <message>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una voce di modello con un formato pagina valido.</translation>
     </message>
     <message>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci risorsa</translation>
     </message>
     <message>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una risorsa da un pacchetto di risorse.</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva selezione</translation>
     </message>
     <message>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva gli oggetti selezionati del documento come oggetto riutilizzabile locale.</translation>
     </message>
     <message>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dettagli</translation>
     </message>
     <message>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia i dettagli visibili della libreria.</translation>
     </message>
     <message>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia intestazione CSV</translation>
     </message>
     <message>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia i nomi delle variabili del modello selezionato come riga di intestazione CSV.</translation>
     </message>
     <message>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia CSV di esempio</translation>
     </message>
     <message>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un esempio CSV di due righe per il modello selezionato.</translation>
     </message>
     <message>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva CSV di esempio...</translation>
     </message>
     <message>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un esempio CSV di due righe per il modello selezionato.</translation>
     </message>
     <message>
         <source>Copy a structured TALV library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un pacchetto strutturato di selezione della libreria TALV.</translation>
     </message>
     <message>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso risorsa</translation>
     </message>
     <message>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il percorso del file dell&apos;oggetto riutilizzabile locale selezionato.</translation>
     </message>
     <message>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra risorsa</translation>
     </message>
     <message>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il file dell&apos;oggetto riutilizzabile locale selezionato nel file manager di sistema.</translation>
     </message>
     <message>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa risorsa...</translation>
     </message>
     <message>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un file .labelasset di oggetto riutilizzabile nella libreria locale.</translation>
     </message>
     <message>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta risorsa...</translation>
     </message>
     <message>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;oggetto riutilizzabile locale selezionato in un file .labelasset condivisibile.</translation>
     </message>
     <message>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica risorsa</translation>
     </message>
     <message>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica l&apos;oggetto riutilizzabile locale selezionato come nuova variante.</translation>
     </message>
     <message>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna risorsa</translation>
     </message>
     <message>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci l&apos;oggetto riutilizzabile locale selezionato con la selezione corrente del documento.</translation>
     </message>
     <message>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina risorsa locale</translation>
     </message>
     <message>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina l&apos;oggetto riutilizzabile locale selezionato.</translation>
     </message>
     <message>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina risorsa locale</translation>
     </message>
     <message>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina dal disco l&apos;oggetto riutilizzabile locale selezionato.</translation>
     </message>
     <message>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna libreria</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>
