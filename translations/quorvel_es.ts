@@ -4579,938 +4579,953 @@ Zona de base de blanco</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar desde el disco los objetos reutilizables locales.</translation>
     </message>
     <message>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar biblioteca</translation>
     </message>
     <message>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar los archivos de objetos reutilizables locales antes de usarlos en producción.</translation>
     </message>
     <message>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informe de validación</translation>
     </message>
     <message>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles el informe de validación de los objetos reutilizables locales.</translation>
     </message>
     <message>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de validación...</translation>
     </message>
     <message>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe de validación de los objetos reutilizables locales como archivo de texto.</translation>
     </message>
     <message>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta local</translation>
     </message>
     <message>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de objetos reutilizables locales.</translation>
     </message>
     <message>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de complementos</translation>
     </message>
     <message>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plóter HPGL genérico</translation>
     </message>
     <message>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL Graphtec / Silhouette</translation>
     </message>
     <message>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible con HPGL Summa</translation>
     </message>
     <message>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG Brother ScanNCut</translation>
     </message>
     <message>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / láser genérico</translation>
     </message>
     <message>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático según la extensión del archivo</translation>
     </message>
     <message>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plóter HPGL / PLT</translation>
     </message>
     <message>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / láser</translation>
     </message>
     <message>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de corte SVG</translation>
     </message>
     <message>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de corte</translation>
     </message>
     <message>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de la etiqueta / disposición de la hoja</translation>
     </message>
     <message>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadros delimitadores de los objetos visibles</translation>
     </message>
     <message>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de corte:</translation>
     </message>
     <message>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de cuchilla/ranura:</translation>
     </message>
     <message>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificación:</translation>
     </message>
     <message>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades HPGL por mm:</translation>
     </message>
     <message>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de avance G-code:</translation>
     </message>
     <message>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z de seguridad G-code:</translation>
     </message>
     <message>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z de corte G-code:</translation>
     </message>
     <message>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las marcas de registro:</translation>
     </message>
     <message>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen de las marcas de registro:</translation>
     </message>
     <message>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución (PPP):</translation>
     </message>
     <message>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de la impresora (PPP):</translation>
     </message>
     <message>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen de prueba:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la exportación.</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado %1</translation>
     </message>
     <message>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación PDF</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportado: %1</translation>
     </message>
     <message>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el archivo PDF.</translation>
     </message>
     <message>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación PDF no está disponible.</translation>
     </message>
     <message>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación SVG</translation>
     </message>
     <message>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SVG (*.svg);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG exportado: %1</translation>
     </message>
     <message>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el archivo SVG.</translation>
     </message>
     <message>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación SVG no está disponible.</translation>
     </message>
     <message>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación TIFF/PNG</translation>
     </message>
     <message>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar TIFF/PNG</translation>
     </message>
     <message>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes TIFF (*.tiff *.tif);;Imágenes PNG (*.png);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación TIFF no está disponible.</translation>
     </message>
     <message>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación EPL</translation>
     </message>
     <message>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar EPL</translation>
     </message>
     <message>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos EPL (*.epl);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación EPL no está disponible.</translation>
     </message>
     <message>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación ZPL</translation>
     </message>
     <message>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ZPL</translation>
     </message>
     <message>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZPL (*.zpl);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación ZPL no está disponible.</translation>
     </message>
     <message>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación TSPL</translation>
     </message>
     <message>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar TSPL</translation>
     </message>
     <message>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TSPL (*.tspl *.prn);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad:</translation>
     </message>
     <message>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación (mm):</translation>
     </message>
     <message>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación TSPL no está disponible.</translation>
     </message>
     <message>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación CPCL</translation>
     </message>
     <message>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CPCL</translation>
     </message>
     <message>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CPCL (*.cpcl *.prn);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono:</translation>
     </message>
     <message>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación CPCL no está disponible.</translation>
     </message>
     <message>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación SATO SBPL</translation>
     </message>
     <message>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar SBPL</translation>
     </message>
     <message>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SBPL (*.sbpl *.prn);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuridad:</translation>
     </message>
     <message>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación SBPL no está disponible.</translation>
     </message>
     <message>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación de separaciones</translation>
     </message>
     <message>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pruebas de separación</translation>
     </message>
     <message>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de separación exportadas a %1</translation>
     </message>
     <message>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación de pruebas de separación no está disponible.</translation>
     </message>
     <message>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación de la plancha de blanco</translation>
     </message>
     <message>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar prueba de la plancha de blanco</translation>
     </message>
     <message>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png);;Imágenes TIFF (*.tiff *.tif);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de la plancha de blanco exportada: %1</translation>
     </message>
     <message>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación de la prueba de la plancha de blanco no está disponible.</translation>
     </message>
     <message>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportación de planchas CMYK</translation>
     </message>
     <message>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pruebas de las planchas CMYK</translation>
     </message>
     <message>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de las planchas CMYK exportadas a %1</translation>
     </message>
     <message>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación de pruebas de las planchas CMYK no está disponible.</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SVG (*.svg *.svgz);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de importación SVG no está disponible.</translation>
     </message>
     <message>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo SVG.</translation>
     </message>
     <message>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar PDF</translation>
     </message>
     <message>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de importación PDF no está disponible.</translation>
     </message>
     <message>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo PDF.</translation>
     </message>
     <message>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación de preimpresión</translation>
     </message>
     <message>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la validación de preimpresión.</translation>
     </message>
     <message>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de validación de preimpresión no está disponible.</translation>
     </message>
     <message>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún problema de preimpresión.</translation>
     </message>
     <message>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de preimpresión copiado.</translation>
     </message>
     <message>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de preimpresión guardado.</translation>
     </message>
     <message>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría de color/RIP</translation>
     </message>
     <message>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la auditoría de color/RIP.</translation>
     </message>
     <message>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de auditoría de color/RIP no está disponible.</translation>
     </message>
     <message>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún problema de color/RIP.</translation>
     </message>
     <message>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de color/RIP copiado.</translation>
     </message>
     <message>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de color/RIP guardado.</translation>
     </message>
     <message>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría de cobertura de tinta</translation>
     </message>
     <message>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la auditoría de cobertura de tinta.</translation>
     </message>
     <message>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de auditoría de cobertura de tinta no está disponible.</translation>
     </message>
     <message>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún problema de cobertura de tinta.</translation>
     </message>
     <message>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de cobertura de tinta copiado.</translation>
     </message>
     <message>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de cobertura de tinta guardado.</translation>
     </message>
     <message>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación de códigos de barras</translation>
     </message>
     <message>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la validación de códigos de barras.</translation>
     </message>
     <message>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de validación de códigos de barras no está disponible.</translation>
     </message>
     <message>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún problema en los códigos de barras.</translation>
     </message>
     <message>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de códigos de barras copiado.</translation>
     </message>
     <message>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de códigos de barras guardado.</translation>
     </message>
     <message>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita una prueba aprobada antes de poner la producción en cola.</translation>
     </message>
     <message>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de la prueba aprobada.</translation>
     </message>
     <message>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato del archivo de la prueba no es válido.</translation>
     </message>
     <message>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar orden de producción</translation>
     </message>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de producción guardada</translation>
     </message>
     <message>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la orden de producción:
+%1</translation>
     </message>
     <message>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preparación para producción</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación para producción guardada</translation>
     </message>
     <message>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la preparación para producción:
+%1</translation>
     </message>
     <message>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar verificación previa de producción</translation>
     </message>
     <message>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación previa de producción guardada</translation>
     </message>
     <message>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la verificación previa de producción:
+%1</translation>
     </message>
     <message>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar instantánea de versión</translation>
     </message>
     <message>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión guardada</translation>
     </message>
     <message>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la instantánea de versión:
+%1</translation>
     </message>
     <message>
         <source>TALV RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder RIP de TALV / NanoPi</translation>
     </message>
     <message>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de paquete RIP</translation>
     </message>
     <message>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador de impresora oficial</translation>
     </message>
     <message>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrega en PDF/TIFF</translation>
     </message>
     <message>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo cola</translation>
     </message>
     <message>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como enviada</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducar</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducada</translation>
     </message>
     <message>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los datos del código de barras.</translation>
     </message>
     <message>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este estilo de código de barras no está disponible en el renderizador local.</translation>
     </message>
     <message>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos para este tipo de código de barras.</translation>
     </message>
     <message>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No válido: %1</translation>
     </message>
     <message>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido con advertencia: %1</translation>
     </message>
     <message>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido - texto legible: %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor legible por máquina: %1</translation>
     </message>
     <message>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración manual del código de barras.</translation>
     </message>
     <message>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI médico - GS1 DataMatrix</translation>
     </message>
     <message>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo UDI con GTIN, fecha de caducidad, lote y número de serie. Los datos se validan según GS1 antes de insertarlos.</translation>
     </message>
     <message>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>SSCC logístico - GS1-128</translation>
     </message>
     <message>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo de SSCC logístico de palé/caja para etiquetas de almacén y envío.</translation>
     </message>
     <message>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote/caducidad de alimentos - GS1-128</translation>
     </message>
     <message>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo de trazabilidad alimentaria con GTIN, fecha de consumo preferente y número de lote.</translation>
     </message>
     <message>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR de trazabilidad de producto</translation>
     </message>
     <message>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR genérico para la trazabilidad del producto o enlaces para clientes.</translation>
     </message>
     <message>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de códigos de barras</translation>
     </message>
     <message>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste predefinido del sector</translation>
     </message>
     <message>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbología</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto legible</translation>
     </message>
     <message>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el dígito de control si se admite</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar zona de silencio</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de insertar un código de barras.</translation>
     </message>
     <message>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras insertado</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de plantillas y recursos</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de insertar un recurso.</translation>
     </message>
     <message>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un recurso.</translation>
     </message>
     <message>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recurso de objeto reutilizable seleccionado está vacío o no es válido.</translation>
     </message>
     <message>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto reutilizable</translation>
     </message>
     <message>
         <source>Insert Library Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar recurso de la biblioteca</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el catálogo:
+%1</translation>
     </message>
     <message>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo no es un JSON válido:
+%1</translation>
     </message>
     <message>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de plantillas</translation>
     </message>
     <message>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de plantillas</translation>
     </message>
     <message>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de recursos</translation>
     </message>
     <message>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de recursos</translation>
     </message>
     <message>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos reutilizables locales</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable</translation>
     </message>
     <message>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar biblioteca de objetos reutilizables</translation>
     </message>
     <message>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de objetos reutilizables validada</translation>
     </message>
     <message>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de objetos reutilizables copiado</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de validación</translation>
     </message>
     <message>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe de validación:
+%1</translation>
     </message>
     <message>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de objetos reutilizables guardado</translation>
     </message>
     <message>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione uno o varios objetos del documento antes de guardar un objeto reutilizable.</translation>
     </message>
     <message>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar la carpeta de la biblioteca de objetos reutilizables.</translation>
     </message>
     <message>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de la biblioteca de objetos reutilizables:
+%1</translation>
     </message>
     <message>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable %1</translation>
     </message>
     <message>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto reutilizable</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable guardado</translation>
     </message>
     <message>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del objeto reutilizable copiada</translation>
     </message>
     <message>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable mostrado</translation>
     </message>
     <message>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar objeto reutilizable</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos de objetos reutilizables (*.labelasset);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un recurso de objeto reutilizable válido.</translation>
     </message>
     <message>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable importado</translation>
     </message>
     <message>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar objeto reutilizable</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos de objetos reutilizables (*.labelasset);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable exportado</translation>
     </message>
     <message>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar el archivo existente?
+%1</translation>
     </message>
     <message>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar el archivo existente:
+%1</translation>
     </message>
     <message>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar objeto reutilizable</translation>
     </message>
     <message>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>%1 copy</source>

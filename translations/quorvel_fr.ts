@@ -4579,938 +4579,953 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger les objets réutilisables locaux depuis le disque.</translation>
     </message>
     <message>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la bibliothèque</translation>
     </message>
     <message>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les fichiers d&apos;objets réutilisables locaux avant leur utilisation en production.</translation>
     </message>
     <message>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le rapport de vérification</translation>
     </message>
     <message>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers le rapport de vérification des objets réutilisables locaux.</translation>
     </message>
     <message>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport de vérification...</translation>
     </message>
     <message>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport de vérification des objets réutilisables locaux dans un fichier texte.</translation>
     </message>
     <message>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier local</translation>
     </message>
     <message>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des objets réutilisables locaux.</translation>
     </message>
     <message>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des extensions</translation>
     </message>
     <message>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceur HPGL générique</translation>
     </message>
     <message>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL Graphtec / Silhouette</translation>
     </message>
     <message>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible HPGL Summa</translation>
     </message>
     <message>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG Brother ScanNCut</translation>
     </message>
     <message>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser générique</translation>
     </message>
     <message>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon l&apos;extension du fichier</translation>
     </message>
     <message>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceur HPGL / PLT</translation>
     </message>
     <message>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser</translation>
     </message>
     <message>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé de découpe SVG</translation>
     </message>
     <message>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de découpe</translation>
     </message>
     <message>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre d&apos;étiquette / disposition de la feuille</translation>
     </message>
     <message>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangles englobants des objets visibles</translation>
     </message>
     <message>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de découpe :</translation>
     </message>
     <message>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation de lame/saignée :</translation>
     </message>
     <message>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplification :</translation>
     </message>
     <message>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités HPGL par mm :</translation>
     </message>
     <message>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;avance G-code :</translation>
     </message>
     <message>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z de sécurité G-code :</translation>
     </message>
     <message>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z de coupe G-code :</translation>
     </message>
     <message>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des repères de repérage :</translation>
     </message>
     <message>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge des repères de repérage :</translation>
     </message>
     <message>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution (ppp) :</translation>
     </message>
     <message>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de l&apos;imprimante (ppp) :</translation>
     </message>
     <message>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de l&apos;image d&apos;épreuve :</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export.</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté : %1</translation>
     </message>
     <message>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exporté : %1</translation>
     </message>
     <message>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le fichier PDF.</translation>
     </message>
     <message>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export PDF n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export SVG</translation>
     </message>
     <message>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SVG (*.svg);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG exporté : %1</translation>
     </message>
     <message>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le fichier SVG.</translation>
     </message>
     <message>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export SVG n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export TIFF/PNG</translation>
     </message>
     <message>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en TIFF/PNG</translation>
     </message>
     <message>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images TIFF (*.tiff *.tif);;Images PNG (*.png);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export TIFF n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export EPL</translation>
     </message>
     <message>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en EPL</translation>
     </message>
     <message>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers EPL (*.epl);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export EPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export ZPL</translation>
     </message>
     <message>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en ZPL</translation>
     </message>
     <message>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ZPL (*.zpl);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export ZPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export TSPL</translation>
     </message>
     <message>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en TSPL</translation>
     </message>
     <message>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers TSPL (*.tspl *.prn);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité :</translation>
     </message>
     <message>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement (mm) :</translation>
     </message>
     <message>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export TSPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CPCL</translation>
     </message>
     <message>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CPCL</translation>
     </message>
     <message>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CPCL (*.cpcl *.prn);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité :</translation>
     </message>
     <message>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export CPCL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export SATO SBPL</translation>
     </message>
     <message>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en SBPL</translation>
     </message>
     <message>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SBPL (*.sbpl *.prn);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noirceur :</translation>
     </message>
     <message>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export SBPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>export des séparations</translation>
     </message>
     <message>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les épreuves de séparation</translation>
     </message>
     <message>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuves de séparation exportées dans %1</translation>
     </message>
     <message>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export des épreuves de séparation n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>export de la plaque de blanc</translation>
     </message>
     <message>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;épreuve de la plaque de blanc</translation>
     </message>
     <message>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png);;Images TIFF (*.tiff *.tif);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve de la plaque de blanc exportée : %1</translation>
     </message>
     <message>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export de l&apos;épreuve de la plaque de blanc n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>export des plaques CMJN</translation>
     </message>
     <message>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les épreuves des plaques CMJN</translation>
     </message>
     <message>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuves des plaques CMJN exportées dans %1</translation>
     </message>
     <message>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;export des épreuves des plaques CMJN n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SVG (*.svg *.svgz);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;import SVG n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le fichier SVG.</translation>
     </message>
     <message>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier PDF</translation>
     </message>
     <message>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;import PDF n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le fichier PDF.</translation>
     </message>
     <message>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification prépresse</translation>
     </message>
     <message>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer la vérification prépresse.</translation>
     </message>
     <message>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension de vérification prépresse n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de prépresse trouvé.</translation>
     </message>
     <message>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification prépresse copié.</translation>
     </message>
     <message>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification prépresse enregistré.</translation>
     </message>
     <message>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit couleur/RIP</translation>
     </message>
     <message>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer l&apos;audit couleur/RIP.</translation>
     </message>
     <message>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;audit couleur/RIP n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de couleur/RIP trouvé.</translation>
     </message>
     <message>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;audit couleur/RIP copié.</translation>
     </message>
     <message>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;audit couleur/RIP enregistré.</translation>
     </message>
     <message>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit de couverture d&apos;encre</translation>
     </message>
     <message>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer l&apos;audit de couverture d&apos;encre.</translation>
     </message>
     <message>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;audit de couverture d&apos;encre n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de couverture d&apos;encre trouvé.</translation>
     </message>
     <message>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;audit de couverture d&apos;encre copié.</translation>
     </message>
     <message>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;audit de couverture d&apos;encre enregistré.</translation>
     </message>
     <message>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation des codes-barres</translation>
     </message>
     <message>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer la validation des codes-barres.</translation>
     </message>
     <message>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension de validation des codes-barres n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de code-barres trouvé.</translation>
     </message>
     <message>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de validation des codes-barres copié.</translation>
     </message>
     <message>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de validation des codes-barres enregistré.</translation>
     </message>
     <message>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un BAT validé est nécessaire avant de mettre la production en file.</translation>
     </message>
     <message>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du BAT validé n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format du fichier de BAT n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fiche de production</translation>
     </message>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production enregistrée</translation>
     </message>
     <message>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la fiche de production :
+%1</translation>
     </message>
     <message>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;état de préparation de la production</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>État de préparation de la production enregistré</translation>
     </message>
     <message>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;état de préparation de la production :
+%1</translation>
     </message>
     <message>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le contrôle prépresse de production</translation>
     </message>
     <message>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle prépresse de production enregistré</translation>
     </message>
     <message>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le contrôle prépresse de production :
+%1</translation>
     </message>
     <message>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;instantané de version</translation>
     </message>
     <message>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version enregistré</translation>
     </message>
     <message>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;instantané de version :
+%1</translation>
     </message>
     <message>
         <source>TALV RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé RIP TALV / NanoPi</translation>
     </message>
     <message>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export en paquet RIP</translation>
     </message>
     <message>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote d&apos;imprimante officiel</translation>
     </message>
     <message>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise PDF/TIFF</translation>
     </message>
     <message>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>File seulement</translation>
     </message>
     <message>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme envoyé</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire expirer</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Validé</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiré</translation>
     </message>
     <message>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les données du code-barres.</translation>
     </message>
     <message>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce style de code-barres n&apos;est pas disponible dans le moteur de rendu local.</translation>
     </message>
     <message>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides pour ce type de code-barres.</translation>
     </message>
     <message>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valide : %1</translation>
     </message>
     <message>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valide avec avertissement : %1</translation>
     </message>
     <message>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valide - texte en clair : %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur lisible par machine : %1</translation>
     </message>
     <message>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valide.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration manuelle du code-barres.</translation>
     </message>
     <message>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI médical - GS1 DataMatrix</translation>
     </message>
     <message>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple UDI avec GTIN, date de péremption, lot et numéro de série. Les données sont vérifiées selon GS1 avant l&apos;insertion.</translation>
     </message>
     <message>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>SSCC logistique - GS1-128</translation>
     </message>
     <message>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de SSCC logistique palette/carton pour les étiquettes d&apos;entrepôt et d&apos;expédition.</translation>
     </message>
     <message>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot/péremption alimentaire - GS1-128</translation>
     </message>
     <message>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de traçabilité alimentaire avec GTIN, date de durabilité minimale et numéro de lot.</translation>
     </message>
     <message>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR de traçabilité produit</translation>
     </message>
     <message>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR code générique pour la traçabilité des produits ou des liens destinés aux clients.</translation>
     </message>
     <message>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant codes-barres</translation>
     </message>
     <message>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage métier</translation>
     </message>
     <message>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte en clair</translation>
     </message>
     <message>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le chiffre de contrôle s&apos;il est pris en charge</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserver la zone de silence</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant d&apos;insérer un code-barres.</translation>
     </message>
     <message>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres inséré</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant d&apos;insérer une ressource.</translation>
     </message>
     <message>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une ressource.</translation>
     </message>
     <message>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ressource d&apos;objet réutilisable choisie est vide ou non valide.</translation>
     </message>
     <message>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet réutilisable</translation>
     </message>
     <message>
         <source>Insert Library Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une ressource de la bibliothèque</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le catalogue :
+%1</translation>
     </message>
     <message>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue n&apos;est pas un JSON valide :
+%1</translation>
     </message>
     <message>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs de modèles</translation>
     </message>
     <message>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de modèles</translation>
     </message>
     <message>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs de ressources</translation>
     </message>
     <message>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de ressources</translation>
     </message>
     <message>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets réutilisables locaux</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable</translation>
     </message>
     <message>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la bibliothèque d&apos;objets réutilisables</translation>
     </message>
     <message>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque d&apos;objets réutilisables vérifiée</translation>
     </message>
     <message>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification des objets réutilisables copié</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport de vérification</translation>
     </message>
     <message>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport de vérification :
+%1</translation>
     </message>
     <message>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification des objets réutilisables enregistré</translation>
     </message>
     <message>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un ou plusieurs objets du document avant d&apos;enregistrer un objet réutilisable.</translation>
     </message>
     <message>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer le dossier de la bibliothèque d&apos;objets réutilisables.</translation>
     </message>
     <message>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de la bibliothèque d&apos;objets réutilisables :
+%1</translation>
     </message>
     <message>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable %1</translation>
     </message>
     <message>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;objet réutilisable</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable enregistré</translation>
     </message>
     <message>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;objet réutilisable copié</translation>
     </message>
     <message>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable montré</translation>
     </message>
     <message>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un objet réutilisable</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources d&apos;objets réutilisables (*.labelasset);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;est pas une ressource d&apos;objet réutilisable valide.</translation>
     </message>
     <message>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable importé</translation>
     </message>
     <message>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;objet réutilisable</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources d&apos;objets réutilisables (*.labelasset);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable exporté</translation>
     </message>
     <message>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier existant ?
+%1</translation>
     </message>
     <message>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le fichier existant :
+%1</translation>
     </message>
     <message>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;objet réutilisable</translation>
     </message>
     <message>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>%1 copy</source>

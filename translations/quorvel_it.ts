@@ -4579,938 +4579,953 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica dal disco gli oggetti riutilizzabili locali.</translation>
     </message>
     <message>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica libreria</translation>
     </message>
     <message>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica i file degli oggetti riutilizzabili locali prima dell&apos;uso in produzione.</translation>
     </message>
     <message>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia rapporto di verifica</translation>
     </message>
     <message>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti il rapporto di verifica degli oggetti riutilizzabili locali.</translation>
     </message>
     <message>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto di verifica...</translation>
     </message>
     <message>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il rapporto di verifica degli oggetti riutilizzabili locali come file di testo.</translation>
     </message>
     <message>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella locale</translation>
     </message>
     <message>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella degli oggetti riutilizzabili locali.</translation>
     </message>
     <message>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella dei plugin</translation>
     </message>
     <message>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotter HPGL generico</translation>
     </message>
     <message>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL Graphtec / Silhouette</translation>
     </message>
     <message>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibile HPGL Summa</translation>
     </message>
     <message>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG Brother ScanNCut</translation>
     </message>
     <message>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser generico</translation>
     </message>
     <message>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico dall&apos;estensione del file</translation>
     </message>
     <message>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotter HPGL / PLT</translation>
     </message>
     <message>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser</translation>
     </message>
     <message>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di taglio SVG</translation>
     </message>
     <message>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON di taglio</translation>
     </message>
     <message>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma dell&apos;etichetta / disposizione del foglio</translation>
     </message>
     <message>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadri di delimitazione degli oggetti visibili</translation>
     </message>
     <message>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di taglio:</translation>
     </message>
     <message>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione lama/solco:</translation>
     </message>
     <message>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplificazione:</translation>
     </message>
     <message>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità HPGL per mm:</translation>
     </message>
     <message>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di avanzamento G-code:</translation>
     </message>
     <message>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z di sicurezza G-code:</translation>
     </message>
     <message>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z di taglio G-code:</translation>
     </message>
     <message>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione crocini di registro:</translation>
     </message>
     <message>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine crocini di registro:</translation>
     </message>
     <message>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione (DPI):</translation>
     </message>
     <message>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione della stampante (DPI):</translation>
     </message>
     <message>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine di prova:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità:</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita.</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato %1</translation>
     </message>
     <message>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione PDF</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF esportato: %1</translation>
     </message>
     <message>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il file PDF.</translation>
     </message>
     <message>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione PDF non è disponibile.</translation>
     </message>
     <message>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione SVG</translation>
     </message>
     <message>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SVG (*.svg);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG esportato: %1</translation>
     </message>
     <message>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il file SVG.</translation>
     </message>
     <message>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione SVG non è disponibile.</translation>
     </message>
     <message>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione TIFF/PNG</translation>
     </message>
     <message>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta TIFF/PNG</translation>
     </message>
     <message>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini TIFF (*.tiff *.tif);;Immagini PNG (*.png);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione TIFF non è disponibile.</translation>
     </message>
     <message>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione EPL</translation>
     </message>
     <message>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta EPL</translation>
     </message>
     <message>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File EPL (*.epl);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione EPL non è disponibile.</translation>
     </message>
     <message>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione ZPL</translation>
     </message>
     <message>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta ZPL</translation>
     </message>
     <message>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File ZPL (*.zpl);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione ZPL non è disponibile.</translation>
     </message>
     <message>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione TSPL</translation>
     </message>
     <message>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta TSPL</translation>
     </message>
     <message>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File TSPL (*.tspl *.prn);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità:</translation>
     </message>
     <message>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura (mm):</translation>
     </message>
     <message>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione TSPL non è disponibile.</translation>
     </message>
     <message>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione CPCL</translation>
     </message>
     <message>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CPCL</translation>
     </message>
     <message>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CPCL (*.cpcl *.prn);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono:</translation>
     </message>
     <message>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione CPCL non è disponibile.</translation>
     </message>
     <message>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione SATO SBPL</translation>
     </message>
     <message>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta SBPL</translation>
     </message>
     <message>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SBPL (*.sbpl *.prn);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurezza:</translation>
     </message>
     <message>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione SBPL non è disponibile.</translation>
     </message>
     <message>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione delle separazioni</translation>
     </message>
     <message>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta prove di separazione</translation>
     </message>
     <message>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prove di separazione esportate in %1</translation>
     </message>
     <message>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione delle prove di separazione non è disponibile.</translation>
     </message>
     <message>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione della lastra del bianco</translation>
     </message>
     <message>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta prova della lastra del bianco</translation>
     </message>
     <message>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png);;Immagini TIFF (*.tiff *.tif);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova della lastra del bianco esportata: %1</translation>
     </message>
     <message>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione della prova della lastra del bianco non è disponibile.</translation>
     </message>
     <message>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>esportazione delle lastre CMYK</translation>
     </message>
     <message>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta prove delle lastre CMYK</translation>
     </message>
     <message>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prove delle lastre CMYK esportate in %1</translation>
     </message>
     <message>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione delle prove delle lastre CMYK non è disponibile.</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa SVG</translation>
     </message>
     <message>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SVG (*.svg *.svgz);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di importazione SVG non è disponibile.</translation>
     </message>
     <message>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file SVG.</translation>
     </message>
     <message>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa PDF</translation>
     </message>
     <message>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di importazione PDF non è disponibile.</translation>
     </message>
     <message>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file PDF.</translation>
     </message>
     <message>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica prestampa</translation>
     </message>
     <message>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire la verifica prestampa.</translation>
     </message>
     <message>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di verifica prestampa non è disponibile.</translation>
     </message>
     <message>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema di prestampa trovato.</translation>
     </message>
     <message>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica prestampa copiato.</translation>
     </message>
     <message>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica prestampa salvato.</translation>
     </message>
     <message>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit colore/RIP</translation>
     </message>
     <message>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire l&apos;audit colore/RIP.</translation>
     </message>
     <message>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di audit colore/RIP non è disponibile.</translation>
     </message>
     <message>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema di colore/RIP trovato.</translation>
     </message>
     <message>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di audit colore/RIP copiato.</translation>
     </message>
     <message>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di audit colore/RIP salvato.</translation>
     </message>
     <message>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit copertura inchiostro</translation>
     </message>
     <message>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire l&apos;audit della copertura d&apos;inchiostro.</translation>
     </message>
     <message>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di audit della copertura d&apos;inchiostro non è disponibile.</translation>
     </message>
     <message>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema di copertura d&apos;inchiostro trovato.</translation>
     </message>
     <message>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di audit della copertura d&apos;inchiostro copiato.</translation>
     </message>
     <message>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di audit della copertura d&apos;inchiostro salvato.</translation>
     </message>
     <message>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica codici a barre</translation>
     </message>
     <message>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire la verifica dei codici a barre.</translation>
     </message>
     <message>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di verifica dei codici a barre non è disponibile.</translation>
     </message>
     <message>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema nei codici a barre.</translation>
     </message>
     <message>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica dei codici a barre copiato.</translation>
     </message>
     <message>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica dei codici a barre salvato.</translation>
     </message>
     <message>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di mettere in coda la produzione serve una bozza approvata.</translation>
     </message>
     <message>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file della bozza approvata.</translation>
     </message>
     <message>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato del file della bozza non è valido.</translation>
     </message>
     <message>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva scheda di produzione</translation>
     </message>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione salvata</translation>
     </message>
     <message>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la scheda di produzione:
+%1</translation>
     </message>
     <message>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva stato di preparazione alla produzione</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di preparazione alla produzione salvato</translation>
     </message>
     <message>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere lo stato di preparazione alla produzione:
+%1</translation>
     </message>
     <message>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preflight di produzione</translation>
     </message>
     <message>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Preflight di produzione salvato</translation>
     </message>
     <message>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il preflight di produzione:
+%1</translation>
     </message>
     <message>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva istantanea di versione</translation>
     </message>
     <message>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione salvata</translation>
     </message>
     <message>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;istantanea di versione:
+%1</translation>
     </message>
     <message>
         <source>TALV RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder RIP TALV / NanoPi</translation>
     </message>
     <message>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione pacchetto RIP</translation>
     </message>
     <message>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver di stampa ufficiale</translation>
     </message>
     <message>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Consegna PDF/TIFF</translation>
     </message>
     <message>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo coda</translation>
     </message>
     <message>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come inviata</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuta</translation>
     </message>
     <message>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai scadere</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>In preparazione</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviata</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvata</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutata</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaduta</translation>
     </message>
     <message>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i dati del codice a barre.</translation>
     </message>
     <message>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo stile di codice a barre non è disponibile nel renderer locale.</translation>
     </message>
     <message>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati non validi per questo tipo di codice a barre.</translation>
     </message>
     <message>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valido: %1</translation>
     </message>
     <message>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valido con avviso: %1</translation>
     </message>
     <message>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valido - testo leggibile: %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore leggibile dalla macchina: %1</translation>
     </message>
     <message>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valido.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione manuale del codice a barre.</translation>
     </message>
     <message>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI medicale - GS1 DataMatrix</translation>
     </message>
     <message>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio UDI con GTIN, data di scadenza, lotto e numero di serie. I dati vengono verificati secondo GS1 prima dell&apos;inserimento.</translation>
     </message>
     <message>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>SSCC logistico - GS1-128</translation>
     </message>
     <message>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio di SSCC logistico per pallet/cartoni, per etichette di magazzino e spedizione.</translation>
     </message>
     <message>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto/scadenza alimentare - GS1-128</translation>
     </message>
     <message>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio di tracciabilità alimentare con GTIN, termine minimo di conservazione e numero di lotto.</translation>
     </message>
     <message>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR di tracciabilità del prodotto</translation>
     </message>
     <message>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice QR generico per la tracciabilità del prodotto o per link rivolti ai clienti.</translation>
     </message>
     <message>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente codici a barre</translation>
     </message>
     <message>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazione di settore</translation>
     </message>
     <message>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbologia</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra testo leggibile</translation>
     </message>
     <message>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la cifra di controllo se supportata</translation>
     </message>
     <message>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Riserva zona di rispetto</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di inserire un codice a barre.</translation>
     </message>
     <message>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre inserito</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di modelli e risorse</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di inserire una risorsa.</translation>
     </message>
     <message>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una risorsa.</translation>
     </message>
     <message>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risorsa di oggetto riutilizzabile selezionata è vuota o non valida.</translation>
     </message>
     <message>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci oggetto riutilizzabile</translation>
     </message>
     <message>
         <source>Insert Library Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci risorsa della libreria</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il catalogo:
+%1</translation>
     </message>
     <message>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo non è un JSON valido:
+%1</translation>
     </message>
     <message>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti di modelli</translation>
     </message>
     <message>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di modelli</translation>
     </message>
     <message>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti di risorse</translation>
     </message>
     <message>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di risorse</translation>
     </message>
     <message>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa</translation>
     </message>
     <message>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti riutilizzabili locali</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile</translation>
     </message>
     <message>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica libreria di oggetti riutilizzabili</translation>
     </message>
     <message>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di oggetti riutilizzabili verificata</translation>
     </message>
     <message>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica degli oggetti riutilizzabili copiato</translation>
     </message>
     <message>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto di verifica</translation>
     </message>
     <message>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il rapporto di verifica:
+%1</translation>
     </message>
     <message>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica degli oggetti riutilizzabili salvato</translation>
     </message>
     <message>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno o più oggetti del documento prima di salvare un oggetto riutilizzabile.</translation>
     </message>
     <message>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile determinare la cartella della libreria di oggetti riutilizzabili.</translation>
     </message>
     <message>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella della libreria di oggetti riutilizzabili:
+%1</translation>
     </message>
     <message>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile %1</translation>
     </message>
     <message>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva oggetto riutilizzabile</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile salvato</translation>
     </message>
     <message>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;oggetto riutilizzabile copiato</translation>
     </message>
     <message>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile mostrato</translation>
     </message>
     <message>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa oggetto riutilizzabile</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di oggetti riutilizzabili (*.labelasset);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è una risorsa di oggetto riutilizzabile valida.</translation>
     </message>
     <message>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile importato</translation>
     </message>
     <message>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta oggetto riutilizzabile</translation>
     </message>
     <message>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di oggetti riutilizzabili (*.labelasset);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile esportato</translation>
     </message>
     <message>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il file esistente?
+%1</translation>
     </message>
     <message>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire il file esistente:
+%1</translation>
     </message>
     <message>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica oggetto riutilizzabile</translation>
     </message>
     <message>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>%1 copy</source>
