@@ -5319,7 +5319,7 @@ Zona de base de blanco</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>Biblioteca de plantillas y recursos</translation>
+        <translation>Biblioteca de plantillas &amp; recursos</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -5529,936 +5529,949 @@ Zona de base de blanco</translation>
     </message>
     <message>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de %1</translation>
     </message>
     <message>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el duplicado del objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable duplicado</translation>
     </message>
     <message>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar objeto reutilizable</translation>
     </message>
     <message>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione uno o varios objetos del documento antes de actualizar el objeto reutilizable.</translation>
     </message>
     <message>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar el contenido guardado del objeto reutilizable por la selección actual del documento?
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un recurso de objeto reutilizable.</translation>
     </message>
     <message>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable actualizado</translation>
     </message>
     <message>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del objeto reutilizable local</translation>
     </message>
     <message>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los metadatos del objeto reutilizable se actualizaron, pero no se pudo cambiar el nombre del archivo.</translation>
     </message>
     <message>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del objeto reutilizable cambiado</translation>
     </message>
     <message>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objeto reutilizable local</translation>
     </message>
     <message>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar este objeto reutilizable?
+%1</translation>
     </message>
     <message>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable eliminado</translation>
     </message>
     <message>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de objetos reutilizables actualizada</translation>
     </message>
     <message>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una plantilla con variables.</translation>
     </message>
     <message>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una plantilla con datos de ejemplo.</translation>
     </message>
     <message>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar CSV de ejemplo</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo CSV seleccionado.</translation>
     </message>
     <message>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una plantilla o un recurso.</translation>
     </message>
     <message>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ahora</translation>
     </message>
     <message>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar solo el archivo guardado</translation>
     </message>
     <message>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto</translation>
     </message>
     <message>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de la instantánea:
+%1</translation>
     </message>
     <message>
         <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea del proyecto: %1 objeto(s), %2 tinta(s) plana(s), modificado: %3</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto copiada</translation>
     </message>
     <message>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar instantánea de versión del proyecto</translation>
     </message>
     <message>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto guardada</translation>
     </message>
     <message>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta actual tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde antes de añadir este proyecto al historial, para que la copia archivada del documento contenga los últimos cambios.</translation>
     </message>
     <message>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento sigue modificado. No se creó la entrada del historial.</translation>
     </message>
     <message>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar la carpeta del historial de versiones del proyecto.</translation>
     </message>
     <message>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del historial de versiones del proyecto:
+%1</translation>
     </message>
     <message>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo del documento actual al historial.</translation>
     </message>
     <message>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde el documento de etiqueta antes de crear una entrada del historial restaurable.</translation>
     </message>
     <message>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto guardada en el historial</translation>
     </message>
     <message>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar instantánea de versión del proyecto</translation>
     </message>
     <message>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de la instantánea:
+%1</translation>
     </message>
     <message>
         <source>The selected file is not an TALV project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es una instantánea de versión de proyecto de TALV.</translation>
     </message>
     <message>
         <source>Open or create a label project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree primero un proyecto de etiqueta.</translation>
     </message>
     <message>
         <source>Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del informe: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema del informe: 1.0</translation>
     </message>
     <message>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Generado el: %1 UTC</translation>
     </message>
     <message>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la aplicación: %1</translation>
     </message>
     <message>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del catálogo: %1</translation>
     </message>
     <message>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de objetos reutilizables: %1</translation>
     </message>
     <message>
         <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivo(s) comprobado(s), %2 válido(s), %3 problema(s).</translation>
     </message>
     <message>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de instantáneas de versión del proyecto</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia: %1</translation>
     </message>
     <message>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea actual: %1</translation>
     </message>
     <message>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objetos añadidos: %1</translation>
     </message>
     <message>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objetos eliminados: %1</translation>
     </message>
     <message>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objetos cambiados: %1</translation>
     </message>
     <message>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron diferencias.</translation>
     </message>
     <message>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de instantáneas del proyecto</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informe</translation>
     </message>
     <message>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de instantáneas del proyecto copiada</translation>
     </message>
     <message>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de instantáneas del proyecto</translation>
     </message>
     <message>
         <source>History folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del historial: %1</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas planas</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo comprimido</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurable</translation>
     </message>
     <message>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo metadatos</translation>
     </message>
     <message>
         <source>History folder: %1
 %2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del historial: %1
+%2 instantánea(s)</translation>
     </message>
     <message>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una instantánea.</translation>
     </message>
     <message>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la instantánea seleccionada.</translation>
     </message>
     <message>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta instantánea no tiene ninguna copia restaurable del documento.</translation>
     </message>
     <message>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de la instantánea del proyecto</translation>
     </message>
     <message>
         <source>Label documents (*.quorvel *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos de etiqueta (*.quorvel *.xml);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del documento de la instantánea restaurada</translation>
     </message>
     <message>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la copia archivada del documento.</translation>
     </message>
     <message>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la instantánea del proyecto copiada</translation>
     </message>
     <message>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>tirada corta</translation>
     </message>
     <message>
         <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <translation>máx. %1 etiquetas</translation>
     </message>
     <message>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impresoras: %1</translation>
     </message>
     <message>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar plantillas, recursos, sectores, funciones...</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Crear etiqueta: %3 | Insertar recurso: %4%5</translation>
     </message>
     <message>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una entrada de plantilla con tamaño de página.</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el catálogo de la biblioteca de plantillas y recursos en las carpetas de complementos.</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectores de comercio electrónico</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar espacio de trabajo</translation>
     </message>
     <message>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de comercio electrónico</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear pedido manual</translation>
     </message>
     <message>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pedido JSON</translation>
     </message>
     <message>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir asignación de SKU</translation>
     </message>
     <message>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar asignación de SKU</translation>
     </message>
     <message>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a prueba</translation>
     </message>
     <message>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a producción</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de pedido</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivo(s) de pedido de comercio electrónico. Seleccione un pedido para examinarlo o enviarlo.</translation>
     </message>
     <message>
         <source>Validation errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de validación:</translation>
     </message>
     <message>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar espacio de trabajo de comercio electrónico</translation>
     </message>
     <message>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de trabajo de comercio electrónico está listo.</translation>
     </message>
     <message>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el espacio de trabajo de comercio electrónico.</translation>
     </message>
     <message>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear pedido manual de comercio electrónico</translation>
     </message>
     <message>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de plantilla</translation>
     </message>
     <message>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba necesaria antes de la producción</translation>
     </message>
     <message>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de variables</translation>
     </message>
     <message>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El pedido tiene errores de validación:
+%1</translation>
     </message>
     <message>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el pedido.</translation>
     </message>
     <message>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pedido JSON de comercio electrónico</translation>
     </message>
     <message>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json *.order.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el pedido.</translation>
     </message>
     <message>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta predeterminada</translation>
     </message>
     <message>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de variables predeterminado</translation>
     </message>
     <message>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El SKU y el ID de plantilla son obligatorios.</translation>
     </message>
     <message>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la asignación de SKU.</translation>
     </message>
     <message>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un pedido.</translation>
     </message>
     <message>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna asignación de SKU para %1.</translation>
     </message>
     <message>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el pedido asignado.</translation>
     </message>
     <message>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de SKU aplicada.</translation>
     </message>
     <message>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino ya existe.</translation>
     </message>
     <message>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el pedido seleccionado.</translation>
     </message>
     <message>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de comercio electrónico copiado.</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignados</translation>
     </message>
     <message>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba necesaria</translation>
     </message>
     <message>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para producción</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron preparar las carpetas del inventario antes de sincronizar SQLite.</translation>
     </message>
     <message>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la base de datos SQLite del inventario: %1</translation>
     </message>
     <message>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las existencias de la bobina están por debajo del umbral de reposición.</translation>
     </message>
     <message>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario de soportes</translation>
     </message>
     <message>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta del inventario</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir soporte</translation>
     </message>
     <message>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir bobina</translation>
     </message>
     <message>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear movimiento de consumo</translation>
     </message>
     <message>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar movimiento seleccionado</translation>
     </message>
     <message>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar SQLite</translation>
     </message>
     <message>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de soporte</translation>
     </message>
     <message>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho mm</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste unitario</translation>
     </message>
     <message>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de bobina</translation>
     </message>
     <message>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante mm</translation>
     </message>
     <message>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicial mm</translation>
     </message>
     <message>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral mm</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta mm</translation>
     </message>
     <message>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumido mm</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de soporte</translation>
     </message>
     <message>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias de bobinas</translation>
     </message>
     <message>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos de existencias</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reponer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soporte(s) / %2 bobina(s) / %3 archivo(s) de movimientos / %4 aviso(s) / %5 bobina(s) con pocas existencias.</translation>
     </message>
     <message>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar espacio de trabajo del inventario</translation>
     </message>
     <message>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de trabajo del inventario está listo.</translation>
     </message>
     <message>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el espacio de trabajo del inventario.</translation>
     </message>
     <message>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el perfil de soporte.</translation>
     </message>
     <message>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud inicial</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante</translation>
     </message>
     <message>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de reposición</translation>
     </message>
     <message>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de existencias de la bobina.</translation>
     </message>
     <message>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la etiqueta</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Merma de arranque</translation>
     </message>
     <message>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Merma de calibración</translation>
     </message>
     <message>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante antes</translation>
     </message>
     <message>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el movimiento de inventario.</translation>
     </message>
     <message>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar movimiento</translation>
     </message>
     <message>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un movimiento de existencias entrante.</translation>
     </message>
     <message>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo del movimiento seleccionado.</translation>
     </message>
     <message>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden aplicar los movimientos de la cola &quot;Entrada&quot;.</translation>
     </message>
     <message>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento seleccionado no contiene un ID de bobina.</translation>
     </message>
     <message>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de existencias de la bobina de este movimiento.</translation>
     </message>
     <message>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el archivo de existencias de la bobina.</translation>
     </message>
     <message>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las existencias se actualizaron, pero el movimiento no se pudo archivar correctamente.</translation>
     </message>
     <message>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento de inventario aplicado.</translation>
     </message>
     <message>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al sincronizar la base de datos del inventario:
+%1</translation>
     </message>
     <message>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos SQLite del inventario sincronizada.</translation>
     </message>
     <message>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos del inventario sincronizada:
+%1</translation>
     </message>
     <message>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico del inventario copiado.</translation>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios y roles</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso necesario</translation>
     </message>
     <message>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El operador activo &apos;%1&apos; no tiene permiso para usar %2.
+Permiso necesario: %3</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir usuario</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar usuario</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitado</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los permisos según el rol</translation>
     </message>
     <message>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario es obligatorio.</translation>
     </message>
     <message>
         <source>Could not write the users store %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el almacén de usuarios %1.</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer operador activo</translation>
     </message>
     <message>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfiles...</translation>
     </message>
     <message>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfiles...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta...</translation>
     </message>
     <message>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar auditoría</translation>
     </message>
     <message>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar la auditoría por operador, acción o detalles</translation>
     </message>
     <message>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar auditoría</translation>
     </message>
     <message>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar auditoría filtrada...</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de tiempo</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Action</source>

@@ -5319,7 +5319,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>Bibliothèque de modèles et de ressources</translation>
+        <translation>Bibliothèque de modèles &amp; ressources</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -5529,936 +5529,949 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de %1</translation>
     </message>
     <message>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le double de l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable dupliqué</translation>
     </message>
     <message>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l&apos;objet réutilisable</translation>
     </message>
     <message>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un ou plusieurs objets du document avant de mettre à jour l&apos;objet réutilisable.</translation>
     </message>
     <message>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le contenu enregistré de l&apos;objet réutilisable par la sélection actuelle du document ?
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;est pas une ressource d&apos;objet réutilisable.</translation>
     </message>
     <message>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable mis à jour</translation>
     </message>
     <message>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;objet réutilisable local</translation>
     </message>
     <message>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les métadonnées de l&apos;objet réutilisable ont été mises à jour, mais le fichier n&apos;a pas pu être renommé.</translation>
     </message>
     <message>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable renommé</translation>
     </message>
     <message>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;objet réutilisable local</translation>
     </message>
     <message>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cet objet réutilisable ?
+%1</translation>
     </message>
     <message>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable supprimé</translation>
     </message>
     <message>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque d&apos;objets réutilisables actualisée</translation>
     </message>
     <message>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un modèle avec des variables.</translation>
     </message>
     <message>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un modèle avec des données d&apos;exemple.</translation>
     </message>
     <message>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;exemple CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier CSV choisi.</translation>
     </message>
     <message>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un modèle ou une ressource.</translation>
     </message>
     <message>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer maintenant</translation>
     </message>
     <message>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver seulement le fichier enregistré</translation>
     </message>
     <message>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet</translation>
     </message>
     <message>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;instantané :
+%1</translation>
     </message>
     <message>
         <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané du projet : %1 objet(s), %2 ton(s) direct(s), modifié : %3</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet copié</translation>
     </message>
     <message>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;instantané de version du projet</translation>
     </message>
     <message>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet enregistré</translation>
     </message>
     <message>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette courante contient des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez avant d&apos;ajouter ce projet à l&apos;historique, pour que la copie archivée du document contienne les dernières modifications.</translation>
     </message>
     <message>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document est toujours modifié. L&apos;entrée d&apos;historique n&apos;a pas été créée.</translation>
     </message>
     <message>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer le dossier d&apos;historique des versions du projet.</translation>
     </message>
     <message>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier d&apos;historique des versions du projet :
+%1</translation>
     </message>
     <message>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier du document courant dans l&apos;historique.</translation>
     </message>
     <message>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez le document d&apos;étiquette avant de créer une entrée d&apos;historique restaurable.</translation>
     </message>
     <message>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet enregistré dans l&apos;historique</translation>
     </message>
     <message>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer l&apos;instantané de version du projet</translation>
     </message>
     <message>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier d&apos;instantané :
+%1</translation>
     </message>
     <message>
         <source>The selected file is not an TALV project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;est pas un instantané de version de projet TALV.</translation>
     </message>
     <message>
         <source>Open or create a label project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez d&apos;abord un projet d&apos;étiquette.</translation>
     </message>
     <message>
         <source>Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du rapport : TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma du rapport : 1.0</translation>
     </message>
     <message>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré le : %1 UTC</translation>
     </message>
     <message>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de l&apos;application : %1</translation>
     </message>
     <message>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du catalogue : %1</translation>
     </message>
     <message>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque d&apos;objets réutilisables : %1</translation>
     </message>
     <message>
         <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) vérifié(s), %2 valide(s), %3 problème(s).</translation>
     </message>
     <message>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des instantanés de version du projet</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence : %1</translation>
     </message>
     <message>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané actuel : %1</translation>
     </message>
     <message>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objets ajoutés : %1</translation>
     </message>
     <message>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objets retirés : %1</translation>
     </message>
     <message>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objets modifiés : %1</translation>
     </message>
     <message>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune différence suivie détectée.</translation>
     </message>
     <message>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des instantanés du projet</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le rapport</translation>
     </message>
     <message>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des instantanés du projet copiée</translation>
     </message>
     <message>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des instantanés du projet</translation>
     </message>
     <message>
         <source>History folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;historique : %1</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons directs</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurable</translation>
     </message>
     <message>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>métadonnées seulement</translation>
     </message>
     <message>
         <source>History folder: %1
 %2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;historique : %1
+%2 instantané(s)</translation>
     </message>
     <message>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un instantané.</translation>
     </message>
     <message>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;instantané choisi.</translation>
     </message>
     <message>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet instantané ne contient pas de copie restaurable du document.</translation>
     </message>
     <message>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la copie de l&apos;instantané du projet</translation>
     </message>
     <message>
         <source>Label documents (*.quorvel *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents d&apos;étiquette (*.quorvel *.xml);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du document de l&apos;instantané restaurée</translation>
     </message>
     <message>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer la copie archivée du document.</translation>
     </message>
     <message>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;instantané du projet copié</translation>
     </message>
     <message>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>petite série</translation>
     </message>
     <message>
         <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étiquettes max.</translation>
     </message>
     <message>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimantes : %1</translation>
     </message>
     <message>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des modèles, ressources, secteurs, fonctions...</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur</translation>
     </message>
     <message>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Créer l&apos;étiquette : %3 | Insérer la ressource : %4%5</translation>
     </message>
     <message>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une entrée de modèle avec un format de page.</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue de la bibliothèque de modèles et de ressources est introuvable dans les dossiers d&apos;extensions.</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteurs e-commerce</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer l&apos;espace de travail</translation>
     </message>
     <message>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier e-commerce</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une commande manuelle</translation>
     </message>
     <message>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une commande JSON</translation>
     </message>
     <message>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une correspondance SKU</translation>
     </message>
     <message>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la correspondance SKU</translation>
     </message>
     <message>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer au BAT</translation>
     </message>
     <message>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer en production</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le diagnostic</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de commande</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) de commande e-commerce. Choisissez une commande pour l&apos;examiner ou l&apos;aiguiller.</translation>
     </message>
     <message>
         <source>Validation errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de validation :</translation>
     </message>
     <message>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;espace de travail e-commerce</translation>
     </message>
     <message>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de travail e-commerce est prêt.</translation>
     </message>
     <message>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;espace de travail e-commerce.</translation>
     </message>
     <message>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une commande e-commerce manuelle</translation>
     </message>
     <message>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du modèle</translation>
     </message>
     <message>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT requis avant la production</translation>
     </message>
     <message>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables JSON</translation>
     </message>
     <message>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande contient des erreurs de validation :
+%1</translation>
     </message>
     <message>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la commande.</translation>
     </message>
     <message>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une commande e-commerce JSON</translation>
     </message>
     <message>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json *.order.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer la commande.</translation>
     </message>
     <message>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiguillage par défaut</translation>
     </message>
     <message>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables JSON par défaut</translation>
     </message>
     <message>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SKU et l&apos;ID du modèle sont obligatoires.</translation>
     </message>
     <message>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la correspondance SKU.</translation>
     </message>
     <message>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une commande.</translation>
     </message>
     <message>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance SKU trouvée pour %1.</translation>
     </message>
     <message>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la commande avec correspondance.</translation>
     </message>
     <message>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance SKU appliquée.</translation>
     </message>
     <message>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier cible existe déjà.</translation>
     </message>
     <message>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;aiguiller la commande choisie.</translation>
     </message>
     <message>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic e-commerce copié.</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec correspondance</translation>
     </message>
     <message>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT requis</translation>
     </message>
     <message>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la production</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les dossiers d&apos;inventaire avant la synchronisation SQLite.</translation>
     </message>
     <message>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données SQLite de l&apos;inventaire : %1</translation>
     </message>
     <message>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock du rouleau est sous le seuil de réapprovisionnement.</translation>
     </message>
     <message>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire des supports</translation>
     </message>
     <message>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de l&apos;inventaire</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un support</translation>
     </message>
     <message>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un rouleau</translation>
     </message>
     <message>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un mouvement de consommation</translation>
     </message>
     <message>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le mouvement choisi</translation>
     </message>
     <message>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser SQLite</translation>
     </message>
     <message>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du support</translation>
     </message>
     <message>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur mm</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matière</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût unitaire</translation>
     </message>
     <message>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du rouleau</translation>
     </message>
     <message>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant mm</translation>
     </message>
     <message>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial mm</translation>
     </message>
     <message>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil mm</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette mm</translation>
     </message>
     <message>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommé mm</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de support</translation>
     </message>
     <message>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock de rouleaux</translation>
     </message>
     <message>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvements de stock</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes</translation>
     </message>
     <message>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Réapprovisionner</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Traité</translation>
     </message>
     <message>
         <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 support(s) / %2 rouleau(x) / %3 fichier(s) de mouvement de stock / %4 alerte(s) / %5 rouleau(x) en stock bas.</translation>
     </message>
     <message>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;espace de travail de l&apos;inventaire</translation>
     </message>
     <message>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de travail de l&apos;inventaire est prêt.</translation>
     </message>
     <message>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;espace de travail de l&apos;inventaire.</translation>
     </message>
     <message>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le profil de support.</translation>
     </message>
     <message>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur initiale</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de réapprovisionnement</translation>
     </message>
     <message>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de stock du rouleau.</translation>
     </message>
     <message>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâche de calage</translation>
     </message>
     <message>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâche de calibrage</translation>
     </message>
     <message>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant avant</translation>
     </message>
     <message>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le mouvement d&apos;inventaire.</translation>
     </message>
     <message>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le mouvement</translation>
     </message>
     <message>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un mouvement de stock entrant.</translation>
     </message>
     <message>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du mouvement choisi est introuvable.</translation>
     </message>
     <message>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les mouvements de la file « Entrée » peuvent être appliqués.</translation>
     </message>
     <message>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement choisi ne contient pas d&apos;ID de rouleau.</translation>
     </message>
     <message>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock du rouleau de ce mouvement est introuvable.</translation>
     </message>
     <message>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le fichier de stock du rouleau.</translation>
     </message>
     <message>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock a été mis à jour, mais le mouvement n&apos;a pas pu être archivé proprement.</translation>
     </message>
     <message>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement d&apos;inventaire appliqué.</translation>
     </message>
     <message>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation de la base d&apos;inventaire :
+%1</translation>
     </message>
     <message>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données SQLite de l&apos;inventaire synchronisée.</translation>
     </message>
     <message>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base d&apos;inventaire synchronisée :
+%1</translation>
     </message>
     <message>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de l&apos;inventaire copié.</translation>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs et rôles</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit requis</translation>
     </message>
     <message>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur actif « %1 » n&apos;a pas le droit d&apos;utiliser %2.
+Droit requis : %3</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un utilisateur</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les droits selon le rôle</translation>
     </message>
     <message>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur est obligatoire.</translation>
     </message>
     <message>
         <source>Could not write the users store %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier des utilisateurs %1.</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;opérateur actif</translation>
     </message>
     <message>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des profils...</translation>
     </message>
     <message>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des profils...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier...</translation>
     </message>
     <message>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;audit</translation>
     </message>
     <message>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;audit</translation>
     </message>
     <message>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer l&apos;audit par opérateur, action ou détails</translation>
     </message>
     <message>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;audit</translation>
     </message>
     <message>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;audit filtré...</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>Action</source>

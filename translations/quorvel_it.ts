@@ -5319,7 +5319,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>Libreria di modelli e risorse</translation>
+        <translation>Libreria di modelli &amp; risorse</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -5529,936 +5529,949 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia di %1</translation>
     </message>
     <message>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il duplicato dell&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile duplicato</translation>
     </message>
     <message>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna oggetto riutilizzabile</translation>
     </message>
     <message>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno o più oggetti del documento prima di aggiornare l&apos;oggetto riutilizzabile.</translation>
     </message>
     <message>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il contenuto salvato dell&apos;oggetto riutilizzabile con la selezione corrente del documento?
+%1</translation>
     </message>
     <message>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è una risorsa di oggetto riutilizzabile.</translation>
     </message>
     <message>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile aggiornato</translation>
     </message>
     <message>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina oggetto riutilizzabile locale</translation>
     </message>
     <message>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I metadati dell&apos;oggetto riutilizzabile sono stati aggiornati, ma non è stato possibile rinominare il file.</translation>
     </message>
     <message>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile rinominato</translation>
     </message>
     <message>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina oggetto riutilizzabile locale</translation>
     </message>
     <message>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questo oggetto riutilizzabile?
+%1</translation>
     </message>
     <message>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile eliminato</translation>
     </message>
     <message>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di oggetti riutilizzabili aggiornata</translation>
     </message>
     <message>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un modello con variabili.</translation>
     </message>
     <message>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un modello con dati di esempio.</translation>
     </message>
     <message>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva CSV di esempio</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV selezionato.</translation>
     </message>
     <message>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un modello o una risorsa.</translation>
     </message>
     <message>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva ora</translation>
     </message>
     <message>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia solo il file salvato</translation>
     </message>
     <message>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione del progetto</translation>
     </message>
     <message>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file dell&apos;istantanea:
+%1</translation>
     </message>
     <message>
         <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea del progetto: oggetti %1, tinte piatte %2, modificato: %3</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione del progetto copiata</translation>
     </message>
     <message>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva istantanea di versione del progetto</translation>
     </message>
     <message>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione del progetto salvata</translation>
     </message>
     <message>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;etichetta corrente ha modifiche non salvate.</translation>
     </message>
     <message>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare prima di aggiungere il progetto alla cronologia, così la copia archiviata del documento contiene le ultime modifiche.</translation>
     </message>
     <message>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento risulta ancora modificato. La voce di cronologia non è stata creata.</translation>
     </message>
     <message>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile determinare la cartella della cronologia delle versioni del progetto.</translation>
     </message>
     <message>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella della cronologia delle versioni del progetto:
+%1</translation>
     </message>
     <message>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare nella cronologia il file del documento corrente.</translation>
     </message>
     <message>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il documento di etichetta prima di creare una voce di cronologia ripristinabile.</translation>
     </message>
     <message>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione del progetto salvata nella cronologia</translation>
     </message>
     <message>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta istantanea di versione del progetto</translation>
     </message>
     <message>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dell&apos;istantanea:
+%1</translation>
     </message>
     <message>
         <source>The selected file is not an TALV project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto TALV.</translation>
     </message>
     <message>
         <source>Open or create a label project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare prima un progetto di etichetta.</translation>
     </message>
     <message>
         <source>Report format: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del rapporto: TALV_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema del rapporto: 1.0</translation>
     </message>
     <message>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato il: %1 UTC</translation>
     </message>
     <message>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione dell&apos;applicazione: %1</translation>
     </message>
     <message>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del catalogo: %1</translation>
     </message>
     <message>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di oggetti riutilizzabili: %1</translation>
     </message>
     <message>
         <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>File controllati: %1, validi: %2, problemi: %3.</translation>
     </message>
     <message>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto delle istantanee di versione del progetto</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento: %1</translation>
     </message>
     <message>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea corrente: %1</translation>
     </message>
     <message>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Oggetti aggiunti: %1</translation>
     </message>
     <message>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Oggetti rimossi: %1</translation>
     </message>
     <message>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Oggetti modificati: %1</translation>
     </message>
     <message>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna differenza rilevata.</translation>
     </message>
     <message>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto istantanee del progetto</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia rapporto</translation>
     </message>
     <message>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto delle istantanee del progetto copiato</translation>
     </message>
     <message>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia delle istantanee del progetto</translation>
     </message>
     <message>
         <source>History folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella della cronologia: %1</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creata</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte piatte</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristinabile</translation>
     </message>
     <message>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo metadati</translation>
     </message>
     <message>
         <source>History folder: %1
 %2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella della cronologia: %1
+Istantanee: %2</translation>
     </message>
     <message>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un&apos;istantanea.</translation>
     </message>
     <message>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;istantanea selezionata.</translation>
     </message>
     <message>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa istantanea non ha una copia ripristinabile del documento.</translation>
     </message>
     <message>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina copia dell&apos;istantanea del progetto</translation>
     </message>
     <message>
         <source>Label documents (*.quorvel *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti di etichetta (*.quorvel *.xml);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del documento dell&apos;istantanea ripristinata</translation>
     </message>
     <message>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare la copia archiviata del documento.</translation>
     </message>
     <message>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;istantanea del progetto copiato</translation>
     </message>
     <message>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>tiratura breve</translation>
     </message>
     <message>
         <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <translation>max %1 etichette</translation>
     </message>
     <message>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stampanti: %1</translation>
     </message>
     <message>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca modelli, risorse, settori, funzioni...</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Settore</translation>
     </message>
     <message>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Crea etichetta: %3 | Inserisci risorsa: %4%5</translation>
     </message>
     <message>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una voce di modello con un formato pagina.</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo della libreria di modelli e risorse non è stato trovato nelle cartelle dei plugin.</translation>
     </message>
     <message>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettori e-commerce</translation>
     </message>
     <message>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara spazio di lavoro</translation>
     </message>
     <message>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella e-commerce</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea ordine manuale</translation>
     </message>
     <message>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa ordine JSON</translation>
     </message>
     <message>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi associazione SKU</translation>
     </message>
     <message>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica associazione SKU</translation>
     </message>
     <message>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia a bozza</translation>
     </message>
     <message>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia in produzione</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia diagnostica</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ordine</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di ordini e-commerce: %1. Selezionare un ordine per esaminarlo o instradarlo.</translation>
     </message>
     <message>
         <source>Validation errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori di verifica:</translation>
     </message>
     <message>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona spazio di lavoro e-commerce</translation>
     </message>
     <message>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio di lavoro e-commerce è pronto.</translation>
     </message>
     <message>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare lo spazio di lavoro e-commerce.</translation>
     </message>
     <message>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea ordine e-commerce manuale</translation>
     </message>
     <message>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID modello</translation>
     </message>
     <message>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza richiesta prima della produzione</translation>
     </message>
     <message>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON delle variabili</translation>
     </message>
     <message>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordine ha errori di verifica:
+%1</translation>
     </message>
     <message>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;ordine.</translation>
     </message>
     <message>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa ordine e-commerce JSON</translation>
     </message>
     <message>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json *.order.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare l&apos;ordine.</translation>
     </message>
     <message>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento predefinito</translation>
     </message>
     <message>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON delle variabili predefinite</translation>
     </message>
     <message>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU e ID modello sono obbligatori.</translation>
     </message>
     <message>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;associazione SKU.</translation>
     </message>
     <message>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un ordine.</translation>
     </message>
     <message>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna associazione SKU trovata per %1.</translation>
     </message>
     <message>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;ordine associato.</translation>
     </message>
     <message>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazione SKU applicata.</translation>
     </message>
     <message>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di destinazione esiste già.</translation>
     </message>
     <message>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile instradare l&apos;ordine selezionato.</translation>
     </message>
     <message>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica e-commerce copiata.</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Associati</translation>
     </message>
     <message>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza richiesta</translation>
     </message>
     <message>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per la produzione</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare le cartelle dell&apos;inventario prima della sincronizzazione SQLite.</translation>
     </message>
     <message>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database SQLite dell&apos;inventario: %1</translation>
     </message>
     <message>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorta del rotolo è sotto la soglia di riordino.</translation>
     </message>
     <message>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario supporti</translation>
     </message>
     <message>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella dell&apos;inventario</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi supporto</translation>
     </message>
     <message>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi rotolo</translation>
     </message>
     <message>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea movimento di consumo</translation>
     </message>
     <message>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica movimento selezionato</translation>
     </message>
     <message>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza SQLite</translation>
     </message>
     <message>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID supporto</translation>
     </message>
     <message>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza mm</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo unitario</translation>
     </message>
     <message>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID rotolo</translation>
     </message>
     <message>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo mm</translation>
     </message>
     <message>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziale mm</translation>
     </message>
     <message>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia mm</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta mm</translation>
     </message>
     <message>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumato mm</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili dei supporti</translation>
     </message>
     <message>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorte di rotoli</translation>
     </message>
     <message>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimenti di magazzino</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi</translation>
     </message>
     <message>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordino</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supporti / %2 rotoli / %3 file di movimenti di magazzino / %4 avvisi / %5 rotoli con scorta bassa.</translation>
     </message>
     <message>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona spazio di lavoro dell&apos;inventario</translation>
     </message>
     <message>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio di lavoro dell&apos;inventario è pronto.</translation>
     </message>
     <message>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare lo spazio di lavoro dell&apos;inventario.</translation>
     </message>
     <message>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il profilo del supporto.</translation>
     </message>
     <message>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza iniziale</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo</translation>
     </message>
     <message>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di riordino</translation>
     </message>
     <message>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file delle scorte del rotolo.</translation>
     </message>
     <message>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza etichetta</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto di avviamento</translation>
     </message>
     <message>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto di calibrazione</translation>
     </message>
     <message>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo prima</translation>
     </message>
     <message>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il movimento di inventario.</translation>
     </message>
     <message>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica movimento</translation>
     </message>
     <message>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un movimento di magazzino in arrivo.</translation>
     </message>
     <message>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del movimento selezionato non è stato trovato.</translation>
     </message>
     <message>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono applicare solo i movimenti della coda &quot;In arrivo&quot;.</translation>
     </message>
     <message>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il movimento selezionato non contiene un ID rotolo.</translation>
     </message>
     <message>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle scorte del rotolo per questo movimento non è stato trovato.</translation>
     </message>
     <message>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il file delle scorte del rotolo.</translation>
     </message>
     <message>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorte sono state aggiornate, ma non è stato possibile archiviare correttamente il movimento.</translation>
     </message>
     <message>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento di inventario applicato.</translation>
     </message>
     <message>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione del database dell&apos;inventario non riuscita:
+%1</translation>
     </message>
     <message>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Database SQLite dell&apos;inventario sincronizzato.</translation>
     </message>
     <message>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Database dell&apos;inventario sincronizzato:
+%1</translation>
     </message>
     <message>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica dell&apos;inventario copiata.</translation>
     </message>
     <message>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti e ruoli</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso richiesto</translation>
     </message>
     <message>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operatore attivo &apos;%1&apos; non è autorizzato a usare %2.
+Permesso richiesto: %3</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi utente</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica utente</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i permessi dal ruolo</translation>
     </message>
     <message>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente è obbligatorio.</translation>
     </message>
     <message>
         <source>Could not write the users store %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;archivio utenti %1.</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica...</translation>
     </message>
     <message>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta operatore attivo</translation>
     </message>
     <message>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profili...</translation>
     </message>
     <message>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profili...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella...</translation>
     </message>
     <message>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia audit</translation>
     </message>
     <message>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di audit</translation>
     </message>
     <message>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra l&apos;audit per operatore, azione o dettagli</translation>
     </message>
     <message>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna audit</translation>
     </message>
     <message>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva audit filtrato...</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore</translation>
     </message>
     <message>
         <source>Action</source>
