@@ -5319,7 +5319,7 @@ Zona de base de blanco</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>Biblioteca de plantillas &amp; recursos</translation>
+        <translation>Biblioteca de plantillas y recursos</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -6475,952 +6475,972 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador activo: %1 | Usuarios habilitados: %2 | Almacén local: %3</translation>
     </message>
     <message>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un usuario.</translation>
     </message>
     <message>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un usuario con este nombre.</translation>
     </message>
     <message>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el usuario &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los usuarios deshabilitados no pueden ser el operador activo.</translation>
     </message>
     <message>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfiles de usuario</translation>
     </message>
     <message>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de perfiles seleccionado.</translation>
     </message>
     <message>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un objeto JSON válido.</translation>
     </message>
     <message>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron reemplazar los perfiles de usuario locales.</translation>
     </message>
     <message>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de usuario importados. Se creó una copia de seguridad local antes del reemplazo.</translation>
     </message>
     <message>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfiles de usuario</translation>
     </message>
     <message>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de perfiles seleccionado.</translation>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de Usuarios y roles exportados.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría filtrada de Usuarios y roles copiada.</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar auditoría filtrada</translation>
     </message>
     <message>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de auditoría.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría filtrada de Usuarios y roles guardada.</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no contiene ningún usuario.</translation>
     </message>
     <message>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no contiene ningún perfil de usuario válido.</translation>
     </message>
     <message>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el perfil ICC de origen:
+%1</translation>
     </message>
     <message>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el perfil ICC de destino:
+%1</translation>
     </message>
     <message>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC de origen no es válido: %1</translation>
     </message>
     <message>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC de destino no es válido: %1</translation>
     </message>
     <message>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usar un perfil ICC de un perfil de soporte de impresora?</translation>
     </message>
     <message>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún complemento de perfiles de soporte de impresora disponible.</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de impresora:</translation>
     </message>
     <message>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil de soporte con ruta ICC disponible para esta impresora.</translation>
     </message>
     <message>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil ICC del soporte:</translation>
     </message>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la impresora</translation>
     </message>
     <message>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de calibración de impresoras no está disponible.</translation>
     </message>
     <message>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de calibración de impresoras no ofrece ningún modelo de impresora compatible.</translation>
     </message>
     <message>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una copia de recuperación para abrirla como proyecto.</translation>
     </message>
     <message>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron copias de recuperación guardadas automáticamente.</translation>
     </message>
     <message>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Generado: %1</translation>
     </message>
     <message>
         <source>Report metadata:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos del informe:</translation>
     </message>
     <message>
         <source>Issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas:</translation>
     </message>
     <message>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de soporte OKI</translation>
     </message>
     <message>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Material: %1</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen: %1</translation>
     </message>
     <message>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (externo)</translation>
     </message>
     <message>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte personalizado</translation>
     </message>
     <message>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil de soporte OKI externo cargado. Carpeta: %1</translation>
     </message>
     <message>
         <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perfil(es) externo(s) cargado(s) desde %2</translation>
     </message>
     <message>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar la carpeta de perfiles de soporte OKI.</translation>
     </message>
     <message>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el ejemplo de perfil de soporte OKI incluido.</translation>
     </message>
     <message>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejemplo ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el ejemplo de perfil de soporte OKI.</translation>
     </message>
     <message>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo copiado en:
+%1</translation>
     </message>
     <message>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro seleccionado %1: %2</translation>
     </message>
     <message>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Último registro seleccionado %1: %2</translation>
     </message>
     <message>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de datos JSON.</translation>
     </message>
     <message>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de análisis JSON: %1</translation>
     </message>
     <message>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos JSON deben ser un objeto, una matriz o un objeto con una matriz &quot;records&quot;.</translation>
     </message>
     <message>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de origen de datos Excel no está disponible.</translation>
     </message>
     <message>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de datos Excel.</translation>
     </message>
     <message>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado: %1</translation>
     </message>
     <message>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos: %1</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas: %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: %1 / 5000. Por encima del objetivo de tirada corta; se pedirá confirmación antes de ponerlo en cola.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: %1 / 5000. Objetivo de tirada corta correcto.</translation>
     </message>
     <message>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de trabajo de producción</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de producción de Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Package ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del paquete: %1</translation>
     </message>
     <message>
         <source>Ticket Job ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del trabajo de la orden: %1</translation>
     </message>
     <message>
         <source>Created UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (UTC): %1</translation>
     </message>
     <message>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento: %1</translation>
     </message>
     <message>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora de destino: %1</translation>
     </message>
     <message>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte: %1</translation>
     </message>
     <message>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta: %1</translation>
     </message>
     <message>
         <source>Scheduled UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programado (UTC): %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: %1 / 5000</translation>
     </message>
     <message>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación: %1</translation>
     </message>
     <message>
         <source>Included files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos incluidos:</translation>
     </message>
     <message>
         <source>Integrity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Integridad:</translation>
     </message>
     <message>
         <source>- manifest.json contains file sizes and SHA-256 hashes for the package files.</source>
-        <translation type="unfinished"></translation>
+        <translation>- manifest.json contiene los tamaños y los hash SHA-256 de los archivos del paquete.</translation>
     </message>
     <message>
         <source>- production-ticket.json and manifest.json contain structured preflight checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>- production-ticket.json y manifest.json contienen las comprobaciones de verificación previa estructuradas.</translation>
     </message>
     <message>
         <source>- preflight.json contains the standalone production checks for operators and support.</source>
-        <translation type="unfinished"></translation>
+        <translation>- preflight.json contiene las comprobaciones de producción independientes para operadores y soporte técnico.</translation>
     </message>
     <message>
         <source>- version-snapshot.json records the app/document/data identity for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>- version-snapshot.json registra la identidad de la aplicación, el documento y los datos para la trazabilidad.</translation>
     </message>
     <message>
         <source>Operator workflow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedimiento del operador:</translation>
     </message>
     <message>
         <source>1. Check readiness.txt before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Compruebe readiness.txt antes de imprimir.</translation>
     </message>
     <message>
         <source>2. Review preflight.json before printing or queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Revise preflight.json antes de imprimir o poner en cola.</translation>
     </message>
     <message>
         <source>3. Use production-ticket.json as the production handoff/job source.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Use production-ticket.json como origen del trabajo y de la entrega a producción.</translation>
     </message>
     <message>
         <source>4. Keep version-snapshot.json with the job archive for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Guarde version-snapshot.json con el archivo del trabajo para la trazabilidad.</translation>
     </message>
     <message>
         <source>5. Use label-document.* and data-source.* when present to reproduce the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Use label-document.* y data-source.*, si existen, para reproducir la tirada.</translation>
     </message>
     <message>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta del paquete de producción</translation>
     </message>
     <message>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del paquete de producción:
+%1</translation>
     </message>
     <message>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el paquete de producción:
+%1</translation>
     </message>
     <message>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la verificación previa del paquete:
+%1</translation>
     </message>
     <message>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la muestra de datos en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el origen de datos en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el documento de etiqueta en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la instantánea de versión en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el README del paquete:
+%1</translation>
     </message>
     <message>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar el archivo del paquete:
+%1</translation>
     </message>
     <message>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo calcular el hash del archivo del paquete:
+%1</translation>
     </message>
     <message>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el manifiesto del paquete:
+%1</translation>
     </message>
     <message>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de producción guardado</translation>
     </message>
     <message>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de producción guardado en:
+%1</translation>
     </message>
     <message>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de soporte de hojas OKI cargado desde un JSON externo.</translation>
     </message>
     <message>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste predefinido genérico de soporte de hojas OKI. Para producción, importe las definiciones oficiales de soportes OKI o un perfil calibrado del taller.</translation>
     </message>
     <message>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar la carpeta de entrada de la automatización:
+%1</translation>
     </message>
     <message>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo poner el archivo en cola:
+%1</translation>
     </message>
     <message>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de producción en cola</translation>
     </message>
     <message>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de producción puesta en cola en:
+%1</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta debe guardarse antes de poner en cola un trabajo de renderizado. ¿Guardarla ahora?</translation>
     </message>
     <message>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de renderizado no se puso en cola porque la etiqueta sigue sin guardar o modificada.</translation>
     </message>
     <message>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de renderizado no se puso en cola:
+%1</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este trabajo se estima en %1 etiquetas, por encima del objetivo de tirada corta de 5000 etiquetas. ¿Ponerlo en cola de todos modos?</translation>
     </message>
     <message>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de renderizado en cola</translation>
     </message>
     <message>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de renderizado puesto en cola en:
+%1</translation>
     </message>
     <message>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde el documento de etiqueta antes de poner en cola un trabajo de renderizado.</translation>
     </message>
     <message>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de datos seleccionado.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos seleccionado no tiene registros detectados.</translation>
     </message>
     <message>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tirada estimada supera el objetivo de tirada corta de 5000 etiquetas.</translation>
     </message>
     <message>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado el soporte/perfil.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de etiqueta de %1 mm supera el ancho máximo de %2 mm de la impresora seleccionada.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de etiqueta de %1 mm supera el ancho de %2 mm del soporte seleccionado.</translation>
     </message>
     <message>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento usa objetos con tinta blanca, pero el perfil de la impresora seleccionada no tiene canal de blanco.</translation>
     </message>
     <message>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora de hojas CMYK OKI usa un ajuste predefinido de soporte genérico; use un perfil de soporte OKI JSON externo para la calibración de producción.</translation>
     </message>
     <message>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de soporte OKI externo no tiene ruta ICC de destino; el color dependerá del controlador o del perfil predeterminado.</translation>
     </message>
     <message>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el perfil ICC del soporte OKI externo: %1</translation>
     </message>
     <message>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado el operador/puesto de trabajo.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación para producción de Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin indicar</translation>
     </message>
     <message>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de soporte de hojas OKI: %1</translation>
     </message>
     <message>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON externo</translation>
     </message>
     <message>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuste predefinido genérico</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>sin configurar</translation>
     </message>
     <message>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el archivo: %1</translation>
     </message>
     <message>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de hojas OKI: %1</translation>
     </message>
     <message>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de etiqueta: %1 mm</translation>
     </message>
     <message>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación de la prueba: %1</translation>
     </message>
     <message>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la prueba: %1</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad: %1</translation>
     </message>
     <message>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros seleccionados: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede poner en cola</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas bloqueantes:</translation>
     </message>
     <message>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias:</translation>
     </message>
     <message>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare una orden de producción portátil para tiradas cortas personalizadas en color de menos de 5000 etiquetas.</translation>
     </message>
     <message>
         <source> labels</source>
-        <translation type="unfinished"></translation>
+        <translation> etiquetas</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora de destino</translation>
     </message>
     <message>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de producción</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>No antes de</translation>
     </message>
     <message>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte/perfil personalizado, p. ej. PP brillo 76x51, bobina troquelada</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ejemplo</translation>
     </message>
     <message>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de soporte OKI</translation>
     </message>
     <message>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del papel para impresoras de hojas como OKI C651/C844.</translation>
     </message>
     <message>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hoja para impresoras de hojas como OKI C651/C844.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación de hojas</translation>
     </message>
     <message>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil de impresora cargado.</translation>
     </message>
     <message>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de impresora</translation>
     </message>
     <message>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador o puesto de trabajo</translation>
     </message>
     <message>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir prueba aprobada</translation>
     </message>
     <message>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de prueba aprobada de Herramientas &gt; Aprobación de pruebas</translation>
     </message>
     <message>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación de la prueba</translation>
     </message>
     <message>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar prueba aprobada</translation>
     </message>
     <message>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de aprobación de prueba (*.proof.json *.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos CSV / Excel / JSON usado para esta tirada</translation>
     </message>
     <message>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos</translation>
     </message>
     <message>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar datos de producción</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos (*.csv *.xlsx *.json);;Archivos CSV (*.csv);;Archivos Excel (*.xlsx);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún archivo de datos variables.</translation>
     </message>
     <message>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de los datos</translation>
     </message>
     <message>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del encabezado CSV y del primer registro</translation>
     </message>
     <message>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de datos</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Último</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: 500 / 5000. Objetivo de tirada corta correcto.</translation>
     </message>
     <message>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación de la tirada</translation>
     </message>
     <message>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para la cola de producción.</translation>
     </message>
     <message>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación</translation>
     </message>
     <message>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del operador: prueba necesaria, lote del soporte, calibración, entrega, motivo de reimpresión...</translation>
     </message>
     <message>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar muestra de datos</translation>
     </message>
     <message>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de datos copiada</translation>
     </message>
     <message>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar preparación</translation>
     </message>
     <message>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación para producción copiada</translation>
     </message>
     <message>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preparación...</translation>
     </message>
     <message>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar verificación previa</translation>
     </message>
     <message>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación previa de producción copiada</translation>
     </message>
     <message>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar verificación previa...</translation>
     </message>
     <message>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar instantánea de versión</translation>
     </message>
     <message>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión copiada</translation>
     </message>
     <message>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar instantánea de versión...</translation>
     </message>
     <message>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar paquete...</translation>
     </message>
     <message>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner orden en cola</translation>
     </message>
     <message>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner renderizado en cola</translation>
     </message>
     <message>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de separaciones...</translation>
     </message>
     <message>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de hotfolders...</translation>
     </message>
     <message>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de datos. La ruta se guardará igualmente en el trabajo.</translation>
     </message>
     <message>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró el CSV, pero no se detectaron registros después de la fila de encabezado.</translation>
     </message>
     <message numerus="yes">
         <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro CSV detectado. %1 columna(s), separador: %2. &quot;Poner renderizado en cola&quot; solo incluirá el intervalo seleccionado.</numerusform>
+            <numerusform>%n registros CSV detectados. %1 columna(s), separador: %2. &quot;Poner renderizado en cola&quot; solo incluirá el intervalo seleccionado.</numerusform>
         </translation>
     </message>
     <message>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró el JSON, pero no se detectaron registros de objeto.</translation>
     </message>
     <message numerus="yes">
         <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro JSON detectado. %1 campo(s). &quot;Poner renderizado en cola&quot; solo incluirá el intervalo seleccionado.</numerusform>
+            <numerusform>%n registros JSON detectados. %1 campo(s). &quot;Poner renderizado en cola&quot; solo incluirá el intervalo seleccionado.</numerusform>
         </translation>
     </message>
     <message>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró el Excel, pero no se detectaron registros después de la fila de encabezado.</translation>
     </message>
     <message numerus="yes">
         <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro Excel detectado. %1 columna(s). &quot;Poner renderizado en cola&quot; solo incluirá el intervalo seleccionado.</numerusform>
+            <numerusform>%n registros Excel detectados. %1 columna(s). &quot;Poner renderizado en cola&quot; solo incluirá el intervalo seleccionado.</numerusform>
         </translation>
     </message>
     <message>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha seleccionado un archivo de datos que no es CSV/JSON/Excel. Se pasará por su ruta a la cadena de automatización.</translation>
     </message>
     <message>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo: %1</translation>
     </message>
     <message>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora personalizada. No hay ningún perfil de impresora estructurado cargado.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: %1</translation>
     </message>
     <message>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: %1</translation>
     </message>
     <message>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPP: %1</translation>
     </message>
     <message>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco: %1</translation>
     </message>
     <message>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la impresora: %1 mm</translation>
     </message>
     <message>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte: %1, %2 mm, %3</translation>
     </message>
     <message>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación: %1</translation>
     </message>
     <message>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato: %1</translation>
     </message>
     <message>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere atención antes de &quot;Poner renderizado en cola&quot;: %1</translation>
     </message>
     <message>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede poner en cola con advertencia: %1</translation>
     </message>
     <message>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree o abra una etiqueta antes de preparar una orden de producción.</translation>
     </message>
     <message>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación de pruebas</translation>
     </message>
     <message>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de tiradas cortas</translation>
     </message>
     <message>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de pruebas</translation>
     </message>
     <message>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear prueba</translation>
     </message>
     <message>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar prueba JSON</translation>
     </message>
     <message>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar enlace seguro</translation>
     </message>
     <message>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir recurso</translation>
     </message>
     <message>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de la prueba</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Order</source>

@@ -5319,7 +5319,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>Bibliothèque de modèles &amp; ressources</translation>
+        <translation>Bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -6475,952 +6475,972 @@ Droit requis : %3</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur actif : %1 | Utilisateurs activés : %2 | Fichier local : %3</translation>
     </message>
     <message>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un utilisateur.</translation>
     </message>
     <message>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur portant ce nom existe déjà.</translation>
     </message>
     <message>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur désactivé ne peut pas devenir l&apos;opérateur actif.</translation>
     </message>
     <message>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des profils d&apos;utilisateurs</translation>
     </message>
     <message>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de profils choisi.</translation>
     </message>
     <message>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;est pas un objet JSON valide.</translation>
     </message>
     <message>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer les profils d&apos;utilisateurs locaux.</translation>
     </message>
     <message>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d&apos;utilisateurs importés. Une sauvegarde locale a été créée avant le remplacement.</translation>
     </message>
     <message>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les profils d&apos;utilisateurs</translation>
     </message>
     <message>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de profils choisi.</translation>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils Utilisateurs et rôles exportés.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Utilisateurs et rôles filtré copié.</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;audit filtré</translation>
     </message>
     <message>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;audit.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Utilisateurs et rôles filtré enregistré.</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi ne contient aucun utilisateur.</translation>
     </message>
     <message>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi ne contient aucun profil d&apos;utilisateur valide.</translation>
     </message>
     <message>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC source est introuvable :
+%1</translation>
     </message>
     <message>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC de destination est introuvable :
+%1</translation>
     </message>
     <message>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC source n&apos;est pas valide : %1</translation>
     </message>
     <message>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC de destination n&apos;est pas valide : %1</translation>
     </message>
     <message>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un profil ICC provenant d&apos;un profil de support d&apos;imprimante ?</translation>
     </message>
     <message>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune extension de profils de support d&apos;imprimante n&apos;est disponible.</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;imprimante :</translation>
     </message>
     <message>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de support avec un chemin ICC n&apos;est disponible pour cette imprimante.</translation>
     </message>
     <message>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC du support :</translation>
     </message>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage de l&apos;imprimante</translation>
     </message>
     <message>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension de calibrage d&apos;imprimante n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension de calibrage d&apos;imprimante ne propose aucun modèle d&apos;imprimante pris en charge.</translation>
     </message>
     <message>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une copie de récupération pour l&apos;ouvrir comme projet.</translation>
     </message>
     <message>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de récupération enregistrée automatiquement n&apos;a été trouvée.</translation>
     </message>
     <message>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré : %1</translation>
     </message>
     <message>
         <source>Report metadata:</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées du rapport :</translation>
     </message>
     <message>
         <source>Issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes :</translation>
     </message>
     <message>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de support OKI</translation>
     </message>
     <message>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Matière : %1</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1</translation>
     </message>
     <message>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (externe)</translation>
     </message>
     <message>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Support personnalisé</translation>
     </message>
     <message>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de support OKI externe chargé. Dossier : %1</translation>
     </message>
     <message>
         <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 profil(s) externe(s) chargé(s) depuis %2</translation>
     </message>
     <message>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer le dossier des profils de support OKI.</translation>
     </message>
     <message>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exemple de profil de support OKI fourni est introuvable.</translation>
     </message>
     <message>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exemple existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier l&apos;exemple de profil de support OKI.</translation>
     </message>
     <message>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple copié dans :
+%1</translation>
     </message>
     <message>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement sélectionné %1 : %2</translation>
     </message>
     <message>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier enregistrement sélectionné %1 : %2</translation>
     </message>
     <message>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de données JSON.</translation>
     </message>
     <message>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;analyse JSON : %1</translation>
     </message>
     <message>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données JSON doivent être un objet, un tableau ou un objet contenant un tableau « records ».</translation>
     </message>
     <message>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension de source de données Excel n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de données Excel.</translation>
     </message>
     <message>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête : %1</translation>
     </message>
     <message>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs : %1</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes : %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : %1 / 5000. Au-delà de l&apos;objectif de petite série ; une confirmation sera demandée avant la mise en file.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : %1 / 5000. Objectif de petite série respecté.</translation>
     </message>
     <message>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de travail de production</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet de production Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Package ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du paquet : %1</translation>
     </message>
     <message>
         <source>Ticket Job ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du travail de la fiche : %1</translation>
     </message>
     <message>
         <source>Created UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé (UTC) : %1</translation>
     </message>
     <message>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Document : %1</translation>
     </message>
     <message>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante cible : %1</translation>
     </message>
     <message>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Support : %1</translation>
     </message>
     <message>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiguillage : %1</translation>
     </message>
     <message>
         <source>Scheduled UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifié (UTC) : %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : %1 / 5000</translation>
     </message>
     <message>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation : %1</translation>
     </message>
     <message>
         <source>Included files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers inclus :</translation>
     </message>
     <message>
         <source>Integrity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrité :</translation>
     </message>
     <message>
         <source>- manifest.json contains file sizes and SHA-256 hashes for the package files.</source>
-        <translation type="unfinished"></translation>
+        <translation>- manifest.json contient la taille et l&apos;empreinte SHA-256 des fichiers du paquet.</translation>
     </message>
     <message>
         <source>- production-ticket.json and manifest.json contain structured preflight checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>- production-ticket.json et manifest.json contiennent les contrôles prépresse structurés.</translation>
     </message>
     <message>
         <source>- preflight.json contains the standalone production checks for operators and support.</source>
-        <translation type="unfinished"></translation>
+        <translation>- preflight.json contient les contrôles de production autonomes pour les opérateurs et le support.</translation>
     </message>
     <message>
         <source>- version-snapshot.json records the app/document/data identity for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>- version-snapshot.json enregistre l&apos;identité de l&apos;application, du document et des données pour la traçabilité.</translation>
     </message>
     <message>
         <source>Operator workflow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procédure de l&apos;opérateur :</translation>
     </message>
     <message>
         <source>1. Check readiness.txt before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Consulter readiness.txt avant d&apos;imprimer.</translation>
     </message>
     <message>
         <source>2. Review preflight.json before printing or queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Examiner preflight.json avant d&apos;imprimer ou de mettre en file.</translation>
     </message>
     <message>
         <source>3. Use production-ticket.json as the production handoff/job source.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Utiliser production-ticket.json comme source de remise en production et du travail.</translation>
     </message>
     <message>
         <source>4. Keep version-snapshot.json with the job archive for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Conserver version-snapshot.json avec l&apos;archive du travail pour la traçabilité.</translation>
     </message>
     <message>
         <source>5. Use label-document.* and data-source.* when present to reproduce the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Utiliser label-document.* et data-source.* s&apos;ils sont présents pour reproduire le tirage.</translation>
     </message>
     <message>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du paquet de production</translation>
     </message>
     <message>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du paquet de production :
+%1</translation>
     </message>
     <message>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le paquet de production :
+%1</translation>
     </message>
     <message>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le contrôle prépresse du paquet :
+%1</translation>
     </message>
     <message>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;échantillon de données dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier la source de données dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le document d&apos;étiquette dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;instantané de version dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le README du paquet :
+%1</translation>
     </message>
     <message>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier le fichier du paquet :
+%1</translation>
     </message>
     <message>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de calculer l&apos;empreinte du fichier du paquet :
+%1</translation>
     </message>
     <message>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le manifeste du paquet :
+%1</translation>
     </message>
     <message>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet de production enregistré</translation>
     </message>
     <message>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet de production enregistré dans :
+%1</translation>
     </message>
     <message>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de support feuille OKI chargé depuis un JSON externe.</translation>
     </message>
     <message>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage générique de support feuille OKI. Pour la production, importez les définitions officielles des supports OKI ou un profil calibré de l&apos;atelier.</translation>
     </message>
     <message>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer le dossier d&apos;entrée de l&apos;automatisation :
+%1</translation>
     </message>
     <message>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre le fichier en file :
+%1</translation>
     </message>
     <message>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production mise en file</translation>
     </message>
     <message>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production mise en file dans :
+%1</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette doit être enregistrée avant de mettre un travail de rendu en file. L&apos;enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail de rendu n&apos;a pas été mis en file, car l&apos;étiquette n&apos;est toujours pas enregistrée ou a été modifiée.</translation>
     </message>
     <message>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail de rendu n&apos;a pas été mis en file :
+%1</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce travail est estimé à %1 étiquettes, au-delà de l&apos;objectif de petite série de 5000 étiquettes. Le mettre en file quand même ?</translation>
     </message>
     <message>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de rendu mis en file</translation>
     </message>
     <message>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de rendu mis en file dans :
+%1</translation>
     </message>
     <message>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez le document d&apos;étiquette avant de mettre un travail de rendu en file.</translation>
     </message>
     <message>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données choisi est introuvable.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de données n&apos;a été détecté dans le fichier choisi.</translation>
     </message>
     <message>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage estimé dépasse l&apos;objectif de petite série de 5000 étiquettes.</translation>
     </message>
     <message>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le support/profil n&apos;est pas indiqué.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur d&apos;étiquette de %1 mm dépasse la largeur maximale de %2 mm de l&apos;imprimante choisie.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur d&apos;étiquette de %1 mm dépasse la largeur de %2 mm du support choisi.</translation>
     </message>
     <message>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document contient des objets à l&apos;encre blanche, mais le profil d&apos;imprimante choisi n&apos;a pas de canal blanc.</translation>
     </message>
     <message>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante feuille CMJN OKI utilise un préréglage de support générique ; utilisez un profil de support OKI JSON externe pour le calibrage de production.</translation>
     </message>
     <message>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de support OKI externe n&apos;a pas de chemin ICC de destination ; la couleur dépendra du pilote ou du profil par défaut.</translation>
     </message>
     <message>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC du support OKI externe est introuvable : %1</translation>
     </message>
     <message>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur ou le poste de travail n&apos;est pas indiqué.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la production Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non indiqué</translation>
     </message>
     <message>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de support feuille OKI : %1</translation>
     </message>
     <message>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON externe</translation>
     </message>
     <message>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>préréglage générique</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>non configuré</translation>
     </message>
     <message>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier manquant : %1</translation>
     </message>
     <message>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC feuille OKI : %1</translation>
     </message>
     <message>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;étiquette : %1 mm</translation>
     </message>
     <message>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation du BAT : %1</translation>
     </message>
     <message>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du BAT : %1</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité : %1</translation>
     </message>
     <message>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements sélectionnés : %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la file</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué</translation>
     </message>
     <message>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes bloquants :</translation>
     </message>
     <message>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements :</translation>
     </message>
     <message>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer une fiche de production portable pour les petites séries couleur personnalisées de moins de 5000 étiquettes.</translation>
     </message>
     <message>
         <source> labels</source>
-        <translation type="unfinished"></translation>
+        <translation> étiquettes</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante cible</translation>
     </message>
     <message>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiguillage de production</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas avant</translation>
     </message>
     <message>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Support/profil personnalisé, p. ex. PP brillant 76x51, rouleau d&apos;étiquettes découpées</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;exemple</translation>
     </message>
     <message>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de support OKI</translation>
     </message>
     <message>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de papier pour les imprimantes feuille à feuille comme les OKI C651/C844.</translation>
     </message>
     <message>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de feuille pour les imprimantes feuille à feuille comme les OKI C651/C844.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation feuille</translation>
     </message>
     <message>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil d&apos;imprimante chargé.</translation>
     </message>
     <message>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;imprimante</translation>
     </message>
     <message>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur ou poste de travail</translation>
     </message>
     <message>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger un BAT validé</translation>
     </message>
     <message>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de BAT validé depuis Outils &gt; Validation des BAT</translation>
     </message>
     <message>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation du BAT</translation>
     </message>
     <message>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le BAT validé</translation>
     </message>
     <message>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de validation de BAT (*.proof.json *.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données CSV / Excel / JSON utilisé pour ce tirage</translation>
     </message>
     <message>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données</translation>
     </message>
     <message>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les données de production</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.csv *.xlsx *.json);;Fichiers CSV (*.csv);;Fichiers Excel (*.xlsx);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de données variables choisi.</translation>
     </message>
     <message>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des données</translation>
     </message>
     <message>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;en-tête CSV et du premier enregistrement</translation>
     </message>
     <message>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon de données</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished">Enregistrements</translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : 500 / 5000. Objectif de petite série respecté.</translation>
     </message>
     <message>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation du tirage</translation>
     </message>
     <message>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la file de production.</translation>
     </message>
     <message>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de l&apos;opérateur : BAT requis, lot de support, calibrage, livraison, motif de réimpression...</translation>
     </message>
     <message>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;échantillon de données</translation>
     </message>
     <message>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon de données copié</translation>
     </message>
     <message>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la préparation</translation>
     </message>
     <message>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la production copiée</translation>
     </message>
     <message>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la préparation...</translation>
     </message>
     <message>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le contrôle prépresse</translation>
     </message>
     <message>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle prépresse de production copié</translation>
     </message>
     <message>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le contrôle prépresse...</translation>
     </message>
     <message>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;instantané de version</translation>
     </message>
     <message>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version copié</translation>
     </message>
     <message>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;instantané de version...</translation>
     </message>
     <message>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le paquet...</translation>
     </message>
     <message>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la fiche en file</translation>
     </message>
     <message>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le rendu en file</translation>
     </message>
     <message>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des séparations...</translation>
     </message>
     <message>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de dossiers surveillés...</translation>
     </message>
     <message>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données introuvable. Le chemin sera tout de même enregistré dans le travail.</translation>
     </message>
     <message>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV trouvé, mais aucun enregistrement de données n&apos;a été détecté après la ligne d&apos;en-tête.</translation>
     </message>
     <message numerus="yes">
         <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement CSV détecté. %1 colonne(s), séparateur : %2. « Mettre le rendu en file » n&apos;inclura que la plage choisie.</numerusform>
+            <numerusform>%n enregistrements CSV détectés. %1 colonne(s), séparateur : %2. « Mettre le rendu en file » n&apos;inclura que la plage choisie.</numerusform>
         </translation>
     </message>
     <message>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON trouvé, mais aucun enregistrement objet n&apos;a été détecté.</translation>
     </message>
     <message numerus="yes">
         <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement JSON détecté. %1 champ(s). « Mettre le rendu en file » n&apos;inclura que la plage choisie.</numerusform>
+            <numerusform>%n enregistrements JSON détectés. %1 champ(s). « Mettre le rendu en file » n&apos;inclura que la plage choisie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel trouvé, mais aucun enregistrement de données n&apos;a été détecté après la ligne d&apos;en-tête.</translation>
     </message>
     <message numerus="yes">
         <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement Excel détecté. %1 colonne(s). « Mettre le rendu en file » n&apos;inclura que la plage choisie.</numerusform>
+            <numerusform>%n enregistrements Excel détectés. %1 colonne(s). « Mettre le rendu en file » n&apos;inclura que la plage choisie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données autre que CSV/JSON/Excel choisi. Il sera transmis par son chemin à la chaîne d&apos;automatisation.</translation>
     </message>
     <message>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier : %1</translation>
     </message>
     <message>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante personnalisée. Aucun profil d&apos;imprimante structuré n&apos;est chargé.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil : %1</translation>
     </message>
     <message>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : %1</translation>
     </message>
     <message>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPP : %1</translation>
     </message>
     <message>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc : %1</translation>
     </message>
     <message>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l&apos;imprimante : %1 mm</translation>
     </message>
     <message>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Support : %1, %2 mm, %3</translation>
     </message>
     <message>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation : %1</translation>
     </message>
     <message>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format : %1</translation>
     </message>
     <message>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À corriger avant « Mettre le rendu en file » : %1</translation>
     </message>
     <message>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la file avec avertissement : %1</translation>
     </message>
     <message>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez ou ouvrez une étiquette avant de préparer une fiche de production.</translation>
     </message>
     <message>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation des BAT</translation>
     </message>
     <message>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de petites séries</translation>
     </message>
     <message>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des BAT</translation>
     </message>
     <message>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un BAT</translation>
     </message>
     <message>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un BAT JSON</translation>
     </message>
     <message>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer un lien sécurisé</translation>
     </message>
     <message>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la ressource</translation>
     </message>
     <message>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du BAT</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Order</source>

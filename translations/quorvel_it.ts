@@ -5319,7 +5319,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <source>Template &amp; Asset Library</source>
-        <translation>Libreria di modelli &amp; risorse</translation>
+        <translation>Libreria di modelli e risorse</translation>
     </message>
     <message>
         <source>Open or create a label document before inserting an asset.</source>
@@ -6475,952 +6475,972 @@ Permesso richiesto: %3</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore attivo: %1 | Utenti abilitati: %2 | Archivio locale: %3</translation>
     </message>
     <message>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un utente.</translation>
     </message>
     <message>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un utente con questo nome.</translation>
     </message>
     <message>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;utente &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli utenti disabilitati non possono diventare operatore attivo.</translation>
     </message>
     <message>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profili utente</translation>
     </message>
     <message>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di profili selezionato.</translation>
     </message>
     <message>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è un oggetto JSON valido.</translation>
     </message>
     <message>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire i profili utente locali.</translation>
     </message>
     <message>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili utente importati. Prima della sostituzione è stato creato un backup locale.</translation>
     </message>
     <message>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profili utente</translation>
     </message>
     <message>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di profili selezionato.</translation>
     </message>
     <message>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili di Utenti e ruoli esportati.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit filtrato di Utenti e ruoli copiato.</translation>
     </message>
     <message>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva audit filtrato</translation>
     </message>
     <message>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di audit.</translation>
     </message>
     <message>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit filtrato di Utenti e ruoli salvato.</translation>
     </message>
     <message>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non contiene utenti.</translation>
     </message>
     <message>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non contiene profili utente validi.</translation>
     </message>
     <message>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di origine non è stato trovato:
+%1</translation>
     </message>
     <message>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di destinazione non è stato trovato:
+%1</translation>
     </message>
     <message>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di origine non è valido: %1</translation>
     </message>
     <message>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di destinazione non è valido: %1</translation>
     </message>
     <message>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare un profilo ICC da un profilo supporto della stampante?</translation>
     </message>
     <message>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun plugin di profili supporto della stampante disponibile.</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di stampante:</translation>
     </message>
     <message>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa stampante non è disponibile alcun profilo supporto con un percorso ICC.</translation>
     </message>
     <message>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo ICC del supporto:</translation>
     </message>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione stampante</translation>
     </message>
     <message>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di calibrazione della stampante non è disponibile.</translation>
     </message>
     <message>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di calibrazione della stampante non offre alcun modello di stampante supportato.</translation>
     </message>
     <message>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una copia di ripristino per aprirla come progetto.</translation>
     </message>
     <message>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata alcuna copia di ripristino salvata automaticamente.</translation>
     </message>
     <message>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato: %1</translation>
     </message>
     <message>
         <source>Report metadata:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati del rapporto:</translation>
     </message>
     <message>
         <source>Issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi:</translation>
     </message>
     <message>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili supporto OKI</translation>
     </message>
     <message>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale: %1</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine: %1</translation>
     </message>
     <message>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (esterno)</translation>
     </message>
     <message>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto personalizzato</translation>
     </message>
     <message>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo supporto OKI esterno caricato. Cartella: %1</translation>
     </message>
     <message>
         <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili esterni caricati da %2: %1</translation>
     </message>
     <message>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare la cartella dei profili supporto OKI.</translation>
     </message>
     <message>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esempio di profilo supporto OKI incluso non è stato trovato.</translation>
     </message>
     <message>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esempio esiste già. Sostituirlo?</translation>
     </message>
     <message>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;esempio di profilo supporto OKI.</translation>
     </message>
     <message>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio copiato in:
+%1</translation>
     </message>
     <message>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Record selezionato %1: %2</translation>
     </message>
     <message>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo record selezionato %1: %2</translation>
     </message>
     <message>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di dati JSON.</translation>
     </message>
     <message>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi JSON: %1</translation>
     </message>
     <message>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati JSON devono essere un oggetto, un array o un oggetto con un array &quot;records&quot;.</translation>
     </message>
     <message>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin origine dati Excel non è disponibile.</translation>
     </message>
     <message>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di dati Excel.</translation>
     </message>
     <message>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione: %1</translation>
     </message>
     <message>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi: %1</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne: %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: %1 / 5000. Oltre l&apos;obiettivo di tiratura breve; prima di mettere in coda sarà chiesta una conferma.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: %1 / 5000. Obiettivo di tiratura breve rispettato.</translation>
     </message>
     <message>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di lavoro di produzione</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di produzione Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Package ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID pacchetto: %1</translation>
     </message>
     <message>
         <source>Ticket Job ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lavoro della scheda: %1</translation>
     </message>
     <message>
         <source>Created UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato (UTC): %1</translation>
     </message>
     <message>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento: %1</translation>
     </message>
     <message>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante di destinazione: %1</translation>
     </message>
     <message>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto: %1</translation>
     </message>
     <message>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento: %1</translation>
     </message>
     <message>
         <source>Scheduled UTC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificato (UTC): %1</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: %1 / 5000</translation>
     </message>
     <message>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione: %1</translation>
     </message>
     <message>
         <source>Included files:</source>
-        <translation type="unfinished"></translation>
+        <translation>File inclusi:</translation>
     </message>
     <message>
         <source>Integrity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrità:</translation>
     </message>
     <message>
         <source>- manifest.json contains file sizes and SHA-256 hashes for the package files.</source>
-        <translation type="unfinished"></translation>
+        <translation>- manifest.json contiene le dimensioni e gli hash SHA-256 dei file del pacchetto.</translation>
     </message>
     <message>
         <source>- production-ticket.json and manifest.json contain structured preflight checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>- production-ticket.json e manifest.json contengono i controlli di preflight strutturati.</translation>
     </message>
     <message>
         <source>- preflight.json contains the standalone production checks for operators and support.</source>
-        <translation type="unfinished"></translation>
+        <translation>- preflight.json contiene i controlli di produzione autonomi per operatori e assistenza.</translation>
     </message>
     <message>
         <source>- version-snapshot.json records the app/document/data identity for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>- version-snapshot.json registra l&apos;identità di applicazione, documento e dati per la tracciabilità.</translation>
     </message>
     <message>
         <source>Operator workflow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura dell&apos;operatore:</translation>
     </message>
     <message>
         <source>1. Check readiness.txt before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Controllare readiness.txt prima di stampare.</translation>
     </message>
     <message>
         <source>2. Review preflight.json before printing or queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Esaminare preflight.json prima di stampare o mettere in coda.</translation>
     </message>
     <message>
         <source>3. Use production-ticket.json as the production handoff/job source.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Usare production-ticket.json come origine del lavoro e del passaggio in produzione.</translation>
     </message>
     <message>
         <source>4. Keep version-snapshot.json with the job archive for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Conservare version-snapshot.json con l&apos;archivio del lavoro per la tracciabilità.</translation>
     </message>
     <message>
         <source>5. Use label-document.* and data-source.* when present to reproduce the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Usare label-document.* e data-source.*, se presenti, per riprodurre la tiratura.</translation>
     </message>
     <message>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella del pacchetto di produzione</translation>
     </message>
     <message>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella del pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il preflight del pacchetto:
+%1</translation>
     </message>
     <message>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il campione di dati nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;origine dati nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il documento di etichetta nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;istantanea di versione nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il README del pacchetto:
+%1</translation>
     </message>
     <message>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il file del pacchetto:
+%1</translation>
     </message>
     <message>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calcolare l&apos;hash del file del pacchetto:
+%1</translation>
     </message>
     <message>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il manifesto del pacchetto:
+%1</translation>
     </message>
     <message>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di produzione salvato</translation>
     </message>
     <message>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di produzione salvato in:
+%1</translation>
     </message>
     <message>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo supporto a fogli OKI caricato da JSON esterno.</translation>
     </message>
     <message>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazione generica di supporto a fogli OKI. Per la produzione importare le definizioni ufficiali dei supporti OKI o un profilo calibrato della stamperia.</translation>
     </message>
     <message>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare la cartella di ingresso dell&apos;automazione:
+%1</translation>
     </message>
     <message>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mettere in coda il file:
+%1</translation>
     </message>
     <message>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione in coda</translation>
     </message>
     <message>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione messa in coda in:
+%1</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;etichetta deve essere salvata prima di mettere in coda un lavoro di elaborazione. Salvarla ora?</translation>
     </message>
     <message>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di elaborazione non è stato messo in coda perché l&apos;etichetta non è ancora salvata o è modificata.</translation>
     </message>
     <message>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di elaborazione non è stato messo in coda:
+%1</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo lavoro è stimato in %1 etichette, oltre l&apos;obiettivo di tiratura breve di 5000 etichette. Metterlo comunque in coda?</translation>
     </message>
     <message>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro di elaborazione in coda</translation>
     </message>
     <message>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro di elaborazione messo in coda in:
+%1</translation>
     </message>
     <message>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il documento di etichetta prima di mettere in coda un lavoro di elaborazione.</translation>
     </message>
     <message>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di dati selezionato non è stato trovato.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel file di dati selezionato non sono stati rilevati record.</translation>
     </message>
     <message>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tiratura stimata supera l&apos;obiettivo di tiratura breve di 5000 etichette.</translation>
     </message>
     <message>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto/profilo non specificato.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza dell&apos;etichetta di %1 mm supera la larghezza massima di %2 mm della stampante selezionata.</translation>
     </message>
     <message>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza dell&apos;etichetta di %1 mm supera la larghezza di %2 mm del supporto selezionato.</translation>
     </message>
     <message>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento usa oggetti con inchiostro bianco, ma il profilo della stampante selezionata non ha un canale del bianco.</translation>
     </message>
     <message>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante a fogli CMYK OKI usa una preimpostazione di supporto generica; per la calibrazione di produzione usare un profilo supporto OKI JSON esterno.</translation>
     </message>
     <message>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo supporto OKI esterno non ha un percorso ICC di destinazione; il colore dipenderà dal driver o dal profilo predefinito.</translation>
     </message>
     <message>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC del supporto OKI esterno non è stato trovato: %1</translation>
     </message>
     <message>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore/postazione non specificato.</translation>
     </message>
     <message>
         <source>Quillmark Vidavav production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione alla produzione Quillmark Vidavav</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non specificato</translation>
     </message>
     <message>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo supporto a fogli OKI: %1</translation>
     </message>
     <message>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON esterno</translation>
     </message>
     <message>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>preimpostazione generica</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>non configurato</translation>
     </message>
     <message>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>file mancante: %1</translation>
     </message>
     <message>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC fogli OKI: %1</translation>
     </message>
     <message>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza etichetta: %1 mm</translation>
     </message>
     <message>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione bozza: %1</translation>
     </message>
     <message>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File della bozza: %1</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità: %1</translation>
     </message>
     <message>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record selezionati: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: %1</translation>
     </message>
     <message>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per la coda</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccato</translation>
     </message>
     <message>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi bloccanti:</translation>
     </message>
     <message>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi:</translation>
     </message>
     <message>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara una scheda di produzione portatile per tirature brevi a colori personalizzate sotto le 5000 etichette.</translation>
     </message>
     <message>
         <source> labels</source>
-        <translation type="unfinished"></translation>
+        <translation> etichette</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante di destinazione</translation>
     </message>
     <message>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento di produzione</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificazione</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Non prima di</translation>
     </message>
     <message>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto/profilo personalizzato, es. PP lucido 76x51, rotolo fustellato</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia esempio</translation>
     </message>
     <message>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili supporto OKI</translation>
     </message>
     <message>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione carta per stampanti a fogli come OKI C651/C844.</translation>
     </message>
     <message>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del foglio per stampanti a fogli come OKI C651/C844.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione fogli</translation>
     </message>
     <message>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo stampante caricato.</translation>
     </message>
     <message>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo stampante</translation>
     </message>
     <message>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore o postazione</translation>
     </message>
     <message>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi bozza approvata</translation>
     </message>
     <message>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON della bozza approvata da Strumenti &gt; Approvazione bozze</translation>
     </message>
     <message>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione bozza</translation>
     </message>
     <message>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona bozza approvata</translation>
     </message>
     <message>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON di approvazione bozza (*.proof.json *.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati CSV / Excel / JSON usato per questa tiratura</translation>
     </message>
     <message>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati</translation>
     </message>
     <message>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dati di produzione</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati (*.csv *.xlsx *.json);;File CSV (*.csv);;File Excel (*.xlsx);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di dati variabili selezionato.</translation>
     </message>
     <message>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dei dati</translation>
     </message>
     <message>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;intestazione CSV e del primo record</translation>
     </message>
     <message>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione di dati</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: 500 / 5000. Obiettivo di tiratura breve rispettato.</translation>
     </message>
     <message>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima della tiratura</translation>
     </message>
     <message>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per la coda di produzione.</translation>
     </message>
     <message>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Note dell&apos;operatore: bozza richiesta, lotto del supporto, calibrazione, consegna, motivo della ristampa...</translation>
     </message>
     <message>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia campione di dati</translation>
     </message>
     <message>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione di dati copiato</translation>
     </message>
     <message>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia preparazione</translation>
     </message>
     <message>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione alla produzione copiata</translation>
     </message>
     <message>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preparazione...</translation>
     </message>
     <message>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia preflight</translation>
     </message>
     <message>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Preflight di produzione copiato</translation>
     </message>
     <message>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preflight...</translation>
     </message>
     <message>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia istantanea di versione</translation>
     </message>
     <message>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione copiata</translation>
     </message>
     <message>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva istantanea di versione...</translation>
     </message>
     <message>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pacchetto...</translation>
     </message>
     <message>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in coda scheda</translation>
     </message>
     <message>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in coda elaborazione</translation>
     </message>
     <message>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima separazioni...</translation>
     </message>
     <message>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione hotfolder...</translation>
     </message>
     <message>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati non trovato. Il percorso verrà comunque registrato nel lavoro.</translation>
     </message>
     <message>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV trovato, ma dopo la riga di intestazione non sono stati rilevati record.</translation>
     </message>
     <message numerus="yes">
         <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record CSV rilevato. Colonne: %1, separatore: %2. &quot;Metti in coda elaborazione&quot; includerà solo l&apos;intervallo selezionato.</numerusform>
+            <numerusform>%n record CSV rilevati. Colonne: %1, separatore: %2. &quot;Metti in coda elaborazione&quot; includerà solo l&apos;intervallo selezionato.</numerusform>
         </translation>
     </message>
     <message>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON trovato, ma non sono stati rilevati record di oggetti.</translation>
     </message>
     <message numerus="yes">
         <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record JSON rilevato. Campi: %1. &quot;Metti in coda elaborazione&quot; includerà solo l&apos;intervallo selezionato.</numerusform>
+            <numerusform>%n record JSON rilevati. Campi: %1. &quot;Metti in coda elaborazione&quot; includerà solo l&apos;intervallo selezionato.</numerusform>
         </translation>
     </message>
     <message>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel trovato, ma dopo la riga di intestazione non sono stati rilevati record.</translation>
     </message>
     <message numerus="yes">
         <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record Excel rilevato. Colonne: %1. &quot;Metti in coda elaborazione&quot; includerà solo l&apos;intervallo selezionato.</numerusform>
+            <numerusform>%n record Excel rilevati. Colonne: %1. &quot;Metti in coda elaborazione&quot; includerà solo l&apos;intervallo selezionato.</numerusform>
         </translation>
     </message>
     <message>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionato un file di dati non CSV/JSON/Excel. Verrà passato tramite percorso alla pipeline di automazione.</translation>
     </message>
     <message>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del file: %1</translation>
     </message>
     <message>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante personalizzata. Nessun profilo stampante strutturato caricato.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo: %1</translation>
     </message>
     <message>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore: %1</translation>
     </message>
     <message>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI: %1</translation>
     </message>
     <message>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco: %1</translation>
     </message>
     <message>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza stampante: %1 mm</translation>
     </message>
     <message>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto: %1, %2 mm, %3</translation>
     </message>
     <message>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione: %1</translation>
     </message>
     <message>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato: %1</translation>
     </message>
     <message>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da sistemare prima di &quot;Metti in coda elaborazione&quot;: %1</translation>
     </message>
     <message>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per la coda con avviso: %1</translation>
     </message>
     <message>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare o aprire un&apos;etichetta prima di preparare una scheda di produzione.</translation>
     </message>
     <message>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione bozze</translation>
     </message>
     <message>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente tirature brevi</translation>
     </message>
     <message>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella bozze</translation>
     </message>
     <message>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea bozza</translation>
     </message>
     <message>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa bozza JSON</translation>
     </message>
     <message>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera link sicuro</translation>
     </message>
     <message>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri risorsa</translation>
     </message>
     <message>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID bozza</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Order</source>
