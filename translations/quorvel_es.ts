@@ -7444,970 +7444,972 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido</translation>
     </message>
     <message>
         <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivo(s) de prueba. Seleccione una prueba para examinarla, enviarla, aprobarla o rechazarla.</translation>
     </message>
     <message>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar espacio de trabajo de pruebas</translation>
     </message>
     <message>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de trabajo de pruebas está listo.</translation>
     </message>
     <message>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el espacio de trabajo de pruebas.</translation>
     </message>
     <message>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una prueba.</translation>
     </message>
     <message>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el recurso de la prueba.</translation>
     </message>
     <message>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de la prueba copiado.</translation>
     </message>
     <message>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba tiene errores de validación:
+%1</translation>
     </message>
     <message>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la página del portal de pruebas.</translation>
     </message>
     <message>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la prueba con los metadatos del enlace de aprobación.</translation>
     </message>
     <message>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de aprobación de la prueba copiado.</translation>
     </message>
     <message>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar recurso de la prueba</translation>
     </message>
     <message>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos de prueba (*.pdf *.png *.jpg *.jpeg);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del cliente</translation>
     </message>
     <message>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico del cliente</translation>
     </message>
     <message>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso PDF/PNG</translation>
     </message>
     <message>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario del operador</translation>
     </message>
     <message>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la prueba.</translation>
     </message>
     <message>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json *.proof.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar la prueba.</translation>
     </message>
     <message>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la prueba.</translation>
     </message>
     <message>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare una tirada corta personalizada en color de menos de 5000 etiquetas: elija una plantilla, adjunte los datos, compruebe la tinta blanca y la preparación para el RIP y envíela a producción.</translation>
     </message>
     <message>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de la tirada</translation>
     </message>
     <message>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV o Excel con los datos personalizados</translation>
     </message>
     <message>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tinta blanca</translation>
     </message>
     <message>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco bajo toda la ilustración</translation>
     </message>
     <message>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco según los ajustes de los objetos</translation>
     </message>
     <message>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco como tinta plana / máscara tipo Pantone</translation>
     </message>
     <message>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de blanco</translation>
     </message>
     <message>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder de RIP externo / NanoPi</translation>
     </message>
     <message>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend de impresión macOS/CUPS</translation>
     </message>
     <message>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo cola de producción</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de plantillas...</translation>
     </message>
     <message>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir vista previa de la combinación</translation>
     </message>
     <message>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar lista de comprobación</translation>
     </message>
     <message>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de comprobación de la tirada corta</translation>
     </message>
     <message>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Cantidad: %1 / 5000</translation>
     </message>
     <message>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Etiqueta actual: %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>abierta</translation>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>falta - cree una desde la Biblioteca de plantillas y recursos</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Archivo de datos: %1</translation>
     </message>
     <message>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>sin seleccionar</translation>
     </message>
     <message>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Modo de blanco: %1</translation>
     </message>
     <message>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Destino: %1</translation>
     </message>
     <message>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo recomendado</translation>
     </message>
     <message>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Cree o abra una plantilla en color de tirada corta.</translation>
     </message>
     <message>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Prepare los datos CSV/Excel y verifique la vista previa de los registros en Combinación.</translation>
     </message>
     <message>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Previsualice las separaciones de blanco/tintas planas antes de exportar al RIP.</translation>
     </message>
     <message>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Confirme las rutas de los hotfolders y envíe primero un pequeño trabajo de prueba.</translation>
     </message>
     <message>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Ejecute el lote y guarde el trabajo en el historial para reimprimir.</translation>
     </message>
     <message>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar datos de la tirada corta</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos (*.csv *.xlsx);;Archivos CSV (*.csv);;Archivos Excel (*.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree o abra una etiqueta antes de abrir la vista previa de la combinación.</translation>
     </message>
     <message>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree o abra una etiqueta antes de previsualizar las separaciones.</translation>
     </message>
     <message>
         <source>Autosave failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del guardado automático: %1</translation>
     </message>
     <message>
         <source>TALV Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca TALV</translation>
     </message>
     <message>
         <source>Commands that need a permission stay refused until the file is repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los comandos que necesitan un permiso seguirán rechazados hasta que se repare el archivo.</translation>
     </message>
     <message>
         <source>No active operator is chosen in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún operador activo elegido en el almacén de usuarios.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is not listed in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>El operador &apos;%1&apos; no figura en el almacén de usuarios.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is disabled in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>El operador &apos;%1&apos; está deshabilitado en el almacén de usuarios.</translation>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se ha modificado. Repárelo, o muévalo para empezar de nuevo con un almacén nuevo, y vuelva a abrir Usuarios y roles.</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí los operadores se eligen sin contraseña. Los permisos protegen de errores; no son un inicio de sesión y no impiden el acceso a nadie que pueda usar la cuenta de este equipo.</translation>
     </message>
     <message>
         <source>The users store %1 no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de usuarios %1 ya no existe.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>This change would leave no enabled administrator, and no one could manage users any more. It was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cambio no dejaría ningún administrador habilitado y nadie podría gestionar los usuarios. No se ha guardado.</translation>
     </message>
     <message>
         <source>The change was saved, but it could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio se guardó, pero no se pudo anotar en el registro de auditoría %1.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was changed in another window meanwhile. The list now shows the users store as it is; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario &apos;%1&apos; se modificó mientras tanto en otra ventana. La lista muestra ahora el almacén de usuarios tal como está; inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was removed in another window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario &apos;%1&apos; se eliminó mientras tanto en otra ventana.</translation>
     </message>
     <message>
         <source>The selected file has no enabled administrator; after the import no one could manage users. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no tiene ningún administrador habilitado; después de importarlo nadie podría gestionar los usuarios. No se ha importado nada.</translation>
     </message>
     <message>
         <source>Could not keep a backup of the users store as %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar una copia de seguridad del almacén de usuarios como %1. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The users store %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de usuarios %1 no es un JSON válido (%2 en el byte %3).</translation>
     </message>
     <message>
         <source>The users store %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de usuarios %1 no contiene ningún objeto JSON.</translation>
     </message>
     <message>
         <source>The users store %1 has no &quot;users&quot; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de usuarios %1 no tiene una lista &quot;users&quot;.</translation>
     </message>
     <message>
         <source>The users store %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el almacén de usuarios %1 (%2).</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la configuración de hotfolders %1 (%2).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de hotfolders %1 no es un JSON válido (%2 en el byte %3).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de hotfolders %1 no contiene ningún objeto JSON.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de hotfolders %1 tiene un &quot;workspacePath&quot; que no es un texto.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; entry that is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de hotfolders %1 tiene una entrada &quot;automation&quot; que no es un objeto.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; &quot;incoming&quot; folder that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de hotfolders %1 tiene una carpeta &quot;incoming&quot; de &quot;automation&quot; que no es un texto.</translation>
     </message>
     <message>
         <source>Nothing was queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha puesto nada en cola.</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a production ticket. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta debe guardarse antes de poner en cola una orden de producción. ¿Guardarla ahora?</translation>
     </message>
     <message>
         <source>Production ticket was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de producción no se puso en cola porque la etiqueta sigue sin guardar o modificada.</translation>
     </message>
     <message>
         <source>Production ticket was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de producción no se puso en cola:
+%1</translation>
     </message>
     <message>
         <source>BAT proof %1 exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 existe pero no está aprobada.</translation>
     </message>
     <message>
         <source>BAT proof %1 does not lie in the proofs/approved folder of a proof workspace; only a proof approved in Tools &gt; Proof Approval counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 no está en la carpeta proofs/approved de un espacio de trabajo de pruebas; solo cuenta una prueba aprobada en Herramientas &gt; Aprobación de pruebas.</translation>
     </message>
     <message>
         <source>BAT proof %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 está incompleta: %2.</translation>
     </message>
     <message>
         <source>BAT proof %1 was changed after it was approved; approve it again in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 se modificó después de aprobarla; vuelva a aprobarla en Herramientas &gt; Aprobación de pruebas.</translation>
     </message>
     <message>
         <source>No approval of BAT proof %1 is recorded; approve it in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>No consta ninguna aprobación de la prueba %1; apruébela en Herramientas &gt; Aprobación de pruebas.</translation>
     </message>
     <message>
         <source>Approved BAT proof %1 token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>El token de la prueba aprobada %1 ha caducado.</translation>
     </message>
     <message>
         <source>BAT proof %1 approved by %2 (%3) at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba %1 aprobada por %2 (%3) el %4.</translation>
     </message>
     <message>
         <source>Approve Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar prueba</translation>
     </message>
     <message>
         <source>Approve proof %1 for %2 (%3)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Aprobar la prueba %1 para %2 (%3)?</translation>
     </message>
     <message>
         <source>Approved by the active operator (none is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada por el operador activo (no hay ninguno elegido)</translation>
     </message>
     <message>
         <source>Approved by me, operator %1: the customer confirmed it to me</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada por mí, operador %1: el cliente me la confirmó</translation>
     </message>
     <message>
         <source>Approved by the customer through the approval link, with the token of their reply:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada por el cliente mediante el enlace de aprobación, con el token de su respuesta:</translation>
     </message>
     <message>
         <source>64 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>64 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>No approval link was made for this proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se creó ningún enlace de aprobación para esta prueba.</translation>
     </message>
     <message>
         <source>customer&apos;s approval link</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace de aprobación del cliente</translation>
     </message>
     <message>
         <source>operator approval</source>
-        <translation type="unfinished"></translation>
+        <translation>aprobación del operador</translation>
     </message>
     <message>
         <source>The approval link of proof %1 expired at %2. Make a new link before approving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace de aprobación de la prueba %1 caducó el %2. Cree un enlace nuevo antes de aprobarla.</translation>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún operador activo elegido, por lo que la aprobación no podría indicar quién la dio. Elija primero el operador en Herramientas &gt; Usuarios y roles.</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el token de la respuesta del cliente para aprobar la prueba %1 mediante su enlace de aprobación.</translation>
     </message>
     <message>
         <source>The token does not match the approval link of proof %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El token no coincide con el enlace de aprobación de la prueba %1; la prueba no se aprobó.</translation>
     </message>
     <message>
         <source>Could not record the approval in the audit trail %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo anotar la aprobación en el registro de auditoría %1; la prueba no se aprobó.</translation>
     </message>
     <message>
         <source>Proof ID &apos;%1&apos; cannot go into an approval link: use only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;, starting with a letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de prueba &apos;%1&apos; no puede ir en un enlace de aprobación: use solo letras, dígitos, &apos;.&apos;, &apos;_&apos; y &apos;-&apos;, empezando por una letra o un dígito.</translation>
     </message>
     <message>
         <source>Customer e-mail &apos;%1&apos; is not a plain address such as name@example.com; the approval link was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo del cliente &apos;%1&apos; no es una dirección simple como nombre@example.com; no se creó el enlace de aprobación.</translation>
     </message>
     <message>
         <source>The proof record %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el registro de la prueba %1 (%2).</translation>
     </message>
     <message>
         <source>The proof record %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la prueba %1 no es un JSON válido (%2 en el byte %3).</translation>
     </message>
     <message>
         <source>The proof record %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la prueba %1 no contiene ningún objeto JSON.</translation>
     </message>
     <message>
         <source>Proof %1 was imported as a draft, although its file said &quot;%2&quot;. Approve it here once the customer has approved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 se importó como borrador, aunque su archivo indicaba &quot;%2&quot;. Apruébela aquí cuando el cliente la haya aprobado.</translation>
     </message>
     <message>
         <source>The proof was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba se dejó como estaba.</translation>
     </message>
     <message>
         <source>The proof record %1 changed since the list was read. Refresh the list and check it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la prueba %1 cambió desde que se leyó la lista. Actualice la lista y vuelva a comprobarla.</translation>
     </message>
     <message>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo anotar el cambio en el registro de auditoría %1; la prueba no se movió.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
     <message>
         <source>User Manual — Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de usuario — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::MergeView</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished">Combinación</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>No record preview available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay vista previa del registro.</translation>
     </message>
     <message>
         <source>Load a merge source to preview a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un origen de combinación para ver la vista previa de un registro.</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <source>Load a merge source to inspect fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un origen de combinación para examinar los campos.</translation>
     </message>
     <message>
         <source>Filter fields or current values</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar campos o valores actuales</translation>
     </message>
     <message>
         <source>Copy ${Field}</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ${Field}</translation>
     </message>
     <message>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el campo de combinación seleccionado como marcador de variable.</translation>
     </message>
     <message>
         <source>Copy Visible Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar campos visibles</translation>
     </message>
     <message>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos los campos de combinación visibles como marcadores de variable, uno por línea.</translation>
     </message>
     <message>
         <source>Copy Record JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar registro JSON</translation>
     </message>
     <message>
         <source>Copy the current record field/value mapping as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar en JSON la correspondencia campo/valor del registro actual.</translation>
     </message>
     <message>
         <source>Copy Record TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar registro TSV</translation>
     </message>
     <message>
         <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el registro actual como filas de encabezado y valores separados por tabuladores, para comprobarlo en una hoja de cálculo.</translation>
     </message>
     <message>
         <source>Assign to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar a la selección</translation>
     </message>
     <message>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar el contenido del objeto de texto o código de barras seleccionado por el campo de combinación seleccionado.</translation>
     </message>
     <message>
         <source>No records loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registros cargados.</translation>
     </message>
     <message>
         <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1 de %2 | %3 | %4: %5 | %6 campos</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido</translation>
     </message>
     <message>
         <source>Primary key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave principal</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vacío)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campo(s), %2 registro(s). Seleccione un campo para copiar su marcador de variable.</translation>
     </message>
     <message>
         <source>No fields loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay campos cargados.</translation>
     </message>
     <message>
         <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 campo(s) mostrado(s) para %3 registro(s).</translation>
     </message>
     <message>
         <source>Assign Merge Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar campo de combinación</translation>
     </message>
     <message>
         <source>Select merge file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de combinación</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ObjectEditor</name>
     <message>
         <source>Box object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto rectángulo</translation>
     </message>
     <message>
         <source>line/fill</source>
-        <translation type="unfinished"></translation>
+        <translation>línea/relleno</translation>
     </message>
     <message>
         <source>position/size</source>
-        <translation type="unfinished"></translation>
+        <translation>posición/tamaño</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>sombra</translation>
     </message>
     <message>
         <source>Ellipse object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto elipse</translation>
     </message>
     <message>
         <source>Image object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto imagen</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen</translation>
     </message>
     <message>
         <source>Line object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto línea</translation>
     </message>
     <message>
         <source>Text object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto texto</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>Barcode object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto código de barras</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>código de barras</translation>
     </message>
     <message>
         <source>No line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin línea</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin relleno</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar campo de sustitución</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar campo de sustitución</translation>
     </message>
     <message>
         <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;No hay ningún objeto seleccionado&lt;/b&gt;&lt;br/&gt;Seleccione un objeto para editar sus propiedades.</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished">Rectángulo</translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished">Elipse</translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">Imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Línea</translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">Código de barras</translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK desactivado</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco como tinta plana</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>máscara</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>base de blanco</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>exclusión</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Visibility: %3&lt;br/&gt;State: %4&lt;br/&gt;X %5, Y %6 | W %7 x %8 %9&lt;br/&gt;White: %10, %11% density, spread %12, choke %13 %14</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 n.º %2&lt;/b&gt;&lt;br/&gt;Visibilidad: %3&lt;br/&gt;Estado: %4&lt;br/&gt;X %5, Y %6 | An %7 x %8 %9&lt;br/&gt;Blanco: %10, densidad %11%, engrosado %12, adelgazado %13 %14</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>visible</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>oculto</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>bloqueado</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>editable</translation>
     </message>
     <message>
         <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este objeto está oculto. Muéstrelo desde el menú Objetos o la lista de objetos para editar sus propiedades.</translation>
     </message>
     <message>
         <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este objeto está bloqueado. Desbloquéelo desde el menú Objetos o la lista de objetos para editar sus propiedades.</translation>
     </message>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto</translation>
     </message>
     <message>
         <source>Original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño original</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>PNG - Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG - Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>BMP - Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP - Mapa de bits de Windows (*.bmp)</translation>
     </message>
     <message>
         <source>GIF - Graphics Interchange Format (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF - Graphics Interchange Format (*.gif)</translation>
     </message>
     <message>
         <source>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>PBM - Portable Bitmap (*.pbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PBM - Portable Bitmap (*.pbm)</translation>
     </message>
     <message>
         <source>PGM - Portable Graymap (*.pgm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM - Portable Graymap (*.pgm)</translation>
     </message>
     <message>
         <source>PPM - Portable Pixmap (*.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM - Portable Pixmap (*.ppm)</translation>
     </message>
     <message>
         <source>SVG - Scalable Vector Graphics (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG - Scalable Vector Graphics (*.svg)</translation>
     </message>
     <message>
         <source>XBM - X11 Bitmap (*.xbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XBM - Mapa de bits X11 (*.xbm)</translation>
     </message>
     <message>
         <source>XPM - X11 Pixmap (*.xpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XPM - Pixmap X11 (*.xpm)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Select image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Seleccionar archivo de imagen</translation>
     </message>
     <message>
         <source>Set image</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer imagen</translation>
     </message>
     <message>
         <source>✗ Invalid data for this barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Datos no válidos para este tipo de código de barras</translation>
     </message>
     <message>
         <source>✗ Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ No válido: %1</translation>
     </message>
     <message>
         <source>⚠ Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Válido con advertencia: %1</translation>
     </message>
     <message>
         <source>✓ Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Válido - texto legible: %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor legible por máquina: %1</translation>
     </message>
     <message>
         <source>✓ Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Válido</translation>
     </message>
     <message>
         <source>White ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta blanca</translation>
     </message>
     <message>
         <source>Print in CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en CMYK</translation>
     </message>
     <message>
         <source>Keep this object in the CMYK separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener este objeto en la separación CMYK</translation>
     </message>
     <message>
         <source>Print in white</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en blanco</translation>
     </message>
     <message>
         <source>Print this object in the white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir este objeto en la separación de blanco</translation>
     </message>
     <message>
         <source>Use object as white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el objeto como máscara de blanco</translation>
     </message>
     <message>
         <source>Use the object shape as an explicit white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la forma del objeto como máscara de blanco explícita</translation>
     </message>
     <message>
         <source>Generate underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar base de blanco</translation>
     </message>
     <message>
         <source>Generate white underprint beneath this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar una base de blanco bajo este objeto</translation>
     </message>
     <message>
         <source>Exclude from underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir de la base de blanco</translation>
     </message>
     <message>
         <source>Remove this object shape from generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la forma de este objeto de la base de blanco generada</translation>
     </message>
     <message>
         <source>White density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del blanco:</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Engrosado:</translation>
     </message>
     <message>
         <source>Choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelgazado:</translation>
     </message>
     <message>
         <source>These settings are exported to the TALV RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ajustes se exportan al paquete RIP de TALV. La impresión directa con el controlador oficial de OKI puede ignorar los ajustes de blanco de cada objeto.</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>White ink density for RIP export</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de la tinta blanca para la exportación RIP</translation>
     </message>
     <message>
         <source>Expand generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar el blanco generado alrededor de este objeto</translation>
     </message>
     <message>
         <source>Contract generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el blanco generado alrededor de este objeto</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la base de blanco para editar la densidad del blanco</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la base de blanco para editar el engrosado</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la base de blanco para editar el adelgazado</translation>
     </message>
     <message>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este objeto solo recorta la base de blanco generada; no añade tinta blanca.</translation>
     </message>
     <message>
         <source>This object does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este objeto no añade tinta blanca.</translation>
     </message>
     <message>
         <source>This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este objeto aporta a la separación de blanco mediante %1: densidad %2%, engrosado %3 %4, adelgazado %5 %6.</translation>
     </message>
     <message>
         <source> Underprint exclusion is also active.</source>
-        <translation type="unfinished"></translation>
+        <translation> La exclusión de la base de blanco también está activa.</translation>
     </message>
     <message>
         <source> CMYK output is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation> La salida CMYK está desactivada.</translation>
     </message>
 </context>
 <context>

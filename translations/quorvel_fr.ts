@@ -7444,473 +7444,475 @@ Droit requis : %3</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) de BAT. Choisissez un BAT pour l&apos;examiner, l&apos;envoyer, le valider ou le refuser.</translation>
     </message>
     <message>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;espace de travail des BAT</translation>
     </message>
     <message>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de travail des BAT est prêt.</translation>
     </message>
     <message>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;espace de travail des BAT.</translation>
     </message>
     <message>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un BAT.</translation>
     </message>
     <message>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ressource du BAT est introuvable.</translation>
     </message>
     <message>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic du BAT copié.</translation>
     </message>
     <message>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le BAT contient des erreurs de validation :
+%1</translation>
     </message>
     <message>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la page du portail de BAT.</translation>
     </message>
     <message>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le BAT avec les métadonnées du lien de validation.</translation>
     </message>
     <message>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de validation du BAT copié.</translation>
     </message>
     <message>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la ressource du BAT</translation>
     </message>
     <message>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources de BAT (*.pdf *.png *.jpg *.jpeg);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail du client</translation>
     </message>
     <message>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource PDF/PNG</translation>
     </message>
     <message>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire de l&apos;opérateur</translation>
     </message>
     <message>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le BAT.</translation>
     </message>
     <message>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json *.proof.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le BAT.</translation>
     </message>
     <message>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le BAT.</translation>
     </message>
     <message>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer une petite série couleur personnalisée de moins de 5000 étiquettes : choisir un modèle, joindre les données, vérifier l&apos;encre blanche et la préparation RIP, puis envoyer en production.</translation>
     </message>
     <message>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité du tirage</translation>
     </message>
     <message>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV ou Excel des données personnalisées</translation>
     </message>
     <message>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;encre blanche</translation>
     </message>
     <message>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc sous toute l&apos;illustration</translation>
     </message>
     <message>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc selon les réglages des objets</translation>
     </message>
     <message>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc en ton direct / masque de type Pantone</translation>
     </message>
     <message>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode blanc</translation>
     </message>
     <message>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé RIP externe / NanoPi</translation>
     </message>
     <message>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;impression macOS/CUPS</translation>
     </message>
     <message>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>File de production seulement</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destination</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de modèles...</translation>
     </message>
     <message>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aperçu de fusion</translation>
     </message>
     <message>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la liste de contrôle</translation>
     </message>
     <message>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de contrôle de la petite série</translation>
     </message>
     <message>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Quantité : %1 / 5000</translation>
     </message>
     <message>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Étiquette courante : %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverte</translation>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>manquante - créez-en une depuis la bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fichier de données : %1</translation>
     </message>
     <message>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>non choisi</translation>
     </message>
     <message>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mode blanc : %1</translation>
     </message>
     <message>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Destination : %1</translation>
     </message>
     <message>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement recommandé</translation>
     </message>
     <message>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Créer ou ouvrir un modèle couleur de petite série.</translation>
     </message>
     <message>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Préparer les données CSV/Excel et vérifier l&apos;aperçu des enregistrements dans Fusion.</translation>
     </message>
     <message>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Prévisualiser les séparations blanc/tons directs avant l&apos;export RIP.</translation>
     </message>
     <message>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Confirmer les chemins des dossiers surveillés et envoyer d&apos;abord un petit travail d&apos;épreuve.</translation>
     </message>
     <message>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Lancer le lot et garder le travail dans l&apos;historique pour une réimpression.</translation>
     </message>
     <message>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les données de la petite série</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.csv *.xlsx);;Fichiers CSV (*.csv);;Fichiers Excel (*.xlsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez ou ouvrez une étiquette avant d&apos;ouvrir l&apos;aperçu de fusion.</translation>
     </message>
     <message>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez ou ouvrez une étiquette avant de prévisualiser les séparations.</translation>
     </message>
     <message>
         <source>Autosave failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement automatique : %1</translation>
     </message>
     <message>
         <source>TALV Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque TALV</translation>
     </message>
     <message>
         <source>Commands that need a permission stay refused until the file is repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commandes qui demandent un droit restent refusées tant que le fichier n&apos;est pas réparé.</translation>
     </message>
     <message>
         <source>No active operator is chosen in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun opérateur actif n&apos;est choisi dans le fichier des utilisateurs.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is not listed in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur « %1 » ne figure pas dans le fichier des utilisateurs.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is disabled in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur « %1 » est désactivé dans le fichier des utilisateurs.</translation>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été modifié. Réparez-le, ou déplacez-le pour repartir d&apos;un nouveau fichier, puis rouvrez Utilisateurs et rôles.</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérateurs sont choisis ici sans mot de passe. Les droits protègent des erreurs ; ils ne sont pas une connexion et n&apos;empêchent personne qui peut utiliser le compte de cet ordinateur.</translation>
     </message>
     <message>
         <source>The users store %1 no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>This change would leave no enabled administrator, and no one could manage users any more. It was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification ne laisserait aucun administrateur activé, et plus personne ne pourrait gérer les utilisateurs. Elle n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
         <source>The change was saved, but it could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification a été enregistrée, mais elle n&apos;a pas pu être inscrite dans le journal d&apos;audit %1.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was changed in another window meanwhile. The list now shows the users store as it is; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur « %1 » a été modifié entre-temps dans une autre fenêtre. La liste montre maintenant le fichier des utilisateurs tel qu&apos;il est ; réessayez.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was removed in another window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur « %1 » a été supprimé entre-temps dans une autre fenêtre.</translation>
     </message>
     <message>
         <source>The selected file has no enabled administrator; after the import no one could manage users. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;a aucun administrateur activé ; après l&apos;import, plus personne ne pourrait gérer les utilisateurs. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Could not keep a backup of the users store as %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de garder une sauvegarde du fichier des utilisateurs sous %1. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The users store %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 n&apos;est pas un JSON valide (%2 à l&apos;octet %3).</translation>
     </message>
     <message>
         <source>The users store %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 ne contient aucun objet JSON.</translation>
     </message>
     <message>
         <source>The users store %1 has no &quot;users&quot; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 n&apos;a pas de liste &quot;users&quot;.</translation>
     </message>
     <message>
         <source>The users store %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier</translation>
     </message>
     <message>
         <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la configuration des dossiers surveillés %1 (%2).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des dossiers surveillés %1 n&apos;est pas un JSON valide (%2 à l&apos;octet %3).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des dossiers surveillés %1 ne contient aucun objet JSON.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des dossiers surveillés %1 a un &quot;workspacePath&quot; qui n&apos;est pas un texte.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; entry that is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des dossiers surveillés %1 a une entrée &quot;automation&quot; qui n&apos;est pas un objet.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; &quot;incoming&quot; folder that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des dossiers surveillés %1 a un dossier &quot;incoming&quot; dans &quot;automation&quot; qui n&apos;est pas un texte.</translation>
     </message>
     <message>
         <source>Nothing was queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été mis en file.</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a production ticket. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette doit être enregistrée avant de mettre une fiche de production en file. L&apos;enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Production ticket was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche de production n&apos;a pas été mise en file, car l&apos;étiquette n&apos;est toujours pas enregistrée ou a été modifiée.</translation>
     </message>
     <message>
         <source>Production ticket was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche de production n&apos;a pas été mise en file :
+%1</translation>
     </message>
     <message>
         <source>BAT proof %1 exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le BAT %1 existe mais n&apos;est pas validé.</translation>
     </message>
     <message>
         <source>BAT proof %1 does not lie in the proofs/approved folder of a proof workspace; only a proof approved in Tools &gt; Proof Approval counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le BAT %1 ne se trouve pas dans le dossier proofs/approved d&apos;un espace de travail de BAT ; seul un BAT validé dans Outils &gt; Validation des BAT compte.</translation>
     </message>
     <message>
         <source>BAT proof %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le BAT %1 est incomplet : %2.</translation>
     </message>
     <message>
         <source>BAT proof %1 was changed after it was approved; approve it again in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le BAT %1 a été modifié après sa validation ; validez-le de nouveau dans Outils &gt; Validation des BAT.</translation>
     </message>
     <message>
         <source>No approval of BAT proof %1 is recorded; approve it in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune validation du BAT %1 n&apos;est enregistrée ; validez-le dans Outils &gt; Validation des BAT.</translation>
     </message>
     <message>
         <source>Approved BAT proof %1 token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeton du BAT validé %1 a expiré.</translation>
     </message>
     <message>
         <source>BAT proof %1 approved by %2 (%3) at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT %1 validé par %2 (%3) le %4.</translation>
     </message>
     <message>
         <source>Approve Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le BAT</translation>
     </message>
     <message>
         <source>Approve proof %1 for %2 (%3)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le BAT %1 pour %2 (%3) ?</translation>
     </message>
     <message>
         <source>Approved by the active operator (none is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Validé par l&apos;opérateur actif (aucun n&apos;est choisi)</translation>
     </message>
     <message>
         <source>Approved by me, operator %1: the customer confirmed it to me</source>
-        <translation type="unfinished"></translation>
+        <translation>Validé par moi, opérateur %1 : le client me l&apos;a confirmé</translation>
     </message>
     <message>
         <source>Approved by the customer through the approval link, with the token of their reply:</source>
-        <translation type="unfinished"></translation>
+        <translation>Validé par le client via le lien de validation, avec le jeton de sa réponse :</translation>
     </message>
     <message>
         <source>64 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>64 chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>No approval link was made for this proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lien de validation n&apos;a été créé pour ce BAT.</translation>
     </message>
     <message>
         <source>customer&apos;s approval link</source>
-        <translation type="unfinished"></translation>
+        <translation>lien de validation du client</translation>
     </message>
     <message>
         <source>operator approval</source>
-        <translation type="unfinished"></translation>
+        <translation>validation par l&apos;opérateur</translation>
     </message>
     <message>
         <source>The approval link of proof %1 expired at %2. Make a new link before approving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien de validation du BAT %1 a expiré le %2. Créez un nouveau lien avant de le valider.</translation>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun opérateur actif n&apos;est choisi, la validation ne pourrait donc pas indiquer qui l&apos;a donnée. Choisissez d&apos;abord l&apos;opérateur dans Outils &gt; Utilisateurs et rôles.</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le jeton de la réponse du client pour valider le BAT %1 via son lien de validation.</translation>
     </message>
     <message>
         <source>The token does not match the approval link of proof %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeton ne correspond pas au lien de validation du BAT %1 ; le BAT n&apos;a pas été validé.</translation>
     </message>
     <message>
         <source>Could not record the approval in the audit trail %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;inscrire la validation dans le journal d&apos;audit %1 ; le BAT n&apos;a pas été validé.</translation>
     </message>
     <message>
         <source>Proof ID &apos;%1&apos; cannot go into an approval link: use only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;, starting with a letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID de BAT « %1 » ne peut pas figurer dans un lien de validation : utilisez seulement des lettres, des chiffres, &apos;.&apos;, &apos;_&apos; et &apos;-&apos;, en commençant par une lettre ou un chiffre.</translation>
     </message>
     <message>
         <source>Customer e-mail &apos;%1&apos; is not a plain address such as name@example.com; the approval link was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;e-mail du client « %1 » n&apos;est pas une adresse simple comme nom@example.com ; le lien de validation n&apos;a pas été créé.</translation>
     </message>
     <message>
         <source>The proof record %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de BAT %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
         <source>The proof record %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de BAT %1 n&apos;est pas un JSON valide (%2 à l&apos;octet %3).</translation>
     </message>
     <message>
         <source>The proof record %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de BAT %1 ne contient aucun objet JSON.</translation>
     </message>
     <message>
         <source>Proof %1 was imported as a draft, although its file said &quot;%2&quot;. Approve it here once the customer has approved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le BAT %1 a été importé comme brouillon, bien que son fichier indique &quot;%2&quot;. Validez-le ici une fois que le client l&apos;a validé.</translation>
     </message>
     <message>
         <source>The proof was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le BAT a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The proof record %1 changed since the list was read. Refresh the list and check it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de BAT %1 a changé depuis la lecture de la liste. Actualisez la liste et vérifiez-le de nouveau.</translation>
     </message>
     <message>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;inscrire la modification dans le journal d&apos;audit %1 ; le BAT n&apos;a pas été déplacé.</translation>
     </message>
 </context>
 <context>
@@ -7940,51 +7942,51 @@ Droit requis : %3</translation>
     </message>
     <message>
         <source>Load a merge source to inspect fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez une source de fusion pour examiner les champs.</translation>
     </message>
     <message>
         <source>Filter fields or current values</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les champs ou les valeurs actuelles</translation>
     </message>
     <message>
         <source>Copy ${Field}</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier ${Field}</translation>
     </message>
     <message>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le champ de fusion choisi comme espace réservé de variable.</translation>
     </message>
     <message>
         <source>Copy Visible Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les champs visibles</translation>
     </message>
     <message>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier tous les champs de fusion visibles comme espaces réservés de variable, un par ligne.</translation>
     </message>
     <message>
         <source>Copy Record JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;enregistrement en JSON</translation>
     </message>
     <message>
         <source>Copy the current record field/value mapping as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la correspondance champ/valeur de l&apos;enregistrement courant en JSON.</translation>
     </message>
     <message>
         <source>Copy Record TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;enregistrement en TSV</translation>
     </message>
     <message>
         <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;enregistrement courant en lignes d&apos;en-tête et de valeurs séparées par des tabulations, pour les vérifications dans un tableur.</translation>
     </message>
     <message>
         <source>Assign to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Affecter à la sélection</translation>
     </message>
     <message>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le contenu de l&apos;objet texte ou code-barres sélectionné par le champ de fusion choisi.</translation>
     </message>
     <message>
         <source>No records loaded.</source>
@@ -7992,31 +7994,31 @@ Droit requis : %3</translation>
     </message>
     <message>
         <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 sur %2 | %3 | %4 : %5 | %6 champs</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished">Sélectionnées</translation>
+        <translation>Sélectionné</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>Primary key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé primaire</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 champ(s), %2 enregistrement(s). Choisissez un champ pour copier son espace réservé de variable.</translation>
     </message>
     <message>
         <source>No fields loaded.</source>
@@ -8024,11 +8026,11 @@ Droit requis : %3</translation>
     </message>
     <message>
         <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 champ(s) affiché(s) sur %2 pour %3 enregistrement(s).</translation>
     </message>
     <message>
         <source>Assign Merge Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Affecter le champ de fusion</translation>
     </message>
     <message>
         <source>Select merge file</source>
@@ -8043,371 +8045,371 @@ Droit requis : %3</translation>
     <name>quorvel::ObjectEditor</name>
     <message>
         <source>Box object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet rectangle</translation>
     </message>
     <message>
         <source>line/fill</source>
-        <translation type="unfinished"></translation>
+        <translation>trait/remplissage</translation>
     </message>
     <message>
         <source>position/size</source>
-        <translation type="unfinished"></translation>
+        <translation>position/taille</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>ombre</translation>
     </message>
     <message>
         <source>Ellipse object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet ellipse</translation>
     </message>
     <message>
         <source>Image object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet image</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>Line object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet ligne</translation>
     </message>
     <message>
         <source>Text object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet texte</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte</translation>
     </message>
     <message>
         <source>Barcode object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet code-barres</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>code-barres</translation>
     </message>
     <message>
         <source>No line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de trait</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de remplissage</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un champ de substitution</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un champ de substitution</translation>
     </message>
     <message>
         <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Aucun objet sélectionné&lt;/b&gt;&lt;br/&gt;Sélectionnez un objet pour modifier ses propriétés.</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Ligne</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">Code-barres</translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMJN</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMJN désactivé</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc en ton direct</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>masque</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>sous-impression</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>exclusion</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Visibility: %3&lt;br/&gt;State: %4&lt;br/&gt;X %5, Y %6 | W %7 x %8 %9&lt;br/&gt;White: %10, %11% density, spread %12, choke %13 %14</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 n° %2&lt;/b&gt;&lt;br/&gt;Visibilité : %3&lt;br/&gt;État : %4&lt;br/&gt;X %5, Y %6 | L %7 x %8 %9&lt;br/&gt;Blanc : %10, densité %11 %, grossi %12, maigri %13 %14</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>visible</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>masqué</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouillé</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>modifiable</translation>
     </message>
     <message>
         <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet objet est masqué. Affichez-le depuis le menu Objets ou la liste des objets pour modifier ses propriétés.</translation>
     </message>
     <message>
         <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet objet est verrouillé. Déverrouillez-le depuis le menu Objets ou la liste des objets pour modifier ses propriétés.</translation>
     </message>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet</translation>
     </message>
     <message>
         <source>Original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;origine</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Réinitialiser</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Tous les fichiers (*)</translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>PNG - Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG - Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>BMP - Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP - Bitmap Windows (*.bmp)</translation>
     </message>
     <message>
         <source>GIF - Graphics Interchange Format (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF - Graphics Interchange Format (*.gif)</translation>
     </message>
     <message>
         <source>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>PBM - Portable Bitmap (*.pbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PBM - Portable Bitmap (*.pbm)</translation>
     </message>
     <message>
         <source>PGM - Portable Graymap (*.pgm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM - Portable Graymap (*.pgm)</translation>
     </message>
     <message>
         <source>PPM - Portable Pixmap (*.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM - Portable Pixmap (*.ppm)</translation>
     </message>
     <message>
         <source>SVG - Scalable Vector Graphics (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG - Scalable Vector Graphics (*.svg)</translation>
     </message>
     <message>
         <source>XBM - X11 Bitmap (*.xbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XBM - Bitmap X11 (*.xbm)</translation>
     </message>
     <message>
         <source>XPM - X11 Pixmap (*.xpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XPM - Pixmap X11 (*.xpm)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Select image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Choisir un fichier image</translation>
     </message>
     <message>
         <source>Set image</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;image</translation>
     </message>
     <message>
         <source>✗ Invalid data for this barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Données non valides pour ce type de code-barres</translation>
     </message>
     <message>
         <source>✗ Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Non valide : %1</translation>
     </message>
     <message>
         <source>⚠ Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Valide avec avertissement : %1</translation>
     </message>
     <message>
         <source>✓ Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Valide - texte en clair : %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur lisible par machine : %1</translation>
     </message>
     <message>
         <source>✓ Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Valide</translation>
     </message>
     <message>
         <source>White ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Encre blanche</translation>
     </message>
     <message>
         <source>Print in CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer en CMJN</translation>
     </message>
     <message>
         <source>Keep this object in the CMYK separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder cet objet dans la séparation CMJN</translation>
     </message>
     <message>
         <source>Print in white</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer en blanc</translation>
     </message>
     <message>
         <source>Print this object in the white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer cet objet dans la séparation du blanc</translation>
     </message>
     <message>
         <source>Use object as white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;objet comme masque blanc</translation>
     </message>
     <message>
         <source>Use the object shape as an explicit white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la forme de l&apos;objet comme masque blanc explicite</translation>
     </message>
     <message>
         <source>Generate underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer une sous-impression</translation>
     </message>
     <message>
         <source>Generate white underprint beneath this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer une sous-impression blanche sous cet objet</translation>
     </message>
     <message>
         <source>Exclude from underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure de la sous-impression</translation>
     </message>
     <message>
         <source>Remove this object shape from generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la forme de cet objet de la sous-impression générée</translation>
     </message>
     <message>
         <source>White density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité du blanc :</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossi :</translation>
     </message>
     <message>
         <source>Choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maigri :</translation>
     </message>
     <message>
         <source>These settings are exported to the TALV RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces réglages sont exportés dans le paquet RIP TALV. L&apos;impression directe via le pilote OKI officiel peut ignorer les réglages de blanc propres aux objets.</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>White ink density for RIP export</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de l&apos;encre blanche pour l&apos;export RIP</translation>
     </message>
     <message>
         <source>Expand generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre le blanc généré autour de cet objet</translation>
     </message>
     <message>
         <source>Contract generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le blanc généré autour de cet objet</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez la sortie blanche, le masque blanc ou la sous-impression pour modifier la densité du blanc</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez la sortie blanche, le masque blanc ou la sous-impression pour modifier le grossi</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez la sortie blanche, le masque blanc ou la sous-impression pour modifier le maigri</translation>
     </message>
     <message>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet objet découpe seulement la sous-impression générée ; il n&apos;ajoute pas d&apos;encre blanche.</translation>
     </message>
     <message>
         <source>This object does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet objet n&apos;ajoute pas d&apos;encre blanche.</translation>
     </message>
     <message>
         <source>This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet objet contribue à la séparation du blanc via %1 : densité %2 %, grossi %3 %4, maigri %5 %6.</translation>
     </message>
     <message>
         <source> Underprint exclusion is also active.</source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;exclusion de la sous-impression est aussi active.</translation>
     </message>
     <message>
         <source> CMYK output is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation> La sortie CMJN est désactivée.</translation>
     </message>
 </context>
 <context>

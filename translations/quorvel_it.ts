@@ -7444,970 +7444,972 @@ Permesso richiesto: %3</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di bozze: %1. Selezionare una bozza per esaminarla, inviarla, approvarla o rifiutarla.</translation>
     </message>
     <message>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona spazio di lavoro delle bozze</translation>
     </message>
     <message>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio di lavoro delle bozze è pronto.</translation>
     </message>
     <message>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare lo spazio di lavoro delle bozze.</translation>
     </message>
     <message>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una bozza.</translation>
     </message>
     <message>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risorsa della bozza non è stata trovata.</translation>
     </message>
     <message>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica della bozza copiata.</translation>
     </message>
     <message>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La bozza ha errori di verifica:
+%1</translation>
     </message>
     <message>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la pagina del portale delle bozze.</translation>
     </message>
     <message>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare la bozza con i metadati del link di approvazione.</translation>
     </message>
     <message>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link di approvazione della bozza copiato.</translation>
     </message>
     <message>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona risorsa della bozza</translation>
     </message>
     <message>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di bozza (*.pdf *.png *.jpg *.jpeg);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del cliente</translation>
     </message>
     <message>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email del cliente</translation>
     </message>
     <message>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa PDF/PNG</translation>
     </message>
     <message>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento dell&apos;operatore</translation>
     </message>
     <message>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la bozza.</translation>
     </message>
     <message>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json *.proof.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare la bozza.</translation>
     </message>
     <message>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare la bozza.</translation>
     </message>
     <message>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparare una tiratura breve a colori personalizzata sotto le 5000 etichette: scegliere un modello, allegare i dati, controllare inchiostro bianco e preparazione RIP, quindi inviare in produzione.</translation>
     </message>
     <message>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità della tiratura</translation>
     </message>
     <message>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV o Excel con i dati personalizzati</translation>
     </message>
     <message>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun inchiostro bianco</translation>
     </message>
     <message>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco sotto tutta la grafica</translation>
     </message>
     <message>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco secondo le impostazioni degli oggetti</translation>
     </message>
     <message>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco in tinta piatta / maschera tipo Pantone</translation>
     </message>
     <message>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità bianco</translation>
     </message>
     <message>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder RIP esterna / NanoPi</translation>
     </message>
     <message>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend di stampa macOS/CUPS</translation>
     </message>
     <message>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo coda di produzione</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria modelli...</translation>
     </message>
     <message>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri anteprima unione</translation>
     </message>
     <message>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia checklist</translation>
     </message>
     <message>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist della tiratura breve</translation>
     </message>
     <message>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Quantità: %1 / 5000</translation>
     </message>
     <message>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Etichetta corrente: %1</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>aperta</translation>
     </message>
     <message>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>mancante - crearne una dalla Libreria di modelli e risorse</translation>
     </message>
     <message>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- File di dati: %1</translation>
     </message>
     <message>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>non selezionato</translation>
     </message>
     <message>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Modalità bianco: %1</translation>
     </message>
     <message>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Destinazione: %1</translation>
     </message>
     <message>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso consigliato</translation>
     </message>
     <message>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Creare o aprire un modello a colori per tirature brevi.</translation>
     </message>
     <message>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Preparare i dati CSV/Excel e verificare l&apos;anteprima dei record in Unione.</translation>
     </message>
     <message>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Controllare l&apos;anteprima delle separazioni bianco/tinte piatte prima dell&apos;esportazione RIP.</translation>
     </message>
     <message>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Confermare i percorsi delle hotfolder e inviare prima un piccolo lavoro di prova.</translation>
     </message>
     <message>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Eseguire il lotto e conservare il lavoro nella cronologia per la ristampa.</translation>
     </message>
     <message>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dati della tiratura breve</translation>
     </message>
     <message>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati (*.csv *.xlsx);;File CSV (*.csv);;File Excel (*.xlsx);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare o aprire un&apos;etichetta prima di aprire l&apos;anteprima dell&apos;unione.</translation>
     </message>
     <message>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare o aprire un&apos;etichetta prima dell&apos;anteprima delle separazioni.</translation>
     </message>
     <message>
         <source>Autosave failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico non riuscito: %1</translation>
     </message>
     <message>
         <source>TALV Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria TALV</translation>
     </message>
     <message>
         <source>Commands that need a permission stay refused until the file is repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>I comandi che richiedono un permesso restano rifiutati finché il file non viene riparato.</translation>
     </message>
     <message>
         <source>No active operator is chosen in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;archivio utenti non è scelto alcun operatore attivo.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is not listed in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operatore &apos;%1&apos; non è presente nell&apos;archivio utenti.</translation>
     </message>
     <message>
         <source>The operator &apos;%1&apos; is disabled in the users store.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operatore &apos;%1&apos; è disabilitato nell&apos;archivio utenti.</translation>
     </message>
     <message>
         <source>The file was left unchanged. Repair it, or move it away to start again with a new store, and open Users &amp; Roles again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è stato modificato. Ripararlo, o spostarlo per ricominciare con un nuovo archivio, e riaprire Utenti e ruoli.</translation>
     </message>
     <message>
         <source>Operators are chosen here without a password. The permissions guard against mistakes; they are not a login and keep out no one who can use this computer&apos;s account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui gli operatori si scelgono senza password. I permessi proteggono dagli errori; non sono un accesso e non escludono nessuno che possa usare l&apos;account di questo computer.</translation>
     </message>
     <message>
         <source>The users store %1 no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio utenti %1 non esiste più.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>This change would leave no enabled administrator, and no one could manage users any more. It was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa modifica non lascerebbe alcun amministratore abilitato e nessuno potrebbe più gestire gli utenti. Non è stata salvata.</translation>
     </message>
     <message>
         <source>The change was saved, but it could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modifica è stata salvata, ma non è stato possibile registrarla nel registro di audit %1.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was changed in another window meanwhile. The list now shows the users store as it is; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utente &apos;%1&apos; è stato modificato nel frattempo in un&apos;altra finestra. L&apos;elenco mostra ora l&apos;archivio utenti com&apos;è; riprovare.</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; was removed in another window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utente &apos;%1&apos; è stato rimosso nel frattempo in un&apos;altra finestra.</translation>
     </message>
     <message>
         <source>The selected file has no enabled administrator; after the import no one could manage users. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non ha alcun amministratore abilitato; dopo l&apos;importazione nessuno potrebbe gestire gli utenti. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Could not keep a backup of the users store as %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare un backup dell&apos;archivio utenti come %1. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>The users store %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio utenti %1 non è un JSON valido (%2 al byte %3).</translation>
     </message>
     <message>
         <source>The users store %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio utenti %1 non contiene un oggetto JSON.</translation>
     </message>
     <message>
         <source>The users store %1 has no &quot;users&quot; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio utenti %1 non ha un elenco &quot;users&quot;.</translation>
     </message>
     <message>
         <source>The users store %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;archivio utenti %1 (%2).</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file</translation>
     </message>
     <message>
         <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la configurazione delle hotfolder %1 (%2).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione delle hotfolder %1 non è un JSON valido (%2 al byte %3).</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione delle hotfolder %1 non contiene un oggetto JSON.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione delle hotfolder %1 ha un &quot;workspacePath&quot; che non è un testo.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; entry that is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione delle hotfolder %1 ha una voce &quot;automation&quot; che non è un oggetto.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 has an &quot;automation&quot; &quot;incoming&quot; folder that is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione delle hotfolder %1 ha una cartella &quot;incoming&quot; di &quot;automation&quot; che non è un testo.</translation>
     </message>
     <message>
         <source>Nothing was queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato messo in coda nulla.</translation>
     </message>
     <message>
         <source>The label must be saved before queuing a production ticket. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;etichetta deve essere salvata prima di mettere in coda una scheda di produzione. Salvarla ora?</translation>
     </message>
     <message>
         <source>Production ticket was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda di produzione non è stata messa in coda perché l&apos;etichetta non è ancora salvata o è modificata.</translation>
     </message>
     <message>
         <source>Production ticket was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda di produzione non è stata messa in coda:
+%1</translation>
     </message>
     <message>
         <source>BAT proof %1 exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bozza %1 esiste ma non è approvata.</translation>
     </message>
     <message>
         <source>BAT proof %1 does not lie in the proofs/approved folder of a proof workspace; only a proof approved in Tools &gt; Proof Approval counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bozza %1 non si trova nella cartella proofs/approved di uno spazio di lavoro delle bozze; vale solo una bozza approvata in Strumenti &gt; Approvazione bozze.</translation>
     </message>
     <message>
         <source>BAT proof %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bozza %1 è incompleta: %2.</translation>
     </message>
     <message>
         <source>BAT proof %1 was changed after it was approved; approve it again in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bozza %1 è stata modificata dopo l&apos;approvazione; approvarla di nuovo in Strumenti &gt; Approvazione bozze.</translation>
     </message>
     <message>
         <source>No approval of BAT proof %1 is recorded; approve it in Tools &gt; Proof Approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è registrata alcuna approvazione della bozza %1; approvarla in Strumenti &gt; Approvazione bozze.</translation>
     </message>
     <message>
         <source>Approved BAT proof %1 token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il token della bozza approvata %1 è scaduto.</translation>
     </message>
     <message>
         <source>BAT proof %1 approved by %2 (%3) at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza %1 approvata da %2 (%3) il %4.</translation>
     </message>
     <message>
         <source>Approve Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva bozza</translation>
     </message>
     <message>
         <source>Approve proof %1 for %2 (%3)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvare la bozza %1 per %2 (%3)?</translation>
     </message>
     <message>
         <source>Approved by the active operator (none is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvata dall&apos;operatore attivo (nessuno è scelto)</translation>
     </message>
     <message>
         <source>Approved by me, operator %1: the customer confirmed it to me</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvata da me, operatore %1: il cliente me l&apos;ha confermata</translation>
     </message>
     <message>
         <source>Approved by the customer through the approval link, with the token of their reply:</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvata dal cliente tramite il link di approvazione, con il token della sua risposta:</translation>
     </message>
     <message>
         <source>64 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>64 cifre esadecimali</translation>
     </message>
     <message>
         <source>No approval link was made for this proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa bozza non è stato creato alcun link di approvazione.</translation>
     </message>
     <message>
         <source>customer&apos;s approval link</source>
-        <translation type="unfinished"></translation>
+        <translation>link di approvazione del cliente</translation>
     </message>
     <message>
         <source>operator approval</source>
-        <translation type="unfinished"></translation>
+        <translation>approvazione dell&apos;operatore</translation>
     </message>
     <message>
         <source>The approval link of proof %1 expired at %2. Make a new link before approving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link di approvazione della bozza %1 è scaduto il %2. Creare un nuovo link prima di approvarla.</translation>
     </message>
     <message>
         <source>No active operator is chosen, so the approval could not name who gave it. Choose the operator in Tools &gt; Users &amp; Roles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è scelto alcun operatore attivo, quindi l&apos;approvazione non potrebbe indicare chi l&apos;ha data. Scegliere prima l&apos;operatore in Strumenti &gt; Utenti e ruoli.</translation>
     </message>
     <message>
         <source>Enter the token of the customer&apos;s reply to approve proof %1 through its approval link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il token della risposta del cliente per approvare la bozza %1 tramite il suo link di approvazione.</translation>
     </message>
     <message>
         <source>The token does not match the approval link of proof %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il token non corrisponde al link di approvazione della bozza %1; la bozza non è stata approvata.</translation>
     </message>
     <message>
         <source>Could not record the approval in the audit trail %1; the proof was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare l&apos;approvazione nel registro di audit %1; la bozza non è stata approvata.</translation>
     </message>
     <message>
         <source>Proof ID &apos;%1&apos; cannot go into an approval link: use only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;, starting with a letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID bozza &apos;%1&apos; non può entrare in un link di approvazione: usare solo lettere, cifre, &apos;.&apos;, &apos;_&apos; e &apos;-&apos;, iniziando con una lettera o una cifra.</translation>
     </message>
     <message>
         <source>Customer e-mail &apos;%1&apos; is not a plain address such as name@example.com; the approval link was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;email del cliente &apos;%1&apos; non è un indirizzo semplice come nome@example.com; il link di approvazione non è stato creato.</translation>
     </message>
     <message>
         <source>The proof record %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il record della bozza %1 (%2).</translation>
     </message>
     <message>
         <source>The proof record %1 is not valid JSON (%2 at byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il record della bozza %1 non è un JSON valido (%2 al byte %3).</translation>
     </message>
     <message>
         <source>The proof record %1 holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il record della bozza %1 non contiene un oggetto JSON.</translation>
     </message>
     <message>
         <source>Proof %1 was imported as a draft, although its file said &quot;%2&quot;. Approve it here once the customer has approved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bozza %1 è stata importata con lo stato &quot;In preparazione&quot;, anche se il suo file indicava &quot;%2&quot;. Approvarla qui quando il cliente l&apos;avrà approvata.</translation>
     </message>
     <message>
         <source>The proof was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bozza è stata lasciata com&apos;era.</translation>
     </message>
     <message>
         <source>The proof record %1 changed since the list was read. Refresh the list and check it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il record della bozza %1 è cambiato da quando l&apos;elenco è stato letto. Aggiornare l&apos;elenco e ricontrollarla.</translation>
     </message>
     <message>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare la modifica nel registro di audit %1; la bozza non è stata spostata.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
     <message>
         <source>User Manual — Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale utente — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::MergeView</name>
     <message>
         <source>Merge</source>
-        <translation type="unfinished">Unione</translation>
+        <translation>Unione</translation>
     </message>
     <message>
         <source>No record preview available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna anteprima del record disponibile.</translation>
     </message>
     <message>
         <source>Load a merge source to preview a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare una sorgente di unione per vedere l&apos;anteprima di un record.</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi</translation>
     </message>
     <message>
         <source>Load a merge source to inspect fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare una sorgente di unione per esaminare i campi.</translation>
     </message>
     <message>
         <source>Filter fields or current values</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra campi o valori correnti</translation>
     </message>
     <message>
         <source>Copy ${Field}</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia ${Field}</translation>
     </message>
     <message>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il campo unione selezionato come segnaposto di variabile.</translation>
     </message>
     <message>
         <source>Copy Visible Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia campi visibili</translation>
     </message>
     <message>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutti i campi unione visibili come segnaposto di variabile, uno per riga.</translation>
     </message>
     <message>
         <source>Copy Record JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia record JSON</translation>
     </message>
     <message>
         <source>Copy the current record field/value mapping as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia in JSON la corrispondenza campo/valore del record corrente.</translation>
     </message>
     <message>
         <source>Copy Record TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia record TSV</translation>
     </message>
     <message>
         <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il record corrente come righe di intestazione e valori separati da tabulazione, per i controlli nel foglio di calcolo.</translation>
     </message>
     <message>
         <source>Assign to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna alla selezione</translation>
     </message>
     <message>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci il contenuto dell&apos;oggetto testo o codice a barre selezionato con il campo unione selezionato.</translation>
     </message>
     <message>
         <source>No records loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun record caricato.</translation>
     </message>
     <message>
         <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 di %2 | %3 | %4: %5 | campi: %6</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionato</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltato</translation>
     </message>
     <message>
         <source>Primary key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave primaria</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vuoto)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi: %1, record: %2. Selezionare un campo per copiarne il segnaposto di variabile.</translation>
     </message>
     <message>
         <source>No fields loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun campo caricato.</translation>
     </message>
     <message>
         <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi mostrati: %1 di %2, per %3 record.</translation>
     </message>
     <message>
         <source>Assign Merge Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna campo unione</translation>
     </message>
     <message>
         <source>Select merge file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file di unione</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ObjectEditor</name>
     <message>
         <source>Box object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto rettangolo</translation>
     </message>
     <message>
         <source>line/fill</source>
-        <translation type="unfinished"></translation>
+        <translation>linea/riempimento</translation>
     </message>
     <message>
         <source>position/size</source>
-        <translation type="unfinished"></translation>
+        <translation>posizione/dimensione</translation>
     </message>
     <message>
         <source>shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>ombra</translation>
     </message>
     <message>
         <source>Ellipse object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto ellisse</translation>
     </message>
     <message>
         <source>Image object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto immagine</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine</translation>
     </message>
     <message>
         <source>Line object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto linea</translation>
     </message>
     <message>
         <source>Text object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto testo</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo</translation>
     </message>
     <message>
         <source>Barcode object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto codice a barre</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>codice a barre</translation>
     </message>
     <message>
         <source>No line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna linea</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riempimento</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Insert substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci campo di sostituzione</translation>
     </message>
     <message>
         <source>Use substitution field</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa campo di sostituzione</translation>
     </message>
     <message>
         <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nessun oggetto selezionato&lt;/b&gt;&lt;br/&gt;Selezionare un oggetto per modificarne le proprietà.</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished">Rettangolo</translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished">Ellisse</translation>
+        <translation>Ellisse</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">Immagine</translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linea</translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Testo</translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">Codice a barre</translation>
+        <translation>Codice a barre</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>CMYK off</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK disattivato</translation>
     </message>
     <message>
         <source>spot white</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco in tinta piatta</translation>
     </message>
     <message>
         <source>mask</source>
-        <translation type="unfinished"></translation>
+        <translation>maschera</translation>
     </message>
     <message>
         <source>underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>sottostampa</translation>
     </message>
     <message>
         <source>exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>esclusione</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Visibility: %3&lt;br/&gt;State: %4&lt;br/&gt;X %5, Y %6 | W %7 x %8 %9&lt;br/&gt;White: %10, %11% density, spread %12, choke %13 %14</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 n. %2&lt;/b&gt;&lt;br/&gt;Visibilità: %3&lt;br/&gt;Stato: %4&lt;br/&gt;X %5, Y %6 | L %7 x %8 %9&lt;br/&gt;Bianco: %10, densità %11%, ingrossamento %12, assottigliamento %13 %14</translation>
     </message>
     <message>
         <source>visible</source>
-        <translation type="unfinished"></translation>
+        <translation>visibile</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>nascosto</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>bloccato</translation>
     </message>
     <message>
         <source>editable</source>
-        <translation type="unfinished"></translation>
+        <translation>modificabile</translation>
     </message>
     <message>
         <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo oggetto è nascosto. Mostrarlo dal menu Oggetti o dall&apos;elenco oggetti per modificarne le proprietà.</translation>
     </message>
     <message>
         <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo oggetto è bloccato. Sbloccarlo dal menu Oggetti o dall&apos;elenco oggetti per modificarne le proprietà.</translation>
     </message>
     <message>
         <source>Object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione originale</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>PNG - Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG - Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>BMP - Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP - Bitmap di Windows (*.bmp)</translation>
     </message>
     <message>
         <source>GIF - Graphics Interchange Format (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF - Graphics Interchange Format (*.gif)</translation>
     </message>
     <message>
         <source>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>PBM - Portable Bitmap (*.pbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PBM - Portable Bitmap (*.pbm)</translation>
     </message>
     <message>
         <source>PGM - Portable Graymap (*.pgm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM - Portable Graymap (*.pgm)</translation>
     </message>
     <message>
         <source>PPM - Portable Pixmap (*.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM - Portable Pixmap (*.ppm)</translation>
     </message>
     <message>
         <source>SVG - Scalable Vector Graphics (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG - Scalable Vector Graphics (*.svg)</translation>
     </message>
     <message>
         <source>XBM - X11 Bitmap (*.xbm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XBM - Bitmap X11 (*.xbm)</translation>
     </message>
     <message>
         <source>XPM - X11 Pixmap (*.xpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XPM - Pixmap X11 (*.xpm)</translation>
     </message>
     <message>
         <source>Quillmark Vidavav - Select image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav - Seleziona file immagine</translation>
     </message>
     <message>
         <source>Set image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta immagine</translation>
     </message>
     <message>
         <source>✗ Invalid data for this barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
         <source>✗ Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Non valido: %1</translation>
     </message>
     <message>
         <source>⚠ Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Valido con avviso: %1</translation>
     </message>
     <message>
         <source>✓ Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Valido - testo leggibile: %1</translation>
     </message>
     <message>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore leggibile dalla macchina: %1</translation>
     </message>
     <message>
         <source>✓ Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Valido</translation>
     </message>
     <message>
         <source>White ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchiostro bianco</translation>
     </message>
     <message>
         <source>Print in CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa in CMYK</translation>
     </message>
     <message>
         <source>Keep this object in the CMYK separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni questo oggetto nella separazione CMYK</translation>
     </message>
     <message>
         <source>Print in white</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa in bianco</translation>
     </message>
     <message>
         <source>Print this object in the white separation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa questo oggetto nella separazione del bianco</translation>
     </message>
     <message>
         <source>Use object as white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l&apos;oggetto come maschera del bianco</translation>
     </message>
     <message>
         <source>Use the object shape as an explicit white mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la forma dell&apos;oggetto come maschera esplicita del bianco</translation>
     </message>
     <message>
         <source>Generate underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera sottostampa</translation>
     </message>
     <message>
         <source>Generate white underprint beneath this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera una sottostampa bianca sotto questo oggetto</translation>
     </message>
     <message>
         <source>Exclude from underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi dalla sottostampa</translation>
     </message>
     <message>
         <source>Remove this object shape from generated underprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi la forma di questo oggetto dalla sottostampa generata</translation>
     </message>
     <message>
         <source>White density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità del bianco:</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrossamento:</translation>
     </message>
     <message>
         <source>Choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assottigliamento:</translation>
     </message>
     <message>
         <source>These settings are exported to the TALV RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste impostazioni vengono esportate nel pacchetto RIP TALV. La stampa diretta con il driver OKI ufficiale può ignorare i controlli del bianco dei singoli oggetti.</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco</translation>
     </message>
     <message>
         <source>White ink density for RIP export</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità dell&apos;inchiostro bianco per l&apos;esportazione RIP</translation>
     </message>
     <message>
         <source>Expand generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi il bianco generato attorno a questo oggetto</translation>
     </message>
     <message>
         <source>Contract generated white around this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrai il bianco generato attorno a questo oggetto</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare l&apos;output del bianco, la maschera del bianco o la sottostampa per modificare la densità del bianco</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare l&apos;output del bianco, la maschera del bianco o la sottostampa per modificare l&apos;ingrossamento</translation>
     </message>
     <message>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare l&apos;output del bianco, la maschera del bianco o la sottostampa per modificare l&apos;assottigliamento</translation>
     </message>
     <message>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo oggetto taglia solo la sottostampa generata; non aggiunge inchiostro bianco.</translation>
     </message>
     <message>
         <source>This object does not add white ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo oggetto non aggiunge inchiostro bianco.</translation>
     </message>
     <message>
         <source>This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo oggetto contribuisce alla separazione del bianco tramite %1: densità %2%, ingrossamento %3 %4, assottigliamento %5 %6.</translation>
     </message>
     <message>
         <source> Underprint exclusion is also active.</source>
-        <translation type="unfinished"></translation>
+        <translation> È attiva anche l&apos;esclusione dalla sottostampa.</translation>
     </message>
     <message>
         <source> CMYK output is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;output CMYK è disattivato.</translation>
     </message>
 </context>
 <context>
