@@ -8416,975 +8416,984 @@ Permiso necesario: %3</translation>
     <name>quorvel::PluginManagerDialog</name>
     <message>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectado</translation>
     </message>
     <message>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible</translation>
     </message>
     <message>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta una dependencia</translation>
     </message>
     <message>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el binario</translation>
     </message>
     <message>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de carga</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshabilitado</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargado</translation>
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de complementos</translation>
     </message>
     <message>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar complemento…</translation>
     </message>
     <message>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar un complemento desde una carpeta local</translation>
     </message>
     <message>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de complementos</translation>
     </message>
     <message>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de complementos del usuario en el Finder</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependencias</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorando %1</translation>
     </message>
     <message>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron complementos en %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones ▾</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshabilitar</translation>
     </message>
     <message>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para: %1</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el Finder</translation>
     </message>
     <message>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar manifiesto (plugin.json)</translation>
     </message>
     <message>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar complemento…</translation>
     </message>
     <message>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden eliminar los complementos instalados por el usuario</translation>
     </message>
     <message>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento deshabilitado en %1</translation>
     </message>
     <message>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento habilitado en %1</translation>
     </message>
     <message>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshabilitar &apos;%1&apos;: lo necesita %2</translation>
     </message>
     <message>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar complemento</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?
 
 Directory: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar definitivamente &quot;%1&quot;?
+
+Carpeta: %2</translation>
     </message>
     <message>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento &apos;%1&apos; eliminado de %2</translation>
     </message>
     <message>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar la carpeta del complemento: %1</translation>
     </message>
     <message>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta del complemento</translation>
     </message>
     <message>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar complemento</translation>
     </message>
     <message>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada no contiene un manifiesto plugin.json.</translation>
     </message>
     <message>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.
 
 Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un complemento llamado &quot;%1&quot; en la carpeta de complementos del usuario.
+
+¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento instalado desde %1 → %2</translation>
     </message>
     <message>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el complemento de %1 a %2</translation>
     </message>
     <message>
         <source>Could not copy the plugin directory.
 Check write permissions on:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar la carpeta del complemento.
+Compruebe los permisos de escritura en:
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimir</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print to file (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo (PDF)</translation>
     </message>
     <message>
         <source>Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación RIP de TALV para controlar CMYK+W, blanco como tinta plana, base de blanco, engrosado/adelgazado y densidad de blanco por objeto.</translation>
     </message>
     <message>
         <source>Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de producción: salida a archivo PDF. Use la exportación RIP de TALV para una producción OKI CMYK+W controlada.</translation>
     </message>
     <message>
         <source>(No label document is open.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
         <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Se imprimirá en total 1 etiqueta en 1 página.)</translation>
     </message>
     <message>
         <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Se imprimirán en total %1 etiquetas en 1 página.)</translation>
     </message>
     <message>
         <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Se imprimirán en total %1 etiquetas en %2 páginas.)</translation>
     </message>
     <message>
         <source>The label document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el documento de etiqueta.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.</translation>
     </message>
     <message>
         <source>Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1.</translation>
     </message>
     <message>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa con el controlador oficial de OKI</translation>
     </message>
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, el RIP de TALV no controla los ajustes de blanco de cada objeto, como el blanco como tinta plana, la base de blanco generada, el engrosado/adelgazado y la densidad de blanco por objeto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la impresora</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de impresora:</translation>
     </message>
     <message>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta de calibración:</translation>
     </message>
     <message>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del perfil de soporte:</translation>
     </message>
     <message>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores medidos</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y:</translation>
     </message>
     <message>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala X:</translation>
     </message>
     <message>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Y:</translation>
     </message>
     <message>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Engrosado/adelgazado del blanco:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar carta en PDF...</translation>
     </message>
     <message>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfil...</translation>
     </message>
     <message>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar perfil local...</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfil...</translation>
     </message>
     <message>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil local</translation>
     </message>
     <message>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de calibración no está disponible.</translation>
     </message>
     <message>
         <source>Correction offset X: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de corrección X: %1 mm</translation>
     </message>
     <message>
         <source>Correction offset Y: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de corrección Y: %1 mm</translation>
     </message>
     <message>
         <source>Correction scale X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de corrección X: %1</translation>
     </message>
     <message>
         <source>Correction scale Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de corrección Y: %1</translation>
     </message>
     <message>
         <source>White spread/choke: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Engrosado/adelgazado del blanco: %1 mm</translation>
     </message>
     <message>
         <source>Profile options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del perfil:</translation>
     </message>
     <message>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar carta de calibración</translation>
     </message>
     <message>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carta de calibración seleccionada.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el PDF de la carta de calibración.</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de soporte: %1</translation>
     </message>
     <message>
         <source>Measure X/Y offset from printed center lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida el desplazamiento X/Y a partir de las líneas centrales impresas.</translation>
     </message>
     <message>
         <source>White density ramp - outlined for visibility on screen/PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa de densidad de blanco - contorneada para verla en pantalla/PDF.</translation>
     </message>
     <message>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el perfil de calibración.</translation>
     </message>
     <message>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el perfil de calibración.</translation>
     </message>
     <message>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de perfil de calibración no admitido.</translation>
     </message>
     <message>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento actual no admite el modelo de impresora del perfil de calibración.</translation>
     </message>
     <message>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo de impresora seleccionado no admite la carta del perfil de calibración.</translation>
     </message>
     <message>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfil de calibración</translation>
     </message>
     <message>
         <source>Calibration profiles (*.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de calibración (*.json);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar perfil de calibración local</translation>
     </message>
     <message>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta de datos de la aplicación.</translation>
     </message>
     <message>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha guardado ningún perfil de calibración local.</translation>
     </message>
     <message>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de calibración:</translation>
     </message>
     <message>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfil de calibración</translation>
     </message>
     <message>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil de calibración</translation>
     </message>
     <message>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de perfiles de calibración.</translation>
     </message>
     <message>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de calibración guardado:
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProductionQueueAuditDialog</name>
     <message>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la auditoría de colas de producción.</translation>
     </message>
     <message>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría de colas de producción</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo más reciente</translation>
     </message>
     <message>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar trabajos, archivos, rutas...</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo del backend</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler</translation>
     </message>
     <message>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigüedad (s)</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>No antes de</translation>
     </message>
     <message>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un trabajo para examinar su contenido JSON.</translation>
     </message>
     <message>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta del trabajo</translation>
     </message>
     <message>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta del trabajo</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en registros, trabajos, rutas...</translation>
     </message>
     <message>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el trabajo seleccionado</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta / destino</translation>
     </message>
     <message>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar estado de impresoras</translation>
     </message>
     <message>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar estado de impresoras</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Colas</translation>
     </message>
     <message>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos de operadores</translation>
     </message>
     <message>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del trabajo seleccionado</translation>
     </message>
     <message>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos atascados en proceso</translation>
     </message>
     <message>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de producción recientes</translation>
     </message>
     <message>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del spooler de impresión</translation>
     </message>
     <message>
         <source>Workspace: %1
 Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale processing: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo: %1
+En cola: %2 | En espera programada: %3 | En proceso: %4 | Errores: %5 | Atascados en proceso: %6</translation>
     </message>
     <message>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las colas</translation>
     </message>
     <message>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto en el spooler</translation>
     </message>
     <message>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>No abierto / terminado</translation>
     </message>
     <message>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el trabajo seleccionado:
+%1</translation>
     </message>
     <message>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un trabajo.</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora predeterminada</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresoras</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos abiertos</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prioridad solo se puede aplicar a trabajos entrantes.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pausa solo se puede aplicar a trabajos entrantes.</translation>
     </message>
     <message>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar trabajo</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reanudación solo se puede aplicar a trabajos retenidos.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar trabajo</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimprimir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La eliminación solo se puede aplicar a trabajos entrantes o retenidos.</translation>
     </message>
     <message>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar trabajo</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplicar</translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin salida)</translation>
     </message>
     <message>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de auditoría de colas de producción no está disponible.</translation>
     </message>
     <message>
         <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de impresión %1 no está en la carpeta de su archivo adjunto.</translation>
     </message>
     <message>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo del trabajo seleccionado.</translation>
     </message>
     <message>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo seleccionado no es un objeto JSON válido.</translation>
     </message>
     <message>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo adjunto de la cola de impresión.</translation>
     </message>
     <message>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el contenido de la cola de impresión a %1.</translation>
     </message>
     <message>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo adjunto de la cola de impresión en %1.</translation>
     </message>
     <message>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo adjunto original de la cola de impresión.</translation>
     </message>
     <message>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dar prioridad al trabajo seleccionado.</translation>
     </message>
     <message>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del trabajo seleccionado no existe.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el contenido de la cola de impresión.</translation>
     </message>
     <message>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el trabajo duplicado.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el contenido de la cola de impresión a %1.</translation>
     </message>
     <message>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el trabajo a %1.</translation>
     </message>
     <message>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el trabajo a %1.</translation>
     </message>
     <message>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el archivo del trabajo seleccionado.</translation>
     </message>
     <message>
         <source>could not start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar %1: %2</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>No iniciado</translation>
     </message>
     <message>
         <source>Killed by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado por la señal %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished">Propiedades</translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Product Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar producto</translation>
     </message>
     <message>
         <source>Change Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar producto</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ReportBugDialog</name>
     <message>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo informar de un error</translation>
     </message>
     <message>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark Vidavav GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para enviar un informe de error, haga clic en el botón de abajo. Se abrirá en el navegador la página de incidencias de GitHub de Quillmark Vidavav.</translation>
     </message>
     <message>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de enviar un informe, busque entre las incidencias existentes errores parecidos o relacionados.  Si el problema ya se ha notificado, considere contribuir a ese informe.  Si no, cree una incidencia nueva. Pegue la información siguiente en la descripción de la incidencia.</translation>
     </message>
     <message>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluya una descripción detallada del problema y de cómo reproducirlo.  Adjunte capturas de pantalla y/o archivos de proyecto de etiqueta de ejemplo que muestren el problema.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SelectProductDialog</name>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Grid View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de cuadrícula</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SeparationPreviewDialog</name>
     <message>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de separaciones</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún documento de etiqueta abierto.</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de tinta blanca generada</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana</translation>
     </message>
     <message>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta al %1%</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento no usa actualmente ninguna separación de tinta blanca ni de tinta plana/Pantone.</translation>
     </message>
     <message>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna separación seleccionada</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px a %5 ppp</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SimplePreview</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
 </context>
 <context>
     <name>quorvel::StartupView</name>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesigner</name>
     <message>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñador de plantillas de producto</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de prueba</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerApplyPage</name>
     <message>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar plantilla de producto</translation>
     </message>
     <message>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en &quot;Finalizar&quot; para guardar su plantilla de producto personalizada.</translation>
     </message>
     <message>
         <source>User product template (%1 %2) could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla de producto del usuario (%1 %2).</translation>
     </message>
     <message>
         <source>The brand and part number may not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marca y la referencia no pueden contener &quot;/&quot;, &quot;\&quot; ni &quot;..&quot;.</translation>
     </message>
     <message>
         <source>%1 is in the way and is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya ocupa ese lugar y no es un archivo.</translation>
     </message>
     <message>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de producto del usuario (%1 %2) ya existe.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reemplazarla?</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerCdPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste los parámetros de tamaño de un solo elemento del producto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerContinuousPage</name>
     <message>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la cinta continua</translation>
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>

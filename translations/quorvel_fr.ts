@@ -8416,197 +8416,203 @@ Droit requis : %3</translation>
     <name>quorvel::PluginManagerDialog</name>
     <message>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Détectée</translation>
     </message>
     <message>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible</translation>
     </message>
     <message>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendance manquante</translation>
     </message>
     <message>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire manquant</translation>
     </message>
     <message>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargée</translation>
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished">Gestionnaire d&apos;extensions</translation>
+        <translation>Gestionnaire d&apos;extensions</translation>
     </message>
     <message>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer une extension…</translation>
     </message>
     <message>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer une extension depuis un dossier local</translation>
     </message>
     <message>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des extensions</translation>
     </message>
     <message>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des extensions de l&apos;utilisateur dans le Finder</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendances</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %1</translation>
     </message>
     <message>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune extension trouvée dans %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions ▾</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requise par : %1</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le Finder</translation>
     </message>
     <message>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le manifeste (plugin.json)</translation>
     </message>
     <message>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;extension…</translation>
     </message>
     <message>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les extensions installées par l&apos;utilisateur peuvent être supprimées</translation>
     </message>
     <message>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension désactivée dans %1</translation>
     </message>
     <message>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension activée dans %1</translation>
     </message>
     <message>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de désactiver « %1 » : requise par %2</translation>
     </message>
     <message>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;extension</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?
 
 Directory: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer définitivement « %1 » ?
+
+Dossier : %2</translation>
     </message>
     <message>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension « %1 » supprimée de %2</translation>
     </message>
     <message>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le dossier de l&apos;extension : %1</translation>
     </message>
     <message>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de l&apos;extension</translation>
     </message>
     <message>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer une extension</translation>
     </message>
     <message>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier choisi ne contient pas de manifeste plugin.json.</translation>
     </message>
     <message>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.
 
 Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une extension nommée « %1 » existe déjà dans le dossier des extensions de l&apos;utilisateur.
+
+L&apos;écraser ?</translation>
     </message>
     <message>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension installée depuis %1 → %2</translation>
     </message>
     <message>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier l&apos;extension de %1 vers %2</translation>
     </message>
     <message>
         <source>Could not copy the plugin directory.
 Check write permissions on:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le dossier de l&apos;extension.
+Vérifiez les droits d&apos;écriture sur :
+%1</translation>
     </message>
 </context>
 <context>
@@ -8621,11 +8627,11 @@ Check write permissions on:
     </message>
     <message>
         <source>Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiguillage de production : pilote d&apos;imprimante officiel. Utilisez l&apos;export RIP TALV pour maîtriser le CMJN+B, le blanc en ton direct, la sous-impression, le grossi/maigri et la densité de blanc par objet.</translation>
     </message>
     <message>
         <source>Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiguillage de production : sortie en fichier PDF. Utilisez l&apos;export RIP TALV pour une production OKI CMJN+B maîtrisée.</translation>
     </message>
     <message>
         <source>(No label document is open.)</source>
@@ -8665,552 +8671,555 @@ Check write permissions on:
     </message>
     <message>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Repli sur le pilote OKI officiel</translation>
     </message>
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet aiguillage d&apos;impression directe utilise le pilote OKI officiel. Les réglages de blanc propres aux objets, comme le blanc en ton direct, la sous-impression générée, le grossi/maigri et la densité de blanc par objet, ne sont pas pilotés par le RIP TALV dans ce mode.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;imprimante :</translation>
     </message>
     <message>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mire de calibrage :</translation>
     </message>
     <message>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du profil de support :</translation>
     </message>
     <message>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs mesurées</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X :</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage Y :</translation>
     </message>
     <message>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle X :</translation>
     </message>
     <message>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle Y :</translation>
     </message>
     <message>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossi/maigri du blanc :</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la mire en PDF...</translation>
     </message>
     <message>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un profil...</translation>
     </message>
     <message>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil local...</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le profil...</translation>
     </message>
     <message>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil local</translation>
     </message>
     <message>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension de calibrage n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Correction offset X: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de correction X : %1 mm</translation>
     </message>
     <message>
         <source>Correction offset Y: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de correction Y : %1 mm</translation>
     </message>
     <message>
         <source>Correction scale X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de correction X : %1</translation>
     </message>
     <message>
         <source>Correction scale Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de correction Y : %1</translation>
     </message>
     <message>
         <source>White spread/choke: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossi/maigri du blanc : %1 mm</translation>
     </message>
     <message>
         <source>Profile options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du profil :</translation>
     </message>
     <message>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la mire de calibrage</translation>
     </message>
     <message>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mire de calibrage n&apos;est choisie.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le PDF de la mire de calibrage.</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de support : %1</translation>
     </message>
     <message>
         <source>Measure X/Y offset from printed center lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurez le décalage X/Y à partir des lignes centrales imprimées.</translation>
     </message>
     <message>
         <source>White density ramp - outlined for visibility on screen/PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé de densité du blanc - contouré pour être visible à l&apos;écran/en PDF.</translation>
     </message>
     <message>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le profil de calibrage.</translation>
     </message>
     <message>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le profil de calibrage.</translation>
     </message>
     <message>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de profil de calibrage non pris en charge.</translation>
     </message>
     <message>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle d&apos;imprimante du profil de calibrage n&apos;est pas pris en charge par l&apos;extension actuelle.</translation>
     </message>
     <message>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mire du profil de calibrage n&apos;est pas prise en charge par le modèle d&apos;imprimante choisi.</translation>
     </message>
     <message>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un profil de calibrage</translation>
     </message>
     <message>
         <source>Calibration profiles (*.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de calibrage (*.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil de calibrage local</translation>
     </message>
     <message>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le dossier des données de l&apos;application.</translation>
     </message>
     <message>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de calibrage local n&apos;a encore été enregistré.</translation>
     </message>
     <message>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de calibrage :</translation>
     </message>
     <message>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le profil de calibrage</translation>
     </message>
     <message>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil de calibrage</translation>
     </message>
     <message>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier des profils de calibrage.</translation>
     </message>
     <message>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de calibrage enregistré :
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProductionQueueAuditDialog</name>
     <message>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;audit des files de production.</translation>
     </message>
     <message>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit des files de production</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier le plus récent</translation>
     </message>
     <message>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des travaux, fichiers, chemins...</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail du système d&apos;impression</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur</translation>
     </message>
     <message>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge (s)</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas avant</translation>
     </message>
     <message>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un travail pour examiner son contenu JSON.</translation>
     </message>
     <message>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin du travail</translation>
     </message>
     <message>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier du travail</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le diagnostic</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les journaux, travaux, chemins...</translation>
     </message>
     <message>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail choisi seulement</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin / cible</translation>
     </message>
     <message>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état des imprimantes</translation>
     </message>
     <message>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;état des imprimantes</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaux des opérateurs</translation>
     </message>
     <message>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du travail choisi</translation>
     </message>
     <message>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaux bloqués en traitement</translation>
     </message>
     <message>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux de production récents</translation>
     </message>
     <message>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du spouleur d&apos;impression</translation>
     </message>
     <message>
         <source>Workspace: %1
 Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale processing: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail : %1
+En file : %2 | En attente planifiée : %3 | En traitement : %4 | Erreurs : %5 | Bloqués en traitement : %6</translation>
     </message>
     <message>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les files</translation>
     </message>
     <message>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert dans le spouleur</translation>
     </message>
     <message>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ouvert / terminé</translation>
     </message>
     <message>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le travail choisi :
+%1</translation>
     </message>
     <message>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un travail.</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif :</translation>
     </message>
     <message>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante par défaut</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantes</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques</translation>
     </message>
     <message>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaux ouverts</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La priorité ne s&apos;applique qu&apos;aux travaux entrants.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suspension ne s&apos;applique qu&apos;aux travaux entrants.</translation>
     </message>
     <message>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre le travail</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reprise ne s&apos;applique qu&apos;aux travaux suspendus.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le travail</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Réimprimer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression ne s&apos;applique qu&apos;aux travaux entrants ou suspendus.</translation>
     </message>
     <message>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le travail</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Dupliquer</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune sortie)</translation>
     </message>
     <message>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension d&apos;audit des files de production n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du spouleur d&apos;impression %1 n&apos;est pas dans le dossier de son fichier d&apos;accompagnement.</translation>
     </message>
     <message>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier du travail choisi.</translation>
     </message>
     <message>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail choisi n&apos;est pas un objet JSON valide.</translation>
     </message>
     <message>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier d&apos;accompagnement du spouleur d&apos;impression.</translation>
     </message>
     <message>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le contenu du spouleur d&apos;impression vers %1.</translation>
     </message>
     <message>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;accompagnement du spouleur d&apos;impression dans %1.</translation>
     </message>
     <message>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier d&apos;accompagnement d&apos;origine du spouleur d&apos;impression.</translation>
     </message>
     <message>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de donner la priorité au travail choisi.</translation>
     </message>
     <message>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du travail choisi n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le contenu du spouleur d&apos;impression.</translation>
     </message>
     <message>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le travail en double.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le contenu du spouleur d&apos;impression vers %1.</translation>
     </message>
     <message>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le travail vers %1.</translation>
     </message>
     <message>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le travail vers %1.</translation>
     </message>
     <message>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le fichier du travail choisi.</translation>
     </message>
     <message>
         <source>could not start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de démarrer %1 : %2</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non démarré</translation>
     </message>
     <message>
         <source>Killed by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tué par le signal %1</translation>
     </message>
 </context>
 <context>
@@ -9221,7 +9230,7 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     </message>
     <message>
         <source>Product Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation du produit</translation>
     </message>
     <message>
         <source>Change Product</source>
@@ -9236,15 +9245,15 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     </message>
     <message>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark Vidavav GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour envoyer un rapport de bogue, cliquez sur le bouton ci-dessous. Une page web de suivi des problèmes GitHub de Quillmark Vidavav s&apos;ouvrira dans le navigateur.</translation>
     </message>
     <message>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant d&apos;envoyer un rapport, parcourez les problèmes existants à la recherche de bogues semblables ou liés.  Si le problème a déjà été signalé, pensez plutôt à compléter son rapport.  Sinon, créez un nouveau rapport. Collez les informations suivantes dans la description du problème.</translation>
     </message>
     <message>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veillez à inclure une description détaillée du problème et de la façon de le reproduire.  Joignez des captures d&apos;écran et/ou des fichiers de projet d&apos;étiquette d&apos;exemple qui illustrent le problème.</translation>
     </message>
 </context>
 <context>
@@ -9262,129 +9271,129 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <name>quorvel::SeparationPreviewDialog</name>
     <message>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des séparations</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document d&apos;étiquette n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque d&apos;encre blanche généré</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct</translation>
     </message>
     <message>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte %1 %</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document n&apos;utilise actuellement aucune séparation d&apos;encre blanche ou de ton direct/Pantone.</translation>
     </message>
     <message>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune séparation choisie</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px à %5 ppp</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SimplePreview</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
 </context>
 <context>
     <name>quorvel::StartupView</name>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished">Quillmark Vidavav</translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesigner</name>
     <message>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepteur de modèles de produit</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une feuille de test</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerApplyPage</name>
     <message>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le modèle de produit</translation>
     </message>
     <message>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Terminer » pour enregistrer votre modèle de produit personnalisé !</translation>
     </message>
     <message>
         <source>User product template (%1 %2) could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de produit utilisateur (%1 %2) n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The brand and part number may not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marque et la référence ne doivent pas contenir &quot;/&quot;, &quot;\&quot; ou &quot;..&quot;.</translation>
     </message>
     <message>
         <source>%1 is in the way and is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 occupe déjà cet emplacement et n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de produit utilisateur (%1 %2) existe déjà.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished">Voulez-vous le remplacer ?</translation>
+        <translation>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerCdPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les paramètres de taille d&apos;un seul élément du produit.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerContinuousPage</name>
     <message>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions de la bande continue</translation>
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>

@@ -8416,975 +8416,984 @@ Permesso richiesto: %3</translation>
     <name>quorvel::PluginManagerDialog</name>
     <message>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato</translation>
     </message>
     <message>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatibile</translation>
     </message>
     <message>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipendenza mancante</translation>
     </message>
     <message>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario mancante</translation>
     </message>
     <message>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento non riuscito</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabilitato</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricato</translation>
     </message>
     <message>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione plugin</translation>
     </message>
     <message>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa plugin…</translation>
     </message>
     <message>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa un plugin da una cartella locale</translation>
     </message>
     <message>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella dei plugin</translation>
     </message>
     <message>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella dei plugin dell&apos;utente nel Finder</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzionalità</translation>
     </message>
     <message>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipendenze</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione di %1</translation>
     </message>
     <message>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun plugin trovato in %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni ▾</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabilita</translation>
     </message>
     <message>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesto da: %1</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel Finder</translation>
     </message>
     <message>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica manifesto (plugin.json)</translation>
     </message>
     <message>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina plugin…</translation>
     </message>
     <message>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono eliminare solo i plugin installati dall&apos;utente</translation>
     </message>
     <message>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin disabilitato in %1</translation>
     </message>
     <message>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin abilitato in %1</translation>
     </message>
     <message>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disabilitare &apos;%1&apos;: richiesto da %2</translation>
     </message>
     <message>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina plugin</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?
 
 Directory: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente &quot;%1&quot;?
+
+Cartella: %2</translation>
     </message>
     <message>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin &apos;%1&apos; eliminato da %2</translation>
     </message>
     <message>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la cartella del plugin: %1</translation>
     </message>
     <message>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella del plugin</translation>
     </message>
     <message>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa plugin</translation>
     </message>
     <message>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella selezionata non contiene un manifesto plugin.json.</translation>
     </message>
     <message>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.
 
 Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella cartella dei plugin dell&apos;utente esiste già un plugin di nome &quot;%1&quot;.
+
+Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin installato da %1 → %2</translation>
     </message>
     <message>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il plugin da %1 a %2</translation>
     </message>
     <message>
         <source>Could not copy the plugin directory.
 Check write permissions on:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare la cartella del plugin.
+Controllare i permessi di scrittura su:
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Stampa</translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Print to file (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa su file (PDF)</translation>
     </message>
     <message>
         <source>Production route: official printer driver. Use TALV RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento di produzione: driver di stampa ufficiale. Usare l&apos;esportazione RIP TALV per controllare CMYK+W, bianco in tinta piatta, sottostampa, ingrossamento/assottigliamento e densità del bianco per oggetto.</translation>
     </message>
     <message>
         <source>Production route: PDF file output. Use TALV RIP export for controlled OKI CMYK+W production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento di produzione: output su file PDF. Usare l&apos;esportazione RIP TALV per una produzione OKI CMYK+W controllata.</translation>
     </message>
     <message>
         <source>(No label document is open.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nessun documento di etichetta aperto.)</translation>
     </message>
     <message>
         <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Verrà stampata in totale 1 etichetta su 1 pagina.)</translation>
     </message>
     <message>
         <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Verranno stampate in totale %1 etichette su 1 pagina.)</translation>
     </message>
     <message>
         <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Verranno stampate in totale %1 etichette su %2 pagine.)</translation>
     </message>
     <message>
         <source>The label document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare il documento di etichetta.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.</translation>
     </message>
     <message>
         <source>Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripiego sul driver OKI ufficiale</translation>
     </message>
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo instradamento di stampa diretta usa il driver OKI ufficiale. In questa modalità le impostazioni del bianco dei singoli oggetti, come bianco in tinta piatta, sottostampa generata, ingrossamento/assottigliamento e densità del bianco per oggetto, non sono controllate dal RIP TALV.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
     <message>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione stampante</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di stampante:</translation>
     </message>
     <message>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira di calibrazione:</translation>
     </message>
     <message>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID profilo supporto:</translation>
     </message>
     <message>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori misurati</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Y:</translation>
     </message>
     <message>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala X:</translation>
     </message>
     <message>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Y:</translation>
     </message>
     <message>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrossamento/assottigliamento del bianco:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta mira in PDF...</translation>
     </message>
     <message>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profilo...</translation>
     </message>
     <message>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica profilo locale...</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profilo...</translation>
     </message>
     <message>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo locale</translation>
     </message>
     <message>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di calibrazione non è disponibile.</translation>
     </message>
     <message>
         <source>Correction offset X: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di correzione X: %1 mm</translation>
     </message>
     <message>
         <source>Correction offset Y: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di correzione Y: %1 mm</translation>
     </message>
     <message>
         <source>Correction scale X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di correzione X: %1</translation>
     </message>
     <message>
         <source>Correction scale Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di correzione Y: %1</translation>
     </message>
     <message>
         <source>White spread/choke: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrossamento/assottigliamento del bianco: %1 mm</translation>
     </message>
     <message>
         <source>Profile options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni del profilo:</translation>
     </message>
     <message>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta mira di calibrazione</translation>
     </message>
     <message>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna mira di calibrazione selezionata.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il PDF della mira di calibrazione.</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo supporto: %1</translation>
     </message>
     <message>
         <source>Measure X/Y offset from printed center lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurare l&apos;offset X/Y dalle linee centrali stampate.</translation>
     </message>
     <message>
         <source>White density ramp - outlined for visibility on screen/PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di densità del bianco - contornata per essere visibile a video/in PDF.</translation>
     </message>
     <message>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il profilo di calibrazione.</translation>
     </message>
     <message>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il profilo di calibrazione.</translation>
     </message>
     <message>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del profilo di calibrazione non supportato.</translation>
     </message>
     <message>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di stampante del profilo di calibrazione non è supportato dal plugin corrente.</translation>
     </message>
     <message>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mira del profilo di calibrazione non è supportata dal modello di stampante selezionato.</translation>
     </message>
     <message>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profilo di calibrazione</translation>
     </message>
     <message>
         <source>Calibration profiles (*.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili di calibrazione (*.json);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica profilo di calibrazione locale</translation>
     </message>
     <message>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la cartella dei dati dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stato salvato alcun profilo di calibrazione locale.</translation>
     </message>
     <message>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di calibrazione:</translation>
     </message>
     <message>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profilo di calibrazione</translation>
     </message>
     <message>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo di calibrazione</translation>
     </message>
     <message>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei profili di calibrazione.</translation>
     </message>
     <message>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di calibrazione salvato:
+%1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProductionQueueAuditDialog</name>
     <message>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit delle code di produzione non riuscito.</translation>
     </message>
     <message>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit code di produzione</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>File più recente</translation>
     </message>
     <message>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca lavori, file, percorsi...</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro del backend</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler</translation>
     </message>
     <message>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Età (s)</translation>
     </message>
     <message>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Non prima di</translation>
     </message>
     <message>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un lavoro per esaminarne il contenuto JSON.</translation>
     </message>
     <message>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso del lavoro</translation>
     </message>
     <message>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella del lavoro</translation>
     </message>
     <message>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia diagnostica</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nei registri, lavori, percorsi...</translation>
     </message>
     <message>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lavoro selezionato</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso / destinazione</translation>
     </message>
     <message>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna stato stampanti</translation>
     </message>
     <message>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia stato stampanti</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori degli operatori</translation>
     </message>
     <message>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli del lavoro selezionato</translation>
     </message>
     <message>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori bloccati in elaborazione</translation>
     </message>
     <message>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registri di produzione recenti</translation>
     </message>
     <message>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dello spooler di stampa</translation>
     </message>
     <message>
         <source>Workspace: %1
 Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale processing: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro: %1
+In coda: %2 | In attesa pianificata: %3 | In elaborazione: %4 | Errori: %5 | Bloccati in elaborazione: %6</translation>
     </message>
     <message>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le code</translation>
     </message>
     <message>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperto nello spooler</translation>
     </message>
     <message>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>Non aperto / completato</translation>
     </message>
     <message>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il lavoro selezionato:
+%1</translation>
     </message>
     <message>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un lavoro.</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante predefinita</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampanti</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi</translation>
     </message>
     <message>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori aperti</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La priorità si può applicare solo ai lavori in arrivo.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi</translation>
     </message>
     <message>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sospensione si può applicare solo ai lavori in arrivo.</translation>
     </message>
     <message>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi lavoro</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ripresa si può applicare solo ai lavori sospesi.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla lavoro</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ristampa</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eliminazione si può applicare solo ai lavori in arrivo o sospesi.</translation>
     </message>
     <message>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina lavoro</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplica</translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun output)</translation>
     </message>
     <message>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di audit delle code di produzione non è disponibile.</translation>
     </message>
     <message>
         <source>Print-spool payload %1 is not in the folder of its sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto di stampa %1 non si trova nella cartella del suo file di accompagnamento.</translation>
     </message>
     <message>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file del lavoro selezionato.</translation>
     </message>
     <message>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro selezionato non è un oggetto JSON valido.</translation>
     </message>
     <message>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di accompagnamento dello spooler di stampa.</translation>
     </message>
     <message>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il contenuto dello spooler di stampa in %1.</translation>
     </message>
     <message>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di accompagnamento dello spooler di stampa in %1.</translation>
     </message>
     <message>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il file di accompagnamento originale dello spooler di stampa.</translation>
     </message>
     <message>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile dare priorità al lavoro selezionato.</translation>
     </message>
     <message>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del lavoro selezionato non esiste.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il contenuto dello spooler di stampa.</translation>
     </message>
     <message>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il lavoro duplicato.</translation>
     </message>
     <message>
         <source>Could not copy print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il contenuto dello spooler di stampa in %1.</translation>
     </message>
     <message>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il lavoro in %1.</translation>
     </message>
     <message>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il lavoro in %1.</translation>
     </message>
     <message>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il file del lavoro selezionato.</translation>
     </message>
     <message>
         <source>could not start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare %1: %2</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non avviato</translation>
     </message>
     <message>
         <source>Killed by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminato dal segnale %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished">Proprietà</translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Product Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione del prodotto</translation>
     </message>
     <message>
         <source>Change Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia prodotto</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ReportBugDialog</name>
     <message>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Come segnalare un bug</translation>
     </message>
     <message>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark Vidavav GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per inviare una segnalazione di bug, fare clic sul pulsante qui sotto. Si aprirà nel browser la pagina delle segnalazioni GitHub di Quillmark Vidavav.</translation>
     </message>
     <message>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di inviare una segnalazione, cercare tra quelle esistenti bug simili o correlati.  Se il problema è già stato segnalato, valutare di contribuire a quella segnalazione.  Altrimenti, creare una nuova segnalazione e incollare le informazioni seguenti nella descrizione.</translation>
     </message>
     <message>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Includere una descrizione dettagliata del problema e di come riprodurlo.  Allegare eventuali schermate e/o file di progetto di etichetta di esempio che illustrino il problema.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SelectProductDialog</name>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista elenco</translation>
     </message>
     <message>
         <source>Grid View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista griglia</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SeparationPreviewDialog</name>
     <message>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima separazioni</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento di etichetta aperto.</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera dell&apos;inchiostro bianco generata</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta piatta</translation>
     </message>
     <message>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta %1%</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo documento non usa attualmente separazioni dell&apos;inchiostro bianco o di tinte piatte/Pantone.</translation>
     </message>
     <message>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna separazione selezionata</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px a %5 dpi</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SimplePreview</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
 </context>
 <context>
     <name>quorvel::StartupView</name>
     <message>
         <source>Quillmark Vidavav</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesigner</name>
     <message>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di modelli di prodotto</translation>
     </message>
     <message>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa foglio di prova</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerApplyPage</name>
     <message>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modello di prodotto</translation>
     </message>
     <message>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su &quot;Fine&quot; per salvare il modello di prodotto personalizzato.</translation>
     </message>
     <message>
         <source>User product template (%1 %2) could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il modello di prodotto dell&apos;utente (%1 %2).</translation>
     </message>
     <message>
         <source>The brand and part number may not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marca e il codice articolo non possono contenere &quot;/&quot;, &quot;\&quot; o &quot;..&quot;.</translation>
     </message>
     <message>
         <source>%1 is in the way and is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 occupa già questa posizione e non è un file.</translation>
     </message>
     <message>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di prodotto dell&apos;utente (%1 %2) esiste già.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirlo?</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerCdPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare i parametri di dimensione di un singolo elemento del prodotto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerContinuousPage</name>
     <message>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del nastro continuo</translation>
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>
