@@ -2693,23 +2693,23 @@
     </message>
     <message>
         <source>(modified)</source>
-        <translation type="unfinished"></translation>
+        <translation>(modificado)</translation>
     </message>
     <message>
         <source>Save project?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar el proyecto?</translation>
     </message>
     <message>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios del proyecto &quot;%1&quot; antes de cerrar?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios se perderán si no los guarda.</translation>
     </message>
     <message>
         <source>Create barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear objeto de código de barras</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -9397,743 +9397,743 @@ En cola: %2 | En espera programada: %3 | En proceso: %4 | Errores: %5 | Atascado
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el ancho de la cinta, el intervalo de altos y los márgenes.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerEllipsePage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste los parámetros de tamaño de un solo elemento del producto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerIntroPage</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Bienvenida</translation>
+        <translation>Bienvenida</translation>
     </message>
     <message>
         <source>Welcome to the Quillmark Vidavav Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido al diseñador de plantillas de producto de Quillmark Vidavav.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNLayoutsPage</name>
     <message>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de disposiciones</translation>
     </message>
     <message>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el número de disposiciones necesarias.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNamePage</name>
     <message>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y descripción</translation>
     </message>
     <message>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la siguiente información de identificación del producto.</translation>
     </message>
     <message>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La marca y la referencia coinciden con una plantilla de producto integrada existente!</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los parámetros de su disposición única.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPageSizePage</name>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página</translation>
     </message>
     <message>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el tamaño de página del producto.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobina</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPathPage</name>
     <message>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de producto no admitido</translation>
     </message>
     <message>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseñador de plantillas de producto no admite por ahora plantillas de producto basadas en trazados.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRectPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste los parámetros de tamaño de un solo elemento del producto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRoundPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste los parámetros de tamaño de un solo elemento del producto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerShapePage</name>
     <message>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del producto</translation>
     </message>
     <message>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la forma básica del producto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposiciones</translation>
     </message>
     <message>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los parámetros de sus dos disposiciones.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::VariablesView</name>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variables</translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Step Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Add Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir variable</translation>
     </message>
     <message>
         <source>Edit Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar variable</translation>
     </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
     <message>
         <source>Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39</translation>
     </message>
     <message>
         <source>Code 39 Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39 extendido</translation>
     </message>
     <message>
         <source>UPC-A</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-A</translation>
     </message>
     <message>
         <source>EAN-13</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13</translation>
     </message>
     <message>
         <source>POSTNET (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET (cualquiera)</translation>
     </message>
     <message>
         <source>POSTNET-5 (ZIP only)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-5 (solo ZIP)</translation>
     </message>
     <message>
         <source>POSTNET-9 (ZIP+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-9 (ZIP+4)</translation>
     </message>
     <message>
         <source>POSTNET-11 (DPBC)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-11 (DPBC)</translation>
     </message>
     <message>
         <source>CEPNET</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNET</translation>
     </message>
     <message>
         <source>USPS Intelligent Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>USPS Intelligent Mail</translation>
     </message>
     <message>
         <source>IEC16022 (DataMatrix)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC16022 (DataMatrix)</translation>
     </message>
     <message>
         <source>IEC18004 (QRCode)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC18004 (QRCode)</translation>
     </message>
     <message>
         <source>Australia Post Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Standard</translation>
     </message>
     <message>
         <source>Australia Post Reply Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Reply Paid</translation>
     </message>
     <message>
         <source>Australia Post Route Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Route Code</translation>
     </message>
     <message>
         <source>Australia Post Redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Redirect</translation>
     </message>
     <message>
         <source>Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Code</translation>
     </message>
     <message>
         <source>Aztec Runes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Runes</translation>
     </message>
     <message>
         <source>BC412 (SEMI TI-95)</source>
-        <translation type="unfinished"></translation>
+        <translation>BC412 (SEMI TI-95)</translation>
     </message>
     <message>
         <source>CEPNet (Brazilian Post)</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNet (correos de Brasil)</translation>
     </message>
     <message>
         <source>Channel Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Code</translation>
     </message>
     <message>
         <source>Codabar</source>
-        <translation type="unfinished"></translation>
+        <translation>Codabar</translation>
     </message>
     <message>
         <source>Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>Codablock-F</translation>
     </message>
     <message>
         <source>Code One</source>
-        <translation type="unfinished"></translation>
+        <translation>Code One</translation>
     </message>
     <message>
         <source>Code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11</translation>
     </message>
     <message>
         <source>Code 16K</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 16K</translation>
     </message>
     <message>
         <source>Code 2 of 5 Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 de 5 estándar</translation>
     </message>
     <message>
         <source>Code 2 of 5 IATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 de 5 IATA</translation>
     </message>
     <message>
         <source>Code 2 of 5 Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 de 5 industrial</translation>
     </message>
     <message>
         <source>Code 2 of 5 Data Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 de 5 Data Logic</translation>
     </message>
     <message>
         <source>Code 32 (Italian Pharmacode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 32 (código farmacéutico italiano)</translation>
     </message>
     <message>
         <source>Code 49</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 49</translation>
     </message>
     <message>
         <source>Code 93</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 93</translation>
     </message>
     <message>
         <source>Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128</translation>
     </message>
     <message>
         <source>Code 128 (Mode C suppression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128 (sin modo C)</translation>
     </message>
     <message>
         <source>DAFT Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DAFT Code</translation>
     </message>
     <message>
         <source>Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix</translation>
     </message>
     <message>
         <source>Deutsche Post Leitcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Leitcode</translation>
     </message>
     <message>
         <source>Deutsche Post Identcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Identcode</translation>
     </message>
     <message>
         <source>DotCode</source>
-        <translation type="unfinished"></translation>
+        <translation>DotCode</translation>
     </message>
     <message>
         <source>DPD Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DPD Code</translation>
     </message>
     <message>
         <source>Dutch Post KIX Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código KIX de correos de los Países Bajos</translation>
     </message>
     <message>
         <source>EAN</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN</translation>
     </message>
     <message>
         <source>EAN-14</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-14</translation>
     </message>
     <message>
         <source>FIM (Facing ID Mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM (Facing ID Mark)</translation>
     </message>
     <message>
         <source>Flattermarken</source>
-        <translation type="unfinished"></translation>
+        <translation>Flattermarken</translation>
     </message>
     <message>
         <source>Grid Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Matrix</translation>
     </message>
     <message>
         <source>GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-128</translation>
     </message>
     <message>
         <source>GS1 DataBar Omnidirectional</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar omnidireccional</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar apilado</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked Omni.</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar apilado omni.</translation>
     </message>
     <message>
         <source>GS1 DataBar Expanded Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar expandido apilado</translation>
     </message>
     <message>
         <source>Han Xin</source>
-        <translation type="unfinished"></translation>
+        <translation>Han Xin</translation>
     </message>
     <message>
         <source>HIBC Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 128</translation>
     </message>
     <message>
         <source>HIBC Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 39</translation>
     </message>
     <message>
         <source>HIBC Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Data Matrix</translation>
     </message>
     <message>
         <source>HIBC QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC QR Code</translation>
     </message>
     <message>
         <source>HIBC PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC PDF417</translation>
     </message>
     <message>
         <source>HIBC MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC MicroPDF417</translation>
     </message>
     <message>
         <source>HIBC Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Codablock-F</translation>
     </message>
     <message>
         <source>HIBC Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Aztec Code</translation>
     </message>
     <message>
         <source>Interleaved 2 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>2 de 5 entrelazado</translation>
     </message>
     <message>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <source>ITF-14</source>
-        <translation type="unfinished"></translation>
+        <translation>ITF-14</translation>
     </message>
     <message>
         <source>Japanese Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal japonés</translation>
     </message>
     <message>
         <source>Korean Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal coreano</translation>
     </message>
     <message>
         <source>LOGMARS</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGMARS</translation>
     </message>
     <message>
         <source>Maxicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxicode</translation>
     </message>
     <message>
         <source>MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>MicroPDF417</translation>
     </message>
     <message>
         <source>Micro QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro QR Code</translation>
     </message>
     <message>
         <source>MSI Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>MSI Plessey</translation>
     </message>
     <message>
         <source>NVE-18 (SSCC-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVE-18 (SSCC-18)</translation>
     </message>
     <message>
         <source>PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417</translation>
     </message>
     <message>
         <source>PDF417 Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417 compacto</translation>
     </message>
     <message>
         <source>PLANET</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANET</translation>
     </message>
     <message>
         <source>POSTNET</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET</translation>
     </message>
     <message>
         <source>Pharmacode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode</translation>
     </message>
     <message>
         <source>Pharmacode 2-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode de 2 pistas</translation>
     </message>
     <message>
         <source>Pharmazentralnummer (PZN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmazentralnummer (PZN)</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR Code</translation>
     </message>
     <message>
         <source>rMQR (Rectangular Micro QR)</source>
-        <translation type="unfinished"></translation>
+        <translation>rMQR (Micro QR rectangular)</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Customer</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Mailmark</translation>
     </message>
     <message>
         <source>Royal Mail 2-D Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 2-D Mailmark</translation>
     </message>
     <message>
         <source>Telepen</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen</translation>
     </message>
     <message>
         <source>Telepen Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen numérico</translation>
     </message>
     <message>
         <source>UK Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>UK Plessey</translation>
     </message>
     <message>
         <source>UPC-E</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-E</translation>
     </message>
     <message>
         <source>UPU S10</source>
-        <translation type="unfinished"></translation>
+        <translation>UPU S10</translation>
     </message>
     <message>
         <source>VIN (Vehicle ID Number)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN (número de identificación del vehículo)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::merge::Merge</name>
     <message>
         <source>No data source plug-in is loaded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún complemento de origen de datos cargado para &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de origen de datos &quot;%1&quot; no pudo leer &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>No merge source file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún archivo de origen de combinación.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>Cannot open the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el origen de combinación &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el origen de combinación &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelBarcodeObject</name>
     <message>
         <source>Unknown barcode style &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de código de barras desconocido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de código de barras</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de código de barras &quot;%1&quot; no válidos para el estilo %2: no es un estilo de zint</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de código de barras &quot;%1&quot; no válidos para el estilo %2: %3</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de código de barras &quot;%1&quot; no válidos para el estilo %2</translation>
     </message>
     <message>
         <source>Unknown barcode style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de código de barras desconocido</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de código de barras no válidos</translation>
     </message>
     <message>
         <source>Plugin barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras de complemento</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelImageObject</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelTextObject</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texto</translation>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::PageRenderer</name>
     <message>
         <source>There is no label document to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún documento de etiqueta que imprimir.</translation>
     </message>
     <message>
         <source>The template &quot;%1&quot; has no page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla &quot;%1&quot; no tiene tamaño de página.</translation>
     </message>
     <message>
         <source>%1 does not accept the page size %2 x %3 pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no acepta el tamaño de página %2 x %3 pt.</translation>
     </message>
     <message>
         <source>%1 does not accept zero page margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no acepta márgenes de página cero.</translation>
     </message>
     <message>
         <source>Cannot start printing to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede empezar a imprimir en %1.</translation>
     </message>
     <message>
         <source>Cannot start page %1 of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede empezar la página %1 de %2 en %3.</translation>
     </message>
     <message>
         <source>Printing to %1 failed on page %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión en %1 falló en la página %2 de %3.</translation>
     </message>
     <message>
         <source>Printing to %1 did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión en %1 no se completó.</translation>
     </message>
 </context>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
         <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el manifiesto del complemento &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto del complemento &apos;%1&apos; no es un objeto JSON.</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is missing required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan campos obligatorios en el manifiesto del complemento &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin does not support platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento no admite la plataforma &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unsupported plugin API version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de API de complemento &apos;%1&apos; no admitida.</translation>
     </message>
     <message>
         <source>Plugin is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento está deshabilitado.</translation>
     </message>
     <message>
         <source>Plugin binary is missing for platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el binario del complemento para la plataforma &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin binary &apos;%1&apos; for platform &apos;%2&apos; is not a file inside the plugin folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El binario del complemento &apos;%1&apos; para la plataforma &apos;%2&apos; no es un archivo dentro de la carpeta del complemento.</translation>
     </message>
     <message>
         <source>Missing plugin dependency &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la dependencia del complemento &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; requires version %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dependencia del complemento &apos;%1&apos; requiere la versión %2 o posterior.</translation>
     </message>
     <message>
         <source>Plugin path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del complemento es obligatoria.</translation>
     </message>
     <message>
         <source>Could not disable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshabilitar el complemento en &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Could not enable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo habilitar el complemento en &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; carries no plugin metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca del complemento &apos;%1&apos; no contiene metadatos de complemento.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the interface id &apos;%2&apos;, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca del complemento &apos;%1&apos; declara el ID de interfaz &apos;%2&apos;, no &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the id &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca del complemento &apos;%1&apos; declara el ID &apos;%2&apos;, pero su manifiesto declara &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares API version &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca del complemento &apos;%1&apos; declara la versión de API &apos;%2&apos;, pero su manifiesto declara &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dependencia del complemento &apos;%1&apos; no está cargada.</translation>
     </message>
     <message>
         <source>Loaded library does not implement TALV IPlugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca cargada no implementa TALV IPlugin.</translation>
     </message>
     <message>
         <source>Plugin initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar el complemento.</translation>
     </message>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dependencias del complemento no están cargadas: %1.</translation>
     </message>
 </context>
 </TS>

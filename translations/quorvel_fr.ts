@@ -9397,140 +9397,140 @@ En file : %2 | En attente planifiée : %3 | En traitement : %4 | Erreurs : %5 | 
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la largeur de la bande, la plage de hauteurs et les marges.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerEllipsePage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les paramètres de taille d&apos;un seul élément du produit.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerIntroPage</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Accueil</translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Welcome to the Quillmark Vidavav Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans le concepteur de modèles de produit de Quillmark Vidavav.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNLayoutsPage</name>
     <message>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de dispositions</translation>
     </message>
     <message>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de dispositions nécessaires.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNamePage</name>
     <message>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom et description</translation>
     </message>
     <message>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les informations d&apos;identification suivantes sur le produit.</translation>
     </message>
     <message>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>La marque et la référence correspondent à un modèle de produit intégré existant !</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les paramètres de votre disposition unique.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPageSizePage</name>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page</translation>
     </message>
     <message>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le format de page du produit.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPathPage</name>
     <message>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de produit non pris en charge</translation>
     </message>
     <message>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles de produit à base de tracés ne sont pas pris en charge pour l&apos;instant par le concepteur de modèles de produit.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRectPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les paramètres de taille d&apos;un seul élément du produit.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRoundPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les paramètres de taille d&apos;un seul élément du produit.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerShapePage</name>
     <message>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du produit</translation>
     </message>
     <message>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la forme de base du produit.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositions</translation>
     </message>
     <message>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les paramètres de vos deux dispositions.</translation>
     </message>
 </context>
 <context>
@@ -9572,390 +9572,390 @@ En file : %2 | En attente planifiée : %3 | En traitement : %4 | Erreurs : %5 | 
     <name>quorvel::barcode::Backends</name>
     <message>
         <source>Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39</translation>
     </message>
     <message>
         <source>Code 39 Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39 étendu</translation>
     </message>
     <message>
         <source>UPC-A</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-A</translation>
     </message>
     <message>
         <source>EAN-13</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13</translation>
     </message>
     <message>
         <source>POSTNET (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET (tous)</translation>
     </message>
     <message>
         <source>POSTNET-5 (ZIP only)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-5 (ZIP seul)</translation>
     </message>
     <message>
         <source>POSTNET-9 (ZIP+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-9 (ZIP+4)</translation>
     </message>
     <message>
         <source>POSTNET-11 (DPBC)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-11 (DPBC)</translation>
     </message>
     <message>
         <source>CEPNET</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNET</translation>
     </message>
     <message>
         <source>USPS Intelligent Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>USPS Intelligent Mail</translation>
     </message>
     <message>
         <source>IEC16022 (DataMatrix)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC16022 (DataMatrix)</translation>
     </message>
     <message>
         <source>IEC18004 (QRCode)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC18004 (QRCode)</translation>
     </message>
     <message>
         <source>Australia Post Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Standard</translation>
     </message>
     <message>
         <source>Australia Post Reply Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Reply Paid</translation>
     </message>
     <message>
         <source>Australia Post Route Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Route Code</translation>
     </message>
     <message>
         <source>Australia Post Redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Redirect</translation>
     </message>
     <message>
         <source>Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Code</translation>
     </message>
     <message>
         <source>Aztec Runes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Runes</translation>
     </message>
     <message>
         <source>BC412 (SEMI TI-95)</source>
-        <translation type="unfinished"></translation>
+        <translation>BC412 (SEMI TI-95)</translation>
     </message>
     <message>
         <source>CEPNet (Brazilian Post)</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNet (poste brésilienne)</translation>
     </message>
     <message>
         <source>Channel Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Code</translation>
     </message>
     <message>
         <source>Codabar</source>
-        <translation type="unfinished"></translation>
+        <translation>Codabar</translation>
     </message>
     <message>
         <source>Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>Codablock-F</translation>
     </message>
     <message>
         <source>Code One</source>
-        <translation type="unfinished"></translation>
+        <translation>Code One</translation>
     </message>
     <message>
         <source>Code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11</translation>
     </message>
     <message>
         <source>Code 16K</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 16K</translation>
     </message>
     <message>
         <source>Code 2 of 5 Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 parmi 5 standard</translation>
     </message>
     <message>
         <source>Code 2 of 5 IATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 parmi 5 IATA</translation>
     </message>
     <message>
         <source>Code 2 of 5 Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 parmi 5 industriel</translation>
     </message>
     <message>
         <source>Code 2 of 5 Data Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 parmi 5 Data Logic</translation>
     </message>
     <message>
         <source>Code 32 (Italian Pharmacode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 32 (code pharmaceutique italien)</translation>
     </message>
     <message>
         <source>Code 49</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 49</translation>
     </message>
     <message>
         <source>Code 93</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 93</translation>
     </message>
     <message>
         <source>Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128</translation>
     </message>
     <message>
         <source>Code 128 (Mode C suppression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128 (sans mode C)</translation>
     </message>
     <message>
         <source>DAFT Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DAFT Code</translation>
     </message>
     <message>
         <source>Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix</translation>
     </message>
     <message>
         <source>Deutsche Post Leitcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Leitcode</translation>
     </message>
     <message>
         <source>Deutsche Post Identcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Identcode</translation>
     </message>
     <message>
         <source>DotCode</source>
-        <translation type="unfinished"></translation>
+        <translation>DotCode</translation>
     </message>
     <message>
         <source>DPD Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DPD Code</translation>
     </message>
     <message>
         <source>Dutch Post KIX Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code KIX de la poste néerlandaise</translation>
     </message>
     <message>
         <source>EAN</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN</translation>
     </message>
     <message>
         <source>EAN-14</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-14</translation>
     </message>
     <message>
         <source>FIM (Facing ID Mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM (Facing ID Mark)</translation>
     </message>
     <message>
         <source>Flattermarken</source>
-        <translation type="unfinished"></translation>
+        <translation>Flattermarken</translation>
     </message>
     <message>
         <source>Grid Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Matrix</translation>
     </message>
     <message>
         <source>GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-128</translation>
     </message>
     <message>
         <source>GS1 DataBar Omnidirectional</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar omnidirectionnel</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar empilé</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked Omni.</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar empilé omni.</translation>
     </message>
     <message>
         <source>GS1 DataBar Expanded Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar étendu empilé</translation>
     </message>
     <message>
         <source>Han Xin</source>
-        <translation type="unfinished"></translation>
+        <translation>Han Xin</translation>
     </message>
     <message>
         <source>HIBC Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 128</translation>
     </message>
     <message>
         <source>HIBC Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 39</translation>
     </message>
     <message>
         <source>HIBC Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Data Matrix</translation>
     </message>
     <message>
         <source>HIBC QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC QR Code</translation>
     </message>
     <message>
         <source>HIBC PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC PDF417</translation>
     </message>
     <message>
         <source>HIBC MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC MicroPDF417</translation>
     </message>
     <message>
         <source>HIBC Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Codablock-F</translation>
     </message>
     <message>
         <source>HIBC Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Aztec Code</translation>
     </message>
     <message>
         <source>Interleaved 2 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>2 parmi 5 entrelacé</translation>
     </message>
     <message>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <source>ITF-14</source>
-        <translation type="unfinished"></translation>
+        <translation>ITF-14</translation>
     </message>
     <message>
         <source>Japanese Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal japonais</translation>
     </message>
     <message>
         <source>Korean Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal coréen</translation>
     </message>
     <message>
         <source>LOGMARS</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGMARS</translation>
     </message>
     <message>
         <source>Maxicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxicode</translation>
     </message>
     <message>
         <source>MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>MicroPDF417</translation>
     </message>
     <message>
         <source>Micro QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro QR Code</translation>
     </message>
     <message>
         <source>MSI Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>MSI Plessey</translation>
     </message>
     <message>
         <source>NVE-18 (SSCC-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVE-18 (SSCC-18)</translation>
     </message>
     <message>
         <source>PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417</translation>
     </message>
     <message>
         <source>PDF417 Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417 compact</translation>
     </message>
     <message>
         <source>PLANET</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANET</translation>
     </message>
     <message>
         <source>POSTNET</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET</translation>
     </message>
     <message>
         <source>Pharmacode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode</translation>
     </message>
     <message>
         <source>Pharmacode 2-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode 2 pistes</translation>
     </message>
     <message>
         <source>Pharmazentralnummer (PZN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmazentralnummer (PZN)</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR Code</translation>
     </message>
     <message>
         <source>rMQR (Rectangular Micro QR)</source>
-        <translation type="unfinished"></translation>
+        <translation>rMQR (Micro QR rectangulaire)</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Customer</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Mailmark</translation>
     </message>
     <message>
         <source>Royal Mail 2-D Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 2-D Mailmark</translation>
     </message>
     <message>
         <source>Telepen</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen</translation>
     </message>
     <message>
         <source>Telepen Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen numérique</translation>
     </message>
     <message>
         <source>UK Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>UK Plessey</translation>
     </message>
     <message>
         <source>UPC-E</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-E</translation>
     </message>
     <message>
         <source>UPU S10</source>
-        <translation type="unfinished"></translation>
+        <translation>UPU S10</translation>
     </message>
     <message>
         <source>VIN (Vehicle ID Number)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN (numéro d&apos;identification du véhicule)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::merge::Merge</name>
     <message>
         <source>No data source plug-in is loaded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune extension de source de données n&apos;est chargée pour « %1 ».</translation>
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension de source de données « %1 » n&apos;a pas pu lire « %2 ».</translation>
     </message>
     <message>
         <source>No merge source file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de source de fusion n&apos;a été indiqué.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>Cannot open the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source de fusion « %1 » : %2</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la source de fusion « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -9969,171 +9969,171 @@ En file : %2 | En attente planifiée : %3 | En traitement : %4 | Erreurs : %5 | 
     <name>quorvel::model::ModelBarcodeObject</name>
     <message>
         <source>Unknown barcode style &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de code-barres inconnu « %1 »</translation>
     </message>
     <message>
         <source>No barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée de code-barres</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de code-barres « %1 » non valides pour le style %2 : ce n&apos;est pas un style zint</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de code-barres « %1 » non valides pour le style %2 : %3</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de code-barres « %1 » non valides pour le style %2</translation>
     </message>
     <message>
         <source>Unknown barcode style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de code-barres inconnu</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de code-barres non valides</translation>
     </message>
     <message>
         <source>Plugin barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres d&apos;extension</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelImageObject</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelTextObject</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::PageRenderer</name>
     <message>
         <source>There is no label document to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun document d&apos;étiquette à imprimer.</translation>
     </message>
     <message>
         <source>The template &quot;%1&quot; has no page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle « %1 » n&apos;a pas de format de page.</translation>
     </message>
     <message>
         <source>%1 does not accept the page size %2 x %3 pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas le format de page %2 x %3 pt.</translation>
     </message>
     <message>
         <source>%1 does not accept zero page margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas des marges de page nulles.</translation>
     </message>
     <message>
         <source>Cannot start printing to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de commencer l&apos;impression sur %1.</translation>
     </message>
     <message>
         <source>Cannot start page %1 of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de commencer la page %1/%2 sur %3.</translation>
     </message>
     <message>
         <source>Printing to %1 failed on page %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur %1 a échoué à la page %2/%3.</translation>
     </message>
     <message>
         <source>Printing to %1 did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur %1 ne s&apos;est pas terminée.</translation>
     </message>
 </context>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
         <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le manifeste d&apos;extension « %1 ».</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste d&apos;extension « %1 » n&apos;est pas un objet JSON.</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is missing required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque des champs obligatoires dans le manifeste d&apos;extension « %1 ».</translation>
     </message>
     <message>
         <source>Plugin does not support platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension ne prend pas en charge la plateforme « %1 ».</translation>
     </message>
     <message>
         <source>Unsupported plugin API version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version d&apos;API d&apos;extension « %1 » non prise en charge.</translation>
     </message>
     <message>
         <source>Plugin is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extension est désactivée.</translation>
     </message>
     <message>
         <source>Plugin binary is missing for platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le binaire de l&apos;extension est manquant pour la plateforme « %1 ».</translation>
     </message>
     <message>
         <source>Plugin binary &apos;%1&apos; for platform &apos;%2&apos; is not a file inside the plugin folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le binaire d&apos;extension « %1 » pour la plateforme « %2 » n&apos;est pas un fichier du dossier de l&apos;extension.</translation>
     </message>
     <message>
         <source>Missing plugin dependency &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendance d&apos;extension « %1 » manquante.</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; requires version %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dépendance d&apos;extension « %1 » demande la version %2 ou une version plus récente.</translation>
     </message>
     <message>
         <source>Plugin path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de l&apos;extension est obligatoire.</translation>
     </message>
     <message>
         <source>Could not disable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de désactiver l&apos;extension dans « %1 ».</translation>
     </message>
     <message>
         <source>Could not enable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;activer l&apos;extension dans « %1 ».</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; carries no plugin metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque d&apos;extension « %1 » ne contient aucune métadonnée d&apos;extension.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the interface id &apos;%2&apos;, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque d&apos;extension « %1 » déclare l&apos;identifiant d&apos;interface « %2 », et non « %3 ».</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the id &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque d&apos;extension « %1 » déclare l&apos;identifiant « %2 », mais son manifeste déclare « %3 ».</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares API version &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque d&apos;extension « %1 » déclare la version d&apos;API « %2 », mais son manifeste déclare « %3 ».</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dépendance d&apos;extension « %1 » n&apos;est pas chargée.</translation>
     </message>
     <message>
         <source>Loaded library does not implement TALV IPlugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque chargée n&apos;implémente pas TALV IPlugin.</translation>
     </message>
     <message>
         <source>Plugin initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;initialisation de l&apos;extension.</translation>
     </message>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dépendances de l&apos;extension ne sont pas chargées : %1.</translation>
     </message>
 </context>
 </TS>

@@ -2693,23 +2693,23 @@
     </message>
     <message>
         <source>(modified)</source>
-        <translation type="unfinished"></translation>
+        <translation>(modificato)</translation>
     </message>
     <message>
         <source>Save project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il progetto?</translation>
     </message>
     <message>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche al progetto &quot;%1&quot; prima di chiudere?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se non si salvano, le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>Create barcode object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea oggetto codice a barre</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -9397,743 +9397,743 @@ In coda: %2 | In attesa pianificata: %3 | In elaborazione: %4 | Errori: %5 | Blo
     </message>
     <message>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la larghezza del nastro, l&apos;intervallo di altezze e i margini.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerEllipsePage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare i parametri di dimensione di un singolo elemento del prodotto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerIntroPage</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Benvenuto</translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <source>Welcome to the Quillmark Vidavav Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto nell&apos;editor di modelli di prodotto di Quillmark Vidavav.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNLayoutsPage</name>
     <message>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di disposizioni</translation>
     </message>
     <message>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il numero di disposizioni necessarie.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerNamePage</name>
     <message>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome e descrizione</translation>
     </message>
     <message>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire le seguenti informazioni identificative del prodotto.</translation>
     </message>
     <message>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca e codice articolo corrispondono a un modello di prodotto integrato esistente.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerOneLayoutPage</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizione</translation>
     </message>
     <message>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i parametri della disposizione singola.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPageSizePage</name>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pagina</translation>
     </message>
     <message>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il formato pagina del prodotto.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotolo</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerPathPage</name>
     <message>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di prodotto non supportato</translation>
     </message>
     <message>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>I modelli di prodotto basati su tracciati non sono attualmente supportati dall&apos;editor di modelli di prodotto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRectPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare i parametri di dimensione di un singolo elemento del prodotto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerRoundPage</name>
     <message>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
     <message>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare i parametri di dimensione di un singolo elemento del prodotto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerShapePage</name>
     <message>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del prodotto</translation>
     </message>
     <message>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la forma di base del prodotto.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TemplateDesignerTwoLayoutPage</name>
     <message>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizioni</translation>
     </message>
     <message>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i parametri delle due disposizioni.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::VariablesView</name>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variabili</translation>
+        <translation>Variabili</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Step Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>Add Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi variabile</translation>
     </message>
     <message>
         <source>Edit Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica variabile</translation>
     </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
     <message>
         <source>Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39</translation>
     </message>
     <message>
         <source>Code 39 Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 39 esteso</translation>
     </message>
     <message>
         <source>UPC-A</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-A</translation>
     </message>
     <message>
         <source>EAN-13</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13</translation>
     </message>
     <message>
         <source>POSTNET (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET (qualsiasi)</translation>
     </message>
     <message>
         <source>POSTNET-5 (ZIP only)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-5 (solo ZIP)</translation>
     </message>
     <message>
         <source>POSTNET-9 (ZIP+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-9 (ZIP+4)</translation>
     </message>
     <message>
         <source>POSTNET-11 (DPBC)</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET-11 (DPBC)</translation>
     </message>
     <message>
         <source>CEPNET</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNET</translation>
     </message>
     <message>
         <source>USPS Intelligent Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>USPS Intelligent Mail</translation>
     </message>
     <message>
         <source>IEC16022 (DataMatrix)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC16022 (DataMatrix)</translation>
     </message>
     <message>
         <source>IEC18004 (QRCode)</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC18004 (QRCode)</translation>
     </message>
     <message>
         <source>Australia Post Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Standard</translation>
     </message>
     <message>
         <source>Australia Post Reply Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Reply Paid</translation>
     </message>
     <message>
         <source>Australia Post Route Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Route Code</translation>
     </message>
     <message>
         <source>Australia Post Redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia Post Redirect</translation>
     </message>
     <message>
         <source>Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Code</translation>
     </message>
     <message>
         <source>Aztec Runes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aztec Runes</translation>
     </message>
     <message>
         <source>BC412 (SEMI TI-95)</source>
-        <translation type="unfinished"></translation>
+        <translation>BC412 (SEMI TI-95)</translation>
     </message>
     <message>
         <source>CEPNet (Brazilian Post)</source>
-        <translation type="unfinished"></translation>
+        <translation>CEPNet (poste brasiliane)</translation>
     </message>
     <message>
         <source>Channel Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Code</translation>
     </message>
     <message>
         <source>Codabar</source>
-        <translation type="unfinished"></translation>
+        <translation>Codabar</translation>
     </message>
     <message>
         <source>Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>Codablock-F</translation>
     </message>
     <message>
         <source>Code One</source>
-        <translation type="unfinished"></translation>
+        <translation>Code One</translation>
     </message>
     <message>
         <source>Code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11</translation>
     </message>
     <message>
         <source>Code 16K</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 16K</translation>
     </message>
     <message>
         <source>Code 2 of 5 Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 su 5 standard</translation>
     </message>
     <message>
         <source>Code 2 of 5 IATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 su 5 IATA</translation>
     </message>
     <message>
         <source>Code 2 of 5 Industrial</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 su 5 industriale</translation>
     </message>
     <message>
         <source>Code 2 of 5 Data Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 su 5 Data Logic</translation>
     </message>
     <message>
         <source>Code 32 (Italian Pharmacode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 32 (codice farmaceutico italiano)</translation>
     </message>
     <message>
         <source>Code 49</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 49</translation>
     </message>
     <message>
         <source>Code 93</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 93</translation>
     </message>
     <message>
         <source>Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128</translation>
     </message>
     <message>
         <source>Code 128 (Mode C suppression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128 (senza modo C)</translation>
     </message>
     <message>
         <source>DAFT Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DAFT Code</translation>
     </message>
     <message>
         <source>Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix</translation>
     </message>
     <message>
         <source>Deutsche Post Leitcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Leitcode</translation>
     </message>
     <message>
         <source>Deutsche Post Identcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Post Identcode</translation>
     </message>
     <message>
         <source>DotCode</source>
-        <translation type="unfinished"></translation>
+        <translation>DotCode</translation>
     </message>
     <message>
         <source>DPD Code</source>
-        <translation type="unfinished"></translation>
+        <translation>DPD Code</translation>
     </message>
     <message>
         <source>Dutch Post KIX Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice KIX delle poste olandesi</translation>
     </message>
     <message>
         <source>EAN</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN</translation>
     </message>
     <message>
         <source>EAN-14</source>
-        <translation type="unfinished"></translation>
+        <translation>EAN-14</translation>
     </message>
     <message>
         <source>FIM (Facing ID Mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM (Facing ID Mark)</translation>
     </message>
     <message>
         <source>Flattermarken</source>
-        <translation type="unfinished"></translation>
+        <translation>Flattermarken</translation>
     </message>
     <message>
         <source>Grid Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Matrix</translation>
     </message>
     <message>
         <source>GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-128</translation>
     </message>
     <message>
         <source>GS1 DataBar Omnidirectional</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar omnidirezionale</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar impilato</translation>
     </message>
     <message>
         <source>GS1 DataBar Stacked Omni.</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar impilato omni.</translation>
     </message>
     <message>
         <source>GS1 DataBar Expanded Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 DataBar espanso impilato</translation>
     </message>
     <message>
         <source>Han Xin</source>
-        <translation type="unfinished"></translation>
+        <translation>Han Xin</translation>
     </message>
     <message>
         <source>HIBC Code 128</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 128</translation>
     </message>
     <message>
         <source>HIBC Code 39</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Code 39</translation>
     </message>
     <message>
         <source>HIBC Data Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Data Matrix</translation>
     </message>
     <message>
         <source>HIBC QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC QR Code</translation>
     </message>
     <message>
         <source>HIBC PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC PDF417</translation>
     </message>
     <message>
         <source>HIBC MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC MicroPDF417</translation>
     </message>
     <message>
         <source>HIBC Codablock-F</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Codablock-F</translation>
     </message>
     <message>
         <source>HIBC Aztec Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HIBC Aztec Code</translation>
     </message>
     <message>
         <source>Interleaved 2 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>2 su 5 interlacciato</translation>
     </message>
     <message>
         <source>ISBN</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN</translation>
     </message>
     <message>
         <source>ITF-14</source>
-        <translation type="unfinished"></translation>
+        <translation>ITF-14</translation>
     </message>
     <message>
         <source>Japanese Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice postale giapponese</translation>
     </message>
     <message>
         <source>Korean Postal</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice postale coreano</translation>
     </message>
     <message>
         <source>LOGMARS</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGMARS</translation>
     </message>
     <message>
         <source>Maxicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxicode</translation>
     </message>
     <message>
         <source>MicroPDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>MicroPDF417</translation>
     </message>
     <message>
         <source>Micro QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro QR Code</translation>
     </message>
     <message>
         <source>MSI Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>MSI Plessey</translation>
     </message>
     <message>
         <source>NVE-18 (SSCC-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVE-18 (SSCC-18)</translation>
     </message>
     <message>
         <source>PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417</translation>
     </message>
     <message>
         <source>PDF417 Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417 compatto</translation>
     </message>
     <message>
         <source>PLANET</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANET</translation>
     </message>
     <message>
         <source>POSTNET</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTNET</translation>
     </message>
     <message>
         <source>Pharmacode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode</translation>
     </message>
     <message>
         <source>Pharmacode 2-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmacode a 2 tracce</translation>
     </message>
     <message>
         <source>Pharmazentralnummer (PZN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pharmazentralnummer (PZN)</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR Code</translation>
     </message>
     <message>
         <source>rMQR (Rectangular Micro QR)</source>
-        <translation type="unfinished"></translation>
+        <translation>rMQR (Micro QR rettangolare)</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Customer</translation>
     </message>
     <message>
         <source>Royal Mail 4-State Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 4-State Mailmark</translation>
     </message>
     <message>
         <source>Royal Mail 2-D Mailmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Mail 2-D Mailmark</translation>
     </message>
     <message>
         <source>Telepen</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen</translation>
     </message>
     <message>
         <source>Telepen Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepen numerico</translation>
     </message>
     <message>
         <source>UK Plessey</source>
-        <translation type="unfinished"></translation>
+        <translation>UK Plessey</translation>
     </message>
     <message>
         <source>UPC-E</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC-E</translation>
     </message>
     <message>
         <source>UPU S10</source>
-        <translation type="unfinished"></translation>
+        <translation>UPU S10</translation>
     </message>
     <message>
         <source>VIN (Vehicle ID Number)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN (numero di identificazione del veicolo)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::merge::Merge</name>
     <message>
         <source>No data source plug-in is loaded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun plugin origine dati caricato per &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin origine dati &quot;%1&quot; non è riuscito a leggere &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>No merge source file was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato indicato alcun file di sorgente di unione.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <source>Cannot open the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la sorgente di unione &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la sorgente di unione &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelBarcodeObject</name>
     <message>
         <source>Unknown barcode style &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di codice a barre sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato del codice a barre</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del codice a barre &quot;%1&quot; non validi per lo stile %2: non è uno stile zint</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del codice a barre &quot;%1&quot; non validi per lo stile %2: %3</translation>
     </message>
     <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del codice a barre &quot;%1&quot; non validi per lo stile %2</translation>
     </message>
     <message>
         <source>Unknown barcode style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di codice a barre sconosciuto</translation>
     </message>
     <message>
         <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del codice a barre non validi</translation>
     </message>
     <message>
         <source>Plugin barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre da plugin</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelImageObject</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::ModelTextObject</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Testo</translation>
+        <translation>Testo</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::PageRenderer</name>
     <message>
         <source>There is no label document to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcun documento di etichetta da stampare.</translation>
     </message>
     <message>
         <source>The template &quot;%1&quot; has no page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello &quot;%1&quot; non ha un formato pagina.</translation>
     </message>
     <message>
         <source>%1 does not accept the page size %2 x %3 pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta il formato pagina %2 x %3 pt.</translation>
     </message>
     <message>
         <source>%1 does not accept zero page margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta margini di pagina nulli.</translation>
     </message>
     <message>
         <source>Cannot start printing to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la stampa su %1.</translation>
     </message>
     <message>
         <source>Cannot start page %1 of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la pagina %1 di %2 su %3.</translation>
     </message>
     <message>
         <source>Printing to %1 failed on page %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampa su %1 non è riuscita alla pagina %2 di %3.</translation>
     </message>
     <message>
         <source>Printing to %1 did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampa su %1 non è stata completata.</translation>
     </message>
 </context>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
         <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il manifesto del plugin &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto del plugin &apos;%1&apos; non è un oggetto JSON.</translation>
     </message>
     <message>
         <source>Plugin manifest &apos;%1&apos; is missing required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel manifesto del plugin &apos;%1&apos; mancano campi obbligatori.</translation>
     </message>
     <message>
         <source>Plugin does not support platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin non supporta la piattaforma &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unsupported plugin API version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione API del plugin &apos;%1&apos; non supportata.</translation>
     </message>
     <message>
         <source>Plugin is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin è disabilitato.</translation>
     </message>
     <message>
         <source>Plugin binary is missing for platform &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il binario del plugin per la piattaforma &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin binary &apos;%1&apos; for platform &apos;%2&apos; is not a file inside the plugin folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il binario del plugin &apos;%1&apos; per la piattaforma &apos;%2&apos; non è un file all&apos;interno della cartella del plugin.</translation>
     </message>
     <message>
         <source>Missing plugin dependency &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipendenza del plugin &apos;%1&apos; mancante.</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; requires version %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dipendenza del plugin &apos;%1&apos; richiede la versione %2 o successiva.</translation>
     </message>
     <message>
         <source>Plugin path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso del plugin è obbligatorio.</translation>
     </message>
     <message>
         <source>Could not disable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disabilitare il plugin in &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Could not enable plugin at &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile abilitare il plugin in &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; carries no plugin metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria del plugin &apos;%1&apos; non contiene metadati del plugin.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the interface id &apos;%2&apos;, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria del plugin &apos;%1&apos; dichiara l&apos;ID di interfaccia &apos;%2&apos;, non &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares the id &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria del plugin &apos;%1&apos; dichiara l&apos;ID &apos;%2&apos;, ma il suo manifesto dichiara &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Plugin library &apos;%1&apos; declares API version &apos;%2&apos;, but its manifest declares &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria del plugin &apos;%1&apos; dichiara la versione API &apos;%2&apos;, ma il suo manifesto dichiara &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Plugin dependency &apos;%1&apos; is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dipendenza del plugin &apos;%1&apos; non è caricata.</translation>
     </message>
     <message>
         <source>Loaded library does not implement TALV IPlugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria caricata non implementa TALV IPlugin.</translation>
     </message>
     <message>
         <source>Plugin initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione del plugin non riuscita.</translation>
     </message>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dipendenze del plugin non sono caricate: %1.</translation>
     </message>
 </context>
 </TS>
