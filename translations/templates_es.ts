@@ -5,331 +5,331 @@
     <name>XmlStrings</name>
     <message>
         <source>#10 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre n.º 10</translation>
     </message>
     <message>
         <source>#6 3/4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre n.º 6 3/4</translation>
     </message>
     <message>
         <source>#9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre n.º 9</translation>
     </message>
     <message>
         <source>10 x 13 in catalog envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre catálogo de 10 x 13 in</translation>
     </message>
     <message>
         <source>3 x 5 in index card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de 3 x 5 in</translation>
     </message>
     <message>
         <source>4 x 6 in index card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de 4 x 6 in</translation>
     </message>
     <message>
         <source>5 x 8 in index card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de 5 x 8 in</translation>
     </message>
     <message>
         <source>6 x 9 in catalog envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre catálogo de 6 x 9 in</translation>
     </message>
     <message>
         <source>9 x 12 in catalog envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre catálogo de 9 x 12 in</translation>
     </message>
     <message>
         <source>A0</source>
-        <translation type="unfinished"></translation>
+        <translation>A0</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A10</source>
-        <translation type="unfinished"></translation>
+        <translation>A10</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A2 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre A2</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A5</source>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>A6</source>
-        <translation type="unfinished"></translation>
+        <translation>A6</translation>
     </message>
     <message>
         <source>A7</source>
-        <translation type="unfinished"></translation>
+        <translation>A7</translation>
     </message>
     <message>
         <source>A7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre A7</translation>
     </message>
     <message>
         <source>A8</source>
-        <translation type="unfinished"></translation>
+        <translation>A8</translation>
     </message>
     <message>
         <source>A9</source>
-        <translation type="unfinished"></translation>
+        <translation>A9</translation>
     </message>
     <message>
         <source>Address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de dirección</translation>
     </message>
     <message>
         <source>Any card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier tarjeta</translation>
     </message>
     <message>
         <source>Any label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier etiqueta</translation>
     </message>
     <message>
         <source>B0</source>
-        <translation type="unfinished"></translation>
+        <translation>B0</translation>
     </message>
     <message>
         <source>B1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>B10</source>
-        <translation type="unfinished"></translation>
+        <translation>B10</translation>
     </message>
     <message>
         <source>B2</source>
-        <translation type="unfinished"></translation>
+        <translation>B2</translation>
     </message>
     <message>
         <source>B3</source>
-        <translation type="unfinished"></translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>B4</source>
-        <translation type="unfinished"></translation>
+        <translation>B4</translation>
     </message>
     <message>
         <source>B5</source>
-        <translation type="unfinished"></translation>
+        <translation>B5</translation>
     </message>
     <message>
         <source>B6</source>
-        <translation type="unfinished"></translation>
+        <translation>B6</translation>
     </message>
     <message>
         <source>B7</source>
-        <translation type="unfinished"></translation>
+        <translation>B7</translation>
     </message>
     <message>
         <source>B8</source>
-        <translation type="unfinished"></translation>
+        <translation>B8</translation>
     </message>
     <message>
         <source>B9</source>
-        <translation type="unfinished"></translation>
+        <translation>B9</translation>
     </message>
     <message>
         <source>Binder spine labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para lomos de archivadores</translation>
     </message>
     <message>
         <source>Business cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de visita</translation>
     </message>
     <message>
         <source>C3 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre C3</translation>
     </message>
     <message>
         <source>C4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre C4</translation>
     </message>
     <message>
         <source>C5 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre C5</translation>
     </message>
     <message>
         <source>C6 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre C6</translation>
     </message>
     <message>
         <source>C7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre C7</translation>
     </message>
     <message>
         <source>CD and DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para CD y DVD</translation>
     </message>
     <message>
         <source>CD/DVD full-face labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas CD/DVD de cara completa</translation>
     </message>
     <message>
         <source>CD/DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas CD/DVD</translation>
     </message>
     <message>
         <source>Continuous paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta de papel continua</translation>
     </message>
     <message>
         <source>Continuous receipt paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel continuo para tiques</translation>
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta continua</translation>
     </message>
     <message>
         <source>Continuous thermal paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel térmico continuo</translation>
     </message>
     <message>
         <source>DL envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre DL</translation>
     </message>
     <message>
         <source>File folder and binder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para carpetas y archivadores</translation>
     </message>
     <message>
         <source>File folder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para carpetas</translation>
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de hoja completa</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío de media hoja</translation>
     </message>
     <message>
         <source>Hexagon labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas hexagonales</translation>
     </message>
     <message>
         <source>JIS B4</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS B4</translation>
     </message>
     <message>
         <source>JIS B5</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS B5</translation>
     </message>
     <message>
         <source>Lever arch file labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para archivadores de palanca</translation>
     </message>
     <message>
         <source>Mail and shipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo y envíos</translation>
     </message>
     <message>
         <source>Mini labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini etiquetas</translation>
     </message>
     <message>
         <source>Monarch envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre Monarch</translation>
     </message>
     <message>
         <source>Name badges</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificadores con nombre</translation>
     </message>
     <message>
         <source>Oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas ovaladas</translation>
     </message>
     <message>
         <source>Product and packaging labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para productos y envases</translation>
     </message>
     <message>
         <source>Rectangular labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas rectangulares</translation>
     </message>
     <message>
         <source>Return address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de remitente</translation>
     </message>
     <message>
         <source>Roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas en bobina</translation>
     </message>
     <message>
         <source>Round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas redondas</translation>
     </message>
     <message>
         <source>Shaped labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas con forma</translation>
     </message>
     <message>
         <source>Shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío</translation>
     </message>
     <message>
         <source>Square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas cuadradas</translation>
     </message>
     <message>
         <source>Thermal printer labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para impresoras térmicas</translation>
     </message>
     <message>
         <source>Thermal roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas térmicas en bobina</translation>
     </message>
     <message>
         <source>Thermal roll labels, two across</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas térmicas en bobina, dos en paralelo</translation>
     </message>
     <message>
         <source>Thermal round roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas térmicas redondas en bobina</translation>
     </message>
     <message>
         <source>Thermal shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío térmicas</translation>
     </message>
     <message>
         <source>US Executive</source>
-        <translation type="unfinished"></translation>
+        <translation>US Executive</translation>
     </message>
     <message>
         <source>US Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>US Legal</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>US Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>US Statement</translation>
     </message>
     <message>
         <source>US Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>US Tabloid</translation>
     </message>
 </context>
 </TS>
