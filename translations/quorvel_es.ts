@@ -2773,7 +2773,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Save current label project to a different name</source>
@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>Recovery &amp;Copies...</source>
-        <translation>&amp;Copias de recuperación...</translation>
+        <translation>Copias de rec&amp;uperación...</translation>
     </message>
     <message>
         <source>Open or delete autosaved recovery copies</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>Export &amp;SVG...</source>
-        <translation>Exportar &amp;SVG...</translation>
+        <translation>Exportar S&amp;VG...</translation>
     </message>
     <message>
         <source>Export current label as a vector SVG</source>
@@ -2821,7 +2821,7 @@
     </message>
     <message>
         <source>Export RIP &amp;Package...</source>
-        <translation>Exportar &amp;paquete RIP...</translation>
+        <translation>Exportar paquete &amp;RIP...</translation>
     </message>
     <message>
         <source>Export current project as a RIP package</source>
@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Exportar &amp;TIFF/PNG...</translation>
+        <translation>Exportar T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <source>Export current label as a high-resolution raster image</source>
@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Exportar &amp;pruebas de separación...</translation>
+        <translation>Exportar pruebas de sep&amp;aración...</translation>
     </message>
     <message>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
@@ -2853,7 +2853,7 @@
     </message>
     <message>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Exportar pruebas de las planchas &amp;CMYK...</translation>
+        <translation>Exportar pruebas de las planchas C&amp;MYK...</translation>
     </message>
     <message>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>Export &amp;CPCL...</source>
-        <translation>Exportar &amp;CPCL...</translation>
+        <translation>Exportar CPC&amp;L...</translation>
     </message>
     <message>
         <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
@@ -2925,7 +2925,7 @@
     </message>
     <message>
         <source>P&amp;roperties</source>
-        <translation>P&amp;ropiedades</translation>
+        <translation>&amp;Propiedades</translation>
     </message>
     <message>
         <source>Select project Properties mode</source>
@@ -2933,7 +2933,7 @@
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Combinación</translation>
+        <translation>Co&amp;mbinación</translation>
     </message>
     <message>
         <source>Select project Merge mode</source>
@@ -2949,7 +2949,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Imprimir</translation>
+        <translation>Imp&amp;rimir</translation>
     </message>
     <message>
         <source>Select project Print mode</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>Zoom to &amp;Fit</source>
-        <translation>&amp;Ajustar a la ventana</translation>
+        <translation>Ajustar a la &amp;ventana</translation>
     </message>
     <message>
         <source>Set scale to fit window</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>Auditoría de &amp;color/RIP...</translation>
+        <translation>Auditoría de color/&amp;RIP...</translation>
     </message>
     <message>
         <source>Check ICC, spot separations, white ink and RIP readiness</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>Production &amp;Queue Audit...</source>
-        <translation>Auditoría de &amp;colas de producción...</translation>
+        <translation>Auditoría de co&amp;las de producción...</translation>
     </message>
     <message>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
@@ -3653,7 +3653,7 @@
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>Usuarios y &amp;roles...</translation>
+        <translation>Usuarios y r&amp;oles...</translation>
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
@@ -3669,7 +3669,7 @@
     </message>
     <message>
         <source>Production &amp;Job Ticket...</source>
-        <translation>&amp;Orden de trabajo de producción...</translation>
+        <translation>Orden de traba&amp;jo de producción...</translation>
     </message>
     <message>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
@@ -3677,7 +3677,7 @@
     </message>
     <message>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>Instantánea de &amp;versión del proyecto...</translation>
+        <translation>Instantánea de versión del pro&amp;yecto...</translation>
     </message>
     <message>
         <source>Create a traceability snapshot for the current label project</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>&amp;Biblioteca de plantillas y recursos...</translation>
+        <translation>Biblioteca &amp;de plantillas y recursos...</translation>
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
@@ -3693,7 +3693,7 @@
     </message>
     <message>
         <source>Short &amp;Run Assistant...</source>
-        <translation>Asistente de &amp;tiradas cortas...</translation>
+        <translation>Asiste&amp;nte de tiradas cortas...</translation>
     </message>
     <message>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
@@ -3701,7 +3701,7 @@
     </message>
     <message>
         <source>Plugin &amp;Manager...</source>
-        <translation>Administrador de &amp;complementos...</translation>
+        <translation>Ad&amp;ministrador de complementos...</translation>
     </message>
     <message>
         <source>Manage application plugins</source>

@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>Recovery &amp;Copies...</source>
-        <translation>&amp;Copies de récupération...</translation>
+        <translation>Copies de récupéra&amp;tion...</translation>
     </message>
     <message>
         <source>Open or delete autosaved recovery copies</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>Export &amp;SVG...</source>
-        <translation>Exporter en &amp;SVG...</translation>
+        <translation>Exporter en S&amp;VG...</translation>
     </message>
     <message>
         <source>Export current label as a vector SVG</source>
@@ -2821,7 +2821,7 @@
     </message>
     <message>
         <source>Export RIP &amp;Package...</source>
-        <translation>Exporter un &amp;paquet RIP...</translation>
+        <translation>Exporter un paquet &amp;RIP...</translation>
     </message>
     <message>
         <source>Export current project as a RIP package</source>
@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Exporter en &amp;TIFF/PNG...</translation>
+        <translation>Exporter en T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <source>Export current label as a high-resolution raster image</source>
@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Exporter les é&amp;preuves de séparation...</translation>
+        <translation>Exporter les épreuves de sép&amp;aration...</translation>
     </message>
     <message>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
@@ -2853,7 +2853,7 @@
     </message>
     <message>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Exporter les épreuves des plaques &amp;CMJN...</translation>
+        <translation>Exporter les épreuves des plaques C&amp;MJN...</translation>
     </message>
     <message>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>Export &amp;CPCL...</source>
-        <translation>Exporter en &amp;CPCL...</translation>
+        <translation>Exporter en CPC&amp;L...</translation>
     </message>
     <message>
         <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
@@ -2909,7 +2909,7 @@
     </message>
     <message>
         <source>Print via macOS/CUPS &amp;Backend...</source>
-        <translation>Imprimer via le &amp;système d&apos;impression macOS/CUPS...</translation>
+        <translation>Imprimer via le système d&apos;impression &amp;macOS/CUPS...</translation>
     </message>
     <message>
         <source>Render the current label to PDF and submit it to the macOS print queue</source>
@@ -2933,7 +2933,7 @@
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Fusion</translation>
+        <translation>F&amp;usion</translation>
     </message>
     <message>
         <source>Select project Merge mode</source>
@@ -2949,7 +2949,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Impression</translation>
+        <translation>Im&amp;pression</translation>
     </message>
     <message>
         <source>Select project Print mode</source>
@@ -2997,7 +2997,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>Paste the clipboard</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>Audit &amp;couleur/RIP...</translation>
+        <translation>Audit couleur/&amp;RIP...</translation>
     </message>
     <message>
         <source>Check ICC, spot separations, white ink and RIP readiness</source>
@@ -3597,7 +3597,7 @@
     </message>
     <message>
         <source>&amp;Barcode Validation...</source>
-        <translation>Validation des codes-&amp;barres...</translation>
+        <translation>Validation des co&amp;des-barres...</translation>
     </message>
     <message>
         <source>Check barcode data, GS1 AIs and check digits</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>Production &amp;Queue Audit...</source>
-        <translation>Audit des &amp;files de production...</translation>
+        <translation>Audit des files de pr&amp;oduction...</translation>
     </message>
     <message>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
@@ -3637,7 +3637,7 @@
     </message>
     <message>
         <source>&amp;E-commerce Connectors...</source>
-        <translation>Connecteurs &amp;e-commerce...</translation>
+        <translation>Co&amp;nnecteurs e-commerce...</translation>
     </message>
     <message>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
@@ -3653,7 +3653,7 @@
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>Utilisateurs et &amp;rôles...</translation>
+        <translation>Utilisateurs et rô&amp;les...</translation>
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
@@ -3661,7 +3661,7 @@
     </message>
     <message>
         <source>&amp;Hotfolder Manager...</source>
-        <translation>Gestionnaire de dossiers &amp;surveillés...</translation>
+        <translation>&amp;Gestionnaire de dossiers surveillés...</translation>
     </message>
     <message>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
@@ -3677,7 +3677,7 @@
     </message>
     <message>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>Instantané de &amp;version du projet...</translation>
+        <translation>Instantané de version du &amp;projet...</translation>
     </message>
     <message>
         <source>Create a traceability snapshot for the current label project</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>&amp;Bibliothèque de modèles et de ressources...</translation>
+        <translation>Bibliothèque de &amp;modèles et de ressources...</translation>
     </message>
     <message>
         <source>Browse production templates and reusable assets</source>
@@ -3693,7 +3693,7 @@
     </message>
     <message>
         <source>Short &amp;Run Assistant...</source>
-        <translation>Assistant de &amp;petites séries...</translation>
+        <translation>Assistant de pe&amp;tites séries...</translation>
     </message>
     <message>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
@@ -3701,7 +3701,7 @@
     </message>
     <message>
         <source>Plugin &amp;Manager...</source>
-        <translation>&amp;Gestionnaire d&apos;extensions...</translation>
+        <translation>Gestionnaire d&apos;e&amp;xtensions...</translation>
     </message>
     <message>
         <source>Manage application plugins</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>&amp;Distribute</source>
-        <translation>&amp;Répartir</translation>
+        <translation>Ré&amp;partir</translation>
     </message>
     <message>
         <source>Center</source>

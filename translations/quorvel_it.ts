@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>Recovery &amp;Copies...</source>
-        <translation>&amp;Copie di ripristino...</translation>
+        <translation>Copie di &amp;ripristino...</translation>
     </message>
     <message>
         <source>Open or delete autosaved recovery copies</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>Export &amp;SVG...</source>
-        <translation>Esporta &amp;SVG...</translation>
+        <translation>Esporta S&amp;VG...</translation>
     </message>
     <message>
         <source>Export current label as a vector SVG</source>
@@ -2821,7 +2821,7 @@
     </message>
     <message>
         <source>Export RIP &amp;Package...</source>
-        <translation>Esporta &amp;pacchetto RIP...</translation>
+        <translation>Esporta pacchetto &amp;RIP...</translation>
     </message>
     <message>
         <source>Export current project as a RIP package</source>
@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Esporta &amp;TIFF/PNG...</translation>
+        <translation>Esporta T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <source>Export current label as a high-resolution raster image</source>
@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Esporta &amp;prove di separazione...</translation>
+        <translation>Esporta prove di sep&amp;arazione...</translation>
     </message>
     <message>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
@@ -2853,7 +2853,7 @@
     </message>
     <message>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Esporta prove delle lastre &amp;CMYK...</translation>
+        <translation>Esporta prove delle lastre C&amp;MYK...</translation>
     </message>
     <message>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>Export &amp;CPCL...</source>
-        <translation>Esporta &amp;CPCL...</translation>
+        <translation>Esporta CPC&amp;L...</translation>
     </message>
     <message>
         <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
@@ -2925,7 +2925,7 @@
     </message>
     <message>
         <source>P&amp;roperties</source>
-        <translation>P&amp;roprietà</translation>
+        <translation>&amp;Proprietà</translation>
     </message>
     <message>
         <source>Select project Properties mode</source>
@@ -2949,7 +2949,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Stampa</translation>
+        <translation>S&amp;tampa</translation>
     </message>
     <message>
         <source>Select project Print mode</source>
@@ -2957,7 +2957,7 @@
     </message>
     <message>
         <source>Product Template &amp;Designer...</source>
-        <translation>&amp;Editor di modelli di prodotto...</translation>
+        <translation>E&amp;ditor di modelli di prodotto...</translation>
     </message>
     <message>
         <source>Create custom templates</source>
@@ -2965,7 +2965,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Close the current window</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>Audit &amp;colore/RIP...</translation>
+        <translation>Audit colore/&amp;RIP...</translation>
     </message>
     <message>
         <source>Check ICC, spot separations, white ink and RIP readiness</source>
@@ -3597,7 +3597,7 @@
     </message>
     <message>
         <source>&amp;Barcode Validation...</source>
-        <translation>Verifica &amp;codici a barre...</translation>
+        <translation>Veri&amp;fica codici a barre...</translation>
     </message>
     <message>
         <source>Check barcode data, GS1 AIs and check digits</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>Production &amp;Queue Audit...</source>
-        <translation>Audit &amp;code di produzione...</translation>
+        <translation>Audit code di pro&amp;duzione...</translation>
     </message>
     <message>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>Media &amp;Inventory...</source>
-        <translation>&amp;Inventario supporti...</translation>
+        <translation>Inve&amp;ntario supporti...</translation>
     </message>
     <message>
         <source>Manage media, rolls, stock movements and reorder alerts</source>
@@ -3645,7 +3645,7 @@
     </message>
     <message>
         <source>&amp;Proof Approval...</source>
-        <translation>Approvazione &amp;bozze...</translation>
+        <translation>Approvazione bo&amp;zze...</translation>
     </message>
     <message>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
@@ -3653,7 +3653,7 @@
     </message>
     <message>
         <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>Utenti e &amp;ruoli...</translation>
+        <translation>U&amp;tenti e ruoli...</translation>
     </message>
     <message>
         <source>Manage local production operators, roles, permissions and audit identity</source>
@@ -3669,7 +3669,7 @@
     </message>
     <message>
         <source>Production &amp;Job Ticket...</source>
-        <translation>&amp;Scheda di lavoro di produzione...</translation>
+        <translation>Scheda di lavoro di &amp;produzione...</translation>
     </message>
     <message>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
@@ -3677,7 +3677,7 @@
     </message>
     <message>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>Istantanea di &amp;versione del progetto...</translation>
+        <translation>Istantanea di versione del pr&amp;ogetto...</translation>
     </message>
     <message>
         <source>Create a traceability snapshot for the current label project</source>
@@ -3693,7 +3693,7 @@
     </message>
     <message>
         <source>Short &amp;Run Assistant...</source>
-        <translation>Assistente &amp;tirature brevi...</translation>
+        <translation>Assistente tirature &amp;brevi...</translation>
     </message>
     <message>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
@@ -3745,7 +3745,7 @@
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;Esporta</translation>
+        <translation>Esp&amp;orta</translation>
     </message>
     <message>
         <source>&amp;View</source>

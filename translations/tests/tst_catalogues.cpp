@@ -1,27 +1,63 @@
 // The shipped catalogues: every interface language the programs offer finds its "qt", "quorvel"
-// and "templates" catalogues where start-up looks for them, each in the right language; and no
-// finished translation in the sources drops a placeholder or an accelerator.
+// and "templates" catalogues where start-up looks for them, each in the right language; every
+// message of every catalogue is translated, compiled, and keeps the placeholders, accelerator and
+// markup of its source; and the designer's main window in each language shows translated menus
+// whose accelerators do not collide and still fits a 1366 × 768 screen.
 
 #include "app/DesignerStartup.h"
+#include "app/File.h"
+#include "app/MainWindow.h"
+#include "app/ModernStyle.h"
+#include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "model/Model.h"
 #include "model/Settings.h"
+#include "templates/Db.h"
 #include "templates/FileUtil.h"
 #include "templates/XmlUtil.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
+#include <QKeySequence>
+#include <QLayout>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <memory>
 
 using namespace quorvel;
 
 namespace {
 
-// A few texts of each language: a menu, a page name, and a template description (English
-// where the template names are not translated yet).
+const QSize kScreen(1366, 768);
+
+// The catalogue languages and the number of plural forms each has.
+struct Language
+{
+    const char *code;
+    int pluralForms;
+};
+
+const Language kLanguages[] = {
+    { "fr", 2 },
+    { "it", 2 },
+    { "es", 2 },
+    { "de", 2 },
+    { "ja", 1 },
+    { "zh_CN", 1 },
+};
+
+// A few texts of each interface language: a menu, a page name, and a template description.
 struct Expected
 {
     const char *code;
@@ -32,8 +68,8 @@ struct Expected
 
 const Expected kExpected[] = {
     { "fr", "É&dition", "Impression", "Étiquettes d'adresse" },
-    { "it", "&Modifica", "Stampa", "Address labels" },
-    { "es", "&Edición", "Imprimir", "Address labels" },
+    { "it", "&Modifica", "Stampa", "Etichette per indirizzi" },
+    { "es", "&Edición", "Imprimir", "Etiquetas de dirección" },
     { "de", "&Bearbeiten", "Drucken", "Adressetiketten" },
     { "ja", "編集(&E)", "印刷", "宛名ラベル" },
     { "zh", "编辑(&E)", "打印", "地址标签" },
@@ -45,10 +81,67 @@ QString mainWindowText(const char *source)
     return QCoreApplication::translate("quorvel::MainWindow", source);
 }
 
-// Placeholders %1..%99, sorted, so that a reordered translation still matches.
+// One message of a .ts file.
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type; // empty when finished
+    QStringList forms;
+};
+
+QList<Message> readCatalogue(const QString &path, QString *error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            message = Message();
+            message.context = context;
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            QString text;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.hasError())
+                    break;
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+            }
+            if (!message.numerus)
+                message.forms = QStringList { text };
+            messages << message;
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    return messages;
+}
+
+// Placeholders %1..%99 and %L1.., sorted, so that a reordered translation still matches; %n,
+// the plural count, is checked apart.
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("%(\\d{1,2})"));
+    static const QRegularExpression pattern(QStringLiteral("%L?\\d{1,2}"));
     QStringList found;
     for (auto it = pattern.globalMatch(text); it.hasNext();)
         found << it.next().captured(0);
@@ -56,37 +149,148 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
-// Single ampersands; "&&" is a literal one.
+// Ampersands that mark an accelerator: "&&" is a literal one, and so is one before a space
+// ("Users & Roles" in a title) or one that starts an entity of rich text ("&copy;").
 int accelerators(const QString &text)
 {
+    static const QRegularExpression entity(QStringLiteral("^&(#\\d+|[a-zA-Z]+);"));
     int count = 0;
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) != QLatin1Char('&'))
             continue;
         if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
             ++i;
+        else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '))
+            continue;
+        else if (entity.match(text.mid(i, 12)).hasMatch())
+            continue;
         else
             ++count;
     }
     return count;
 }
 
-// The texts of a <translation>: its one text, or each of its plural forms.
-QStringList translationForms(QXmlStreamReader &xml)
+// The HTML elements of a text in order, as "b" and "/b"; a text with none gives an empty list.
+// Only element names that Qt's rich text knows count, so that "<printer>" in a command-line
+// help stays text.
+QStringList markup(const QString &text)
 {
-    QStringList forms;
-    QString text;
-    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
-        if (xml.hasError())
-            return forms;
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-            forms << xml.readElementText();
+    static const QSet<QString> known = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("big"),
+        QStringLiteral("body"), QStringLiteral("br"), QStringLiteral("center"), QStringLiteral("code"),
+        QStringLiteral("div"), QStringLiteral("em"), QStringLiteral("font"), QStringLiteral("h1"),
+        QStringLiteral("h2"), QStringLiteral("h3"), QStringLiteral("h4"), QStringLiteral("head"),
+        QStringLiteral("hr"), QStringLiteral("html"), QStringLiteral("i"), QStringLiteral("img"),
+        QStringLiteral("li"), QStringLiteral("nobr"), QStringLiteral("ol"), QStringLiteral("p"),
+        QStringLiteral("pre"), QStringLiteral("qt"), QStringLiteral("s"), QStringLiteral("small"),
+        QStringLiteral("span"), QStringLiteral("strong"), QStringLiteral("sub"), QStringLiteral("sup"),
+        QStringLiteral("table"), QStringLiteral("td"), QStringLiteral("th"), QStringLiteral("tr"),
+        QStringLiteral("tt"), QStringLiteral("u"), QStringLiteral("ul") };
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z][a-zA-Z0-9]*)\\b[^<>]*>"));
+    QStringList tags;
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(2).toLower();
+        if (known.contains(name))
+            tags << match.captured(1) + name;
     }
-    if (forms.isEmpty())
-        forms << text;
-    return forms;
+    return tags;
+}
+
+// Every element opened is closed, in order; empty elements need no end tag.
+bool balanced(const QStringList &tags)
+{
+    static const QSet<QString> empty = { QStringLiteral("br"), QStringLiteral("hr"), QStringLiteral("img") };
+    QStringList open;
+    for (const QString &tag : tags) {
+        if (empty.contains(tag))
+            continue;
+        if (!tag.startsWith(QLatin1Char('/')))
+            open << tag;
+        else if (open.isEmpty() || open.takeLast() != tag.mid(1))
+            return false;
+    }
+    return open.isEmpty();
+}
+
+// What is wrong with one translated text of a message, or nothing.
+QStringList textFaults(const Message &message, const QString &text, bool pluralForm)
+{
+    QStringList faults;
+    if (text.isEmpty())
+        return { QStringLiteral("empty") };
+    if (placeholders(text) != placeholders(message.source))
+        faults << QStringLiteral("placeholders %1, source %2")
+                      .arg(placeholders(text).join(QLatin1Char(' ')), placeholders(message.source).join(QLatin1Char(' ')));
+    // Only a singular form may leave the count out.
+    if (pluralForm && message.source.contains(QLatin1String("%n")) && !text.contains(QLatin1String("%n")))
+        faults << QStringLiteral("no %n");
+    const int marks = accelerators(text);
+    if (marks > 1)
+        faults << QStringLiteral("%1 accelerators").arg(marks);
+    else if ((marks == 1) != (accelerators(message.source) > 0))
+        faults << QStringLiteral("accelerator %1").arg(marks ? QStringLiteral("added") : QStringLiteral("lost"));
+    QStringList sourceTags = markup(message.source);
+    QStringList tags = markup(text);
+    if (!balanced(tags))
+        faults << QStringLiteral("unbalanced markup");
+    sourceTags.sort();
+    tags.sort();
+    if (tags != sourceTags)
+        faults << QStringLiteral("markup differs");
+    return faults;
+}
+
+// A menu of the menu bar or one of their submenus, with the titles that lead to it.
+struct MenuEntry
+{
+    QString path;
+    QString title;
+    QMenu *menu;
+};
+
+void collectMenus(QMenu *menu, const QString &path, const QString &title, QList<MenuEntry> *menus)
+{
+    menus->append({ path, title, menu });
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            collectMenus(action->menu(), path + QStringLiteral(" > ") + action->text(), action->text(), menus);
+    }
+}
+
+QList<MenuEntry> menusOf(QMenuBar *bar)
+{
+    QList<MenuEntry> menus;
+    for (QAction *action : bar->actions()) {
+        if (action->menu())
+            collectMenus(action->menu(), action->text(), action->text(), &menus);
+    }
+    return menus;
+}
+
+// Entries of one menu (or of the menu bar) that share an accelerator with an earlier entry.
+QStringList acceleratorClashes(const QList<QAction *> &actions)
+{
+    QStringList clashes;
+    QHash<int, QString> seen;
+    for (QAction *action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const int key = QKeySequence::mnemonic(action->text())[0].toCombined();
+        if (!key)
+            continue;
+        if (seen.contains(key))
+            clashes << QStringLiteral("\"%1\" and \"%2\"").arg(seen.value(key), action->text());
+        else
+            seen.insert(key, action->text());
+    }
+    return clashes;
+}
+
+QSize minimumOf(QWidget *window)
+{
+    if (window->layout())
+        window->layout()->activate();
+    return window->minimumSizeHint().expandedTo(window->minimumSize());
 }
 
 } // namespace
@@ -96,13 +300,33 @@ class TestCatalogues : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void designerFindsEveryCatalogue_data();
     void designerFindsEveryCatalogue();
     void englishLoadsNoCatalogue();
     void batchTranslatesFromTheSystemLocale_data();
     void batchTranslatesFromTheSystemLocale();
-    void translationsKeepPlaceholdersAndAccelerators();
+    void everyMessageTranslated_data();
+    void everyMessageTranslated();
+    void mainWindowInEachLanguage_data();
+    void mainWindowInEachLanguage();
+
+private:
+    QTemporaryDir mFolder;
+    QString mSample;
 };
+
+void TestCatalogues::initTestCase()
+{
+    QVERIFY(mFolder.isValid());
+    // A copy of the sample project with its data, so that the window's autosave and recent
+    // files write nowhere else.
+    mSample = QDir(mFolder.path()).filePath(QStringLiteral("shipping-labels.talv"));
+    QVERIFY(QFile::copy(QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv"), mSample));
+    QVERIFY(QFile::copy(QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.csv"),
+        QDir(mFolder.path()).filePath(QStringLiteral("shipping-labels.csv"))));
+    File::setCurrentFolder(mFolder.path());
+}
 
 void TestCatalogues::designerFindsEveryCatalogue_data()
 {
@@ -161,6 +385,8 @@ void TestCatalogues::batchTranslatesFromTheSystemLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("cropMarks");
     QTest::newRow("fr") << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("Imprimer les traits de coupe.");
+    QTest::newRow("it") << QStringLiteral("it_IT.UTF-8") << QStringLiteral("Stampa i crocini di taglio.");
+    QTest::newRow("es") << QStringLiteral("es_ES.UTF-8") << QStringLiteral("Imprimir marcas de corte.");
     QTest::newRow("de") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("Schnittmarken drucken.");
     QTest::newRow("C") << QStringLiteral("C.UTF-8") << QStringLiteral("Print crop marks.");
 }
@@ -184,52 +410,172 @@ void TestCatalogues::batchTranslatesFromTheSystemLocale()
     QVERIFY2(help.contains(cropMarks), qPrintable(help));
 }
 
-void TestCatalogues::translationsKeepPlaceholdersAndAccelerators()
+void TestCatalogues::everyMessageTranslated_data()
 {
-    const QDir folder(QStringLiteral(TALV_SOURCE_DIR "/translations"));
-    const QStringList files = folder.entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name);
-    QVERIFY(files.contains(QStringLiteral("quorvel_fr.ts")));
-    QStringList faults;
-    int finished = 0;
-    for (const QString &name : files) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&file);
-        QString context;
-        QString source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const bool done = xml.attributes().value(QLatin1String("type")).isEmpty();
-                const QStringList forms = translationForms(xml);
-                if (!done)
-                    continue;
-                ++finished;
-                for (const QString &translation : forms) {
-                    const QString where
-                        = name + QStringLiteral(", ") + context + QStringLiteral(": ") + source;
-                    if (translation.isEmpty())
-                        faults << QStringLiteral("empty finished translation in ") + where;
-                    // %n is the plural count; the others must all come back.
-                    if (placeholders(translation) != placeholders(source))
-                        faults << QStringLiteral("placeholders differ in ") + where;
-                    if (accelerators(translation) != accelerators(source))
-                        faults << QStringLiteral("accelerators differ in ") + where;
-                }
-            }
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("pluralForms");
+    for (const Language &language : kLanguages) {
+        for (const char *prefix : { "quorvel", "templates" }) {
+            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(prefix), QLatin1String(language.code));
+            QTest::newRow(qPrintable(name)) << name << language.pluralForms;
         }
-        QVERIFY2(!xml.hasError(),
-            qPrintable(name + QLatin1Char(':') + QString::number(xml.lineNumber()) + QStringLiteral(": ")
-                + xml.errorString()));
     }
-    QVERIFY(finished > 0);
+}
+
+// Each message of the .ts is finished, and the compiled catalogue the programs load gives the
+// same text, with the placeholders, accelerator and markup of the source.
+void TestCatalogues::everyMessageTranslated()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, pluralForms);
+    QString error;
+    const QList<Message> messages
+        = readCatalogue(QStringLiteral(TALV_SOURCE_DIR "/translations/") + catalogue + QStringLiteral(".ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+    QTranslator compiled;
+    QVERIFY(compiled.load(catalogue, model::FileUtil::translationsDir().canonicalPath()));
+
+    QStringList faults;
+    for (const Message &message : messages) {
+        QStringList problems;
+        if (!message.type.isEmpty())
+            problems << message.type;
+        if (message.numerus && message.forms.size() != pluralForms)
+            problems << QStringLiteral("%1 plural forms instead of %2").arg(message.forms.size()).arg(pluralForms);
+        for (int i = 0; problems.isEmpty() && i < message.forms.size(); ++i)
+            problems << textFaults(message, message.forms.at(i), message.numerus && i > 0);
+        if (problems.isEmpty()) {
+            // Texts equal to their source are left out of the compiled catalogue.
+            const QByteArray context = message.context.toUtf8();
+            const QByteArray source = message.source.toUtf8();
+            const QByteArray comment = message.comment.toUtf8();
+            const QString shown = compiled.translate(context.constData(), source.constData(),
+                comment.isEmpty() ? nullptr : comment.constData(), message.numerus ? 1 : -1);
+            if (shown.isEmpty() ? !message.forms.contains(message.source) : !message.forms.contains(shown))
+                problems << QStringLiteral("compiled catalogue gives \"%1\"").arg(shown);
+        }
+        if (!problems.isEmpty())
+            faults << QStringLiteral("%1 \"%2\": %3").arg(message.context, message.source, problems.join(QStringLiteral(", ")));
+    }
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2 messages:\n").arg(faults.size()).arg(messages.size())
+            + faults.mid(0, 40).join(QLatin1Char('\n'))));
+}
+
+void TestCatalogues::mainWindowInEachLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const Language &language : kLanguages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// The window with the sample project open, built after the language's translators are
+// installed as at start-up: every menu title is its catalogue's translation, no menu has two
+// entries on one accelerator, and no page needs more than the screen.
+void TestCatalogues::mainWindowInEachLanguage()
+{
+    QFETCH(QString, code);
+
+    // The English titles, to look each one up in the language's catalogue.
+    QStringList englishTitles;
+    {
+        MainWindow english;
+        for (const MenuEntry &menu : menusOf(english.menuBar()))
+            englishTitles << menu.title;
+    }
+
+    QString error;
+    const QList<Message> messages = readCatalogue(
+        QStringLiteral(TALV_SOURCE_DIR "/translations/quorvel_%1.ts").arg(code), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QHash<QString, QString> translated;
+    for (const Message &message : messages) {
+        if (message.context == QLatin1String("quorvel::MainWindow") && message.type.isEmpty())
+            translated.insert(message.source, message.forms.value(0));
+    }
+
+    const QLocale locale = DesignerStartup::interfaceLocale(code);
+    const QString folder = model::FileUtil::translationsDir().canonicalPath();
+    QTranslator qt;
+    QTranslator quorvel;
+    QTranslator templates;
+    DesignerStartup::loadTranslator(qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QVERIFY(DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder));
+    QVERIFY(DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder));
+
+    auto window = std::make_unique<MainWindow>();
+    File::open(mSample, window.get());
+    QVERIFY(window->model());
+    window->show();
+    QApplication::processEvents();
+
+    QStringList faults;
+    const QList<MenuEntry> menus = menusOf(window->menuBar());
+    QCOMPARE(menus.size(), englishTitles.size());
+    for (int i = 0; i < menus.size(); ++i) {
+        const QString &english = englishTitles.at(i);
+        if (!translated.contains(english))
+            faults << QStringLiteral("menu \"%1\" is not translated").arg(english);
+        else if (menus.at(i).title != translated.value(english))
+            faults << QStringLiteral("menu \"%1\" shows \"%2\"").arg(english, menus.at(i).title);
+        for (const QString &clash : acceleratorClashes(menus.at(i).menu->actions()))
+            faults << QStringLiteral("menu \"%1\": %2").arg(menus.at(i).path, clash);
+    }
+    for (const QString &clash : acceleratorClashes(window->menuBar()->actions()))
+        faults << QStringLiteral("menu bar: %1").arg(clash);
+    for (QMenu *menu : { window->selectionContextMenu(), window->groupContextMenu(), window->emptyCanvasContextMenu() }) {
+        for (const QString &clash : acceleratorClashes(menu->actions()))
+            faults << QStringLiteral("context menu: %1").arg(clash);
+    }
+
+    if (window->menuBar()->sizeHint().width() > kScreen.width())
+        faults << QStringLiteral("menu bar needs %1 px").arg(window->menuBar()->sizeHint().width());
+    // The edit page with each object selected in turn, for the object editor's pages.
+    const QList<model::ModelObject *> objects = window->model()->objectList();
+    for (int selected = -1; selected < objects.size(); ++selected) {
+        window->model()->unselectAll();
+        if (selected >= 0)
+            window->model()->selectObject(objects.at(selected));
+        for (int page = MainWindow::EditPage; page < MainWindow::PageCount; ++page) {
+            if (selected >= 0 && page != MainWindow::EditPage)
+                continue;
+            window->pageButton(MainWindow::Page(page))->setChecked(true);
+            QApplication::processEvents();
+            const QSize minimum = minimumOf(window.get());
+            if (minimum.width() > kScreen.width() || minimum.height() > kScreen.height())
+                faults << QStringLiteral("page %1 with object %2 selected needs %3x%4")
+                              .arg(page)
+                              .arg(selected)
+                              .arg(minimum.width())
+                              .arg(minimum.height());
+        }
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestCatalogues)
+int main(int argc, char *argv[])
+{
+    // Settings, autosave copies and recent files of a temporary home.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QDir(home.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    DesignerStartup::setApplicationIdentity(app);
+    ModernStyle::apply(app);
+    model::Settings::init();
+    model::Db::init();
+    merge::Factory::init();
+    barcode::Backends::init();
+    MainWindow::overridePluginFolders({});
+    MainWindow::setRecoveryPromptOnOpen(false);
+    TestCatalogues test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_catalogues.moc"
