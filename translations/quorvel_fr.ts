@@ -7966,7 +7966,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <source>Copy Record JSON</source>
-        <translation>Copier l&apos;enregistrement en JSON</translation>
+        <translation>Copier en JSON</translation>
     </message>
     <message>
         <source>Copy the current record field/value mapping as JSON.</source>
@@ -7974,7 +7974,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <source>Copy Record TSV</source>
-        <translation>Copier l&apos;enregistrement en TSV</translation>
+        <translation>Copier en TSV</translation>
     </message>
     <message>
         <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
