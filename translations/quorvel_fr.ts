@@ -5931,11 +5931,11 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <source>Create Manual Order</source>
-        <translation>Créer une commande manuelle</translation>
+        <translation>Commande manuelle</translation>
     </message>
     <message>
         <source>Import Order JSON</source>
-        <translation>Importer une commande JSON</translation>
+        <translation>Importer un JSON</translation>
     </message>
     <message>
         <source>Add SKU Mapping</source>
