@@ -119,7 +119,8 @@ QList<Message> readCatalogue(const QString &path, QString *error)
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             QString text;
-            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+            while (xml.readNext() != QXmlStreamReader::EndElement
+                || xml.name() != QLatin1String("translation")) {
                 if (xml.hasError())
                     break;
                 if (xml.isCharacters())
@@ -220,7 +221,8 @@ QStringList textFaults(const Message &message, const QString &text, bool pluralF
         return { QStringLiteral("empty") };
     if (placeholders(text) != placeholders(message.source))
         faults << QStringLiteral("placeholders %1, source %2")
-                      .arg(placeholders(text).join(QLatin1Char(' ')), placeholders(message.source).join(QLatin1Char(' ')));
+                      .arg(placeholders(text).join(QLatin1Char(' ')),
+                          placeholders(message.source).join(QLatin1Char(' ')));
     // Only a singular form may leave the count out.
     if (pluralForm && message.source.contains(QLatin1String("%n")) && !text.contains(QLatin1String("%n")))
         faults << QStringLiteral("no %n");
@@ -228,7 +230,8 @@ QStringList textFaults(const Message &message, const QString &text, bool pluralF
     if (marks > 1)
         faults << QStringLiteral("%1 accelerators").arg(marks);
     else if ((marks == 1) != (accelerators(message.source) > 0))
-        faults << QStringLiteral("accelerator %1").arg(marks ? QStringLiteral("added") : QStringLiteral("lost"));
+        faults
+            << QStringLiteral("accelerator %1").arg(marks ? QStringLiteral("added") : QStringLiteral("lost"));
     QStringList sourceTags = markup(message.source);
     QStringList tags = markup(text);
     if (!balanced(tags))
@@ -253,7 +256,8 @@ void collectMenus(QMenu *menu, const QString &path, const QString &title, QList<
     menus->append({ path, title, menu });
     for (QAction *action : menu->actions()) {
         if (action->menu())
-            collectMenus(action->menu(), path + QStringLiteral(" > ") + action->text(), action->text(), menus);
+            collectMenus(
+                action->menu(), path + QStringLiteral(" > ") + action->text(), action->text(), menus);
     }
 }
 
@@ -416,7 +420,8 @@ void TestCatalogues::everyMessageTranslated_data()
     QTest::addColumn<int>("pluralForms");
     for (const Language &language : kLanguages) {
         for (const char *prefix : { "quorvel", "templates" }) {
-            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(prefix), QLatin1String(language.code));
+            const QString name
+                = QStringLiteral("%1_%2").arg(QLatin1String(prefix), QLatin1String(language.code));
             QTest::newRow(qPrintable(name)) << name << language.pluralForms;
         }
     }
@@ -429,8 +434,8 @@ void TestCatalogues::everyMessageTranslated()
     QFETCH(QString, catalogue);
     QFETCH(int, pluralForms);
     QString error;
-    const QList<Message> messages
-        = readCatalogue(QStringLiteral(TALV_SOURCE_DIR "/translations/") + catalogue + QStringLiteral(".ts"), &error);
+    const QList<Message> messages = readCatalogue(
+        QStringLiteral(TALV_SOURCE_DIR "/translations/") + catalogue + QStringLiteral(".ts"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
     QTranslator compiled;
@@ -442,7 +447,8 @@ void TestCatalogues::everyMessageTranslated()
         if (!message.type.isEmpty())
             problems << message.type;
         if (message.numerus && message.forms.size() != pluralForms)
-            problems << QStringLiteral("%1 plural forms instead of %2").arg(message.forms.size()).arg(pluralForms);
+            problems
+                << QStringLiteral("%1 plural forms instead of %2").arg(message.forms.size()).arg(pluralForms);
         for (int i = 0; problems.isEmpty() && i < message.forms.size(); ++i)
             problems << textFaults(message, message.forms.at(i), message.numerus && i > 0);
         if (problems.isEmpty()) {
@@ -456,7 +462,8 @@ void TestCatalogues::everyMessageTranslated()
                 problems << QStringLiteral("compiled catalogue gives \"%1\"").arg(shown);
         }
         if (!problems.isEmpty())
-            faults << QStringLiteral("%1 \"%2\": %3").arg(message.context, message.source, problems.join(QStringLiteral(", ")));
+            faults << QStringLiteral("%1 \"%2\": %3")
+                          .arg(message.context, message.source, problems.join(QStringLiteral(", ")));
     }
     QVERIFY2(faults.isEmpty(),
         qPrintable(QStringLiteral("%1 of %2 messages:\n").arg(faults.size()).arg(messages.size())
@@ -486,8 +493,8 @@ void TestCatalogues::mainWindowInEachLanguage()
     }
 
     QString error;
-    const QList<Message> messages = readCatalogue(
-        QStringLiteral(TALV_SOURCE_DIR "/translations/quorvel_%1.ts").arg(code), &error);
+    const QList<Message> messages
+        = readCatalogue(QStringLiteral(TALV_SOURCE_DIR "/translations/quorvel_%1.ts").arg(code), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QHash<QString, QString> translated;
     for (const Message &message : messages) {
@@ -500,7 +507,8 @@ void TestCatalogues::mainWindowInEachLanguage()
     QTranslator qt;
     QTranslator quorvel;
     QTranslator templates;
-    DesignerStartup::loadTranslator(qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    DesignerStartup::loadTranslator(
+        qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QVERIFY(DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder));
     QVERIFY(DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder));
 
@@ -524,7 +532,8 @@ void TestCatalogues::mainWindowInEachLanguage()
     }
     for (const QString &clash : acceleratorClashes(window->menuBar()->actions()))
         faults << QStringLiteral("menu bar: %1").arg(clash);
-    for (QMenu *menu : { window->selectionContextMenu(), window->groupContextMenu(), window->emptyCanvasContextMenu() }) {
+    for (QMenu *menu :
+        { window->selectionContextMenu(), window->groupContextMenu(), window->emptyCanvasContextMenu() }) {
         for (const QString &clash : acceleratorClashes(menu->actions()))
             faults << QStringLiteral("context menu: %1").arg(clash);
     }
