@@ -1,5 +1,6 @@
 #include "LpPrintSystem.h"
 
+#include "process/LpOptions.h"
 #include "process/ProcessRunner.h"
 
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 using talv::plugins::PrintBackendDestination;
 using talv::plugins::PrintJob;
 using talv::plugins::PrintResult;
+using talv::process::hasControlCharacter;
 using talv::process::ProcessResult;
 using talv::process::runProcess;
 
@@ -36,53 +38,16 @@ QString statusLineName(const QString &line)
     return parts.size() >= 2 ? parts.at(1) : QString();
 }
 
-// lp splits one "-o" argument into several options at blanks and reads quotes and
-// backslashes, so a value that has any is quoted: it stays the value of its own option.
-QString optionValue(const QString &value)
-{
-    static const QRegularExpression special(QStringLiteral("[\\s'\"\\\\]|^\\{"));
-    if (!special.match(value).hasMatch())
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-// C0 and C1 controls, DEL, and the Unicode line and paragraph separators.
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph)
-            return true;
-    }
-    return false;
-}
-
-// A name with blanks, "=" or quotes inside would turn into other options.
-bool isOptionName(const QString &key)
-{
-    static const QRegularExpression special(QStringLiteral("[\\s='\"\\\\]"));
-    return !special.match(key.trimmed()).hasMatch() && !hasControlCharacter(key);
-}
-
-// Appends "-o key=value" for a plain name and a value without control characters; otherwise
-// describes the first refusal. A blank name is passed over without a word.
+// Appends "-o key=value" for an option lp reads as that one option; otherwise describes the
+// first refusal. A blank name is passed over without a word.
 void appendChecked(QStringList &arguments, const QString &key, const QString &value, QString *refused)
 {
     if (key.trimmed().isEmpty())
         return;
+    QString argument;
     QString reason;
-    if (!isOptionName(key))
-        reason = QStringLiteral("lp option '%1' is refused: its name may hold no blank, '=', quote, "
-                                "backslash or control character.")
-                     .arg(key);
-    else if (hasControlCharacter(value))
-        reason = QStringLiteral("lp option '%1' is refused: its value holds a control character.").arg(key);
-    if (reason.isEmpty()) {
-        arguments << QStringLiteral("-o") << key + QLatin1Char('=') + optionValue(value);
+    if (talv::process::lpOptionArgument(key, value, &argument, &reason)) {
+        arguments << QStringLiteral("-o") << argument;
         return;
     }
     if (refused && refused->isEmpty())

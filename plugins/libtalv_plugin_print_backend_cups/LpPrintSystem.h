@@ -39,7 +39,8 @@ QString listWarning(const QString &sentence, const QString &failure);
 
 // An option that could turn into other options, or break the line lp or the scheduler reads it
 // in, never reaches lp: a name with a blank, "=", a quote, a backslash or a control character, or
-// a value with a control character. Such an option adds nothing, and the first one refused is
+// a value with a control character (the rule of talv::process::lpOptionArgument, which the label
+// server's dispatch applies too). Such an option adds nothing, and the first one refused is
 // described in *refused (when given and still empty); the print job is then refused.
 //
 // "-o key=value" with the value's text trimmed; nothing for a blank key or value.

@@ -6,6 +6,7 @@
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
 
+#include "process/LpOptions.h"
 #include "process/ProcessRunner.h"
 
 #include <QDir>
@@ -60,33 +61,27 @@ int sidecarCopies(const QJsonObject &sidecar)
     return copies > 1e6 ? 1000000 : static_cast<int>(copies);
 }
 
-int sidecarTimeoutMs(const QJsonObject &sidecar)
+bool readSidecarTimeoutMs(const QJsonObject &sidecar, int *timeoutMs, QString *error)
 {
     const QJsonValue value = sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("timeoutMs"));
-    if (!value.isDouble())
-        return kLpTimeoutMs;
-    const double timeout = value.toDouble();
-    if (!std::isfinite(timeout) || timeout != std::floor(timeout) || timeout < 1 || timeout > 86400000)
-        return kLpTimeoutMs;
-    return static_cast<int>(timeout);
+    return talv::process::readTimeoutMs(value.isUndefined() ? QVariant() : value.toVariant(),
+                                        QStringLiteral("timeoutMs"), kLpTimeoutMs, timeoutMs, error);
 }
 
-// Only such keys reach lp's "-o"; anything else could be read as another option.
-bool isSafeLpOptionKey(const QString &key)
-{
-    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-    return safe.match(key).hasMatch();
-}
-
-void appendLpOptions(const QJsonObject &options, QStringList *arguments)
+void appendLpOptions(const QJsonObject &options, QStringList *arguments, QString *refused)
 {
     for (auto it = options.begin(); it != options.end(); ++it) {
-        if (it.key().trimmed().isEmpty() || !isSafeLpOptionKey(it.key()))
+        if (it.key().trimmed().isEmpty())
             continue;
         const QString value = jsonValueText(it.value()).trimmed();
         if (value.isEmpty())
             continue;
-        arguments->append(QStringLiteral("%1=%2").arg(it.key(), value));
+        QString argument;
+        QString reason;
+        if (talv::process::lpOptionArgument(it.key(), value, &argument, &reason))
+            arguments->append(argument);
+        else if (refused && refused->isEmpty())
+            *refused = reason;
     }
 }
 
@@ -194,13 +189,30 @@ bool isSupportedOutputRoute(const QString &route)
     return false;
 }
 
-QStringList lpOptionsFromSidecar(const QJsonObject &sidecar)
+QStringList lpOptionsFromSidecar(const QJsonObject &sidecar, QString *refused)
 {
     QStringList pairs;
-    appendLpOptions(sidecar.value(QStringLiteral("lpOptions")).toObject(), &pairs);
+    appendLpOptions(sidecar.value(QStringLiteral("lpOptions")).toObject(), &pairs, refused);
     appendLpOptions(sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("lpOptions")).toObject(),
-                    &pairs);
+                    &pairs, refused);
     return pairs;
+}
+
+QString lpRefusal(const QJsonObject &sidecar)
+{
+    QString refused;
+    lpOptionsFromSidecar(sidecar, &refused);
+    if (!refused.isEmpty())
+        return refused;
+    if (talv::process::hasControlCharacter(sidecarPrinter(sidecar)))
+        return QStringLiteral("Printer name is refused: it holds a control character.");
+    if (talv::process::hasControlCharacter(sidecarStringValue(sidecar, {QStringLiteral("title"), QStringLiteral("jobId")})))
+        return QStringLiteral("lp title is refused: it holds a control character.");
+    int timeoutMs = 0;
+    QString error;
+    if (!readSidecarTimeoutMs(sidecar, &timeoutMs, &error))
+        return error;
+    return QString();
 }
 
 QStringList lpArguments(const QJsonObject &sidecar, const QString &printer, const QString &payloadPath)
@@ -238,9 +250,17 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
         return OfficialDriverResult::PayloadMissing;
     }
 
+    const QString refused = lpRefusal(*sidecar);
+    if (!refused.isEmpty()) {
+        setError(error, refused);
+        return OfficialDriverResult::Refused;
+    }
+
     using talv::process::ProcessResult;
+    int timeoutMs = kLpTimeoutMs;
+    readSidecarTimeoutMs(*sidecar, &timeoutMs, nullptr);
     const ProcessResult lp =
-        talv::process::runProcess(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload), sidecarTimeoutMs(*sidecar));
+        talv::process::runProcess(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload), timeoutMs);
     const QString out = QString::fromLocal8Bit(lp.standardOutput).trimmed();
     const QString err = QString::fromLocal8Bit(lp.standardError).trimmed();
     if (lp.outcome == ProcessResult::Outcome::FailedToStart) {
@@ -316,6 +336,10 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
                 route = sidecarOutputRoute(sidecar);
                 if (!isSupportedOutputRoute(route))
                     jobError = QStringLiteral("unsupported print-spool output route '%1'.").arg(route);
+                else if (route == kOfficialDriver && !sidecarPrinter(sidecar).isEmpty())
+                    // Printed on other settings than it asked for, the job would be reported as
+                    // printed all the same: it goes to the operator instead.
+                    jobError = lpRefusal(sidecar);
             }
         }
         if (!jobError.isEmpty()) {
@@ -357,7 +381,7 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         QString driverError;
         if (route == kOfficialDriver) {
             outcome = submitOfficialDriverPrintJob(&sidecar, &driverError);
-            if (outcome == OfficialDriverResult::PayloadMissing)
+            if (outcome == OfficialDriverResult::PayloadMissing || outcome == OfficialDriverResult::Refused)
                 sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("official-driver-error"));
         } else
             sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("ready-for-rip"));

@@ -21,6 +21,7 @@ enum class OfficialDriverResult {
     MarkedReady,     // no printer named: marked "ready-for-official-driver", nothing run
     Submitted,       // lp accepted the job: "submitted-to-official-driver"
     PayloadMissing,  // nothing run
+    Refused,         // an option lp would misread, or an invalid time-out: nothing run
     Failed,          // lp refused it: "official-driver-error"
     TimedOut,        // lp did not answer in time, or died; whether it printed is "unknown"
 };
@@ -34,7 +35,13 @@ QString sidecarPrinter(const QJsonObject &sidecar);
 // The route of a sidecar ("official-driver" when it names none).
 QString sidecarOutputRoute(const QJsonObject &sidecar);
 bool isSupportedOutputRoute(const QString &route);
-QStringList lpOptionsFromSidecar(const QJsonObject &sidecar);
+// The "key=value" pairs for lp's "-o". An entry that lp would read as other options is left out,
+// and the first one is described in *refused (when given and still empty).
+QStringList lpOptionsFromSidecar(const QJsonObject &sidecar, QString *refused = nullptr);
+// Why lp must not run for the sidecar, or empty: an "lpOptions" entry left out above, a control
+// character in the printer or the title, or an "options"."timeoutMs" that is not a whole number
+// of milliseconds from 1 to 86,400,000. Such a job is filed under error, never printed.
+QString lpRefusal(const QJsonObject &sidecar);
 // The lp argument list: destination, copies, title, options, and the payload's absolute path last.
 QStringList lpArguments(const QJsonObject &sidecar, const QString &printer, const QString &payloadPath);
 QString backendJobIdFromLpOutput(const QString &output);
