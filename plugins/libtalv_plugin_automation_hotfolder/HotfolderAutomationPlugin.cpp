@@ -3,6 +3,7 @@
 #include "AutomationFolderWorkflow.h"
 
 #include <talv/plugins/AutomationJobContract.h>
+#include <talv/plugins/ProductionTicketReadiness.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -149,18 +150,9 @@ bool validateReprintJob(const QJsonObject &record, AutomationResult &result)
 
 bool validateProductionTicket(const QJsonObject &record, AutomationResult &result)
 {
-    // The designer judged the run when it made the ticket; a blocked run must not be produced.
-    const QJsonObject readiness = record.value(QLatin1String("readiness")).toObject();
-    if (automationJobTextValue(readiness.value(QLatin1String("status"))) == QLatin1String("blocked")
-        || readiness.value(QLatin1String("canQueueRenderJob")) == QJsonValue(false)) {
-        QStringList issues;
-        for (const QJsonValue &issue : readiness.value(QLatin1String("blockingIssues")).toArray())
-            issues.append(automationJobTextValue(issue));
-        issues.removeAll(QString());
-        return refuse(result,
-            issues.isEmpty() ? QStringLiteral("Production ticket readiness is blocked.")
-                             : QStringLiteral("Production ticket readiness is blocked: %1").arg(issues.join(QLatin1Char(' '))));
-    }
+    QString blocked;
+    if (!talv::plugins::checkProductionTicketReadiness(record, &blocked))
+        return refuse(result, blocked);
     const QJsonObject production = record.value(QLatin1String("production")).toObject();
     const QJsonObject document = record.value(QLatin1String("document")).toObject();
     const int quantity = automationJobIntValue(production.value(QLatin1String("quantity")), 0);

@@ -6,6 +6,8 @@
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
 
+#include <talv/plugins/ProductionTicketReadiness.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -230,6 +232,15 @@ bool validateProcessingJob(const QJsonObject &job, QString *error)
         if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
             setError(error, QStringLiteral("automation processing job must be a JSON object."));
             return false;
+        }
+        // A ticket of a run the designer found blocked is never produced, nor filed as done.
+        const QJsonObject record = document.object();
+        if (record.value(QStringLiteral("format")).toString() == QLatin1String("TALV_PRODUCTION_TICKET")) {
+            QString blocked;
+            if (!talv::plugins::checkProductionTicketReadiness(record, &blocked)) {
+                setError(error, blocked);
+                return false;
+            }
         }
         return true;
     }

@@ -82,6 +82,24 @@ private slots:
                                              << "automation processing job must be a JSON object.";
         QTest::newRow("automation array") << "automation" << QByteArray("[1]") << none
                                           << "automation processing job must be a JSON object.";
+        // A run the designer found blocked is never taken, by either worker.
+        QTest::newRow("ticket of a blocked run")
+            << "automation"
+            << QByteArray(R"({"format": "TALV_PRODUCTION_TICKET", "readiness": {"status": "blocked",
+                "canQueueRenderJob": false, "blockingIssues": ["BAT proof P1 exists but is not approved.",
+                "Label width 80.00 mm exceeds selected media width 50.00 mm."]}})")
+            << none
+            << "Production ticket readiness is blocked: BAT proof P1 exists but is not approved. Label width 80.00 mm "
+               "exceeds selected media width 50.00 mm.";
+        QTest::newRow("ticket that cannot queue a render job")
+            << "automation"
+            << QByteArray(R"({"format": "TALV_PRODUCTION_TICKET", "readiness": {"canQueueRenderJob": false}})") << none
+            << "Production ticket readiness is blocked.";
+        QTest::newRow("ticket of a queueable run")
+            << "automation"
+            << QByteArray(R"({"format": "TALV_PRODUCTION_TICKET", "readiness": {"status": "queueable",
+                "canQueueRenderJob": true, "blockingIssues": []}})")
+            << none << "";
         QTest::newRow("sidecar ok") << "sidecar" << QByteArray("%PDF") << none << "";
         QTest::newRow("sidecar name") << "badname" << QByteArray("%PDF") << none
                                       << "file print processing job must be an TALV_FILE_PRINT_JOB sidecar.";
@@ -155,6 +173,31 @@ private slots:
         // The sidecar whose payload vanished is filed alone, and the pass went on.
         QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), QStringList{"lost.pdf.job.json"});
         QCOMPARE(fileNames(spool), QStringList());
+    }
+
+    void blockedTicketIsNeverFiledAsDone()
+    {
+        const QByteArray blocked = R"({"format": "TALV_PRODUCTION_TICKET", "jobId": "T1",
+            "readiness": {"status": "blocked", "blockingIssues": ["No approved BAT proof."]}})";
+        const QString processing = folder(QStringLiteral("automation/processing"));
+        writeBytes(processing + QStringLiteral("/ticket.json"), blocked);
+        const WorkerResult validation = processProcessingJobs(m_ws);
+        QVERIFY(validation.error.isEmpty());
+        QCOMPARE(validation.result.value(QStringLiteral("processedJobs")).toArray().size(), 0);
+        QCOMPARE(fieldOf(validation.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("error")),
+                 QStringList{"Production ticket readiness is blocked: No approved BAT proof."});
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"ticket.json"});
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/done"))), QStringList());
+
+        // The render worker refuses it before the renderer runs.
+        writeBytes(processing + QStringLiteral("/again.json"), blocked);
+        const QString program = standInBatch();
+        const WorkerResult render = renderProcessingJobs(m_ws, program);
+        QVERIFY(render.error.isEmpty());
+        QCOMPARE(fieldOf(render.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("fileName")),
+                 QStringList{"again.json"});
+        QVERIFY(!QFile::exists(program + QStringLiteral(".calls")));
+        QCOMPARE(fileNames(processing), QStringList());
     }
 
     void renderNeedsItsProgram()
