@@ -203,6 +203,15 @@ void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const Pro
             ProductionTexts::tr("Proof has validation errors:\n%1").arg(problems.join(QLatin1Char('\n'))));
         return;
     }
+    // The approval was recorded over the record as it stands: a new link would change it, and
+    // the proof would no longer count as approved.
+    if (entry->status == QLatin1String("approved") || stringMember(record, "status") == QLatin1String("approved")) {
+        prompter.message(parent, QMessageBox::Warning, title,
+            ProductionTexts::tr("Proof '%1' is already approved: no approval link is made for it, and its "
+                                "record stays as it is.")
+                .arg(stringMember(record, "proofId")));
+        return;
+    }
 
     const QString proofId = stringMember(record, "proofId");
     // Id and address go into a file name, a file URL and the e-mail links of the page.

@@ -18,7 +18,8 @@ struct ProductionHost;
 // token, writes the static approval page proofs/portal/<proofId>.html (the only place the token
 // itself is kept, readable by the owner only), stores the token's SHA-256, the expiry (14 days)
 // and the page's location in the record, and puts the page's URL on the clipboard. `refresh`
-// relists the dialog's queues after the record was updated.
+// relists the dialog's queues after the record was updated. An approved proof (in the approved
+// queue, or with the status "approved") is refused and left untouched.
 void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const ProofListEntry *entry,
     const ProductionHost &host, const std::function<void()> &refresh);
 

@@ -357,6 +357,53 @@ private slots:
         QCOMPARE(productiontest::readJson(file), content);
     }
 
+    // A link would rewrite the approved record, which then no longer counts as approved.
+    void secureLinkLeavesAnApprovedProofAlone()
+    {
+        quorvel::operators::setActiveOperatorSetting(QStringLiteral("Ana"));
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf"), "%PDF");
+        record(QStringLiteral("sent"), QStringLiteral("ok.proof.json"), proof("ok"));
+        mDialog->refreshProofQueues();
+        select(0);
+        mPrompter->onDialog = [](QDialog *) { return int(QDialog::Accepted); };
+        mDialog->button(QStringLiteral("Approve"))->click();
+        const QString approved = mWorkspace + QStringLiteral("/proofs/approved/ok.proof.json");
+        QCOMPARE(checkApprovedBatProof(true, approved).value(QStringLiteral("status")).toString(),
+            QStringLiteral("approved"));
+        // The same for a record whose status says so wherever it lies.
+        QJsonObject typed = proof("typed");
+        typed.insert(QStringLiteral("status"), QStringLiteral("approved"));
+        record(QStringLiteral("draft"), QStringLiteral("typed.proof.json"), typed, 60);
+        mDialog->refreshProofQueues();
+        QCOMPARE(mDialog->table()->rowCount(), 2);
+
+        for (int row = 0; row < 2; ++row) {
+            const ProofListEntry entry = mDialog->entries().at(row);
+            QFile file(entry.filePath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray before = file.readAll();
+            file.close();
+            const QString clipboard = QStringLiteral("left alone %1").arg(row);
+            QGuiApplication::clipboard()->setText(clipboard);
+            select(row);
+            const int shown = mPrompter->messages.size();
+            mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+            QCOMPARE(mPrompter->messages.size(), shown + 1);
+            QCOMPARE(mPrompter->messages.last().title, QStringLiteral("Generate Secure Link"));
+            QCOMPARE(mPrompter->lastText(),
+                QStringLiteral("Proof '%1' is already approved: no approval link is made for it, and its "
+                               "record stays as it is.")
+                    .arg(entry.record.value(QStringLiteral("proofId")).toString()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            file.close();
+            QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        }
+        QCOMPARE(productiontest::fileNames(mWorkspace + QStringLiteral("/proofs/portal")), QStringList());
+        QCOMPARE(checkApprovedBatProof(true, approved).value(QStringLiteral("status")).toString(),
+            QStringLiteral("approved"));
+    }
+
     // The file was cut off after the listing: the link is not written over it.
     void secureLinkNeverWritesOverARecordItCannotRead()
     {
