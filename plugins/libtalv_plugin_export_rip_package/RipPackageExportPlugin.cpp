@@ -3,6 +3,7 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 
+#include "prepress/PrintedSheets.h"
 #include "prepress/SeparationRenderer.h"
 #include "prepress/StagedFiles.h"
 #include "prepress/WhiteInkMaskRenderer.h"
@@ -64,6 +65,17 @@ QString packageBase(const QString &outputPath)
     if (base.endsWith(QLatin1String(".job")))
         base.chop(4);
     return base.isEmpty() ? QStringLiteral("input") : base;
+}
+
+// The mask of the spot colour among the separations, or a null image when none covers it.
+QImage separationMask(const QList<SpotSeparation> &separations, const quorvel::model::SpotColor &spot)
+{
+    const QString key = SeparationRenderer::spotKey(spot);
+    for (const SpotSeparation &separation : separations) {
+        if (SeparationRenderer::spotKey(separation.spotColor) == key)
+            return separation.mask;
+    }
+    return QImage();
 }
 
 bool hasWhiteRole(const WhiteInkSettings &s)
@@ -138,11 +150,22 @@ bool RipPackageExportPlugin::exportDocument(
     if (!copyInputPayload(inputPath, payloadPath, &staged))
         return false;
 
+    // A package holds one mask per ink for every sheet of its payload: masks are only written when
+    // each sheet's are the same as the first one's.
+    const int sheets = quorvel::model::printedSheetCount(model);
     const bool usesWhite = documentUsesWhiteInk(model);
     const QString whiteMaskName = base + QStringLiteral(".white.png");
     if (usesWhite) {
         const QImage mask
             = quorvel::model::WhiteInkMaskRenderer::renderSheetMask(model, settings.pageSizeMm, settings.dpi);
+        for (int sheet = 1; sheet < sheets && !mask.isNull(); ++sheet) {
+            if (quorvel::model::WhiteInkMaskRenderer::renderSheetMask(
+                    model, settings.pageSizeMm, settings.dpi, sheet)
+                != mask) {
+                refuseUnlikeSheets(sheets, sheet, QStringLiteral("white mask"));
+                return false;
+            }
+        }
         if (mask.isNull() || !staged.stageImage(packageDir.filePath(whiteMaskName), mask, "PNG")) {
             log().error(QStringLiteral("Could not write RIP package white mask."));
             return false;
@@ -171,8 +194,20 @@ bool RipPackageExportPlugin::exportDocument(
     job.insert(QStringLiteral("media"), jsonObjectOption(options, "media"));
 
     const QList<QVariant> documentSpots = collectDocumentSpotColors(model);
-    const QList<SpotSeparation> separations = SeparationRenderer::renderSheetSeparations(
-        model, SeparationRenderer::collectSpotColors(model), settings.pageSizeMm, settings.dpi);
+    const QList<quorvel::model::SpotColor> spots = SeparationRenderer::collectSpotColors(model);
+    const QList<SpotSeparation> separations
+        = SeparationRenderer::renderSheetSeparations(model, spots, settings.pageSizeMm, settings.dpi);
+    for (int sheet = 1; sheet < sheets && !spots.isEmpty(); ++sheet) {
+        const QList<SpotSeparation> others
+            = SeparationRenderer::renderSheetSeparations(model, spots, settings.pageSizeMm, settings.dpi, sheet);
+        for (const quorvel::model::SpotColor &spot : spots) {
+            if (separationMask(separations, spot) != separationMask(others, spot)) {
+                refuseUnlikeSheets(sheets, sheet,
+                    QStringLiteral("mask of spot colour '%1'").arg(spot.name.trimmed()));
+                return false;
+            }
+        }
+    }
     bool masksWritten = false;
     const QList<QVariant> separationMaps
         = spotSeparationsToJson(separations, packageDir, base, &staged, &masksWritten);
@@ -220,6 +255,16 @@ bool RipPackageExportPlugin::exportDocument(
     }
     profilesFolder.kept = true;
     return true;
+}
+
+void RipPackageExportPlugin::refuseUnlikeSheets(int sheets, int sheet, const QString &mask) const
+{
+    log().error(QStringLiteral("RIP package refused: its payload has %1 sheets, and the %2 of sheet %3 differs "
+                               "from sheet 1's. A package holds one mask per ink for all its sheets, so nothing "
+                               "was written; export the labels whose masks differ in packages of their own.")
+                    .arg(sheets)
+                    .arg(mask)
+                    .arg(sheet + 1));
 }
 
 bool RipPackageExportPlugin::copyInputPayload(

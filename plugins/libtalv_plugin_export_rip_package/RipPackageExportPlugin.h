@@ -18,7 +18,8 @@ struct WhiteInkSettings;
 
 // Writes a RIP package beside the job file at the output path: a copy of the already rendered
 // payload (option "inputPath"), the generated white-ink mask and one mask per spot colour of the
-// printed sheet, copies of the ICC profiles of the colour options, and last the TALV_RIP_JOB job
+// printed sheets (one mask for all of them: a payload of several sheets whose masks differ is
+// refused, never packaged with the first sheet's masks), copies of the ICC profiles of the colour options, and last the TALV_RIP_JOB job
 // file that ties them to the caller's printer, media, colour, white, screening and calibration
 // options. The files are one result: all of them take their places, or none and the folder is as
 // it was. An existing file of other content is replaced only when the option "replaceExisting"
@@ -36,6 +37,9 @@ public:
         const QString &outputPath) override;
 
 private:
+    // Logs why a payload of several sheets whose masks differ from sheet to sheet (sheet, from 0,
+    // is the first that differs) cannot be packaged.
+    void refuseUnlikeSheets(int sheets, int sheet, const QString &mask) const;
     bool copyInputPayload(
         const QString &source, const QString &destination, quorvel::model::StagedFiles *staged) const;
     bool documentUsesWhiteInk(const quorvel::model::Model &model) const;

@@ -1,4 +1,5 @@
 #include "PrepressRaster_p.h"
+#include "PrintedSheets.h"
 
 #include "model/Model.h"
 #include "model/ModelObject.h"
@@ -57,9 +58,10 @@ QImage DrawingContext::drawLayer(const ModelObject &object, const QSize &size, i
     return layer;
 }
 
-SheetDrawing::SheetDrawing(const Model &model)
+SheetDrawing::SheetDrawing(const Model &model, int page)
     : mModel(model)
     , mRenderer(std::make_unique<PageRenderer>(&model))
+    , mPage(page)
 {
     // Every label position of the first sheet is printed.
     const Frame *frame = model.frame(QStringLiteral("0"));
@@ -68,6 +70,11 @@ SheetDrawing::SheetDrawing(const Model &model)
 }
 
 SheetDrawing::~SheetDrawing() = default;
+
+int SheetDrawing::pageCount() const
+{
+    return mRenderer->nPages();
+}
 
 QImage SheetDrawing::drawLayer(const ModelObject &object, const QSize &size, int dpi) const
 {
@@ -79,7 +86,7 @@ QImage SheetDrawing::drawLayer(const ModelObject &object, const QSize &size, int
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(dpi / 72.0, dpi / 72.0);
-    mRenderer->printPage(&painter, 0);
+    mRenderer->printPage(&painter, mPage);
     painter.end();
     mRenderer->setObjectFilter({});
     return layer;
@@ -125,3 +132,12 @@ void limitTo(QImage *mask, const QImage &limit)
 }
 
 } // namespace quorvel::model::prepress
+
+namespace quorvel::model {
+
+int printedSheetCount(const Model &model)
+{
+    return prepress::SheetDrawing(model).pageCount();
+}
+
+} // namespace quorvel::model

@@ -53,14 +53,18 @@ private:
     merge::Record mRecord;
 };
 
-// The first printed sheet from the page's top-left corner: the object on every label position,
-// placed, clipped, turned and counted by the page renderer that prints the sheet, so that the
-// layer registers with the printed page.
+// One printed sheet (0 = the first) from the page's top-left corner: the object on every label
+// position, placed, clipped, turned and counted by the page renderer that prints the sheets (every
+// label position of each, from the first, the merge records each filling their own), so that the
+// layer registers with that printed page.
 class SheetDrawing : public LayerPainter
 {
 public:
-    explicit SheetDrawing(const Model &model);
+    explicit SheetDrawing(const Model &model, int page = 0);
     ~SheetDrawing() override;
+
+    // How many sheets that run prints.
+    int pageCount() const;
 
     QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
     // Coverage (0 to 255) of the label shapes on the sheet: ink outside them is never printed.
@@ -69,6 +73,7 @@ public:
 private:
     const Model &mModel;
     std::unique_ptr<PageRenderer> mRenderer;
+    int mPage = 0;
 };
 
 // Lowers every pixel of mask (Grayscale8) to at most the same pixel of limit (Grayscale8, the

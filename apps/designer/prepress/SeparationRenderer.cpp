@@ -119,13 +119,13 @@ QList<SpotSeparation> SeparationRenderer::renderSpotSeparations(
 }
 
 QList<SpotSeparation> SeparationRenderer::renderSheetSeparations(
-    const Model &model, const QList<SpotColor> &spots, const QSizeF &pageSizeMm, int dpi)
+    const Model &model, const QList<SpotColor> &spots, const QSizeF &pageSizeMm, int dpi, int page)
 {
     const QSize size = prepress::rasterSize(pageSizeMm, dpi);
     if (spots.isEmpty() || !size.isValid())
         return {};
     // The page renderer clips every label to its shape, so nothing lands outside them.
-    return renderSeparations(model, spots, size, dpi, prepress::SheetDrawing(model));
+    return renderSeparations(model, spots, size, dpi, prepress::SheetDrawing(model, page));
 }
 
 QString SeparationRenderer::safeFilePart(const QString &text)

@@ -34,12 +34,13 @@ public:
     static QList<SpotSeparation> renderSpotSeparations(
         const Model &model, const QList<SpotColor> &spots, const QSizeF &sizeMm, int dpi);
 
-    // The same masks for the first printed sheet: an area of pageSizeMm from the page's
-    // top-left corner in which every label position holds its label's coverage exactly where
-    // the page renderer prints that label (placed, clipped to the label shape, turned with the
-    // document, counters advanced per label). Empty as above.
-    static QList<SpotSeparation> renderSheetSeparations(
-        const Model &model, const QList<SpotColor> &spots, const QSizeF &pageSizeMm, int dpi);
+    // The same masks for one printed sheet (0 = the first, of printedSheetCount()): an area of
+    // pageSizeMm from the page's top-left corner in which every label position holds its label's
+    // coverage exactly where the page renderer prints that label (placed, clipped to the label
+    // shape, turned with the document, counters and merge records advanced per label). Empty as
+    // above.
+    static QList<SpotSeparation> renderSheetSeparations(const Model &model, const QList<SpotColor> &spots,
+        const QSizeF &pageSizeMm, int dpi, int page = 0);
 
     // A file-name-safe form: lower case, runs outside [a-z0-9._-] become one "-", no "-" at
     // either end; "spot" when nothing is left.

@@ -134,12 +134,12 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &s
     return renderMask(model, size, dpi, prepress::DrawingContext(model));
 }
 
-QImage WhiteInkMaskRenderer::renderSheetMask(const Model &model, const QSizeF &pageSizeMm, int dpi)
+QImage WhiteInkMaskRenderer::renderSheetMask(const Model &model, const QSizeF &pageSizeMm, int dpi, int page)
 {
     const QSize size = prepress::rasterSize(pageSizeMm, dpi);
     if (!size.isValid())
         return QImage();
-    const prepress::SheetDrawing sheet(model);
+    const prepress::SheetDrawing sheet(model, page);
     QImage mask = renderMask(model, size, dpi, sheet);
     if (mask.isNull())
         return mask;

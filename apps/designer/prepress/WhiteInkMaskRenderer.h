@@ -20,12 +20,12 @@ public:
     // 0 or less or dpi below 1.
     static QImage renderLabelMask(const Model &model, const QSizeF &sizeMm, int dpi);
 
-    // The same plate for the first printed sheet: an area of pageSizeMm from the page's
-    // top-left corner in which every label position holds its label's plate exactly where the
-    // page renderer prints that label (placed, clipped to the label shape, turned with the
-    // document, counters advanced per label). Nothing lies outside the label shapes. Null as
-    // above.
-    static QImage renderSheetMask(const Model &model, const QSizeF &pageSizeMm, int dpi);
+    // The same plate for one printed sheet (0 = the first, of printedSheetCount()): an area of
+    // pageSizeMm from the page's top-left corner in which every label position holds its label's
+    // plate exactly where the page renderer prints that label (placed, clipped to the label
+    // shape, turned with the document, counters and merge records advanced per label). Nothing
+    // lies outside the label shapes. Null as above.
+    static QImage renderSheetMask(const Model &model, const QSizeF &pageSizeMm, int dpi, int page = 0);
 
     // The largest (dilate) or smallest (erode) value within Chebyshev distance radius of each
     // pixel, the window clipped at the border. A radius below 1 returns the image unchanged.

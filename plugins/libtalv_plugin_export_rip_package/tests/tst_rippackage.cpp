@@ -4,6 +4,10 @@
 #include "HostedExporter.h"
 #include "PrepressTestDocuments.h"
 
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
+
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -90,6 +94,37 @@ template<class Test> QImage pick(const QImage &image, Test test)
     return out;
 }
 
+// Six 30 x 20 mm labels 4 mm apart, the first at (10 mm, 20 mm), merged with the records of a
+// CSV file (column "name") written beside it.
+std::unique_ptr<Model> mergedSheet(const QString &csvPath, const QByteArray &records)
+{
+    writeFile(csvPath, "name\n" + records);
+    auto model = document(offsetSheet(30, 20, 3, 2, 4, 10, 20));
+    quorvel::merge::Merge *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
+    source->setSource(csvPath);
+    model->setMerge(source);
+    return model;
+}
+
+QSizeF pageSizeMm(const Model &model)
+{
+    return QSizeF(model.tmplate()->pageWidth().pt() / 2.83464566929,
+        model.tmplate()->pageHeight().pt() / 2.83464566929);
+}
+
+// The payload as the designer renders it for a package: every label position of each sheet.
+QString renderPayload(const Model &model, const QString &path)
+{
+    HostedExporter pdf(QStringLiteral("com.talv.plugins.export.pdf"));
+    if (!pdf.exporter)
+        return QString();
+    ExportSettings payloadSettings;
+    payloadSettings.format = QStringLiteral("PDF");
+    payloadSettings.dpi = 600;
+    payloadSettings.options = { { "nCopies", 6 }, { "startItem", 0 } };
+    return pdf.exporter->exportDocument(model, payloadSettings, path) ? path : QString();
+}
+
 QRect setRect(const QImage &picked, const QRect &within)
 {
     return inkedRect(picked.copy(within)).translated(within.topLeft());
@@ -102,6 +137,7 @@ class RipPackageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void packageMatchesGolden();
     void payloadNames_data();
@@ -114,12 +150,20 @@ private slots:
     void failuresLeaveTheFolderAsItWas();
     void sheetRegistersWithPayload_data();
     void sheetRegistersWithPayload();
+    void masksRegisterWithEveryPayloadSheet();
+    void sheetsWithUnlikeMasksAreRefused_data();
+    void sheetsWithUnlikeMasksAreRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<HostedExporter> host;
     QString payload;
 };
+
+void RipPackageTest::initTestCase()
+{
+    quorvel::merge::Factory::init();
+}
 
 void RipPackageTest::init()
 {
@@ -620,6 +664,86 @@ void RipPackageTest::sheetRegistersWithPayload()
                 && qAbs(printedBox.bottom() + 1 - cutPx.bottom()) <= 1,
             qPrintable(QStringLiteral("path %1").arg(k)));
     }
+}
+
+void RipPackageTest::masksRegisterWithEveryPayloadSheet()
+{
+    // Three records, each filling a sheet: a payload of three pages. The white-ink and spot
+    // objects are alike on every label, so one mask of each registers with every page.
+    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), "Ada\nGrace Hopper\nMary\n");
+    addBox(*model, mm(3).pt(), mm(2).pt(), mm(9).pt(), mm(5).pt(), color(Qt::blue))
+        ->setWhiteInkSettings(white(true));
+    addBox(*model, mm(14).pt(), mm(4).pt(), mm(4).pt(), mm(11).pt(),
+        spotNode(spot("PANTONE", "185 C"), Qt::red));
+    addText(*model, mm(2).pt(), mm(15.5).pt(), QStringLiteral("${name}"));
+    const QString sheetPdf = renderPayload(*model, dir->filePath(QStringLiteral("render/merged.pdf")));
+    QVERIFY(!sheetPdf.isEmpty());
+    const QString out = dir->filePath(QStringLiteral("pkg/merged.job.json"));
+    QVERIFY2(host->exporter->exportDocument(
+                 *model, settingsWith({ { "inputPath", sheetPdf } }, 600, pageSizeMm(*model)), out),
+        qPrintable(host->takeLines().join(QLatin1Char('\n'))));
+
+    int exitCode = 0;
+    QByteArray errors;
+    const QString raster = dir->filePath(QStringLiteral("merged"));
+    runTool(QStringLiteral("pdftoppm"), { "-r", "600", "-aa", "no", "-aaVector", "no", sheetPdf, raster },
+        &exitCode, &errors);
+    QVERIFY2(exitCode == 0, errors.constData());
+    const QStringList pages = QDir(dir->path()).entryList({ QStringLiteral("merged-*.ppm") }, QDir::Files, QDir::Name);
+    QCOMPARE(pages.size(), 3);
+
+    const QImage whiteInk = pick(QImage(dir->filePath(QStringLiteral("pkg/merged.white.png"))),
+        [](QRgb c) { return qGray(c) > 127; });
+    const QImage spotInk = pick(QImage(dir->filePath(QStringLiteral("pkg/merged.spot.pantone-185-c.png"))),
+        [](QRgb c) { return qGray(c) > 127; });
+    for (const QString &page : pages) {
+        const QImage printed(dir->filePath(page));
+        QVERIFY(!printed.isNull());
+        const QImage blue
+            = pick(printed, [](QRgb c) { return qBlue(c) > 128 && qRed(c) < 128 && qGreen(c) < 128; });
+        const QImage red
+            = pick(printed, [](QRgb c) { return qRed(c) > 128 && qBlue(c) < 128 && qGreen(c) < 128; });
+        QVERIFY2(maxGray(blue) == 255 && maxGray(red) == 255, qPrintable(page));
+        QCOMPARE(strayPixels(blue, whiteInk), 0);
+        QCOMPARE(strayPixels(whiteInk, blue), 0);
+        QCOMPARE(strayPixels(red, spotInk), 0);
+        QCOMPARE(strayPixels(spotInk, red), 0);
+    }
+}
+
+void RipPackageTest::sheetsWithUnlikeMasksAreRefused_data()
+{
+    QTest::addColumn<bool>("whiteText");
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("white ink under the record's text") << true << "white mask";
+    QTest::newRow("spot colour of the record's text") << false << "mask of spot colour 'Gold'";
+}
+
+void RipPackageTest::sheetsWithUnlikeMasksAreRefused()
+{
+    QFETCH(bool, whiteText);
+    QFETCH(QString, mask);
+    // The ink follows the text of each record, so the second sheet's mask is not the first's.
+    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), "Ada\nGrace Hopper\n");
+    quorvel::model::ModelTextObject *name = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
+    if (whiteText)
+        name->setWhiteInkSettings(white(false, false, true));
+    else
+        name->setTextColorNode(spotNode(spot("", "Gold", 100, QColor(212, 175, 55))));
+    const QString sheetPdf = renderPayload(*model, dir->filePath(QStringLiteral("render/merged.pdf")));
+    QVERIFY(!sheetPdf.isEmpty());
+    host->takeLines();
+
+    const QString out = dir->filePath(QStringLiteral("pkg/merged.job.json"));
+    QVERIFY(!host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", sheetPdf } }, 300, pageSizeMm(*model)), out));
+    QCOMPARE(host->takeLines(),
+        QStringList { QStringLiteral("ERROR RIP package refused: its payload has 2 sheets, and the %1 of sheet 2 "
+                                     "differs from sheet 1's. A package holds one mask per ink for all its sheets, "
+                                     "so nothing was written; export the labels whose masks differ in packages of "
+                                     "their own.")
+                          .arg(mask) });
+    QCOMPARE(filesIn(dir->filePath(QStringLiteral("pkg"))), QStringList());
 }
 
 QTEST_MAIN(RipPackageTest)

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorvel::model {
+
+class Model;
+
+// How many sheets the sheet forms of the mask renderers cover: the run that fills every label
+// position of each sheet from the first, each merge record filling its own sheets, as a payload
+// printed with that many copies (labels per sheet) from position 0. 0 when nothing is printed.
+int printedSheetCount(const Model &model);
+
+} // namespace quorvel::model
