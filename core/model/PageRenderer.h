@@ -63,6 +63,7 @@ public:
     void setPrintOutlines(bool printOutlines);
     void setPrintCropMarks(bool printCropMarks);
     void setPrintReverse(bool printReverse);
+    bool printReverse() const { return mPrintReverse; }
     // The page that printPage(QPainter*) paints.
     void setIPage(int iPage);
     // Paints only the objects the filter accepts, visible or not, placed on every label as

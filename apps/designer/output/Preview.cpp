@@ -151,10 +151,11 @@ void Preview::drawWhiteInkMaskOverlay()
     const model::Frame *frame = mModel->tmplate()->frame(QStringLiteral("0"));
     if (!frame)
         return;
-    const double frameW = frame->w().pt();
-    const double frameH = frame->h().pt();
+    // The mask is of the design, which a rotated document lays across the label.
+    const double designW = mModel->w().pt();
+    const double designH = mModel->h().pt();
     const QImage mask = model::WhiteInkMaskRenderer::renderLabelMask(
-        *mModel, QSizeF(frameW / pointsPerMm, frameH / pointsPerMm), maskDpi);
+        *mModel, QSizeF(designW / pointsPerMm, designH / pointsPerMm), maskDpi);
     if (mask.isNull())
         return;
     const QImage gray = mask.convertToFormat(QImage::Format_Grayscale8);
@@ -166,11 +167,13 @@ void Preview::drawWhiteInkMaskOverlay()
             out[x] = qRgba(0, 150, 220, in[x]);
     }
     const QPixmap pixmap = QPixmap::fromImage(overlay);
-    const QTransform scale = QTransform::fromScale(frameW / mask.width(), frameH / mask.height());
+    // Placed on each label as the page renderer prints the design: turned, mirrored.
+    const QTransform transform = QTransform::fromScale(designW / mask.width(), designH / mask.height())
+        * model::PageRenderer::designTransform(*mModel, mRenderer->printReverse());
     for (const model::Point &origin : frame->getOrigins()) {
         auto *item = new QGraphicsPixmapItem(pixmap);
         item->setPos(origin.x().pt(), origin.y().pt());
-        item->setTransform(scale);
+        item->setTransform(transform);
         item->setZValue(10);
         mScene->addItem(item);
     }

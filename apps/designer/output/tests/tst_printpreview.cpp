@@ -12,6 +12,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QPainter>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -120,6 +121,82 @@ private slots:
         const QImage overlay = overlays.at(0)->pixmap().toImage();
         QCOMPARE(overlay.pixelColor(5, 5), QColor(0, 150, 220, 255));
         QCOMPARE(overlay.pixelColor(overlay.width() - 2, overlay.height() - 2).alpha(), 0);
+    }
+
+    // The overlay lies where the printed page puts the white-ink artwork: turned with a rotated
+    // document, mirrored for reverse printing.
+    void whiteInkOverlayMatchesThePrintedPage_data()
+    {
+        QTest::addColumn<bool>("rotated");
+        QTest::addColumn<bool>("reverse");
+        QTest::newRow("upright") << false << false;
+        QTest::newRow("rotated") << true << false;
+        QTest::newRow("mirrored") << false << true;
+        QTest::newRow("rotated and mirrored") << true << true;
+    }
+
+    void whiteInkOverlayMatchesThePrintedPage()
+    {
+        QFETCH(bool, rotated);
+        QFETCH(bool, reverse);
+        auto model = document(rectSheet(50, 30, 2, 1, 4, 3));
+        model->setRotate(rotated);
+        // Off every axis of symmetry, so that a missing turn or mirror shows.
+        addBox(*model, mm(2).pt(), mm(3).pt(), mm(12).pt(), mm(6).pt())->setWhiteInkSettings(white(true));
+        model::PageRenderer renderer(model.get());
+        renderer.setNCopies(2);
+        renderer.setPrintReverse(reverse);
+        Preview preview;
+        preview.setRenderer(&renderer);
+        QCOMPARE(itemsOf<QGraphicsPixmapItem>(preview).size(), 2);
+
+        // Both at the mask's 144 dpi: two pixels per point.
+        const QRectF page = renderer.pageRect();
+        const QSize size = (page.size() * 2).toSize();
+        QImage printed(size, QImage::Format_ARGB32_Premultiplied);
+        printed.fill(Qt::transparent);
+        {
+            QPainter painter(&printed);
+            painter.scale(2, 2);
+            renderer.printPage(&painter, 0);
+        }
+        for (QGraphicsItem *item : preview.scene()->items()) {
+            if (!dynamic_cast<QGraphicsPixmapItem *>(item))
+                item->setVisible(false);
+        }
+        QImage overlay(size, QImage::Format_ARGB32_Premultiplied);
+        overlay.fill(Qt::transparent);
+        {
+            QPainter painter(&overlay);
+            preview.scene()->render(&painter, QRectF(QPointF(0, 0), size), page);
+        }
+
+        // Every covered pixel of one has a covered pixel within a pixel in the other.
+        auto stray = [](const QImage &a, const QImage &b) {
+            int count = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    if (qAlpha(a.pixel(x, y)) < 128)
+                        continue;
+                    bool near = false;
+                    for (int yy = qMax(0, y - 1); yy <= qMin(b.height() - 1, y + 1) && !near; ++yy) {
+                        for (int xx = qMax(0, x - 1); xx <= qMin(b.width() - 1, x + 1) && !near; ++xx)
+                            near = qAlpha(b.pixel(xx, yy)) > 0;
+                    }
+                    count += !near;
+                }
+            }
+            return count;
+        };
+        int covered = 0;
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x)
+                covered += qAlpha(printed.pixel(x, y)) >= 128;
+        }
+        // Two boxes of 12 x 6 mm at two pixels per point.
+        QVERIFY2(covered > 2 * 0.9 * mm(12).pt() * mm(6).pt() * 4, qPrintable(QString::number(covered)));
+        QCOMPARE(stray(printed, overlay), 0);
+        QCOMPARE(stray(overlay, printed), 0);
     }
 
     void rollPaper()
