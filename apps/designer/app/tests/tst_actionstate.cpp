@@ -235,8 +235,10 @@ void TestActionState::operatorWithoutDesign()
     f.model->selectObjects({ f.object(0) });
     for (A id : { MainWindow::FileNew, MainWindow::FileSave, MainWindow::FileSaveAs, MainWindow::EditCut,
              MainWindow::EditDelete, MainWindow::ObjectsHideSelection, MainWindow::ViewConfigurePrepressZones,
-             MainWindow::FileTemplateDesigner })
+             MainWindow::FileTemplateDesigner, MainWindow::FileImportSvg, MainWindow::FileImportPdf })
         QVERIFY2(!f.on(id), qPrintable(f.window.action(id)->text()));
+    // Exports ask for "export", not "design".
+    QVERIFY(f.on(MainWindow::FileExportPdf));
     // The context-menu copies ask no permission here, only when they run.
     QVERIFY(f.on(MainWindow::ContextCut));
     QVERIFY(f.on(MainWindow::ContextDelete));
