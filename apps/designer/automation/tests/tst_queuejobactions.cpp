@@ -462,13 +462,23 @@ void TestQueueJobActions::sidecarPayloadEdgeCases()
     }
     QVERIFY(!ws.exists(QStringLiteral("print-spool/incoming/secret.pdf")));
     QVERIFY(!ws.exists(QStringLiteral("print-spool/reprint/secret.pdf")));
-    // The same through a "payloadFileName" that climbs out.
-    writeJson(ws.path(QStringLiteral("print-spool/error/y.job.json")),
+    // The same through a "payloadFileName" that climbs out of a workspace, which lies one level
+    // down in its own temporary folder so that the file it climbs to is still the test's own.
+    Workspace nested;
+    nested.root = nested.dir.filePath(QStringLiteral("ws"));
+    writeJson(nested.path(QStringLiteral("print-spool/error/y.job.json")),
         { { "payloadFileName", "../../../escape.pdf" } });
-    writeFile(ws.path(QStringLiteral("../escape.pdf")), "out");
-    QVERIFY(!run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
+    const QString escape = nested.dir.filePath(QStringLiteral("escape.pdf"));
+    writeFile(escape, "out");
+    QVERIFY(!run(QueueJobAction::Retry, nested, QStringLiteral("print-spool.error"),
         QStringLiteral("print-spool/error/y.job.json"), QString(), &error));
-    QFile::remove(ws.path(QStringLiteral("../escape.pdf")));
+    QCOMPARE(error,
+        QStringLiteral("Print-spool payload %1 is not in the folder of its sidecar.")
+            .arg(nested.path(QStringLiteral("print-spool/error/../../../escape.pdf"))));
+    QCOMPARE(readFile(escape), QByteArray("out"));
+    QVERIFY(nested.exists(QStringLiteral("print-spool/error/y.job.json")));
+    QVERIFY(!nested.exists(QStringLiteral("print-spool/incoming/escape.pdf")));
+    QVERIFY(!nested.exists(QStringLiteral("print-spool/incoming/y.job.json")));
 }
 
 void TestQueueJobActions::failuresStopTheAction()
