@@ -198,12 +198,12 @@ bool RipPackageExportPlugin::exportDocument(
     const QList<SpotSeparation> separations
         = SeparationRenderer::renderSheetSeparations(model, spots, settings.pageSizeMm, settings.dpi);
     for (int sheet = 1; sheet < sheets && !spots.isEmpty(); ++sheet) {
-        const QList<SpotSeparation> others
-            = SeparationRenderer::renderSheetSeparations(model, spots, settings.pageSizeMm, settings.dpi, sheet);
+        const QList<SpotSeparation> others = SeparationRenderer::renderSheetSeparations(
+            model, spots, settings.pageSizeMm, settings.dpi, sheet);
         for (const quorvel::model::SpotColor &spot : spots) {
             if (separationMask(separations, spot) != separationMask(others, spot)) {
-                refuseUnlikeSheets(sheets, sheet,
-                    QStringLiteral("mask of spot colour '%1'").arg(spot.name.trimmed()));
+                refuseUnlikeSheets(
+                    sheets, sheet, QStringLiteral("mask of spot colour '%1'").arg(spot.name.trimmed()));
                 return false;
             }
         }
@@ -259,12 +259,13 @@ bool RipPackageExportPlugin::exportDocument(
 
 void RipPackageExportPlugin::refuseUnlikeSheets(int sheets, int sheet, const QString &mask) const
 {
-    log().error(QStringLiteral("RIP package refused: its payload has %1 sheets, and the %2 of sheet %3 differs "
-                               "from sheet 1's. A package holds one mask per ink for all its sheets, so nothing "
-                               "was written; export the labels whose masks differ in packages of their own.")
-                    .arg(sheets)
-                    .arg(mask)
-                    .arg(sheet + 1));
+    log().error(
+        QStringLiteral("RIP package refused: its payload has %1 sheets, and the %2 of sheet %3 differs "
+                       "from sheet 1's. A package holds one mask per ink for all its sheets, so nothing "
+                       "was written; export the labels whose masks differ in packages of their own.")
+            .arg(sheets)
+            .arg(mask)
+            .arg(sheet + 1));
 }
 
 bool RipPackageExportPlugin::copyInputPayload(

@@ -19,12 +19,12 @@ struct WhiteInkSettings;
 // Writes a RIP package beside the job file at the output path: a copy of the already rendered
 // payload (option "inputPath"), the generated white-ink mask and one mask per spot colour of the
 // printed sheets (one mask for all of them: a payload of several sheets whose masks differ is
-// refused, never packaged with the first sheet's masks), copies of the ICC profiles of the colour options, and last the TALV_RIP_JOB job
-// file that ties them to the caller's printer, media, colour, white, screening and calibration
-// options. The files are one result: all of them take their places, or none and the folder is as
-// it was. An existing file of other content is replaced only when the option "replaceExisting"
-// is true; otherwise the export fails naming those files. Files of an earlier export that are not
-// produced again stay.
+// refused, never packaged with the first sheet's masks), copies of the ICC profiles of the colour
+// options, and last the TALV_RIP_JOB job file that ties them to the caller's printer, media,
+// colour, white, screening and calibration options. The files are one result: all of them take
+// their places, or none and the folder is as it was. An existing file of other content is
+// replaced only when the option "replaceExisting" is true; otherwise the export fails naming
+// those files. Files of an earlier export that are not produced again stay.
 class RipPackageExportPlugin : public talv::plugins::PrepressExportPlugin
 {
     Q_OBJECT

@@ -39,8 +39,8 @@ public:
     // coverage exactly where the page renderer prints that label (placed, clipped to the label
     // shape, turned with the document, counters and merge records advanced per label). Empty as
     // above.
-    static QList<SpotSeparation> renderSheetSeparations(const Model &model, const QList<SpotColor> &spots,
-        const QSizeF &pageSizeMm, int dpi, int page = 0);
+    static QList<SpotSeparation> renderSheetSeparations(
+        const Model &model, const QList<SpotColor> &spots, const QSizeF &pageSizeMm, int dpi, int page = 0);
 
     // A file-name-safe form: lower case, runs outside [a-z0-9._-] become one "-", no "-" at
     // either end; "spot" when nothing is left.

@@ -205,7 +205,8 @@ void generateProofApprovalLink(QWidget *parent, const QDir &workspace, const Pro
     }
     // The approval was recorded over the record as it stands: a new link would change it, and
     // the proof would no longer count as approved.
-    if (entry->status == QLatin1String("approved") || stringMember(record, "status") == QLatin1String("approved")) {
+    if (entry->status == QLatin1String("approved")
+        || stringMember(record, "status") == QLatin1String("approved")) {
         prompter.message(parent, QMessageBox::Warning, title,
             ProductionTexts::tr("Proof '%1' is already approved: no approval link is made for it, and its "
                                 "record stays as it is.")

@@ -65,7 +65,7 @@ bool readSidecarTimeoutMs(const QJsonObject &sidecar, int *timeoutMs, QString *e
 {
     const QJsonValue value = sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("timeoutMs"));
     return talv::process::readTimeoutMs(value.isUndefined() ? QVariant() : value.toVariant(),
-                                        QStringLiteral("timeoutMs"), kLpTimeoutMs, timeoutMs, error);
+        QStringLiteral("timeoutMs"), kLpTimeoutMs, timeoutMs, error);
 }
 
 void appendLpOptions(const QJsonObject &options, QStringList *arguments, QString *refused)
@@ -193,8 +193,9 @@ QStringList lpOptionsFromSidecar(const QJsonObject &sidecar, QString *refused)
 {
     QStringList pairs;
     appendLpOptions(sidecar.value(QStringLiteral("lpOptions")).toObject(), &pairs, refused);
-    appendLpOptions(sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("lpOptions")).toObject(),
-                    &pairs, refused);
+    appendLpOptions(
+        sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("lpOptions")).toObject(),
+        &pairs, refused);
     return pairs;
 }
 
@@ -206,7 +207,8 @@ QString lpRefusal(const QJsonObject &sidecar)
         return refused;
     if (talv::process::hasControlCharacter(sidecarPrinter(sidecar)))
         return QStringLiteral("Printer name is refused: it holds a control character.");
-    if (talv::process::hasControlCharacter(sidecarStringValue(sidecar, {QStringLiteral("title"), QStringLiteral("jobId")})))
+    if (talv::process::hasControlCharacter(
+            sidecarStringValue(sidecar, { QStringLiteral("title"), QStringLiteral("jobId") })))
         return QStringLiteral("lp title is refused: it holds a control character.");
     int timeoutMs = 0;
     QString error;
@@ -259,8 +261,8 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
     using talv::process::ProcessResult;
     int timeoutMs = kLpTimeoutMs;
     readSidecarTimeoutMs(*sidecar, &timeoutMs, nullptr);
-    const ProcessResult lp =
-        talv::process::runProcess(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload), timeoutMs);
+    const ProcessResult lp
+        = talv::process::runProcess(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload), timeoutMs);
     const QString out = QString::fromLocal8Bit(lp.standardOutput).trimmed();
     const QString err = QString::fromLocal8Bit(lp.standardError).trimmed();
     if (lp.outcome == ProcessResult::Outcome::FailedToStart) {

@@ -18,12 +18,12 @@ namespace talv {
 namespace server {
 
 enum class OfficialDriverResult {
-    MarkedReady,     // no printer named: marked "ready-for-official-driver", nothing run
-    Submitted,       // lp accepted the job: "submitted-to-official-driver"
-    PayloadMissing,  // nothing run
-    Refused,         // an option lp would misread, or an invalid time-out: nothing run
-    Failed,          // lp refused it: "official-driver-error"
-    TimedOut,        // lp did not answer in time, or died; whether it printed is "unknown"
+    MarkedReady, // no printer named: marked "ready-for-official-driver", nothing run
+    Submitted, // lp accepted the job: "submitted-to-official-driver"
+    PayloadMissing, // nothing run
+    Refused, // an option lp would misread, or an invalid time-out: nothing run
+    Failed, // lp refused it: "official-driver-error"
+    TimedOut, // lp did not answer in time, or died; whether it printed is "unknown"
 };
 
 // Default time allowed for one lp run, in milliseconds.

@@ -106,16 +106,17 @@ private slots:
 
     void lpOptions()
     {
-        const QJsonObject sidecar{
-            {"lpOptions", QJsonObject{{"media", "Custom.4x6in"}, {"fit-to-page", true}, {"note", ""}, {"scale", 90},
-                                      {"gamma", 1.5}, {"nothing", QJsonValue::Null}, {"list", QJsonArray{1}},
-                                      {"-d", "Other"}, {" ", "x"}, {"tail", "A4\n"}}},
-            {"options", QJsonObject{{"lpOptions", QJsonObject{{"media", " A4 "}}}}},
+        const QJsonObject sidecar {
+            { "lpOptions",
+                QJsonObject { { "media", "Custom.4x6in" }, { "fit-to-page", true }, { "note", "" },
+                    { "scale", 90 }, { "gamma", 1.5 }, { "nothing", QJsonValue::Null },
+                    { "list", QJsonArray { 1 } }, { "-d", "Other" }, { " ", "x" }, { "tail", "A4\n" } } },
+            { "options", QJsonObject { { "lpOptions", QJsonObject { { "media", " A4 " } } } } },
         };
         QString refused;
         QCOMPARE(lpOptionsFromSidecar(sidecar, &refused),
-                 (QStringList{"-d=Other", "fit-to-page=true", "gamma=1.5", "media=Custom.4x6in", "scale=90", "tail=A4",
-                              "media=A4"}));
+            (QStringList { "-d=Other", "fit-to-page=true", "gamma=1.5", "media=Custom.4x6in", "scale=90",
+                "tail=A4", "media=A4" }));
         QCOMPARE(refused, QString());
         QCOMPARE(lpRefusal(sidecar), QString());
     }
@@ -125,22 +126,29 @@ private slots:
         QTest::addColumn<QJsonObject>("lpOptions");
         QTest::addColumn<QStringList>("pairs");
         QTest::addColumn<QString>("refusal");
-        const QString name = QStringLiteral(
-            "lp option '%1' is refused: its name may hold no blank, '=', quote, backslash or control character.");
-        const QString value = QStringLiteral("lp option '%1' is refused: its value holds a control character.");
+        const QString name = QStringLiteral("lp option '%1' is refused: its name may hold no blank, '=', "
+                                            "quote, backslash or control character.");
+        const QString value
+            = QStringLiteral("lp option '%1' is refused: its value holds a control character.");
         // Quoted, a value with blanks stays the value of its own option.
-        QTest::newRow("value with blanks") << QJsonObject{{"media", "A4 job-hold-until=indefinite"}}
-                                           << QStringList{"media=\"A4 job-hold-until=indefinite\""} << QString();
-        QTest::newRow("value with quotes") << QJsonObject{{"note", "say \"hi\""}}
-                                           << QStringList{"note=\"say \\\"hi\\\"\""} << QString();
-        QTest::newRow("name with blank") << QJsonObject{{"a b", "x"}, {"media", "A4"}} << QStringList{"media=A4"}
-                                         << name.arg("a b");
-        QTest::newRow("name with equals") << QJsonObject{{"job=x", "y"}} << QStringList() << name.arg("job=x");
-        QTest::newRow("name with quote") << QJsonObject{{"x'y", "1"}} << QStringList() << name.arg("x'y");
-        QTest::newRow("value with a line break") << QJsonObject{{"media", "A4\njob-hold-until=indefinite"}}
-                                                 << QStringList() << value.arg("media");
-        QTest::newRow("value with a tab") << QJsonObject{{"media", "A4\tx"}} << QStringList() << value.arg("media");
-        QTest::newRow("value with DEL") << QJsonObject{{"media", "A4\x7f"}} << QStringList() << value.arg("media");
+        QTest::newRow("value with blanks")
+            << QJsonObject { { "media", "A4 job-hold-until=indefinite" } }
+            << QStringList { "media=\"A4 job-hold-until=indefinite\"" } << QString();
+        QTest::newRow("value with quotes") << QJsonObject { { "note", "say \"hi\"" } }
+                                           << QStringList { "note=\"say \\\"hi\\\"\"" } << QString();
+        QTest::newRow("name with blank") << QJsonObject { { "a b", "x" }, { "media", "A4" } }
+                                         << QStringList { "media=A4" } << name.arg("a b");
+        QTest::newRow("name with equals")
+            << QJsonObject { { "job=x", "y" } } << QStringList() << name.arg("job=x");
+        QTest::newRow("name with quote")
+            << QJsonObject { { "x'y", "1" } } << QStringList() << name.arg("x'y");
+        QTest::newRow("value with a line break")
+            << QJsonObject { { "media", "A4\njob-hold-until=indefinite" } } << QStringList()
+            << value.arg("media");
+        QTest::newRow("value with a tab")
+            << QJsonObject { { "media", "A4\tx" } } << QStringList() << value.arg("media");
+        QTest::newRow("value with DEL")
+            << QJsonObject { { "media", "A4\x7f" } } << QStringList() << value.arg("media");
     }
 
     void lpOptionsThatLpWouldMisread()
@@ -149,8 +157,8 @@ private slots:
         QFETCH(QStringList, pairs);
         QFETCH(QString, refusal);
         // The same rule on either level of the sidecar.
-        for (const QJsonObject &sidecar : {QJsonObject{{"lpOptions", lpOptions}},
-                                           QJsonObject{{"options", QJsonObject{{"lpOptions", lpOptions}}}}}) {
+        for (const QJsonObject &sidecar : { QJsonObject { { "lpOptions", lpOptions } },
+                 QJsonObject { { "options", QJsonObject { { "lpOptions", lpOptions } } } } }) {
             QString refused;
             QCOMPARE(lpOptionsFromSidecar(sidecar, &refused), pairs);
             QCOMPARE(refused, refusal);
@@ -164,23 +172,27 @@ private slots:
         QTest::addColumn<QString>("error");
         const QString timeout = QStringLiteral(
             "Option 'timeoutMs' must be a whole number of milliseconds from 1 to 86400000, not '%1'.");
-        QTest::newRow("timeout 0") << QJsonObject{{"options", QJsonObject{{"timeoutMs", 0}}}} << timeout.arg("0");
-        QTest::newRow("timeout negative") << QJsonObject{{"options", QJsonObject{{"timeoutMs", -1}}}}
-                                          << timeout.arg("-1");
-        QTest::newRow("timeout text") << QJsonObject{{"options", QJsonObject{{"timeoutMs", "abc"}}}}
-                                      << timeout.arg("abc");
-        QTest::newRow("timeout fraction") << QJsonObject{{"options", QJsonObject{{"timeoutMs", 1.5}}}}
-                                          << timeout.arg("1.5");
-        QTest::newRow("timeout over a day") << QJsonObject{{"options", QJsonObject{{"timeoutMs", 86400001}}}}
-                                            << timeout.arg("86400001");
-        QTest::newRow("option name") << QJsonObject{{"lpOptions", QJsonObject{{"media job-hold-until", "indefinite"}}}}
-                                     << "lp option 'media job-hold-until' is refused: its name may hold no blank, "
-                                        "'=', quote, backslash or control character.";
-        QTest::newRow("option value") << QJsonObject{{"options", QJsonObject{{"lpOptions", QJsonObject{{"media", "A4\rB"}}}}}}
-                                      << "lp option 'media' is refused: its value holds a control character.";
-        QTest::newRow("title") << QJsonObject{{"title", "Run\n7"}}
+        QTest::newRow("timeout 0") << QJsonObject { { "options", QJsonObject { { "timeoutMs", 0 } } } }
+                                   << timeout.arg("0");
+        QTest::newRow("timeout negative")
+            << QJsonObject { { "options", QJsonObject { { "timeoutMs", -1 } } } } << timeout.arg("-1");
+        QTest::newRow("timeout text")
+            << QJsonObject { { "options", QJsonObject { { "timeoutMs", "abc" } } } } << timeout.arg("abc");
+        QTest::newRow("timeout fraction")
+            << QJsonObject { { "options", QJsonObject { { "timeoutMs", 1.5 } } } } << timeout.arg("1.5");
+        QTest::newRow("timeout over a day")
+            << QJsonObject { { "options", QJsonObject { { "timeoutMs", 86400001 } } } }
+            << timeout.arg("86400001");
+        QTest::newRow("option name")
+            << QJsonObject { { "lpOptions", QJsonObject { { "media job-hold-until", "indefinite" } } } }
+            << "lp option 'media job-hold-until' is refused: its name may hold no blank, "
+               "'=', quote, backslash or control character.";
+        QTest::newRow("option value") << QJsonObject {
+            { "options", QJsonObject { { "lpOptions", QJsonObject { { "media", "A4\rB" } } } } }
+        } << "lp option 'media' is refused: its value holds a control character.";
+        QTest::newRow("title") << QJsonObject { { "title", "Run\n7" } }
                                << "lp title is refused: it holds a control character.";
-        QTest::newRow("printer") << QJsonObject{{"printerName", "Front\x1b"}}
+        QTest::newRow("printer") << QJsonObject { { "printerName", "Front\x1b" } }
                                  << "Printer name is refused: it holds a control character.";
     }
 
@@ -188,10 +200,12 @@ private slots:
     {
         QFETCH(QJsonObject, keys);
         QFETCH(QString, error);
-        const QString bin = m_dir.filePath(QStringLiteral("refusal-lp-bin-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
-        writeScript(bin + QStringLiteral("/lp"), "echo \"$@\" >> \"$0.calls\"\necho 'request id is Front-1 (1 file(s))'\n");
+        const QString bin = m_dir.filePath(
+            QStringLiteral("refusal-lp-bin-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        writeScript(bin + QStringLiteral("/lp"),
+            "echo \"$@\" >> \"$0.calls\"\necho 'request id is Front-1 (1 file(s))'\n");
         const ScopedEnv path("PATH", bin.toLocal8Bit() + ':' + qgetenv("PATH"));
-        QJsonObject sidecar{{"outputRoute", "official-driver"}, {"printerName", "Front"}};
+        QJsonObject sidecar { { "outputRoute", "official-driver" }, { "printerName", "Front" } };
         for (auto it = keys.begin(); it != keys.end(); ++it)
             sidecar.insert(it.key(), it.value());
         writeSpoolJob(processing(), QStringLiteral("odd.pdf"), "%PDF odd", sidecar);
@@ -200,7 +214,7 @@ private slots:
         QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
         QCOMPARE(pass.result.value(QStringLiteral("dispatchedJobs")).toArray().size(), 0);
         QCOMPARE(fieldOf(pass.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("error")),
-                 QStringList{error});
+            QStringList { error });
         QVERIFY(!QFile::exists(bin + QStringLiteral("/lp.calls")));
         // Filed for the operator as it came, never marked as being dispatched.
         const QJsonObject filed = readJson(folder(QStringLiteral("print-spool/error/odd.pdf.job.json")));
@@ -219,11 +233,13 @@ private slots:
     void validTimeoutsAreTaken()
     {
         // Digits as text are a whole number as well; the default needs no key at all.
-        for (const QJsonValue &timeout : {QJsonValue(5000), QJsonValue("5000"), QJsonValue(QJsonValue::Undefined)}) {
+        for (const QJsonValue &timeout :
+            { QJsonValue(5000), QJsonValue("5000"), QJsonValue(QJsonValue::Undefined) }) {
             QJsonObject options;
             if (!timeout.isUndefined())
                 options.insert(QStringLiteral("timeoutMs"), timeout);
-            QCOMPARE(lpRefusal(QJsonObject{{"printerName", "Front"}, {"options", options}}), QString());
+            QCOMPARE(
+                lpRefusal(QJsonObject { { "printerName", "Front" }, { "options", options } }), QString());
         }
     }
 

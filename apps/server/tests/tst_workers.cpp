@@ -89,12 +89,13 @@ private slots:
                 "canQueueRenderJob": false, "blockingIssues": ["BAT proof P1 exists but is not approved.",
                 "Label width 80.00 mm exceeds selected media width 50.00 mm."]}})")
             << none
-            << "Production ticket readiness is blocked: BAT proof P1 exists but is not approved. Label width 80.00 mm "
-               "exceeds selected media width 50.00 mm.";
+            << "Production ticket readiness is blocked: BAT proof P1 exists but is not approved. Label width "
+               "80.00 mm exceeds selected media width 50.00 mm.";
         QTest::newRow("ticket that cannot queue a render job")
             << "automation"
-            << QByteArray(R"({"format": "TALV_PRODUCTION_TICKET", "readiness": {"canQueueRenderJob": false}})") << none
-            << "Production ticket readiness is blocked.";
+            << QByteArray(
+                   R"({"format": "TALV_PRODUCTION_TICKET", "readiness": {"canQueueRenderJob": false}})")
+            << none << "Production ticket readiness is blocked.";
         QTest::newRow("ticket of a queueable run")
             << "automation"
             << QByteArray(R"({"format": "TALV_PRODUCTION_TICKET", "readiness": {"status": "queueable",
@@ -184,9 +185,10 @@ private slots:
         const WorkerResult validation = processProcessingJobs(m_ws);
         QVERIFY(validation.error.isEmpty());
         QCOMPARE(validation.result.value(QStringLiteral("processedJobs")).toArray().size(), 0);
-        QCOMPARE(fieldOf(validation.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("error")),
-                 QStringList{"Production ticket readiness is blocked: No approved BAT proof."});
-        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"ticket.json"});
+        QCOMPARE(
+            fieldOf(validation.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("error")),
+            QStringList { "Production ticket readiness is blocked: No approved BAT proof." });
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList { "ticket.json" });
         QCOMPARE(fileNames(folder(QStringLiteral("automation/done"))), QStringList());
 
         // The render worker refuses it before the renderer runs.
@@ -194,8 +196,9 @@ private slots:
         const QString program = standInBatch();
         const WorkerResult render = renderProcessingJobs(m_ws, program);
         QVERIFY(render.error.isEmpty());
-        QCOMPARE(fieldOf(render.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("fileName")),
-                 QStringList{"again.json"});
+        QCOMPARE(
+            fieldOf(render.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("fileName")),
+            QStringList { "again.json" });
         QVERIFY(!QFile::exists(program + QStringLiteral(".calls")));
         QCOMPARE(fileNames(processing), QStringList());
     }

@@ -28,8 +28,8 @@ inline bool checkProductionTicketReadiness(const QJsonObject &ticket, QString *e
     issues.removeAll(QString());
     if (error)
         *error = issues.isEmpty()
-                     ? QStringLiteral("Production ticket readiness is blocked.")
-                     : QStringLiteral("Production ticket readiness is blocked: %1").arg(issues.join(QLatin1Char(' ')));
+            ? QStringLiteral("Production ticket readiness is blocked.")
+            : QStringLiteral("Production ticket readiness is blocked: %1").arg(issues.join(QLatin1Char(' ')));
     return false;
 }
 

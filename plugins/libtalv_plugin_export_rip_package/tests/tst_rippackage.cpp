@@ -689,11 +689,12 @@ void RipPackageTest::masksRegisterWithEveryPayloadSheet()
     runTool(QStringLiteral("pdftoppm"), { "-r", "600", "-aa", "no", "-aaVector", "no", sheetPdf, raster },
         &exitCode, &errors);
     QVERIFY2(exitCode == 0, errors.constData());
-    const QStringList pages = QDir(dir->path()).entryList({ QStringLiteral("merged-*.ppm") }, QDir::Files, QDir::Name);
+    const QStringList pages
+        = QDir(dir->path()).entryList({ QStringLiteral("merged-*.ppm") }, QDir::Files, QDir::Name);
     QCOMPARE(pages.size(), 3);
 
-    const QImage whiteInk = pick(QImage(dir->filePath(QStringLiteral("pkg/merged.white.png"))),
-        [](QRgb c) { return qGray(c) > 127; });
+    const QImage whiteInk = pick(
+        QImage(dir->filePath(QStringLiteral("pkg/merged.white.png"))), [](QRgb c) { return qGray(c) > 127; });
     const QImage spotInk = pick(QImage(dir->filePath(QStringLiteral("pkg/merged.spot.pantone-185-c.png"))),
         [](QRgb c) { return qGray(c) > 127; });
     for (const QString &page : pages) {
@@ -725,7 +726,8 @@ void RipPackageTest::sheetsWithUnlikeMasksAreRefused()
     QFETCH(QString, mask);
     // The ink follows the text of each record, so the second sheet's mask is not the first's.
     auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), "Ada\nGrace Hopper\n");
-    quorvel::model::ModelTextObject *name = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
+    quorvel::model::ModelTextObject *name
+        = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
     if (whiteText)
         name->setWhiteInkSettings(white(false, false, true));
     else
@@ -738,11 +740,12 @@ void RipPackageTest::sheetsWithUnlikeMasksAreRefused()
     QVERIFY(!host->exporter->exportDocument(
         *model, settingsWith({ { "inputPath", sheetPdf } }, 300, pageSizeMm(*model)), out));
     QCOMPARE(host->takeLines(),
-        QStringList { QStringLiteral("ERROR RIP package refused: its payload has 2 sheets, and the %1 of sheet 2 "
-                                     "differs from sheet 1's. A package holds one mask per ink for all its sheets, "
-                                     "so nothing was written; export the labels whose masks differ in packages of "
-                                     "their own.")
-                          .arg(mask) });
+        QStringList {
+            QStringLiteral("ERROR RIP package refused: its payload has 2 sheets, and the %1 of sheet 2 "
+                           "differs from sheet 1's. A package holds one mask per ink for all its sheets, "
+                           "so nothing was written; export the labels whose masks differ in packages of "
+                           "their own.")
+                .arg(mask) });
     QCOMPARE(filesIn(dir->filePath(QStringLiteral("pkg"))), QStringList());
 }
 
