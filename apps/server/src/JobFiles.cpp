@@ -3,6 +3,7 @@
 #include "JsonFiles.h"
 #include "ServerTime.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -56,6 +57,12 @@ const char *const kCopiedKeysAfterSchedule[] = {"deleteReason", "duplicatedAt",
 
 const QLatin1String kSidecarSuffix(".job.json");
 const QLatin1String kTemporarySuffix(".tmp");
+// A moving sidecar waits in its target folder under a hidden name of fixed length (a long
+// sidecar name must still fit) until its payload is beside it and the old sidecar is gone. Its
+// "lastMove" names where both came from and where it goes, so that a move cut short can be
+// finished.
+const QLatin1String kMovingPrefix(".moving-");
+const QString kMoveKey = QStringLiteral("lastMove");
 
 QString trimmedString(const QJsonObject &object, const QString &key)
 {
@@ -132,6 +139,13 @@ void setMovedPath(QJsonObject *job, const QString &path)
     job->insert(QStringLiteral("fileName"), info.fileName());
 }
 
+QString movingSidecarPath(const QString &sidecarPath)
+{
+    const QFileInfo file(sidecarPath);
+    const QByteArray digest = QCryptographicHash::hash(file.fileName().toUtf8(), QCryptographicHash::Sha256);
+    return file.dir().filePath(kMovingPrefix + QString::fromLatin1(digest.toHex().left(32)) + kSidecarSuffix);
+}
+
 bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &state,
                        QString *error, const QJsonObject *sidecarOverride)
 {
@@ -165,7 +179,8 @@ bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &s
         targetSidecar = QDir(folder).filePath(numberedFileName(sidecarName, number));
         targetPayload = QDir(folder).filePath(numberedFileName(payload.fileName(), number));
         const bool payloadIsSelf = canonicalOrAbsolute(targetPayload) == payloadSelf;
-        if (!occupied(targetSidecar) && (payloadIsSelf || !occupied(targetPayload)))
+        if (!occupied(targetSidecar) && !occupied(movingSidecarPath(targetSidecar))
+            && (payloadIsSelf || !occupied(targetPayload)))
             break;
     }
     const bool payloadMoves = canonicalOrAbsolute(targetPayload) != payloadSelf;
@@ -177,12 +192,19 @@ bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &s
     moved.insert(QStringLiteral("payloadFileName"), QFileInfo(targetPayload).fileName());
     moved.insert(QStringLiteral("payloadSizeBytes"), payload.size());
 
-    // New sidecar first, then the payload, then the old sidecar goes: at every step one
-    // complete sidecar names the payload where it lies, and a failure is rolled back.
-    if (!writeJsonObjectFile(targetSidecar, moved, error))
+    moved.insert(kMoveKey, QJsonObject{{QStringLiteral("from"), QFileInfo(sidecarPath).absoluteFilePath()},
+                                       {QStringLiteral("payloadFrom"), payload.absoluteFilePath()},
+                                       {QStringLiteral("to"), QFileInfo(targetSidecar).absoluteFilePath()}});
+
+    // The new sidecar waits under a hidden name, the payload follows, the old sidecar goes, and
+    // only then does the new one show: no listing ever holds two sidecars of one job, and a
+    // server killed between two steps leaves what finishInterruptedMoves() completes. A
+    // failure is rolled back.
+    const QString waiting = movingSidecarPath(targetSidecar);
+    if (!writeJsonObjectFile(waiting, moved, error))
         return false;
     if (payloadMoves && !QFile::rename(payload.absoluteFilePath(), targetPayload)) {
-        QFile::remove(targetSidecar);
+        QFile::remove(waiting);
         setError(error,
                  QStringLiteral("could not move file print payload '%1'.").arg(payload.absoluteFilePath()));
         return false;
@@ -190,12 +212,70 @@ bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &s
     if (!QFile::remove(sidecarPath) && QFileInfo::exists(sidecarPath)) {
         if (payloadMoves)
             QFile::rename(targetPayload, payload.absoluteFilePath());
-        QFile::remove(targetSidecar);
+        QFile::remove(waiting);
         setError(error, QStringLiteral("could not remove file print job sidecar '%1'.").arg(sidecarPath));
+        return false;
+    }
+    // A start-up of another server run may have finished this very move.
+    const bool finishedElsewhere = !occupied(waiting) && QFileInfo(targetSidecar).isFile();
+    if (!finishedElsewhere && !QFile::rename(waiting, targetSidecar)) {
+        writeJsonObjectFile(sidecarPath, sidecar, nullptr);
+        if (payloadMoves)
+            QFile::rename(targetPayload, payload.absoluteFilePath());
+        QFile::remove(waiting);
+        setError(error, QStringLiteral("could not move file print job sidecar to '%1'.").arg(targetSidecar));
         return false;
     }
     setMovedPath(job, targetSidecar);
     return true;
+}
+
+// Finishes one move that `waiting` stands for; empty, or what stopped it.
+QString finishMove(const QDir &workspace, const QString &waiting)
+{
+    QJsonObject moving;
+    QString error;
+    if (!readJsonObjectFile(waiting, &moving, &error))
+        return QStringLiteral("could not finish moving a print-spool job: %1").arg(error);
+    const QFileInfo file(waiting);
+    const QJsonObject move = moving.value(kMoveKey).toObject();
+    const QString name = QFileInfo(move.value(QStringLiteral("to")).toString()).fileName();
+    const QString payload = moving.value(QStringLiteral("payloadPath")).toString();
+    const QString source = move.value(QStringLiteral("from")).toString();
+    const QString sourcePayload = move.value(QStringLiteral("payloadFrom")).toString();
+    if (!isJobFileName(name, true))
+        return QStringLiteral("could not finish moving print-spool job '%1': it names no sidecar to become.")
+            .arg(waiting);
+    // Only files of this print spool are ever moved or removed here.
+    const auto inSpool = [&](const QString &path) {
+        const QString spool = QFileInfo(workspace.filePath(QStringLiteral("print-spool"))).canonicalFilePath();
+        const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+        return !path.isEmpty() && !spool.isEmpty() && QFileInfo(folder).absolutePath() == spool;
+    };
+    if (!inSpool(payload) || !payloadPathInSidecarFolder(waiting, payload))
+        return QStringLiteral("could not finish moving print-spool job '%1': invalid payload path '%2'.")
+            .arg(waiting, payload);
+
+    if (!occupied(payload) && inSpool(sourcePayload) && QFileInfo(sourcePayload).isFile()
+        && !QFile::rename(sourcePayload, payload)) {
+        // The job stays where it was, whole.
+        QFile::remove(waiting);
+        return QStringLiteral("could not finish moving print-spool job '%1': could not move its payload '%2'.")
+            .arg(file.dir().filePath(name), sourcePayload);
+    }
+    if (QFileInfo(payload).isFile() && inSpool(source) && source.endsWith(kSidecarSuffix)
+        && QFileInfo(source).absoluteFilePath() != file.dir().absoluteFilePath(name)
+        && !QFile::remove(source) && QFileInfo::exists(source)) {
+        QFile::rename(payload, sourcePayload);
+        QFile::remove(waiting);
+        return QStringLiteral("could not finish moving print-spool job '%1': could not remove '%2'.")
+            .arg(file.dir().filePath(name), source);
+    }
+    // Shown even when the payload is gone: the job is then filed as missing its payload.
+    const QString target = freePathInFolder(file.absolutePath(), name);
+    if (!QFile::rename(waiting, target))
+        return QStringLiteral("could not finish moving print-spool job '%1'.").arg(target);
+    return QString();
 }
 
 } // namespace
@@ -487,6 +567,22 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &
     QFile::remove(renderRecordPath(source));
     setMovedPath(job, destination);
     return true;
+}
+
+QStringList finishInterruptedMoves(const QDir &workspace)
+{
+    QStringList problems;
+    for (const char *word : kStateWords) {
+        const QDir folder(stateFolder(workspace, printSpoolQueueName(), QString::fromLatin1(word)));
+        const QStringList waiting = folder.entryList({kMovingPrefix + QStringLiteral("*") + kSidecarSuffix},
+                                                     QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QString &name : waiting) {
+            const QString problem = finishMove(workspace, folder.filePath(name));
+            if (!problem.isEmpty())
+                problems.append(problem);
+        }
+    }
+    return problems;
 }
 
 bool fileJobUnderError(const QDir &workspace, QJsonObject *job, QString *error,

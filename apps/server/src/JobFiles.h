@@ -77,6 +77,12 @@ QString renderRecordPath(const QString &jobPath);
 bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &state,
                         QString *error, const QJsonObject *sidecar = nullptr);
 
+// Finishes the print-spool moves that a server stopped between their steps left half done
+// (the new sidecar still under its hidden name), before any pass looks at the queues: the
+// payload joins the new sidecar, the old sidecar goes, and the job shows where it was going.
+// Returns what could not be finished, one text per move.
+QStringList finishInterruptedMoves(const QDir &workspace);
+
 // Files a job under "error" as well as it can: the whole job (with its payload) when that
 // moves, else, for a print-spool job, its sidecar alone (written first with `sidecar` when
 // given). True when the job file now lies in the error folder.

@@ -438,6 +438,9 @@ int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
         writeFailureLine(error);
         return -1;
     }
+    // Before any pass: a job that a killed run left between two folders is put in one.
+    for (const QString &problem : finishInterruptedMoves(QDir(workspace)))
+        writeFailureLine(problem);
     const bool process = options.isSet(QStringLiteral("process-processing"));
     if (process && options.isSet(QStringLiteral("render-processing"))) {
         qWarning().noquote() << "Error: --process-processing and --render-processing are mutually exclusive.";

@@ -373,6 +373,50 @@ private slots:
         }
     }
 
+    void moveLeavesNoWaitingSidecar()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString processing = ws + QStringLiteral("/print-spool/processing");
+        // The longest name a sidecar can have still moves.
+        const QString longName = QString(246, QLatin1Char('p'));
+        writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), longName, "%PDF-1.4 long");
+        QJsonObject job = incomingJobs(QDir(ws)).first().toObject();
+        QString error;
+        QVERIFY2(moveJobFileToState(QDir(ws), &job, QStringLiteral("processing"), &error), qPrintable(error));
+        QCOMPARE(fileNames(processing), (QStringList{longName, longName + QStringLiteral(".job.json")}));
+        QVERIFY(finishInterruptedMoves(QDir(ws)).isEmpty());
+        QCOMPARE(fileNames(processing), (QStringList{longName, longName + QStringLiteral(".job.json")}));
+    }
+
+    // A waiting sidecar is finished only within the print spool of its workspace.
+    void waitingSidecarReachesNothingOutside()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString done = ws + QStringLiteral("/print-spool/done");
+        const QString outside = dir.filePath(QStringLiteral("outside.job.json"));
+        writeBytes(outside, "{}");
+        writeBytes(dir.filePath(QStringLiteral("outside.pdf")), "%PDF outside");
+        writeJson(done + QStringLiteral("/.moving-x.job.json"),
+                  QJsonObject{{"payloadPath", QString(done + QStringLiteral("/x.pdf"))},
+                              {"lastMove", QJsonObject{{"from", outside},
+                                                       {"payloadFrom", dir.filePath(QStringLiteral("outside.pdf"))},
+                                                       {"to", QString(done + QStringLiteral("/x.pdf.job.json"))}}}});
+        QVERIFY(finishInterruptedMoves(QDir(ws)).isEmpty());
+        QVERIFY(QFile::exists(outside));
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("outside.pdf"))), QByteArray("%PDF outside"));
+        // Shown, so that the job is filed as missing its payload rather than hidden.
+        QCOMPARE(fileNames(done), QStringList{"x.pdf.job.json"});
+
+        writeJson(done + QStringLiteral("/.moving-y.job.json"),
+                  QJsonObject{{"payloadPath", outside}, {"lastMove", QJsonObject{{"to", QString(done + QStringLiteral("/y.job.json"))}}}});
+        const QStringList problems = finishInterruptedMoves(QDir(ws));
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(QLatin1String("invalid payload path")), qPrintable(problems.first()));
+        QVERIFY(QFile::exists(outside));
+    }
+
     void failedPayloadMoveIsRolledBack()
     {
         QTemporaryDir dir;

@@ -490,6 +490,71 @@ private slots:
         QVERIFY(dispatchPrintSpoolJobs(m_ws).errorJobs.isEmpty());
     }
 
+    // A server killed while it moved a print-spool job leaves the new sidecar waiting under a
+    // hidden name in the target folder; up to `step` the payload followed and the old sidecar
+    // went. The next start finishes the move: one job, where it was going, sent at most once,
+    // and no error entry for a job that did nothing wrong.
+    void halfMovedJobIsFinishedAtStartUp_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("lpCalls");
+        for (int step = 1; step <= 3; ++step) {
+            const QByteArray name = QByteArray::number(step);
+            QTest::newRow(QByteArray("sent to done, step " + name).constData()) << "processing" << "done" << step << 0;
+            QTest::newRow(QByteArray("claimed, step " + name).constData()) << "incoming" << "processing" << step << 1;
+        }
+    }
+
+    void halfMovedJobIsFinishedAtStartUp()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, step);
+        QFETCH(int, lpCalls);
+        const QString bin = m_dir.filePath(QStringLiteral("half-moved-bin"));
+        writeScript(bin + QStringLiteral("/lp"), "echo \"$@\" >> \"$0.calls\"\necho 'request id is Front-7 (1 file(s))'\n");
+        QFile::remove(bin + QStringLiteral("/lp.calls"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+
+        const QString source = folder(QStringLiteral("print-spool/") + from);
+        const QString target = folder(QStringLiteral("print-spool/") + to);
+        const bool sent = to == QLatin1String("done");
+        QJsonObject keys{{"outputRoute", "official-driver"}, {"printerName", "Front"}};
+        if (sent)
+            keys.insert(QStringLiteral("dispatchStatus"), QStringLiteral("dispatching"));
+        const QString oldSidecar = writeSpoolJob(source, QStringLiteral("cut.pdf"), "%PDF cut", keys);
+        QJsonObject moving = readJson(oldSidecar);
+        if (sent)
+            moving.insert(QStringLiteral("dispatchStatus"), QStringLiteral("submitted-to-official-driver"));
+        moving.insert(QStringLiteral("payloadPath"), QString(target + QStringLiteral("/cut.pdf")));
+        moving.insert(QStringLiteral("lastMove"),
+                      QJsonObject{{"from", oldSidecar},
+                                  {"payloadFrom", QString(source + QStringLiteral("/cut.pdf"))},
+                                  {"to", QString(target + QStringLiteral("/cut.pdf.job.json"))}});
+        writeJson(target + QStringLiteral("/.moving-cut.job.json"), moving);
+        if (step >= 2)
+            QVERIFY(QFile::rename(source + QStringLiteral("/cut.pdf"), target + QStringLiteral("/cut.pdf")));
+        if (step >= 3)
+            QVERIFY(QFile::remove(oldSidecar));
+
+        const ProgramRun run = runServer({QStringLiteral("--workspace"), m_ws, QStringLiteral("--dispatch-print-spool")},
+                                         m_ws, environment);
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        const QString done = folder(QStringLiteral("print-spool/done"));
+        QCOMPARE(fileNames(done), (QStringList{"cut.pdf", "cut.pdf.job.json"}));
+        QCOMPARE(readBytes(done + QStringLiteral("/cut.pdf")), QByteArray("%PDF cut"));
+        const QJsonObject filed = readJson(done + QStringLiteral("/cut.pdf.job.json"));
+        QCOMPARE(filed.value(QStringLiteral("payloadPath")).toString(), done + QStringLiteral("/cut.pdf"));
+        QCOMPARE(filed.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("submitted-to-official-driver"));
+        for (const char *state : {"incoming", "processing", "error"})
+            QCOMPARE(fileNames(folder(QStringLiteral("print-spool/") + QLatin1String(state))), QStringList());
+        const QStringList calls = QString::fromUtf8(readBytes(bin + QStringLiteral("/lp.calls"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(calls.size(), lpCalls);
+    }
+
     void lpThatCannotAnswerIsNotTakenForARefusal_data()
     {
         QTest::addColumn<QByteArray>("script");  // empty: no lp at all

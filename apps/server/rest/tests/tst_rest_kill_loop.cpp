@@ -10,6 +10,7 @@
 #include "ServerTestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -192,8 +193,11 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
     const QString spoolErrors = workspace.filePath("print-spool/error");
     for (const QString &name : jobFiles(spoolErrors, QStringLiteral("*.job.json"))) {
         const QJsonObject sidecar = readJson(spoolErrors + QLatin1Char('/') + name);
-        if (sidecar.value(QStringLiteral("dispatchStatus")).toString() == QLatin1String("unknown"))
-            ++unknown[sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("automationJobId")).toString()];
+        // A kill leaves nothing else under error: no job cut in two by a move, none without
+        // its payload.
+        QCOMPARE(sidecar.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("unknown"));
+        QVERIFY2(QFileInfo(sidecar.value(QStringLiteral("payloadPath")).toString()).isFile(), qPrintable(name));
+        ++unknown[sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("automationJobId")).toString()];
     }
     qInfo("%lld CUPS jobs (%d of them not printed) for %d submitted jobs, %lld filed as unknown",
           qlonglong(cupsJobs.size()), notPrinted, kJobs, qlonglong(unknown.size()));
@@ -207,6 +211,10 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
         if (signalNumber == SIGTERM)
             QVERIFY2(times == 1 && unknown.value(id) == 0, qPrintable(id + QLatin1String(" was cut off by SIGTERM")));
     }
+    // One spooled copy of each job, wherever it went.
+    QCOMPARE(jobFiles(workspace.filePath("print-spool/done"), QStringLiteral("*.job.json")).size()
+                 + jobFiles(spoolErrors, QStringLiteral("*.job.json")).size(),
+             kJobs);
     QCOMPARE(jobFiles(workspace.filePath("automation/done")).size(), kJobs);
     QCOMPARE(jobFiles(workspace.filePath("automation/error")), QStringList());
     QCOMPARE(logLines(workspace.path()).last().value(QStringLiteral("eventType")).toString(),
