@@ -113,7 +113,8 @@ private:
 
 QFileInfoList recordFiles(const QDir &inventory, const QString &folder, const QStringList &patterns)
 {
-    return listRecordFiles(QDir(inventory.filePath(folder)), patterns, FileOrder::ByName);
+    return listRecordFiles(
+        QDir(inventory.filePath(folder)), patterns, FileOrder::ByName, inventoryHiddenFiles);
 }
 
 void mirrorRecords(Mirror &mirror, const QDir &inventory)

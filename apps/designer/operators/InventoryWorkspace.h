@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operators/ToolFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -9,6 +11,10 @@
 // movement and reorder alert under <workspace>/inventory, and the two stock rules. Every
 // function takes the workspace field's text and recomputes its paths.
 namespace quorvel::operators {
+
+// Inventory listings show hidden records too: earlier versions saved a record of an empty or
+// dotted id under a hidden name, and a record that no listing shows is lost to the shop.
+constexpr HiddenFiles inventoryHiddenFiles = HiddenFiles::Listed;
 
 // Creates the workspace, then "inventory/media", "inventory/rolls",
 // "inventory/movements/incoming", "done", "error", "inventory/alerts" and "logs", stopping at

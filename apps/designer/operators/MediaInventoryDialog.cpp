@@ -169,8 +169,8 @@ void MediaInventoryDialog::refreshMediaInventory()
     m_diagnostic << QStringLiteral("workspace=") + workspaceText().trimmed();
     const QStringList json = { QStringLiteral("*.json") };
 
-    const QFileInfoList media
-        = listRecordFiles(QDir(inventory.filePath(QStringLiteral("media"))), json, FileOrder::ByName);
+    const QFileInfoList media = listRecordFiles(
+        QDir(inventory.filePath(QStringLiteral("media"))), json, FileOrder::ByName, inventoryHiddenFiles);
     m_mediaTable->clearContents();
     m_mediaTable->setRowCount(media.size());
     for (int row = 0; row < media.size(); ++row) {
@@ -184,8 +184,8 @@ void MediaInventoryDialog::refreshMediaInventory()
                 fixed(recordNumber(record, QStringLiteral("unitCost")), 4) });
     }
 
-    const QFileInfoList rolls
-        = listRecordFiles(QDir(inventory.filePath(QStringLiteral("rolls"))), json, FileOrder::ByName);
+    const QFileInfoList rolls = listRecordFiles(
+        QDir(inventory.filePath(QStringLiteral("rolls"))), json, FileOrder::ByName, inventoryHiddenFiles);
     int lowStock = 0;
     m_rollTable->clearContents();
     m_rollTable->setRowCount(rolls.size());
@@ -215,8 +215,8 @@ void MediaInventoryDialog::refreshMediaInventory()
               { QStringLiteral("movements/done"), OperatorTexts::tr("Done") },
               { QStringLiteral("movements/error"), OperatorTexts::tr("Error") } };
     for (const auto &queue : queues) {
-        for (const QFileInfo &file :
-            listRecordFiles(QDir(inventory.filePath(queue.first)), movementPatterns, FileOrder::NewestFirst))
+        for (const QFileInfo &file : listRecordFiles(QDir(inventory.filePath(queue.first)), movementPatterns,
+                 FileOrder::NewestFirst, inventoryHiddenFiles))
             movements.append({ queue.second, file });
     }
     m_movementTable->clearSelection();
@@ -235,8 +235,8 @@ void MediaInventoryDialog::refreshMediaInventory()
         m_movementTable->item(row, 6)->setData(Qt::UserRole, file.absoluteFilePath());
     }
 
-    const QFileInfoList alerts
-        = listRecordFiles(QDir(inventory.filePath(QStringLiteral("alerts"))), json, FileOrder::NewestFirst);
+    const QFileInfoList alerts = listRecordFiles(QDir(inventory.filePath(QStringLiteral("alerts"))), json,
+        FileOrder::NewestFirst, inventoryHiddenFiles);
     m_alertTable->clearContents();
     m_alertTable->setRowCount(alerts.size());
     for (int row = 0; row < alerts.size(); ++row) {

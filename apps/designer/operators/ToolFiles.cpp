@@ -116,10 +116,17 @@ QString defaultWorkspacePath()
     return appDataSubFolder(QStringLiteral("labelserver"));
 }
 
-QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, FileOrder order)
+QFileInfoList listRecordFiles(
+    const QDir &folder, const QStringList &patterns, FileOrder order, HiddenFiles hidden)
 {
-    QFileInfoList files
-        = folder.entryInfoList(patterns, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDir::Name);
+    QDir::Filters filters = QDir::Files | QDir::Readable | QDir::NoDotAndDotDot;
+    if (hidden == HiddenFiles::Listed)
+        filters |= QDir::Hidden;
+    QFileInfoList files = folder.entryInfoList(patterns, filters, QDir::Name);
+    // Other systems' resource files, never records.
+    files.erase(std::remove_if(files.begin(), files.end(),
+                    [](const QFileInfo &file) { return file.fileName().startsWith(QLatin1String("._")); }),
+        files.end());
     if (order == FileOrder::NewestFirst) {
         std::stable_sort(files.begin(), files.end(),
             [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });

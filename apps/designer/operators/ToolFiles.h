@@ -48,9 +48,12 @@ QString appDataSubFolder(const QString &subPath);
 QString defaultWorkspacePath();
 
 enum class FileOrder { ByName, NewestFirst };
-// The regular, readable, non-hidden files directly in the folder that match one of the
-// patterns; newest first lists files of equal times by name.
-QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, FileOrder order);
+enum class HiddenFiles { Skipped, Listed };
+// The regular, readable files directly in the folder that match one of the patterns, hidden
+// ones only when asked, never "._" resource files; newest first lists files of equal times by
+// name.
+QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, FileOrder order,
+    HiddenFiles hidden = HiddenFiles::Skipped);
 
 // True for a name that names a file directly inside a folder: no separator, not "." or "..".
 bool isPlainFileName(const QString &name);

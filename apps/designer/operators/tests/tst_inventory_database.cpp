@@ -102,13 +102,16 @@ private slots:
         QCOMPARE(media.at(1).value("media_id").toString(), QString("x'); DROP TABLE media; --"));
 
         const QList<QVariantMap> rolls = rows("rolls", "roll_id");
-        QCOMPARE(rolls.size(), 3);
+        // A record that an earlier version saved under a hidden name is mirrored too.
+        QCOMPARE(rolls.size(), 4);
         QCOMPARE(rolls.at(0).value("roll_id").toString(), QString("broken"));
         QCOMPARE(rolls.at(0).value("status").toString(), QString("reorder"));
-        QCOMPARE(rolls.at(1).value("status").toString(), QString("reorder"));
-        QCOMPARE(rolls.at(1).value("media_id").toString(), QString("m1"));
-        QCOMPARE(rolls.at(2).value("roll_id").toString(), QString("r2"));
-        QCOMPARE(rolls.at(2).value("status").toString(), QString("ok"));
+        QCOMPARE(rolls.at(1).value("roll_id").toString(), QString("hidden"));
+        QCOMPARE(rolls.at(1).value("source_file").toString(), path("rolls/.hidden.json"));
+        QCOMPARE(rolls.at(2).value("status").toString(), QString("reorder"));
+        QCOMPARE(rolls.at(2).value("media_id").toString(), QString("m1"));
+        QCOMPARE(rolls.at(3).value("roll_id").toString(), QString("r2"));
+        QCOMPARE(rolls.at(3).value("status").toString(), QString("ok"));
 
         const QList<QVariantMap> movements = rows("movements", "movement_id");
         QCOMPARE(movements.size(), 3);

@@ -112,7 +112,12 @@ private slots:
         QVERIFY(writeText(path("media/bad.json"), "{ nope"));
         QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1", "name": "Gloss", "widthMm": 50,
             "material": "PP", "supplier": "Acme", "unitCost": 1.5})"));
+        // Saved by earlier versions from an empty or dotted id: listed, not lost. A copy's
+        // resource file from another system is no record.
         QVERIFY(writeText(path("media/.json"), R"({"mediaId": ""})"));
+        QVERIFY(writeText(path("media/._m1.json"), "\x05\x16\x07"));
+        QVERIFY(writeText(path("rolls/.r0.json"), R"({"rollId": ".r0", "remainingMm": 7000,
+            "reorderThresholdMm": 10})"));
         QVERIFY(writeText(path("rolls/r1.json"), R"({"rollId": "r1", "mediaId": "m1", "remainingMm": 5000,
             "initialLengthMm": 50000, "reorderThresholdMm": 5000})"));
         QVERIFY(writeText(
@@ -130,13 +135,14 @@ private slots:
 
         MediaInventoryDialog dialog(nullptr);
         point(dialog);
-        QCOMPARE(column(dialog.mediaTable(), 0), QStringList({ "bad", "m1" }));
-        QCOMPARE(cell(dialog.mediaTable(), 0, 2), QString("0.00"));
-        QCOMPARE(cell(dialog.mediaTable(), 0, 5), QString("0.0000"));
-        QCOMPARE(cell(dialog.mediaTable(), 1, 2), QString("50.00"));
-        QCOMPARE(cell(dialog.mediaTable(), 1, 5), QString("1.5000"));
-        QCOMPARE(column(dialog.rollTable(), 5), QStringList({ "Reorder", "OK" }));
-        QCOMPARE(cell(dialog.rollTable(), 0, 2), QString("5000.0"));
+        QCOMPARE(column(dialog.mediaTable(), 0), QStringList({ "", "bad", "m1" }));
+        QCOMPARE(cell(dialog.mediaTable(), 1, 2), QString("0.00"));
+        QCOMPARE(cell(dialog.mediaTable(), 1, 5), QString("0.0000"));
+        QCOMPARE(cell(dialog.mediaTable(), 2, 2), QString("50.00"));
+        QCOMPARE(cell(dialog.mediaTable(), 2, 5), QString("1.5000"));
+        QCOMPARE(column(dialog.rollTable(), 0), QStringList({ ".r0", "r1", "r2" }));
+        QCOMPARE(column(dialog.rollTable(), 5), QStringList({ "OK", "Reorder", "OK" }));
+        QCOMPARE(cell(dialog.rollTable(), 1, 2), QString("5000.0"));
 
         QTableWidget *movements = dialog.movementTable();
         QCOMPARE(column(movements, 0), QStringList({ "Incoming", "Incoming", "Done" }));
@@ -146,7 +152,7 @@ private slots:
         QCOMPARE(movements->item(1, 6)->data(Qt::UserRole).toString(), path("movements/incoming/old.json"));
         QCOMPARE(column(dialog.alertTable(), 2), QStringList { "low" });
         QCOMPARE(dialog.summaryLabel()->text(),
-            QString("2 media / 2 rolls / 3 stock movement files / 1 alerts / 1 low-stock roll(s)."));
+            QString("3 media / 3 rolls / 3 stock movement files / 1 alerts / 1 low-stock roll(s)."));
         QCOMPARE(dialog.diagnosticLines().at(5), QString("lowStock=1"));
 
         // The Done row cannot be applied.
