@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -287,6 +288,27 @@ QJsonObject HotfolderManagerDialog::readConfig(const QString &workspace)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+QString HotfolderManagerDialog::configProblem(const QString &workspace)
+{
+    const QString path = configPath(workspace);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return tr("The hot folder configuration %1 cannot be opened (%2).")
+            .arg(path, info.isDir() ? tr("it is a folder") : file.errorString());
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return tr("The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
+            .arg(path, parseError.errorString())
+            .arg(parseError.offset);
+    if (!document.isObject())
+        return tr("The hot folder configuration %1 holds no JSON object.").arg(path);
+    return QString();
+}
+
 QString HotfolderManagerDialog::joinPath(const QString &folder, const QString &relative)
 {
     if (folder.isEmpty())
@@ -419,6 +441,12 @@ bool HotfolderManagerDialog::saveHotfolderConfig(bool createFolders)
     const QString workspace = m_fields[Workspace]->text().trimmed();
     if (workspace.isEmpty()) {
         message(true, tr("Workspace path is required."));
+        return false;
+    }
+    // It may name other folders than those shown: never written over before it is repaired.
+    const QString problem = configProblem(workspace);
+    if (!problem.isEmpty()) {
+        message(true, problem + QLatin1Char(' ') + tr("It was not replaced: repair or remove it first."));
         return false;
     }
     if (createFolders) {

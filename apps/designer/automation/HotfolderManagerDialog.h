@@ -50,6 +50,9 @@ public:
     static QString configPath(const QString &workspace);
     // The file's top-level object; empty when it is missing, unreadable or not a JSON object.
     static QJsonObject readConfig(const QString &workspace);
+    // Empty when the workspace's configuration is missing or reads as a JSON object; otherwise
+    // what is wrong with it, naming the file.
+    static QString configProblem(const QString &workspace);
     // A folder and a relative path with one "/" between them; the relative path alone when the
     // folder is empty.
     static QString joinPath(const QString &folder, const QString &relative);

@@ -1,3 +1,4 @@
+#include "AutomationPrompts.h"
 #include "AutomationTools.h"
 #include "HotfolderManagerDialog.h"
 
@@ -10,8 +11,14 @@ void runHotfolderManager(QWidget *mainWindow, const PermissionGate &gate)
             HotfolderManagerDialog::tr("Hotfolder Manager")))
         return;
     // The configuration is read from the default workspace only, once.
-    HotfolderManagerDialog dialog(
-        HotfolderManagerDialog::readConfig(HotfolderManagerDialog::defaultWorkspace()), mainWindow);
+    const QString workspace = HotfolderManagerDialog::defaultWorkspace();
+    const QString problem = HotfolderManagerDialog::configProblem(workspace);
+    if (!problem.isEmpty())
+        showAutomationMessage(mainWindow, QMessageBox::Warning,
+            HotfolderManagerDialog::tr("Hotfolder Manager"),
+            problem + QLatin1Char(' ')
+                + HotfolderManagerDialog::tr("The fields show the defaults until the file is repaired."));
+    HotfolderManagerDialog dialog(HotfolderManagerDialog::readConfig(workspace), mainWindow);
     dialog.exec();
 }
 

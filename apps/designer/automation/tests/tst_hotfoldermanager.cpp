@@ -82,6 +82,8 @@ private slots:
     void pathFieldButtons();
     void diagnosticHasTwentyFourLines();
     void toolCommandChecksPermissionAndReadsTheDefaultWorkspace();
+    void damagedConfigurationIsNeverReplaced_data();
+    void damagedConfigurationIsNeverReplaced();
     void lastColumnStretchesAfterRefresh();
 
 private:
@@ -453,6 +455,59 @@ void TestHotfolderManager::toolCommandChecksPermissionAndReadsTheDefaultWorkspac
     quorvel::runHotfolderManager(nullptr, {});
     QCOMPARE(workspace, QStringLiteral("/elsewhere"));
     QCOMPARE(rip, QStringLiteral("/rip/in"));
+}
+
+void TestHotfolderManager::damagedConfigurationIsNeverReplaced_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut off") << QByteArray("{\"workspacePath\": \"/srv/la") << "is not valid JSON";
+    QTest::newRow("no object") << QByteArray("[1, 2]") << "holds no JSON object";
+    QTest::newRow("unreadable") << QByteArray() << "cannot be opened";
+}
+
+// A configuration that cannot be read may name other folders than the defaults shown: it is
+// named when the tool opens, and neither Save nor Prepare Folders writes over it.
+void TestHotfolderManager::damagedConfigurationIsNeverReplaced()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString ws = quorvel::defaultLabelServerWorkspace();
+    const QString path = HotfolderManagerDialog::configPath(ws);
+    if (content.isEmpty())
+        QVERIFY(QDir().mkpath(path));
+    else
+        writeFile(path, content);
+
+    QStringList opened;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<HotfolderManagerDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const auto &message : m_prompts.messages)
+            opened.append(message.text);
+        dialog->field(Field::Workspace)->setText(ws);
+        for (const char *button : { "saveButton", "prepareFoldersButton" })
+            child<QPushButton>(dialog, button)->click();
+        child<QPushButton>(dialog, "closeButton")->click();
+    });
+    quorvel::runHotfolderManager(nullptr, {});
+
+    QCOMPARE(opened.size(), 1);
+    QVERIFY2(opened.first().contains(path) && opened.first().contains(reason), qPrintable(opened.first()));
+    QCOMPARE(m_prompts.messages.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(m_prompts.messages.at(i).icon, QMessageBox::Warning);
+        const QString text = m_prompts.messages.at(i).text;
+        QVERIFY2(text.contains(path) && text.contains(reason) && text.contains(QLatin1String("not replaced")),
+            qPrintable(text));
+    }
+    if (content.isEmpty())
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QCOMPARE(automationtest::readFile(path), content);
+    // Prepare Folders stopped before making any folder.
+    QVERIFY(!QFileInfo::exists(ws + QLatin1String("/automation")));
 }
 
 // After a refresh the status column still takes the width that is left.
