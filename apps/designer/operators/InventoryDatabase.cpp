@@ -160,7 +160,7 @@ void mirrorRecords(Mirror &mirror, const QDir &inventory)
             const QString defaultStatus
                 = queueName == QLatin1String("done") ? QStringLiteral("applied") : queueName;
             mirror.insert(kMovements,
-                { recordId(movement, QStringLiteral("movementId"), file), queueName, rollId,
+                { movementRecordId(movement, file), queueName, rollId,
                     jsonInt(movement.value(QStringLiteral("quantity"))), number(movement, "labelLengthMm"),
                     number(movement, "gapMm"), number(movement, "setupWasteMm"),
                     number(movement, "calibrationWasteMm"), consumed, number(movement, "remainingBeforeMm"),

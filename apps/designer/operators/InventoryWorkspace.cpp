@@ -88,14 +88,37 @@ QString freeRecordId(const QDir &folder, const QString &baseId, const QString &s
 
 namespace {
 
-// The archived file of a movement in movements/done: its id, or the incoming file's own name
-// when the id is no plain file name.
-QString archivedMovementName(const QString &movementId, const QFileInfo &incoming)
+// Kept as it is in an archive name: anything but a separator, "%", a control character and
+// a leading dot.
+bool keptInArchiveName(QChar c, bool first)
 {
-    return isPlainFileName(movementId) ? movementId + QStringLiteral(".movement.json") : incoming.fileName();
+    return !(c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('%') || c.unicode() < 0x20
+        || c.unicode() == 0x7f || (first && c == QLatin1Char('.')));
 }
 
 } // namespace
+
+QString movementRecordId(const QJsonObject &movement, const QFileInfo &file)
+{
+    const QJsonValue id = movement.value(QStringLiteral("movementId"));
+    // Other systems number their movements.
+    if (id.isDouble())
+        return QString::number(id.toDouble(), 'g', 17);
+    return recordId(movement, QStringLiteral("movementId"), file);
+}
+
+QString archivedMovementName(const QString &movementId)
+{
+    QString name;
+    for (qsizetype i = 0; i < movementId.size(); ++i) {
+        const QChar c = movementId.at(i);
+        if (keptInArchiveName(c, i == 0))
+            name += c;
+        else
+            name += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return name + QStringLiteral(".movement.json");
+}
 
 MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, const QString &movementPath)
 {
@@ -124,11 +147,11 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
         result.outcome = MovementApplyResult::InvalidMovement;
         return result;
     }
-    const QString movementId = recordId(movement, QStringLiteral("movementId"), movementFile);
+    const QString movementId = movementRecordId(movement, movementFile);
     result.movementId = movementId;
     const QDir inventory = inventoryFolder(workspaceField);
-    const QString archivedPath = inventory.filePath(
-        QStringLiteral("movements/done/") + archivedMovementName(movementId, movementFile));
+    const QString archivedPath
+        = inventory.filePath(QStringLiteral("movements/done/") + archivedMovementName(movementId));
     if (QFileInfo(archivedPath).isFile()) {
         result.outcome = MovementApplyResult::AlreadyApplied;
         result.detail = QStringLiteral("its archived record %1 exists").arg(archivedPath);

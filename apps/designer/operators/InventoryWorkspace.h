@@ -33,6 +33,12 @@ bool isRollLowOnStock(const QJsonObject &roll);
 
 // The record's id under `key`, or the file's complete base name when it has none.
 QString recordId(const QJsonObject &record, const QString &key, const QFileInfo &file);
+// A movement's id: its "movementId" (a number as its text), or the file's complete base name.
+QString movementRecordId(const QJsonObject &movement, const QFileInfo &file);
+// The name of a movement's archive in movements/done: the id with "/", "\\", "%", control
+// characters and a leading dot written as %XX, and ".movement.json"; one name per id.
+QString archivedMovementName(const QString &movementId);
+
 // A JSON number's value, 0 for anything else.
 double recordNumber(const QJsonObject &record, const QString &key);
 

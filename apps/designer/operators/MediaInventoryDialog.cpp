@@ -227,7 +227,7 @@ void MediaInventoryDialog::refreshMediaInventory()
         const QFileInfo &file = movements.at(row).file;
         const QJsonObject record = loadJsonObjectFromFile(file.absoluteFilePath());
         fillRow(m_movementTable, row,
-            { movements.at(row).queue, recordId(record, QStringLiteral("movementId"), file),
+            { movements.at(row).queue, movementRecordId(record, file),
                 record.value(QStringLiteral("rollId")).toString(),
                 QString::number(jsonInt(record.value(QStringLiteral("quantity")))),
                 fixed(recordNumber(record, QStringLiteral("labelLengthMm")), 2),

@@ -350,14 +350,46 @@ private slots:
         QVERIFY(alerts().isEmpty());
     }
 
-    void movementIdWithASeparatorKeepsTheFileName()
+    // Ids that are no file names (those of other systems: "2024/001", 1001) are archived under
+    // a name of their own, so that each is applied once, however its file is named, and two
+    // movements never share an archive.
+    void everyMovementIdIsAppliedOnce_data()
     {
+        QTest::addColumn<QByteArray>("id"); // as JSON
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("separators") << QByteArray(R"("../../escape")") << "%2E.%2F..%2Fescape.movement.json";
+        QTest::newRow("date path") << QByteArray(R"("2024/05\\001")") << "2024%2F05%5C001.movement.json";
+        QTest::newRow("leading dot") << QByteArray(R"(".m")") << "%2Em.movement.json";
+        QTest::newRow("percent") << QByteArray(R"("a%2Fb")") << "a%252Fb.movement.json";
+        QTest::newRow("number") << QByteArray("1001") << "1001.movement.json";
+        QTest::newRow("plain with blank") << QByteArray(R"("mv 1")") << "mv 1.movement.json";
+    }
+
+    void everyMovementIdIsAppliedOnce()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QString, archive);
         writeRoll("r1", 5000, 100);
-        const QString incoming = writeMovement("m.movement.json",
-            R"({"movementId": "../../escape", "rollId": "r1", "quantity": 1, "labelLengthMm": 1})");
-        QCOMPARE(applyInventoryMovementFile(m_workspace, incoming).outcome, MovementApplyResult::Applied);
-        QVERIFY(QFile::exists(path("movements/done/m.movement.json")));
+        const auto movement = [](const QByteArray &movementId) -> QByteArray {
+            return R"({"movementId": )" + movementId
+                + R"(, "rollId": "r1", "quantity": 1, "labelLengthMm": 10})";
+        };
+        const QString first = writeMovement("drop.movement.json", movement(id));
+        QCOMPARE(applyInventoryMovementFile(m_workspace, first).outcome, MovementApplyResult::Applied);
+        QVERIFY(QFile::exists(path("movements/done/") + archive));
         QVERIFY(!QFile::exists(m_workspace + "/escape.movement.json"));
+
+        // Another movement under the same file name is no repeat of the first.
+        const QString other = writeMovement("drop.movement.json", movement(R"("other")"));
+        QCOMPARE(applyInventoryMovementFile(m_workspace, other).outcome, MovementApplyResult::Applied);
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 4980.0);
+
+        // The first one again, under another file name, once the roll has moved on.
+        const QString again = writeMovement("again.movement.json", movement(id));
+        const MovementApplyResult result = applyInventoryMovementFile(m_workspace, again);
+        QCOMPARE(result.outcome, MovementApplyResult::AlreadyApplied);
+        QVERIFY(QFile::exists(again));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 4980.0);
     }
 };
 
