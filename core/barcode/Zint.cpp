@@ -99,6 +99,7 @@ void Base::vectorizeRaster(zint_symbol *symbol, double &w, double &h)
     w = px * fw;
     h = py * fh;
 
+    setModule(px, symbol->rows > 1 ? py : 0);
     if (!symbol->bitmap)
         return;
     // Three bytes (red, green, blue) per pixel; text drawn by zint comes out as dark pixels too.
@@ -125,6 +126,9 @@ void Base::vectorizeVector(zint_symbol *symbol, double &w, double &h)
     w = sx * vw;
     h = sy * vh;
 
+    // zint's vector unit is one module at the scale set above; a symbol of several rows (stacked
+    // or 2D) keeps its rows on that unit too.
+    setModule(sx, symbol->rows > 1 ? sy : 0);
     for (const zint_vector_rect *r = vector->rectangles; r; r = r->next)
         addBox(sx * r->x, sy * r->y, sx * r->width, sy * r->height);
     for (const zint_vector_circle *c = vector->circles; c; c = c->next)

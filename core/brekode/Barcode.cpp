@@ -11,6 +11,8 @@ struct Barcode::Private
     bool quietZone = true;
     double width = 0;
     double height = 0;
+    double moduleWidth = 0;
+    double moduleHeight = 0;
     bool isEmpty = true;
     bool isDataValid = false;
     std::list<DrawingPrimitive *> primitives; // owned
@@ -75,6 +77,16 @@ double Barcode::height() const
     return d->height;
 }
 
+double Barcode::moduleWidth() const
+{
+    return d->moduleWidth;
+}
+
+double Barcode::moduleHeight() const
+{
+    return d->moduleHeight;
+}
+
 void Barcode::render(Renderer &renderer) const
 {
     renderer.render(d->width, d->height, d->primitives);
@@ -100,6 +112,12 @@ void Barcode::setHeight(double value)
     d->height = value;
 }
 
+void Barcode::setModule(double width, double height)
+{
+    d->moduleWidth = width;
+    d->moduleHeight = height;
+}
+
 bool Barcode::beginBuild(const std::string &data)
 {
     clear();
@@ -111,8 +129,11 @@ bool Barcode::beginBuild(const std::string &data)
     return !data.empty();
 }
 
+// The primitives go, and with them the module they were drawn on.
 void Barcode::clear()
 {
+    d->moduleWidth = 0;
+    d->moduleHeight = 0;
     for (DrawingPrimitive *primitive : d->primitives)
         delete primitive;
     d->primitives.clear();

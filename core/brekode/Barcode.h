@@ -35,6 +35,13 @@ public:
     bool isDataValid() const;
     double width() const;
     double height() const;
+    // The module of the last build, points: the narrow element of a linear symbol (a postal
+    // code's bar), one cell of a 2D one. Bars, spaces and cells are laid out from the symbol's
+    // left edge in steps of it: whole modules, or a fixed ratio of it (Code 39's wide elements,
+    // a postal code's gaps). moduleHeight() is the cell height of a symbol built in rows, and 0
+    // for bars that only span the symbol's height. Both 0 when the build drew nothing.
+    double moduleWidth() const;
+    double moduleHeight() const;
 
     void render(Renderer &renderer) const;
 
@@ -47,6 +54,7 @@ protected:
     void setIsDataValid(bool value);
     void setWidth(double value);
     void setHeight(double value);
+    void setModule(double width, double height);
 
     void clear();
     void addLine(double x, double y, double w, double h);

@@ -50,6 +50,7 @@ void Barcode2dBase::vectorize(const Matrix<bool> &matrix, double &w, double &h)
         module = MinModuleSize * s;
     }
 
+    setModule(module, module);
     const double start = quietZone() ? module : 0;
     for (int i = 0; i < matrix.ny(); ++i) {
         for (int j = 0; j < matrix.nx(); ++j) {

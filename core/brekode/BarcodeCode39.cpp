@@ -145,6 +145,7 @@ void BarcodeCode39::vectorize(const std::string &encodedData, const std::string 
     if (barHeight < minBarHeight)
         barHeight = minBarHeight;
 
+    setModule(narrow, 0);
     double x = quiet;
     for (char e : encodedData) {
         switch (e) {

@@ -274,6 +274,7 @@ std::string BarcodeOnecode::encode(const std::string &cookedData)
 void BarcodeOnecode::vectorize(
     const std::string &encodedData, const std::string &, const std::string &, double &w, double &h)
 {
+    setModule(BarWidth, 0);
     double x = Margin;
     for (char bar : encodedData) {
         switch (bar) {

@@ -65,6 +65,7 @@ std::string BarcodePostnet::encode(const std::string &cookedData)
 void BarcodePostnet::vectorize(
     const std::string &encodedData, const std::string &, const std::string &, double &w, double &h)
 {
+    setModule(BarWidth, 0);
     double x = Margin;
     for (char bar : encodedData) {
         if (bar == '1')

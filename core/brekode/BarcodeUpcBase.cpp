@@ -99,6 +99,7 @@ void BarcodeUpcBase::vectorize(const std::string &encodedData, const std::string
         barHeight = totalWidth / 2;
     const double longBarHeight = barHeight + textArea / 2;
 
+    setModule(x, 0);
     const int half = n / 2;
     int p = 0;
     for (std::size_t i = 0; i + 1 < encodedData.size(); i += 2) {

@@ -302,12 +302,12 @@ Handle *Model::handleAt(double scale, Distance x, Distance y) const
     return const_cast<Handle *>(&mNullHandle);
 }
 
-void Model::draw(
-    QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const
+void Model::draw(QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables,
+    const DotGrid *dotGrid) const
 {
     for (const ModelObject *object : mObjectList) {
         if (object->isVisible())
-            object->draw(painter, inEditor, record, variables);
+            object->draw(painter, inEditor, record, variables, dotGrid);
     }
 }
 

@@ -26,6 +26,7 @@ class Record;
 namespace quorvel::model {
 
 class ColorNode;
+struct DotGrid;
 class Frame;
 class ModelObject;
 
@@ -88,8 +89,8 @@ public:
     void reorderObjects(const QList<int> &objectIds);
     ModelObject *objectAt(double scale, Distance x, Distance y) const;
     Handle *handleAt(double scale, Distance x, Distance y) const;
-    void draw(
-        QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const;
+    void draw(QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables,
+        const DotGrid *dotGrid = nullptr) const;
 
     // Group display names
     QString groupDisplayName(int groupId) const;

@@ -3,9 +3,11 @@
 #include "barcode/Backends.h"
 #include "barcode/Zint.h"
 #include "brekode/Barcode.h"
+#include "brekode/DotGridRenderer.h"
 #include "brekode/Factory.h"
 #include "brekode/QtRenderer.h"
 #include "merge/Record.h"
+#include "model/DotGrid.h"
 #include "model/Variables.h"
 
 #include <QDebug>
@@ -96,7 +98,7 @@ public:
             ZBarcode_Delete(symbol);
             return;
         }
-        vectorize(symbol->vector, w, h);
+        vectorize(symbol->vector, symbol->rows, w, h);
         ZBarcode_Delete(symbol);
         setIsDataValid(true);
         setWidth(w);
@@ -104,7 +106,7 @@ public:
     }
 
 private:
-    void vectorize(const zint_vector *vector, double &w, double &h)
+    void vectorize(const zint_vector *vector, int rows, double &w, double &h)
     {
         const double minSize = 5;
         w = std::max(w, minSize);
@@ -121,6 +123,8 @@ private:
         }
         const double sx = w / vw;
         const double sy = h / vh;
+        // One vector unit is one module, as in the zint adapter.
+        setModule(sx, rows > 1 ? sy : 0);
         for (const zint_vector_rect *r = vector->rectangles; r; r = r->next)
             addBox(sx * r->x, sy * r->y, sx * r->width, sy * r->height);
         for (const zint_vector_circle *c = vector->circles; c; c = c->next)
@@ -463,6 +467,18 @@ void ModelBarcodeObject::drawObject(
         drawPlaceHolder(painter, color, tr("Invalid barcode data"));
     else
         drawPlaceHolder(painter, color, tr("Plugin barcode"));
+}
+
+void ModelBarcodeObject::drawObjectOnDots(
+    QPainter *painter, const merge::Record &record, const Variables &variables, const DotGrid &dotGrid) const
+{
+    prepareOutput(record, variables);
+    if (!mOutputBarcode)
+        return;
+    painter->setPen(mBcColorNode.color(record, variables));
+    brekode::DotGridRenderer renderer(painter, dotGrid.dotsToWorld, mOutputBarcode->moduleWidth(),
+        mOutputBarcode->moduleHeight());
+    mOutputBarcode->render(renderer);
 }
 
 void ModelBarcodeObject::drawPlaceHolder(QPainter *painter, const QColor &color, const QString &text) const

@@ -61,6 +61,10 @@ public:
         const Variables &variables) const override;
     void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
         const Variables &variables) const override;
+    // The output symbol with every module a whole number of the grid's dots, laid out from the
+    // object's corner (brekode::DotGridRenderer).
+    void drawObjectOnDots(QPainter *painter, const merge::Record &record, const Variables &variables,
+        const DotGrid &dotGrid) const override;
     QPainterPath hoverPath(double scale) const override;
     // "Unknown barcode style ...", "No barcode data" or "Invalid barcode data ..." when output
     // draws no symbol for the record; empty when it draws one.

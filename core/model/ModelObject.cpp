@@ -586,8 +586,14 @@ Handle *ModelObject::handleAt(double scale, Distance x, Distance y) const
 
 // Drawing
 
-void ModelObject::draw(
-    QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const
+void ModelObject::drawObjectOnDots(
+    QPainter *painter, const merge::Record &record, const Variables &variables, const DotGrid &) const
+{
+    drawObject(painter, false, record, variables);
+}
+
+void ModelObject::draw(QPainter *painter, bool inEditor, const merge::Record &record,
+    const Variables &variables, const DotGrid *dotGrid) const
 {
     painter->save();
     painter->translate(mX0.pt(), mY0.pt());
@@ -603,7 +609,10 @@ void ModelObject::draw(
     }
 
     painter->setTransform(mMatrix, true);
-    drawObject(painter, inEditor, record, variables);
+    if (dotGrid && !inEditor)
+        drawObjectOnDots(painter, record, variables, *dotGrid);
+    else
+        drawObject(painter, inEditor, record, variables);
     painter->restore();
 }
 

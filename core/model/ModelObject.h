@@ -28,6 +28,7 @@ class Record;
 
 namespace quorvel::model {
 
+struct DotGrid;
 class Variables;
 
 // An object placed on a label. (x0, y0) is its origin on the label and (w, h) its size in its
@@ -118,6 +119,10 @@ public:
         QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const = 0;
     virtual void drawObject(
         QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const = 0;
+    // Output on a device that prints whole dots; objects that must sit on them (barcodes)
+    // override it, the others draw as on any output.
+    virtual void drawObjectOnDots(QPainter *painter, const merge::Record &record,
+        const Variables &variables, const DotGrid &dotGrid) const;
     // The area that picks the object, in its own frame; scale is device pixels per point.
     virtual QPainterPath hoverPath(double scale) const = 0;
 
@@ -187,9 +192,10 @@ public:
     // Never null: a miss, or an unselected object, gives a null handle.
     Handle *handleAt(double scale, Distance x, Distance y) const;
 
-    // Shadow, then object, on a painter in label points; the painter's state is kept.
-    void draw(
-        QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const;
+    // Shadow, then object, on a painter in label points; the painter's state is kept. Output
+    // with a dot grid draws through drawObjectOnDots().
+    void draw(QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables,
+        const DotGrid *dotGrid = nullptr) const;
     void drawSelectionHighlight(QPainter *painter, double scale) const;
 
 signals:

@@ -130,6 +130,15 @@ void PageRenderer::setObjectFilter(ObjectFilter filter)
     emit changed();
 }
 
+void PageRenderer::setDotGrid(int dotsPerInch)
+{
+    dotsPerInch = std::max(0, dotsPerInch);
+    if (dotsPerInch == mDotGridDpi)
+        return;
+    mDotGridDpi = dotsPerInch;
+    emit changed();
+}
+
 QTransform PageRenderer::designTransform(const Model &model, bool printReverse)
 {
     QTransform transform;
@@ -273,6 +282,13 @@ void PageRenderer::printPage(QPainter *painter, int page) const
 
     noteSourceProblem();
     QList<OutputProblem> problems;
+    // The painter maps page points to its device here.
+    DotGrid dotGrid;
+    if (mDotGridDpi > 0) {
+        dotGrid.dotsPerInch = mDotGridDpi;
+        dotGrid.dotsToWorld
+            = QTransform::fromScale(72.0 / mDotGridDpi, 72.0 / mDotGridDpi) * painter->worldTransform();
+    }
 
     if (mNCopies >= 1 && page >= 0 && mNLabelsPerPage > 0 && mNItems > 0) {
         ensureWalkCache();
@@ -300,7 +316,8 @@ void PageRenderer::printPage(QPainter *painter, int page) const
                 }
                 const merge::Record &record = recordIndex >= 0 ? mSelectedRecords.at(recordIndex) : kNoRecord;
                 collectProblems(page, item, recordIndex, record, variables, &problems);
-                paintLabel(painter, pos % mNLabelsPerPage, record, variables);
+                paintLabel(painter, pos % mNLabelsPerPage, record, variables,
+                    mDotGridDpi > 0 ? &dotGrid : nullptr);
             }
             advanceVariables(&variables, item);
         }
@@ -327,8 +344,8 @@ void PageRenderer::collectProblems(int page, int item, int recordIndex, const me
     }
 }
 
-void PageRenderer::paintLabel(
-    QPainter *painter, int slot, const merge::Record &record, const Variables &variables) const
+void PageRenderer::paintLabel(QPainter *painter, int slot, const merge::Record &record,
+    const Variables &variables, const DotGrid *dotGrid) const
 {
     if (slot < 0 || slot >= mOrigins.size())
         return;
@@ -345,10 +362,10 @@ void PageRenderer::paintLabel(
     if (mObjectFilter) {
         for (const ModelObject *object : mModel->objectList()) {
             if (object && mObjectFilter(*object))
-                object->draw(painter, false, record, variables);
+                object->draw(painter, false, record, variables, dotGrid);
         }
     } else {
-        mModel->draw(painter, false, record, variables);
+        mModel->draw(painter, false, record, variables, dotGrid);
     }
     painter->restore();
     painter->restore();

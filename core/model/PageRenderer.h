@@ -1,6 +1,7 @@
 #pragma once
 
 #include "merge/Record.h"
+#include "model/DotGrid.h"
 #include "model/OutputProblem.h"
 #include "model/Variable.h"
 #include "templates/Point.h"
@@ -71,6 +72,11 @@ public:
     // sheet. An empty filter paints the document's visible objects.
     using ObjectFilter = std::function<bool(const ModelObject &)>;
     void setObjectFilter(ObjectFilter filter);
+    // An output that prints whole dots at this resolution (dots per inch, on the page's grid
+    // from its top-left corner): barcodes are drawn with every module a whole number of dots.
+    // 0, the default, draws them at their exact widths, as a PDF or SVG needs.
+    void setDotGrid(int dotsPerInch);
+    int dotGrid() const { return mDotGridDpi; }
 
     // How a label's design lies on the page relative to the label's origin: turned for a
     // rotated document, mirrored for reverse printing. A design point p prints at
@@ -118,8 +124,8 @@ private:
     void invalidate();
     void noteSourceProblem() const;
     void advanceVariables(Variables *variables, int item) const;
-    void paintLabel(
-        QPainter *painter, int slot, const merge::Record &record, const Variables &variables) const;
+    void paintLabel(QPainter *painter, int slot, const merge::Record &record, const Variables &variables,
+        const DotGrid *dotGrid) const;
     void paintCropMarks(QPainter *painter) const;
     void collectProblems(int page, int item, int recordIndex, const merge::Record &record,
         const Variables &variables, QList<OutputProblem> *problems) const;
@@ -142,6 +148,7 @@ private:
     bool mPrintOutlines = false;
     bool mPrintCropMarks = false;
     bool mPrintReverse = false;
+    int mDotGridDpi = 0;
     QList<Point> mOrigins;
     ObjectFilter mObjectFilter;
 

@@ -115,6 +115,9 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
     quorvel::model::LabelRun::fromOptions(options).applyTo(renderer);
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
+    // One pixel per dot of the RIP or printer that takes the image: barcode modules are whole
+    // pixels.
+    renderer.setDotGrid(dpi);
 
     const QRectF pageRect = renderer.pageRect();
     if (!(pageRect.width() > 0) || !(pageRect.height() > 0)) {

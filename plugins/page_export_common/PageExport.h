@@ -34,7 +34,8 @@ public:
     static QString rasterSizeText(const QRectF &pageRect, int dpi);
 
     // Paints one page of the renderer onto the image, antialiased (shapes, text and scaled
-    // images), scaled from points by `scale` on both axes.
+    // images), scaled from points by `scale` on both axes. Barcodes follow the renderer's dot
+    // grid, which the exporters set to their resolution.
     static void paintPage(
         const quorvel::model::PageRenderer &renderer, int page, QImage *image, double scale);
 

@@ -53,6 +53,8 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
     quorvel::model::PageRenderer renderer(&model);
     // Copies, start position, collation and groups as the batch renderer takes them.
     quorvel::model::LabelRun::fromOptions(settings.options).applyTo(renderer);
+    // The printer prints whole dots: so must every barcode module.
+    renderer.setDotGrid(options.dpi);
 
     const QRectF pageRect = renderer.pageRect();
     if (!(pageRect.width() > 0) || !(pageRect.height() > 0)) {

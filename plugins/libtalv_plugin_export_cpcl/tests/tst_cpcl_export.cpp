@@ -2,6 +2,7 @@
 // through the designer's host read back and scanned.
 #include "../CpclExportPlugin.h"
 #include "ExportTestSupport.h"
+#include "ThermalReaders.h"
 
 #include "model/Model.h"
 
@@ -13,42 +14,6 @@ using exporttest::HostedExporter;
 namespace {
 
 const QString cpclId = QStringLiteral("com.talv.plugins.export.cpcl");
-
-// One label: its seven CR LF lines, and the dots of its EG line.
-struct Label
-{
-    QList<QByteArray> lines;
-    QImage dots;
-};
-
-QList<Label> readLabels(const QByteArray &file, bool *ok)
-{
-    *ok = false;
-    QList<QByteArray> lines = file.split('\n');
-    if (!file.endsWith("\r\n"))
-        return {};
-    lines.removeLast();
-    QList<Label> labels;
-    for (qsizetype i = 0; i + 7 <= lines.size(); i += 7) {
-        Label label;
-        for (qsizetype j = i; j < i + 7; ++j) {
-            if (!lines[j].endsWith('\r'))
-                return labels;
-            label.lines.append(lines[j].chopped(1));
-        }
-        const QList<QByteArray> header = label.lines[0].split(' ');
-        const QList<QByteArray> eg = label.lines[4].split(' ');
-        if (header.size() != 6 || eg.size() != 6 || eg[0] != "EG")
-            return labels;
-        const int width = label.lines[1].mid(11).toInt();
-        label.dots
-            = exporttest::dotsFromRows(exporttest::fromUpperHex(eg[5]), eg[1].toInt(), width, eg[2].toInt());
-        label.lines[4] = eg.mid(0, 5).join(' ') + ' ';
-        labels.append(label);
-    }
-    *ok = lines.size() % 7 == 0;
-    return labels;
-}
 
 } // namespace
 
@@ -120,7 +85,7 @@ void CpclExportTest::options()
     QVERIFY(
         hosted.exporter->exportDocument(*model, exporttest::settings("SBPL", settingsDpi, options), path));
     bool ok = false;
-    const QList<Label> labels = readLabels(exporttest::readAll(path), &ok);
+    const QList<exporttest::PrinterPage> labels = exporttest::readCpcl(exporttest::readAll(path), &ok);
     QVERIFY(ok);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels[0].lines.mid(0, 4), lines);
@@ -141,10 +106,10 @@ void CpclExportTest::labelsDecodeToTheRenderedPage()
     for (const char c : file)
         QVERIFY(c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7f));
     bool ok = false;
-    const QList<Label> labels = readLabels(file, &ok);
+    const QList<exporttest::PrinterPage> labels = exporttest::readCpcl(file, &ok);
     QVERIFY(ok);
     QCOMPARE(labels.size(), 2);
-    for (const Label &label : labels) {
+    for (const exporttest::PrinterPage &label : labels) {
         QCOMPARE(label.lines,
             (QList<QByteArray> { "! 0 203 203 203 1", "PAGE-WIDTH 406", "TONE 0", "SPEED 4", "EG 51 203 0 0 ",
                 "FORM", "PRINT" }));

@@ -2,6 +2,7 @@
 // designer's host read back into bitmaps and scanned.
 #include "../EplExportPlugin.h"
 #include "ExportTestSupport.h"
+#include "ThermalReaders.h"
 
 #include "model/Model.h"
 
@@ -13,67 +14,6 @@ using exporttest::HostedExporter;
 namespace {
 
 const QString eplId = QStringLiteral("com.talv.plugins.export.epl");
-
-// Reads forms as an EPL printer does: text lines, and B x H raw bytes after the GW header.
-struct Form
-{
-    QList<QByteArray> lines; // without their line feeds; the GW line without its data
-    int width = -1, height = -1;
-    QImage dots;
-};
-
-bool readLine(const QByteArray &file, qsizetype *pos, QByteArray *line)
-{
-    const qsizetype end = file.indexOf('\n', *pos);
-    if (end < 0)
-        return false;
-    *line = file.mid(*pos, end - *pos);
-    *pos = end + 1;
-    return true;
-}
-
-QList<Form> readForms(const QByteArray &file, bool *ok)
-{
-    QList<Form> forms;
-    qsizetype pos = 0;
-    *ok = false;
-    while (pos < file.size()) {
-        Form form;
-        QByteArray line;
-        for (int i = 0; i < 3; ++i) {
-            if (!readLine(file, &pos, &line))
-                return forms;
-            form.lines.append(line);
-        }
-        if (form.lines[0] != "N" || !form.lines[1].startsWith('q') || !form.lines[2].startsWith('Q'))
-            return forms;
-        form.width = form.lines[1].mid(1).toInt();
-        // The graphic header ends at its fourth comma; the data follows.
-        qsizetype comma = pos;
-        for (int i = 0; i < 4 && comma >= 0; ++i)
-            comma = file.indexOf(',', comma + 1);
-        if (comma < 0 || !file.mid(pos).startsWith("GW0,0,"))
-            return forms;
-        const QByteArray header = file.mid(pos, comma + 1 - pos);
-        form.lines.append(header);
-        const QList<QByteArray> fields = header.mid(2).split(',');
-        const int bytesPerRow = fields.value(2).toInt();
-        form.height = fields.value(3).toInt();
-        pos = comma + 1;
-        const qsizetype size = qsizetype(bytesPerRow) * form.height;
-        form.dots = exporttest::dotsFromRows(file.mid(pos, size), bytesPerRow, form.width, form.height);
-        pos += size;
-        if (file.mid(pos, 1) != "\n")
-            return forms;
-        ++pos;
-        if (!readLine(file, &pos, &line))
-            return forms;
-        form.lines.append(line);
-        forms.append(form);
-    }
-    *ok = true;
-    return forms;
-}
 
 } // namespace
 
@@ -152,10 +92,10 @@ void EplExportTest::formDecodesToTheRenderedPage()
         hosted.exporter->exportDocument(*model, exporttest::settings("EPL", 0, { { "nCopies", 2 } }), path));
 
     bool ok = false;
-    const QList<Form> forms = readForms(exporttest::readAll(path), &ok);
+    const QList<exporttest::PrinterPage> forms = exporttest::readEpl(exporttest::readAll(path), &ok);
     QVERIFY(ok);
     QCOMPARE(forms.size(), 2);
-    for (const Form &form : forms) {
+    for (const exporttest::PrinterPage &form : forms) {
         QCOMPARE(form.lines, (QList<QByteArray> { "N", "q406", "Q203,0", "GW0,0,51,203,", "P1" }));
         QCOMPARE(form.dots, exporttest::referenceDots(*model, 0, 203));
     }

@@ -3,6 +3,7 @@
 // scanned.
 #include "../SbplExportPlugin.h"
 #include "ExportTestSupport.h"
+#include "ThermalReaders.h"
 
 #include "model/Model.h"
 
@@ -14,48 +15,6 @@ using exporttest::HostedExporter;
 namespace {
 
 const QString sbplId = QStringLiteral("com.talv.plugins.export.sbpl");
-const char esc = '\x1b';
-
-// One job: its commands without their ESC, the GH command without its data, and the dots.
-struct Job
-{
-    QList<QByteArray> commands;
-    QImage dots;
-};
-
-// Jobs run from ESC "A" to ESC "Z"; a file holds nothing else.
-QList<Job> readJobs(const QByteArray &file, int width, bool *ok)
-{
-    *ok = false;
-    QList<Job> jobs;
-    if (!file.startsWith(esc))
-        return jobs;
-    Job job;
-    for (const QByteArray &command : file.mid(1).split(esc)) {
-        if (command.startsWith("GH")) {
-            const int bytesPerRow = command.mid(2, 4).toInt();
-            // The height is four digits or more; the data starts at the first letter A..F or the
-            // first digit beyond them, so read it from the length.
-            const qsizetype rest = command.size() - 6;
-            int heightDigits = 4;
-            while (heightDigits < rest
-                && (rest - heightDigits) != 2 * qsizetype(bytesPerRow) * command.mid(6, heightDigits).toInt())
-                ++heightDigits;
-            const int height = command.mid(6, heightDigits).toInt();
-            job.commands.append(command.left(6 + heightDigits));
-            job.dots = exporttest::dotsFromRows(
-                exporttest::fromUpperHex(command.mid(6 + heightDigits)), bytesPerRow, width, height);
-        } else {
-            job.commands.append(command);
-        }
-        if (command == "Z") {
-            jobs.append(job);
-            job = Job();
-        }
-    }
-    *ok = job.commands.isEmpty();
-    return jobs;
-}
 
 QImage white(int width, int height)
 {
@@ -141,11 +100,11 @@ void SbplExportTest::options()
     QVERIFY(
         hosted.exporter->exportDocument(*model, exporttest::settings("CPCL", settingsDpi, options), path));
     bool ok = false;
-    const QList<Job> jobs
-        = readJobs(exporttest::readAll(path), settingsDpi == 305 || options.contains("dpi") ? 610 : 406, &ok);
+    const QList<exporttest::PrinterPage> jobs
+        = exporttest::readSbpl(exporttest::readAll(path), settingsDpi == 305 || options.contains("dpi") ? 610 : 406, &ok);
     QVERIFY(ok);
     QCOMPARE(jobs.size(), 1);
-    QCOMPARE(jobs[0].commands, commands);
+    QCOMPARE(jobs[0].lines, commands);
 }
 
 void SbplExportTest::jobsDecodeToTheRenderedPage()
@@ -162,11 +121,11 @@ void SbplExportTest::jobsDecodeToTheRenderedPage()
     const QByteArray file = exporttest::readAll(path);
     QVERIFY(!file.contains('\r') && !file.contains('\n') && !file.contains(' '));
     bool ok = false;
-    const QList<Job> jobs = readJobs(file, 406, &ok);
+    const QList<exporttest::PrinterPage> jobs = exporttest::readSbpl(file, 406, &ok);
     QVERIFY(ok);
     QCOMPARE(jobs.size(), 2);
-    for (const Job &job : jobs) {
-        QCOMPARE(job.commands,
+    for (const exporttest::PrinterPage &job : jobs) {
+        QCOMPARE(job.lines,
             (QList<QByteArray> {
                 "A", "A1V0000H0000", "#E3", "CS4", "V0000", "H0000", "GH00510203", "Q1", "Z" }));
         QCOMPARE(job.dots, exporttest::referenceDots(*model, 0, 203));

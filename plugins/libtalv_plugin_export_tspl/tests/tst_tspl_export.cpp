@@ -2,6 +2,7 @@
 // size in millimetres, and whole exports through the designer's host read back and scanned.
 #include "../TsplExportPlugin.h"
 #include "ExportTestSupport.h"
+#include "ThermalReaders.h"
 
 #include "model/Model.h"
 
@@ -15,63 +16,6 @@ using exporttest::HostedExporter;
 namespace {
 
 const QString tsplId = QStringLiteral("com.talv.plugins.export.tspl");
-
-// One label as a TSPL printer reads it: six command lines, the BITMAP header and its raw
-// bytes, then the PRINT line.
-struct Label
-{
-    QList<QByteArray> lines; // without CR LF; the BITMAP line without its data
-    QImage dots;
-};
-
-QList<Label> readLabels(const QByteArray &file, bool *ok)
-{
-    QList<Label> labels;
-    qsizetype pos = 0;
-    *ok = false;
-    auto line = [&](QByteArray *out) {
-        const qsizetype end = file.indexOf("\r\n", pos);
-        if (end < 0)
-            return false;
-        *out = file.mid(pos, end - pos);
-        pos = end + 2;
-        return true;
-    };
-    while (pos < file.size()) {
-        Label label;
-        QByteArray text;
-        for (int i = 0; i < 6; ++i) {
-            if (!line(&text))
-                return labels;
-            label.lines.append(text);
-        }
-        if (!file.mid(pos).startsWith("BITMAP 0,0,"))
-            return labels;
-        qsizetype comma = pos;
-        for (int i = 0; i < 5 && comma >= 0; ++i)
-            comma = file.indexOf(',', comma + 1);
-        if (comma < 0)
-            return labels;
-        const QByteArray header = file.mid(pos, comma + 1 - pos);
-        label.lines.append(header);
-        const QList<QByteArray> fields = header.mid(7).split(',');
-        const int bytesPerRow = fields.value(2).toInt();
-        const int height = fields.value(3).toInt();
-        pos = comma + 1;
-        const qsizetype size = qsizetype(bytesPerRow) * height;
-        label.dots = exporttest::dotsFromRows(file.mid(pos, size), bytesPerRow, bytesPerRow * 8, height);
-        pos += size;
-        if (file.mid(pos, 2) != "\r\n")
-            return labels;
-        pos += 2;
-        if (!line(&text))
-            return labels;
-        label.lines.append(text);
-        labels.append(label);
-    }
-    *ok = true;
-    return labels;
-}
 
 } // namespace
 
@@ -158,7 +102,7 @@ void TsplExportTest::optionClamps()
     QVERIFY(hosted.exporter);
     QVERIFY(hosted.exporter->exportDocument(*model, exporttest::settings("TSPL2", 72, options), path));
     bool ok = false;
-    const QList<Label> labels = readLabels(exporttest::readAll(path), &ok);
+    const QList<exporttest::PrinterPage> labels = exporttest::readTspl(exporttest::readAll(path), &ok);
     QVERIFY(ok);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels[0].lines.mid(1, 3), setup);
@@ -200,11 +144,11 @@ void TsplExportTest::labelsDecodeToTheRenderedPage()
         *model, exporttest::settings("ZPL", 203, { { "nCopies", 2 } }), path));
 
     bool ok = false;
-    const QList<Label> labels = readLabels(exporttest::readAll(path), &ok);
+    const QList<exporttest::PrinterPage> labels = exporttest::readTspl(exporttest::readAll(path), &ok);
     QVERIFY(ok);
     QCOMPARE(labels.size(), 2);
     const QImage reference = exporttest::referenceDots(*model, 0, 203);
-    for (const Label &label : labels) {
+    for (const exporttest::PrinterPage &label : labels) {
         QCOMPARE(label.lines,
             (QList<QByteArray> { "SIZE 50.80 mm,25.40 mm", "GAP 3.00 mm,0 mm", "DENSITY 8", "SPEED 4",
                 "DIRECTION 1", "CLS", "BITMAP 0,0,51,203,0,", "PRINT 1" }));

@@ -2,6 +2,7 @@
 // exports through the designer's host read back into bitmaps and scanned.
 #include "../ZplExportPlugin.h"
 #include "ExportTestSupport.h"
+#include "ThermalReaders.h"
 
 #include "model/Model.h"
 
@@ -15,82 +16,6 @@ using exporttest::HostedExporter;
 namespace {
 
 const QString zplId = QStringLiteral("com.talv.plugins.export.zpl");
-
-// One label of a ZPL file as a reader of the language takes it apart.
-struct Label
-{
-    QStringList lines;
-    int width = -1, height = -1, bytesPerRow = -1;
-    QImage dots; // decoded from the graphic field; null when it does not decode
-};
-
-// Decodes ASCII-compressed ^GFA data: count letters G..Y (1..19), g..y (20..380) and z (400)
-// add up to a repeat count for the next hexadecimal digit; ":" repeats the row above.
-QByteArray inflate(const QString &data, int bytesPerRow, int height)
-{
-    const int rowChars = 2 * bytesPerRow;
-    QByteArray hex;
-    QByteArray row;
-    QByteArray previous;
-    int count = 0;
-    for (const QChar c : data) {
-        const char ch = c.toLatin1();
-        if (ch >= 'G' && ch <= 'Y') {
-            count += ch - 'F';
-        } else if (ch >= 'g' && ch <= 'y') {
-            count += (ch - 'f') * 20;
-        } else if (ch == 'z') {
-            count += 400;
-        } else if (ch == ':') {
-            if (!row.isEmpty() || previous.isEmpty() || count)
-                return QByteArray();
-            hex += previous;
-        } else if ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) {
-            row.append(qMax(1, count), ch);
-            count = 0;
-            if (row.size() > rowChars)
-                return QByteArray();
-            if (row.size() == rowChars) {
-                hex += row;
-                previous = row;
-                row.clear();
-            }
-        } else {
-            return QByteArray();
-        }
-    }
-    if (!row.isEmpty() || count || hex.size() != qsizetype(rowChars) * height)
-        return QByteArray();
-    return exporttest::fromUpperHex(hex);
-}
-
-QList<Label> readLabels(const QByteArray &file)
-{
-    QList<Label> labels;
-    const QStringList lines = QString::fromLatin1(file).split(QLatin1Char('\n'));
-    Label label;
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            continue;
-        label.lines.append(line);
-        if (line.startsWith(QLatin1String("^PW")))
-            label.width = line.mid(3).toInt();
-        if (line.startsWith(QLatin1String("^LL")))
-            label.height = line.mid(3).toInt();
-        if (line.startsWith(QLatin1String("^GFA,"))) {
-            const QStringList fields = line.mid(5).split(QLatin1Char(','));
-            label.bytesPerRow = fields.value(2).toInt();
-            const int rows = label.bytesPerRow ? fields.value(0).toInt() / label.bytesPerRow : 0;
-            const QByteArray bytes = inflate(fields.value(3), label.bytesPerRow, rows);
-            label.dots = exporttest::dotsFromRows(bytes, label.bytesPerRow, label.width, rows);
-        }
-        if (line == QLatin1String("^XZ")) {
-            labels.append(label);
-            label = Label();
-        }
-    }
-    return labels;
-}
 
 } // namespace
 
@@ -173,15 +98,15 @@ void ZplExportTest::labelDecodesToTheRenderedPage_data()
     QTest::addColumn<int>("settingsDpi");
     QTest::addColumn<QVariantMap>("options");
     QTest::addColumn<int>("dpi");
-    QTest::addColumn<QStringList>("head");
+    QTest::addColumn<QList<QByteArray>>("head");
 
     QTest::newRow("203 dpi") << 0 << QVariantMap() << 203
-                             << QStringList { "^XA", "^PW406", "^LL203", "^FO0,0", "^GFA,10353,10353,51," };
+                             << QList<QByteArray> { "^XA", "^PW406", "^LL203", "^FO0,0", "^GFA,10353,10353,51," };
     QTest::newRow("300 dpi from the settings")
         << 300 << QVariantMap() << 300
-        << QStringList { "^XA", "^PW600", "^LL300", "^FO0,0", "^GFA,22500,22500,75," };
+        << QList<QByteArray> { "^XA", "^PW600", "^LL300", "^FO0,0", "^GFA,22500,22500,75," };
     QTest::newRow("600 dpi option") << 300 << QVariantMap { { "dpi", 600 } } << 600
-                                    << QStringList { "^XA", "^PW1200", "^LL600", "^FO0,0",
+                                    << QList<QByteArray> { "^XA", "^PW1200", "^LL600", "^FO0,0",
                                            "^GFA,90000,90000,150," };
 }
 
@@ -191,7 +116,7 @@ void ZplExportTest::labelDecodesToTheRenderedPage()
     QFETCH(int, settingsDpi);
     QFETCH(QVariantMap, options);
     QFETCH(int, dpi);
-    QFETCH(QStringList, head);
+    QFETCH(QList<QByteArray>, head);
 
     auto model = exporttest::readProject(exporttest::fixture("label-2x1.talv"));
     QVERIFY(model);
@@ -203,14 +128,16 @@ void ZplExportTest::labelDecodesToTheRenderedPage()
     const QByteArray file = exporttest::readAll(path);
     for (const char c : file)
         QVERIFY(c == '\n' || (c >= 0x20 && c < 0x7f));
-    const QList<Label> labels = readLabels(file);
+    bool ok = false;
+    const QList<exporttest::PrinterPage> labels = exporttest::readZpl(file, &ok);
+    QVERIFY(ok);
     QCOMPARE(labels.size(), 1);
-    const Label &label = labels.first();
+    const exporttest::PrinterPage &label = labels.first();
     QCOMPARE(label.lines.size(), 7);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(label.lines[i], head[i]);
     QVERIFY(label.lines[4].startsWith(head[4]));
-    QCOMPARE(label.lines.mid(5), (QStringList { "^FS", "^XZ" }));
+    QCOMPARE(label.lines.mid(5), (QList<QByteArray> { "^FS", "^XZ" }));
 
     QVERIFY(!label.dots.isNull());
     QCOMPARE(label.dots, exporttest::referenceDots(*model, 0, dpi));
@@ -227,7 +154,9 @@ void ZplExportTest::oneLabelPerRecord()
     QVERIFY(hosted.exporter);
     QVERIFY(hosted.exporter->exportDocument(*model, exporttest::settings("ZPL", 203), path));
 
-    const QList<Label> labels = readLabels(exporttest::readAll(path));
+    bool ok = false;
+    const QList<exporttest::PrinterPage> labels = exporttest::readZpl(exporttest::readAll(path), &ok);
+    QVERIFY(ok);
     QCOMPARE(labels.size(), 3);
     const QStringList skus { "A-1001", "B-2002", "C-3003" };
     for (int i = 0; i < labels.size(); ++i) {

@@ -103,6 +103,7 @@ QImage referenceDots(const Model &model, int page, int dpi, int nCopies, int sta
     quorvel::model::PageRenderer renderer(&model);
     renderer.setNCopies(nCopies);
     renderer.setStartItem(startItem);
+    renderer.setDotGrid(dpi);
     const QRectF rect = renderer.pageRect();
     const double scale = dpi / 72.0;
     const QSize size(std::max(1, int(std::round(rect.width() * scale))),

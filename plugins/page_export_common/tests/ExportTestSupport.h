@@ -36,7 +36,8 @@ void addBarcode(quorvel::model::Model *model, const QString &fullStyleId, const 
     double y, double w, double h);
 
 // The page as a thermal printer gets it, painted by this program's own copy of the core: an
-// opaque white raster at dpi / 72 pixels per point, then 0 (dot) or 255 (no dot) per pixel.
+// opaque white raster at dpi / 72 pixels per point, barcodes on whole dots, then 0 (dot) or 255
+// (no dot) per pixel.
 QImage referenceDots(
     const quorvel::model::Model &model, int page, int dpi, int nCopies = 1, int startItem = 0);
 // A raster of one row per string: '#' black, '.' white, digits 0..9 grey steps of 28, 'a' 127
