@@ -16,10 +16,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
@@ -206,6 +210,75 @@ QStringList scan(const QImage &dots)
     process.waitForFinished(60000);
     const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     return out.isEmpty() ? QStringList { QString() } : out.split(QLatin1Char('\n'));
+}
+
+namespace {
+
+// Reads every file given, prints one JSON object: path -> ["Format:text"] or []. One symbol
+// per file: read_barcodes() of zxing-cpp 1.4 can abort on a large EAN-13 that it finds twice.
+const char zxingScript[] = R"(
+import json, sys
+import zxingcpp
+from PIL import Image
+found = {}
+for path in sys.argv[1:]:
+    r = zxingcpp.read_barcode(Image.open(path))
+    found[path] = [r.format.name + ':' + r.text] if r and r.valid else []
+print(json.dumps(found))
+)";
+
+} // namespace
+
+QMap<QString, QStringList> zxingRead(const QStringList &paths)
+{
+    QMap<QString, QStringList> result;
+    const QByteArray out = run(QStringLiteral("/usr/bin/python3"),
+        QStringList { QStringLiteral("-c"), QString::fromLatin1(zxingScript) } + paths);
+    const QJsonObject found = QJsonDocument::fromJson(out).object();
+    if (found.isEmpty())
+        qWarning("zxing-cpp read nothing; is python3-zxing-cpp installed?");
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        QStringList symbols;
+        for (const QJsonValue &symbol : it.value().toArray())
+            symbols.append(symbol.toString());
+        result.insert(it.key(), symbols);
+    }
+    return result;
+}
+
+QMap<QString, QStringList> zbarRead(const QStringList &paths)
+{
+    QMap<QString, QStringList> result;
+    if (paths.isEmpty())
+        return result;
+    QProcess process;
+    process.start(QStringLiteral("zbarimg"), QStringList { QStringLiteral("--xml"), QStringLiteral("-q") } + paths);
+    process.waitForFinished(120000);
+    // zbarimg ends with 4 when some file held no symbol; the others are still listed.
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    QString source;
+    QString type;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.attributes().value(QLatin1String("href")).toString();
+            result.insert(source, {});
+        } else if (xml.name() == QLatin1String("symbol")) {
+            type = xml.attributes().value(QLatin1String("type")).toString();
+        } else if (xml.name() == QLatin1String("data")) {
+            result[source].append(type + QLatin1Char(':') + xml.readElementText());
+        }
+    }
+    return result;
+}
+
+QString dmtxRead(const QString &path)
+{
+    return QString::fromUtf8(
+        run(QStringLiteral("dmtxread"), { QStringLiteral("-N1"), QStringLiteral("-m5000"), path }))
+        .trimmed();
 }
 
 HostedExporter::HostedExporter(const QString &id, bool withLogger)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,14 @@ QByteArray fromUpperHex(const QByteArray &hex);
 // finds none; nothing when zbarimg is missing (see TALV_REQUIRE_ZBARIMG).
 QStringList scan(const QImage &dots);
 bool hasZbarimg();
+
+// The symbol zxing-cpp (Debian python3-zxing-cpp, through /usr/bin/python3) reads in each image
+// file, as "Format:text", in one run for all files; nothing for a file without one.
+QMap<QString, QStringList> zxingRead(const QStringList &paths);
+// What zbarimg reads in each image file, "TYPE:text" per symbol, in one run for all files.
+QMap<QString, QStringList> zbarRead(const QStringList &paths);
+// The text of the first Data Matrix dmtxread finds in the file; empty when it finds none.
+QString dmtxRead(const QString &path);
 
 // Runs a program with arguments; its standard output, or a null array when it could not run or
 // failed.
