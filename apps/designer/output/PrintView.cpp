@@ -2,6 +2,7 @@
 
 #include "output/CommandUi.h"
 #include "output/PrinterMonitor.h"
+#include "output/PrinterResolution.h"
 
 #include "merge/Merge.h"
 #include "model/Model.h"
@@ -267,8 +268,13 @@ void PrintView::updateView()
 
 void PrintView::printOn(QPrinter *printer, const QString &title)
 {
+    // A printer that prints whole dots of a known size gets its barcodes on them; the preview
+    // keeps exact widths.
+    mRenderer.setDotGrid(printerDotsPerInch(printer));
     QString error;
-    if (!mRenderer.print(printer, &error)) {
+    const bool printed = mRenderer.print(printer, &error);
+    mRenderer.setDotGrid(0);
+    if (!printed) {
         dialogs().message(QMessageBox::Critical, this, title,
             error.isEmpty() ? tr("The label document could not be printed.") : error);
     }

@@ -104,15 +104,24 @@ public:
     bool isRunning() const { return mCupsd.state() == QProcess::Running; }
 
     // An enabled queue on a file: device; each job's bytes land unchanged in outputPath(name),
-    // which `outputFile` receives when given.
-    bool addFileQueue(const QString &name, QString *outputFile, QString *error, bool makeDefault = false)
+    // which `outputFile` receives when given. `ppdOptions` adds driver options to its PPD (a
+    // "*OpenUI *Resolution" block, say).
+    bool addFileQueue(const QString &name, QString *outputFile, QString *error, bool makeDefault = false,
+        const QString &ppdOptions = QString())
     {
+        QString ppdPath = mDir.filePath(QStringLiteral("conf/talv-file.ppd"));
+        if (!ppdOptions.isEmpty()) {
+            ppdPath = mDir.filePath(QStringLiteral("conf/") + name + QStringLiteral(".ppd"));
+            if (!writeFile(ppdPath, ppd() + ppdOptions)) {
+                *error = QStringLiteral("could not write ") + ppdPath;
+                return false;
+            }
+        }
         QString output;
         int status = runClient(QStringLiteral("lpadmin"),
             { QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                QStringLiteral("file:") + outputPath(name), QStringLiteral("-P"),
-                mDir.filePath(QStringLiteral("conf/talv-file.ppd")), QStringLiteral("-L"),
-                QStringLiteral("Test bench") },
+                QStringLiteral("file:") + outputPath(name), QStringLiteral("-P"), ppdPath,
+                QStringLiteral("-L"), QStringLiteral("Test bench") },
             &output);
         if (status == 0 && makeDefault) {
             status = runClient(QStringLiteral("lpadmin"), { QStringLiteral("-d"), name }, &output);

@@ -4,9 +4,12 @@
 
 #include "output/PrintView.h"
 #include "output/PrinterMonitor.h"
+#include "output/PrinterResolution.h"
 
+#include "barcode/Backends.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
+#include "model/ModelBarcodeObject.h"
 #include "model/Settings.h"
 
 #include <QComboBox>
@@ -17,6 +20,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <zint.h>
 
 using namespace quorvel;
 using namespace prepresstest;
@@ -31,6 +36,33 @@ template<typename W> W *child(QWidget *page, const char *name)
 QString description(QWidget *page)
 {
     return child<QLabel>(page, "printDescriptionLabel")->text();
+}
+
+// A thermal printer's driver that prints at 203 or 300 dpi, 203 unless told otherwise.
+const QString thermalResolutions = QStringLiteral(
+    "*OpenUI *Resolution/Output Resolution: PickOne\n*OrderDependency: 20 AnySetup *Resolution\n"
+    "*DefaultResolution: 203dpi\n*Resolution 203dpi/203 dpi: \"<</HWResolution[203 203]>>setpagedevice\"\n"
+    "*Resolution 300dpi/300 dpi: \"<</HWResolution[300 300]>>setpagedevice\"\n*CloseUI: *Resolution\n");
+
+// Bars and spaces along one row of a raster, from its first dark pixel to its last.
+QList<int> barRuns(const QImage &image, int y)
+{
+    QList<int> runs;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128)
+            last = x;
+    bool colour = false;
+    for (int x = 0; x <= last; ++x) {
+        const bool dark = qGray(image.pixel(x, y)) < 128;
+        if (runs.isEmpty() && !dark)
+            continue;
+        if (runs.isEmpty() || dark != colour)
+            runs.append(0);
+        colour = dark;
+        ++runs.last();
+    }
+    return runs;
 }
 
 } // namespace
@@ -52,6 +84,7 @@ private slots:
         QVERIFY2(mCups.start(&error), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("Office", nullptr, &error, true), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("OKI-Pro1050", nullptr, &error), qPrintable(error));
+        QVERIFY2(mCups.addFileQueue("Thermal", nullptr, &error, false, thermalResolutions), qPrintable(error));
         // Qt asks CUPS from this process; the monitor reads the list when first made.
         qputenv("CUPS_SERVER", mCups.socketPath().toLocal8Bit());
     }
@@ -131,8 +164,8 @@ private slots:
         model::Settings::setRecentPrinter("Gone");
         PrintView page;
         auto *combo = child<QComboBox>(&page, "destinationCombo");
-        QCOMPARE(combo->count(), 4); // two queues, a separator, the PDF entry
-        QCOMPARE(combo->itemText(3), QStringLiteral("Print to file (PDF)"));
+        QCOMPARE(combo->count(), 5); // three queues, a separator, the PDF entry
+        QCOMPARE(combo->itemText(4), QStringLiteral("Print to file (PDF)"));
         // The remembered printer is gone: the system's default.
         QCOMPARE(combo->currentText(), QStringLiteral("Office"));
         auto *notice = child<QLabel>(&page, "productionRouteNotice");
@@ -231,6 +264,121 @@ private slots:
         child<QPushButton>(&page, "systemDialogButton")->click();
         QCOMPARE(ui.calls.last().kind, QStringLiteral("exec"));
         QVERIFY(mCups.jobIds("OKI-Pro1050").isEmpty());
+    }
+
+    void printerResolution_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("queueResolution"); // set with lpadmin
+        QTest::addColumn<QStringList>("jobOptions");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("set for the queue") << "Thermal" << "203dpi" << QStringList() << 203;
+        QTest::newRow("chosen in the dialog") << "Thermal" << "203dpi" << QStringList { "Resolution", "300dpi" } << 300;
+        QTest::newRow("dots not square") << "Thermal" << "203dpi" << QStringList { "Resolution", "300x600dpi" } << 0;
+        QTest::newRow("other job options") << "Thermal" << "300dpi" << QStringList { "PageSize", "A4" } << 300;
+        QTest::newRow("driver without a resolution") << "Office" << QString() << QStringList() << 0;
+        QTest::newRow("no such printer") << "Gone" << QString() << QStringList() << 0;
+    }
+    void printerResolution()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, queueResolution);
+        QFETCH(QStringList, jobOptions);
+        QFETCH(int, dpi);
+        if (!queueResolution.isEmpty())
+            QCOMPARE(mCups.runClient("lpadmin", { "-p", printer, "-o", "Resolution-default=" + queueResolution }), 0);
+        QCOMPARE(printerDotsPerInch(printer, jobOptions), dpi);
+    }
+
+    // What lpoptions prints for a queue, and for its driver's options with -l.
+    void resolutionListings()
+    {
+        QCOMPARE(resolutionOfQueueOptions("copies=1 printer-location='Test bench' Resolution=300dpi sides=one-sided"), 300);
+        QCOMPARE(resolutionOfQueueOptions("copies=1 job-sheets=none,none"), 0);
+        QCOMPARE(resolutionOfDriverOptions("PageSize/Media Size: *A4 Letter\nResolution/Output Resolution: 203dpi *300dpi 600dpi\n"), 300);
+        QCOMPARE(resolutionOfDriverOptions("Resolution/Resolution: *600x600dpi 300dpi"), 600);
+        QCOMPARE(resolutionOfDriverOptions("Resolution/Resolution: *300x600dpi 600dpi"), 0);
+        QCOMPARE(resolutionOfDriverOptions("ColorModel/Color Mode: *Gray\nMyResolution/Other: *300dpi"), 0);
+        QCOMPARE(resolutionOfChoice("Normal"), 0);
+    }
+
+    // Printed to a thermal queue of known resolution, every module of a barcode is whole dots
+    // of the printer: the PDF the driver gets, rasterized at that resolution without
+    // antialiasing, has bars and spaces of 3 dots per module at 203 dpi and 4 at 300 dpi (0.33
+    // mm modules). A queue whose resolution is unknown gets exact widths, as a PDF file does.
+    void barcodesOnThePrintersDots_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("defaultResolution");
+        QTest::addColumn<int>("dpi"); // the raster the driver makes
+        QTest::addColumn<int>("dotsPerModule"); // 0: not whole dots
+        QTest::newRow("thermal at 203") << "Thermal" << "203dpi" << 203 << 3;
+        QTest::newRow("thermal set to 300") << "Thermal" << "300dpi" << 300 << 4;
+        QTest::newRow("unknown resolution") << "Office" << QString() << 203 << 0;
+    }
+    void barcodesOnThePrintersDots()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, defaultResolution);
+        QFETCH(int, dpi);
+        QFETCH(int, dotsPerModule);
+        if (!defaultResolution.isEmpty())
+            QCOMPARE(mCups.runClient("lpadmin", { "-p", queue, "-o", "Resolution-default=" + defaultResolution }), 0);
+        QFile::remove(mCups.outputPath(queue));
+
+        // Code 128 of 0.33 mm modules: 2.64 dots at 203 dpi, 3.90 at 300.
+        barcode::Backends::init();
+        zint_symbol *symbol = ZBarcode_Create();
+        symbol->symbology = BARCODE_CODE128;
+        QVERIFY(ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>("TALV2041"), 0) < ZINT_ERROR);
+        const int modules = symbol->width; // first bar to last
+        QList<int> moduleRuns; // bars and spaces in modules, as zint lays them out
+        for (int c = 0; c < modules; ++c) {
+            const bool set = (symbol->encoded_data[0][c >> 3] >> (c & 7)) & 1;
+            if (c == 0 || set != ((symbol->encoded_data[0][(c - 1) >> 3] >> ((c - 1) & 7)) & 1))
+                moduleRuns.append(0);
+            ++moduleRuns.last();
+        }
+        ZBarcode_Delete(symbol);
+        auto model = document(rectSheet(70, 30));
+        model->addObject(new model::ModelBarcodeObject(mm(5.3), mm(4.1), mm((modules + 20) * 0.33), mm(15), false,
+            model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, "TALV2041",
+            model::ColorNode(QColor(Qt::black)), QTransform()));
+
+        ScriptedUi ui;
+        PrintView page;
+        page.setCommandUi(&ui);
+        page.setModel(model.get());
+        child<QComboBox>(&page, "destinationCombo")->setCurrentText(queue);
+        child<QPushButton>(&page, "printButton")->click();
+        QCOMPARE(page.renderer().dotGrid(), 0); // the preview keeps exact widths
+        const QByteArray pdf = mCups.waitForOutput(queue);
+        QVERIFY(pdf.startsWith("%PDF"));
+
+        QTemporaryDir folder;
+        QFile file(folder.filePath("job.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
+        QProcess raster;
+        raster.start("pdftoppm", { "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-gray", "-png",
+                                     "-singlefile", file.fileName(), folder.filePath("job") });
+        QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+        const QImage image(folder.filePath("job.png"));
+        QVERIFY(!image.isNull());
+
+        const QList<int> runs = barRuns(image, qRound((4.1 + 7.5) / 25.4 * dpi));
+        QList<int> whole = moduleRuns;
+        for (int &run : whole)
+            run *= std::max(dotsPerModule, 3);
+        if (dotsPerModule > 0) {
+            QCOMPARE(runs, whole);
+        } else {
+            QVERIFY(runs != whole);
+            int span = 0;
+            for (int run : runs)
+                span += run;
+            QVERIFY(qAbs(span - modules * 0.33 / 25.4 * dpi) <= 2);
+        }
     }
 
 private:
