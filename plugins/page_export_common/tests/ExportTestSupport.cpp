@@ -222,7 +222,10 @@ import zxingcpp
 from PIL import Image
 found = {}
 for path in sys.argv[1:]:
-    r = zxingcpp.read_barcode(Image.open(path))
+    image = Image.open(path)
+    r = zxingcpp.read_barcode(image)
+    if not (r and r.valid):
+        r = zxingcpp.read_barcode(image, is_pure=True)  # how zxing-cpp 1.4 finds a MaxiCode
     found[path] = [r.format.name + ':' + r.text] if r and r.valid else []
 print(json.dumps(found))
 )";

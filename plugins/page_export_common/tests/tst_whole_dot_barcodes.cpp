@@ -33,6 +33,15 @@ struct Pattern
     int quiet = 0; // modules before the first bar or cell, on each side
     QList<QList<bool>> cells; // rows of modules; a linear symbol has one
     QList<int> rowModules; // height of each row in modules (2D)
+    int rows = 0, columns = 0; // cells of a 2D symbol
+    // Down, quiet zones included, in modules.
+    int heightModules() const
+    {
+        int sum = 2 * quiet;
+        for (int h : rowModules)
+            sum += h;
+        return sum;
+    }
     bool narrowWide = false; // Code 39: runs of 1 and 2 modules are narrow and wide elements
 };
 
@@ -50,6 +59,8 @@ Pattern zintPattern(int symbology, const QByteArray &data, bool gs1)
         pattern.modules = qRound(symbol->vector->width);
         pattern.quiet = (qRound(symbol->vector->width) - symbol->width) / 2;
         const int rows = symbol->rows;
+        pattern.rows = rows;
+        pattern.columns = symbol->width;
         const int height = qRound(symbol->vector->height) - 2 * pattern.quiet;
         for (int r = 0; r < rows; ++r) {
             QList<bool> row;
@@ -79,6 +90,7 @@ Pattern qrencodePattern(const QByteArray &data)
         return pattern;
     pattern.quiet = 1;
     pattern.modules = qr->width + 2;
+    pattern.rows = pattern.columns = qr->width;
     for (int r = 0; r < qr->width; ++r) {
         QList<bool> row;
         for (int c = 0; c < qr->width; ++c)
@@ -99,6 +111,8 @@ Pattern builtInDataMatrixSize(const QByteArray &data)
     barcode->build(data.toStdString(), 0, 0);
     pattern.modules = qRound(barcode->width() / barcode->moduleWidth());
     pattern.quiet = 1;
+    pattern.rows = pattern.columns = int(pattern.modules) - 2;
+    pattern.rowModules = QList<int>(pattern.rows, 1);
     return pattern;
 }
 
@@ -110,7 +124,9 @@ struct Symbol
     Pattern pattern;
     double heightMm = 0; // of a linear symbol's bars
     QString zxing; // "Format:text" as zxing-cpp reads it
-    QString zbar; // "TYPE:text" as zbarimg reads it; empty: dmtxread reads the text instead
+    // "TYPE:text" as zbarimg reads it; empty where it cannot: dmtxread reads a Data Matrix, and
+    // PDF417, Aztec and MaxiCode have no second reader here.
+    QString zbar;
     bool largeModulesOnly = false; // a built-in 2D encoder, whose modules are at least 1.125 pt
 };
 
@@ -233,6 +249,7 @@ private slots:
     void initTestCase();
     void modulesAreWholeDots_data();
     void modulesAreWholeDots();
+    void stackedAndOtherMatrixSymbols();
     void quarterTurnsStayOnDotsOthersKeepTheirPath();
     void decodersReadEverySymbol();
 
@@ -271,7 +288,7 @@ std::unique_ptr<quorvel::model::Model> WholeDotBarcodesTest::label(double module
         const double width = s.pattern.modules * moduleMm;
         const double x = s.linear ? 5.3 : x2d;
         const double top = s.linear ? y : 99.4;
-        const double height = s.linear ? s.heightMm : width;
+        const double height = s.linear ? s.heightMm : s.pattern.heightModules() * moduleMm;
         exporttest::addBarcode(model.get(), s.style, QString::fromLatin1(s.data), x * ptPerMm, top * ptPerMm,
             width * ptPerMm, height * ptPerMm);
         const quorvel::model::ModelObject *object = model->objectList().last();
@@ -407,15 +424,18 @@ void WholeDotBarcodesTest::checkMatrix(const QImage &dots, const Placed &p, int 
     const int left = nearestDot(p.box.left(), dpi);
     const int top = nearestDot(p.box.top(), dpi);
     const int quiet = pattern.quiet * m;
-    const int side = qRound(pattern.modules) * m;
+    const int width = qRound(pattern.modules) * m;
+    const int height = pattern.heightModules() * m;
     const int x0 = left + quiet, y0 = top + quiet;
-    const int cells = qRound(pattern.modules) - 2 * pattern.quiet;
 
-    // Every cell a square of m x m dots, each of one colour: the pattern's where there is one.
-    for (int r = 0; r < cells; ++r) {
-        for (int c = 0; c < cells; ++c) {
-            const bool want = pattern.cells.isEmpty() ? dark(dots, x0 + c * m, y0 + r * m) : pattern.cells[r][c];
-            for (int y = y0 + r * m; y < y0 + (r + 1) * m; ++y)
+    // Every module m x m dots of one colour (a row of a stacked symbol m dots per module of its
+    // height): the pattern's colour where there is one.
+    int rowTop = y0;
+    for (int r = 0; r < pattern.rows; ++r) {
+        const int rowBottom = rowTop + pattern.rowModules[r] * m;
+        for (int c = 0; c < pattern.columns; ++c) {
+            const bool want = pattern.cells.isEmpty() ? dark(dots, x0 + c * m, rowTop) : pattern.cells[r][c];
+            for (int y = rowTop; y < rowBottom; ++y)
                 for (int x = x0 + c * m; x < x0 + (c + 1) * m; ++x)
                     if (dark(dots, x, y) != want)
                         QFAIL(qPrintable(QStringLiteral("%1: cell %2, %3 at %4 dots per module")
@@ -424,13 +444,14 @@ void WholeDotBarcodesTest::checkMatrix(const QImage &dots, const Placed &p, int 
                                              .arg(c)
                                              .arg(m)));
         }
+        rowTop = rowBottom;
     }
-    // The quiet zone is white all round, and the symbol has its dark edges where it should.
-    for (int y = top; y < top + side; ++y)
-        for (int x = left; x < left + side; ++x)
-            if ((x < x0 || y < y0 || x >= x0 + cells * m || y >= y0 + cells * m) && dark(dots, x, y))
+    // The quiet zone is white all round.
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if ((x < x0 || y < y0 || x >= x0 + pattern.columns * m || y >= rowTop) && dark(dots, x, y))
                 QFAIL(qPrintable(QStringLiteral("%1: dot in the quiet zone at %2, %3").arg(where).arg(x).arg(y)));
-    keepForDecoders(dots, QRect(left, top, side, side), p.symbol, where);
+    keepForDecoders(dots, QRect(left, top, width, height), p.symbol, where);
 }
 
 void WholeDotBarcodesTest::keepForDecoders(
@@ -450,6 +471,51 @@ void WholeDotBarcodesTest::keepForDecoders(
     const QString path = m_dir.filePath(file + QStringLiteral(".png"));
     QVERIFY(crop.save(path));
     m_crops.insert(path, { symbol.zxing, symbol.zbar, QString::fromLatin1(symbol.data) });
+}
+
+void WholeDotBarcodesTest::stackedAndOtherMatrixSymbols()
+{
+    // PDF417's rows of three modules, Aztec's square cells and MaxiCode's hexagons, in a PNG at
+    // 300 dpi: 0.4 mm modules are 5 dots; MaxiCode's 0.88 mm hexagon pitch 10.
+    const int dpi = 300;
+    const QList<Symbol> more {
+        { "zint::pdf", "TALV-2041", false, zintPattern(BARCODE_PDF417, "TALV-2041", false), 0, "PDF417:TALV-2041",
+            QString() },
+        { "zint::aztec", "TALV-2041", false, zintPattern(BARCODE_AZTEC, "TALV-2041", false), 0, "Aztec:TALV-2041",
+            QString() },
+    };
+    auto model = exporttest::singleLabel(100 * ptPerMm, 80 * ptPerMm);
+    QList<Placed> placed;
+    double y = 5.2;
+    for (const Symbol &s : more) {
+        exporttest::addBarcode(model.get(), s.style, QString::fromLatin1(s.data), 4.7 * ptPerMm, y * ptPerMm,
+            s.pattern.modules * 0.4 * ptPerMm, s.pattern.heightModules() * 0.4 * ptPerMm);
+        const quorvel::model::ModelObject *object = model->objectList().last();
+        placed.append({ s, QRectF(object->x0().pt(), object->y0().pt(), object->w().pt(), object->h().pt()), 0.4 });
+        y += object->h().pt() / ptPerMm + 5.3;
+    }
+    const Pattern maxi = zintPattern(BARCODE_MAXICODE, "TALV-2041", false);
+    exporttest::addBarcode(model.get(), QStringLiteral("zint::maxi"), QStringLiteral("TALV-2041"), 60.3 * ptPerMm,
+        40.1 * ptPerMm, maxi.modules * 0.88 * ptPerMm, maxi.modules * 0.88 * ptPerMm);
+    const quorvel::model::ModelObject *maxiObject = model->objectList().last();
+
+    const QString path = m_dir.filePath(QStringLiteral("more.png"));
+    HostedExporter png(QStringLiteral("com.talv.plugins.export.tiff"));
+    QVERIFY(png.exporter);
+    QVERIFY(png.exporter->exportDocument(*model, exporttest::settings(QStringLiteral("PNG"), dpi), path));
+    const QImage image = QImage(path).convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!image.isNull());
+    for (int yy = 0; yy < image.height(); ++yy)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.constScanLine(yy)[x] != 0 && image.constScanLine(yy)[x] != 255)
+                QFAIL(qPrintable(QStringLiteral("grey at %1, %2").arg(x).arg(yy)));
+    for (const Placed &p : placed)
+        checkMatrix(image, p, dpi, 5, QStringLiteral("png ") + p.symbol.style);
+
+    const QRect maxiArea(nearestDot(maxiObject->x0().pt(), dpi), nearestDot(maxiObject->y0().pt(), dpi),
+        nearestDot(maxiObject->w().pt(), dpi) + 10, nearestDot(maxiObject->h().pt(), dpi) + 10);
+    keepForDecoders(image, maxiArea, { "zint::maxi", "TALV-2041", false, maxi, 0, "MaxiCode:TALV-2041", QString() },
+        QStringLiteral("png zint::maxi"));
 }
 
 void WholeDotBarcodesTest::quarterTurnsStayOnDotsOthersKeepTheirPath()
@@ -520,9 +586,10 @@ void WholeDotBarcodesTest::decodersReadEverySymbol()
     const QStringList paths = m_crops.keys();
 
     const QMap<QString, QStringList> zxing = exporttest::zxingRead(paths);
-    QStringList zbarPaths, dmtxPaths;
+    QStringList zbarPaths;
     for (auto it = m_crops.cbegin(); it != m_crops.cend(); ++it)
-        (it->zbar.isEmpty() ? dmtxPaths : zbarPaths).append(it.key());
+        if (!it->zbar.isEmpty())
+            zbarPaths.append(it.key());
     const QMap<QString, QStringList> zbar = exporttest::zbarRead(zbarPaths);
 
     QStringList wrong;
@@ -532,7 +599,7 @@ void WholeDotBarcodesTest::decodersReadEverySymbol()
             wrong.append(QStringLiteral("%1: zxing read %2").arg(name, zxing.value(it.key()).join('|')));
         if (!it->zbar.isEmpty() && zbar.value(it.key()) != QStringList { it->zbar })
             wrong.append(QStringLiteral("%1: zbarimg read %2").arg(name, zbar.value(it.key()).join('|')));
-        if (it->zbar.isEmpty()) {
+        if (it->zxing.startsWith(QLatin1String("DataMatrix:"))) {
             const QString read = exporttest::dmtxRead(it.key());
             if (read != it->text)
                 wrong.append(QStringLiteral("%1: dmtxread read %2").arg(name, read));
