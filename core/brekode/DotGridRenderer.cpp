@@ -123,7 +123,8 @@ void DotGridRenderer::drawBegin(double w, double h)
     const QTransform toDots = mPainter->worldTransform() * worldToDots;
     // The barcode's x axis runs along (m11, m12) in dots, its y axis along (m21, m22).
     const double m11 = toDots.m11(), m12 = toDots.m12(), m21 = toDots.m21(), m22 = toDots.m22();
-    const double tolerance = 1e-9 * std::max(std::fabs(m11) + std::fabs(m12), std::fabs(m21) + std::fabs(m22));
+    const double tolerance
+        = 1e-9 * std::max(std::fabs(m11) + std::fabs(m12), std::fabs(m21) + std::fabs(m22));
     auto zero = [tolerance](double value) { return std::fabs(value) <= tolerance; };
     if (zero(m12) && zero(m21) && !zero(m11) && !zero(m22)) {
         mUx = sign(m11);
@@ -207,7 +208,8 @@ bool DotGridRenderer::layOut(Axis *x, Axis *y) const
         // Square modules stay square: one rounding for both sides.
         const double across = mModuleWidth * mDotsPerPointX;
         const double down = mModuleHeight * mDotsPerPointY;
-        const int yDots = std::fabs(across - down) <= 1e-9 * across ? xDots : moduleDots(mModuleHeight, mDotsPerPointY);
+        const int yDots
+            = std::fabs(across - down) <= 1e-9 * across ? xDots : moduleDots(mModuleHeight, mDotsPerPointY);
         *y = Axis::modules(std::move(yEdges), mModuleHeight, yDots);
     } else {
         *y = Axis::plain(mDotsPerPointY);

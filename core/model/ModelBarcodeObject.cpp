@@ -476,8 +476,8 @@ void ModelBarcodeObject::drawObjectOnDots(
     if (!mOutputBarcode)
         return;
     painter->setPen(mBcColorNode.color(record, variables));
-    brekode::DotGridRenderer renderer(painter, dotGrid.dotsToWorld, mOutputBarcode->moduleWidth(),
-        mOutputBarcode->moduleHeight());
+    brekode::DotGridRenderer renderer(
+        painter, dotGrid.dotsToWorld, mOutputBarcode->moduleWidth(), mOutputBarcode->moduleHeight());
     mOutputBarcode->render(renderer);
 }
 

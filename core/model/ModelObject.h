@@ -121,8 +121,8 @@ public:
         QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const = 0;
     // Output on a device that prints whole dots; objects that must sit on them (barcodes)
     // override it, the others draw as on any output.
-    virtual void drawObjectOnDots(QPainter *painter, const merge::Record &record,
-        const Variables &variables, const DotGrid &dotGrid) const;
+    virtual void drawObjectOnDots(QPainter *painter, const merge::Record &record, const Variables &variables,
+        const DotGrid &dotGrid) const;
     // The area that picks the object, in its own frame; scale is device pixels per point.
     virtual QPainterPath hoverPath(double scale) const = 0;
 

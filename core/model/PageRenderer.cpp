@@ -316,8 +316,8 @@ void PageRenderer::printPage(QPainter *painter, int page) const
                 }
                 const merge::Record &record = recordIndex >= 0 ? mSelectedRecords.at(recordIndex) : kNoRecord;
                 collectProblems(page, item, recordIndex, record, variables, &problems);
-                paintLabel(painter, pos % mNLabelsPerPage, record, variables,
-                    mDotGridDpi > 0 ? &dotGrid : nullptr);
+                paintLabel(
+                    painter, pos % mNLabelsPerPage, record, variables, mDotGridDpi > 0 ? &dotGrid : nullptr);
             }
             advanceVariables(&variables, item);
         }

@@ -32,7 +32,8 @@ int resolutionOfChoice(const QString &choice)
 int resolutionOfQueueOptions(const QString &listing)
 {
     const QString key = resolutionOption + QLatin1Char('=');
-    for (const QString &word : listing.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString &word :
+        listing.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         if (word.startsWith(key))
             return resolutionOfChoice(word.mid(key.size()));
     }
@@ -63,8 +64,8 @@ int printerDotsPerInch(const QString &printerName, const QStringList &jobOptions
     if (printerName.isEmpty())
         return 0;
     auto lpoptions = [&printerName](const QStringList &more) {
-        const talv::process::ProcessResult run = talv::process::runProcess(
-            QStringLiteral("lpoptions"), QStringList { QStringLiteral("-p"), printerName } + more, lpoptionsTimeoutMs);
+        const talv::process::ProcessResult run = talv::process::runProcess(QStringLiteral("lpoptions"),
+            QStringList { QStringLiteral("-p"), printerName } + more, lpoptionsTimeoutMs);
         return run.succeeded() ? QString::fromLocal8Bit(run.standardOutput) : QString();
     };
     // A resolution set for the queue (lpadmin, lpoptions), else the choice its driver marks.

@@ -118,8 +118,9 @@ private slots:
         // dots, from a place between dots.
         std::unique_ptr<Barcode> barcode = built("code39", "TL-2041", 0, 30);
         const double scale = (narrow + 0.3) / barcode->moduleWidth();
-        const QImage image = paint(*barcode, QTransform::fromScale(scale, scale) * QTransform::fromTranslate(3.4, 2.6),
-            true, QSize(int(barcode->width() * scale) + 10, 120));
+        const QImage image
+            = paint(*barcode, QTransform::fromScale(scale, scale) * QTransform::fromTranslate(3.4, 2.6), true,
+                QSize(int(barcode->width() * scale) + 10, 120));
         const QList<int> row = runs(image, 40);
         QCOMPARE(row.size(), 9 * 10 - 1); // nine characters of five bars and four spaces, gaps between
         for (int run : row)
@@ -145,7 +146,8 @@ private slots:
         const double scale = 203 / 72.0; // 40 pt over 16 modules: 7.05 dots, 7 when rounded
         const QTransform place = QTransform::fromTranslate(200.3, 199.6);
         const QImage straight = inked(paint(*barcode, QTransform::fromScale(scale, scale) * place, true));
-        const QImage turned = inked(paint(*barcode, QTransform::fromScale(scale, scale) * turn * place, true));
+        const QImage turned
+            = inked(paint(*barcode, QTransform::fromScale(scale, scale) * turn * place, true));
 
         QCOMPARE(straight.width(), 14 * 7); // the cells, without the quiet zone
         QCOMPARE(turned, straight.transformed(turn).convertToFormat(QImage::Format_Grayscale8));
@@ -160,7 +162,8 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QTransform>("world");
-        QTest::newRow("turned 30 degrees") << "datamatrix" << QTransform::fromTranslate(150, 50).rotate(30).scale(3.1, 3.1);
+        QTest::newRow("turned 30 degrees")
+            << "datamatrix" << QTransform::fromTranslate(150, 50).rotate(30).scale(3.1, 3.1);
         QTest::newRow("sheared") << "code39" << QTransform(2.8, 0.3, 0, 2.8, 10, 10);
     }
     void withoutALayoutItDrawsAsBefore()

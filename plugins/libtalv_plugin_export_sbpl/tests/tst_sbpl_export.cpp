@@ -100,8 +100,8 @@ void SbplExportTest::options()
     QVERIFY(
         hosted.exporter->exportDocument(*model, exporttest::settings("CPCL", settingsDpi, options), path));
     bool ok = false;
-    const QList<exporttest::PrinterPage> jobs
-        = exporttest::readSbpl(exporttest::readAll(path), settingsDpi == 305 || options.contains("dpi") ? 610 : 406, &ok);
+    const QList<exporttest::PrinterPage> jobs = exporttest::readSbpl(
+        exporttest::readAll(path), settingsDpi == 305 || options.contains("dpi") ? 610 : 406, &ok);
     QVERIFY(ok);
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].lines, commands);

@@ -101,7 +101,8 @@ void ZplExportTest::labelDecodesToTheRenderedPage_data()
     QTest::addColumn<QList<QByteArray>>("head");
 
     QTest::newRow("203 dpi") << 0 << QVariantMap() << 203
-                             << QList<QByteArray> { "^XA", "^PW406", "^LL203", "^FO0,0", "^GFA,10353,10353,51," };
+                             << QList<QByteArray> { "^XA", "^PW406", "^LL203", "^FO0,0",
+                                    "^GFA,10353,10353,51," };
     QTest::newRow("300 dpi from the settings")
         << 300 << QVariantMap() << 300
         << QList<QByteArray> { "^XA", "^PW600", "^LL300", "^FO0,0", "^GFA,22500,22500,75," };

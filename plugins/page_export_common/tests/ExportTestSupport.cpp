@@ -255,7 +255,8 @@ QMap<QString, QStringList> zbarRead(const QStringList &paths)
     if (paths.isEmpty())
         return result;
     QProcess process;
-    process.start(QStringLiteral("zbarimg"), QStringList { QStringLiteral("--xml"), QStringLiteral("-q") } + paths);
+    process.start(
+        QStringLiteral("zbarimg"), QStringList { QStringLiteral("--xml"), QStringLiteral("-q") } + paths);
     process.waitForFinished(120000);
     // zbarimg ends with 4 when some file held no symbol; the others are still listed.
     QXmlStreamReader xml(process.readAllStandardOutput());

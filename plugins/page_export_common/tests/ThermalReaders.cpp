@@ -91,7 +91,8 @@ QList<PrinterPage> readZpl(const QByteArray &file, bool *ok)
             const QList<QByteArray> fields = line.mid(5).split(',');
             const int bytesPerRow = fields.value(2).toInt();
             const int rows = bytesPerRow > 0 ? fields.value(0).toInt() / bytesPerRow : 0;
-            page.dots = dotsFromRows(inflateGfa(fields.value(3), bytesPerRow, rows), bytesPerRow, width, rows);
+            page.dots
+                = dotsFromRows(inflateGfa(fields.value(3), bytesPerRow, rows), bytesPerRow, width, rows);
         }
         if (line == "^XZ") {
             pages.append(page);

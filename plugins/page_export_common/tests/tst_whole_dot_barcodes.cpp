@@ -139,8 +139,9 @@ QList<Symbol> symbols()
         s.append({ "zint::gs1-128", "[01]12345678901231", true,
             zintPattern(BARCODE_GS1_128, "[01]12345678901231", true), 12, "Code128:0112345678901231",
             "CODE-128:0112345678901231" });
-        s.append({ "ean-13", "590123412345", true, withQuiet(zintPattern(BARCODE_EANX, "590123412345", false), 9),
-            12, "EAN13:5901234123457", "EAN-13:5901234123457" });
+        s.append(
+            { "ean-13", "590123412345", true, withQuiet(zintPattern(BARCODE_EANX, "590123412345", false), 9),
+                12, "EAN13:5901234123457", "EAN-13:5901234123457" });
         // Ours has wide elements of 2.5 narrow ones: 13.5 per character, a narrow gap between.
         Pattern code39 = withQuiet(zintPattern(BARCODE_CODE39, "TL-2041", false), 10);
         code39.narrowWide = true;
@@ -277,7 +278,8 @@ void WholeDotBarcodesTest::initTestCase()
 
 // One label of every symbology, all drawn with modules of moduleMm, at places that fall between
 // dots: linear symbols one below the other, 2D symbols side by side under them.
-std::unique_ptr<quorvel::model::Model> WholeDotBarcodesTest::label(double moduleMm, QList<Placed> *placed) const
+std::unique_ptr<quorvel::model::Model> WholeDotBarcodesTest::label(
+    double moduleMm, QList<Placed> *placed) const
 {
     auto model = exporttest::singleLabel(100 * ptPerMm, 120 * ptPerMm);
     double y = 4.1;
@@ -338,10 +340,11 @@ void WholeDotBarcodesTest::modulesAreWholeDots()
     QVERIFY2(hosted.exporter->exportDocument(*model, exporttest::settings(QString(), dpi), path),
         qPrintable(hosted.exportLines().join('\n')));
     quorvel::model::PageRenderer renderer(model.get());
-    const QSize size = QSize(nearestDot(renderer.pageRect().width(), dpi), nearestDot(renderer.pageRect().height(), dpi));
+    const QSize size
+        = QSize(nearestDot(renderer.pageRect().width(), dpi), nearestDot(renderer.pageRect().height(), dpi));
     bool ok = false;
-    const QList<exporttest::PrinterPage> pages
-        = exporttest::readPrinterPages(QLatin1String(lang.word), exporttest::readAll(path), size.width(), &ok);
+    const QList<exporttest::PrinterPage> pages = exporttest::readPrinterPages(
+        QLatin1String(lang.word), exporttest::readAll(path), size.width(), &ok);
     QVERIFY(ok);
     QCOMPARE(pages.size(), 1);
     QVERIFY(!pages[0].dots.isNull());
@@ -351,7 +354,8 @@ void WholeDotBarcodesTest::modulesAreWholeDots()
     const QString tiffPath = m_dir.filePath(tag + QStringLiteral(".tiff"));
     HostedExporter tiff(QStringLiteral("com.talv.plugins.export.tiff"));
     QVERIFY(tiff.exporter);
-    QVERIFY(tiff.exporter->exportDocument(*model, exporttest::settings(QStringLiteral("TIFF"), dpi), tiffPath));
+    QVERIFY(
+        tiff.exporter->exportDocument(*model, exporttest::settings(QStringLiteral("TIFF"), dpi), tiffPath));
     const QImage image = QImage(tiffPath).convertToFormat(QImage::Format_Grayscale8);
     QCOMPARE(image.size(), size);
     QImage threshold = image;
@@ -368,7 +372,8 @@ void WholeDotBarcodesTest::modulesAreWholeDots()
             for (int x = area.left(); x <= area.right(); ++x) {
                 const int grey = qGray(image.pixel(x, y));
                 if (grey != 0 && grey != 255)
-                    QFAIL(qPrintable(QStringLiteral("%1: grey %2 at %3, %4").arg(p.symbol.style).arg(grey).arg(x).arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1: grey %2 at %3, %4").arg(p.symbol.style).arg(grey).arg(x).arg(y)));
             }
     }
 
@@ -387,7 +392,8 @@ void WholeDotBarcodesTest::modulesAreWholeDots()
     }
 }
 
-void WholeDotBarcodesTest::checkLinear(const QImage &dots, const Placed &p, int dpi, int m, const QString &where)
+void WholeDotBarcodesTest::checkLinear(
+    const QImage &dots, const Placed &p, int dpi, int m, const QString &where)
 {
     const Pattern &pattern = p.symbol.pattern;
     const int left = nearestDot(p.box.left(), dpi);
@@ -418,7 +424,8 @@ void WholeDotBarcodesTest::checkLinear(const QImage &dots, const Placed &p, int 
     keepForDecoders(dots, QRect(left, top, span + 2 * quietDots, barDots), p.symbol, where);
 }
 
-void WholeDotBarcodesTest::checkMatrix(const QImage &dots, const Placed &p, int dpi, int m, const QString &where)
+void WholeDotBarcodesTest::checkMatrix(
+    const QImage &dots, const Placed &p, int dpi, int m, const QString &where)
 {
     const Pattern &pattern = p.symbol.pattern;
     const int left = nearestDot(p.box.left(), dpi);
@@ -450,7 +457,8 @@ void WholeDotBarcodesTest::checkMatrix(const QImage &dots, const Placed &p, int 
     for (int y = top; y < top + height; ++y)
         for (int x = left; x < left + width; ++x)
             if ((x < x0 || y < y0 || x >= x0 + pattern.columns * m || y >= rowTop) && dark(dots, x, y))
-                QFAIL(qPrintable(QStringLiteral("%1: dot in the quiet zone at %2, %3").arg(where).arg(x).arg(y)));
+                QFAIL(qPrintable(
+                    QStringLiteral("%1: dot in the quiet zone at %2, %3").arg(where).arg(x).arg(y)));
     keepForDecoders(dots, QRect(left, top, width, height), p.symbol, where);
 }
 
@@ -479,10 +487,10 @@ void WholeDotBarcodesTest::stackedAndOtherMatrixSymbols()
     // 300 dpi: 0.4 mm modules are 5 dots; MaxiCode's 0.88 mm hexagon pitch 10.
     const int dpi = 300;
     const QList<Symbol> more {
-        { "zint::pdf", "TALV-2041", false, zintPattern(BARCODE_PDF417, "TALV-2041", false), 0, "PDF417:TALV-2041",
-            QString() },
-        { "zint::aztec", "TALV-2041", false, zintPattern(BARCODE_AZTEC, "TALV-2041", false), 0, "Aztec:TALV-2041",
-            QString() },
+        { "zint::pdf", "TALV-2041", false, zintPattern(BARCODE_PDF417, "TALV-2041", false), 0,
+            "PDF417:TALV-2041", QString() },
+        { "zint::aztec", "TALV-2041", false, zintPattern(BARCODE_AZTEC, "TALV-2041", false), 0,
+            "Aztec:TALV-2041", QString() },
     };
     auto model = exporttest::singleLabel(100 * ptPerMm, 80 * ptPerMm);
     QList<Placed> placed;
@@ -491,12 +499,13 @@ void WholeDotBarcodesTest::stackedAndOtherMatrixSymbols()
         exporttest::addBarcode(model.get(), s.style, QString::fromLatin1(s.data), 4.7 * ptPerMm, y * ptPerMm,
             s.pattern.modules * 0.4 * ptPerMm, s.pattern.heightModules() * 0.4 * ptPerMm);
         const quorvel::model::ModelObject *object = model->objectList().last();
-        placed.append({ s, QRectF(object->x0().pt(), object->y0().pt(), object->w().pt(), object->h().pt()), 0.4 });
+        placed.append(
+            { s, QRectF(object->x0().pt(), object->y0().pt(), object->w().pt(), object->h().pt()), 0.4 });
         y += object->h().pt() / ptPerMm + 5.3;
     }
     const Pattern maxi = zintPattern(BARCODE_MAXICODE, "TALV-2041", false);
-    exporttest::addBarcode(model.get(), QStringLiteral("zint::maxi"), QStringLiteral("TALV-2041"), 60.3 * ptPerMm,
-        40.1 * ptPerMm, maxi.modules * 0.88 * ptPerMm, maxi.modules * 0.88 * ptPerMm);
+    exporttest::addBarcode(model.get(), QStringLiteral("zint::maxi"), QStringLiteral("TALV-2041"),
+        60.3 * ptPerMm, 40.1 * ptPerMm, maxi.modules * 0.88 * ptPerMm, maxi.modules * 0.88 * ptPerMm);
     const quorvel::model::ModelObject *maxiObject = model->objectList().last();
 
     const QString path = m_dir.filePath(QStringLiteral("more.png"));
@@ -514,7 +523,8 @@ void WholeDotBarcodesTest::stackedAndOtherMatrixSymbols()
 
     const QRect maxiArea(nearestDot(maxiObject->x0().pt(), dpi), nearestDot(maxiObject->y0().pt(), dpi),
         nearestDot(maxiObject->w().pt(), dpi) + 10, nearestDot(maxiObject->h().pt(), dpi) + 10);
-    keepForDecoders(image, maxiArea, { "zint::maxi", "TALV-2041", false, maxi, 0, "MaxiCode:TALV-2041", QString() },
+    keepForDecoders(image, maxiArea,
+        { "zint::maxi", "TALV-2041", false, maxi, 0, "MaxiCode:TALV-2041", QString() },
         QStringLiteral("png zint::maxi"));
 }
 
@@ -566,10 +576,11 @@ void WholeDotBarcodesTest::quarterTurnsStayOnDotsOthersKeepTheirPath()
     // The slanted one goes the antialiased way in the TIFF image: grey at its edges.
     const QString tiffPath = m_dir.filePath(QStringLiteral("turned.tiff"));
     HostedExporter tiff(QStringLiteral("com.talv.plugins.export.tiff"));
-    QVERIFY(tiff.exporter->exportDocument(*model, exporttest::settings(QStringLiteral("TIFF"), dpi), tiffPath));
+    QVERIFY(
+        tiff.exporter->exportDocument(*model, exporttest::settings(QStringLiteral("TIFF"), dpi), tiffPath));
     const QImage image = QImage(tiffPath).convertToFormat(QImage::Format_Grayscale8);
-    const QRect slantedArea(nearestDot(2 * ptPerMm, dpi), nearestDot(58 * ptPerMm, dpi), nearestDot(55 * ptPerMm, dpi),
-        nearestDot(40 * ptPerMm, dpi));
+    const QRect slantedArea(nearestDot(2 * ptPerMm, dpi), nearestDot(58 * ptPerMm, dpi),
+        nearestDot(55 * ptPerMm, dpi), nearestDot(40 * ptPerMm, dpi));
     int greys = 0, blacks = 0;
     for (int y = slantedArea.top(); y <= slantedArea.bottom(); ++y)
         for (int x = slantedArea.left(); x <= slantedArea.right(); ++x) {
@@ -577,7 +588,8 @@ void WholeDotBarcodesTest::quarterTurnsStayOnDotsOthersKeepTheirPath()
             greys += grey > 0 && grey < 255;
             blacks += grey == 0;
         }
-    QVERIFY2(blacks > 1000 && greys > 100, qPrintable(QStringLiteral("%1 black, %2 grey").arg(blacks).arg(greys)));
+    QVERIFY2(
+        blacks > 1000 && greys > 100, qPrintable(QStringLiteral("%1 black, %2 grey").arg(blacks).arg(greys)));
 }
 
 void WholeDotBarcodesTest::decodersReadEverySymbol()

@@ -84,7 +84,8 @@ private slots:
         QVERIFY2(mCups.start(&error), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("Office", nullptr, &error, true), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("OKI-Pro1050", nullptr, &error), qPrintable(error));
-        QVERIFY2(mCups.addFileQueue("Thermal", nullptr, &error, false, thermalResolutions), qPrintable(error));
+        QVERIFY2(
+            mCups.addFileQueue("Thermal", nullptr, &error, false, thermalResolutions), qPrintable(error));
         // Qt asks CUPS from this process; the monitor reads the list when first made.
         qputenv("CUPS_SERVER", mCups.socketPath().toLocal8Bit());
     }
@@ -272,10 +273,14 @@ private slots:
         QTest::addColumn<QString>("queueResolution"); // set with lpadmin
         QTest::addColumn<QStringList>("jobOptions");
         QTest::addColumn<int>("dpi");
-        QTest::newRow("set for the queue") << "Thermal" << "203dpi" << QStringList() << 203;
-        QTest::newRow("chosen in the dialog") << "Thermal" << "203dpi" << QStringList { "Resolution", "300dpi" } << 300;
-        QTest::newRow("dots not square") << "Thermal" << "203dpi" << QStringList { "Resolution", "300x600dpi" } << 0;
-        QTest::newRow("other job options") << "Thermal" << "300dpi" << QStringList { "PageSize", "A4" } << 300;
+        QTest::newRow("set for the queue") << "Thermal"
+                                           << "203dpi" << QStringList() << 203;
+        QTest::newRow("chosen in the dialog") << "Thermal"
+                                              << "203dpi" << QStringList { "Resolution", "300dpi" } << 300;
+        QTest::newRow("dots not square") << "Thermal"
+                                         << "203dpi" << QStringList { "Resolution", "300x600dpi" } << 0;
+        QTest::newRow("other job options") << "Thermal"
+                                           << "300dpi" << QStringList { "PageSize", "A4" } << 300;
         QTest::newRow("driver without a resolution") << "Office" << QString() << QStringList() << 0;
         QTest::newRow("no such printer") << "Gone" << QString() << QStringList() << 0;
     }
@@ -286,16 +291,23 @@ private slots:
         QFETCH(QStringList, jobOptions);
         QFETCH(int, dpi);
         if (!queueResolution.isEmpty())
-            QCOMPARE(mCups.runClient("lpadmin", { "-p", printer, "-o", "Resolution-default=" + queueResolution }), 0);
+            QCOMPARE(
+                mCups.runClient("lpadmin", { "-p", printer, "-o", "Resolution-default=" + queueResolution }),
+                0);
         QCOMPARE(printerDotsPerInch(printer, jobOptions), dpi);
     }
 
     // What lpoptions prints for a queue, and for its driver's options with -l.
     void resolutionListings()
     {
-        QCOMPARE(resolutionOfQueueOptions("copies=1 printer-location='Test bench' Resolution=300dpi sides=one-sided"), 300);
+        QCOMPARE(resolutionOfQueueOptions(
+                     "copies=1 printer-location='Test bench' Resolution=300dpi sides=one-sided"),
+            300);
         QCOMPARE(resolutionOfQueueOptions("copies=1 job-sheets=none,none"), 0);
-        QCOMPARE(resolutionOfDriverOptions("PageSize/Media Size: *A4 Letter\nResolution/Output Resolution: 203dpi *300dpi 600dpi\n"), 300);
+        QCOMPARE(
+            resolutionOfDriverOptions(
+                "PageSize/Media Size: *A4 Letter\nResolution/Output Resolution: 203dpi *300dpi 600dpi\n"),
+            300);
         QCOMPARE(resolutionOfDriverOptions("Resolution/Resolution: *600x600dpi 300dpi"), 600);
         QCOMPARE(resolutionOfDriverOptions("Resolution/Resolution: *300x600dpi 600dpi"), 0);
         QCOMPARE(resolutionOfDriverOptions("ColorModel/Color Mode: *Gray\nMyResolution/Other: *300dpi"), 0);
@@ -312,8 +324,10 @@ private slots:
         QTest::addColumn<QString>("defaultResolution");
         QTest::addColumn<int>("dpi"); // the raster the driver makes
         QTest::addColumn<int>("dotsPerModule"); // 0: not whole dots
-        QTest::newRow("thermal at 203") << "Thermal" << "203dpi" << 203 << 3;
-        QTest::newRow("thermal set to 300") << "Thermal" << "300dpi" << 300 << 4;
+        QTest::newRow("thermal at 203") << "Thermal"
+                                        << "203dpi" << 203 << 3;
+        QTest::newRow("thermal set to 300") << "Thermal"
+                                            << "300dpi" << 300 << 4;
         QTest::newRow("unknown resolution") << "Office" << QString() << 203 << 0;
     }
     void barcodesOnThePrintersDots()
@@ -323,7 +337,9 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(int, dotsPerModule);
         if (!defaultResolution.isEmpty())
-            QCOMPARE(mCups.runClient("lpadmin", { "-p", queue, "-o", "Resolution-default=" + defaultResolution }), 0);
+            QCOMPARE(
+                mCups.runClient("lpadmin", { "-p", queue, "-o", "Resolution-default=" + defaultResolution }),
+                0);
         QFile::remove(mCups.outputPath(queue));
 
         // Code 128 of 0.33 mm modules: 2.64 dots at 203 dpi, 3.90 at 300.
@@ -341,8 +357,8 @@ private slots:
         }
         ZBarcode_Delete(symbol);
         auto model = document(rectSheet(70, 30));
-        model->addObject(new model::ModelBarcodeObject(mm(5.3), mm(4.1), mm((modules + 20) * 0.33), mm(15), false,
-            model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, "TALV2041",
+        model->addObject(new model::ModelBarcodeObject(mm(5.3), mm(4.1), mm((modules + 20) * 0.33), mm(15),
+            false, model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, "TALV2041",
             model::ColorNode(QColor(Qt::black)), QTransform()));
 
         ScriptedUi ui;
@@ -360,8 +376,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
         file.close();
         QProcess raster;
-        raster.start("pdftoppm", { "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-gray", "-png",
-                                     "-singlefile", file.fileName(), folder.filePath("job") });
+        raster.start("pdftoppm",
+            { "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-gray", "-png", "-singlefile",
+                file.fileName(), folder.filePath("job") });
         QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
         const QImage image(folder.filePath("job.png"));
         QVERIFY(!image.isNull());
