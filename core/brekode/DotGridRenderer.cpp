@@ -16,9 +16,14 @@ const double SameEdge = 1e-6;
 // last bit of a division.
 const double HalfUp = 0.5 + 1e-9;
 
+// Far beyond any page, but inside int.
+const double MaxDots = 1e9;
+
 int roundHalfUp(double value)
 {
-    return int(std::floor(value + HalfUp));
+    if (std::isnan(value))
+        return 0;
+    return int(std::floor(std::clamp(value, -MaxDots, MaxDots) + HalfUp));
 }
 
 int sign(double value)

@@ -2,12 +2,12 @@
 
 #include "output/CommandUi.h"
 #include "output/PrinterMonitor.h"
-#include "output/PrinterResolution.h"
 
 #include "merge/Merge.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
+#include "print/PrinterResolution.h"
 #include "templates/Frame.h"
 
 #include <QFile>
@@ -270,7 +270,7 @@ void PrintView::printOn(QPrinter *printer, const QString &title)
 {
     // A printer that prints whole dots of a known size gets its barcodes on them; the preview
     // keeps exact widths.
-    mRenderer.setDotGrid(printerDotsPerInch(printer));
+    mRenderer.setDotGrid(talv::print::printerDotsPerInch(printer));
     QString error;
     const bool printed = mRenderer.print(printer, &error);
     mRenderer.setDotGrid(0);

@@ -136,6 +136,21 @@ public:
         return true;
     }
 
+    // The PPD block of a driver's "Resolution" option: choices such as "203dpi", the first one
+    // its default.
+    static QString resolutionOptions(const QStringList &choices)
+    {
+        QString block = QStringLiteral("*OpenUI *Resolution/Output Resolution: PickOne\n"
+                                       "*OrderDependency: 20 AnySetup *Resolution\n*DefaultResolution: %1\n")
+                            .arg(choices.value(0));
+        for (const QString &choice : choices) {
+            const QString dpi = QString(choice).remove(QStringLiteral("dpi"));
+            block += QStringLiteral("*Resolution %1/%1: \"<</HWResolution[%2 %2]>>setpagedevice\"\n")
+                         .arg(choice, dpi);
+        }
+        return block + QStringLiteral("*CloseUI: *Resolution\n");
+    }
+
     QString outputPath(const QString &queue) const
     {
         return mDir.filePath(QStringLiteral("out/") + queue + QStringLiteral(".out"));

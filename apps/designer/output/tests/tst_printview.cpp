@@ -4,7 +4,6 @@
 
 #include "output/PrintView.h"
 #include "output/PrinterMonitor.h"
-#include "output/PrinterResolution.h"
 
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
@@ -37,12 +36,6 @@ QString description(QWidget *page)
 {
     return child<QLabel>(page, "printDescriptionLabel")->text();
 }
-
-// A thermal printer's driver that prints at 203 or 300 dpi, 203 unless told otherwise.
-const QString thermalResolutions = QStringLiteral(
-    "*OpenUI *Resolution/Output Resolution: PickOne\n*OrderDependency: 20 AnySetup *Resolution\n"
-    "*DefaultResolution: 203dpi\n*Resolution 203dpi/203 dpi: \"<</HWResolution[203 203]>>setpagedevice\"\n"
-    "*Resolution 300dpi/300 dpi: \"<</HWResolution[300 300]>>setpagedevice\"\n*CloseUI: *Resolution\n");
 
 // Bars and spaces along one row of a raster, from its first dark pixel to its last.
 QList<int> barRuns(const QImage &image, int y)
@@ -84,8 +77,9 @@ private slots:
         QVERIFY2(mCups.start(&error), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("Office", nullptr, &error, true), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("OKI-Pro1050", nullptr, &error), qPrintable(error));
-        QVERIFY2(
-            mCups.addFileQueue("Thermal", nullptr, &error, false, thermalResolutions), qPrintable(error));
+        QVERIFY2(mCups.addFileQueue("Thermal", nullptr, &error, false,
+                     CupsSandbox::resolutionOptions({ "203dpi", "300dpi" })),
+            qPrintable(error));
         // Qt asks CUPS from this process; the monitor reads the list when first made.
         qputenv("CUPS_SERVER", mCups.socketPath().toLocal8Bit());
     }
@@ -265,53 +259,6 @@ private slots:
         child<QPushButton>(&page, "systemDialogButton")->click();
         QCOMPARE(ui.calls.last().kind, QStringLiteral("exec"));
         QVERIFY(mCups.jobIds("OKI-Pro1050").isEmpty());
-    }
-
-    void printerResolution_data()
-    {
-        QTest::addColumn<QString>("printer");
-        QTest::addColumn<QString>("queueResolution"); // set with lpadmin
-        QTest::addColumn<QStringList>("jobOptions");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("set for the queue") << "Thermal"
-                                           << "203dpi" << QStringList() << 203;
-        QTest::newRow("chosen in the dialog") << "Thermal"
-                                              << "203dpi" << QStringList { "Resolution", "300dpi" } << 300;
-        QTest::newRow("dots not square") << "Thermal"
-                                         << "203dpi" << QStringList { "Resolution", "300x600dpi" } << 0;
-        QTest::newRow("other job options") << "Thermal"
-                                           << "300dpi" << QStringList { "PageSize", "A4" } << 300;
-        QTest::newRow("driver without a resolution") << "Office" << QString() << QStringList() << 0;
-        QTest::newRow("no such printer") << "Gone" << QString() << QStringList() << 0;
-    }
-    void printerResolution()
-    {
-        QFETCH(QString, printer);
-        QFETCH(QString, queueResolution);
-        QFETCH(QStringList, jobOptions);
-        QFETCH(int, dpi);
-        if (!queueResolution.isEmpty())
-            QCOMPARE(
-                mCups.runClient("lpadmin", { "-p", printer, "-o", "Resolution-default=" + queueResolution }),
-                0);
-        QCOMPARE(printerDotsPerInch(printer, jobOptions), dpi);
-    }
-
-    // What lpoptions prints for a queue, and for its driver's options with -l.
-    void resolutionListings()
-    {
-        QCOMPARE(resolutionOfQueueOptions(
-                     "copies=1 printer-location='Test bench' Resolution=300dpi sides=one-sided"),
-            300);
-        QCOMPARE(resolutionOfQueueOptions("copies=1 job-sheets=none,none"), 0);
-        QCOMPARE(
-            resolutionOfDriverOptions(
-                "PageSize/Media Size: *A4 Letter\nResolution/Output Resolution: 203dpi *300dpi 600dpi\n"),
-            300);
-        QCOMPARE(resolutionOfDriverOptions("Resolution/Resolution: *600x600dpi 300dpi"), 600);
-        QCOMPARE(resolutionOfDriverOptions("Resolution/Resolution: *300x600dpi 600dpi"), 0);
-        QCOMPARE(resolutionOfDriverOptions("ColorModel/Color Mode: *Gray\nMyResolution/Other: *300dpi"), 0);
-        QCOMPARE(resolutionOfChoice("Normal"), 0);
     }
 
     // Printed to a thermal queue of known resolution, every module of a barcode is whole dots

@@ -1,4 +1,4 @@
-#include "output/PrinterResolution.h"
+#include "print/PrinterResolution.h"
 
 #include "process/ProcessRunner.h"
 
@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
-namespace quorvel {
+namespace talv::print {
 
 namespace {
 
@@ -83,4 +83,4 @@ int printerDotsPerInch(QPrinter *printer)
     return printerDotsPerInch(printer->printerName(), jobOptions);
 }
 
-} // namespace quorvel
+} // namespace talv::print

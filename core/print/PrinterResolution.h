@@ -5,7 +5,7 @@
 
 class QPrinter;
 
-namespace quorvel {
+namespace talv::print {
 
 // The dots per inch a CUPS printer prints at, as far as they are known: a "Resolution" among
 // the job's driver options (name and value in turn, as the print dialog sets them), else the
@@ -23,4 +23,4 @@ int resolutionOfChoice(const QString &choice);
 int resolutionOfQueueOptions(const QString &listing);
 int resolutionOfDriverOptions(const QString &listing);
 
-} // namespace quorvel
+} // namespace talv::print
