@@ -126,6 +126,7 @@ void DotGridRenderer::drawBegin(double w, double h)
     if (!invertible || mPainter->worldTransform().type() == QTransform::TxProject)
         return;
     const QTransform toDots = mPainter->worldTransform() * worldToDots;
+    mToDots = toDots;
     // The barcode's x axis runs along (m11, m12) in dots, its y axis along (m21, m22).
     const double m11 = toDots.m11(), m12 = toDots.m12(), m21 = toDots.m21(), m22 = toDots.m22();
     const double tolerance
@@ -160,10 +161,22 @@ void DotGridRenderer::drawEnd()
     if (!mPainter)
         return;
     Axis x, y;
-    if (mAligned && layOut(&x, &y))
+    int xDots = moduleDots(mModuleWidth, mDotsPerPointX);
+    if (mAligned && layOut(&x, &y, xDots)) {
+        if (mPainter->hasClipping()) {
+            // Pixels are painted whose centres lie inside the clip.
+            const QRectF clip = (mPainter->worldTransform() * mDotsToWorld.inverted())
+                                    .mapRect(mPainter->clipBoundingRect())
+                                    .adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (clip.contains(mToDots.mapRect(inkedPoints()))) {
+                while (xDots > 1 && !clip.contains(inkedDots(x, y)))
+                    layOut(&x, &y, --xDots);
+            }
+        }
         paint(x, y);
-    else
+    } else {
         replay();
+    }
     mItems.clear();
     mPlain.drawEnd();
 }
@@ -193,7 +206,7 @@ void DotGridRenderer::drawHexagon(double x, double y, double h)
     mItems.push_back(Item { Item::Hexagon, x, y, h, 0, 0, {}, HAlign::Center });
 }
 
-bool DotGridRenderer::layOut(Axis *x, Axis *y) const
+bool DotGridRenderer::layOut(Axis *x, Axis *y, int xDots) const
 {
     if (!(mModuleWidth > 0) || !std::isfinite(mModuleWidth))
         return false;
@@ -207,7 +220,6 @@ bool DotGridRenderer::layOut(Axis *x, Axis *y) const
             yEdges.push_back(item.y + item.b);
         }
     }
-    const int xDots = moduleDots(mModuleWidth, mDotsPerPointX);
     *x = Axis::modules(std::move(xEdges), mModuleWidth, xDots);
     if (mModuleHeight > 0 && std::isfinite(mModuleHeight)) {
         // Square modules stay square: one rounding for both sides.
@@ -220,6 +232,39 @@ bool DotGridRenderer::layOut(Axis *x, Axis *y) const
         *y = Axis::plain(mDotsPerPointY);
     }
     return true;
+}
+
+QRectF DotGridRenderer::inkedPoints() const
+{
+    QRectF ink;
+    for (const Item &item : mItems) {
+        if (item.kind == Item::Line || item.kind == Item::Box)
+            ink |= QRectF(item.x, item.y, item.a, item.b);
+        else if (item.kind == Item::Ring)
+            ink |= QRectF(item.x - item.a, item.y - item.a, 2 * item.a, 2 * item.a);
+        else if (item.kind == Item::Hexagon)
+            ink |= QRectF(item.x - 0.433 * item.a, item.y, 0.866 * item.a, item.a);
+    }
+    return ink;
+}
+
+QRectF DotGridRenderer::inkedDots(const Axis &x, const Axis &y) const
+{
+    QRectF ink;
+    for (const Item &item : mItems) {
+        if (item.kind == Item::Line || item.kind == Item::Box) {
+            ink |= QRectF(QPointF(x.edge(item.x), y.edge(item.y)),
+                QPointF(x.edge(item.x + item.a), y.edge(item.y + item.b)));
+        } else if (item.kind == Item::Ring) {
+            const double r = x.length(item.a);
+            ink |= QRectF(x.position(item.x) - r, y.position(item.y) - r, 2 * r, 2 * r);
+        } else if (item.kind == Item::Hexagon) {
+            const double half = x.length(0.433 * item.a);
+            ink |= QRectF(QPointF(x.position(item.x) - half, y.position(item.y)),
+                QPointF(x.position(item.x) + half, y.position(item.y + item.a)));
+        }
+    }
+    return QTransform(mUx, mUy, mVx, mVy, mOriginX, mOriginY).mapRect(ink);
 }
 
 void DotGridRenderer::paint(const Axis &x, const Axis &y)

@@ -16,8 +16,10 @@ namespace brekode {
 // number of dots, the module rounded to the nearest dot and at least one, and the symbol is laid
 // out again from that module, starting from the barcode's corner on the nearest dot: its width
 // changes by what the rounding adds up to, and its bars, spaces and cells are filled without
-// antialiasing. A symbol built in rows gets whole-dot rows the same way, square cells where its
-// modules are square. Text is placed with the layout and drawn as QtRenderer draws it.
+// antialiasing. Where a module rounded up would push the symbol past the painter's clip (the
+// label's edge) that its exact drawing stays within, the module takes the largest whole number
+// of dots that keeps it there. A symbol built in rows gets whole-dot rows the same way, square cells where
+// its modules are square. Text is placed with the layout and drawn as QtRenderer draws it.
 //
 // Where no whole-dot layout exists (a symbol turned by other than a quarter turn against the
 // dots, a barcode without a module) it draws exactly as QtRenderer.
@@ -76,7 +78,10 @@ private:
         HAlign halign = HAlign::Center;
     };
 
-    bool layOut(Axis *x, Axis *y) const;
+    bool layOut(Axis *x, Axis *y, int xDots) const;
+    // The extent of the bars, cells and dots: in the barcode's points, and as laid out in dots.
+    QRectF inkedPoints() const;
+    QRectF inkedDots(const Axis &x, const Axis &y) const;
     void paint(const Axis &x, const Axis &y);
     void replay();
 
@@ -94,6 +99,7 @@ private:
     int mUx = 0, mUy = 0, mVx = 0, mVy = 0;
     double mOriginX = 0, mOriginY = 0;
     double mDotsPerPointX = 0, mDotsPerPointY = 0;
+    QTransform mToDots; // barcode points to dots
     std::vector<Item> mItems;
 };
 

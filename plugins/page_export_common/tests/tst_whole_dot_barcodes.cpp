@@ -252,6 +252,7 @@ private slots:
     void modulesAreWholeDots();
     void stackedAndOtherMatrixSymbols();
     void quarterTurnsStayOnDotsOthersKeepTheirPath();
+    void aSymbolThatWouldLeaveTheLabelTakesFewerDots();
     void decodersReadEverySymbol();
 
 private:
@@ -590,6 +591,32 @@ void WholeDotBarcodesTest::quarterTurnsStayOnDotsOthersKeepTheirPath()
         }
     QVERIFY2(
         blacks > 1000 && greys > 100, qPrintable(QStringLiteral("%1 black, %2 grey").arg(blacks).arg(greys)));
+}
+
+void WholeDotBarcodesTest::aSymbolThatWouldLeaveTheLabelTakesFewerDots()
+{
+    // 0.33 mm modules at 203 dpi round up to 3 dots, 14 % wider: on a label that ends just after
+    // the bars' quiet zone the bars would be cut at its edge, so they take 2 dots per module.
+    const Symbol code128 = symbols().first();
+    const Pattern &pattern = code128.pattern;
+    const double moduleMm = 0.33;
+    const int dpi = 203;
+    const double x = 2.1;
+    auto model = exporttest::singleLabel((x + pattern.modules * moduleMm + 0.4) * ptPerMm, 20 * ptPerMm);
+    exporttest::addBarcode(model.get(), code128.style, QString::fromLatin1(code128.data), x * ptPerMm,
+        3.1 * ptPerMm, pattern.modules * moduleMm * ptPerMm, 12 * ptPerMm);
+    const quorvel::model::ModelObject *object = model->objectList().last();
+
+    const QString path = m_dir.filePath(QStringLiteral("edge.epl"));
+    HostedExporter epl(QStringLiteral("com.talv.plugins.export.epl"));
+    QVERIFY(epl.exporter);
+    QVERIFY(epl.exporter->exportDocument(*model, exporttest::settings(QString(), dpi), path));
+    bool ok = false;
+    const QList<exporttest::PrinterPage> pages = exporttest::readEpl(exporttest::readAll(path), &ok);
+    QVERIFY(ok && pages.size() == 1);
+    const Placed placed { code128,
+        QRectF(object->x0().pt(), object->y0().pt(), object->w().pt(), object->h().pt()), moduleMm };
+    checkLinear(pages[0].dots, placed, dpi, 2, QStringLiteral("edge code128"));
 }
 
 void WholeDotBarcodesTest::decodersReadEverySymbol()
