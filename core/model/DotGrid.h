@@ -10,7 +10,6 @@ namespace quorvel::model {
 // coordinates.
 struct DotGrid
 {
-    int dotsPerInch = 0;
     QTransform dotsToWorld;
 };
 

@@ -284,11 +284,9 @@ void PageRenderer::printPage(QPainter *painter, int page) const
     QList<OutputProblem> problems;
     // The painter maps page points to its device here.
     DotGrid dotGrid;
-    if (mDotGridDpi > 0) {
-        dotGrid.dotsPerInch = mDotGridDpi;
+    if (mDotGridDpi > 0)
         dotGrid.dotsToWorld
             = QTransform::fromScale(72.0 / mDotGridDpi, 72.0 / mDotGridDpi) * painter->worldTransform();
-    }
 
     if (mNCopies >= 1 && page >= 0 && mNLabelsPerPage > 0 && mNItems > 0) {
         ensureWalkCache();
