@@ -39,8 +39,9 @@ QSize rasterSize(const QSizeF &sizeMm, int dpi)
 
 LayerPainter::~LayerPainter() = default;
 
-DrawingContext::DrawingContext(const Model &model)
+DrawingContext::DrawingContext(const Model &model, const QTransform &design)
     : mVariables(std::make_unique<Variables>(*model.constVariables()))
+    , mDesign(design)
 { }
 
 DrawingContext::~DrawingContext() = default;
@@ -53,6 +54,7 @@ QImage DrawingContext::drawLayer(const ModelObject &object, const QSize &size, i
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(dpi / 72.0, dpi / 72.0);
+    painter.setTransform(mDesign, true);
     object.draw(&painter, false, mRecord, *mVariables);
     painter.end();
     return layer;
@@ -138,6 +140,14 @@ namespace quorvel::model {
 int printedSheetCount(const Model &model)
 {
     return prepress::SheetDrawing(model).pageCount();
+}
+
+QSizeF printedLabelSizeMm(const Model &model)
+{
+    const Frame *frame = model.frame(QStringLiteral("0"));
+    if (!frame)
+        return QSizeF(0, 0);
+    return QSizeF(frame->w().pt() / prepress::pointsPerMm, frame->h().pt() / prepress::pointsPerMm);
 }
 
 } // namespace quorvel::model

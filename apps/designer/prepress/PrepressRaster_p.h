@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
+#include <QTransform>
 
 #include <memory>
 
@@ -39,11 +40,13 @@ public:
 };
 
 // One label from its top-left corner, with a private copy of the document's variables and an
-// empty record, so merge fields resolve from the variables or their own defaults.
+// empty record, so merge fields resolve from the variables or their own defaults. The design is
+// laid on the label through design (in points): none draws it as designed, the page renderer's
+// design transform as it prints.
 class DrawingContext : public LayerPainter
 {
 public:
-    explicit DrawingContext(const Model &model);
+    explicit DrawingContext(const Model &model, const QTransform &design = QTransform());
     ~DrawingContext() override;
 
     QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
@@ -51,6 +54,7 @@ public:
 private:
     std::unique_ptr<Variables> mVariables;
     merge::Record mRecord;
+    QTransform mDesign;
 };
 
 // One printed sheet (0 = the first) from the page's top-left corner: the object on every label

@@ -1,10 +1,12 @@
 #include "SeparationRenderer.h"
 
 #include "PrepressRaster_p.h"
+#include "PrintedSheets.h"
 
 #include "model/ColorNode.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
+#include "model/PageRenderer.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -116,6 +118,16 @@ QList<SpotSeparation> SeparationRenderer::renderSpotSeparations(
     if (spots.isEmpty() || !size.isValid())
         return {};
     return renderSeparations(model, spots, size, dpi, prepress::DrawingContext(model));
+}
+
+QList<SpotSeparation> SeparationRenderer::renderPrintedLabelSeparations(
+    const Model &model, const QList<SpotColor> &spots, int dpi)
+{
+    const QSize size = prepress::rasterSize(printedLabelSizeMm(model), dpi);
+    if (spots.isEmpty() || !size.isValid())
+        return {};
+    return renderSeparations(
+        model, spots, size, dpi, prepress::DrawingContext(model, PageRenderer::designTransform(model)));
 }
 
 QList<SpotSeparation> SeparationRenderer::renderSheetSeparations(

@@ -34,6 +34,13 @@ public:
     static QList<SpotSeparation> renderSpotSeparations(
         const Model &model, const QList<SpotColor> &spots, const QSizeF &sizeMm, int dpi);
 
+    // The same masks of one label as it prints: an area of printedLabelSizeMm() (PrintedSheets.h)
+    // from the label's top-left corner, the design laid on it as the page renderer lays it
+    // (turned for a rotated document, not mirrored), so that the masks register with the printed
+    // label. Not clipped to the label's shape. Empty without a label frame and as above.
+    static QList<SpotSeparation> renderPrintedLabelSeparations(
+        const Model &model, const QList<SpotColor> &spots, int dpi);
+
     // The same masks for one printed sheet (0 = the first, of printedSheetCount()): an area of
     // pageSizeMm from the page's top-left corner in which every label position holds its label's
     // coverage exactly where the page renderer prints that label (placed, clipped to the label

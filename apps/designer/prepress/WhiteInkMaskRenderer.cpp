@@ -1,9 +1,11 @@
 #include "WhiteInkMaskRenderer.h"
 
 #include "PrepressRaster_p.h"
+#include "PrintedSheets.h"
 
 #include "model/Model.h"
 #include "model/ModelObject.h"
+#include "model/PageRenderer.h"
 #include "model/WhiteInkSettings.h"
 
 #include <vector>
@@ -132,6 +134,15 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &s
     if (!size.isValid())
         return QImage();
     return renderMask(model, size, dpi, prepress::DrawingContext(model));
+}
+
+QImage WhiteInkMaskRenderer::renderPrintedLabelMask(const Model &model, int dpi)
+{
+    const QSize size = prepress::rasterSize(printedLabelSizeMm(model), dpi);
+    if (!size.isValid())
+        return QImage();
+    return renderMask(
+        model, size, dpi, prepress::DrawingContext(model, PageRenderer::designTransform(model)));
 }
 
 QImage WhiteInkMaskRenderer::renderSheetMask(const Model &model, const QSizeF &pageSizeMm, int dpi, int page)

@@ -20,6 +20,13 @@ public:
     // 0 or less or dpi below 1.
     static QImage renderLabelMask(const Model &model, const QSizeF &sizeMm, int dpi);
 
+    // The same plate of one label as it prints: an area of printedLabelSizeMm() (PrintedSheets.h)
+    // from the label's top-left corner, the design laid on it as the page renderer lays it
+    // (turned for a rotated document, not mirrored), so that the plate registers with the printed
+    // label. Not clipped to the label's shape. Null without a label frame, for a frame of 0 or
+    // less or dpi below 1.
+    static QImage renderPrintedLabelMask(const Model &model, int dpi);
+
     // The same plate for one printed sheet (0 = the first, of printedSheetCount()): an area of
     // pageSizeMm from the page's top-left corner in which every label position holds its label's
     // plate exactly where the page renderer prints that label (placed, clipped to the label

@@ -31,6 +31,7 @@ private slots:
     void safeFilePart_data();
     void safeFilePart();
     void sheetSeparationsHoldEveryLabel();
+    void printedLabelSeparationsOfATurnedDocument();
 };
 
 void SeparationRendererTest::rasterSize_data()
@@ -246,6 +247,29 @@ void SeparationRendererTest::sheetSeparationsHoldEveryLabel()
     }
     QCOMPARE(inkedRect(mask), QRect(300, 300, 760, 280));
     QVERIFY(SeparationRenderer::renderSheetSeparations(*model, {}, pageMm, 254).isEmpty());
+}
+
+void SeparationRendererTest::printedLabelSeparationsOfATurnedDocument()
+{
+    // A 50 x 30 mm label that is the page, the design turned on it (30 mm wide, 50 mm high): a
+    // spot box near the design's far corner, beyond the label's own height, prints at
+    // (38 mm, 2 mm) on the label.
+    auto model = document();
+    model->setRotate(true);
+    addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt(), spotNode(spot("PANTONE", "185 C")));
+    const QList<SpotColor> spots = SeparationRenderer::collectSpotColors(*model);
+    const QList<SpotSeparation> printed
+        = SeparationRenderer::renderPrintedLabelSeparations(*model, spots, 254);
+    QCOMPARE(printed.size(), 1);
+    QCOMPARE(printed[0].mask.size(), QSize(500, 300));
+    QCOMPARE(inkedRect(printed[0].mask), QRect(380, 20, 100, 80));
+    const QList<SpotSeparation> sheet
+        = SeparationRenderer::renderSheetSeparations(*model, spots, QSizeF(50, 30), 254);
+    QCOMPARE(sheet.size(), 1);
+    QCOMPARE(printed[0].mask, sheet[0].mask);
+
+    QVERIFY(SeparationRenderer::renderPrintedLabelSeparations(*model, {}, 254).isEmpty());
+    QVERIFY(SeparationRenderer::renderPrintedLabelSeparations(Model(), spots, 254).isEmpty());
 }
 
 QTEST_MAIN(SeparationRendererTest)

@@ -67,6 +67,8 @@ private slots:
     void morphologyMatchesReference();
     void sheetMaskHoldsEveryLabel();
     void sheetMaskOfATurnedDocument();
+    void printedLabelMask_data();
+    void printedLabelMask();
 };
 
 void WhiteInkMaskRendererTest::sizesAndDegenerateRequests()
@@ -279,6 +281,43 @@ void WhiteInkMaskRendererTest::sheetMaskOfATurnedDocument()
             QCOMPARE(inkedRect(sheet.copy(place)), QRect(30, 140, 60, 40));
         }
     }
+}
+
+void WhiteInkMaskRendererTest::printedLabelMask_data()
+{
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<QRect>("nearBox");
+    QTest::newRow("as designed") << false << QRect(20, 30, 40, 60);
+    // Turned, the design is 30 mm wide and 50 mm high; its point (x, y) prints at (y, 30 mm - x).
+    QTest::newRow("turned") << true << QRect(30, 240, 60, 40);
+}
+
+void WhiteInkMaskRendererTest::printedLabelMask()
+{
+    QFETCH(bool, turned);
+    QFETCH(QRect, nearBox);
+    // A 50 x 30 mm label that is the page: the plate of the label as it prints is the sheet's.
+    auto model = document();
+    model->setRotate(turned);
+    addBox(*model, mm(2).pt(), mm(3).pt(), mm(4).pt(), mm(6).pt())->setWhiteInkSettings(white(true));
+    // Inside the turned design only, and spread by a millimetre.
+    WhiteInkSettings spread = white(false, false, true);
+    spread.spread = mm(1);
+    addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt())->setWhiteInkSettings(spread);
+
+    const QImage printed = WhiteInkMaskRenderer::renderPrintedLabelMask(*model, tenPerMm);
+    QCOMPARE(printed.size(), QSize(500, 300));
+    QCOMPARE(printed, WhiteInkMaskRenderer::renderSheetMask(*model, QSizeF(50, 30), tenPerMm));
+    QCOMPARE(inkedRect(printed.copy(0, 0, 150, 300)), nearBox);
+    if (turned) {
+        // The far box, 10 x 8 mm on the label from (38 mm, 2 mm), grown by its spread.
+        QCOMPARE(inkedRect(printed.copy(250, 0, 250, 300)).translated(250, 0), QRect(370, 10, 120, 100));
+    } else {
+        QCOMPARE(printed, WhiteInkMaskRenderer::renderLabelMask(*model, QSizeF(50, 30), tenPerMm));
+    }
+
+    QVERIFY(WhiteInkMaskRenderer::renderPrintedLabelMask(*model, 0).isNull());
+    QVERIFY(WhiteInkMaskRenderer::renderPrintedLabelMask(Model(), tenPerMm).isNull());
 }
 
 QTEST_MAIN(WhiteInkMaskRendererTest)
