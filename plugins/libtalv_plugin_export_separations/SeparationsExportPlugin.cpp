@@ -3,6 +3,7 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 
+#include "prepress/PrintedSheets.h"
 #include "prepress/SeparationRenderer.h"
 #include "prepress/StagedFiles.h"
 
@@ -41,11 +42,13 @@ bool SeparationsExportPlugin::exportDocument(
     const QString formatWord = tiff ? QStringLiteral("SEPARATIONS_TIFF") : QStringLiteral("SEPARATIONS_PNG");
     const char *writerFormat = tiff ? "TIFF" : "PNG";
     const QString extension = tiff ? QStringLiteral("tif") : QStringLiteral("png");
-    const QSizeF labelMm(frame->w().pt() / pointsPerMm, frame->h().pt() / pointsPerMm);
+    // The plates of the label as it prints, a rotated document's design turned onto it, so that
+    // they register with the printed label.
+    const QSizeF labelMm = quorvel::model::printedLabelSizeMm(model);
 
     const QList<quorvel::model::SpotColor> spots = SeparationRenderer::collectSpotColors(model);
     const QList<quorvel::model::SpotSeparation> separations
-        = SeparationRenderer::renderSpotSeparations(model, spots, labelMm, dpi);
+        = SeparationRenderer::renderPrintedLabelSeparations(model, spots, dpi);
 
     QJsonObject manifest;
     manifest.insert(QStringLiteral("format"), formatWord);

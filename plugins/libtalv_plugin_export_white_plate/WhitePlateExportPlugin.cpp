@@ -3,6 +3,7 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 
+#include "prepress/PrintedSheets.h"
 #include "prepress/StagedFiles.h"
 #include "prepress/WhiteInkMaskRenderer.h"
 
@@ -77,9 +78,10 @@ bool WhitePlateExportPlugin::exportDocument(
     const int dpi
         = qMax(1, intOption(settings.options, QStringLiteral("dpi"), settings.dpi >= 1 ? settings.dpi : 300));
     const bool tiff = settings.format.toUpper() == QLatin1String("WHITE_PLATE_TIFF");
-    const QSizeF labelMm(frame->w().pt() / pointsPerMm, frame->h().pt() / pointsPerMm);
-
-    QImage mask = quorvel::model::WhiteInkMaskRenderer::renderLabelMask(model, labelMm, dpi);
+    // The plate of the label as it prints, a rotated document's design turned onto it, so that
+    // it registers with the printed label.
+    const QSizeF labelMm = quorvel::model::printedLabelSizeMm(model);
+    QImage mask = quorvel::model::WhiteInkMaskRenderer::renderPrintedLabelMask(model, dpi);
     if (mask.isNull()) {
         log().error(QStringLiteral("White plate export: white mask rendering failed."));
         return false;

@@ -3,6 +3,7 @@
 // first label position only, and a plate that cannot be written.
 #include "HostedExporter.h"
 #include "PrepressTestDocuments.h"
+#include "PrintedRaster.h"
 
 #include "model/ColorManagement.h"
 
@@ -81,6 +82,7 @@ private slots:
     void resolution();
     void firstLabelPositionOnly();
     void failures();
+    void turnedDocumentRegistersWithThePrint();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -272,6 +274,34 @@ void CmykPlatesExportTest::failures()
         *model, settingsWith(QString()), dir->filePath(QStringLiteral("file/x/y"))));
     QCOMPARE(host->takeLines(),
         QStringList { QStringLiteral("ERROR CMYK plates export: cannot create output directory.") });
+}
+
+void CmykPlatesExportTest::turnedDocumentRegistersWithThePrint()
+{
+    // A 50 x 30 mm label, the page itself, with the design turned on it (30 mm wide, 50 mm
+    // high): a red box beyond the label's own height and a blue one near the design's origin.
+    auto model = document();
+    model->setRotate(true);
+    addBox(*model, mm(2).pt(), mm(3).pt(), mm(6).pt(), mm(9).pt(), color(Qt::blue));
+    addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt(), color(Qt::red));
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 300 } }), dir->path()));
+    const Plates plates = readPlates(dir->path());
+    QCOMPARE(plates.m.size(), QSize(591, 354));
+
+    QString error;
+    const QImage printed = printedSheet(*model, 1, 300, dir->filePath(QStringLiteral("print")), &error);
+    QVERIFY2(!printed.isNull(), qPrintable(error));
+    // Without a profile blue is cyan and magenta, red magenta and yellow.
+    const QImage inked = pickPixels(printed, [](QRgb c) { return qGray(c) < 128; });
+    const QImage redInk
+        = pickPixels(printed, [](QRgb c) { return qRed(c) > 128 && qGreen(c) < 128 && qBlue(c) < 128; });
+    const QImage magenta = pickPixels(plates.m, [](QRgb c) { return qGray(c) > 127; });
+    const QImage yellow = pickPixels(plates.y, [](QRgb c) { return qGray(c) > 127; });
+    QVERIFY2(inkedRect(inked).width() >= 529, qPrintable(QString::number(inkedRect(inked).width())));
+    QCOMPARE(strayPixels(inked, magenta), 0);
+    QCOMPARE(strayPixels(magenta, inked), 0);
+    QCOMPARE(strayPixels(redInk, yellow), 0);
+    QCOMPARE(strayPixels(yellow, redInk), 0);
 }
 
 QTEST_MAIN(CmykPlatesExportTest)

@@ -3,6 +3,7 @@
 // failures that still write what they can.
 #include "HostedExporter.h"
 #include "PrepressTestDocuments.h"
+#include "PrintedRaster.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -61,6 +62,7 @@ private slots:
     void outputFolder();
     void labelsWithoutSeparations();
     void writeFailuresLeaveTheOldSet();
+    void turnedDocumentRegistersWithThePrint();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -274,6 +276,38 @@ void SeparationsExportTest::writeFailuresLeaveTheOldSet()
     QCOMPARE(readBytes(manifest), oldManifest);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
         QStringList({ "02_spot-gold.png", "separations-manifest.json" }));
+}
+
+void SeparationsExportTest::turnedDocumentRegistersWithThePrint()
+{
+    // A 50 x 30 mm label, the page itself, with the design turned on it (30 mm wide, 50 mm
+    // high): two boxes of one spot ink drawn red, one beyond the label's own height.
+    auto model = document();
+    model->setRotate(true);
+    const quorvel::model::ColorNode red = spotNode(spot("PANTONE", "185 C"), Qt::red);
+    addBox(*model, mm(2).pt(), mm(3).pt(), mm(6).pt(), mm(9).pt(), red);
+    addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt(), red);
+
+    const QString out = dir->filePath(QStringLiteral("proofs"));
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 300 } }), out + "/"));
+    const QJsonObject manifest = readJsonObject(out + QStringLiteral("/separations-manifest.json"));
+    QCOMPARE(manifest.value("widthMm").toDouble(), 50.0);
+    QCOMPARE(manifest.value("heightMm").toDouble(), 30.0);
+    const QJsonObject entry = manifest.value("plates").toArray().at(0).toObject();
+    const QImage plate(out + QLatin1Char('/') + entry.value("file").toString());
+    QCOMPARE(plate.size(), QSize(591, 354));
+    QCOMPARE(QSize(entry.value("widthPx").toInt(), entry.value("heightPx").toInt()), plate.size());
+
+    QString error;
+    const QImage printed = printedSheet(*model, 1, 300, dir->filePath(QStringLiteral("print")), &error);
+    QVERIFY2(!printed.isNull(), qPrintable(error));
+    const QImage redInk
+        = pickPixels(printed, [](QRgb c) { return qRed(c) > 128 && qGreen(c) < 128 && qBlue(c) < 128; });
+    const QImage ink = pickPixels(plate, [](QRgb c) { return qGray(c) > 127; });
+    // Both boxes print, turned: ink from 3 mm to 48 mm across the label.
+    QVERIFY2(inkedRect(redInk).width() >= 529, qPrintable(QString::number(inkedRect(redInk).width())));
+    QCOMPARE(strayPixels(redInk, ink), 0);
+    QCOMPARE(strayPixels(ink, redInk), 0);
 }
 
 QTEST_MAIN(SeparationsExportTest)

@@ -2,6 +2,7 @@
 // manifest with the role counts, formats and resolutions, and what each failure leaves.
 #include "HostedExporter.h"
 #include "PrepressTestDocuments.h"
+#include "PrintedRaster.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ private slots:
     void emptyPlateStillSucceeds();
     void failures();
     void reExportReplacesThePairOrNothing();
+    void turnedDocumentRegistersWithThePrint();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -261,6 +263,39 @@ void WhitePlateExportTest::reExportReplacesThePairOrNothing()
     QCOMPARE(QImage(shortImage).width(), 1181);
     QCOMPARE(readJsonObject(dir->filePath(QStringLiteral("s.white-manifest.json"))).value("widthPx").toInt(),
         1181);
+}
+
+void WhitePlateExportTest::turnedDocumentRegistersWithThePrint()
+{
+    // A 50 x 30 mm label, the page itself, with the design turned on it: the design is 30 mm
+    // wide and 50 mm high. Two white-ink boxes drawn blue, one near the design's far corner,
+    // beyond the label's own height.
+    auto model = document();
+    model->setRotate(true);
+    addBox(*model, mm(2).pt(), mm(3).pt(), mm(6).pt(), mm(9).pt(), color(Qt::blue))
+        ->setWhiteInkSettings(white(true));
+    addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt(), color(Qt::blue))
+        ->setWhiteInkSettings(white(true));
+
+    const QString out = dir->filePath(QStringLiteral("turned.png"));
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 300 } }), out));
+    const QImage plate(out);
+    QCOMPARE(plate.size(), QSize(591, 354));
+    const QJsonObject manifest = readJsonObject(dir->filePath(QStringLiteral("turned.white-manifest.json")));
+    QCOMPARE(manifest.value("widthMm").toDouble(), 50.0);
+    QCOMPARE(manifest.value("heightMm").toDouble(), 30.0);
+    QCOMPARE(QSize(manifest.value("widthPx").toInt(), manifest.value("heightPx").toInt()), plate.size());
+
+    QString error;
+    const QImage printed = printedSheet(*model, 1, 300, dir->path(), &error);
+    QVERIFY2(!printed.isNull(), qPrintable(error));
+    const QImage blue
+        = pickPixels(printed, [](QRgb c) { return qBlue(c) > 128 && qRed(c) < 128 && qGreen(c) < 128; });
+    const QImage ink = pickPixels(plate, [](QRgb c) { return qGray(c) > 127; });
+    // Both boxes print, turned: ink from 3 mm to 48 mm across the label.
+    QVERIFY2(inkedRect(blue).width() >= 529, qPrintable(QString::number(inkedRect(blue).width())));
+    QCOMPARE(strayPixels(blue, ink), 0);
+    QCOMPARE(strayPixels(ink, blue), 0);
 }
 
 QTEST_MAIN(WhitePlateExportTest)
