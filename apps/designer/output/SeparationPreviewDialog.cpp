@@ -19,7 +19,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr double pointsPerMm = 2.83464566929;
 const QColor whiteLayerColor(235, 238, 245);
 const QColor fallbackInk(30, 80, 160);
 
@@ -120,15 +119,14 @@ void SeparationPreviewDialog::rebuildLayers()
         updatePreview();
         return;
     }
-    const QSizeF sizeMm(frame->w().pt() / pointsPerMm, frame->h().pt() / pointsPerMm);
-
-    const QImage white = model::WhiteInkMaskRenderer::renderLabelMask(*mModel, sizeMm, previewDpi);
+    // The plates of the label as it prints, a rotated document's design turned onto it.
+    const QImage white = model::WhiteInkMaskRenderer::renderPrintedLabelMask(*mModel, previewDpi);
     if (imageHasPixels(white))
         mLayers.append({ tr("White"), tr("Generated white ink mask"), whiteLayerColor, white });
 
     const QList<model::SpotColor> spots = model::SeparationRenderer::collectSpotColors(*mModel);
     const QList<model::SpotSeparation> separations
-        = model::SeparationRenderer::renderSpotSeparations(*mModel, spots, sizeMm, previewDpi);
+        = model::SeparationRenderer::renderPrintedLabelSeparations(*mModel, spots, previewDpi);
     for (const model::SpotSeparation &separation : separations) {
         const model::SpotColor &spot = separation.spotColor;
         const QString library = spot.library.trimmed().isEmpty() ? tr("Spot") : spot.library.trimmed();

@@ -1,5 +1,6 @@
 #include "OutputTestKit.h"
 #include "PrepressTestDocuments.h"
+#include "PrintedRaster.h"
 
 #include "output/SeparationPreviewDialog.h"
 #include "output/ValidationCommands.h"
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvel;
@@ -75,6 +77,40 @@ private slots:
         dialog.rebuildLayers();
         QCOMPARE(dialog.layers().size(), 1);
         QCOMPARE(dialog.layers().at(0).name, QStringLiteral("Gold"));
+    }
+
+    void turnedDesignShowsThePrintedLabel()
+    {
+        // A 50 x 30 mm label, the page itself, with the design turned on it (30 mm wide, 50 mm
+        // high): a white-ink box drawn blue and a spot box drawn red, the latter beyond the
+        // label's own height.
+        auto model = document(rectSheet(50, 30));
+        model->setRotate(true);
+        addBox(*model, mm(2).pt(), mm(3).pt(), mm(6).pt(), mm(9).pt(), color(Qt::blue))
+            ->setWhiteInkSettings(white(true));
+        addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt(),
+            spotNode(spot("PANTONE", "185 C"), Qt::red));
+        SeparationPreviewDialog dialog(model.get());
+        QCOMPARE(dialog.layers().size(), 2);
+        QCOMPARE(
+            summary(dialog), QStringLiteral("White - Generated white ink mask - 283 x 170 px at 144 dpi"));
+
+        QTemporaryDir dir;
+        QString error;
+        const QImage printed
+            = printedSheet(*model, 1, SeparationPreviewDialog::previewDpi, dir.path(), &error);
+        QVERIFY2(!printed.isNull(), qPrintable(error));
+        const QImage blue
+            = pickPixels(printed, [](QRgb c) { return qBlue(c) > 128 && qRed(c) < 128 && qGreen(c) < 128; });
+        const QImage red
+            = pickPixels(printed, [](QRgb c) { return qRed(c) > 128 && qGreen(c) < 128 && qBlue(c) < 128; });
+        QVERIFY(inkedRect(blue).isValid() && inkedRect(red).isValid());
+        const QImage whiteInk = pickPixels(dialog.layers().at(0).mask, [](QRgb c) { return qGray(c) > 127; });
+        const QImage spotInk = pickPixels(dialog.layers().at(1).mask, [](QRgb c) { return qGray(c) > 127; });
+        QCOMPARE(strayPixels(blue, whiteInk), 0);
+        QCOMPARE(strayPixels(whiteInk, blue), 0);
+        QCOMPARE(strayPixels(red, spotInk), 0);
+        QCOMPARE(strayPixels(spotInk, red), 0);
     }
 
     void nothingToShow()
