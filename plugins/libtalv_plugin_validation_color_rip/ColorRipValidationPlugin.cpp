@@ -209,7 +209,6 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
                 tr("The document has no valid label frame, so spot/white separations cannot be rendered.")));
         return report;
     }
-    const QSizeF labelMm = labelSizeMm(*frame);
 
     const QList<quorvel::model::SpotColor> spots = SeparationRenderer::collectSpotColors(model);
     report.issues.append(
@@ -219,8 +218,9 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
                 : tr("%1 unique spot/Pantone color(s) are used by this document.").arg(spots.size())));
 
     const int previewDpi = validationIntOption(options, QStringLiteral("previewDpi"), 96);
+    // The masks of the label as it prints, a rotated document's design turned onto it.
     const QList<quorvel::model::SpotSeparation> separations
-        = SeparationRenderer::renderSpotSeparations(model, spots, labelMm, previewDpi);
+        = SeparationRenderer::renderPrintedLabelSeparations(model, spots, previewDpi);
     for (const quorvel::model::SpotColor &spot : spots) {
         const QString key = SeparationRenderer::spotKey(spot);
         const quorvel::model::SpotSeparation *rendered = nullptr;

@@ -1,6 +1,5 @@
 #include "InkCoverageValidationPlugin.h"
 
-#include "LabelMeasure.h"
 #include "ValidationIssues.h"
 #include "ValidationOptions.h"
 
@@ -172,15 +171,15 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(
         report.issues.append(validationIssue(SeverityWarning, QStringLiteral("color-conversion-fallback"),
             tr("Color conversion fallback"), fallbackError));
 
-    const QSizeF labelMm = labelSizeMm(*frame);
-    const QImage whiteMask = quorvel::model::WhiteInkMaskRenderer::renderLabelMask(model, labelMm, dpi);
+    // The plates of the label as it prints, a rotated document's design turned onto it.
+    const QImage whiteMask = quorvel::model::WhiteInkMaskRenderer::renderPrintedLabelMask(model, dpi);
     report.issues.append(
         validationIssue(SeverityInfo, QStringLiteral("coverage-white"), tr("White plate coverage"),
             tr("Average white/underprint coverage is %1%.").arg(percent(maskAveragePercent(whiteMask)))));
 
     const QList<quorvel::model::SpotSeparation> separations
-        = quorvel::model::SeparationRenderer::renderSpotSeparations(
-            model, quorvel::model::SeparationRenderer::collectSpotColors(model), labelMm, dpi);
+        = quorvel::model::SeparationRenderer::renderPrintedLabelSeparations(
+            model, quorvel::model::SeparationRenderer::collectSpotColors(model), dpi);
     for (const quorvel::model::SpotSeparation &separation : separations) {
         const QString library = separation.spotColor.library.trimmed();
         report.issues.append(

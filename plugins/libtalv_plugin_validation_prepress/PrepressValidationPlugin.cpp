@@ -121,7 +121,9 @@ ValidationReport PrepressValidationPlugin::validateDocument(
         return report;
     }
 
-    const QSizeF label = labelSizeMm(*frame);
+    // Objects lie in the design's coordinates; a rotated document's design is turned on the
+    // label, and its edges are the label's edges as printed.
+    const QSizeF label = designSizeMm(model);
     if (!(label.width() > 0) || !(label.height() > 0))
         report.issues.append(validationIssue(SeverityError, QStringLiteral("invalid-label-size"),
             tr("Invalid label size"), tr("The label width or height is zero.")));

@@ -1,13 +1,13 @@
 #include "LabelMeasure.h"
 
-#include "templates/Frame.h"
+#include "model/Model.h"
 
 namespace talv {
 namespace plugins {
 
-QSizeF labelSizeMm(const quorvel::model::Frame &frame)
+QSizeF designSizeMm(const quorvel::model::Model &model)
 {
-    return QSizeF(toMm(frame.w()), toMm(frame.h()));
+    return QSizeF(toMm(model.w()), toMm(model.h()));
 }
 
 } // namespace plugins

@@ -5,7 +5,7 @@
 #include <QSizeF>
 
 namespace quorvel::model {
-class Frame;
+class Model;
 }
 
 namespace talv {
@@ -19,9 +19,9 @@ inline double toMm(quorvel::model::Distance distance)
     return distance.pt() / pointsPerMm;
 }
 
-// The label frame's width and height in millimetres, as the frame holds them: the document's
-// rotation is not applied.
-QSizeF labelSizeMm(const quorvel::model::Frame &frame);
+// The design's width and height in millimetres, the edges its objects are placed against: the
+// label frame's, exchanged for a rotated document, whose design lies turned on the label.
+QSizeF designSizeMm(const quorvel::model::Model &model);
 
 } // namespace plugins
 } // namespace talv

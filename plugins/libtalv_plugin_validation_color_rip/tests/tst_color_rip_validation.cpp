@@ -99,6 +99,7 @@ private slots:
     void whiteInkRoles();
     void masksNeedAResolution_data();
     void masksNeedAResolution();
+    void spotsOfATurnedDesign();
 
 private:
     ValidationReport validate(const quorvel::model::Model &model, const QVariantMap &options = QVariantMap())
@@ -331,6 +332,17 @@ void ColorRipValidationTest::masksNeedAResolution()
     QCOMPARE(all.at(4), mask);
     QCOMPARE(
         all.at(3), QString("0 spot-count -1: 1 unique spot/Pantone color(s) are used by this document."));
+}
+
+void ColorRipValidationTest::spotsOfATurnedDesign()
+{
+    // Turned on the 50 x 30 mm label, the design is 30 mm wide and 50 mm high: a spot box near
+    // its far corner prints, and its mask is of the label as it prints.
+    auto model = document(rectSheet(50, 30));
+    model->setRotate(true);
+    addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt(), spotNode(spot("", "185 C")));
+    QCOMPARE(lines(validate(*model)).at(4),
+        QString("0 spot-mask-ok -1: Spot 185 C renders a 189x113 grayscale mask for RIP output."));
 }
 
 QTEST_MAIN(ColorRipValidationTest)

@@ -71,6 +71,7 @@ private slots:
     void auditResolution();
     void profileConversion();
     void whitePlateAndSpots();
+    void whitePlateAndSpotsOfATurnedDesign();
     void documentsWithoutAPage();
     void resolutionTooLargeForAnImage();
 
@@ -224,6 +225,20 @@ void InkCoverageValidationTest::whitePlateAndSpots()
         (QStringList { whiteCoverage("50.00"),
             "0 coverage-spot -1: PANTONE 185 C average coverage is 50.00%.",
             "0 coverage-spot -1: Spot Varnish average coverage is 25.00%." }));
+}
+
+void InkCoverageValidationTest::whitePlateAndSpotsOfATurnedDesign()
+{
+    // A 2 x 1 inch label with the design turned on it, 1 inch wide and 2 inches high: underprint
+    // over the design's lower half, a spot ink over all of it.
+    auto model = document(rectSheet(50.8, 25.4));
+    model->setRotate(true);
+    addBox(*model, 0, 72, 72, 72, color(Qt::white))->setWhiteInkSettings(white(false, false, true));
+    addBox(*model, 0, 0, 72, 144, spotNode(spot("PANTONE", "185 C")));
+
+    QCOMPARE(lines(validate(*model)).mid(3),
+        (QStringList {
+            whiteCoverage("50.00"), "0 coverage-spot -1: PANTONE 185 C average coverage is 100.00%." }));
 }
 
 void InkCoverageValidationTest::documentsWithoutAPage()

@@ -40,6 +40,8 @@ private slots:
     void initTestCase();
     void geometry_data();
     void geometry();
+    void geometryOfATurnedDesign_data();
+    void geometryOfATurnedDesign();
     void linesAndTurnedObjects_data();
     void linesAndTurnedObjects();
     void detailsOfTheZoneIssues();
@@ -55,6 +57,8 @@ private:
     {
         return m_host->plugin->validateDocument(model, options);
     }
+    // One box of the row's objectMm and zones on a 50 x 30 mm label, its codes the row's.
+    void checkBoxOnLabel(bool turned);
 
     std::unique_ptr<HostedPlugin<IValidationPlugin, RecordingLogger>> m_host;
 };
@@ -97,11 +101,39 @@ void PrepressValidationTest::geometry_data()
 
 void PrepressValidationTest::geometry()
 {
+    checkBoxOnLabel(false);
+}
+
+void PrepressValidationTest::geometryOfATurnedDesign_data()
+{
+    QTest::addColumn<QRectF>("objectMm");
+    QTest::addColumn<Zones>("zones");
+    QTest::addColumn<QStringList>("codes");
+
+    // Turned on the 50 x 30 mm label, the design is 30 mm wide and 50 mm high.
+    const Zones none { 0, 0, 0 };
+    QTest::newRow("the whole design") << QRectF(0, 0, 30, 50) << none << QStringList();
+    QTest::newRow("near the design's long edge") << QRectF(20, 40, 8, 8) << none << QStringList();
+    QTest::newRow("past the design's right edge")
+        << QRectF(25, 5, 10, 10) << none << QStringList { "object-outside-label" };
+    const QStringList zoneCodes { "object-inside-margin-zone", "object-outside-safety-zone" };
+    QTest::newRow("1 mm from the design's bottom edge")
+        << QRectF(10, 44, 5, 5) << Zones { 2, 3, 2 } << zoneCodes;
+}
+
+void PrepressValidationTest::geometryOfATurnedDesign()
+{
+    checkBoxOnLabel(true);
+}
+
+void PrepressValidationTest::checkBoxOnLabel(bool turned)
+{
     QFETCH(QRectF, objectMm);
     QFETCH(Zones, zones);
     QFETCH(QStringList, codes);
 
     auto model = document(rectSheet(50, 30));
+    model->setRotate(turned);
     model->setPrepressZones(mm(zones.bleed), mm(zones.margin), mm(zones.safety));
     auto *box = addBox(*model, 0, 0, 1, 1);
     box->setPosition(mm(objectMm.x()), mm(objectMm.y()));

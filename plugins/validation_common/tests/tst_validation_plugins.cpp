@@ -1,9 +1,8 @@
 #include "HostedPlugin.h"
+#include "PrepressTestDocuments.h"
 
 #include "LabelMeasure.h"
 #include "ValidationOptions.h"
-
-#include "templates/FrameRect.h"
 
 #include <talv/plugins/IBarcodePlugin.h>
 #include <talv/plugins/IValidationPlugin.h>
@@ -223,11 +222,12 @@ void ValidationPluginsTest::optionsAndMeasures()
     QCOMPARE(validationBoolOption(options, "absent", true), true);
     QCOMPARE(validationTextOption(options, "path", "x"), QString("7"));
 
-    // The frame's own width and height, in millimetres of the core's factor.
-    const quorvel::model::FrameRect frame(quorvel::model::Distance::pt(2.83464566929 * 50),
-        quorvel::model::Distance::pt(2.83464566929 * 30), quorvel::model::Distance::pt(0),
-        quorvel::model::Distance::pt(0), quorvel::model::Distance::pt(0), QStringLiteral("0"));
-    QCOMPARE(labelSizeMm(frame), QSizeF(50, 30));
+    // The design's width and height, in millimetres of the core's factor: the frame's, exchanged
+    // for a rotated document.
+    auto model = prepresstest::document(prepresstest::rectSheet(50, 30));
+    QCOMPARE(designSizeMm(*model), QSizeF(50, 30));
+    model->setRotate(true);
+    QCOMPARE(designSizeMm(*model), QSizeF(30, 50));
     QCOMPARE(toMm(quorvel::model::Distance::pt(72)), 25.400000000011996);
 }
 
