@@ -82,6 +82,7 @@ private slots:
     void resolution();
     void firstLabelPositionOnly();
     void failures();
+    void turnedDocumentRegistersWithThePrint_data();
     void turnedDocumentRegistersWithThePrint();
 
 private:
@@ -276,16 +277,27 @@ void CmykPlatesExportTest::failures()
         QStringList { QStringLiteral("ERROR CMYK plates export: cannot create output directory.") });
 }
 
+void CmykPlatesExportTest::turnedDocumentRegistersWithThePrint_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("PNG") << QString() << "png";
+    QTest::newRow("TIFF") << "CMYK_PLATES_TIFF"
+                          << "tif";
+}
+
 void CmykPlatesExportTest::turnedDocumentRegistersWithThePrint()
 {
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
     // A 50 x 30 mm label, the page itself, with the design turned on it (30 mm wide, 50 mm
     // high): a red box beyond the label's own height and a blue one near the design's origin.
     auto model = document();
     model->setRotate(true);
     addBox(*model, mm(2).pt(), mm(3).pt(), mm(6).pt(), mm(9).pt(), color(Qt::blue));
     addBox(*model, mm(20).pt(), mm(38).pt(), mm(8).pt(), mm(10).pt(), color(Qt::red));
-    QVERIFY(host->exporter->exportDocument(*model, settingsWith(QString(), { { "dpi", 300 } }), dir->path()));
-    const Plates plates = readPlates(dir->path());
+    QVERIFY(host->exporter->exportDocument(*model, settingsWith(format, { { "dpi", 300 } }), dir->path()));
+    const Plates plates = readPlates(dir->path(), extension);
     QCOMPARE(plates.m.size(), QSize(591, 354));
 
     QString error;

@@ -3,10 +3,12 @@
 // thinning, registration marks, the cut order, and exports that have nothing to cut.
 #include "HostedExporter.h"
 #include "PrepressTestDocuments.h"
+#include "PrintedRaster.h"
 
 #include "model/ModelLineObject.h"
 
 #include <QJsonArray>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +74,8 @@ private slots:
     void formatWords();
     void frameContours();
     void objectBoxes();
+    void objectBoxesRegisterWithThePrint_data();
+    void objectBoxesRegisterWithThePrint();
     void thinning();
     void cutOrder();
     void nothingToCut();
@@ -266,6 +270,62 @@ void CutContourExportTest::objectBoxes()
         *model, settingsWith(QString(), { { "sourceMode", "Visible-Object-Bounds" } }), out));
     QCOMPARE(jsonPaths(out).size(), 2);
     QVERIFY(near(jsonPaths(out)[0][0], QPointF(10, 10) * (2.83464566929 / mm)));
+}
+
+void CutContourExportTest::objectBoxesRegisterWithThePrint_data()
+{
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("upright") << false;
+    QTest::newRow("turned on the labels") << true;
+}
+
+void CutContourExportTest::objectBoxesRegisterWithThePrint()
+{
+    QFETCH(bool, turned);
+    // Two 50 x 30 mm labels 5 mm apart, 10 mm from the page's edges: a blue box, and a red one
+    // turned by 90 degrees about its origin, placed off every axis of symmetry of the label.
+    auto model = document(rectSheet(50, 30, 2, 1, 5, 10));
+    model->setRotate(turned);
+    addBox(*model, mm(3).pt(), mm(2).pt(), mm(9).pt(), mm(5).pt(), color(Qt::blue));
+    addBox(*model, mm(24).pt(), mm(4).pt(), mm(11).pt(), mm(4).pt(), color(Qt::red))->rotate(90);
+    const QString out = dir->filePath(QStringLiteral("boxes.json"));
+    QVERIFY(host->exporter->exportDocument(*model,
+        settingsWith(QString(), { { "sourceMode", "visible-object-bounds" }, { "optimizeCutOrder", false } }),
+        out));
+    const QList<QList<QPointF>> paths = jsonPaths(out);
+    QCOMPARE(paths.size(), 4);
+
+    // The sheet as the page renderer prints it, at 10 pixels per millimetre.
+    QString error;
+    const QImage printed = printedSheet(*model, 2, 254, dir->filePath(QStringLiteral("print")), &error);
+    QVERIFY2(!printed.isNull(), qPrintable(error));
+    const QImage blue
+        = pickPixels(printed, [](QRgb c) { return qBlue(c) > 128 && qRed(c) < 128 && qGreen(c) < 128; });
+    const QImage red
+        = pickPixels(printed, [](QRgb c) { return qRed(c) > 128 && qBlue(c) < 128 && qGreen(c) < 128; });
+
+    // What each object's cuts enclose on the sheet, on the same pixels: path 2 i + k is object k
+    // on label i.
+    auto cutArea = [&](int object) {
+        QImage area(printed.size(), QImage::Format_RGB32);
+        area.fill(Qt::white);
+        QPainter painter(&area);
+        painter.scale(10, 10);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (int label = 0; label < 2; ++label)
+            painter.drawPolygon(QPolygonF(QList<QPointF>(paths[2 * label + object])));
+        painter.end();
+        return pickPixels(area, [](QRgb c) { return qGray(c) < 128; });
+    };
+    const QImage blueCut = cutArea(0);
+    const QImage redCut = cutArea(1);
+    QVERIFY(inkedRect(blue).width() > 500);
+    QVERIFY(inkedRect(red).width() > 500);
+    QCOMPARE(strayPixels(blue, blueCut), 0);
+    QCOMPARE(strayPixels(blueCut, blue), 0);
+    QCOMPARE(strayPixels(red, redCut), 0);
+    QCOMPARE(strayPixels(redCut, red), 0);
 }
 
 void CutContourExportTest::thinning()
