@@ -10,6 +10,7 @@
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 #include "model/Variables.h"
+#include "print/PrinterResolution.h"
 #include "templates/Frame.h"
 
 #include <QDebug>
@@ -161,6 +162,9 @@ int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &de
     renderer.setPrintOutlines(options.outlines);
     renderer.setPrintCropMarks(options.cropMarks);
     renderer.setPrintReverse(options.reverse);
+    // A printer that prints whole dots of a known size gets its barcodes on them; a PDF file
+    // keeps exact widths.
+    renderer.setDotGrid(talv::print::printerDotsPerInch(&printer));
 
     reportCounts(renderer);
     if (!printAndCommit(renderer, printer, output.get())) {

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <zint.h>
+
 #include <memory>
 
 namespace {
@@ -41,6 +43,51 @@ QStringList entries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+// Bars and spaces along one row of a raster, from its first dark pixel to its last.
+QList<int> barRuns(const QImage &image, int y)
+{
+    QList<int> runs;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 128) {
+            last = x;
+        }
+    }
+    bool dark = false;
+    for (int x = 0; x <= last; ++x) {
+        const bool here = qGray(image.pixel(x, y)) < 128;
+        if (runs.isEmpty() && !here) {
+            continue;
+        }
+        if (runs.isEmpty() || here != dark) {
+            runs.append(0);
+        }
+        dark = here;
+        ++runs.last();
+    }
+    return runs;
+}
+
+// The bars and spaces of a Code 128 symbol in modules, as zint lays it out.
+QList<int> code128Modules(const QByteArray &data)
+{
+    zint_symbol *symbol = ZBarcode_Create();
+    symbol->symbology = BARCODE_CODE128;
+    QList<int> runs;
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()))
+        < ZINT_ERROR) {
+        auto set = [symbol](int c) { return (symbol->encoded_data[0][c >> 3] >> (c & 7)) & 1; };
+        for (int c = 0; c < symbol->width; ++c) {
+            if (c == 0 || set(c) != set(c - 1)) {
+                runs.append(0);
+            }
+            ++runs.last();
+        }
+    }
+    ZBarcode_Delete(symbol);
+    return runs;
+}
+
 } // namespace
 
 // Real runs of talv-label-batch on label projects, checked with the PDF tools.
@@ -69,6 +116,8 @@ private slots:
     void cutCompressedProjectIsRefused();
     void printsToNamedAndDefaultPrinter();
     void noDefaultPrinterIsAnError();
+    void barcodesOnThePrintersDots_data();
+    void barcodesOnThePrintersDots();
 
 private:
     BatchProcess mBatch;
@@ -84,7 +133,9 @@ void TestBatchProject::initTestCase()
     mCups = std::make_unique<CupsSandbox>();
     if (!mCups->start(&mCupsError)
         || !mCups->addFileQueue(QStringLiteral("talv_batch_default"), nullptr, &mCupsError, true)
-        || !mCups->addFileQueue(QStringLiteral("talv_batch_named"), nullptr, &mCupsError)) {
+        || !mCups->addFileQueue(QStringLiteral("talv_batch_named"), nullptr, &mCupsError)
+        || !mCups->addFileQueue(QStringLiteral("talv_batch_thermal"), nullptr, &mCupsError, false,
+            CupsSandbox::resolutionOptions({ QStringLiteral("203dpi"), QStringLiteral("300dpi") }))) {
         mCups.reset();
     } else {
         mBatch.environment().insert(QStringLiteral("CUPS_SERVER"), mCups->socketPath());
@@ -519,6 +570,130 @@ void TestBatchProject::noDefaultPrinterIsAnError()
     QCOMPARE(r.exitCode, 255);
     QVERIFY2(!r.errorLines().isEmpty(), qPrintable(r.err));
     QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+void TestBatchProject::barcodesOnThePrintersDots_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("queue"); // empty: the job is the PDF file "out.pdf"
+    QTest::addColumn<QString>("resolution"); // set for the queue with lpadmin
+    QTest::addColumn<bool>("makeDefault");
+    QTest::addColumn<int>("dpi"); // the raster the driver makes
+    QTest::addColumn<int>("dotsPerModule"); // 0: not whole dots
+
+    QTest::newRow("named printer at 203") << QStringList { "--printer", "talv_batch_thermal" }
+                                          << "talv_batch_thermal" << "203dpi" << false << 203 << 3;
+    QTest::newRow("named printer set to 300") << QStringList { "--printer", "talv_batch_thermal" }
+                                              << "talv_batch_thermal" << "300dpi" << false << 300 << 4;
+    QTest::newRow("default printer at 203")
+        << QStringList() << "talv_batch_thermal" << "203dpi" << true << 203 << 3;
+    QTest::newRow("printer of unknown resolution") << QStringList { "--printer", "talv_batch_named" }
+                                                   << "talv_batch_named" << QString() << false << 203 << 0;
+    QTest::newRow("PDF file") << QStringList { "-o", "out.pdf" } << QString() << QString() << false << 203 << 0;
+}
+
+// A Code 128 of 0.33 mm modules (2.64 dots at 203 dpi, 3.90 at 300) prints every module on
+// whole dots of a printer whose resolution is known, 3 and 4 of them; elsewhere it keeps its
+// exact width.
+void TestBatchProject::barcodesOnThePrintersDots()
+{
+    if (!mCups) {
+        QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + mCupsError));
+    }
+    QFETCH(QStringList, args);
+    QFETCH(QString, queue);
+    QFETCH(QString, resolution);
+    QFETCH(bool, makeDefault);
+    QFETCH(int, dpi);
+    QFETCH(int, dotsPerModule);
+
+    const QList<int> modules = code128Modules("TALV2041");
+    QVERIFY(!modules.isEmpty());
+    int width = 0;
+    for (int run : modules) {
+        width += run;
+    }
+    // Off the dots, so that nothing lands on them by chance; quiet zones of 10 modules a side.
+    QTemporaryDir projects;
+    const QString project = projects.filePath(QStringLiteral("dots.talv"));
+    {
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(
+            "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+            "  <Template brand=\"Test\" part=\"D1\" size=\"Other\" width=\"70mm\" height=\"30mm\" "
+            "description=\"x\">\n"
+            "    <Label-rectangle id=\"0\" width=\"70mm\" height=\"30mm\" round=\"0pt\" x_waste=\"0pt\" "
+            "y_waste=\"0pt\">\n"
+            "      <Layout nx=\"1\" ny=\"1\" x0=\"0pt\" y0=\"0pt\" dx=\"70mm\" dy=\"30mm\"/>\n"
+            "    </Label-rectangle>\n  </Template>\n"
+            "  <Objects id=\"0\" rotate=\"false\">\n"
+            "    <Object-barcode x=\"5.3mm\" y=\"4.1mm\" w=\"%1mm\" h=\"15mm\" backend=\"zint\" "
+            "style=\"code128\" text=\"false\" checksum=\"false\" data=\"TALV2041\"/>\n"
+            "  </Objects>\n  <Data/>\n</Quorvel-document>\n")
+                       .arg((width + 20) * 0.33)
+                       .toUtf8());
+    }
+
+    if (!resolution.isEmpty()) {
+        QCOMPARE(mCups->runClient(QStringLiteral("lpadmin"),
+                     { QStringLiteral("-p"), queue, QStringLiteral("-o"), "Resolution-default=" + resolution }),
+            0);
+    }
+    struct DefaultPrinter
+    {
+        CupsSandbox *cups;
+        bool changed;
+        ~DefaultPrinter()
+        {
+            if (changed) {
+                cups->runClient(QStringLiteral("lpadmin"), { QStringLiteral("-d"), "talv_batch_default" });
+            }
+        }
+    } defaultPrinter { mCups.get(), makeDefault };
+    if (makeDefault) {
+        QCOMPARE(mCups->runClient(QStringLiteral("lpadmin"), { QStringLiteral("-d"), queue }), 0);
+    }
+
+    QString pdf = mWork->filePath(QStringLiteral("out.pdf"));
+    if (!queue.isEmpty()) {
+        QFile::remove(mCups->outputPath(queue));
+    }
+    const BatchRun r = mBatch.run(args + QStringList { project }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    if (!queue.isEmpty()) {
+        const QByteArray job = mCups->waitForOutput(queue);
+        QVERIFY2(job.startsWith("%PDF-"), job.left(16).constData());
+        pdf = mWork->filePath(QStringLiteral("job.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(job) == job.size());
+    }
+
+    int status = -1;
+    PdfTools::run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
+            QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-gray"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, mWork->filePath(QStringLiteral("page")) },
+        &status);
+    QCOMPARE(status, 0);
+    const QImage page(mWork->filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+
+    const QList<int> runs = barRuns(page, qRound((4.1 + 7.5) / 25.4 * dpi));
+    QList<int> whole = modules;
+    for (int &run : whole) {
+        run *= std::max(dotsPerModule, 3);
+    }
+    if (dotsPerModule > 0) {
+        QCOMPARE(runs, whole);
+    } else {
+        QVERIFY(runs != whole);
+        int span = 0;
+        for (int run : runs) {
+            span += run;
+        }
+        QVERIFY2(qAbs(span - width * 0.33 / 25.4 * dpi) <= 2, qPrintable(QString::number(span)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBatchProject)
