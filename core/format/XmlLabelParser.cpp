@@ -7,6 +7,7 @@
 #include "merge/Merge.h"
 #include "merge/None.h"
 #include "model/DataCache.h"
+#include "model/ImageReading.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
@@ -127,16 +128,25 @@ bool isBase64Png(const QDomElement &file)
 }
 
 // Data that is no PNG gives a null image.
-QImage decodePng(const QByteArray &base64)
+ImageRead decodePng(const QByteArray &base64)
 {
-    QImage image;
-    image.loadFromData(QByteArray::fromBase64(base64), "PNG");
-    return image;
+    return readImage(QByteArray::fromBase64(base64), "PNG");
 }
 
-QImage decodePng(const QString &base64)
+ImageRead decodePng(const QString &base64)
 {
     return decodePng(base64.toLatin1());
+}
+
+// A file that gives no image keeps why, for the image objects that show it.
+void addPng(const QDomElement &file, const Model *model, const ImageRead &read, DataCache &data)
+{
+    const QString key = fileKey(file, model);
+    data.addImage(key, read.image);
+    if (read.image.isNull())
+        data.setImageProblem(key,
+            ModelImageObject::embeddedProblem(
+                XmlUtil::getStringAttr(file, QStringLiteral("name"), QString()), read.tooLarge));
 }
 
 } // namespace
@@ -355,17 +365,17 @@ void XmlLabelParser::parseDataNode(
             texts.append(detached.constLast() ? QString() : files.at(i).text());
         }
     }
-    QList<QImage> images(pngs.size());
+    QList<ImageRead> images(pngs.size());
     const QString *in = texts.constData();
     const QByteArray *const *inBytes = detached.constData();
-    QImage *out = images.data();
+    ImageRead *out = images.data();
     XmlLabelIo::runParallel(int(pngs.size()), [in, inBytes, out](int job) {
         out[job] = inBytes[job] ? decodePng(*inBytes[job]) : decodePng(in[job]);
     });
 
     for (int i = 0, job = 0; i < files.size(); ++i) {
         if (job < pngs.size() && pngs.at(job) == i) {
-            data.addImage(fileKey(files.at(i), model), images.at(job++));
+            addPng(files.at(i), model, images.at(job++), data);
             continue;
         }
         const QByteArray *payload = XmlLabelIo::filePayload(files.at(i), payloads);
@@ -393,7 +403,7 @@ void XmlLabelParser::addFile(
             qWarning() << "Unexpected encoding:" << encoding << "node:" << node.tagName();
             return;
         }
-        data.addImage(fileKey(node, model), decodePng(text));
+        addPng(node, model, decodePng(text), data);
     } else if (mimetype == QLatin1String("image/svg+xml")) {
         data.addSvg(fileKey(node, model), text);
     }
@@ -531,6 +541,8 @@ ModelObject *XmlLabelParser::parseObjectImageNode(
         if (data.hasImage(key)) {
             object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getImage(key), matrix,
                 shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);
+            if (!data.imageProblem(key).isEmpty())
+                object->setContentProblem(data.imageProblem(key));
         } else if (data.hasSvg(key)) {
             object = new ModelImageObject(x, y, w, h, lockAspectRatio, src, data.getSvg(key), matrix,
                 shadow.on, shadow.x, shadow.y, shadow.opacity, shadow.color);

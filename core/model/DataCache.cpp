@@ -24,6 +24,17 @@ DataCache::DataCache(const QList<ModelObject *> &objects)
 void DataCache::addImage(const QString &name, const QImage &image)
 {
     mImages.insert(name, image);
+    mImageProblems.remove(name);
+}
+
+void DataCache::setImageProblem(const QString &name, const QString &problem)
+{
+    mImageProblems.insert(name, problem);
+}
+
+QString DataCache::imageProblem(const QString &name) const
+{
+    return mImageProblems.value(name);
 }
 
 void DataCache::addSvg(const QString &name, const QByteArray &svg)

@@ -22,6 +22,9 @@ public:
     explicit DataCache(const QList<ModelObject *> &objects);
 
     void addImage(const QString &name, const QImage &image);
+    // Why the image data under the name gave no image; a later image of that name clears it.
+    void setImageProblem(const QString &name, const QString &problem);
+    QString imageProblem(const QString &name) const;
     void addSvg(const QString &name, const QByteArray &svg);
 
     bool hasImage(const QString &name) const;
@@ -34,6 +37,7 @@ public:
 
 private:
     QMap<QString, QImage> mImages;
+    QMap<QString, QString> mImageProblems;
     QMap<QString, QByteArray> mSvgs;
 };
 

@@ -6,6 +6,7 @@
 
 #include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
+#include "model/ImageReading.h"
 #include "model/ModelImageObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 
@@ -51,8 +51,7 @@ QImage readImage(const QString &path)
     QFile file;
     if (!openRegularFile(path, file))
         return QImage();
-    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
-    return reader.read();
+    return quorvel::model::readImage(&file, QFileInfo(path).suffix().toLatin1()).image;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/ModelImageObject.h"
 
+#include "model/ImageReading.h"
 #include "model/Model.h"
 #include "model/RegularFile_p.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSvgRenderer>
@@ -87,6 +87,7 @@ ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distanc
     , mImage(image)
 {
     setupBoxHandles();
+    setEmbeddedContentProblem();
 }
 
 ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
@@ -99,6 +100,7 @@ ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distanc
     setupBoxHandles();
     if (isValidSvg(svg))
         mSvg = svg;
+    setEmbeddedContentProblem();
 }
 
 ModelImageObject::ModelImageObject(const ModelImageObject *object)
@@ -107,6 +109,7 @@ ModelImageObject::ModelImageObject(const ModelImageObject *object)
     , mImage(object->mImage)
     , mSvg(object->mSvg)
     , mBaseDir(object->mBaseDir)
+    , mContentProblem(object->mContentProblem)
 { }
 
 ModelObject *ModelImageObject::clone() const
@@ -158,6 +161,7 @@ void ModelImageObject::setImage(const QString &name, const QImage &image)
     mSvg.clear();
     mImage = image;
     mFilenameNode = TextNode(false, name);
+    mContentProblem.clear();
     emit changed();
 }
 
@@ -175,6 +179,7 @@ void ModelImageObject::setSvg(const QString &name, const QByteArray &svg)
     if (isValidSvg(svg))
         mSvg = svg;
     mFilenameNode = TextNode(false, name);
+    setEmbeddedContentProblem();
     emit changed();
 }
 
@@ -234,34 +239,81 @@ QString ModelImageObject::resolve(const QString &fileName, QStringList *candidat
     return QString();
 }
 
-bool ModelImageObject::readImageFile(const QString &fileName, QImage &image, QByteArray &svg) const
+bool ModelImageObject::readImageFile(
+    const QString &fileName, QImage &image, QByteArray &svg, QString *problem) const
 {
     image = QImage();
     svg.clear();
+    if (problem)
+        problem->clear();
     if (fileName.isEmpty())
         return false;
 
     QStringList candidates;
     const QString path = resolve(fileName, &candidates);
-    if (path.isEmpty())
-        return false;
+    QString why;
     QFile file;
-    if (!openRegularFile(path, file))
-        return false;
-    return decode(file, path, image, svg);
+    QSize tooLarge;
+    if (path.isEmpty())
+        why = tr("Image file \"%1\" does not exist").arg(candidates.value(0));
+    else if (!QFileInfo(path).isFile())
+        why = tr("Image file \"%1\" is not a regular file").arg(path);
+    else if (!openRegularFile(path, file))
+        why = tr("Image file \"%1\" cannot be opened").arg(path);
+    else if (!decode(file, path, image, svg, &tooLarge))
+        why = tooLarge.isValid()
+            ? tr("Image file \"%1\" is %2 x %3 pixels, more than the %4 MiB an image may take")
+                  .arg(path)
+                  .arg(tooLarge.width())
+                  .arg(tooLarge.height())
+                  .arg(ImageDecodeLimitMiB)
+            : tr("Image file \"%1\" cannot be read as an image").arg(path);
+    if (problem)
+        *problem = why;
+    return why.isEmpty();
 }
 
-bool ModelImageObject::decode(QFile &file, const QString &path, QImage &image, QByteArray &svg)
+bool ModelImageObject::decode(
+    QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge)
 {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
         svg = file.readAll();
         if (!isValidSvg(svg))
             svg.clear();
     } else {
-        QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
-        image = reader.read();
+        const ImageRead read = readImage(&file, QFileInfo(path).suffix().toLatin1());
+        image = read.image;
+        *tooLarge = read.tooLarge;
     }
     return !image.isNull() || !svg.isEmpty();
+}
+
+QString ModelImageObject::embeddedProblem(const QString &name, const QSize &tooLarge)
+{
+    if (tooLarge.isValid())
+        return tr("Embedded image \"%1\" is %2 x %3 pixels, more than the %4 MiB an image may take")
+            .arg(name)
+            .arg(tooLarge.width())
+            .arg(tooLarge.height())
+            .arg(ImageDecodeLimitMiB);
+    return tr("Embedded image \"%1\" cannot be read as an image").arg(name);
+}
+
+void ModelImageObject::setEmbeddedContentProblem()
+{
+    const bool empty = mImage.isNull() && mSvg.isEmpty();
+    mContentProblem
+        = empty && !mFilenameNode.data().isEmpty() ? embeddedProblem(mFilenameNode.data()) : QString();
+}
+
+QString ModelImageObject::contentProblem() const
+{
+    return mContentProblem;
+}
+
+void ModelImageObject::setContentProblem(const QString &problem)
+{
+    mContentProblem = problem;
 }
 
 QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QByteArray &svg) const
@@ -292,15 +344,24 @@ QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QB
     QFile file;
     if (!openRegularFile(real, file))
         return tr("Image file \"%1\" of field \"%2\" cannot be opened").arg(path, field);
-    if (!decode(file, real, image, svg))
+    QSize tooLarge;
+    if (!decode(file, real, image, svg, &tooLarge)) {
+        if (tooLarge.isValid())
+            return tr("Image file \"%1\" of field \"%2\" is %3 x %4 pixels, more than the %5 MiB an "
+                      "image may take")
+                .arg(path, field)
+                .arg(tooLarge.width())
+                .arg(tooLarge.height())
+                .arg(ImageDecodeLimitMiB);
         return tr("Image file \"%1\" of field \"%2\" cannot be read as an image").arg(path, field);
+    }
     return QString();
 }
 
 QString ModelImageObject::outputProblem(const merge::Record &record, const Variables &variables) const
 {
     if (!mFilenameNode.isField())
-        return QString();
+        return mContentProblem;
     QImage image;
     QByteArray svg;
     return readFieldImage(mFilenameNode.text(record, variables), image, svg);
@@ -310,9 +371,10 @@ void ModelImageObject::loadImage()
 {
     mImage = QImage();
     mSvg.clear();
+    mContentProblem.clear();
     if (mFilenameNode.isField())
         return;
-    if (!readImageFile(mFilenameNode.data(), mImage, mSvg))
+    if (!readImageFile(mFilenameNode.data(), mImage, mSvg, &mContentProblem))
         return;
 
     double cw = 0;

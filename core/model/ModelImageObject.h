@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 class QFile;
 
@@ -50,8 +51,10 @@ public:
     void setSvg(const QString &name, const QByteArray &svg) override;
 
     // Reads a raster image, or an SVG for a name whose suffix is "svg" in any case. Only regular
-    // files are opened, so a FIFO or a device named by merge data cannot block a render.
-    bool readImageFile(const QString &fileName, QImage &image, QByteArray &svg) const;
+    // files are opened, so a FIFO or a device named by merge data cannot block a render. On
+    // failure, problem (when given) says why, naming the file; it stays empty for no name.
+    bool readImageFile(
+        const QString &fileName, QImage &image, QByteArray &svg, QString *problem = nullptr) const;
     // The folder relative names resolve against: the document's, else the base folder, else the
     // current folder.
     QString baseDir() const;
@@ -64,9 +67,17 @@ public:
     static void setCurrentFolderFallback(bool enabled);
     static bool currentFolderFallback();
 
-    // For a field node: why the record's image cannot be output (missing, outside the project's
-    // folder, not a regular file, not an image), or empty.
+    // Why the image cannot be output, or empty. For a field node: the record's file (missing,
+    // outside the project's folder, not a regular file, not an image, too large). For a literal
+    // name: the file or embedded data that gave no content; no name is no problem.
     QString outputProblem(const merge::Record &record, const Variables &variables) const override;
+    // The literal content's problem, as set when it was read; a project reader gives the reason
+    // an embedded image could not be decoded.
+    QString contentProblem() const;
+    void setContentProblem(const QString &problem);
+    // The problem of embedded data under the name that gave no content; tooLarge is the image's
+    // size when it was refused for its size, else invalid.
+    static QString embeddedProblem(const QString &name, const QSize &tooLarge = QSize());
 
     void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
         const Variables &variables) const override;
@@ -83,12 +94,16 @@ private:
     // A field value's file, confined to the project's folder: empty when it was read (or the
     // value names none), else why not.
     QString readFieldImage(const QString &value, QImage &image, QByteArray &svg) const;
-    static bool decode(QFile &file, const QString &path, QImage &image, QByteArray &svg);
+    // False when the file gave no content; tooLarge is then the image's size if it was refused
+    // for its size.
+    static bool decode(QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge);
+    void setEmbeddedContentProblem();
 
     TextNode mFilenameNode;
     QImage mImage;
     QByteArray mSvg;
     QString mBaseDir;
+    QString mContentProblem;
 };
 
 } // namespace quorvel::model

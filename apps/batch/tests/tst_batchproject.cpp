@@ -1,5 +1,6 @@
 #include "BatchProcess.h"
 #include "PdfTools.h"
+#include "model/tests/GreyPng.h"
 #include "print/tests/CupsSandbox.h"
 #include "print/tests/PdfStrokes.h"
 
@@ -112,6 +113,7 @@ private slots:
     void failedRenderKeepsOlderOutput();
     void strokesHaveTheirDesignedWidths();
     void fieldImagesThatCannotPrintFailTheRun();
+    void namedImagesThatCannotPrintFailTheRun();
     void cutCompressedProjectIsRefused_data();
     void cutCompressedProjectIsRefused();
     void printsToNamedAndDefaultPrinter();
@@ -480,6 +482,67 @@ void TestBatchProject::fieldImagesThatCannotPrintFailTheRun()
                 "Error: page 3, label 3: \"Image file \\\"%1/private.png\\\" of field \\\"logo\\\" "
                 "is outside the project folder \\\"%1/project\\\"\"")
                 .arg(canonicalRoot) }));
+    QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+// Images named by the project itself: a file that is gone and embedded data above the bound
+// fail the run by label; embedded data, even above Qt's own limit, prints.
+void TestBatchProject::namedImagesThatCannotPrintFailTheRun()
+{
+    QTemporaryDir project;
+    auto write = [&project](const QString &name, const QByteArray &bytes) {
+        QFile file(project.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    auto document = [](const QByteArray &objects, const QByteArray &files) -> QByteArray {
+        return "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+               "  <Template brand=\"Test\" part=\"I2\" size=\"Other\" width=\"100pt\" height=\"60pt\" "
+               "description=\"x\">\n"
+               "    <Label-rectangle id=\"0\" width=\"100pt\" height=\"60pt\" round=\"0pt\" "
+               "x_waste=\"0pt\" y_waste=\"0pt\">\n"
+               "      <Layout nx=\"1\" ny=\"1\" x0=\"0pt\" y0=\"0pt\" dx=\"100pt\" dy=\"60pt\"/>\n"
+               "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"false\">\n"
+            + objects + "  </Objects>\n  <Data>\n" + files + "  </Data>\n</Quorvel-document>\n";
+    };
+    auto image = [](const char *name, const char *x) -> QByteArray {
+        return QByteArray("    <Object-image x=\"") + x + "pt\" y=\"10pt\" w=\"20pt\" h=\"20pt\" src=\""
+            + name + "\"/>\n";
+    };
+    auto file = [](const char *name, const QByteArray &png) -> QByteArray {
+        return QByteArray("    <File name=\"") + name + "\" mimetype=\"image/png\" encoding=\"base64\">"
+            + png.toBase64() + "</File>\n";
+    };
+    const QByteArray small = imagetest::greyPng(8, 8);
+    const QByteArray large = imagetest::greyPng(5800, 5800); // above Qt's 128 MiB
+    const QByteArray huge = imagetest::greyPng(40000, 40000, false); // above the 1024 MiB bound
+
+    QVERIFY(write(QStringLiteral("good.talv"),
+        document(image("small.png", "10") + image("large.png", "40"),
+            file("small.png", small) + file("large.png", large))));
+    BatchRun r
+        = mBatch.run({ "-o", "out.pdf", project.filePath(QStringLiteral("good.talv")) }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray images = PdfTools::run(
+        QStringLiteral("pdfimages"), { QStringLiteral("-list"), mWork->filePath(QStringLiteral("out.pdf")) });
+    static const QRegularExpression smallImage(QStringLiteral("\\bimage +8 +8 "));
+    static const QRegularExpression largeImage(QStringLiteral("\\bimage +5800 +5800 "));
+    QVERIFY2(
+        QString::fromLatin1(images).contains(smallImage) && QString::fromLatin1(images).contains(largeImage),
+        images.constData());
+    QVERIFY(QFile::remove(mWork->filePath(QStringLiteral("out.pdf"))));
+
+    QVERIFY(write(QStringLiteral("bad.talv"),
+        document(image("small.png", "10") + image("gone.png", "40") + image("huge.png", "70"),
+            file("small.png", small) + file("huge.png", huge))));
+    r = mBatch.run({ "-o", "out.pdf", project.filePath(QStringLiteral("bad.talv")) }, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        (QStringList { QStringLiteral("Error: page 1, label 1: \"Image file \\\"%1\\\" does not exist\"")
+                           .arg(QFileInfo(project.path()).canonicalFilePath() + QStringLiteral("/gone.png")),
+            QStringLiteral(
+                "Error: page 1, label 1: \"Embedded image \\\"huge.png\\\" is 40000 x 40000 pixels, "
+                "more than the 1024 MiB an image may take\"") }));
     QCOMPARE(entries(mWork->path()), QStringList());
 }
 

@@ -1,3 +1,5 @@
+#include "GreyPng.h"
+
 #include "merge/Record.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
@@ -111,6 +113,10 @@ private slots:
     void fieldImagePrintsPerRecord();
     void fieldImageProblems_data();
     void fieldImageProblems();
+    void literalContentProblems_data();
+    void literalContentProblems();
+    void embeddedContentProblems();
+    void imagesAboveQtsOwnLimit();
     void shadows();
     void embeddedNamesFollowContent();
     void contentSetters();
@@ -381,6 +387,136 @@ void TstImageObject::fieldImageProblems()
     }
     QCOMPARE(opaquePixels(render(*field, Layer::Object, false, record)) > 0, drawn);
     QCOMPARE(opaquePixels(render(*field, Layer::Shadow, false, record)) > 0, drawn);
+}
+
+// A literal name whose file gives no content prints nothing: output is told why, with the file.
+void TstImageObject::literalContentProblems_data()
+{
+    QTest::addColumn<QString>("name"); // in the project's folder
+    QTest::addColumn<QString>("problem"); // a pattern, "%1" the resolved path; empty: drawn
+
+    QTest::newRow("an image") << "red.png" << QString();
+    QTest::newRow("an SVG") << "art.svg" << QString();
+    QTest::newRow("no name") << "" << QString();
+    QTest::newRow("missing") << "none.png"
+                             << "^Image file \"%1\" does not exist$";
+    QTest::newRow("a FIFO") << "pipe.png"
+                            << "^Image file \"%1\" is not a regular file$";
+    QTest::newRow("a folder") << "logos"
+                              << "^Image file \"%1\" is not a regular file$";
+    QTest::newRow("not an image") << "notes.png"
+                                  << "^Image file \"%1\" cannot be read as an image$";
+    QTest::newRow("broken SVG") << "broken.svg"
+                                << "^Image file \"%1\" cannot be read as an image$";
+}
+
+void TstImageObject::literalContentProblems()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+
+    QTemporaryDir project;
+    QDir(project.path()).mkpath(QStringLiteral("logos"));
+    QVERIFY(solidImage(8, 8, Qt::red).save(project.filePath(QStringLiteral("red.png"))));
+    QVERIFY(QFile::copy(
+        mDir.filePath(QStringLiteral("drawing.SVG")), project.filePath(QStringLiteral("art.svg"))));
+    QVERIFY(QFile::copy(
+        mDir.filePath(QStringLiteral("broken.svg")), project.filePath(QStringLiteral("broken.svg"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(project.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+    QFile notes(project.filePath(QStringLiteral("notes.png")));
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+
+    Model model;
+    model.setFileName(project.filePath(QStringLiteral("label.quorvel")));
+    auto *object = new ModelImageObject;
+    model.addObject(object);
+    object->setSize(Distance::pt(20), Distance::pt(20));
+    object->setFilenameNode(literal(name));
+
+    const QString seen = object->outputProblem(Record(), Variables());
+    if (problem.isEmpty()) {
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));
+    } else {
+        const QRegularExpression expected(problem.arg(QRegularExpression::escape(project.filePath(name))));
+        QVERIFY2(expected.match(seen).hasMatch(), qPrintable(seen));
+        // A copy prints the same nothing, so it tells the same.
+        std::unique_ptr<ModelObject> copy(object->clone());
+        QCOMPARE(copy->outputProblem(Record(), Variables()), seen);
+    }
+
+    // Pointed at a file that reads, the object has nothing more to tell.
+    object->setFilenameNode(literal(QStringLiteral("red.png")));
+    QCOMPARE(object->outputProblem(Record(), Variables()), QString());
+}
+
+void TstImageObject::embeddedContentProblems()
+{
+    const auto embedded = [](const QString &name, const QImage &image) {
+        return std::make_unique<ModelImageObject>(Distance(), Distance(), Distance::pt(10), Distance::pt(10),
+            true, name, image, QTransform(), false, Distance(), Distance(), 1.0, ColorNode());
+    };
+    QCOMPARE(
+        embedded(QStringLiteral("logo.png"), solidImage(4, 4, Qt::red))->outputProblem(Record(), Variables()),
+        QString());
+    QCOMPARE(embedded(QString(), QImage())->outputProblem(Record(), Variables()), QString());
+
+    // Data that gave no image: told under its name, or with the reason the reader knew.
+    auto undecoded = embedded(QStringLiteral("logo.png"), QImage());
+    QCOMPARE(undecoded->outputProblem(Record(), Variables()),
+        QStringLiteral("Embedded image \"logo.png\" cannot be read as an image"));
+    undecoded->setContentProblem(
+        ModelImageObject::embeddedProblem(QStringLiteral("logo.png"), QSize(9000, 8000)));
+    QCOMPARE(undecoded->outputProblem(Record(), Variables()),
+        QStringLiteral(
+            "Embedded image \"logo.png\" is 9000 x 8000 pixels, more than the 1024 MiB an image may "
+            "take"));
+    undecoded->setImage(QStringLiteral("logo.png"), solidImage(4, 4, Qt::red));
+    QCOMPARE(undecoded->outputProblem(Record(), Variables()), QString());
+
+    ModelImageObject svg(Distance(), Distance(), Distance::pt(10), Distance::pt(10), true,
+        QStringLiteral("art.svg"), QByteArrayLiteral("not svg"), QTransform(), false, Distance(), Distance(),
+        1.0, ColorNode());
+    QCOMPARE(svg.outputProblem(Record(), Variables()),
+        QStringLiteral("Embedded image \"art.svg\" cannot be read as an image"));
+    svg.setSvg(QStringLiteral("art.svg"), SvgBytes);
+    QCOMPARE(svg.outputProblem(Record(), Variables()), QString());
+}
+
+// Qt's readers refuse images that take more than 128 MiB; a label image may be larger, and one
+// above the bound is told, not left out.
+void TstImageObject::imagesAboveQtsOwnLimit()
+{
+    QTemporaryDir project;
+    auto write = [&project](const QString &name, const QByteArray &bytes) {
+        QFile file(project.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // 5800 x 5800 pixels take 128.3 MiB; 40000 x 40000 take 6104 MiB.
+    QVERIFY(write(QStringLiteral("large.png"), imagetest::greyPng(5800, 5800)));
+    QVERIFY(write(QStringLiteral("huge.png"), imagetest::greyPng(40000, 40000, false)));
+
+    Model model;
+    model.setFileName(project.filePath(QStringLiteral("label.quorvel")));
+    auto *object = new ModelImageObject;
+    model.addObject(object);
+    object->setFilenameNode(literal(QStringLiteral("large.png")));
+    QCOMPARE(object->image().size(), QSize(5800, 5800));
+    QCOMPARE(object->image().pixel(5799, 5799), qRgb(0x80, 0x80, 0x80));
+    QCOMPARE(object->outputProblem(Record(), Variables()), QString());
+
+    object->setFilenameNode(literal(QStringLiteral("huge.png")));
+    QVERIFY(object->image().isNull());
+    QCOMPARE(object->outputProblem(Record(), Variables()),
+        QStringLiteral("Image file \"%1\" is 40000 x 40000 pixels, more than the 1024 MiB an image may take")
+            .arg(project.filePath(QStringLiteral("huge.png"))));
+
+    object->setFilenameNode(TextNode(true, QStringLiteral("logo")));
+    QCOMPARE(object->outputProblem(recordOf(QStringLiteral("logo"), QStringLiteral("huge.png")), Variables()),
+        QStringLiteral(
+            "Image file \"%1\" of field \"logo\" is 40000 x 40000 pixels, more than the 1024 MiB an "
+            "image may take")
+            .arg(QFileInfo(project.filePath(QStringLiteral("huge.png"))).absoluteFilePath()));
 }
 
 void TstImageObject::shadows()
