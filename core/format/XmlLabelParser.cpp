@@ -242,10 +242,6 @@ int XmlLabelParser::gunzip(const QByteArray &in, QByteArray &out, bool *tooLarge
         *tooLarge = outcome == XmlLabelIo::InflateOutcome::TooLarge;
     if (complete)
         *complete = outcome == XmlLabelIo::InflateOutcome::Complete;
-    if (outcome == XmlLabelIo::InflateOutcome::Truncated)
-        qWarning() << "XmlLabelParser::gunzip: Input data is truncated";
-    else if (outcome == XmlLabelIo::InflateOutcome::Damaged)
-        qWarning() << "XmlLabelParser::gunzip: Compressed data is damaged or incomplete";
     return status;
 }
 

@@ -41,7 +41,8 @@ public:
 
     // Inflates gzip data; returns the zlib status of ending the stream (or of a failed start).
     // Output past MaxInflatedSize is dropped: out is then empty and *tooLarge is set. *complete
-    // is set only when the stream ended with a trailer whose CRC-32 and length match.
+    // is set only when the stream ended with a trailer whose CRC-32 and length match. Nothing is
+    // logged: the caller names the file that is damaged, once.
     static int gunzip(
         const QByteArray &in, QByteArray &out, bool *tooLarge = nullptr, bool *complete = nullptr);
 

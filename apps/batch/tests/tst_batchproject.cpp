@@ -583,6 +583,7 @@ void TestBatchProject::cutCompressedProjectIsRefused()
     QCOMPARE(r.errorLines(),
         QStringList { QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read")
                           .arg(project) });
+    QCOMPARE(r.err.count(QLatin1String("damaged")), 1);
     QCOMPARE(entries(mWork->path()), QStringList());
 }
 

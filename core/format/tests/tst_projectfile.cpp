@@ -238,13 +238,13 @@ private slots:
         if (flip)
             packed[packed.size() - flip] = char(~packed.at(packed.size() - flip));
         QVERIFY(writeAll(path, packed));
-        QTest::ignoreMessage(
-            QtWarningMsg, "XmlLabelParser::gunzip: Compressed data is damaged or incomplete");
         QTest::ignoreMessage(QtWarningMsg,
             QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read")
                 .arg(path)
                 .toUtf8()
                 .constData());
+        // Told once, by the file's name.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         std::unique_ptr<Model> model(XmlLabelParser::readFile(path));
         QVERIFY(!model);
     }
@@ -291,16 +291,12 @@ private slots:
             = QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read");
         QTest::newRow("truncated gzip")
             << gzip(fixture).left(1000)
-            << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
-                             "incomplete",
-                   damaged };
+            << QStringList { damaged };
         QTest::newRow("gzip magic only")
             << QByteArray("\x1f\x8b<Quorvel-document version=\"4.0\"/>")
-            << QStringList { "XmlLabelParser::gunzip: Compressed data is damaged or "
-                             "incomplete",
-                   damaged };
+            << QStringList { damaged };
         QTest::newRow("gzip header cut") << QByteArray("\x1f\x8b\x08\x00",
-            4) << QStringList { "XmlLabelParser::gunzip: Input data is truncated", damaged };
+            4) << QStringList { damaged };
         // Not the gzip magic: read as XML, where the control character is an error.
         QTest::newRow("0x1f then XML")
             << QByteArray("\x1f<Quorvel-document version=\"4.0\"/>")

@@ -48,6 +48,7 @@ private slots:
     void templateBesideTheJob();
     void refusedPaths_data();
     void refusedPaths();
+    void cutCompressedTemplateIsToldOnce();
     void spoolFailureKeepsOutput();
     void renderFailures_data();
     void renderFailures();
@@ -219,6 +220,30 @@ void TestAutomationJobRender::refusedPaths()
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
     QVERIFY(QDir(run.path("spool")).isEmpty());
     QVERIFY(QDir(run.tempDir()).isEmpty());
+}
+
+// The template is looked into before it is read; a damaged one is still told about once.
+void TestAutomationJobRender::cutCompressedTemplateIsToldOnce()
+{
+    AutomationJobRun run;
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"),
+        { QStringLiteral("-c"), QStringLiteral("-n"), QStringLiteral(TALV_TEST_DATA_DIR "/plain-label.talv") });
+    QVERIFY(gzip.waitForFinished());
+    QByteArray packed = gzip.readAllStandardOutput();
+    QVERIFY(packed.startsWith("\x1f\x8b"));
+    packed.chop(8);
+    const QString project = run.writeFile(QStringLiteral("cut.talv"), packed);
+
+    const QJsonObject job = automationJob({ { "template", project }, { "data", records({ "a" }) } });
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        (QStringList { QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read")
+                           .arg(project),
+            QStringLiteral("Error: could not read automation job template.") }));
+    QCOMPARE(r.err.count(QLatin1String("damaged")), 1);
+    QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
 }
 
 void TestAutomationJobRender::spoolFailureKeepsOutput()
