@@ -340,7 +340,8 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     talv::plugins::ExportSettings payload;
     payload.format = QStringLiteral("PDF");
     payload.dpi = dpi;
-    payload.options = model::LabelRun::forDocument(*context.model).toOptions();
+    const model::LabelRun run = model::LabelRun::forDocument(*context.model);
+    payload.options = run.toOptions();
     if (!pdf->exportDocument(*context.model, payload, payloadPath)) {
         steps::reportOutcome(context, false, title, QString(), host.logger.lines(),
             tr(QT_TRANSLATE_NOOP(
@@ -363,7 +364,9 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     job.options.insert(QStringLiteral("color"), choice.color);
     job.options.insert(QStringLiteral("white"), choice.white);
     job.options.insert(QStringLiteral("calibration"), calibration);
-    job.options.insert(QStringLiteral("copies"), frame->nLabels());
+    // What the payload already holds, counted as the batch renderer counts it (copies of each
+    // record, or labels without merge data); never a number of times to print the payload.
+    job.options.insert(QStringLiteral("copies"), run.nCopies);
     // Made in the workspace first and then put beside the job file as a whole.
     const QString stagedFolder = workspace.filePath(QStringLiteral("package"));
     const QString stagedJob = QDir(stagedFolder).filePath(QFileInfo(path).fileName());

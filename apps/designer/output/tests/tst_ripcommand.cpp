@@ -4,6 +4,11 @@
 #include "output/CalibrationProfile.h"
 #include "output/RipPackageCommand.h"
 
+#include "barcode/Backends.h"
+#include "format/XmlLabelParser.h"
+#include "merge/Factory.h"
+#include "templates/Db.h"
+
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +46,12 @@ class TestRipCommand : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        model::Db::init();
+        merge::Factory::init();
+        barcode::Backends::init();
+    }
     void init() { outputtest::isolateUserData(); }
 
     void jobIds()
@@ -164,6 +175,62 @@ private slots:
         QCOMPARE(calibration.value("offsetXMm").toDouble(), -0.5);
         QVERIFY(!calibration.contains("korvaxRenderPath"));
         QCOMPARE(calibration.value("engineTimeoutMs").toInt(), 300000);
+    }
+
+    // The job's "copies" says what the payload holds in the batch renderer's terms: run with
+    // that many copies, talv-label-batch prints what the payload shows, page by page.
+    void copiesCountAsTheBatchRendererCounts_data()
+    {
+        QTest::addColumn<QString>("project"); // empty: the bundled sample
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("every merge record once") << QString() << 1 << 2;
+        QTest::newRow("a sheet without merge data") << "sheet.talv" << 2 << 1;
+    }
+
+    void copiesCountAsTheBatchRendererCounts()
+    {
+        QFETCH(QString, project);
+        QFETCH(int, copies);
+        QFETCH(int, pages);
+        QTemporaryDir folder;
+        if (project.isEmpty()) {
+            project = outputtest::sampleProject();
+        } else {
+            project = folder.filePath(project);
+            QFile file(project);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+                       "  <Template brand=\"Test\" part=\"R2\" size=\"Other\" width=\"100mm\" "
+                       "height=\"30mm\" description=\"x\">\n"
+                       "    <Label-rectangle id=\"0\" width=\"50mm\" height=\"30mm\" round=\"0pt\" "
+                       "x_waste=\"0pt\" y_waste=\"0pt\">\n"
+                       "      <Layout nx=\"2\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\"/>\n"
+                       "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"false\">\n"
+                       "    <Object-text x=\"5mm\" y=\"5mm\" w=\"40mm\" h=\"10mm\" font_family=\"DejaVu Sans\" "
+                       "font_size=\"12\"><p>Label</p></Object-text>\n"
+                       "  </Objects>\n  <Data/>\n</Quorvel-document>\n");
+        }
+        outputtest::Window window;
+        window.model.reset(model::XmlLabelParser::readFile(project));
+        QVERIFY(window.model);
+        window.folders = { outputtest::copyPlugins(
+            folder.path(), { "libtalv_plugin_export_pdf", "libtalv_plugin_export_rip_package" }) };
+        const QString path = folder.filePath("run.job.json");
+        window.ui.answer(path);
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.status(), "Exported RIP package " + path);
+        const QJsonObject job = readJson(path);
+        QCOMPARE(job.value("options").toObject().value("copies").toInt(), copies);
+
+        const QString printed = folder.filePath("batch.pdf");
+        const QString error = outputtest::runBatch(
+            { QStringLiteral("--copies"), QString::number(copies) }, project, printed);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QStringList payload
+            = outputtest::pageTexts(folder.filePath(job.value("inputPath").toString()));
+        QCOMPARE(payload.size(), pages);
+        QCOMPARE(payload, outputtest::pageTexts(printed));
     }
 
     void cancellingTheFallbackWarningWritesNothing()
