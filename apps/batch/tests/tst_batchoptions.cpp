@@ -119,6 +119,10 @@ private slots:
             { "Qt's -style as a value", { "--output", "-style", "-D", "note=styled" }, plain, "line",
                 "Output = \"-style\"" },
             { "help", { "--help" }, QString(), "stdout", "--reverse" },
+            // Qt's own options are not taken (see above), so not offered either.
+            { "help-all", { "--help-all" }, QString(), "stdout", "--reverse" },
+            { "help-all without Qt's own", { "--help-all" }, QString(), "stdout lacks",
+                QStringList { "--platform", "--session", "--qwindowgeometry", "layout direction" } },
             { "h", { "-h" }, QString(), "stdout", "--crop-marks" },
             { "version", { "--version" }, QString(), "stdout", "talv-label-batch " },
             { "v", { "-v" }, QString(), "stdout", "talv-label-batch " },
@@ -151,6 +155,10 @@ private slots:
         } else if (check == QLatin1String("stdout")) {
             QCOMPARE(r.exitCode, 0);
             QVERIFY2(QString::fromUtf8(r.out).contains(expected.toString()), r.out.constData());
+        } else if (check == QLatin1String("stdout lacks")) {
+            QCOMPARE(r.exitCode, 0);
+            for (const QString &text : expected.toStringList())
+                QVERIFY2(!QString::fromUtf8(r.out).contains(text), qPrintable(text));
         } else {
             QVERIFY2(r.exitCode == 0, qPrintable(r.err));
             if (check == QLatin1String("pages")) {
