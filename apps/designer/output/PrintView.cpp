@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,6 +28,9 @@ bool isInstalledPrinter(const QString &name)
 {
     return !QPrinterInfo::printerInfo(name).isNull();
 }
+
+// The labels named in a message; the rest are counted.
+const int maxProblemLines = 20;
 
 } // namespace
 
@@ -266,15 +271,46 @@ void PrintView::updateView()
     mRenderer.setIPage(pageSpin->value() - 1);
 }
 
+bool PrintView::preflight(const QString &title)
+{
+    for (int page = 0; page < mRenderer.nPages(); ++page) {
+        QPicture picture;
+        QPainter painter(&picture);
+        mRenderer.printPage(&painter, page);
+    }
+    return reportProblems(title);
+}
+
+bool PrintView::reportProblems(const QString &title)
+{
+    const QList<model::OutputProblem> problems = mRenderer.problems();
+    if (problems.isEmpty())
+        return true;
+    QStringList lines;
+    for (const model::OutputProblem &problem : problems.mid(0, maxProblemLines)) {
+        if (problem.page >= 0 && problem.item >= 0)
+            lines.append(tr("Page %1, label %2: %3").arg(problem.page + 1).arg(problem.item + 1).arg(problem.message));
+        else
+            lines.append(problem.message);
+    }
+    if (problems.size() > maxProblemLines)
+        lines.append(tr("... and %n more.", nullptr, int(problems.size() - maxProblemLines)));
+    dialogs().message(QMessageBox::Critical, this, title,
+        tr("Nothing was printed: labels cannot be printed as designed."), QMessageBox::Ok, QMessageBox::NoButton,
+        lines.join(QLatin1Char('\n')));
+    return false;
+}
+
 void PrintView::printOn(QPrinter *printer, const QString &title)
 {
     // A printer that prints whole dots of a known size gets its barcodes on them; the preview
     // keeps exact widths.
     mRenderer.setDotGrid(talv::print::printerDotsPerInch(printer));
     QString error;
-    const bool printed = mRenderer.print(printer, &error);
+    const bool checked = preflight(title);
+    const bool printed = checked && mRenderer.print(printer, &error);
     mRenderer.setDotGrid(0);
-    if (!printed) {
+    if (checked && !printed) {
         dialogs().message(QMessageBox::Critical, this, title,
             error.isEmpty() ? tr("The label document could not be printed.") : error);
     }
@@ -305,6 +341,10 @@ void PrintView::onPrintButtonClicked()
         printer.setOutputFormat(QPrinter::PdfFormat);
         QString error;
         const bool printed = mRenderer.print(&printer, &error);
+        if (printed && !reportProblems(title)) {
+            QFile::remove(partial);
+            return;
+        }
         if (printed
             && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0)
             return;

@@ -60,6 +60,11 @@ private:
     bool isMergeDocument() const;
     int labelsPerSheet() const;
     void printOn(QPrinter *printer, const QString &title);
+    // Paints every page where nothing is printed, so that labels that cannot come out as
+    // designed stop a job before a printer gets it; false after telling which.
+    bool preflight(const QString &title);
+    // False after telling the labels the last painting found that cannot come out as designed.
+    bool reportProblems(const QString &title);
     CommandUi &dialogs() const;
 
     model::Model *mModel = nullptr;

@@ -9,6 +9,7 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/ModelBarcodeObject.h"
+#include "model/ModelImageObject.h"
 #include "model/Settings.h"
 
 #include <QComboBox>
@@ -224,6 +225,46 @@ private slots:
         QCOMPARE(asked, (QStringList { "print|Print", "print|Print" }));
         QVERIFY(ui.calls.isEmpty());
         QCOMPARE(QFileInfo(pdf).lastModified(), written);
+    }
+
+    // Labels that cannot come out as designed (here a named image file that is gone) stop the
+    // print, to a file or a printer, and the message names page, label and file.
+    void labelsThatCannotPrintStopThePrint()
+    {
+        QTemporaryDir folder;
+        auto model = document(rectSheet(50, 30, 2, 1));
+        model->setFileName(folder.filePath("shop.talv"));
+        auto *image = new model::ModelImageObject;
+        model->addObject(image);
+        image->setFilenameNode(model::TextNode(false, "gone.png"));
+        ScriptedUi ui;
+        PrintView page;
+        page.setCommandUi(&ui);
+        page.setModel(model.get());
+        const QString problem = "Image file \"" + folder.filePath("gone.png") + "\" does not exist";
+        const QString told = "Page 1, label 1: " + problem + "\nPage 1, label 2: " + problem;
+
+        auto *combo = child<QComboBox>(&page, "destinationCombo");
+        combo->setCurrentIndex(combo->count() - 1);
+        const QString pdf = folder.filePath("shop.pdf");
+        ui.answer(pdf);
+        child<QPushButton>(&page, "printButton")->click();
+        QCOMPARE(ui.calls.last().kind, QStringLiteral("message"));
+        QCOMPARE(ui.calls.last().icon, QMessageBox::Critical);
+        QCOMPARE(ui.calls.last().title, QStringLiteral("Print to file (PDF)"));
+        QCOMPARE(ui.calls.last().text, QStringLiteral("Nothing was printed: labels cannot be printed as designed."));
+        QCOMPARE(ui.calls.last().informativeText, told);
+        QVERIFY(!QFileInfo::exists(pdf));
+        QVERIFY(!QFileInfo::exists(pdf + ".tmp"));
+
+        combo->setCurrentText("Office");
+        const int jobs = mCups.jobIds("Office").size();
+        ui.calls.clear();
+        child<QPushButton>(&page, "printButton")->click();
+        QCOMPARE(ui.calls.size(), 1);
+        QCOMPARE(ui.calls.last().title, QStringLiteral("Print"));
+        QCOMPARE(ui.calls.last().informativeText, told);
+        QCOMPARE(mCups.jobIds("Office").size(), jobs);
     }
 
     void printToQueueAndOkiWarning()
