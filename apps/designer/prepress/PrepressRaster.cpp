@@ -1,6 +1,7 @@
 #include "PrepressRaster_p.h"
 #include "PrintedSheets.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/PageRenderer.h"
@@ -65,10 +66,8 @@ SheetDrawing::SheetDrawing(const Model &model, int page)
     , mRenderer(std::make_unique<PageRenderer>(&model))
     , mPage(page)
 {
-    // Every label position of the first sheet is printed.
-    const Frame *frame = model.frame(QStringLiteral("0"));
-    mRenderer->setNCopies(frame ? frame->nLabels() : 0);
-    mRenderer->setStartItem(0);
+    // The sheets of the designer's payload: what talv-label-batch prints without options.
+    LabelRun::forDocument(model).applyTo(*mRenderer);
 }
 
 SheetDrawing::~SheetDrawing() = default;

@@ -6,9 +6,9 @@ namespace quorvel::model {
 
 class Model;
 
-// How many sheets the sheet forms of the mask renderers cover: the run that fills every label
-// position of each sheet from the first, each merge record filling its own sheets, as a payload
-// printed with that many copies (labels per sheet) from position 0. 0 when nothing is printed.
+// How many sheets the sheet forms of the mask renderers cover: the run of the designer's payload,
+// what talv-label-batch prints without options (each merge record once, or one full sheet
+// without merge data; LabelRun). 0 when nothing is printed.
 int printedSheetCount(const Model &model);
 
 // The label as it prints, the area of the printed-label forms of the mask renderers: the label

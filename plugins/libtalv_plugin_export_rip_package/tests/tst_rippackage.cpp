@@ -7,6 +7,7 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "merge/TextKinds.h"
+#include "model/LabelRun.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -106,13 +107,23 @@ std::unique_ptr<Model> mergedSheet(const QString &csvPath, const QByteArray &rec
     return model;
 }
 
+// n record names, "R01" ..., a line each.
+QByteArray recordNames(int n)
+{
+    QByteArray names;
+    for (int i = 1; i <= n; ++i)
+        names += QByteArray("R") + QByteArray::number(i).rightJustified(2, '0') + '\n';
+    return names;
+}
+
 QSizeF pageSizeMm(const Model &model)
 {
     return QSizeF(model.tmplate()->pageWidth().pt() / 2.83464566929,
         model.tmplate()->pageHeight().pt() / 2.83464566929);
 }
 
-// The payload as the designer renders it for a package: every label position of each sheet.
+// The payload as the designer renders it for a package: what talv-label-batch prints without
+// options, each merge record once, or one full sheet without merge data.
 QString renderPayload(const Model &model, const QString &path)
 {
     HostedExporter pdf(QStringLiteral("com.talv.plugins.export.pdf"));
@@ -121,7 +132,7 @@ QString renderPayload(const Model &model, const QString &path)
     ExportSettings payloadSettings;
     payloadSettings.format = QStringLiteral("PDF");
     payloadSettings.dpi = 600;
-    payloadSettings.options = { { "nCopies", 6 }, { "startItem", 0 } };
+    payloadSettings.options = quorvel::model::LabelRun::forDocument(model).toOptions();
     return pdf.exporter->exportDocument(model, payloadSettings, path) ? path : QString();
 }
 
@@ -668,9 +679,9 @@ void RipPackageTest::sheetRegistersWithPayload()
 
 void RipPackageTest::masksRegisterWithEveryPayloadSheet()
 {
-    // Three records, each filling a sheet: a payload of three pages. The white-ink and spot
+    // Eighteen records fill three sheets: a payload of three pages. The white-ink and spot
     // objects are alike on every label, so one mask of each registers with every page.
-    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), "Ada\nGrace Hopper\nMary\n");
+    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(18));
     addBox(*model, mm(3).pt(), mm(2).pt(), mm(9).pt(), mm(5).pt(), color(Qt::blue))
         ->setWhiteInkSettings(white(true));
     addBox(*model, mm(14).pt(), mm(4).pt(), mm(4).pt(), mm(11).pt(),
@@ -714,24 +725,33 @@ void RipPackageTest::masksRegisterWithEveryPayloadSheet()
 
 void RipPackageTest::sheetsWithUnlikeMasksAreRefused_data()
 {
-    QTest::addColumn<bool>("whiteText");
+    QTest::addColumn<QString>("ink"); // "white text", "spot text" or "white box"
+    QTest::addColumn<int>("records");
     QTest::addColumn<QString>("mask");
-    QTest::newRow("white ink under the record's text") << true << "white mask";
-    QTest::newRow("spot colour of the record's text") << false << "mask of spot colour 'Gold'";
+    // The ink follows the text of each record, so the second sheet's mask is not the first's.
+    QTest::newRow("white ink under the record's text") << "white text" << 12 << "white mask";
+    QTest::newRow("spot colour of the record's text") << "spot text" << 12 << "mask of spot colour 'Gold'";
+    // The last sheet holds one label: a full sheet's mask would put ink on five empty places.
+    QTest::newRow("a last sheet partly filled") << "white box" << 7 << "white mask";
 }
 
 void RipPackageTest::sheetsWithUnlikeMasksAreRefused()
 {
-    QFETCH(bool, whiteText);
+    QFETCH(QString, ink);
+    QFETCH(int, records);
     QFETCH(QString, mask);
-    // The ink follows the text of each record, so the second sheet's mask is not the first's.
-    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), "Ada\nGrace Hopper\n");
-    quorvel::model::ModelTextObject *name
-        = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
-    if (whiteText)
-        name->setWhiteInkSettings(white(false, false, true));
-    else
-        name->setTextColorNode(spotNode(spot("", "Gold", 100, QColor(212, 175, 55))));
+    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(records));
+    if (ink == QLatin1String("white box")) {
+        addBox(*model, mm(3).pt(), mm(2).pt(), mm(9).pt(), mm(5).pt(), color(Qt::blue))
+            ->setWhiteInkSettings(white(true));
+    } else {
+        quorvel::model::ModelTextObject *name
+            = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
+        if (ink == QLatin1String("white text"))
+            name->setWhiteInkSettings(white(false, false, true));
+        else
+            name->setTextColorNode(spotNode(spot("", "Gold", 100, QColor(212, 175, 55))));
+    }
     const QString sheetPdf = renderPayload(*model, dir->filePath(QStringLiteral("render/merged.pdf")));
     QVERIFY(!sheetPdf.isEmpty());
     host->takeLines();
