@@ -289,15 +289,16 @@ bool PrintView::reportProblems(const QString &title)
     QStringList lines;
     for (const model::OutputProblem &problem : problems.mid(0, maxProblemLines)) {
         if (problem.page >= 0 && problem.item >= 0)
-            lines.append(tr("Page %1, label %2: %3").arg(problem.page + 1).arg(problem.item + 1).arg(problem.message));
+            lines.append(
+                tr("Page %1, label %2: %3").arg(problem.page + 1).arg(problem.item + 1).arg(problem.message));
         else
             lines.append(problem.message);
     }
     if (problems.size() > maxProblemLines)
         lines.append(tr("... and %n more.", nullptr, int(problems.size() - maxProblemLines)));
     dialogs().message(QMessageBox::Critical, this, title,
-        tr("Nothing was printed: labels cannot be printed as designed."), QMessageBox::Ok, QMessageBox::NoButton,
-        lines.join(QLatin1Char('\n')));
+        tr("Nothing was printed: labels cannot be printed as designed."), QMessageBox::Ok,
+        QMessageBox::NoButton, lines.join(QLatin1Char('\n')));
     return false;
 }
 

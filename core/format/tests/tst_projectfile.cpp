@@ -289,14 +289,10 @@ private slots:
             << QStringList { "Error: Compressed file \"%1\" inflates to more than 256 MiB; it is not read" };
         const QString damaged
             = QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read");
-        QTest::newRow("truncated gzip")
-            << gzip(fixture).left(1000)
-            << QStringList { damaged };
+        QTest::newRow("truncated gzip") << gzip(fixture).left(1000) << QStringList { damaged };
         QTest::newRow("gzip magic only")
-            << QByteArray("\x1f\x8b<Quorvel-document version=\"4.0\"/>")
-            << QStringList { damaged };
-        QTest::newRow("gzip header cut") << QByteArray("\x1f\x8b\x08\x00",
-            4) << QStringList { damaged };
+            << QByteArray("\x1f\x8b<Quorvel-document version=\"4.0\"/>") << QStringList { damaged };
+        QTest::newRow("gzip header cut") << QByteArray("\x1f\x8b\x08\x00", 4) << QStringList { damaged };
         // Not the gzip magic: read as XML, where the control character is an error.
         QTest::newRow("0x1f then XML")
             << QByteArray("\x1f<Quorvel-document version=\"4.0\"/>")

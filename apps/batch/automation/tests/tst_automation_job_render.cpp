@@ -228,7 +228,8 @@ void TestAutomationJobRender::cutCompressedTemplateIsToldOnce()
     AutomationJobRun run;
     QProcess gzip;
     gzip.start(QStringLiteral("gzip"),
-        { QStringLiteral("-c"), QStringLiteral("-n"), QStringLiteral(TALV_TEST_DATA_DIR "/plain-label.talv") });
+        { QStringLiteral("-c"), QStringLiteral("-n"),
+            QStringLiteral(TALV_TEST_DATA_DIR "/plain-label.talv") });
     QVERIFY(gzip.waitForFinished());
     QByteArray packed = gzip.readAllStandardOutput();
     QVERIFY(packed.startsWith("\x1f\x8b"));
@@ -239,8 +240,9 @@ void TestAutomationJobRender::cutCompressedTemplateIsToldOnce()
     const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
     QCOMPARE(r.exitCode, 255);
     QCOMPARE(r.errorLines(),
-        (QStringList { QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read")
-                           .arg(project),
+        (QStringList {
+            QStringLiteral("Error: Compressed file \"%1\" is damaged or incomplete; it is not read")
+                .arg(project),
             QStringLiteral("Error: could not read automation job template.") }));
     QCOMPARE(r.err.count(QLatin1String("damaged")), 1);
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));

@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(ui.calls.last().kind, QStringLiteral("message"));
         QCOMPARE(ui.calls.last().icon, QMessageBox::Critical);
         QCOMPARE(ui.calls.last().title, QStringLiteral("Print to file (PDF)"));
-        QCOMPARE(ui.calls.last().text, QStringLiteral("Nothing was printed: labels cannot be printed as designed."));
+        QCOMPARE(ui.calls.last().text,
+            QStringLiteral("Nothing was printed: labels cannot be printed as designed."));
         QCOMPARE(ui.calls.last().informativeText, told);
         QVERIFY(!QFileInfo::exists(pdf));
         QVERIFY(!QFileInfo::exists(pdf + ".tmp"));

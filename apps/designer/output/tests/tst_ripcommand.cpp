@@ -200,16 +200,17 @@ private slots:
             project = folder.filePath(project);
             QFile file(project);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
-                       "  <Template brand=\"Test\" part=\"R2\" size=\"Other\" width=\"100mm\" "
-                       "height=\"30mm\" description=\"x\">\n"
-                       "    <Label-rectangle id=\"0\" width=\"50mm\" height=\"30mm\" round=\"0pt\" "
-                       "x_waste=\"0pt\" y_waste=\"0pt\">\n"
-                       "      <Layout nx=\"2\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\"/>\n"
-                       "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"false\">\n"
-                       "    <Object-text x=\"5mm\" y=\"5mm\" w=\"40mm\" h=\"10mm\" font_family=\"DejaVu Sans\" "
-                       "font_size=\"12\"><p>Label</p></Object-text>\n"
-                       "  </Objects>\n  <Data/>\n</Quorvel-document>\n");
+            file.write(
+                "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+                "  <Template brand=\"Test\" part=\"R2\" size=\"Other\" width=\"100mm\" "
+                "height=\"30mm\" description=\"x\">\n"
+                "    <Label-rectangle id=\"0\" width=\"50mm\" height=\"30mm\" round=\"0pt\" "
+                "x_waste=\"0pt\" y_waste=\"0pt\">\n"
+                "      <Layout nx=\"2\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\"/>\n"
+                "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"false\">\n"
+                "    <Object-text x=\"5mm\" y=\"5mm\" w=\"40mm\" h=\"10mm\" font_family=\"DejaVu Sans\" "
+                "font_size=\"12\"><p>Label</p></Object-text>\n"
+                "  </Objects>\n  <Data/>\n</Quorvel-document>\n");
         }
         outputtest::Window window;
         window.model.reset(model::XmlLabelParser::readFile(project));
@@ -224,11 +225,10 @@ private slots:
         QCOMPARE(job.value("options").toObject().value("copies").toInt(), copies);
 
         const QString printed = folder.filePath("batch.pdf");
-        const QString error = outputtest::runBatch(
-            { QStringLiteral("--copies"), QString::number(copies) }, project, printed);
+        const QString error
+            = outputtest::runBatch({ QStringLiteral("--copies"), QString::number(copies) }, project, printed);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QStringList payload
-            = outputtest::pageTexts(folder.filePath(job.value("inputPath").toString()));
+        const QStringList payload = outputtest::pageTexts(folder.filePath(job.value("inputPath").toString()));
         QCOMPARE(payload.size(), pages);
         QCOMPARE(payload, outputtest::pageTexts(printed));
     }
