@@ -41,6 +41,12 @@ bool PdfExportPlugin::exportDocument(
     run.applyTo(renderer);
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
+    // A run without labels (a merge without records) would replace the file with a blank page.
+    if (renderer.nItems() < 1 || renderer.nPages() < 1) {
+        log().error(QStringLiteral("PDF export: nothing to print, the run has no labels; %1 was not written.")
+                        .arg(outputPath));
+        return false;
+    }
 
     // Printed beside the target and moved over it once complete.
     QTemporaryFile partial(

@@ -59,6 +59,20 @@ bool preflight(const quorvel::model::PageRenderer &renderer)
 
 bool printAndCommit(const quorvel::model::PageRenderer &renderer, QPrinter &printer, OutputFile *output)
 {
+    // A run without labels (a merge without records) would replace the file with a blank page,
+    // or feed one through the printer.
+    if (renderer.nItems() < 1 || renderer.nPages() < 1) {
+        QDebug line = qWarning();
+        line.noquote() << QStringLiteral("Error: nothing to print, the run has no labels;");
+        if (output) {
+            line.quote() << output->outputName();
+            line.noquote() << QStringLiteral("was not written");
+        } else {
+            line.noquote() << QStringLiteral("nothing was sent to printer");
+            line.quote() << printer.printerName();
+        }
+        return false;
+    }
     if (!output && !preflight(renderer)) {
         return false;
     }

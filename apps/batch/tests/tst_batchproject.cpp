@@ -111,6 +111,7 @@ private slots:
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
     void failedRenderKeepsOlderOutput();
+    void emptyRunKeepsOlderOutput();
     void strokesHaveTheirDesignedWidths();
     void fieldImagesThatCannotPrintFailTheRun();
     void namedImagesThatCannotPrintFailTheRun();
@@ -425,6 +426,41 @@ void TestBatchProject::failedRenderKeepsOlderOutput()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), good);
     QCOMPARE(entries(mWork->path()), QStringList { QStringLiteral("out.pdf") });
+}
+
+// A merge without records has no label to print: yesterday's file stays, no blank page goes to
+// a printer, and the run says so instead of reporting success.
+void TestBatchProject::emptyRunKeepsOlderOutput()
+{
+    QFile csv(mWork->filePath(QStringLiteral("empty.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly) && csv.write("sku\n") == 4);
+    csv.close();
+    QFile older(mWork->filePath(QStringLiteral("out.pdf")));
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("yesterday's run") == 15);
+    older.close();
+    BatchRun r
+        = mBatch.run({ "-i", "empty.csv", "-o", "out.pdf", fixture("records.talv") }, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList {
+            QStringLiteral("Error: nothing to print, the run has no labels; \"out.pdf\" was not written") });
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("yesterday's run"));
+    older.close();
+    QCOMPARE(
+        entries(mWork->path()), (QStringList { QStringLiteral("empty.csv"), QStringLiteral("out.pdf") }));
+
+    if (!mCups)
+        QSKIP(qPrintable(QStringLiteral("no private CUPS scheduler: ") + mCupsError));
+    const int jobs = mCups->jobIds(QStringLiteral("talv_batch_named")).size();
+    r = mBatch.run(
+        { "-i", "empty.csv", "--printer", "talv_batch_named", fixture("records.talv") }, {}, mWork->path());
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList { QStringLiteral("Error: nothing to print, the run has no labels; nothing was sent to "
+                                     "printer \"talv_batch_named\"") });
+    QCOMPARE(mCups->jobIds(QStringLiteral("talv_batch_named")).size(), jobs);
 }
 
 // The content stream strokes every line at its object's width: the 1 pt box drawn first, the

@@ -302,6 +302,14 @@ bool PrintView::reportProblems(const QString &title)
     return false;
 }
 
+bool PrintView::hasLabels(const QString &title)
+{
+    if (mRenderer.nItems() > 0 && mRenderer.nPages() > 0)
+        return true;
+    dialogs().message(QMessageBox::Critical, this, title, tr("Nothing to print: the run has no labels."));
+    return false;
+}
+
 void PrintView::printOn(QPrinter *printer, const QString &title)
 {
     // A printer that prints whole dots of a known size gets its barcodes on them; the preview
@@ -319,7 +327,8 @@ void PrintView::printOn(QPrinter *printer, const QString &title)
 
 void PrintView::onPrintButtonClicked()
 {
-    if (!mModel || (mPermissionGate && !mPermissionGate(this, QStringLiteral("print"), tr("Print"))))
+    if (!mModel || (mPermissionGate && !mPermissionGate(this, QStringLiteral("print"), tr("Print")))
+        || !hasLabels(tr("Print")))
         return;
     const QString name = destinationCombo->currentText();
     QPrinter printer(QPrinter::HighResolution);
@@ -363,7 +372,8 @@ void PrintView::onPrintButtonClicked()
 
 void PrintView::onSystemDialogButtonClicked()
 {
-    if (!mModel || (mPermissionGate && !mPermissionGate(this, QStringLiteral("print"), tr("Print"))))
+    if (!mModel || (mPermissionGate && !mPermissionGate(this, QStringLiteral("print"), tr("Print")))
+        || !hasLabels(tr("Print")))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);

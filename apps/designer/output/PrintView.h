@@ -65,6 +65,9 @@ private:
     bool preflight(const QString &title);
     // False after telling the labels the last painting found that cannot come out as designed.
     bool reportProblems(const QString &title);
+    // False after telling that the run has no label (a merge without records), which would
+    // give a blank page.
+    bool hasLabels(const QString &title);
     CommandUi &dialogs() const;
 
     model::Model *mModel = nullptr;

@@ -8,6 +8,8 @@
 #include "barcode/Backends.h"
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
 #include "model/LabelRun.h"
 #include "model/ModelLineObject.h"
 #include "templates/Db.h"
@@ -524,6 +526,22 @@ void PdfExportTest::foldersAndFailures()
     QCOMPARE(readBytes(existing), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList({ QStringLiteral("existing.pdf"), QStringLiteral("file") }));
+
+    // A merge without records has no label to print: the older file stays, and the export says so.
+    const QString csv = dir.filePath(QStringLiteral("empty.csv"));
+    QFile records(csv);
+    QVERIFY(records.open(QIODevice::WriteOnly) && records.write("sku\n") == 4);
+    records.close();
+    auto unmerged = labelSheet();
+    quorvel::merge::Merge *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
+    source->setSource(csv);
+    unmerged->setMerge(source);
+    QVERIFY(!host.exporter->exportDocument(*unmerged, settingsWith({}), existing));
+    QCOMPARE(host.takeLines(),
+        QStringList {
+            "ERROR PDF export: nothing to print, the run has no labels; " + existing + " was not written." });
+    QCOMPARE(readBytes(existing), before);
+    QVERIFY(QFile::remove(csv));
 
     // A document without a page prints nothing.
     Model bare;

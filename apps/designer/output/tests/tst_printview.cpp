@@ -268,6 +268,40 @@ private slots:
         QCOMPARE(mCups.jobIds("Office").size(), jobs);
     }
 
+    // A merge without records: nothing goes to a printer or a file, and the user is told.
+    void runWithoutLabelsPrintsNothing()
+    {
+        QTemporaryDir folder;
+        QFile csv(folder.filePath("r.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name\n");
+        csv.close();
+        auto model = document(rectSheet(50, 30, 2, 1));
+        merge::Merge *source = merge::Factory::createMerge("Text/Comma/Line1Keys");
+        source->setSource(csv.fileName());
+        model->setMerge(source);
+        ScriptedUi ui;
+        PrintView page;
+        page.setCommandUi(&ui);
+        page.setModel(model.get());
+
+        auto *combo = child<QComboBox>(&page, "destinationCombo");
+        const QString pdf = folder.filePath("shop.pdf");
+        for (const QString &destination : { combo->itemText(combo->count() - 1), QStringLiteral("Office") }) {
+            combo->setCurrentText(destination);
+            const int jobs = mCups.jobIds("Office").size();
+            ui.calls.clear();
+            child<QPushButton>(&page, "printButton")->click();
+            // Told before any file is asked for.
+            QCOMPARE(ui.calls.size(), 1);
+            QCOMPARE(ui.calls.last().kind, QStringLiteral("message"));
+            QCOMPARE(ui.calls.last().icon, QMessageBox::Critical);
+            QCOMPARE(ui.calls.last().text, QStringLiteral("Nothing to print: the run has no labels."));
+            QVERIFY(!QFileInfo::exists(pdf));
+            QCOMPARE(mCups.jobIds("Office").size(), jobs);
+        }
+    }
+
     void printToQueueAndOkiWarning()
     {
         auto model = document(rectSheet(50, 30));
