@@ -158,8 +158,13 @@ private slots:
         outputtest::Window window;
         const QString pdf = folder.filePath("sheet.pdf");
         writePdf(pdf, 2);
+        quorvel::UndoRedoModel undo(window.model.get());
+        window.undoRedoModel = &undo;
         window.ui.answer(pdf).answer(2).answer(150);
         importPdfCommand(window.context());
+        // Like the SVG import, an edit under "design" and one undo step.
+        QCOMPARE(window.permissionAsks, QStringList { "design|Import PDF" });
+        QCOMPARE(undo.undoDescription(), QStringLiteral("Import PDF"));
         QCOMPARE(window.ui.kinds(), (QStringList { "open", "integer", "integer" }));
         const ScriptedUi::Call page = window.ui.calls.at(1);
         QCOMPARE(page.text, QStringLiteral("Page number:"));
@@ -173,6 +178,9 @@ private slots:
         QVERIFY(image && !image->image().isNull());
         // 40 mm at 150 dpi.
         QVERIFY(qAbs(image->image().width() - 236) <= 1);
+        undo.undo();
+        QVERIFY(window.model->objectList().isEmpty());
+        QVERIFY(!undo.canUndo());
 
         window.ui.answer(pdf).answer(5).answer(300);
         importPdfCommand(window.context());
