@@ -82,7 +82,13 @@ void declareOptions(QCommandLineParser &parser)
         QCommandLineOption option(names, help, valueName, defaultValue);
         parser.addOption(option);
     }
-    parser.addHelpOption();
+    // Qt's help option would also offer "--help-all", "including Qt specific options", which the
+    // program does not take (its application object gets none): that word stays as --help, unlisted.
+    parser.addOption(QCommandLineOption({ QStringLiteral("h"), QStringLiteral("help") },
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options.")));
+    QCommandLineOption helpAll(QStringLiteral("help-all"), QString());
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(helpAll);
     parser.addVersionOption();
     parser.addOption(QCommandLineOption({ QStringLiteral("V"), QStringLiteral("Version") },
         QStringLiteral("More detailed version information.")));

@@ -110,8 +110,8 @@ int batchMain(int argc, char *argv[])
 
     QCommandLineParser parser;
     declareOptions(parser);
-    // "--help-all" would list Qt's own options as well, which the program does not take.
-    if (parser.parse(arguments) && parser.isSet(QStringLiteral("help-all")))
+    if (parser.parse(arguments)
+        && (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))))
         parser.showHelp(0);
     parser.process(arguments);
     const BatchOptions options = readOptions(parser);

@@ -122,7 +122,10 @@ private slots:
             // Qt's own options are not taken (see above), so not offered either.
             { "help-all", { "--help-all" }, QString(), "stdout", "--reverse" },
             { "help-all without Qt's own", { "--help-all" }, QString(), "stdout lacks",
-                QStringList { "--platform", "--session", "--qwindowgeometry", "layout direction" } },
+                QStringList { "--platform", "--session", "--qwindowgeometry", "layout direction",
+                    "Qt specific", "--help-all" } },
+            { "help without Qt's own", { "--help" }, QString(), "stdout lacks",
+                QStringList { "Qt specific", "--help-all" } },
             { "h", { "-h" }, QString(), "stdout", "--crop-marks" },
             { "version", { "--version" }, QString(), "stdout", "talv-label-batch " },
             { "v", { "-v" }, QString(), "stdout", "talv-label-batch " },
