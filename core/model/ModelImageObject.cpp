@@ -329,16 +329,25 @@ QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QB
     const QString base = baseDir();
     const QString path = QDir::cleanPath(QDir(base).absoluteFilePath(name));
     const QString field = mFilenameNode.data();
+    const QString root = QFileInfo(base).canonicalFilePath();
+    const auto outside = [&] {
+        return tr("Image file \"%1\" of field \"%2\" is outside the project folder \"%3\"")
+            .arg(path, field, root.isEmpty() ? base : root);
+    };
+    const auto under = [](const QString &folder, const QString &file) {
+        return !folder.isEmpty() && !file.isEmpty()
+            && (folder == QLatin1String("/") || file.startsWith(folder + QLatin1Char('/')));
+    };
+    // A name that leaves the folder is refused before the file is looked at, so that merge data
+    // cannot learn which files exist elsewhere.
+    if (!under(QDir::cleanPath(QDir(base).absolutePath()), path))
+        return outside();
     const QFileInfo info(path);
     if (!info.exists())
         return tr("Image file \"%1\" of field \"%2\" does not exist").arg(path, field);
     const QString real = info.canonicalFilePath();
-    const QString root = QFileInfo(base).canonicalFilePath();
-    const bool inside = !real.isEmpty() && !root.isEmpty()
-        && (root == QLatin1String("/") || real.startsWith(root + QLatin1Char('/')));
-    if (!inside)
-        return tr("Image file \"%1\" of field \"%2\" is outside the project folder \"%3\"")
-            .arg(path, field, root.isEmpty() ? base : root);
+    if (!under(root, real))
+        return outside();
     if (!QFileInfo(real).isFile())
         return tr("Image file \"%1\" of field \"%2\" is not a regular file").arg(path, field);
     QFile file;

@@ -327,6 +327,13 @@ void TstImageObject::fieldImageProblems_data()
     QTest::newRow("climbing out")
         << "../outside/secret.png"
         << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
+    // Whether a file outside exists is none of the merge data's business either.
+    QTest::newRow("absolute, outside, missing")
+        << "<outside>/none.png"
+        << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
+    QTest::newRow("climbing out, missing")
+        << "../outside/none.png"
+        << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$" << false;
     QTest::newRow("link out") << "logos/leak.png"
                               << "^Image file \"%1\" of field \"logo\" is outside the project folder \".+\"$"
                               << false;
