@@ -41,6 +41,9 @@ bool PdfExportPlugin::exportDocument(
     run.applyTo(renderer);
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
+    // Set only for a job PDF on its way to a printer of known resolution, which prints whole
+    // dots; a PDF file keeps exact bar widths.
+    renderer.setDotGrid(intOption(options, QStringLiteral("printerDotsPerInch"), 0));
 
     // Printed beside the target and moved over it once complete.
     QTemporaryFile partial(
