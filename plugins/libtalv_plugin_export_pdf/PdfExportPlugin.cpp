@@ -48,6 +48,10 @@ bool PdfExportPlugin::exportDocument(
         return false;
     }
 
+    // Set only for a job PDF on its way to a printer of known resolution, which prints whole
+    // dots; a PDF file keeps exact bar widths.
+    renderer.setDotGrid(intOption(options, QStringLiteral("printerDotsPerInch"), 0));
+
     // Printed beside the target and moved over it once complete.
     QTemporaryFile partial(
         QDir(folder).filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX")));

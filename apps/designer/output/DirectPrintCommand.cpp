@@ -7,6 +7,7 @@
 
 #include "model/LabelRun.h"
 #include "model/Model.h"
+#include "print/PrinterResolution.h"
 #include "templates/Frame.h"
 
 #include <talv/plugins/ExportSettings.h>
@@ -98,6 +99,9 @@ void printViaBackendCommand(const OutputCommandContext &context)
     settings.dpi = 600;
     // Every record once with merge data, else one full sheet: what the batch renderer prints.
     settings.options = model::LabelRun::forDocument(*context.model).toOptions();
+    // A printer of known resolution prints whole dots: its barcodes are drawn on them.
+    if (const int dots = talv::print::printerDotsPerInch(printerName); dots > 0)
+        settings.options.insert(QStringLiteral("printerDotsPerInch"), dots);
     if (!pdf->exportDocument(*context.model, settings, pdfPath)) {
         const QStringList problems = loggerProblemLines(host.logger);
         steps::critical(context, title,

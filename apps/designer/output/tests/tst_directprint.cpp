@@ -3,14 +3,18 @@
 #include "PrepressTestDocuments.h"
 
 #include "output/DirectPrintCommand.h"
+#include "output/ExportCommands.h"
 
 #include "barcode/Backends.h"
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
+#include "model/ModelBarcodeObject.h"
 #include "templates/Db.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <numeric>
 
 using namespace quorvel;
 
@@ -32,6 +36,9 @@ private slots:
         QVERIFY2(mCups.addFileQueue("Label", nullptr, &error, true), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("Closed", nullptr, &error), qPrintable(error));
         QVERIFY2(mCups.addFileQueue("Sample", nullptr, &error), qPrintable(error));
+        QVERIFY2(mCups.addFileQueue("Thermal", nullptr, &error, false,
+                     CupsSandbox::resolutionOptions({ "203dpi", "300dpi" })),
+            qPrintable(error));
         QCOMPARE(mCups.runClient("cupsreject", { "Closed" }), 0);
         // The backend's lp and lpstat inherit this.
         qputenv("CUPS_SERVER", mCups.socketPath().toLocal8Bit());
@@ -91,6 +98,76 @@ private slots:
         QCOMPARE(printedPages, outputtest::pageTexts(batch));
         for (const QString &page : printedPages)
             QCOMPARE(page.count(QStringLiteral("Quillmark Supply Co.")), 10);
+    }
+
+    // The job for a queue of known resolution has every module of a barcode on whole dots of
+    // that printer: rasterized at its resolution without antialiasing, a Code 128 of 0.33 mm
+    // modules (2.64 dots at 203 dpi, 3.90 at 300) has bars and spaces of 3 and 4 dots a module.
+    // A queue of unknown resolution, like a PDF export, gets exact widths.
+    void barcodesOnThePrintersDots_data()
+    {
+        QTest::addColumn<QString>("queue"); // empty: File > Export PDF
+        QTest::addColumn<QString>("resolution"); // set for the queue with lpadmin
+        QTest::addColumn<int>("dpi"); // the raster the driver makes
+        QTest::addColumn<int>("dotsPerModule"); // 0: not whole dots
+        QTest::newRow("thermal at 203") << "Thermal"
+                                        << "203dpi" << 203 << 3;
+        QTest::newRow("thermal set to 300") << "Thermal"
+                                            << "300dpi" << 300 << 4;
+        QTest::newRow("unknown resolution") << "Office" << QString() << 203 << 0;
+        QTest::newRow("PDF export") << QString() << QString() << 203 << 0;
+    }
+    void barcodesOnThePrintersDots()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, resolution);
+        QFETCH(int, dpi);
+        QFETCH(int, dotsPerModule);
+        barcode::Backends::init();
+        const QList<int> modules = outputtest::code128Modules("TALV2041");
+        QVERIFY(!modules.isEmpty());
+        const int width = std::accumulate(modules.begin(), modules.end(), 0);
+        outputtest::Window window;
+        window.model = prepresstest::document(prepresstest::rectSheet(70, 30));
+        // Off the dots, so that nothing lands on them by chance; quiet zones of 10 modules a side.
+        window.model->addObject(new model::ModelBarcodeObject(prepresstest::mm(5.3), prepresstest::mm(4.1),
+            prepresstest::mm((width + 20) * 0.33), prepresstest::mm(15), false,
+            model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, "TALV2041",
+            model::ColorNode(QColor(Qt::black)), QTransform()));
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("job.pdf");
+        if (queue.isEmpty()) {
+            window.ui.answer(pdf).answer(int(QMessageBox::No));
+            exportPdfCommand(window.context());
+            QCOMPARE(window.status(), "Exported PDF " + pdf);
+        } else {
+            if (!resolution.isEmpty())
+                QCOMPARE(mCups.runClient("lpadmin", { "-p", queue, "-o", "Resolution-default=" + resolution }), 0);
+            QFile::remove(mCups.outputPath(queue));
+            window.ui.answer(queue);
+            printViaBackendCommand(window.context());
+            QVERIFY2(window.status().startsWith("Submitted print job " + queue + '-'),
+                qPrintable(window.status() + window.ui.messages().join(QLatin1Char('\n'))));
+            const QByteArray job = mCups.waitForOutput(queue);
+            QVERIFY(job.startsWith("%PDF"));
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(job) == job.size());
+        }
+        const QImage page = outputtest::printerRaster(pdf, dpi);
+        QVERIFY(!page.isNull());
+
+        const QList<int> runs = outputtest::barRuns(page, qRound((4.1 + 7.5) / 25.4 * dpi));
+        QList<int> whole = modules;
+        for (int &run : whole)
+            run *= std::max(dotsPerModule, 3);
+        if (dotsPerModule > 0) {
+            QCOMPARE(runs, whole);
+        } else {
+            QVERIFY(runs != whole);
+            const int span = std::accumulate(runs.begin(), runs.end(), 0);
+            QVERIFY2(qAbs(span - width * 0.33 / 25.4 * dpi) <= 2, qPrintable(QString::number(span)));
+        }
     }
 
     void refusedJobShowsTheSpoolersError()

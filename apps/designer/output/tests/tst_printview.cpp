@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zint.h>
+#include <numeric>
 
 using namespace quorvel;
 using namespace prepresstest;
@@ -36,27 +36,6 @@ template<typename W> W *child(QWidget *page, const char *name)
 QString description(QWidget *page)
 {
     return child<QLabel>(page, "printDescriptionLabel")->text();
-}
-
-// Bars and spaces along one row of a raster, from its first dark pixel to its last.
-QList<int> barRuns(const QImage &image, int y)
-{
-    QList<int> runs;
-    int last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        if (qGray(image.pixel(x, y)) < 128)
-            last = x;
-    bool colour = false;
-    for (int x = 0; x <= last; ++x) {
-        const bool dark = qGray(image.pixel(x, y)) < 128;
-        if (runs.isEmpty() && !dark)
-            continue;
-        if (runs.isEmpty() || dark != colour)
-            runs.append(0);
-        colour = dark;
-        ++runs.last();
-    }
-    return runs;
 }
 
 } // namespace
@@ -367,18 +346,9 @@ private slots:
 
         // Code 128 of 0.33 mm modules: 2.64 dots at 203 dpi, 3.90 at 300.
         barcode::Backends::init();
-        zint_symbol *symbol = ZBarcode_Create();
-        symbol->symbology = BARCODE_CODE128;
-        QVERIFY(ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>("TALV2041"), 0) < ZINT_ERROR);
-        const int modules = symbol->width; // first bar to last
-        QList<int> moduleRuns; // bars and spaces in modules, as zint lays them out
-        for (int c = 0; c < modules; ++c) {
-            const bool set = (symbol->encoded_data[0][c >> 3] >> (c & 7)) & 1;
-            if (c == 0 || set != ((symbol->encoded_data[0][(c - 1) >> 3] >> ((c - 1) & 7)) & 1))
-                moduleRuns.append(0);
-            ++moduleRuns.last();
-        }
-        ZBarcode_Delete(symbol);
+        const QList<int> moduleRuns = outputtest::code128Modules("TALV2041");
+        QVERIFY(!moduleRuns.isEmpty());
+        const int modules = std::accumulate(moduleRuns.begin(), moduleRuns.end(), 0); // first bar to last
         auto model = document(rectSheet(70, 30));
         model->addObject(new model::ModelBarcodeObject(mm(5.3), mm(4.1), mm((modules + 20) * 0.33), mm(15),
             false, model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, "TALV2041",
@@ -398,15 +368,10 @@ private slots:
         QFile file(folder.filePath("job.pdf"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
         file.close();
-        QProcess raster;
-        raster.start("pdftoppm",
-            { "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-gray", "-png", "-singlefile",
-                file.fileName(), folder.filePath("job") });
-        QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
-        const QImage image(folder.filePath("job.png"));
+        const QImage image = outputtest::printerRaster(file.fileName(), dpi);
         QVERIFY(!image.isNull());
 
-        const QList<int> runs = barRuns(image, qRound((4.1 + 7.5) / 25.4 * dpi));
+        const QList<int> runs = outputtest::barRuns(image, qRound((4.1 + 7.5) / 25.4 * dpi));
         QList<int> whole = moduleRuns;
         for (int &run : whole)
             run *= std::max(dotsPerModule, 3);
