@@ -473,6 +473,8 @@ void TestCatalogues::everyMessageTranslated()
 void TestCatalogues::mainWindowInEachLanguage_data()
 {
     QTest::addColumn<QString>("code");
+    // English loads no catalogue: its accelerators are the source texts' own.
+    QTest::newRow("en") << QStringLiteral("en");
     for (const Language &language : kLanguages)
         QTest::newRow(language.code) << QString::fromLatin1(language.code);
 }
@@ -483,6 +485,7 @@ void TestCatalogues::mainWindowInEachLanguage_data()
 void TestCatalogues::mainWindowInEachLanguage()
 {
     QFETCH(QString, code);
+    const bool english = code == QLatin1String("en");
 
     // The English titles, to look each one up in the language's catalogue.
     QStringList englishTitles;
@@ -492,14 +495,19 @@ void TestCatalogues::mainWindowInEachLanguage()
             englishTitles << menu.title;
     }
 
-    QString error;
-    const QList<Message> messages
-        = readCatalogue(QStringLiteral(TALV_SOURCE_DIR "/translations/quorvel_%1.ts").arg(code), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
     QHash<QString, QString> translated;
-    for (const Message &message : messages) {
-        if (message.context == QLatin1String("quorvel::MainWindow") && message.type.isEmpty())
-            translated.insert(message.source, message.forms.value(0));
+    if (english) {
+        for (const QString &title : qAsConst(englishTitles))
+            translated.insert(title, title);
+    } else {
+        QString error;
+        const QList<Message> messages = readCatalogue(
+            QStringLiteral(TALV_SOURCE_DIR "/translations/quorvel_%1.ts").arg(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const Message &message : messages) {
+            if (message.context == QLatin1String("quorvel::MainWindow") && message.type.isEmpty())
+                translated.insert(message.source, message.forms.value(0));
+        }
     }
 
     const QLocale locale = DesignerStartup::interfaceLocale(code);
@@ -507,10 +515,12 @@ void TestCatalogues::mainWindowInEachLanguage()
     QTranslator qt;
     QTranslator quorvel;
     QTranslator templates;
-    DesignerStartup::loadTranslator(
-        qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    QVERIFY(DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder));
-    QVERIFY(DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder));
+    if (!english) {
+        DesignerStartup::loadTranslator(
+            qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QVERIFY(DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder));
+        QVERIFY(DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder));
+    }
 
     auto window = std::make_unique<MainWindow>();
     File::open(mSample, window.get());
@@ -532,10 +542,14 @@ void TestCatalogues::mainWindowInEachLanguage()
     }
     for (const QString &clash : acceleratorClashes(window->menuBar()->actions()))
         faults << QStringLiteral("menu bar: %1").arg(clash);
-    for (QMenu *menu :
+    for (QMenu *contextMenu :
         { window->selectionContextMenu(), window->groupContextMenu(), window->emptyCanvasContextMenu() }) {
-        for (const QString &clash : acceleratorClashes(menu->actions()))
-            faults << QStringLiteral("context menu: %1").arg(clash);
+        QList<MenuEntry> submenus;
+        collectMenus(contextMenu, QStringLiteral("context menu"), QString(), &submenus);
+        for (const MenuEntry &menu : qAsConst(submenus)) {
+            for (const QString &clash : acceleratorClashes(menu.menu->actions()))
+                faults << QStringLiteral("%1: %2").arg(menu.path, clash);
+        }
     }
 
     if (window->menuBar()->sizeHint().width() > kScreen.width())
