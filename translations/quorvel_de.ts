@@ -2820,7 +2820,7 @@
         <translation>Das aktuelle Etikett als Vektor-SVG exportieren</translation>
     </message>
     <message>
-        <source>Export RIP &amp;Package...</source>
+        <source>Export &amp;RIP Package...</source>
         <translation>&amp;RIP-Paket exportieren...</translation>
     </message>
     <message>
@@ -2836,7 +2836,7 @@
         <translation>Das aktuelle Etikett als hochaufgelöstes Rasterbild exportieren</translation>
     </message>
     <message>
-        <source>Export Separation &amp;Proofs...</source>
+        <source>Export Sep&amp;aration Proofs...</source>
         <translation>Sep&amp;arationsproofs exportieren...</translation>
     </message>
     <message>
@@ -2852,7 +2852,7 @@
         <translation>Die erzeugte Weiß- und Unterdruckplatte für die RIP-Vorabprüfung exportieren</translation>
     </message>
     <message>
-        <source>Export &amp;CMYK Plate Proofs...</source>
+        <source>Export C&amp;MYK Plate Proofs...</source>
         <translation>C&amp;MYK-Plattenproofs exportieren...</translation>
     </message>
     <message>
@@ -2876,7 +2876,7 @@
         <translation>Das aktuelle Etikett als ZPL2-Datei für Zebra-/Thermodrucker exportieren</translation>
     </message>
     <message>
-        <source>Export &amp;TSPL...</source>
+        <source>Export TSP&amp;L...</source>
         <translation>Als T&amp;SPL exportieren...</translation>
     </message>
     <message>
@@ -2892,7 +2892,7 @@
         <translation>Das aktuelle Etikett als CPCL-Datei für mobile Zebra-/kompatible Thermodrucker exportieren</translation>
     </message>
     <message>
-        <source>Export &amp;SBPL...</source>
+        <source>Export S&amp;BPL...</source>
         <translation>Als S&amp;BPL exportieren...</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@
         <translation>Das aktuelle Etikett als SATO-SBPL-Datei für SATO-/kompatible Thermodrucker exportieren</translation>
     </message>
     <message>
-        <source>Export &amp;Cut Contour...</source>
+        <source>Export C&amp;ut Contour...</source>
         <translation>Schneid&amp;kontur exportieren...</translation>
     </message>
     <message>
@@ -2917,6 +2917,10 @@
     </message>
     <message>
         <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
@@ -2964,7 +2968,7 @@
         <translation>Eigene Vorlagen erstellen</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>Sc&amp;hließen</translation>
     </message>
     <message>
@@ -3013,6 +3017,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
@@ -3572,7 +3580,7 @@
         <translation>Separationen für Weiß und Sonderfarben in der Vorschau zeigen</translation>
     </message>
     <message>
-        <source>Prepress &amp;Validation...</source>
+        <source>Prepress Vali&amp;dation...</source>
         <translation>&amp;Druckvorstufen-Prüfung...</translation>
     </message>
     <message>
@@ -3580,7 +3588,7 @@
         <translation>Das aktuelle Etikett auf Probleme in Produktion und Druckvorstufe prüfen</translation>
     </message>
     <message>
-        <source>&amp;Color/RIP Audit...</source>
+        <source>C&amp;olor/RIP Audit...</source>
         <translation>&amp;Farb-/RIP-Prüfung...</translation>
     </message>
     <message>
@@ -3612,7 +3620,7 @@
         <translation>Einen geprüften Barcode mit Vorschau vor dem Einfügen erstellen</translation>
     </message>
     <message>
-        <source>&amp;Automation...</source>
+        <source>Au&amp;tomation...</source>
         <translation>A&amp;utomatisierung...</translation>
     </message>
     <message>
@@ -3628,7 +3636,7 @@
         <translation>Produktionswarteschlangen von Label Server, Hotfoldern und Druck-Spool prüfen</translation>
     </message>
     <message>
-        <source>Media &amp;Inventory...</source>
+        <source>Media I&amp;nventory...</source>
         <translation>&amp;Medienbestand...</translation>
     </message>
     <message>
@@ -3652,7 +3660,7 @@
         <translation>Warteschlangen für Freigabe-Proofs, Dateien, Freigaben und Ablehnungen verwalten</translation>
     </message>
     <message>
-        <source>Users &amp;&amp; &amp;Roles...</source>
+        <source>&amp;Users &amp;&amp; Roles...</source>
         <translation>Benutzer &amp;&amp; &amp;Rollen...</translation>
     </message>
     <message>

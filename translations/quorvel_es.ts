@@ -2820,7 +2820,7 @@
         <translation>Exportar la etiqueta actual como SVG vectorial</translation>
     </message>
     <message>
-        <source>Export RIP &amp;Package...</source>
+        <source>Export &amp;RIP Package...</source>
         <translation>Exportar paquete &amp;RIP...</translation>
     </message>
     <message>
@@ -2836,7 +2836,7 @@
         <translation>Exportar la etiqueta actual como imagen rasterizada de alta resolución</translation>
     </message>
     <message>
-        <source>Export Separation &amp;Proofs...</source>
+        <source>Export Sep&amp;aration Proofs...</source>
         <translation>Exportar pruebas de sep&amp;aración...</translation>
     </message>
     <message>
@@ -2852,7 +2852,7 @@
         <translation>Exportar la plancha generada de tinta blanca y base de blanco para la verificación previa del RIP</translation>
     </message>
     <message>
-        <source>Export &amp;CMYK Plate Proofs...</source>
+        <source>Export C&amp;MYK Plate Proofs...</source>
         <translation>Exportar pruebas de las planchas C&amp;MYK...</translation>
     </message>
     <message>
@@ -2876,7 +2876,7 @@
         <translation>Exportar la etiqueta actual como archivo ZPL2 para impresoras Zebra / térmicas</translation>
     </message>
     <message>
-        <source>Export &amp;TSPL...</source>
+        <source>Export TSP&amp;L...</source>
         <translation>Exportar &amp;TSPL...</translation>
     </message>
     <message>
@@ -2892,7 +2892,7 @@
         <translation>Exportar la etiqueta actual como archivo CPCL para impresoras térmicas Zebra móviles / compatibles</translation>
     </message>
     <message>
-        <source>Export &amp;SBPL...</source>
+        <source>Export S&amp;BPL...</source>
         <translation>Exportar &amp;SBPL...</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@
         <translation>Exportar la etiqueta actual como archivo SATO SBPL para impresoras térmicas SATO / compatibles</translation>
     </message>
     <message>
-        <source>Export &amp;Cut Contour...</source>
+        <source>Export C&amp;ut Contour...</source>
         <translation>Exportar &amp;contorno de corte...</translation>
     </message>
     <message>
@@ -2917,6 +2917,10 @@
     </message>
     <message>
         <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
         <translation>&amp;Edición</translation>
     </message>
     <message>
@@ -2964,7 +2968,7 @@
         <translation>Crear plantillas personalizadas</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
@@ -3013,6 +3017,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
@@ -3572,7 +3580,7 @@
         <translation>Previsualizar las separaciones de tinta blanca y de tintas planas</translation>
     </message>
     <message>
-        <source>Prepress &amp;Validation...</source>
+        <source>Prepress Vali&amp;dation...</source>
         <translation>&amp;Validación de preimpresión...</translation>
     </message>
     <message>
@@ -3580,7 +3588,7 @@
         <translation>Comprobar si la etiqueta actual tiene problemas de producción/preimpresión</translation>
     </message>
     <message>
-        <source>&amp;Color/RIP Audit...</source>
+        <source>C&amp;olor/RIP Audit...</source>
         <translation>Auditoría de color/&amp;RIP...</translation>
     </message>
     <message>
@@ -3612,7 +3620,7 @@
         <translation>Crear un código de barras validado con vista previa antes de insertarlo</translation>
     </message>
     <message>
-        <source>&amp;Automation...</source>
+        <source>Au&amp;tomation...</source>
         <translation>A&amp;utomatización...</translation>
     </message>
     <message>
@@ -3628,7 +3636,7 @@
         <translation>Auditar las colas de producción del servidor de etiquetas, los hotfolders y la cola de impresión</translation>
     </message>
     <message>
-        <source>Media &amp;Inventory...</source>
+        <source>Media I&amp;nventory...</source>
         <translation>&amp;Inventario de soportes...</translation>
     </message>
     <message>
@@ -3652,7 +3660,7 @@
         <translation>Gestionar las colas de aprobación de pruebas, los recursos, las aprobaciones y los rechazos</translation>
     </message>
     <message>
-        <source>Users &amp;&amp; &amp;Roles...</source>
+        <source>&amp;Users &amp;&amp; Roles...</source>
         <translation>Usuarios y r&amp;oles...</translation>
     </message>
     <message>

@@ -2820,7 +2820,7 @@
         <translation>Exporter l&apos;étiquette courante en SVG vectoriel</translation>
     </message>
     <message>
-        <source>Export RIP &amp;Package...</source>
+        <source>Export &amp;RIP Package...</source>
         <translation>Exporter un paquet &amp;RIP...</translation>
     </message>
     <message>
@@ -2836,7 +2836,7 @@
         <translation>Exporter l&apos;étiquette courante en image matricielle haute résolution</translation>
     </message>
     <message>
-        <source>Export Separation &amp;Proofs...</source>
+        <source>Export Sep&amp;aration Proofs...</source>
         <translation>Exporter les épreuves de sép&amp;aration...</translation>
     </message>
     <message>
@@ -2852,7 +2852,7 @@
         <translation>Exporter la plaque générée d&apos;encre blanche et de sous-impression pour le contrôle RIP</translation>
     </message>
     <message>
-        <source>Export &amp;CMYK Plate Proofs...</source>
+        <source>Export C&amp;MYK Plate Proofs...</source>
         <translation>Exporter les épreuves des plaques C&amp;MJN...</translation>
     </message>
     <message>
@@ -2876,7 +2876,7 @@
         <translation>Exporter l&apos;étiquette courante en fichier ZPL2 pour imprimantes Zebra / thermiques</translation>
     </message>
     <message>
-        <source>Export &amp;TSPL...</source>
+        <source>Export TSP&amp;L...</source>
         <translation>Exporter en &amp;TSPL...</translation>
     </message>
     <message>
@@ -2892,7 +2892,7 @@
         <translation>Exporter l&apos;étiquette courante en fichier CPCL pour imprimantes thermiques mobiles Zebra / compatibles</translation>
     </message>
     <message>
-        <source>Export &amp;SBPL...</source>
+        <source>Export S&amp;BPL...</source>
         <translation>Exporter en &amp;SBPL...</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@
         <translation>Exporter l&apos;étiquette courante en fichier SATO SBPL pour imprimantes thermiques SATO / compatibles</translation>
     </message>
     <message>
-        <source>Export &amp;Cut Contour...</source>
+        <source>Export C&amp;ut Contour...</source>
         <translation>Exporter le &amp;contour de découpe...</translation>
     </message>
     <message>
@@ -2917,6 +2917,10 @@
     </message>
     <message>
         <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
@@ -2964,7 +2968,7 @@
         <translation>Créer des modèles personnalisés</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
@@ -3013,6 +3017,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
@@ -3572,7 +3580,7 @@
         <translation>Prévisualiser les séparations d&apos;encre blanche et de tons directs</translation>
     </message>
     <message>
-        <source>Prepress &amp;Validation...</source>
+        <source>Prepress Vali&amp;dation...</source>
         <translation>&amp;Vérification prépresse...</translation>
     </message>
     <message>
@@ -3580,7 +3588,7 @@
         <translation>Rechercher les problèmes de production/prépresse dans l&apos;étiquette courante</translation>
     </message>
     <message>
-        <source>&amp;Color/RIP Audit...</source>
+        <source>C&amp;olor/RIP Audit...</source>
         <translation>Audit couleur/&amp;RIP...</translation>
     </message>
     <message>
@@ -3612,7 +3620,7 @@
         <translation>Créer un code-barres vérifié, avec aperçu avant insertion</translation>
     </message>
     <message>
-        <source>&amp;Automation...</source>
+        <source>Au&amp;tomation...</source>
         <translation>A&amp;utomatisation...</translation>
     </message>
     <message>
@@ -3628,7 +3636,7 @@
         <translation>Auditer les files de production du serveur d&apos;étiquettes, des dossiers surveillés et du spouleur d&apos;impression</translation>
     </message>
     <message>
-        <source>Media &amp;Inventory...</source>
+        <source>Media I&amp;nventory...</source>
         <translation>&amp;Inventaire des supports...</translation>
     </message>
     <message>
@@ -3652,7 +3660,7 @@
         <translation>Gérer les files de validation des BAT/épreuves, les ressources, les validations et les refus</translation>
     </message>
     <message>
-        <source>Users &amp;&amp; &amp;Roles...</source>
+        <source>&amp;Users &amp;&amp; Roles...</source>
         <translation>Utilisateurs et rô&amp;les...</translation>
     </message>
     <message>

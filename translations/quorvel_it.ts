@@ -2820,7 +2820,7 @@
         <translation>Esporta l&apos;etichetta corrente come SVG vettoriale</translation>
     </message>
     <message>
-        <source>Export RIP &amp;Package...</source>
+        <source>Export &amp;RIP Package...</source>
         <translation>Esporta pacchetto &amp;RIP...</translation>
     </message>
     <message>
@@ -2836,7 +2836,7 @@
         <translation>Esporta l&apos;etichetta corrente come immagine raster ad alta risoluzione</translation>
     </message>
     <message>
-        <source>Export Separation &amp;Proofs...</source>
+        <source>Export Sep&amp;aration Proofs...</source>
         <translation>Esporta prove di sep&amp;arazione...</translation>
     </message>
     <message>
@@ -2852,7 +2852,7 @@
         <translation>Esporta la lastra generata dell&apos;inchiostro bianco e della sottostampa per il preflight RIP</translation>
     </message>
     <message>
-        <source>Export &amp;CMYK Plate Proofs...</source>
+        <source>Export C&amp;MYK Plate Proofs...</source>
         <translation>Esporta prove delle lastre C&amp;MYK...</translation>
     </message>
     <message>
@@ -2876,7 +2876,7 @@
         <translation>Esporta l&apos;etichetta corrente come file ZPL2 per stampanti Zebra / termiche</translation>
     </message>
     <message>
-        <source>Export &amp;TSPL...</source>
+        <source>Export TSP&amp;L...</source>
         <translation>Esporta &amp;TSPL...</translation>
     </message>
     <message>
@@ -2892,7 +2892,7 @@
         <translation>Esporta l&apos;etichetta corrente come file CPCL per stampanti termiche Zebra mobile / compatibili</translation>
     </message>
     <message>
-        <source>Export &amp;SBPL...</source>
+        <source>Export S&amp;BPL...</source>
         <translation>Esporta &amp;SBPL...</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@
         <translation>Esporta l&apos;etichetta corrente come file SATO SBPL per stampanti termiche SATO / compatibili</translation>
     </message>
     <message>
-        <source>Export &amp;Cut Contour...</source>
+        <source>Export C&amp;ut Contour...</source>
         <translation>Esporta &amp;contorno di taglio...</translation>
     </message>
     <message>
@@ -2917,6 +2917,10 @@
     </message>
     <message>
         <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
@@ -2964,7 +2968,7 @@
         <translation>Crea modelli personalizzati</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>C&amp;hiudi</translation>
     </message>
     <message>
@@ -3013,6 +3017,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
         <translation>&amp;Elimina</translation>
     </message>
     <message>
@@ -3572,7 +3580,7 @@
         <translation>Anteprima delle separazioni dell&apos;inchiostro bianco e delle tinte piatte</translation>
     </message>
     <message>
-        <source>Prepress &amp;Validation...</source>
+        <source>Prepress Vali&amp;dation...</source>
         <translation>&amp;Verifica prestampa...</translation>
     </message>
     <message>
@@ -3580,7 +3588,7 @@
         <translation>Controlla l&apos;etichetta corrente per problemi di produzione/prestampa</translation>
     </message>
     <message>
-        <source>&amp;Color/RIP Audit...</source>
+        <source>C&amp;olor/RIP Audit...</source>
         <translation>Audit colore/&amp;RIP...</translation>
     </message>
     <message>
@@ -3612,7 +3620,7 @@
         <translation>Crea un codice a barre verificato, con anteprima prima dell&apos;inserimento</translation>
     </message>
     <message>
-        <source>&amp;Automation...</source>
+        <source>Au&amp;tomation...</source>
         <translation>A&amp;utomazione...</translation>
     </message>
     <message>
@@ -3628,7 +3636,7 @@
         <translation>Esegui l&apos;audit delle code di produzione del server di etichette, delle hotfolder e dello spooler di stampa</translation>
     </message>
     <message>
-        <source>Media &amp;Inventory...</source>
+        <source>Media I&amp;nventory...</source>
         <translation>Inve&amp;ntario supporti...</translation>
     </message>
     <message>
@@ -3652,7 +3660,7 @@
         <translation>Gestisci le code di approvazione delle bozze, le risorse, le approvazioni e i rifiuti</translation>
     </message>
     <message>
-        <source>Users &amp;&amp; &amp;Roles...</source>
+        <source>&amp;Users &amp;&amp; Roles...</source>
         <translation>U&amp;tenti e ruoli...</translation>
     </message>
     <message>

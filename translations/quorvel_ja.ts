@@ -2820,7 +2820,7 @@
         <translation>現在のラベルをベクター SVG としてエクスポート</translation>
     </message>
     <message>
-        <source>Export RIP &amp;Package...</source>
+        <source>Export &amp;RIP Package...</source>
         <translation>RIP パッケージをエクスポート(&amp;K)...</translation>
     </message>
     <message>
@@ -2836,7 +2836,7 @@
         <translation>現在のラベルを高解像度のラスター画像としてエクスポート</translation>
     </message>
     <message>
-        <source>Export Separation &amp;Proofs...</source>
+        <source>Export Sep&amp;aration Proofs...</source>
         <translation>分版プルーフをエクスポート(&amp;R)...</translation>
     </message>
     <message>
@@ -2852,7 +2852,7 @@
         <translation>RIP のプリフライト用に、生成された白インキと白下地の版をエクスポート</translation>
     </message>
     <message>
-        <source>Export &amp;CMYK Plate Proofs...</source>
+        <source>Export C&amp;MYK Plate Proofs...</source>
         <translation>CMYK 版プルーフをエクスポート(&amp;M)...</translation>
     </message>
     <message>
@@ -2876,7 +2876,7 @@
         <translation>現在のラベルを Zebra/サーマルプリンター用の ZPL2 ファイルとしてエクスポート</translation>
     </message>
     <message>
-        <source>Export &amp;TSPL...</source>
+        <source>Export TSP&amp;L...</source>
         <translation>TSPL をエクスポート(&amp;L)...</translation>
     </message>
     <message>
@@ -2892,7 +2892,7 @@
         <translation>現在のラベルを Zebra モバイル/互換サーマルプリンター用の CPCL ファイルとしてエクスポート</translation>
     </message>
     <message>
-        <source>Export &amp;SBPL...</source>
+        <source>Export S&amp;BPL...</source>
         <translation>SBPL をエクスポート(&amp;B)...</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@
         <translation>現在のラベルを SATO/互換サーマルプリンター用の SATO SBPL ファイルとしてエクスポート</translation>
     </message>
     <message>
-        <source>Export &amp;Cut Contour...</source>
+        <source>Export C&amp;ut Contour...</source>
         <translation>カット輪郭をエクスポート(&amp;U)...</translation>
     </message>
     <message>
@@ -2917,6 +2917,10 @@
     </message>
     <message>
         <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
@@ -2964,7 +2968,7 @@
         <translation>独自のテンプレートを作成</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
@@ -3013,6 +3017,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
         <translation>削除(&amp;D)</translation>
     </message>
     <message>
@@ -3572,7 +3580,7 @@
         <translation>白インキと特色の分版をプレビュー</translation>
     </message>
     <message>
-        <source>Prepress &amp;Validation...</source>
+        <source>Prepress Vali&amp;dation...</source>
         <translation>プリプレス検証(&amp;V)...</translation>
     </message>
     <message>
@@ -3580,7 +3588,7 @@
         <translation>現在のラベルに生産/プリプレス上の問題がないか確認</translation>
     </message>
     <message>
-        <source>&amp;Color/RIP Audit...</source>
+        <source>C&amp;olor/RIP Audit...</source>
         <translation>カラー/RIP 監査(&amp;O)...</translation>
     </message>
     <message>
@@ -3612,7 +3620,7 @@
         <translation>挿入前にプレビューして検証済みのバーコードを作成</translation>
     </message>
     <message>
-        <source>&amp;Automation...</source>
+        <source>Au&amp;tomation...</source>
         <translation>自動化(&amp;U)...</translation>
     </message>
     <message>
@@ -3628,7 +3636,7 @@
         <translation>ラベルサーバー、ホットフォルダー、印刷スプールの生産キューを監査</translation>
     </message>
     <message>
-        <source>Media &amp;Inventory...</source>
+        <source>Media I&amp;nventory...</source>
         <translation>メディア在庫(&amp;Y)...</translation>
     </message>
     <message>
@@ -3652,7 +3660,7 @@
         <translation>校了 (BAT) 校正のキュー、ファイル、承認と却下を管理</translation>
     </message>
     <message>
-        <source>Users &amp;&amp; &amp;Roles...</source>
+        <source>&amp;Users &amp;&amp; Roles...</source>
         <translation>ユーザー &amp;&amp; ロール(&amp;R)...</translation>
     </message>
     <message>

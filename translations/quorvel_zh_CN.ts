@@ -2820,7 +2820,7 @@
         <translation>将当前标签导出为矢量 SVG</translation>
     </message>
     <message>
-        <source>Export RIP &amp;Package...</source>
+        <source>Export &amp;RIP Package...</source>
         <translation>导出 RIP 包(&amp;K)...</translation>
     </message>
     <message>
@@ -2836,7 +2836,7 @@
         <translation>将当前标签导出为高分辨率栅格图像</translation>
     </message>
     <message>
-        <source>Export Separation &amp;Proofs...</source>
+        <source>Export Sep&amp;aration Proofs...</source>
         <translation>导出分色打样(&amp;R)...</translation>
     </message>
     <message>
@@ -2852,7 +2852,7 @@
         <translation>导出生成的白墨和白底印版，用于 RIP 预检</translation>
     </message>
     <message>
-        <source>Export &amp;CMYK Plate Proofs...</source>
+        <source>Export C&amp;MYK Plate Proofs...</source>
         <translation>导出 CMYK 印版打样(&amp;M)...</translation>
     </message>
     <message>
@@ -2876,7 +2876,7 @@
         <translation>将当前标签导出为 Zebra/热敏打印机用的 ZPL2 文件</translation>
     </message>
     <message>
-        <source>Export &amp;TSPL...</source>
+        <source>Export TSP&amp;L...</source>
         <translation>导出 TSPL(&amp;L)...</translation>
     </message>
     <message>
@@ -2892,7 +2892,7 @@
         <translation>将当前标签导出为 Zebra 移动/兼容热敏打印机用的 CPCL 文件</translation>
     </message>
     <message>
-        <source>Export &amp;SBPL...</source>
+        <source>Export S&amp;BPL...</source>
         <translation>导出 SBPL(&amp;B)...</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@
         <translation>将当前标签导出为 SATO/兼容热敏打印机用的 SATO SBPL 文件</translation>
     </message>
     <message>
-        <source>Export &amp;Cut Contour...</source>
+        <source>Export C&amp;ut Contour...</source>
         <translation>导出切割轮廓(&amp;U)...</translation>
     </message>
     <message>
@@ -2917,6 +2917,10 @@
     </message>
     <message>
         <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
         <translation>编辑(&amp;E)</translation>
     </message>
     <message>
@@ -2964,7 +2968,7 @@
         <translation>创建自定义模板</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>关闭(&amp;C)</translation>
     </message>
     <message>
@@ -3013,6 +3017,10 @@
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
         <translation>删除(&amp;D)</translation>
     </message>
     <message>
@@ -3572,7 +3580,7 @@
         <translation>预览白墨和专色分色</translation>
     </message>
     <message>
-        <source>Prepress &amp;Validation...</source>
+        <source>Prepress Vali&amp;dation...</source>
         <translation>印前检查(&amp;V)...</translation>
     </message>
     <message>
@@ -3580,7 +3588,7 @@
         <translation>检查当前标签的生产/印前问题</translation>
     </message>
     <message>
-        <source>&amp;Color/RIP Audit...</source>
+        <source>C&amp;olor/RIP Audit...</source>
         <translation>颜色/RIP 审核(&amp;O)...</translation>
     </message>
     <message>
@@ -3612,7 +3620,7 @@
         <translation>插入前预览并创建经过验证的条形码</translation>
     </message>
     <message>
-        <source>&amp;Automation...</source>
+        <source>Au&amp;tomation...</source>
         <translation>自动化(&amp;U)...</translation>
     </message>
     <message>
@@ -3628,7 +3636,7 @@
         <translation>审核标签服务器、热文件夹和打印假脱机的生产队列</translation>
     </message>
     <message>
-        <source>Media &amp;Inventory...</source>
+        <source>Media I&amp;nventory...</source>
         <translation>介质库存(&amp;Y)...</translation>
     </message>
     <message>
@@ -3652,7 +3660,7 @@
         <translation>管理付印打样队列、文件、批准和驳回</translation>
     </message>
     <message>
-        <source>Users &amp;&amp; &amp;Roles...</source>
+        <source>&amp;Users &amp;&amp; Roles...</source>
         <translation>用户 &amp;&amp; 角色(&amp;R)...</translation>
     </message>
     <message>

@@ -236,7 +236,7 @@ void TestMainWindow::actionTable()
             "Move selection one level backward" },
         { MainWindow::ObjectsToggleLock, "Lock Selection", QKeySequence(QStringLiteral("Ctrl+L")),
             "Lock the selected objects" },
-        { MainWindow::ToolsUsersRoles, "Users && &Roles...", QKeySequence(),
+        { MainWindow::ToolsUsersRoles, "&Users && Roles...", QKeySequence(),
             "Manage local production operators, roles, permissions and audit identity" },
         { MainWindow::HelpContents, "&User Manual...", QKeySequence(QKeySequence::HelpContents),
             "Open Quillmark Vidavav manual" },
@@ -277,9 +277,9 @@ void TestMainWindow::menuBar()
     const QMenu *file = window.menuBar()->actions().at(0)->menu();
     QCOMPARE(entryTexts(file),
         QStringList({ "&New...", "&Open...", "Open Recent", "&Save", "Save &As...", "Recovery &Copies...",
-            "|", "&Import", "|", "&Export", "|", "Print via macOS/CUPS &Backend...", "|", "&Edit",
+            "|", "&Import", "|", "&Export", "|", "Print via macOS/CUPS &Backend...", "|", "Edi&t",
             "P&roperties", "&Merge", "&Variables", "&Print", "|", "Product Template &Designer...", "|",
-            "&Close", "E&xit" }));
+            "C&lose", "E&xit" }));
     QCOMPARE(subMenu(file, QStringLiteral("&Export"))->actions().size(), 14);
     QCOMPARE(entryTexts(window.menuBar()->actions().at(1)->menu()),
         QStringList({ "Undo", "Redo", "|", "Cut", "&Copy", "&Paste", "D&uplicate", "&Delete", "|",
@@ -315,7 +315,7 @@ void TestMainWindow::contextMenus()
             "Lock Unselected", "Unlock All Objects", "|", "Group Selection", "Ungroup Selection",
             "Select Group", "Lock Selection", "|", "Add Vertical Guide", "Add Horizontal Guide",
             "Clear Guides", "|", "&Rotate/Flip", "&Alignment", "&Distribute", "Center", "|", "Cut", "&Copy",
-            "&Paste", "D&uplicate", "&Delete", "|", "Un-select All" }));
+            "&Paste", "D&uplicate", "De&lete", "|", "Un-select All" }));
     // The selection menu's clipboard entries are the copies, without shortcuts.
     QCOMPARE(window.selectionContextMenu()->actions().at(24), window.action(MainWindow::ContextPaste));
     QCOMPARE(entryTexts(window.groupContextMenu()),
