@@ -194,12 +194,12 @@ bool queueFileToAutomationIncoming(QWidget *parent, const QString &shortName, co
 
 QString renderJobOutputRoute(int routeIndex)
 {
-    switch (routeIndex) {
-    case 2:
+    switch (ProductionRoute(routeIndex)) {
+    case ProductionRoute::OfficialDriver:
         return QStringLiteral("official-driver");
-    case 3:
+    case ProductionRoute::PdfHandoff:
         return QStringLiteral("pdf-file");
-    case 4:
+    case ProductionRoute::QueueOnly:
         return QStringLiteral("queue-only");
     default:
         return QStringLiteral("talv-rip");

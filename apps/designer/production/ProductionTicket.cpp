@@ -222,7 +222,8 @@ QJsonObject buildProductionTicket(const ProductionTicketForm &form)
     checks.insert(
         QStringLiteral("validateBarcodes"), counts.types.value(QStringLiteral("barcode")).toInt(0) > 0);
     checks.insert(QStringLiteral("confirmHotfolderOrQueue"),
-        form.routeIndex < 2 || form.routeText.contains(QLatin1String("Queue"), Qt::CaseInsensitive));
+        form.routeIndex < int(ProductionRoute::OfficialDriver)
+            || form.routeIndex == int(ProductionRoute::QueueOnly));
 
     const ProductionReadiness readiness = evaluateProductionReadiness(form);
     QJsonObject readinessJson;

@@ -46,7 +46,7 @@ const char *const kWarningStyle = "QLabel { color: #9a3412; font-weight: 600; }"
 const char *const kBlockingStyle = "QLabel { color: #b91c1c; font-weight: 600; }";
 const char *const kReadyStyle = "QLabel { color: #166534; font-weight: 600; }";
 
-// The route entries; a render job maps the position to its output route.
+// The route entries, in ProductionRoute order; a render job maps the position to its output route.
 const char *const kRoutes[] = {
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "TALV RIP hotfolder / NanoPi"),
     QT_TRANSLATE_NOOP("quorvel::MainWindow", "RIP package export"),
@@ -71,6 +71,16 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
+}
+
+// The reader names the separator by a keyword; the status line says it in the interface language.
+QString separatorText(const QString &delimiterName)
+{
+    if (delimiterName == QLatin1String("semicolon"))
+        return ProductionTexts::tr("semicolon", "CSV separator");
+    if (delimiterName == QLatin1String("tab"))
+        return ProductionTexts::tr("tab", "CSV separator");
+    return ProductionTexts::tr("comma", "CSV separator");
 }
 
 void selectListed(QComboBox *combo, const QStringList &preferences)
@@ -510,7 +520,7 @@ void ProductionTicketDialog::refreshProductionDataStatus()
                                     "Render Job will only include the selected range.",
                     nullptr, csv.recordCount)
                     .arg(csv.columnCount)
-                    .arg(csv.delimiterName));
+                    .arg(separatorText(csv.delimiterName)));
         }
     } else if (suffix == QLatin1String("json")) {
         const JsonDataRecords json = readJsonDataRecords(path);

@@ -22,6 +22,10 @@ namespace quorvel::production {
 // ticket dialog's plug-in manager and die with it.
 using PrinterPluginMap = QMap<QString, talv::plugins::IPrinterProfilePlugin *>;
 
+// The entries of the dialog's route list, in list order. Code tells routes apart by this
+// position, never by the entry's text, which is translated.
+enum class ProductionRoute { RipHotfolder, RipPackage, OfficialDriver, PdfHandoff, QueueOnly };
+
 // The values of the Production Job Ticket dialog at the moment of one call: the one input of
 // every production record. Text members hold the control's text unchanged; each consumer trims
 // where it needs to. Builders take it read-only and keep nothing of it.
@@ -32,7 +36,7 @@ struct ProductionTicketForm
     int quantity = 500;
     QString targetPrinter;
     PrinterPluginMap printerPlugins;
-    // -1 when the route list has no current entry.
+    // A ProductionRoute; -1 when the route list has no current entry.
     int routeIndex = -1;
     QString routeText;
     bool scheduleEnabled = false;

@@ -3,15 +3,18 @@
 // opens it over the real plug-ins of the build tree.
 #include "ProductionTestSupport.h"
 
+#include "production/ProductionDataFiles.h"
 #include "production/ProductionPreflight.h"
 #include "production/ProductionReadiness.h"
 #include "production/ProductionReports.h"
+#include "production/ProductionTicket.h"
 #include "production/ProductionTicketDialog.h"
 #include "production/ProductionTools.h"
 
 #include "operators/ToolPrompter.h"
 #include "operators/UsersStore.h"
 #include "output/PluginLookup.h"
+#include "templates/FileUtil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +29,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace quorvel::production;
@@ -49,6 +53,19 @@ public:
         titles.append(title);
     }
     QStringList titles;
+};
+
+// Translates the separator names only, as a catalogue that has them would.
+class SeparatorTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        const QHash<QString, QString> words = { { "comma", "virgule" }, { "semicolon", "point-virgule" },
+            { "tab", "tabulation" } };
+        return words.value(QString::fromUtf8(source));
+    }
 };
 
 } // namespace
@@ -213,6 +230,57 @@ private slots:
                      .value("dataFile")
                      .toString(),
             path);
+    }
+
+    // The routes are told apart by their place in the list, so a translated list asks the same.
+    void routesConfirmedInFrench()
+    {
+        QTranslator french;
+        QVERIFY(french.load(
+            QStringLiteral("quorvel_fr"), quorvel::model::FileUtil::translationsDir().canonicalPath()));
+        QCoreApplication::installTranslator(&french);
+        auto ticket = dialog(PrinterPluginMap());
+        QCoreApplication::removeTranslator(&french);
+        QCOMPARE(ticket->route()->itemText(4), QStringLiteral("File seulement"));
+        const QList<bool> confirm = { true, true, false, false, true };
+        for (int index = 0; index < confirm.size(); ++index) {
+            ticket->route()->setCurrentIndex(index);
+            QCOMPARE(buildProductionTicket(ticket->form())
+                         .value(QStringLiteral("operatorChecks"))
+                         .toObject()
+                         .value(QStringLiteral("confirmHotfolderOrQueue"))
+                         .toBool(),
+                confirm.at(index));
+        }
+    }
+
+    // The separator is named in the interface language; the file reader's name stays a keyword.
+    void csvSeparatorNamedInTheLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma") << QByteArray("a,b\n1,2\n") << "comma" << "virgule";
+        QTest::newRow("semicolon") << QByteArray("a;b\n1;2\n") << "semicolon" << "point-virgule";
+        QTest::newRow("tab") << QByteArray("a\tb\n1\t2\n") << "tab" << "tabulation";
+    }
+
+    void csvSeparatorNamedInTheLanguage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, keyword);
+        QFETCH(QString, shown);
+        const QString path = data(keyword + QStringLiteral(".csv"), content);
+        QCOMPARE(readCsvDataRecords(path).delimiterName, keyword);
+        SeparatorTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        auto ticket = dialog(PrinterPluginMap());
+        ticket->dataFile()->setText(path);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(ticket->dataStatus()->text(),
+            QStringLiteral("1 CSV record(s) detected. 2 column(s), %1 separated. Queue Render Job will only "
+                           "include the selected range.")
+                .arg(shown));
     }
 
     void excelDataThroughTheDialogsPlugins()
