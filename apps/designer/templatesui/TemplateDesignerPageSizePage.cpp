@@ -9,8 +9,11 @@ namespace quorvel {
 
 namespace {
 
-// Indexed by the preferred page-size family.
-const QStringList defaultPaperNames = { QStringLiteral("A4"), QStringLiteral("US Letter") };
+// Indexed by the preferred page-size family. Papers are found by id: their names are translated.
+const QStringList defaultPaperIds = { QStringLiteral("A4"), QStringLiteral("US-Letter") };
+
+const QString kOtherId = QStringLiteral("other");
+const QString kRollId = QStringLiteral("roll");
 
 // Largest page dimension, indexed by the display unit.
 constexpr double maxPageSize[] = {
@@ -31,12 +34,14 @@ TemplateDesignerPageSizePage::TemplateDesignerPageSizePage(QWidget *parent)
 
     designerpage::setupInnerForm(this, this);
 
-    pageSizeCombo->insertItem(0, otherText());
-    pageSizeCombo->insertItem(1, rollText());
-    pageSizeCombo->insertItems(2, model::Db::paperNames());
+    // Each entry's data is its paper id, which the page goes by; the text is for the eye.
+    pageSizeCombo->addItem(otherText(), kOtherId);
+    pageSizeCombo->addItem(rollText(), kRollId);
+    for (const model::Paper &paper : model::Db::papers())
+        pageSizeCombo->addItem(paper.name(), paper.id());
 
-    const QString defaultName = defaultPaperNames.value(model::Settings::preferedPageSizeFamily());
-    const int defaultIndex = pageSizeCombo->findText(defaultName);
+    const QString defaultId = defaultPaperIds.value(model::Settings::preferedPageSizeFamily());
+    const int defaultIndex = pageSizeCombo->findData(defaultId);
     if (defaultIndex >= 2)
         pageSizeCombo->setCurrentIndex(defaultIndex);
 
@@ -48,13 +53,14 @@ TemplateDesignerPageSizePage::TemplateDesignerPageSizePage(QWidget *parent)
         spin->setValue(0);
     }
     // Only the boxes at first; the labels follow the later choices.
-    const bool isOther = pageSizeCombo->currentText() == otherText();
-    const bool isRoll = pageSizeCombo->currentText() == rollText();
+    const QString id = pageSizeCombo->currentData().toString();
+    const bool isOther = id == kOtherId;
+    const bool isRoll = id == kRollId;
     wSpin->setEnabled(isOther || isRoll);
     hSpin->setEnabled(isOther || isRoll);
     rollWSpin->setEnabled(isRoll);
     if (!isOther)
-        setPaperSize(pageSizeCombo->currentText());
+        setPaperSize(id);
 
     registerField(QStringLiteral("pageSize.pageSize"), pageSizeCombo, "currentText",
         SIGNAL(currentTextChanged(QString)));
@@ -83,9 +89,9 @@ QString TemplateDesignerPageSizePage::paperIdFromName(const QString &name)
 {
     if (!model::Db::paperNames().contains(name)) {
         if (name == otherText())
-            return QStringLiteral("other");
+            return kOtherId;
         if (name == rollText())
-            return QStringLiteral("roll");
+            return kRollId;
     }
     return model::Db::lookupPaperIdFromName(name);
 }
@@ -103,27 +109,27 @@ QString TemplateDesignerPageSizePage::paperNameFromId(const QString &id)
 
 void TemplateDesignerPageSizePage::onComboChanged()
 {
-    const QString text = pageSizeCombo->currentText();
-    if (text != otherText() && text != rollText())
-        setPaperSize(text);
-    if (text != rollText())
+    const QString id = pageSizeCombo->currentData().toString();
+    if (id != kOtherId && id != kRollId)
+        setPaperSize(id);
+    if (id != kRollId)
         rollWSpin->setValue(0);
     enableSizeBoxes();
 }
 
-void TemplateDesignerPageSizePage::setPaperSize(const QString &name)
+void TemplateDesignerPageSizePage::setPaperSize(const QString &paperId)
 {
     const model::Units units = model::Settings::units();
-    const model::Paper paper = model::Db::lookupPaperFromName(name);
+    const model::Paper paper = model::Db::lookupPaperFromId(paperId);
     wSpin->setValue(paper.width().inUnits(units));
     hSpin->setValue(paper.height().inUnits(units));
 }
 
 void TemplateDesignerPageSizePage::enableSizeBoxes()
 {
-    const QString text = pageSizeCombo->currentText();
-    const bool isOther = text == otherText();
-    const bool isRoll = text == rollText();
+    const QString id = pageSizeCombo->currentData().toString();
+    const bool isOther = id == kOtherId;
+    const bool isRoll = id == kRollId;
     for (QWidget *widget : { static_cast<QWidget *>(wLabel), static_cast<QWidget *>(wSpin),
              static_cast<QWidget *>(hLabel), static_cast<QWidget *>(hSpin) })
         widget->setEnabled(isOther || isRoll);

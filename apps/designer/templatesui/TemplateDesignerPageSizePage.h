@@ -30,7 +30,7 @@ private slots:
     void onComboChanged();
 
 private:
-    void setPaperSize(const QString &name);
+    void setPaperSize(const QString &paperId);
     void enableSizeBoxes();
 };
 
