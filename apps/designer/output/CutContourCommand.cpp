@@ -19,6 +19,8 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace quorvel {
 
 namespace {
@@ -107,18 +109,17 @@ QDoubleSpinBox *numberBox(QWidget *parent, const NumberField &field)
     return box;
 }
 
-// The format entry the save dialog's filter points at.
-int formatForFilter(const QString &filter)
+// The save dialog's filters: one per format entry after the first, then all files.
+const char kFilters[] = QT_TRANSLATE_NOOP("quorvel::MainWindow",
+    "HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All "
+    "files (*)");
+
+// The format entry the picked filter stands for, found by its place in the list: its words are
+// translated.
+int formatForFilter(const QString &filters, const QString &picked)
 {
-    if (filter.contains(QLatin1String("HPGL"), Qt::CaseInsensitive))
-        return 1;
-    if (filter.contains(QLatin1String("G-code"), Qt::CaseInsensitive))
-        return 2;
-    if (filter.contains(QLatin1String("SVG"), Qt::CaseInsensitive))
-        return 3;
-    if (filter.contains(QLatin1String("JSON"), Qt::CaseInsensitive))
-        return 4;
-    return 0;
+    const int index = int(filters.split(QStringLiteral(";;")).indexOf(picked));
+    return index >= 0 && index + 1 < int(std::size(formats)) ? index + 1 : 0;
 }
 
 } // namespace
@@ -155,11 +156,8 @@ void exportCutContourCommand(const OutputCommandContext &context)
     const QString proposed = steps::defaultTarget(
         context, QStringLiteral("-cut-contour"), QStringLiteral("label-cut-contour"), QStringLiteral(".plt"));
     QString pickedFilter;
-    const QString path = ui.saveFileName(context.parent, title, proposed,
-        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow",
-            "HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All "
-            "files (*)")),
-        &pickedFilter);
+    const QString filters = tr(kFilters);
+    const QString path = ui.saveFileName(context.parent, title, proposed, filters, &pickedFilter);
     if (path.isEmpty())
         return;
 
@@ -175,7 +173,7 @@ void exportCutContourCommand(const OutputCommandContext &context)
     formatCombo->setObjectName(QStringLiteral("formatCombo"));
     for (const Choice &format : formats)
         formatCombo->addItem(tr(format.text), QString::fromLatin1(format.data));
-    formatCombo->setCurrentIndex(formatForFilter(pickedFilter));
+    formatCombo->setCurrentIndex(formatForFilter(filters, pickedFilter));
     auto *presetCombo = new QComboBox(&dialog);
     presetCombo->setObjectName(QStringLiteral("presetCombo"));
     for (const Preset &preset : presets)

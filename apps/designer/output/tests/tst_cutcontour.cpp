@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace quorvel;
@@ -30,6 +31,20 @@ QJsonObject readJson(const QString &path)
 const QString filters = QStringLiteral("HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline "
                                        "(*.svg);;Cut JSON (*.json);;All files (*)");
 
+// A catalogue that has the save dialog's filters only, naming the formats in other words.
+class FilterTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QString::fromUtf8(source) == filters
+            ? QStringLiteral("Traceur (*.plt *.hpgl);;Code G (*.gcode *.nc);;Ligne de coupe (*.svg);;"
+                             "Découpe (*.json);;Tous les fichiers (*)")
+            : QString();
+    }
+};
+
 } // namespace
 
 class TestCutContour : public QObject
@@ -43,22 +58,38 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("translated");
         QTest::newRow("hpgl") << "HPGL plotter (*.plt *.hpgl)"
-                              << "HPGL";
+                              << "HPGL" << false;
         QTest::newRow("gcode") << "G-code (*.gcode *.nc)"
-                               << "GCODE";
+                               << "GCODE" << false;
         QTest::newRow("svg") << "SVG cutline (*.svg)"
-                             << "SVG";
+                             << "SVG" << false;
         QTest::newRow("json") << "Cut JSON (*.json)"
-                              << "CUTJSON";
+                              << "CUTJSON" << false;
         QTest::newRow("all files") << "All files (*)"
-                                   << "";
+                                   << "" << false;
+        // The filter is known by its place in the list, whatever the words of the language.
+        QTest::newRow("translated hpgl") << "Traceur (*.plt *.hpgl)"
+                                         << "HPGL" << true;
+        QTest::newRow("translated gcode") << "Code G (*.gcode *.nc)"
+                                          << "GCODE" << true;
+        QTest::newRow("translated svg") << "Ligne de coupe (*.svg)"
+                                        << "SVG" << true;
+        QTest::newRow("translated json") << "Découpe (*.json)"
+                                         << "CUTJSON" << true;
+        QTest::newRow("translated all files") << "Tous les fichiers (*)"
+                                              << "" << true;
     }
 
     void formatFollowsThePickedFilter()
     {
         QFETCH(QString, filter);
         QFETCH(QString, format);
+        QFETCH(bool, translated);
+        FilterTranslator french;
+        if (translated)
+            QCoreApplication::installTranslator(&french);
         QTemporaryDir folder;
         outputtest::Window window;
         window.folders = { QStringLiteral(TALV_OUTPUT_RECORDERS_DIR) };
