@@ -4,10 +4,14 @@
 // markup of its source; and the designer's main window in each language shows translated menus
 // whose accelerators do not collide and still fits a 1366 × 768 screen.
 
+#include "app/AboutDialog.h"
 #include "app/DesignerStartup.h"
 #include "app/File.h"
 #include "app/MainWindow.h"
+#include "app/ManualDialog.h"
 #include "app/ModernStyle.h"
+#include "app/PreferencesDialog.h"
+#include "app/ReportBugDialog.h"
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
 #include "model/Model.h"
@@ -15,6 +19,7 @@
 #include "templates/Db.h"
 #include "templates/FileUtil.h"
 #include "templates/XmlUtil.h"
+#include "templatesui/SelectProductDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -290,6 +295,36 @@ QStringList acceleratorClashes(const QList<QAction *> &actions)
     return clashes;
 }
 
+// The catalogues of one interface language installed as at start-up, for as long as it lives;
+// English installs none.
+struct InstalledLanguage
+{
+    explicit InstalledLanguage(const QString &code)
+    {
+        if (code == QLatin1String("en"))
+            return;
+        const QLocale locale = DesignerStartup::interfaceLocale(code);
+        const QString folder = model::FileUtil::translationsDir().canonicalPath();
+        DesignerStartup::loadTranslator(
+            qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        loaded = DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder)
+            && DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder);
+    }
+
+    bool loaded = true;
+    QTranslator qt;
+    QTranslator quorvel;
+    QTranslator templates;
+};
+
+// The platform adds the program's name to a title that does not end with it: a title that
+// names it must end with it, once.
+bool namesTheProgramOnce(const QString &title)
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    return !title.contains(name) || (title.endsWith(name) && title.count(name) == 1);
+}
+
 QSize minimumOf(QWidget *window)
 {
     if (window->layout())
@@ -314,6 +349,8 @@ private slots:
     void everyMessageTranslated();
     void mainWindowInEachLanguage_data();
     void mainWindowInEachLanguage();
+    void titlesNameTheProgramOnce_data();
+    void titlesNameTheProgramOnce();
 
 private:
     QTemporaryDir mFolder;
@@ -485,7 +522,7 @@ void TestCatalogues::mainWindowInEachLanguage_data()
 void TestCatalogues::mainWindowInEachLanguage()
 {
     QFETCH(QString, code);
-    const bool english = code == QLatin1String("en");
+    const bool isEnglish = code == QLatin1String("en");
 
     // The English titles, to look each one up in the language's catalogue.
     QStringList englishTitles;
@@ -496,13 +533,13 @@ void TestCatalogues::mainWindowInEachLanguage()
     }
 
     QHash<QString, QString> translated;
-    if (english) {
+    if (isEnglish) {
         for (const QString &title : qAsConst(englishTitles))
             translated.insert(title, title);
     } else {
         QString error;
-        const QList<Message> messages = readCatalogue(
-            QStringLiteral(TALV_SOURCE_DIR "/translations/quorvel_%1.ts").arg(code), &error);
+        const QList<Message> messages
+            = readCatalogue(QStringLiteral(TALV_SOURCE_DIR "/translations/quorvel_%1.ts").arg(code), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const Message &message : messages) {
             if (message.context == QLatin1String("quorvel::MainWindow") && message.type.isEmpty())
@@ -510,17 +547,8 @@ void TestCatalogues::mainWindowInEachLanguage()
         }
     }
 
-    const QLocale locale = DesignerStartup::interfaceLocale(code);
-    const QString folder = model::FileUtil::translationsDir().canonicalPath();
-    QTranslator qt;
-    QTranslator quorvel;
-    QTranslator templates;
-    if (!english) {
-        DesignerStartup::loadTranslator(
-            qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        QVERIFY(DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder));
-        QVERIFY(DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder));
-    }
+    const InstalledLanguage language(code);
+    QVERIFY(language.loaded);
 
     auto window = std::make_unique<MainWindow>();
     File::open(mSample, window.get());
@@ -573,6 +601,36 @@ void TestCatalogues::mainWindowInEachLanguage()
                               .arg(minimum.width())
                               .arg(minimum.height());
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestCatalogues::titlesNameTheProgramOnce_data()
+{
+    mainWindowInEachLanguage_data();
+}
+
+// The windows whose titles name the program, in each language.
+void TestCatalogues::titlesNameTheProgramOnce()
+{
+    QFETCH(QString, code);
+    const InstalledLanguage language(code);
+    QVERIFY(language.loaded);
+    MainWindow window;
+    File::open(mSample, &window);
+    QVERIFY(window.model());
+    window.model()->setModified();
+    AboutDialog about;
+    PreferencesDialog preferences;
+    ReportBugDialog reportBug;
+    ManualDialog manual;
+    SelectProductDialog selectProduct;
+    QStringList faults;
+    for (QWidget *shown : std::initializer_list<QWidget *> {
+             &window, &about, &preferences, &reportBug, &manual, &selectProduct }) {
+        if (!namesTheProgramOnce(shown->windowTitle()))
+            faults << QStringLiteral("%1: \"%2\"")
+                          .arg(QLatin1String(shown->metaObject()->className()), shown->windowTitle());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

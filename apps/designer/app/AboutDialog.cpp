@@ -3,6 +3,7 @@
 #include "ui_AboutDialog.h"
 
 #include "model/Version.h"
+#include "widgets/WindowTitle.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -14,6 +15,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     , mUi(std::make_unique<Ui::AboutDialog>())
 {
     mUi->setupUi(this);
+    setWindowTitle(windowTitleNamingProgramOnce(windowTitle()));
     connect(mUi->closeButton, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(mUi->websiteButton, &QAbstractButton::clicked, this, &AboutDialog::onWebsiteButtonClicked);
     connect(mUi->licenseButton, &QAbstractButton::clicked, this, &AboutDialog::onLicenseButtonClicked);

@@ -12,6 +12,7 @@
 #include "templates/Template.h"
 #include "templatesui/SelectProductDialog.h"
 #include "templatesui/TemplateDesigner.h"
+#include "widgets/WindowTitle.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -86,8 +87,8 @@ void File::open(MainWindow *window)
         if (!window->model()->fileName().isEmpty() && current.isFile())
             startFolder = current.absolutePath();
     }
-    const QString fileName = QFileDialog::getOpenFileName(
-        window, tr("Open Project — Quillmark Vidavav"), startFolder, projectFilter());
+    const QString fileName = QFileDialog::getOpenFileName(window,
+        windowTitleNamingProgramOnce(tr("Open Project — Quillmark Vidavav")), startFolder, projectFilter());
     if (fileName.isEmpty())
         return;
     open(fileName, window);
@@ -142,7 +143,7 @@ bool File::write(MainWindow *window, const QString &fileName)
     QString error;
     if (!model::XmlLabelVidavav::writeFile(document, fileName, &error)) {
         // The previous file is kept; the document stays modified, so nothing is lost.
-        QMessageBox::critical(window, tr("Save Project — Quillmark Vidavav"),
+        QMessageBox::critical(window, windowTitleNamingProgramOnce(tr("Save Project — Quillmark Vidavav")),
             tr("Unable to save \"%1\".").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\n\n")
                 + error);
         return false;
@@ -178,8 +179,9 @@ bool File::saveAs(MainWindow *window)
         else if (document->fileName().isEmpty() && !window->recoveredName().isEmpty())
             startPath = QDir(mCwd).filePath(window->recoveredName() + QStringLiteral(".talv"));
 
-        QString fileName = QFileDialog::getSaveFileName(window, tr("Save Project As — Quillmark Vidavav"),
-            startPath, projectFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
+        QString fileName = QFileDialog::getSaveFileName(window,
+            windowTitleNamingProgramOnce(tr("Save Project As — Quillmark Vidavav")), startPath,
+            projectFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
         if (fileName.isEmpty())
             return false;
         fileName = model::FileUtil::addExtension(fileName, QStringLiteral(".talv"));

@@ -1,5 +1,7 @@
 #include "ManualDialog.h"
 
+#include "widgets/WindowTitle.h"
+
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QTextBrowser>
@@ -18,7 +20,7 @@ ManualDialog::ManualDialog(QWidget *parent)
     : QDialog(parent)
     , mBrowser(new QTextBrowser(this))
 {
-    setWindowTitle(tr("User Manual — Quillmark Vidavav"));
+    setWindowTitle(windowTitleNamingProgramOnce(tr("User Manual — Quillmark Vidavav")));
     setMinimumSize(900, 650);
     resize(1000, 720);
 

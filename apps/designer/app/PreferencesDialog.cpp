@@ -3,6 +3,7 @@
 #include "ui_PreferencesDialog.h"
 
 #include "model/Settings.h"
+#include "widgets/WindowTitle.h"
 
 #include <QSignalBlocker>
 
@@ -38,6 +39,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     , mUi(std::make_unique<Ui::PreferencesDialog>())
 {
     mUi->setupUi(this);
+    setWindowTitle(windowTitleNamingProgramOnce(windowTitle()));
 
     for (QRadioButton *radio : { mUi->unitsInchesRadio, mUi->unitsMillimetersRadio,
              mUi->unitsCentimetersRadio, mUi->unitsPointsRadio, mUi->unitsPicasRadio })

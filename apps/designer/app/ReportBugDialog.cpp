@@ -3,6 +3,7 @@
 #include "ui_ReportBugDialog.h"
 
 #include "model/Version.h"
+#include "widgets/WindowTitle.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -14,6 +15,7 @@ ReportBugDialog::ReportBugDialog(QWidget *parent)
     , mUi(std::make_unique<Ui::ReportBugDialog>())
 {
     mUi->setupUi(this);
+    setWindowTitle(windowTitleNamingProgramOnce(windowTitle()));
     const QIcon copyIcon = QIcon::fromTheme(QStringLiteral("quorvel-edit-copy"));
     if (!copyIcon.isNull())
         mUi->copyButton->setIcon(copyIcon);

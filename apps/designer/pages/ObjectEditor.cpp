@@ -18,6 +18,7 @@
 #include "model/Settings.h"
 #include "model/Variables.h"
 #include "templates/FileUtil.h"
+#include "widgets/WindowTitle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -983,8 +984,9 @@ void ObjectEditor::onImageFileButtonClicked()
         tr("XBM - X11 Bitmap (*.xbm)"),
         tr("XPM - X11 Pixmap (*.xpm)"),
     };
-    const QString fileName = mOpenFileChooser(
-        window(), tr("Select image file — Quillmark Vidavav"), start, filters.join(QStringLiteral(";;")));
+    const QString fileName = mOpenFileChooser(window(),
+        windowTitleNamingProgramOnce(tr("Select image file — Quillmark Vidavav")), start,
+        filters.join(QStringLiteral(";;")));
     if (fileName.isEmpty())
         return;
 

@@ -8,6 +8,7 @@
 #include "model/Settings.h"
 #include "templates/Db.h"
 #include "widgets/VerticalScrollArea.h"
+#include "widgets/WindowTitle.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -25,6 +26,7 @@ SelectProductDialog::SelectProductDialog(QWidget *parent)
     , mUi(new Ui::SelectProductDialog)
 {
     mUi->setupUi(this);
+    setWindowTitle(windowTitleNamingProgramOnce(windowTitle()));
     mUi->productInfoWidget->setVisible(false);
 
     mUi->pageSizeIsoCheck->setChecked(model::Settings::searchIsoPaperSizes());

@@ -62,8 +62,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *source, const char *, int) const override
     {
-        const QHash<QString, QString> words = { { "comma", "virgule" }, { "semicolon", "point-virgule" },
-            { "tab", "tabulation" } };
+        const QHash<QString, QString> words
+            = { { "comma", "virgule" }, { "semicolon", "point-virgule" }, { "tab", "tabulation" } };
         return words.value(QString::fromUtf8(source));
     }
 };
@@ -260,9 +260,12 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("comma") << QByteArray("a,b\n1,2\n") << "comma" << "virgule";
-        QTest::newRow("semicolon") << QByteArray("a;b\n1;2\n") << "semicolon" << "point-virgule";
-        QTest::newRow("tab") << QByteArray("a\tb\n1\t2\n") << "tab" << "tabulation";
+        QTest::newRow("comma") << QByteArray("a,b\n1,2\n") << "comma"
+                               << "virgule";
+        QTest::newRow("semicolon") << QByteArray("a;b\n1;2\n") << "semicolon"
+                                   << "point-virgule";
+        QTest::newRow("tab") << QByteArray("a\tb\n1\t2\n") << "tab"
+                             << "tabulation";
     }
 
     void csvSeparatorNamedInTheLanguage()
