@@ -88,12 +88,14 @@ void PrintView::loadDestinations(const QList<QString> &printers)
     {
         const QSignalBlocker blocker(destinationCombo);
         destinationCombo->clear();
+        // A printer entry's data is its queue name; the PDF entry has none. Code goes by the
+        // data: the entry texts are for the eye, and the PDF entry's is translated.
         for (const QString &name : printers)
-            destinationCombo->addItem(QIcon::fromTheme(QStringLiteral("quorvel-print")), name);
+            destinationCombo->addItem(QIcon::fromTheme(QStringLiteral("quorvel-print")), name, name);
         if (!printers.isEmpty())
             destinationCombo->insertSeparator(destinationCombo->count());
         destinationCombo->addItem(
-            QIcon::fromTheme(QStringLiteral("quorvel-file-new")), tr("Print to file (PDF)"));
+            QIcon::fromTheme(QStringLiteral("quorvel-file-new")), tr("Print to file (PDF)"), QString());
     }
     updateProductionRouteNotice();
 }
@@ -103,13 +105,13 @@ void PrintView::setDestination(const QString &name)
     {
         const QSignalBlocker blocker(destinationCombo);
         if (isInstalledPrinter(name)) {
-            const int index = destinationCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int index = destinationCombo->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (index >= 0)
                 destinationCombo->setCurrentIndex(index);
         } else {
             const QString fallback = QPrinterInfo::defaultPrinterName();
             const int index = isInstalledPrinter(fallback)
-                ? destinationCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                ? destinationCombo->findData(fallback, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)
                 : 0;
             destinationCombo->setCurrentIndex(index >= 0 ? index : 0);
         }
@@ -119,14 +121,27 @@ void PrintView::setDestination(const QString &name)
 
 void PrintView::onAvailablePrintersChanged(QList<QString> printers)
 {
-    const QString current = destinationCombo->currentText();
+    // A printer coming or going must not turn a chosen PDF file into a print on the default printer.
+    const bool toFile = destinationCombo->currentIndex() >= 0 && selectedPrinterName().isEmpty();
+    const QString current = selectedPrinterName();
     loadDestinations(printers);
+    if (toFile) {
+        const QSignalBlocker blocker(destinationCombo);
+        destinationCombo->setCurrentIndex(destinationCombo->count() - 1);
+        updateProductionRouteNotice();
+        return;
+    }
     setDestination(current);
+}
+
+QString PrintView::selectedPrinterName() const
+{
+    return destinationCombo->currentData().toString();
 }
 
 bool PrintView::selectedDestinationIsPrinter() const
 {
-    return isInstalledPrinter(destinationCombo->currentText());
+    return isInstalledPrinter(selectedPrinterName());
 }
 
 void PrintView::updateProductionRouteNotice()
@@ -330,7 +345,7 @@ void PrintView::onPrintButtonClicked()
     if (!mModel || (mPermissionGate && !mPermissionGate(this, QStringLiteral("print"), tr("Print")))
         || !hasLabels(tr("Print")))
         return;
-    const QString name = destinationCombo->currentText();
+    const QString name = selectedPrinterName();
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
     if (!isInstalledPrinter(name)) {
@@ -377,7 +392,11 @@ void PrintView::onSystemDialogButtonClicked()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
-    printer.setPrinterName(destinationCombo->currentText());
+    // The PDF entry names no printer: the dialog opens on the system's default, as for a
+    // printer that has gone.
+    const QString name = selectedPrinterName();
+    if (!name.isEmpty())
+        printer.setPrinterName(name);
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);

@@ -54,6 +54,8 @@ private:
     void updateProductionRouteNotice();
     bool confirmOfficialDriverFallbackIfNeeded(const QString &name);
     QString defaultPdf() const;
+    // The queue name of the chosen entry; empty for the PDF entry.
+    QString selectedPrinterName() const;
     bool selectedDestinationIsPrinter() const;
     bool printerLooksOki(const QString &name) const;
     bool projectUsesWhiteInkSettings() const;

@@ -148,9 +148,18 @@ private slots:
 
         page.onAvailablePrintersChanged({ "Office", "OKI-Pro1050", "Other" });
         QCOMPARE(combo->currentText(), QStringLiteral("Office"));
+        // A printer that comes or goes leaves a chosen PDF file as it is: it never becomes a
+        // print on the default printer.
         combo->setCurrentIndex(combo->count() - 1);
         page.onAvailablePrintersChanged({ "OKI-Pro1050", "Office" });
-        QCOMPARE(combo->currentText(), QStringLiteral("Office"));
+        QCOMPARE(combo->currentIndex(), combo->count() - 1);
+        QCOMPARE(combo->currentText(), QStringLiteral("Print to file (PDF)"));
+        QVERIFY(notice->text().startsWith("Production route: PDF file output."));
+        // A chosen printer that is still there stays chosen.
+        combo->setCurrentIndex(0);
+        QCOMPARE(combo->currentText(), QStringLiteral("OKI-Pro1050"));
+        page.onAvailablePrintersChanged({ "Office", "OKI-Pro1050" });
+        QCOMPARE(combo->currentText(), QStringLiteral("OKI-Pro1050"));
         page.onAvailablePrintersChanged({});
         QCOMPARE(combo->count(), 1);
         QCOMPARE(notice->text(),
@@ -170,6 +179,8 @@ private slots:
         page.setModel(model.get());
         auto *combo = child<QComboBox>(&page, "destinationCombo");
         combo->setCurrentIndex(combo->count() - 1);
+        // The printer list changing meanwhile keeps the file as the destination.
+        page.onAvailablePrintersChanged({ "Thermal", "Office" });
         const QString pdf = folder.filePath("shop.pdf");
         ui.answer(pdf);
         child<QPushButton>(&page, "printButton")->click();
