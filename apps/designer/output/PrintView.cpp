@@ -104,15 +104,17 @@ void PrintView::setDestination(const QString &name)
 {
     {
         const QSignalBlocker blocker(destinationCombo);
+        const auto entryOf = [this](const QString &printer) {
+            return destinationCombo->findData(
+                printer, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        };
         if (isInstalledPrinter(name)) {
-            const int index = destinationCombo->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int index = entryOf(name);
             if (index >= 0)
                 destinationCombo->setCurrentIndex(index);
         } else {
             const QString fallback = QPrinterInfo::defaultPrinterName();
-            const int index = isInstalledPrinter(fallback)
-                ? destinationCombo->findData(fallback, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)
-                : 0;
+            const int index = isInstalledPrinter(fallback) ? entryOf(fallback) : 0;
             destinationCombo->setCurrentIndex(index >= 0 ? index : 0);
         }
     }

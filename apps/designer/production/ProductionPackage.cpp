@@ -126,7 +126,7 @@ QStringList readmeLines(const ProductionTicketForm &form, const QString &package
         ProductionTexts::tr("Ticket Job ID: %1").arg(jobId),
         ProductionTexts::tr("Created UTC: %1").arg(createdAt),
         ProductionTexts::tr("Document: %1").arg(document ? document->shortName() : QString()),
-        ProductionTexts::tr("Target printer: %1").arg(form.targetPrinter),
+        ProductionTexts::tr("Target printer: %1").arg(targetPrinterText(form.targetPrinter)),
         ProductionTexts::tr("Media: %1").arg(productionMediaText(form.customMediaText, form.mediaProfile)),
         ProductionTexts::tr("Route: %1").arg(form.routeText),
     };
@@ -278,7 +278,7 @@ void writeProductionPackage(const TicketActionContext &context)
     manifest.insert(QStringLiteral("product"), QStringLiteral("Quillmark Vidavav"));
     manifest.insert(QStringLiteral("document"), document ? document->shortName() : QString());
     manifest.insert(QStringLiteral("targetPrinter"), form.targetPrinter);
-    manifest.insert(QStringLiteral("route"), form.routeText);
+    manifest.insert(QStringLiteral("route"), productionRouteName(form.routeIndex));
     manifest.insert(QStringLiteral("scheduledAt"), scheduledAtText(form.scheduleEnabled, form.scheduleTime));
     if (talv::plugins::IPrinterProfilePlugin *plugin
         = form.printerPlugins.value(form.targetPrinter, nullptr)) {

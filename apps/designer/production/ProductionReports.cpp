@@ -115,7 +115,7 @@ QString productionReadinessText(const ProductionTicketForm &form)
     const QString name = form.document ? form.document->shortName() : QString();
     lines.append(ProductionTexts::tr("Document: %1")
                      .arg(name.trimmed().isEmpty() ? ProductionTexts::tr("Untitled") : name));
-    lines.append(ProductionTexts::tr("Target printer: %1").arg(form.targetPrinter));
+    lines.append(ProductionTexts::tr("Target printer: %1").arg(targetPrinterText(form.targetPrinter)));
     const QString media = productionMediaText(form.customMediaText, form.mediaProfile);
     lines.append(ProductionTexts::tr("Media: %1")
                      .arg(media.trimmed().isEmpty() ? ProductionTexts::tr("Not specified") : media));

@@ -2,6 +2,7 @@
 
 #include "production/ProductionPreflight.h"
 #include "production/ProductionReadiness.h"
+#include "production/ProductionTexts_p.h"
 
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
@@ -19,9 +20,20 @@
 #include <QJsonArray>
 #include <QUuid>
 
+#include <iterator>
+
 namespace quorvel::production {
 
 namespace {
+
+// The route entries, in ProductionRoute order.
+const char *const kRoutes[] = {
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "TALV RIP hotfolder / NanoPi"),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "RIP package export"),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Official printer driver"),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "PDF/TIFF handoff"),
+    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Queue only"),
+};
 
 // The kind of an object is the first class of this list it belongs to.
 QString objectKind(const model::ModelObject *object)
@@ -192,7 +204,7 @@ QJsonObject buildProductionTicket(const ProductionTicketForm &form)
     production.insert(QStringLiteral("targetPrinter"), form.targetPrinter);
     if (talv::plugins::IPrinterProfilePlugin *plugin = form.printerPlugins.value(form.targetPrinter, nullptr))
         production.insert(QStringLiteral("printerProfile"), printerProfileJson(plugin, form.targetPrinter));
-    production.insert(QStringLiteral("route"), form.routeText);
+    production.insert(QStringLiteral("route"), productionRouteName(form.routeIndex));
     production.insert(
         QStringLiteral("scheduledAt"), scheduledAtText(form.scheduleEnabled, form.scheduleTime));
     production.insert(QStringLiteral("media"), productionMediaText(form.customMediaText, form.mediaProfile));
@@ -248,6 +260,21 @@ QJsonObject buildProductionTicket(const ProductionTicketForm &form)
     ticket.insert(QStringLiteral("readiness"), readinessJson);
     ticket.insert(QStringLiteral("preflight"), buildProductionPreflight(form));
     return ticket;
+}
+
+const char *productionRouteSourceText(int routeIndex)
+{
+    return routeIndex >= 0 && routeIndex < int(std::size(kRoutes)) ? kRoutes[routeIndex] : nullptr;
+}
+
+QString productionRouteName(int routeIndex)
+{
+    return QString::fromLatin1(productionRouteSourceText(routeIndex));
+}
+
+QString targetPrinterText(const QString &targetPrinter)
+{
+    return targetPrinter == QLatin1String(kOtherPrinter) ? ProductionTexts::tr(kOtherPrinter) : targetPrinter;
 }
 
 } // namespace quorvel::production

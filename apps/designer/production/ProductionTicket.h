@@ -2,6 +2,7 @@
 
 #include "production/ProductionTicketForm.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -23,6 +24,20 @@ QJsonObject buildSheetFeedJson(const ProductionTicketForm &form);
 
 // The "Not before" time in UTC with milliseconds while the schedule is on, else empty.
 QString scheduledAtText(bool scheduleEnabled, const QDateTime &scheduleTime);
+
+// The route list's entry text of a ProductionRoute, untranslated; null for any other index.
+const char *productionRouteSourceText(int routeIndex);
+
+// The route as the ticket and package files name it: the entry's untranslated text, so that a
+// file says the same in every interface language; empty when no route is chosen.
+QString productionRouteName(int routeIndex);
+
+// The Target printer entry for a printer no profile plug-in serves. Files carry this word in
+// every language; the list and the reports show it translated.
+inline constexpr char kOtherPrinter[] = QT_TRANSLATE_NOOP("quorvel::MainWindow", "Other");
+
+// A Target printer value as a person reads it: the printer model, or "Other" translated.
+QString targetPrinterText(const QString &targetPrinter);
 
 // A new random UUID in lower-case hexadecimal with hyphens, without braces.
 QString newRecordId();

@@ -46,15 +46,6 @@ const char *const kWarningStyle = "QLabel { color: #9a3412; font-weight: 600; }"
 const char *const kBlockingStyle = "QLabel { color: #b91c1c; font-weight: 600; }";
 const char *const kReadyStyle = "QLabel { color: #166534; font-weight: 600; }";
 
-// The route entries, in ProductionRoute order; a render job maps the position to its output route.
-const char *const kRoutes[] = {
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "TALV RIP hotfolder / NanoPi"),
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "RIP package export"),
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Official printer driver"),
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "PDF/TIFF handoff"),
-    QT_TRANSLATE_NOOP("quorvel::MainWindow", "Queue only"),
-};
-
 constexpr int kMaximumRecord = 500000;
 
 // A row of several controls laid out side by side without margins.
@@ -151,16 +142,19 @@ void ProductionTicketDialog::buildForm()
     mForm->addRow(ProductionTexts::tr("Quantity"), mQuantity);
 
     mTargetPrinter = new QComboBox(this);
-    mTargetPrinter->addItems(mPrinterPlugins.keys());
-    mTargetPrinter->addItem(ProductionTexts::tr("Other"));
+    // Each entry's data is the value the files carry; the text is for the eye.
+    for (const QString &model : mPrinterPlugins.keys())
+        mTargetPrinter->addItem(model, model);
+    mTargetPrinter->addItem(ProductionTexts::tr(kOtherPrinter), QString::fromLatin1(kOtherPrinter));
     const int preferred
         = mTargetPrinter->findText(QStringLiteral("OKI Pro1050"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     mTargetPrinter->setCurrentIndex(preferred >= 0 ? preferred : 0);
     mForm->addRow(ProductionTexts::tr("Target printer"), mTargetPrinter);
 
     mRoute = new QComboBox(this);
-    for (const char *route : kRoutes)
-        mRoute->addItem(ProductionTexts::tr(route));
+    // Told apart by position (ProductionRoute); a render job maps it to its output route.
+    for (int route = 0; productionRouteSourceText(route); ++route)
+        mRoute->addItem(ProductionTexts::tr(productionRouteSourceText(route)));
     mRoute->setCurrentIndex(0);
     mForm->addRow(ProductionTexts::tr("Production route"), mRoute);
 
@@ -391,7 +385,7 @@ ProductionTicketForm ProductionTicketDialog::form() const
     ProductionTicketForm form;
     form.document = mHost.currentModel();
     form.quantity = mQuantity->value();
-    form.targetPrinter = mTargetPrinter->currentText();
+    form.targetPrinter = mTargetPrinter->currentData().toString();
     form.printerPlugins = mPrinterPlugins;
     form.routeIndex = mRoute->currentIndex();
     form.routeText = mRoute->currentText();

@@ -5,6 +5,7 @@
 
 #include "production/ProductionDataFiles.h"
 #include "production/ProductionPreflight.h"
+#include "production/ProductionQueue.h"
 #include "production/ProductionReadiness.h"
 #include "production/ProductionReports.h"
 #include "production/ProductionTicket.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -252,6 +254,36 @@ private slots:
                          .toBool(),
                 confirm.at(index));
         }
+    }
+
+    // The files a program reads name the route and the "Other" printer the same in every
+    // language; only what a person reads is in French.
+    void filesSayTheSameInFrench()
+    {
+        QTranslator french;
+        QVERIFY(french.load(
+            QStringLiteral("quorvel_fr"), quorvel::model::FileUtil::translationsDir().canonicalPath()));
+        QCoreApplication::installTranslator(&french);
+        const auto uninstall = qScopeGuard([&french] { QCoreApplication::removeTranslator(&french); });
+        auto ticket = dialog(PrinterPluginMap());
+        QCOMPARE(items(ticket->targetPrinter()), QStringList { "Autre" });
+        ticket->route()->setCurrentIndex(int(ProductionRoute::OfficialDriver));
+        QCOMPARE(ticket->route()->currentText(), QStringLiteral("Pilote d'imprimante officiel"));
+
+        const ProductionTicketForm form = ticket->form();
+        const QJsonObject production
+            = buildProductionTicket(form).value(QStringLiteral("production")).toObject();
+        QCOMPARE(production.value(QStringLiteral("targetPrinter")).toString(), QStringLiteral("Other"));
+        QCOMPARE(
+            production.value(QStringLiteral("route")).toString(), QStringLiteral("Official printer driver"));
+        const QJsonObject job = buildRenderJob(form, QJsonArray { QJsonObject() });
+        QCOMPARE(job.value(QStringLiteral("printer")).toString(), QStringLiteral("Other"));
+        QCOMPARE(job.value(QStringLiteral("outputRoute")).toString(), QStringLiteral("official-driver"));
+
+        const QStringList report = productionReadinessText(form).split(QLatin1Char('\n'));
+        QVERIFY2(report.contains(QStringLiteral("Imprimante cible : Autre")), qPrintable(report.join('|')));
+        QVERIFY2(report.contains(QStringLiteral("Aiguillage : Pilote d'imprimante officiel")),
+            qPrintable(report.join('|')));
     }
 
     // The separator is named in the interface language; the file reader's name stays a keyword.
