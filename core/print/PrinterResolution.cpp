@@ -65,7 +65,8 @@ int printerDotsPerInch(const QString &printerName, const QStringList &jobOptions
         return 0;
     auto lpoptions = [&printerName](const QStringList &more) {
         const talv::process::ProcessResult run = talv::process::runProcess(QStringLiteral("lpoptions"),
-            QStringList { QStringLiteral("-p"), printerName } + more, lpoptionsTimeoutMs);
+            QStringList { QStringLiteral("-p"), printerName } + more, lpoptionsTimeoutMs,
+            talv::process::ProcessMessages::Untranslated);
         return run.succeeded() ? QString::fromLocal8Bit(run.standardOutput) : QString();
     };
     // A resolution set for the queue (lpadmin, lpoptions), else the choice its driver marks.

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -39,7 +40,8 @@ QString ProcessResult::failureText() const
     return exitCode == 0 ? QString() : QStringLiteral("%1 exited with code %2").arg(program).arg(exitCode);
 }
 
-ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs)
+ProcessResult runProcess(
+    const QString &program, const QStringList &arguments, int timeoutMs, ProcessMessages messages)
 {
     ProcessResult result;
     result.program = program;
@@ -48,6 +50,13 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (messages == ProcessMessages::Untranslated) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // LC_ALL outranks LANG and every other LC_ variable; LANGUAGE would still pick a catalogue.
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        process.setProcessEnvironment(environment);
+    }
     const QDeadlineTimer deadline(result.timeoutMs);
     process.start(program, arguments);
     // A program that cannot start fails these waits as well: the error tells the two apart.

@@ -38,10 +38,19 @@ struct ProcessResult
     QString failureText() const;
 };
 
+// The language of a program's messages. The print system words its status lines and replies
+// ("printer Office is idle.", "request id is Office-12") in the shop's language: output read for
+// its meaning is asked for untranslated.
+enum class ProcessMessages {
+    Inherited, // the environment of this process, as it is
+    Untranslated, // the same environment with the C locale for messages, in UTF-8
+};
+
 // Runs the program (looked up on the search path when it has no folder) with the arguments, each
 // one argument, no shell between. Its input is at end of file at once; its two output streams are
 // kept apart. Waits at most timeoutMs (brought into the accepted range), then kills it.
-ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs);
+ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs,
+    ProcessMessages messages = ProcessMessages::Inherited);
 
 // A time-out option: an invalid (absent) value gives defaultMs; a whole number of milliseconds in
 // the accepted range, given as a number or as digits, is taken. Anything else is false, with the

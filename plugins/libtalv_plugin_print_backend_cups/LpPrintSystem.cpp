@@ -20,6 +20,9 @@ namespace {
 
 const int defaultLpTimeoutMs = 60000;
 
+// Status lines and replies are read for their words, which the print system would translate.
+constexpr auto untranslated = talv::process::ProcessMessages::Untranslated;
+
 QStringList trimmedLines(const QString &text)
 {
     QStringList lines;
@@ -77,7 +80,8 @@ QString parseDefaultDestination(const QString &output)
 
 QString defaultDestination()
 {
-    const ProcessResult run = runProcess(QStringLiteral("lpstat"), { QStringLiteral("-d") }, lpstatTimeoutMs);
+    const ProcessResult run
+        = runProcess(QStringLiteral("lpstat"), { QStringLiteral("-d") }, lpstatTimeoutMs, untranslated);
     if (!run.succeeded())
         return QString();
     return parseDefaultDestination(QString::fromLocal8Bit(run.standardOutput));
@@ -133,7 +137,7 @@ QList<PrintBackendDestination> parseStatusLines(const QString &output, const QSt
 
 bool readDestinationList(const QStringList &arguments, QString *output, QString *failure)
 {
-    const ProcessResult run = runProcess(QStringLiteral("lpstat"), arguments, lpstatTimeoutMs);
+    const ProcessResult run = runProcess(QStringLiteral("lpstat"), arguments, lpstatTimeoutMs, untranslated);
     if (!run.succeeded()) {
         if (failure) {
             // lpstat's first line says why ("lpstat: Scheduler is not running.").
@@ -221,7 +225,7 @@ PrintResult printWithLp(const PrintJob &job, const QStringList &optionArguments,
     // Absolute, so that a file name can never be read as an option.
     arguments << file.absoluteFilePath();
 
-    const ProcessResult run = runProcess(QStringLiteral("lp"), arguments, timeoutMs);
+    const ProcessResult run = runProcess(QStringLiteral("lp"), arguments, timeoutMs, untranslated);
     if (run.outcome == ProcessResult::Outcome::FailedToStart)
         return failedJob(run.failureText());
     if (run.outcome == ProcessResult::Outcome::TimedOut)

@@ -261,8 +261,9 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
     using talv::process::ProcessResult;
     int timeoutMs = kLpTimeoutMs;
     readSidecarTimeoutMs(*sidecar, &timeoutMs, nullptr);
-    const ProcessResult lp
-        = talv::process::runProcess(QStringLiteral("lp"), lpArguments(*sidecar, printer, payload), timeoutMs);
+    // Untranslated: the request id is read from lp's words.
+    const ProcessResult lp = talv::process::runProcess(QStringLiteral("lp"),
+        lpArguments(*sidecar, printer, payload), timeoutMs, talv::process::ProcessMessages::Untranslated);
     const QString out = QString::fromLocal8Bit(lp.standardOutput).trimmed();
     const QString err = QString::fromLocal8Bit(lp.standardError).trimmed();
     if (lp.outcome == ProcessResult::Outcome::FailedToStart) {

@@ -391,6 +391,26 @@ private slots:
         QCOMPARE(fileNames(processing()), QStringList());
     }
 
+    // lp replies in the shop's language ("Anfrage-ID ist ..." in German); the request id is
+    // recorded all the same.
+    void requestIdInAGermanShop()
+    {
+        requireCups();
+        const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
+        const ScopedEnv all("LC_ALL", "de_DE.UTF-8");
+        const ScopedEnv language("LANG", "de_DE.UTF-8");
+        writeSpoolJob(processing(), QStringLiteral("c-german.pdf"), "%PDF-1.4\n%%EOF\n",
+                      {{"outputRoute", "official-driver"}, {"printerName", "TalvTest"}});
+
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY(pass.error.isEmpty());
+        const QJsonObject sidecar = readJson(folder(QStringLiteral("print-spool/done/c-german.pdf.job.json")));
+        const QString requestId = sidecar.value(QStringLiteral("cupsJobId")).toString();
+        QVERIFY2(requestId.startsWith(QLatin1String("TalvTest-")),
+                 qPrintable(sidecar.value(QStringLiteral("lpStdout")).toString()));
+        QVERIFY(m_cups.jobIds(QStringLiteral("TalvTest")).contains(requestId));
+    }
+
     void hungLpIsNeverSentTwice()
     {
         // A real scheduler answers; only a stand-in can hang.

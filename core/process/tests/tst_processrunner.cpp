@@ -22,6 +22,7 @@ private slots:
     void outcomes();
     void timeOutKeepsWhatWasWritten();
     void inputIsAtEndAndArgumentsStayWhole();
+    void untranslatedMessages();
     void timeoutOptions_data();
     void timeoutOptions();
 };
@@ -111,6 +112,30 @@ void ProcessRunnerTest::inputIsAtEndAndArgumentsStayWhole()
     QVERIFY(echo.succeeded());
     QCOMPARE(echo.standardOutput, argument.toUtf8() + " *\n");
     QVERIFY(!QFile::exists(marker));
+}
+
+// Asked for untranslated messages, the program gets the C locale over a shop's language and no
+// LANGUAGE list; the rest of the environment (the print server it talks to) is passed on.
+void ProcessRunnerTest::untranslatedMessages()
+{
+    struct Variable
+    {
+        const char *name;
+        bool had = qEnvironmentVariableIsSet(name);
+        QByteArray old = qgetenv(name);
+        ~Variable() { had ? qputenv(name, old) : qunsetenv(name); }
+    };
+    const Variable saved[] = { { "LC_ALL" }, { "LANGUAGE" }, { "CUPS_SERVER" } };
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANGUAGE", "de:fr");
+    qputenv("CUPS_SERVER", "/run/shop/cups.sock");
+    const QStringList script = { QStringLiteral("-c"),
+        QStringLiteral("printf '%s|%s|%s' \"$LC_ALL\" \"${LANGUAGE-unset}\" \"$CUPS_SERVER\"") };
+    const ProcessResult untranslated
+        = runProcess(QStringLiteral("/bin/sh"), script, 10000, talv::process::ProcessMessages::Untranslated);
+    const ProcessResult inherited = runProcess(QStringLiteral("/bin/sh"), script, 10000);
+    QCOMPARE(untranslated.standardOutput, QByteArray("C.UTF-8|unset|/run/shop/cups.sock"));
+    QCOMPARE(inherited.standardOutput, QByteArray("de_DE.UTF-8|de:fr|/run/shop/cups.sock"));
 }
 
 void ProcessRunnerTest::timeoutOptions_data()

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QRegularExpression>
 
 using talv::plugins::IPlugin;
@@ -38,6 +39,7 @@ private slots:
     void destinationsWithoutDefault();
     void destinationsWithDefault();
     void printsToAQueue();
+    void inAGermanShop();
     void optionValuesStayWhole();
     void jobArguments_data();
     void jobArguments();
@@ -162,6 +164,31 @@ void CupsPrintBackendTest::printsToAQueue()
     QCOMPARE(ippInteger(attributes, "copies"), 2);
     QCOMPARE(ippValue(attributes, "media"), QByteArray("Custom.62x100mm"));
     QVERIFY(QFileInfo::exists(m_pdf)); // the caller's file stays
+}
+
+// The print system words its status lines and replies in the shop's language; the backend reads
+// them all the same: every queue is listed and a job gets its request id.
+void CupsPrintBackendTest::inAGermanShop()
+{
+    TALV_REQUIRE_PRIVATE_CUPS(m_cups, m_cupsError);
+    ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
+    ScopedEnvironment language("LANG", "de_DE.UTF-8");
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), { QStringLiteral("-p") });
+    QVERIFY(lpstat.waitForFinished(10000));
+    const QByteArray said = lpstat.readAllStandardOutput();
+    if (said.startsWith("printer "))
+        QSKIP("the print system has no German messages here");
+
+    HostedBackend hosted(pluginId);
+    QVERIFY(hosted.backend);
+    const QList<PrintBackendDestination> list = hosted.backend->availableDestinations();
+    QCOMPARE(names(list), (QStringList { "Office", "Zebra", "label" }));
+    const PrintResult result = hosted.backend->printFile(job(QStringLiteral("Zebra")));
+    QVERIFY2(result.success, qPrintable(result.errors.join('\n')));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Zebra-\\d+$")).match(result.requestId).hasMatch(),
+        qPrintable(result.metadata.value("stdout").toString()));
+    QVERIFY(m_cups->waitForOutput(QStringLiteral("Zebra")).startsWith(pdfBytes("cups backend")));
 }
 
 void CupsPrintBackendTest::optionValuesStayWhole()
