@@ -360,7 +360,8 @@ QString LabelEditor::objectGroupDisplayName(int groupId) const
         return tr("Ungrouped");
     const QString name = mModel ? mModel->groupDisplayName(groupId).trimmed() : QString();
     if (!name.isEmpty())
-        return tr("%1 (G%2)").arg(name).arg(groupId);
+        // Both at once, so that a "%1" in the name is not taken for a place marker.
+        return tr("%1 (G%2)").arg(name, QString::number(groupId));
     return tr("Group %1").arg(groupId);
 }
 

@@ -397,6 +397,10 @@ private slots:
         QCOMPARE(editor->objectGroupDisplayName(group), QString("Group %1").arg(group));
         canvas.model->setGroupDisplayName(group, "  Front  ");
         QCOMPARE(editor->objectGroupDisplayName(group), QString("Front (G%1)").arg(group));
+        // A name is shown as typed: a "%1" in it is no place marker.
+        canvas.model->setGroupDisplayName(group, "50%1 off");
+        QCOMPARE(
+            editor->objectGroupDisplayName(group), QString("50%1 off (G") + QString::number(group) + ")");
     }
 
     void activeGroupBoundsSkipHiddenMembers()
