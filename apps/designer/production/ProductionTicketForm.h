@@ -34,10 +34,12 @@ struct ProductionTicketForm
     // The main window's label document; never null while a dialog fills the form.
     model::Model *document = nullptr;
     int quantity = 500;
+    // The Target printer entry's data: a printer model, or "Other" (kOtherPrinter) untranslated.
     QString targetPrinter;
     PrinterPluginMap printerPlugins;
     // A ProductionRoute; -1 when the route list has no current entry.
     int routeIndex = -1;
+    // The entry's translated text, for what a person reads; files name the route by routeIndex.
     QString routeText;
     bool scheduleEnabled = false;
     QDateTime scheduleTime;
