@@ -262,10 +262,13 @@ void postDuplicate(const RouteInput &input, RestAnswer *answer)
 void postRetry(const RouteInput &input, RestAnswer *answer)
 {
     const QString jobId = queryParameterString(input.query, "jobId");
+    const QueueResult retry = retryErrorJobs(input.workspace, jobId);
     QJsonObject extra;
     insertWhenNotEmpty(&extra, "jobIdFilter", jobId);
-    answerQueueOperation(input, fromQueueResult(retryErrorJobs(input.workspace, jobId)), "retry", "retriedJobs",
-                         extra, FailureStatus::ServerError, answer);
+    extra.insert(QStringLiteral("heldJobs"), retry.held);
+    insertWhenNotEmpty(&extra, "retryNotice", retry.notice);
+    answerQueueOperation(input, fromQueueResult(retry), "retry", "retriedJobs", extra, FailureStatus::ServerError,
+                         answer);
 }
 
 void postReprint(const RouteInput &input, RestAnswer *answer)

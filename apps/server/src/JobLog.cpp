@@ -17,11 +17,12 @@ const char *const kJobArrayKeys[] = {
     "claimedJobs",  "processedJobs", "renderedJobs",    "dispatchedJobs", "waitingJobs",
     "completedJobs", "failedJobs",   "prioritizedJobs", "pausedJobs",     "resumedJobs",
     "deletedJobs",  "duplicatedJobs", "retriedJobs",    "reprintedJobs",  "canceledJobs",
+    "heldJobs",
 };
 
 // "error" is set only on a state that records a failure.
 const char *const kTextKeys[] = {"jobIdFilter", "cancelReason", "pauseReason", "deleteReason",
-                                 "newJobId",    "priority",     "error"};
+                                 "newJobId",    "priority",     "retryNotice", "error"};
 
 } // namespace
 

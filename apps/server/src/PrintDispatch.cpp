@@ -24,6 +24,10 @@ const QString kOfficialDriver = QStringLiteral("official-driver");
 // Written into the sidecar before lp runs and replaced by the outcome once lp has answered; a
 // sidecar that still says so was being printed when the server died.
 const QString kDispatching = QStringLiteral("dispatching");
+// Never removed once set: a later run that lp refuses does not undo an earlier print.
+const QString kMayHavePrinted = QStringLiteral("mayHavePrinted");
+// Statuses of a sidecar whose job lp accepted or may have accepted.
+const char *const kPrintedStatuses[] = {"dispatching", "unknown", "submitted-to-official-driver"};
 
 struct OutputRoute
 {
@@ -99,6 +103,12 @@ void rebuildDispatchOptions(QJsonObject *sidecar, const QString &route)
     sidecar->insert(QStringLiteral("options"), options);
 }
 
+void setDispatchStatusMayHavePrinted(QJsonObject *sidecar, const QString &status)
+{
+    sidecar->insert(QStringLiteral("dispatchStatus"), status);
+    sidecar->insert(kMayHavePrinted, true);
+}
+
 void copyDispatchKeys(const QJsonObject &sidecar, QJsonObject *job)
 {
     for (const char *key : kJobObjectKeys) {
@@ -114,7 +124,7 @@ void fileInterruptedDispatch(const QDir &workspace, const QJsonObject &job, QJso
 {
     const QString path = job.value(QStringLiteral("path")).toString();
     const QString route = jsonValueText(sidecar.value(QStringLiteral("dispatchRoute")));
-    sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+    setDispatchStatusMayHavePrinted(&sidecar, QStringLiteral("unknown"));
     rebuildDispatchOptions(&sidecar, route.isEmpty() ? kOfficialDriver : route);
     const QString printer = sidecarPrinter(sidecar);
     const QString message =
@@ -239,6 +249,21 @@ QString backendJobIdFromLpOutput(const QString &output)
     return match.hasMatch() ? match.captured(2) : QString();
 }
 
+QString earlierPrintEvidence(const QJsonObject &sidecar)
+{
+    const QString status = stringValue(sidecar, QStringLiteral("dispatchStatus"));
+    for (const char *printed : kPrintedStatuses) {
+        if (status == QLatin1String(printed))
+            return QStringLiteral("dispatch status '%1'").arg(status);
+    }
+    const QString request = sidecarStringValue(sidecar, {QStringLiteral("cupsJobId"), QStringLiteral("backendJobId")});
+    if (!request.isEmpty())
+        return QStringLiteral("lp accepted it as request '%1'").arg(request);
+    if (sidecar.value(kMayHavePrinted).toBool())
+        return QStringLiteral("an earlier dispatch may have printed it");
+    return QString();
+}
+
 OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString *error)
 {
     const QString printer = sidecarPrinter(*sidecar);
@@ -278,13 +303,13 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
 
     if (lp.outcome == ProcessResult::Outcome::TimedOut) {
         // lp may have handed the job over before it hung: sending it again could print twice.
-        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+        setDispatchStatusMayHavePrinted(sidecar, QStringLiteral("unknown"));
         setError(error, QStringLiteral("official-driver dispatch timed out while running lp."));
         return OfficialDriverResult::TimedOut;
     }
     if (lp.outcome == ProcessResult::Outcome::Crashed) {
         // Likewise for one that died.
-        sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("unknown"));
+        setDispatchStatusMayHavePrinted(sidecar, QStringLiteral("unknown"));
         const QString cause = lp.failureText() + QLatin1Char('.');
         setError(error, err.isEmpty() ? cause : cause + QLatin1Char(' ') + err);
         return OfficialDriverResult::TimedOut;
@@ -299,7 +324,7 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
         sidecar->insert(QStringLiteral("backendJobId"), requestId);
         sidecar->insert(QStringLiteral("cupsJobId"), requestId);
     }
-    sidecar->insert(QStringLiteral("dispatchStatus"), QStringLiteral("submitted-to-official-driver"));
+    setDispatchStatusMayHavePrinted(sidecar, QStringLiteral("submitted-to-official-driver"));
     return OfficialDriverResult::Submitted;
 }
 

@@ -2,11 +2,13 @@
 
 #include "JobFiles.h"
 #include "JsonFiles.h"
+#include "PrintDispatch.h"
 #include "ServerTime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace talv {
 namespace server {
@@ -39,6 +41,40 @@ bool copyJobFile(const QString &source, const QString &destination)
     if (in.error() != QFileDevice::NoError)
         return false;
     return writeFileAtomically(destination, data, nullptr, QString(), QString(), QString());
+}
+
+QString jobName(const QJsonObject &job)
+{
+    const QString id = job.value(QStringLiteral("jobId")).toString();
+    return id.isEmpty() ? job.value(QStringLiteral("path")).toString() : id;
+}
+
+// Why a print-spool error job may already have printed, or empty; a sidecar that cannot be read
+// cannot be printed either.
+QString earlierPrintOfJob(const QJsonObject &job)
+{
+    if (job.value(QStringLiteral("queue")).toString() != printSpoolQueueName())
+        return QString();
+    QJsonObject sidecar;
+    if (!readJsonObjectFile(job.value(QStringLiteral("path")).toString(), &sidecar, nullptr))
+        return QString();
+    return earlierPrintEvidence(sidecar);
+}
+
+QString heldNotice(const QJsonArray &held)
+{
+    QStringList names;
+    for (const QJsonValue &value : held)
+        names.append(jobName(value.toObject()));
+    const QString list = names.join(QStringLiteral(", "));
+    return held.size() == 1
+               ? QStringLiteral("1 print-spool job was left in error because it may already have printed: %1. "
+                                "Retry it by its jobId once you know that it did not print.")
+                     .arg(list)
+               : QStringLiteral("%1 print-spool jobs were left in error because they may already have printed: "
+                                "%2. Retry each by its jobId once you know that it did not print.")
+                     .arg(held.size())
+                     .arg(list);
 }
 
 } // namespace
@@ -135,11 +171,28 @@ QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter)
         if (!jobIdFilter.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobIdFilter)
             continue;
         const QString path = job.value(QStringLiteral("path")).toString();
+        const QString earlierPrint = earlierPrintOfJob(job);
+        if (!earlierPrint.isEmpty() && jobIdFilter.isEmpty()) {
+            QJsonObject held = job;
+            held.insert(QStringLiteral("heldReason"),
+                        QStringLiteral("print-spool job '%1' may already have printed (%2); only a retry that "
+                                       "names its jobId sends it again.")
+                            .arg(jobName(job), earlierPrint));
+            result.held.append(held);
+            continue;
+        }
         QString cause;
         QJsonObject moved = job;
         if (moveJobFileToState(dir, &moved, QStringLiteral("incoming"), &cause)) {
             moved.insert(QStringLiteral("state"), QStringLiteral("incoming"));
             moved.insert(QStringLiteral("retriedAt"), utcNow());
+            if (!earlierPrint.isEmpty()) {
+                const QString warning = QStringLiteral("print-spool job '%1' may already have printed (%2); this "
+                                                       "retry may print it a second time.")
+                                            .arg(jobName(job), earlierPrint);
+                moved.insert(QStringLiteral("warning"), warning);
+                result.notice += (result.notice.isEmpty() ? QString() : QStringLiteral(" ")) + warning;
+            }
             result.jobs.append(moved);
         } else {
             // It stays in error, where it already is.
@@ -147,6 +200,8 @@ QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter)
                 dir, job, QStringLiteral("could not retry error job '%1'.").arg(path), cause, false));
         }
     }
+    if (!result.held.isEmpty())
+        result.notice = heldNotice(result.held);
     return result;
 }
 

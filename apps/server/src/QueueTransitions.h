@@ -18,6 +18,8 @@ struct QueueResult
     QJsonArray jobs;       // jobs moved (or, for a reprint, copied)
     QJsonArray waiting;    // claim only: jobs left in place, too young or scheduled for later
     QJsonArray errorJobs;  // jobs that could not be handled; the operation went on without them
+    QJsonArray held;       // retry only: jobs left in error because they may already have printed
+    QString notice;        // what the operator must know of an operation that did its work
     QString error;         // the operation could not run at all
 };
 
@@ -26,6 +28,8 @@ struct QueueResult
 QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs);
 QueueResult finishProcessingJobs(const QString &workspace, const QString &targetState,
                                  const QString &timeKey);
+// Without a job id, a print-spool job that may already have printed stays in error and is
+// reported in `held`: only a retry that names its job id sends it again, and says so.
 QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter);
 QueueResult reprintDoneJobs(const QString &workspace, const QString &jobId);
 QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QString &reason);

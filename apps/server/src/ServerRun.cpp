@@ -35,20 +35,21 @@ struct OneShotOutcome
     QString eventType;
     QJsonArray errorJobs;
     QString error;
+    QString notice;  // for the operator on standard error, after the state
 };
 
 using OneShotOperation = OneShotOutcome (*)(const ServerCommandLine &, const QString &workspace);
 
 OneShotOutcome fromWorker(const WorkerResult &pass, QJsonObject keys, const QString &eventType)
 {
-    return OneShotOutcome{std::move(keys), eventType, pass.errorJobs, pass.error};
+    return OneShotOutcome{std::move(keys), eventType, pass.errorJobs, pass.error, {}};
 }
 
 OneShotOutcome fromQueue(const QueueResult &result, const QString &arrayKey, QJsonObject keys,
                          const QString &eventType)
 {
     keys.insert(arrayKey, result.jobs);
-    return OneShotOutcome{std::move(keys), eventType, result.errorJobs, result.error};
+    return OneShotOutcome{std::move(keys), eventType, result.errorJobs, result.error, result.notice};
 }
 
 OneShotOutcome dispatchOnce(const ServerCommandLine &, const QString &workspace)
@@ -87,8 +88,11 @@ OneShotOutcome retryOnce(const ServerCommandLine &options, const QString &worksp
     QJsonObject keys;
     if (options.isSet(QStringLiteral("retry-job-id")))
         keys.insert(QStringLiteral("jobIdFilter"), filter);
-    return fromQueue(retryErrorJobs(workspace, filter), QStringLiteral("retriedJobs"), keys,
-                     QStringLiteral("server.retry"));
+    const QueueResult retry = retryErrorJobs(workspace, filter);
+    keys.insert(QStringLiteral("heldJobs"), retry.held);
+    if (!retry.notice.isEmpty())
+        keys.insert(QStringLiteral("retryNotice"), retry.notice);
+    return fromQueue(retry, QStringLiteral("retriedJobs"), keys, QStringLiteral("server.retry"));
 }
 
 OneShotOutcome reprintOnce(const ServerCommandLine &options, const QString &workspace)
@@ -118,17 +122,17 @@ OneShotOutcome claimOnce(const ServerCommandLine &, const QString &workspace)
         keys.insert(QStringLiteral("waitingJobs"), claim.waiting);
     const QString event = claim.jobs.isEmpty() && !claim.waiting.isEmpty() ? QStringLiteral("server.claimWait")
                                                                            : QStringLiteral("server.claim");
-    return OneShotOutcome{keys, event, claim.errorJobs, claim.error};
+    return OneShotOutcome{keys, event, claim.errorJobs, claim.error, {}};
 }
 
 OneShotOutcome scanOnce(const ServerCommandLine &, const QString &)
 {
-    return OneShotOutcome{{}, QStringLiteral("server.scan"), {}, {}};
+    return OneShotOutcome{{}, QStringLiteral("server.scan"), {}, {}, {}};
 }
 
 OneShotOutcome readyOnce(const ServerCommandLine &, const QString &)
 {
-    return OneShotOutcome{{}, QStringLiteral("server.ready"), {}, {}};
+    return OneShotOutcome{{}, QStringLiteral("server.ready"), {}, {}, {}};
 }
 
 struct OneShotRow
@@ -195,6 +199,8 @@ int runOneShot(const ServerCommandLine &options, const QString &workspace)
         return -1;
     }
     printState(state);
+    if (!outcome.notice.isEmpty())
+        qWarning() << "Warning:" << outcome.notice;
     if (!outcome.errorJobs.isEmpty()) {
         writeJobFailureLines(outcome.errorJobs);
         return -1;

@@ -3,6 +3,7 @@
 #include "CupsTestServer.h"
 #include "JobFiles.h"
 #include "PrintDispatch.h"
+#include "QueueTransitions.h"
 #include "ServerRun.h"
 #include "ServerTestSupport.h"
 
@@ -385,6 +386,8 @@ private slots:
         const QJsonObject refused = readJson(folder(QStringLiteral("print-spool/error/a-refused.pdf.job.json")));
         QCOMPARE(refused.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("official-driver-error"));
         QVERIFY(!refused.value(QStringLiteral("lpStderr")).toString().isEmpty());
+        // Refused, it printed nothing: a retry of every error job may send it again.
+        QVERIFY(!refused.contains(QStringLiteral("mayHavePrinted")));
         QCOMPARE(failed.first().toObject().value(QStringLiteral("error")).toString(),
                  refused.value(QStringLiteral("lpStderr")).toString());
         QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), (QStringList{"a-refused.pdf", "a-refused.pdf.job.json"}));
@@ -430,6 +433,7 @@ private slots:
         QCOMPARE(fieldOf(failed, QStringLiteral("dispatchStatus")), QStringList{"unknown"});
         const QJsonObject sidecar = readJson(folder(QStringLiteral("print-spool/error/slow.pdf.job.json")));
         QCOMPARE(sidecar.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("unknown"));
+        QVERIFY(sidecar.value(QStringLiteral("mayHavePrinted")).toBool());
         QCOMPARE(fileNames(processing()), QStringList());
 
         const WorkerResult again = dispatchPrintSpoolJobs(m_ws);
@@ -459,6 +463,7 @@ private slots:
         const QJsonObject done = readJson(folder(QStringLiteral("print-spool/done/a.pdf.job.json")));
         QCOMPARE(done.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("submitted-to-official-driver"));
         QCOMPARE(done.value(QStringLiteral("cupsJobId")).toString(), QStringLiteral("Watch-3"));
+        QVERIFY(done.value(QStringLiteral("mayHavePrinted")).toBool());
     }
 
     void interruptedDispatchIsFiledAsUnknown_data()
@@ -501,6 +506,7 @@ private slots:
         QCOMPARE(filed.value(QStringLiteral("dispatchStatus")).toString(), QStringLiteral("unknown"));
         QCOMPARE(filed.value(QStringLiteral("options")).toObject().value(QStringLiteral("dispatchStatus")).toString(),
                  QStringLiteral("unknown"));
+        QVERIFY(filed.value(QStringLiteral("mayHavePrinted")).toBool());
         QCOMPARE(QFile::exists(folder(QStringLiteral("print-spool/error/cut.pdf"))), !payloadMoved);
         QCOMPARE(fileNames(processing()), QStringList());
         // lp ran once, for the next job; the cut-off one was never sent again.
@@ -508,6 +514,37 @@ private slots:
         QCOMPARE(calls.size(), 1);
         QVERIFY(calls.first().endsWith(QLatin1String("next.pdf")));
         QVERIFY(dispatchPrintSpoolJobs(m_ws).errorJobs.isEmpty());
+    }
+
+    // A job cut off in an earlier dispatch stays out of a retry of every error job, also after the
+    // operator named it once and lp then refused it: its first print may still have happened.
+    void jobThatMayHavePrintedIsRetriedOnlyByName()
+    {
+        requireCups();
+        const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
+        writeSpoolJob(processing(), QStringLiteral("cut.pdf"), "%PDF cut",
+                      {{"outputRoute", "official-driver"}, {"printerName", "NoSuchQueue"},
+                       {"dispatchRoute", "official-driver"}, {"dispatchStatus", "dispatching"}});
+        QCOMPARE(dispatchPrintSpoolJobs(m_ws).errorJobs.size(), 1);
+
+        QueueResult bulk = retryErrorJobs(m_ws, QString());
+        QCOMPARE(fieldOf(bulk.held, QStringLiteral("jobId")), QStringList{"cut"});
+        QVERIFY(bulk.jobs.isEmpty());
+
+        const QueueResult named = retryErrorJobs(m_ws, QStringLiteral("cut"));
+        QCOMPARE(fieldOf(named.jobs, QStringLiteral("jobId")), QStringList{"cut"});
+        QVERIFY(named.notice.contains(QLatin1String("may print it a second time")));
+        QCOMPARE(claimIncomingJobs(m_ws, 0).jobs.size(), 1);
+        const WorkerResult refused = dispatchPrintSpoolJobs(m_ws);
+        QCOMPARE(fieldOf(refused.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("dispatchStatus")),
+                 QStringList{"official-driver-error"});
+
+        bulk = retryErrorJobs(m_ws, QString());
+        QCOMPARE(fieldOf(bulk.held, QStringLiteral("heldReason")),
+                 QStringList{"print-spool job 'cut' may already have printed (an earlier dispatch may have printed "
+                             "it); only a retry that names its jobId sends it again."});
+        QVERIFY(bulk.jobs.isEmpty());
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), (QStringList{"cut.pdf", "cut.pdf.job.json"}));
     }
 
     // A server killed while it moved a print-spool job leaves the new sidecar waiting under a

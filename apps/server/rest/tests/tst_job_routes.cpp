@@ -1,5 +1,6 @@
 // The claim, worker-pass and queue-transition routes: what each records and answers.
 #include "RestTestSupport.h"
+#include "ServerTestSupport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,6 +40,7 @@ private slots:
     void failedTransitionsAnswerTheirStatus_data();
     void failedTransitionsAnswerTheirStatus();
     void cancelReasonIsKeptAsSent();
+    void retryOfEveryJobLeavesThoseThatMayHavePrinted();
 
 private:
     TestWorkspace *m_workspace = nullptr;
@@ -211,6 +213,36 @@ void TestJobRoutes::cancelReasonIsKeptAsSent()
     const QJsonObject state = m_server->post("/automation/jobs/cancel?jobId=C&reason=%20late%20").json();
     QCOMPARE(state.value("cancelReason").toString(), QStringLiteral(" late "));
     QCOMPARE(m_workspace->logLines().last().value("cancelReason").toString(), QStringLiteral(" late "));
+}
+
+void TestJobRoutes::retryOfEveryJobLeavesThoseThatMayHavePrinted()
+{
+    const QString error = m_workspace->filePath("print-spool/error");
+    writeSpoolJob(error, "cut.pdf", "%PDF cut", {{"dispatchStatus", "unknown"}});
+    writeSpoolJob(error, "refused.pdf", "%PDF refused", {{"dispatchStatus", "official-driver-error"}});
+    QVERIFY(m_server->start(m_workspace->path()));
+
+    const HttpReply bulk = m_server->post("/automation/jobs/retry");
+    QCOMPARE(bulk.status, 200);
+    const QJsonObject state = bulk.json();
+    QCOMPARE(fieldOf(state.value("retriedJobs").toArray(), "jobId"), QStringList{"refused"});
+    QCOMPARE(fieldOf(state.value("heldJobs").toArray(), "jobId"), QStringList{"cut"});
+    QCOMPARE(state.value("retryNotice").toString(),
+             QStringLiteral("1 print-spool job was left in error because it may already have printed: cut. Retry it "
+                            "by its jobId once you know that it did not print."));
+    QCOMPARE(m_workspace->files("print-spool/error"), (QStringList{"cut.pdf", "cut.pdf.job.json"}));
+    QCOMPARE(m_workspace->logLines().last().value("heldJobs").toArray(), state.value("heldJobs").toArray());
+
+    const HttpReply named = m_server->post("/automation/jobs/retry?jobId=cut");
+    QCOMPARE(named.status, 200);
+    const QJsonArray retried = named.json().value("retriedJobs").toArray();
+    QCOMPARE(fieldOf(retried, "jobId"), QStringList{"cut"});
+    QVERIFY(retried.first().toObject().value("warning").toString().endsWith(
+        QLatin1String("this retry may print it a second time.")));
+    QCOMPARE(named.json().value("retryNotice"), retried.first().toObject().value("warning"));
+    QCOMPARE(m_workspace->files("print-spool/error"), QStringList());
+    QCOMPARE(m_workspace->files("print-spool/incoming"),
+             (QStringList{"cut.pdf", "cut.pdf.job.json", "refused.pdf", "refused.pdf.job.json"}));
 }
 
 QTEST_GUILESS_MAIN(TestJobRoutes)
