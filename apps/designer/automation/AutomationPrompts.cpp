@@ -36,6 +36,14 @@ void showAutomationMessage(QWidget *parent, QMessageBox::Icon icon, const QStrin
     box.exec();
 }
 
+bool confirmAutomationQuestion(QWidget *parent, const QString &title, const QString &text)
+{
+    if (hooks().confirm)
+        return hooks().confirm(parent, title, text);
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 bool askAutomationText(QWidget *parent, const QString &title, const QString &label, QString *text)
 {
     if (hooks().askText)

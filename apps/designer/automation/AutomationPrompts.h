@@ -13,12 +13,14 @@ namespace quorvel {
 
 // Every modal question and message of the automation tools, and the desktop's URL handler, go
 // through these hooks, so that tests can answer them without a window. A hook left empty uses
-// the real dialog: a message box with a single OK button, a line-edit input dialog, a folder
-// picker, QDesktopServices.
+// the real dialog: a message box with a single OK button, a Yes/No question whose default is No,
+// a line-edit input dialog, a folder picker, QDesktopServices.
 struct AutomationPrompts
 {
     std::function<void(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)>
         message;
+    // A question answered Yes or No; true for Yes.
+    std::function<bool(QWidget *parent, const QString &title, const QString &text)> confirm;
     // False when the operator cancelled; *text receives what was typed.
     std::function<bool(QWidget *parent, const QString &title, const QString &label, QString *text)> askText;
     // The folder chosen, or empty when the operator cancelled.
@@ -33,6 +35,7 @@ void resetAutomationPrompts();
 
 void showAutomationMessage(
     QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
+bool confirmAutomationQuestion(QWidget *parent, const QString &title, const QString &text);
 bool askAutomationText(QWidget *parent, const QString &title, const QString &label, QString *text);
 QString chooseAutomationFolder(
     QWidget *parent, const QString &caption, const QString &startFolder, QFileDialog::Options options);

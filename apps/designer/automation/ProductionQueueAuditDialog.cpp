@@ -555,6 +555,15 @@ void ProductionQueueAuditDialog::runQueueAction(QueueJobAction action)
         showAutomationMessage(this, QMessageBox::Information, title, refusal);
         return;
     }
+    if (action == QueueJobAction::Retry) {
+        const QString earlierPrint = queueJobEarlierPrint(queue, path);
+        if (!earlierPrint.isEmpty()
+            && !confirmAutomationQuestion(this, title,
+                tr("The print-spool job %1 may already have printed (%2).\nRetrying it may print it a second "
+                   "time.\n\nRetry it anyway?")
+                    .arg(QFileInfo(path).fileName(), earlierPrint)))
+            return;
+    }
     QString reason;
     const QString prompt = queueJobActionReasonPrompt(action);
     if (!prompt.isEmpty() && !askAutomationText(this, prompt, tr("Reason:"), &reason))

@@ -1,6 +1,8 @@
 #include "QueueJobActions.h"
 #include "QueueAuditTexts_p.h"
 
+#include "process/EarlierPrint.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -576,6 +578,15 @@ QString queueJobActionReasonPrompt(QueueJobAction action)
 {
     const char *prompt = actionRow(action).reasonPrompt;
     return prompt ? QueueAuditTexts::tr(prompt) : QString();
+}
+
+QString queueJobEarlierPrint(const QString &queue, const QString &path)
+{
+    QByteArray bytes;
+    if (!isSidecar(queue, path) || !readFile(path, &bytes))
+        return QString();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    return document.isObject() ? talv::process::earlierPrintEvidence(document.object()) : QString();
 }
 
 bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QString &queue,

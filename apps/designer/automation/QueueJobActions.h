@@ -49,6 +49,10 @@ QString queueJobActionRefusal(QueueJobAction action, const QString &queue);
 // empty when the action asks nothing.
 QString queueJobActionReasonPrompt(QueueJobAction action);
 
+// Why the job of a print-spool sidecar may already have printed (process/EarlierPrint.h), or
+// empty for any other job. Retrying such a job may print it a second time: the operator is asked.
+QString queueJobEarlierPrint(const QString &queue, const QString &path);
+
 // Runs an action whose selection and queue checks have passed; `reason` as the operator typed
 // it. False with the error text on failure. `targetPath` receives the file the action produced.
 bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QString &queue,

@@ -6,6 +6,7 @@
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
 
+#include "process/EarlierPrint.h"
 #include "process/LpOptions.h"
 #include "process/ProcessRunner.h"
 
@@ -24,10 +25,6 @@ const QString kOfficialDriver = QStringLiteral("official-driver");
 // Written into the sidecar before lp runs and replaced by the outcome once lp has answered; a
 // sidecar that still says so was being printed when the server died.
 const QString kDispatching = QStringLiteral("dispatching");
-// Never removed once set: a later run that lp refuses does not undo an earlier print.
-const QString kMayHavePrinted = QStringLiteral("mayHavePrinted");
-// Statuses of a sidecar whose job lp accepted or may have accepted.
-const char *const kPrintedStatuses[] = {"dispatching", "unknown", "submitted-to-official-driver"};
 
 struct OutputRoute
 {
@@ -106,7 +103,7 @@ void rebuildDispatchOptions(QJsonObject *sidecar, const QString &route)
 void setDispatchStatusMayHavePrinted(QJsonObject *sidecar, const QString &status)
 {
     sidecar->insert(QStringLiteral("dispatchStatus"), status);
-    sidecar->insert(kMayHavePrinted, true);
+    sidecar->insert(talv::process::mayHavePrintedKey(), true);
 }
 
 void copyDispatchKeys(const QJsonObject &sidecar, QJsonObject *job)
@@ -247,21 +244,6 @@ QString backendJobIdFromLpOutput(const QString &output)
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = request.match(output.trimmed());
     return match.hasMatch() ? match.captured(2) : QString();
-}
-
-QString earlierPrintEvidence(const QJsonObject &sidecar)
-{
-    const QString status = stringValue(sidecar, QStringLiteral("dispatchStatus"));
-    for (const char *printed : kPrintedStatuses) {
-        if (status == QLatin1String(printed))
-            return QStringLiteral("dispatch status '%1'").arg(status);
-    }
-    const QString request = sidecarStringValue(sidecar, {QStringLiteral("cupsJobId"), QStringLiteral("backendJobId")});
-    if (!request.isEmpty())
-        return QStringLiteral("lp accepted it as request '%1'").arg(request);
-    if (sidecar.value(kMayHavePrinted).toBool())
-        return QStringLiteral("an earlier dispatch may have printed it");
-    return QString();
 }
 
 OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString *error)

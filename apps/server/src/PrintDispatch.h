@@ -13,7 +13,7 @@
 // that it is never sent a second time without an operator's retry. Before `lp` runs the sidecar
 // is marked "dispatching" on disk; a pass that meets a sidecar still so marked (its server died
 // while `lp` ran) files it under error as "unknown" and sends nothing. A sidecar that lp accepted
-// or may have accepted keeps "mayHavePrinted" true from then on, whatever later runs write.
+// or may have accepted keeps "mayHavePrinted" true from then on (process/EarlierPrint.h).
 
 namespace talv {
 namespace server {
@@ -46,11 +46,6 @@ QString lpRefusal(const QJsonObject &sidecar);
 // The lp argument list: destination, copies, title, options, and the payload's absolute path last.
 QStringList lpArguments(const QJsonObject &sidecar, const QString &printer, const QString &payloadPath);
 QString backendJobIdFromLpOutput(const QString &output);
-
-// Why the sidecar's job may already have come out of a printer (lp accepted it, was cut off, or
-// the server died while it ran), or empty when nothing of it can have printed. Such a job is
-// sent again only when an operator names it.
-QString earlierPrintEvidence(const QJsonObject &sidecar);
 
 OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString *error);
 

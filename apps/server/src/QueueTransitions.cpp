@@ -2,8 +2,9 @@
 
 #include "JobFiles.h"
 #include "JsonFiles.h"
-#include "PrintDispatch.h"
 #include "ServerTime.h"
+
+#include "process/EarlierPrint.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ QString earlierPrintOfJob(const QJsonObject &job)
     QJsonObject sidecar;
     if (!readJsonObjectFile(job.value(QStringLiteral("path")).toString(), &sidecar, nullptr))
         return QString();
-    return earlierPrintEvidence(sidecar);
+    return talv::process::earlierPrintEvidence(sidecar);
 }
 
 QString heldNotice(const QJsonArray &held)

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -155,6 +156,9 @@ struct PromptRecorder
     QStringList askedTitles;
     // The answers of the text prompts, in order; a missing answer cancels.
     QList<QString> textAnswers;
+    // The questions asked (title, text) and their answers, in order; a missing answer is No.
+    QList<QPair<QString, QString>> questions;
+    QList<bool> confirmAnswers;
     QStringList folderCaptions;
     QStringList folderStarts;
     QString folderAnswer;
@@ -167,6 +171,10 @@ struct PromptRecorder
             = [this](QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) {
                   messages.append({ icon, title, text });
               };
+        prompts.confirm = [this](QWidget *, const QString &title, const QString &text) {
+            questions.append({ title, text });
+            return !confirmAnswers.isEmpty() && confirmAnswers.takeFirst();
+        };
         prompts.askText = [this](QWidget *, const QString &title, const QString &, QString *text) {
             askedTitles.append(title);
             if (textAnswers.isEmpty())

@@ -86,6 +86,7 @@ private slots:
     void sidecarPayloadEdgeCases();
     void failuresStopTheAction();
     void buttonsCheckSelectionStateAndReason();
+    void retryOfAJobThatMayHavePrintedAsksFirst();
 
 private:
     PromptRecorder m_prompts;
@@ -647,6 +648,72 @@ void TestQueueJobActions::buttonsCheckSelectionStateAndReason()
     child<QPushButton>(&dialog, "openJobFolderButton")->click();
     QCOMPARE(m_prompts.openedUrls,
         QList<QUrl> { QUrl::fromLocalFile(ws.path(QStringLiteral("automation/hold"))) });
+}
+
+void TestQueueJobActions::retryOfAJobThatMayHavePrintedAsksFirst()
+{
+    LoadedPlugins plugins({ QStringLiteral("production_queue") });
+    auto *plugin = talv::plugins::pluginInterface<talv::plugins::IAutomationPlugin>(
+        plugins.plugin(QStringLiteral("com.talv.plugins.production.queue")));
+    QVERIFY(plugin);
+    Workspace ws;
+    // Filed as "unknown" by a server that died while lp ran; the other one lp refused.
+    const struct
+    {
+        const char *name;
+        QJsonObject keys;
+    } jobs[] = {
+        { "cut.pdf", { { "dispatchStatus", "unknown" } } },
+        { "refused.pdf", { { "dispatchStatus", "official-driver-error" } } },
+    };
+    for (const auto &job : jobs) {
+        const QString payload = ws.path(QStringLiteral("print-spool/error/") + QLatin1String(job.name));
+        writeFile(payload, "%PDF");
+        QJsonObject keys = sidecar(payload);
+        for (auto it = job.keys.begin(); it != job.keys.end(); ++it)
+            keys.insert(it.key(), it.value());
+        writeJson(payload + QStringLiteral(".job.json"), keys);
+    }
+    QCOMPARE(quorvel::queueJobEarlierPrint(
+                 QStringLiteral("print-spool.error"), ws.path(QStringLiteral("print-spool/error/cut.pdf.job.json"))),
+        QStringLiteral("dispatch status 'unknown'"));
+
+    quorvel::ProductionQueueAuditDialog dialog(plugin, ws.root);
+    dialog.refreshQueueAudit();
+    QTableWidget *table = dialog.jobTable();
+    const auto rowOf = [table](const QString &fileName) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 3)->text() == fileName)
+                return row;
+        }
+        return -1;
+    };
+
+    // No: nothing moves and nothing is logged.
+    table->setCurrentCell(rowOf(QStringLiteral("cut.pdf.job.json")), 0);
+    child<QPushButton>(&dialog, "retryButton")->click();
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QCOMPARE(m_prompts.questions.at(0).first, QStringLiteral("Retry"));
+    QCOMPARE(m_prompts.questions.at(0).second,
+        QStringLiteral("The print-spool job cut.pdf.job.json may already have printed (dispatch status "
+                       "'unknown').\nRetrying it may print it a second time.\n\nRetry it anyway?"));
+    QVERIFY(ws.exists(QStringLiteral("print-spool/error/cut.pdf.job.json")));
+    QVERIFY(!ws.exists(QStringLiteral("logs/jobs.jsonl")));
+
+    // Yes: it moves with its payload.
+    m_prompts.confirmAnswers = { true };
+    table->setCurrentCell(rowOf(QStringLiteral("cut.pdf.job.json")), 0);
+    child<QPushButton>(&dialog, "retryButton")->click();
+    QCOMPARE(m_prompts.questions.size(), 2);
+    QVERIFY(ws.exists(QStringLiteral("print-spool/incoming/cut.pdf.job.json")));
+    QVERIFY(ws.exists(QStringLiteral("print-spool/incoming/cut.pdf")));
+
+    // A job that cannot have printed is retried without a question.
+    table->setCurrentCell(rowOf(QStringLiteral("refused.pdf.job.json")), 0);
+    child<QPushButton>(&dialog, "retryButton")->click();
+    QCOMPARE(m_prompts.questions.size(), 2);
+    QVERIFY(ws.exists(QStringLiteral("print-spool/incoming/refused.pdf.job.json")));
+    QVERIFY(m_prompts.messages.isEmpty());
 }
 
 QTEST_MAIN(TestQueueJobActions)

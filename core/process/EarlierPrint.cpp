@@ -1,0 +1,45 @@
+#include "EarlierPrint.h"
+
+namespace talv::process {
+
+namespace {
+
+const char *const kPrintedStatuses[] = { "dispatching", "unknown", "submitted-to-official-driver" };
+
+// lp's request id as the dispatch records it, at the top level or mirrored into "options".
+const char *const kRequestKeys[] = { "cupsJobId", "backendJobId" };
+
+QString trimmedText(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString().trimmed() : QString();
+}
+
+} // namespace
+
+QString mayHavePrintedKey()
+{
+    return QStringLiteral("mayHavePrinted");
+}
+
+QString earlierPrintEvidence(const QJsonObject &sidecar)
+{
+    const QString status = trimmedText(sidecar, "dispatchStatus");
+    for (const char *printed : kPrintedStatuses) {
+        if (status == QLatin1String(printed))
+            return QStringLiteral("dispatch status '%1'").arg(status);
+    }
+    const QJsonObject options = sidecar.value(QStringLiteral("options")).toObject();
+    for (const QJsonObject &object : { sidecar, options }) {
+        for (const char *key : kRequestKeys) {
+            const QString request = trimmedText(object, key);
+            if (!request.isEmpty())
+                return QStringLiteral("lp accepted it as request '%1'").arg(request);
+        }
+    }
+    if (sidecar.value(mayHavePrintedKey()).toBool())
+        return QStringLiteral("an earlier dispatch may have printed it");
+    return QString();
+}
+
+} // namespace talv::process
