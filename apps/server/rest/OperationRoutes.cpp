@@ -267,8 +267,8 @@ void postRetry(const RouteInput &input, RestAnswer *answer)
     insertWhenNotEmpty(&extra, "jobIdFilter", jobId);
     extra.insert(QStringLiteral("heldJobs"), retry.held);
     insertWhenNotEmpty(&extra, "retryNotice", retry.notice);
-    answerQueueOperation(input, fromQueueResult(retry), "retry", "retriedJobs", extra, FailureStatus::ServerError,
-                         answer);
+    answerQueueOperation(
+        input, fromQueueResult(retry), "retry", "retriedJobs", extra, FailureStatus::ServerError, answer);
 }
 
 void postReprint(const RouteInput &input, RestAnswer *answer)

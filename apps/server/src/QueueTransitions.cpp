@@ -69,13 +69,13 @@ QString heldNotice(const QJsonArray &held)
         names.append(jobName(value.toObject()));
     const QString list = names.join(QStringLiteral(", "));
     return held.size() == 1
-               ? QStringLiteral("1 print-spool job was left in error because it may already have printed: %1. "
-                                "Retry it by its jobId once you know that it did not print.")
-                     .arg(list)
-               : QStringLiteral("%1 print-spool jobs were left in error because they may already have printed: "
-                                "%2. Retry each by its jobId once you know that it did not print.")
-                     .arg(held.size())
-                     .arg(list);
+        ? QStringLiteral("1 print-spool job was left in error because it may already have printed: %1. "
+                         "Retry it by its jobId once you know that it did not print.")
+              .arg(list)
+        : QStringLiteral("%1 print-spool jobs were left in error because they may already have printed: "
+                         "%2. Retry each by its jobId once you know that it did not print.")
+              .arg(held.size())
+              .arg(list);
 }
 
 } // namespace
@@ -176,9 +176,9 @@ QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter)
         if (!earlierPrint.isEmpty() && jobIdFilter.isEmpty()) {
             QJsonObject held = job;
             held.insert(QStringLiteral("heldReason"),
-                        QStringLiteral("print-spool job '%1' may already have printed (%2); only a retry that "
-                                       "names its jobId sends it again.")
-                            .arg(jobName(job), earlierPrint));
+                QStringLiteral("print-spool job '%1' may already have printed (%2); only a retry that "
+                               "names its jobId sends it again.")
+                    .arg(jobName(job), earlierPrint));
             result.held.append(held);
             continue;
         }
@@ -188,9 +188,10 @@ QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter)
             moved.insert(QStringLiteral("state"), QStringLiteral("incoming"));
             moved.insert(QStringLiteral("retriedAt"), utcNow());
             if (!earlierPrint.isEmpty()) {
-                const QString warning = QStringLiteral("print-spool job '%1' may already have printed (%2); this "
-                                                       "retry may print it a second time.")
-                                            .arg(jobName(job), earlierPrint);
+                const QString warning
+                    = QStringLiteral("print-spool job '%1' may already have printed (%2); this "
+                                     "retry may print it a second time.")
+                          .arg(jobName(job), earlierPrint);
                 moved.insert(QStringLiteral("warning"), warning);
                 result.notice += (result.notice.isEmpty() ? QString() : QStringLiteral(" ")) + warning;
             }

@@ -523,28 +523,31 @@ private slots:
         requireCups();
         const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
         writeSpoolJob(processing(), QStringLiteral("cut.pdf"), "%PDF cut",
-                      {{"outputRoute", "official-driver"}, {"printerName", "NoSuchQueue"},
-                       {"dispatchRoute", "official-driver"}, {"dispatchStatus", "dispatching"}});
+            { { "outputRoute", "official-driver" }, { "printerName", "NoSuchQueue" },
+                { "dispatchRoute", "official-driver" }, { "dispatchStatus", "dispatching" } });
         QCOMPARE(dispatchPrintSpoolJobs(m_ws).errorJobs.size(), 1);
 
         QueueResult bulk = retryErrorJobs(m_ws, QString());
-        QCOMPARE(fieldOf(bulk.held, QStringLiteral("jobId")), QStringList{"cut"});
+        QCOMPARE(fieldOf(bulk.held, QStringLiteral("jobId")), QStringList { "cut" });
         QVERIFY(bulk.jobs.isEmpty());
 
         const QueueResult named = retryErrorJobs(m_ws, QStringLiteral("cut"));
-        QCOMPARE(fieldOf(named.jobs, QStringLiteral("jobId")), QStringList{"cut"});
+        QCOMPARE(fieldOf(named.jobs, QStringLiteral("jobId")), QStringList { "cut" });
         QVERIFY(named.notice.contains(QLatin1String("may print it a second time")));
         QCOMPARE(claimIncomingJobs(m_ws, 0).jobs.size(), 1);
         const WorkerResult refused = dispatchPrintSpoolJobs(m_ws);
-        QCOMPARE(fieldOf(refused.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("dispatchStatus")),
-                 QStringList{"official-driver-error"});
+        QCOMPARE(fieldOf(refused.result.value(QStringLiteral("failedJobs")).toArray(),
+                     QStringLiteral("dispatchStatus")),
+            QStringList { "official-driver-error" });
 
         bulk = retryErrorJobs(m_ws, QString());
         QCOMPARE(fieldOf(bulk.held, QStringLiteral("heldReason")),
-                 QStringList{"print-spool job 'cut' may already have printed (an earlier dispatch may have printed "
-                             "it); only a retry that names its jobId sends it again."});
+            QStringList {
+                "print-spool job 'cut' may already have printed (an earlier dispatch may have printed "
+                "it); only a retry that names its jobId sends it again." });
         QVERIFY(bulk.jobs.isEmpty());
-        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), (QStringList{"cut.pdf", "cut.pdf.job.json"}));
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))),
+            (QStringList { "cut.pdf", "cut.pdf.job.json" }));
     }
 
     // A server killed while it moved a print-spool job leaves the new sidecar waiting under a

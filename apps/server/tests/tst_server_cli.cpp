@@ -275,73 +275,84 @@ private slots:
         const QString cwd = freshFolder();
         const QString ws = cwd + QStringLiteral("/ws");
         const QString error = ws + QStringLiteral("/print-spool/error");
-        writeAutomationJob(ws + QStringLiteral("/automation/error"), QStringLiteral("er.json"), {{"jobId", "ER"}});
-        writeSpoolJob(error, QStringLiteral("refused.pdf"), "%PDF r", {{"dispatchStatus", "official-driver-error"}});
+        writeAutomationJob(
+            ws + QStringLiteral("/automation/error"), QStringLiteral("er.json"), { { "jobId", "ER" } });
+        writeSpoolJob(error, QStringLiteral("refused.pdf"), "%PDF r",
+            { { "dispatchStatus", "official-driver-error" } });
         const struct
         {
             const char *payload;
             QJsonObject keys;
             const char *evidence;
         } held[] = {
-            {"again.pdf", {{"dispatchStatus", "official-driver-error"}, {"mayHavePrinted", true}},
-             "an earlier dispatch may have printed it"},
-            {"cut.pdf", {{"dispatchStatus", "unknown"}}, "dispatch status 'unknown'"},
-            {"old.pdf", {{"dispatchStatus", "official-driver-error"}, {"cupsJobId", "Front-7"}},
-             "lp accepted it as request 'Front-7'"},
-            {"sent.pdf", {{"dispatchStatus", "submitted-to-official-driver"}},
-             "dispatch status 'submitted-to-official-driver'"},
+            { "again.pdf", { { "dispatchStatus", "official-driver-error" }, { "mayHavePrinted", true } },
+                "an earlier dispatch may have printed it" },
+            { "cut.pdf", { { "dispatchStatus", "unknown" } }, "dispatch status 'unknown'" },
+            { "old.pdf", { { "dispatchStatus", "official-driver-error" }, { "cupsJobId", "Front-7" } },
+                "lp accepted it as request 'Front-7'" },
+            { "sent.pdf", { { "dispatchStatus", "submitted-to-official-driver" } },
+                "dispatch status 'submitted-to-official-driver'" },
         };
         for (const auto &job : held)
             writeSpoolJob(error, QLatin1String(job.payload), "%PDF", job.keys);
 
-        const ProgramRun bulk = runServer({QStringLiteral("-w"), QStringLiteral("ws"), QStringLiteral("--retry-error")}, cwd);
+        const ProgramRun bulk
+            = runServer({ QStringLiteral("-w"), QStringLiteral("ws"), QStringLiteral("--retry-error") }, cwd);
         QVERIFY2(bulk.exitCode == 0, bulk.err.constData());
         QCOMPARE(bulk.out, readBytes(ws + QStringLiteral("/server-state.json")));
         const QJsonObject state = readJson(ws + QStringLiteral("/server-state.json"));
         QCOMPARE(fieldOf(state.value(QStringLiteral("retriedJobs")).toArray(), QStringLiteral("jobId")),
-                 (QStringList{"ER", "refused"}));
+            (QStringList { "ER", "refused" }));
         const QJsonArray heldJobs = state.value(QStringLiteral("heldJobs")).toArray();
-        QCOMPARE(fieldOf(heldJobs, QStringLiteral("jobId")), (QStringList{"again", "cut", "old", "sent"}));
+        QCOMPARE(fieldOf(heldJobs, QStringLiteral("jobId")), (QStringList { "again", "cut", "old", "sent" }));
         for (int i = 0; i < heldJobs.size(); ++i) {
             const QString reason = heldJobs.at(i).toObject().value(QStringLiteral("heldReason")).toString();
             QVERIFY2(reason.contains(QLatin1String(held[i].evidence)), qPrintable(reason));
-            QCOMPARE(heldJobs.at(i).toObject().value(QStringLiteral("state")).toString(), QStringLiteral("error"));
+            QCOMPARE(
+                heldJobs.at(i).toObject().value(QStringLiteral("state")).toString(), QStringLiteral("error"));
         }
         const QString notice = state.value(QStringLiteral("retryNotice")).toString();
-        QVERIFY2(notice.startsWith(QLatin1String("4 print-spool jobs were left in error because they may already have "
-                                                 "printed: again, cut, old, sent.")),
-                 qPrintable(notice));
-        QVERIFY2(QString::fromLocal8Bit(bulk.err).contains(QLatin1String("Warning: \"") + notice), bulk.err.constData());
-        QCOMPARE(fileNames(error), (QStringList{"again.pdf", "again.pdf.job.json", "cut.pdf", "cut.pdf.job.json",
-                                                "old.pdf", "old.pdf.job.json", "sent.pdf", "sent.pdf.job.json"}));
+        QVERIFY2(notice.startsWith(
+                     QLatin1String("4 print-spool jobs were left in error because they may already have "
+                                   "printed: again, cut, old, sent.")),
+            qPrintable(notice));
+        QVERIFY2(QString::fromLocal8Bit(bulk.err).contains(QLatin1String("Warning: \"") + notice),
+            bulk.err.constData());
+        QCOMPARE(fileNames(error),
+            (QStringList { "again.pdf", "again.pdf.job.json", "cut.pdf", "cut.pdf.job.json", "old.pdf",
+                "old.pdf.job.json", "sent.pdf", "sent.pdf.job.json" }));
         QCOMPARE(fileNames(ws + QStringLiteral("/print-spool/incoming")),
-                 (QStringList{"refused.pdf", "refused.pdf.job.json"}));
+            (QStringList { "refused.pdf", "refused.pdf.job.json" }));
         const QJsonObject line = logLines(ws).last();
         QCOMPARE(line.value(QStringLiteral("heldJobs")).toArray(), heldJobs);
         QCOMPARE(line.value(QStringLiteral("retryNotice")).toString(), notice);
 
         // Named, it moves, and the answer says that it may print a second time.
-        const ProgramRun named = runServer({QStringLiteral("-w"), QStringLiteral("ws"), QStringLiteral("--retry-error"),
-                                            QStringLiteral("--retry-job-id"), QStringLiteral("cut")},
-                                           cwd);
+        const ProgramRun named
+            = runServer({ QStringLiteral("-w"), QStringLiteral("ws"), QStringLiteral("--retry-error"),
+                            QStringLiteral("--retry-job-id"), QStringLiteral("cut") },
+                cwd);
         QVERIFY2(named.exitCode == 0, named.err.constData());
         const QJsonObject after = readJson(ws + QStringLiteral("/server-state.json"));
         const QJsonArray retried = after.value(QStringLiteral("retriedJobs")).toArray();
-        QCOMPARE(fieldOf(retried, QStringLiteral("jobId")), QStringList{"cut"});
+        QCOMPARE(fieldOf(retried, QStringLiteral("jobId")), QStringList { "cut" });
         const QString warning = retried.first().toObject().value(QStringLiteral("warning")).toString();
-        QCOMPARE(warning, QStringLiteral("print-spool job 'cut' may already have printed (dispatch status 'unknown'); "
-                                         "this retry may print it a second time."));
+        QCOMPARE(warning,
+            QStringLiteral("print-spool job 'cut' may already have printed (dispatch status 'unknown'); "
+                           "this retry may print it a second time."));
         QCOMPARE(after.value(QStringLiteral("retryNotice")).toString(), warning);
         QCOMPARE(after.value(QStringLiteral("heldJobs")).toArray(), QJsonArray());
         QVERIFY2(QString::fromLocal8Bit(named.err).contains(warning), named.err.constData());
         QCOMPARE(fileNames(ws + QStringLiteral("/print-spool/incoming")),
-                 (QStringList{"cut.pdf", "cut.pdf.job.json", "refused.pdf", "refused.pdf.job.json"}));
+            (QStringList { "cut.pdf", "cut.pdf.job.json", "refused.pdf", "refused.pdf.job.json" }));
 
         // A job that cannot have printed is retried with nothing to warn of.
-        writeAutomationJob(ws + QStringLiteral("/automation/error"), QStringLiteral("er2.json"), {{"jobId", "ER2"}});
-        const ProgramRun plain = runServer({QStringLiteral("-w"), QStringLiteral("ws"), QStringLiteral("--retry-error"),
-                                            QStringLiteral("--retry-job-id"), QStringLiteral("ER2")},
-                                           cwd);
+        writeAutomationJob(
+            ws + QStringLiteral("/automation/error"), QStringLiteral("er2.json"), { { "jobId", "ER2" } });
+        const ProgramRun plain
+            = runServer({ QStringLiteral("-w"), QStringLiteral("ws"), QStringLiteral("--retry-error"),
+                            QStringLiteral("--retry-job-id"), QStringLiteral("ER2") },
+                cwd);
         QCOMPARE(plain.exitCode, 0);
         QCOMPARE(plain.err, QByteArray());
         QVERIFY(!readJson(ws + QStringLiteral("/server-state.json")).contains(QStringLiteral("retryNotice")));

@@ -674,8 +674,8 @@ void TestQueueJobActions::retryOfAJobThatMayHavePrintedAsksFirst()
             keys.insert(it.key(), it.value());
         writeJson(payload + QStringLiteral(".job.json"), keys);
     }
-    QCOMPARE(quorvel::queueJobEarlierPrint(
-                 QStringLiteral("print-spool.error"), ws.path(QStringLiteral("print-spool/error/cut.pdf.job.json"))),
+    QCOMPARE(quorvel::queueJobEarlierPrint(QStringLiteral("print-spool.error"),
+                 ws.path(QStringLiteral("print-spool/error/cut.pdf.job.json"))),
         QStringLiteral("dispatch status 'unknown'"));
 
     quorvel::ProductionQueueAuditDialog dialog(plugin, ws.root);

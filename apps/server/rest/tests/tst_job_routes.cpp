@@ -218,31 +218,32 @@ void TestJobRoutes::cancelReasonIsKeptAsSent()
 void TestJobRoutes::retryOfEveryJobLeavesThoseThatMayHavePrinted()
 {
     const QString error = m_workspace->filePath("print-spool/error");
-    writeSpoolJob(error, "cut.pdf", "%PDF cut", {{"dispatchStatus", "unknown"}});
-    writeSpoolJob(error, "refused.pdf", "%PDF refused", {{"dispatchStatus", "official-driver-error"}});
+    writeSpoolJob(error, "cut.pdf", "%PDF cut", { { "dispatchStatus", "unknown" } });
+    writeSpoolJob(error, "refused.pdf", "%PDF refused", { { "dispatchStatus", "official-driver-error" } });
     QVERIFY(m_server->start(m_workspace->path()));
 
     const HttpReply bulk = m_server->post("/automation/jobs/retry");
     QCOMPARE(bulk.status, 200);
     const QJsonObject state = bulk.json();
-    QCOMPARE(fieldOf(state.value("retriedJobs").toArray(), "jobId"), QStringList{"refused"});
-    QCOMPARE(fieldOf(state.value("heldJobs").toArray(), "jobId"), QStringList{"cut"});
+    QCOMPARE(fieldOf(state.value("retriedJobs").toArray(), "jobId"), QStringList { "refused" });
+    QCOMPARE(fieldOf(state.value("heldJobs").toArray(), "jobId"), QStringList { "cut" });
     QCOMPARE(state.value("retryNotice").toString(),
-             QStringLiteral("1 print-spool job was left in error because it may already have printed: cut. Retry it "
-                            "by its jobId once you know that it did not print."));
-    QCOMPARE(m_workspace->files("print-spool/error"), (QStringList{"cut.pdf", "cut.pdf.job.json"}));
+        QStringLiteral(
+            "1 print-spool job was left in error because it may already have printed: cut. Retry it "
+            "by its jobId once you know that it did not print."));
+    QCOMPARE(m_workspace->files("print-spool/error"), (QStringList { "cut.pdf", "cut.pdf.job.json" }));
     QCOMPARE(m_workspace->logLines().last().value("heldJobs").toArray(), state.value("heldJobs").toArray());
 
     const HttpReply named = m_server->post("/automation/jobs/retry?jobId=cut");
     QCOMPARE(named.status, 200);
     const QJsonArray retried = named.json().value("retriedJobs").toArray();
-    QCOMPARE(fieldOf(retried, "jobId"), QStringList{"cut"});
+    QCOMPARE(fieldOf(retried, "jobId"), QStringList { "cut" });
     QVERIFY(retried.first().toObject().value("warning").toString().endsWith(
         QLatin1String("this retry may print it a second time.")));
     QCOMPARE(named.json().value("retryNotice"), retried.first().toObject().value("warning"));
     QCOMPARE(m_workspace->files("print-spool/error"), QStringList());
     QCOMPARE(m_workspace->files("print-spool/incoming"),
-             (QStringList{"cut.pdf", "cut.pdf.job.json", "refused.pdf", "refused.pdf.job.json"}));
+        (QStringList { "cut.pdf", "cut.pdf.job.json", "refused.pdf", "refused.pdf.job.json" }));
 }
 
 QTEST_GUILESS_MAIN(TestJobRoutes)
