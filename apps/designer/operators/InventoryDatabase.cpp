@@ -117,8 +117,9 @@ QFileInfoList recordFiles(const QDir &inventory, const QString &folder, const QS
         QDir(inventory.filePath(folder)), patterns, FileOrder::ByName, inventoryHiddenFiles);
 }
 
-void mirrorRecords(Mirror &mirror, const QDir &inventory)
+void mirrorRecords(Mirror &mirror, const QString &workspaceField, QStringList *notes)
 {
+    const QDir inventory = inventoryFolder(workspaceField);
     const QStringList json = { QStringLiteral("*.json") };
     QHash<QString, QJsonObject> mediaById;
     for (const QFileInfo &file : recordFiles(inventory, QStringLiteral("media"), json)) {
@@ -132,9 +133,19 @@ void mirrorRecords(Mirror &mirror, const QDir &inventory)
     }
 
     QHash<QString, QJsonObject> rollsById;
-    for (const QFileInfo &file : recordFiles(inventory, QStringLiteral("rolls"), json)) {
-        const QJsonObject roll = loadJsonObjectFromFile(file.absoluteFilePath());
+    for (const RollStockFile &rollFile : listRollStockFiles(workspaceField)) {
+        const QFileInfo &file = rollFile.file;
+        const QJsonObject &roll = rollFile.record;
         const QString id = recordId(roll, QStringLiteral("rollId"), file);
+        if (!rollFile.isReadable()) {
+            const QVariant none;
+            mirror.insert(kRolls,
+                { id, none, none, none, none, QStringLiteral("unreadable"), none, file.absoluteFilePath() });
+            notes->append(OperatorTexts::tr("Roll stock file %1 could not be read (it %2); it is mirrored with the "
+                                            "status \"unreadable\" and no stock figures.")
+                              .arg(file.absoluteFilePath(), rollFile.problem));
+            continue;
+        }
         rollsById.insert(id, roll);
         mirror.insert(kRolls,
             { id, text(roll, "mediaId"), number(roll, "initialLengthMm"), number(roll, "remainingMm"),
@@ -181,8 +192,12 @@ void mirrorRecords(Mirror &mirror, const QDir &inventory)
 
 } // namespace
 
-QStringList syncInventoryDatabase(const QString &workspaceField)
+QStringList syncInventoryDatabase(const QString &workspaceField, QStringList *notes)
 {
+    QStringList ignoredNotes;
+    if (!notes)
+        notes = &ignoredNotes;
+    notes->clear();
     if (!ensureInventoryWorkspace(workspaceField))
         return { OperatorTexts::tr("Could not prepare inventory folders before SQLite sync.") };
 
@@ -209,7 +224,7 @@ QStringList syncInventoryDatabase(const QString &workspaceField)
                     mirror.exec(table->createStatement());
                 for (const Table *table : { &kMedia, &kRolls, &kMovements, &kAlerts })
                     mirror.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table->name));
-                mirrorRecords(mirror, inventoryFolder(workspaceField));
+                mirrorRecords(mirror, workspaceField, notes);
                 errors = mirror.errors;
                 if (!errors.isEmpty()) {
                     database.rollback();

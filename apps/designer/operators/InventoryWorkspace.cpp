@@ -46,6 +46,22 @@ QString recordId(const QJsonObject &record, const QString &key, const QFileInfo 
     return id.isString() ? id.toString() : file.completeBaseName();
 }
 
+QList<RollStockFile> listRollStockFiles(const QString &workspaceField)
+{
+    QList<RollStockFile> rolls;
+    const QFileInfoList files = listRecordFiles(QDir(inventoryFolder(workspaceField).filePath(QStringLiteral("rolls"))),
+        { QStringLiteral("*.json") }, FileOrder::ByName, inventoryHiddenFiles, UnreadableFiles::Listed);
+    for (const QFileInfo &file : files) {
+        RollStockFile roll { file, QJsonObject(), QString() };
+        RecordFileState state = RecordFileState::Read;
+        roll.record = readRecordFile(file.absoluteFilePath(), &state, &roll.problem);
+        if (state != RecordFileState::Read && roll.problem.isEmpty())
+            roll.problem = QStringLiteral("cannot be read");
+        rolls.append(roll);
+    }
+    return rolls;
+}
+
 double movementConsumedLengthMm(const QJsonObject &movement)
 {
     const double quantity = jsonInt(movement.value(QStringLiteral("quantity")));

@@ -31,6 +31,19 @@ double movementConsumedLengthMm(const QJsonObject &movement);
 // A roll needs reordering when its remaining length is at or below its threshold.
 bool isRollLowOnStock(const QJsonObject &roll);
 
+// One file of inventory/rolls: its record, or why there is none. An unreadable roll has no
+// stock figures: it is never shown or mirrored as a roll with 0 mm, nor counted as low stock.
+struct RollStockFile
+{
+    QFileInfo file;
+    QJsonObject record;
+    QString problem; // English, after "it": "is not valid JSON: ..."; empty when the record was read
+
+    bool isReadable() const { return problem.isEmpty(); }
+};
+// The roll files in name order, hidden ones and ones without read permission included.
+QList<RollStockFile> listRollStockFiles(const QString &workspaceField);
+
 // The record's id under `key`, or the file's complete base name when it has none.
 QString recordId(const QJsonObject &record, const QString &key, const QFileInfo &file);
 // A movement's id: its "movementId" (a number as its text), or the file's complete base name.

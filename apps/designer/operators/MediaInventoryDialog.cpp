@@ -184,18 +184,27 @@ void MediaInventoryDialog::refreshMediaInventory()
                 fixed(recordNumber(record, QStringLiteral("unitCost")), 4) });
     }
 
-    const QFileInfoList rolls = listRecordFiles(
-        QDir(inventory.filePath(QStringLiteral("rolls"))), json, FileOrder::ByName, inventoryHiddenFiles);
+    const QList<RollStockFile> rolls = listRollStockFiles(workspaceText());
     int lowStock = 0;
+    int unreadableRolls = 0;
     m_rollTable->clearContents();
     m_rollTable->setRowCount(rolls.size());
     for (int row = 0; row < rolls.size(); ++row) {
-        const QJsonObject record = loadJsonObjectFromFile(rolls.at(row).absoluteFilePath());
+        const QJsonObject &record = rolls.at(row).record;
+        const QString rollId = recordId(record, QStringLiteral("rollId"), rolls.at(row).file);
+        if (!rolls.at(row).isReadable()) {
+            ++unreadableRolls;
+            fillRow(m_rollTable, row,
+                { rollId, QString(), QString(), QString(), QString(),
+                    OperatorTexts::tr("Unreadable: the file %1.").arg(rolls.at(row).problem) });
+            m_rollTable->item(row, 5)->setToolTip(rolls.at(row).file.absoluteFilePath());
+            continue;
+        }
         const bool low = isRollLowOnStock(record);
         if (low)
             ++lowStock;
         fillRow(m_rollTable, row,
-            { recordId(record, QStringLiteral("rollId"), rolls.at(row)),
+            { rollId,
                 record.value(QStringLiteral("mediaId")).toString(),
                 fixed(recordNumber(record, QStringLiteral("remainingMm")), 1),
                 fixed(recordNumber(record, QStringLiteral("initialLengthMm")), 1),
@@ -256,13 +265,18 @@ void MediaInventoryDialog::refreshMediaInventory()
                  << QStringLiteral("alerts=%1").arg(alerts.size())
                  << QStringLiteral("lowStock=%1").arg(lowStock)
                  << QStringLiteral("sqlite=") + inventoryDatabasePath(workspaceText());
-    m_summary->setText(
-        OperatorTexts::tr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).")
-            .arg(media.size())
-            .arg(rolls.size())
-            .arg(movements.size())
-            .arg(alerts.size())
-            .arg(lowStock));
+    QString summary
+        = OperatorTexts::tr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).")
+              .arg(media.size())
+              .arg(rolls.size())
+              .arg(movements.size())
+              .arg(alerts.size())
+              .arg(lowStock);
+    if (unreadableRolls > 0) {
+        m_diagnostic << QStringLiteral("unreadableRolls=%1").arg(unreadableRolls);
+        summary += QLatin1Char(' ') + OperatorTexts::tr("%1 roll file(s) could not be read.").arg(unreadableRolls);
+    }
+    m_summary->setText(summary);
 }
 
 void MediaInventoryDialog::browseInventoryWorkspace()
@@ -533,16 +547,19 @@ void MediaInventoryDialog::runInventoryDatabaseSync()
 {
     ToolPrompter &prompter = ToolPrompter::current();
     const QString title = OperatorTexts::tr("Sync SQLite");
-    const QStringList errors = syncInventoryDatabase(workspaceText());
+    QStringList notes;
+    const QStringList errors = syncInventoryDatabase(workspaceText(), &notes);
     if (!errors.isEmpty()) {
         prompter.message(this, QMessageBox::Critical, title,
             OperatorTexts::tr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
     } else {
         prompter.showStatus(
             m_mainWindow, OperatorTexts::tr("Inventory SQLite database synchronized."), kStatusTimeoutMs);
-        prompter.message(this, QMessageBox::Information, title,
-            OperatorTexts::tr("Inventory database synchronized:\n%1")
-                .arg(inventoryDatabasePath(workspaceText())));
+        QString text = OperatorTexts::tr("Inventory database synchronized:\n%1")
+                           .arg(inventoryDatabasePath(workspaceText()));
+        if (!notes.isEmpty())
+            text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
+        prompter.message(this, notes.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, title, text);
     }
     refreshMediaInventory();
 }

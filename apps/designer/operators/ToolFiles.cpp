@@ -116,10 +116,12 @@ QString defaultWorkspacePath()
     return appDataSubFolder(QStringLiteral("labelserver"));
 }
 
-QFileInfoList listRecordFiles(
-    const QDir &folder, const QStringList &patterns, FileOrder order, HiddenFiles hidden)
+QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, FileOrder order,
+    HiddenFiles hidden, UnreadableFiles unreadable)
 {
-    QDir::Filters filters = QDir::Files | QDir::Readable | QDir::NoDotAndDotDot;
+    QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
+    if (unreadable == UnreadableFiles::Skipped)
+        filters |= QDir::Readable;
     if (hidden == HiddenFiles::Listed)
         filters |= QDir::Hidden;
     QFileInfoList files = folder.entryInfoList(patterns, filters, QDir::Name);

@@ -49,11 +49,12 @@ QString defaultWorkspacePath();
 
 enum class FileOrder { ByName, NewestFirst };
 enum class HiddenFiles { Skipped, Listed };
+enum class UnreadableFiles { Skipped, Listed };
 // The regular, readable files directly in the folder that match one of the patterns, hidden
-// ones only when asked, never "._" resource files; newest first lists files of equal times by
-// name.
+// ones and ones without read permission only when asked, never "._" resource files; newest
+// first lists files of equal times by name.
 QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, FileOrder order,
-    HiddenFiles hidden = HiddenFiles::Skipped);
+    HiddenFiles hidden = HiddenFiles::Skipped, UnreadableFiles unreadable = UnreadableFiles::Skipped);
 
 // True for a name that names a file directly inside a folder: no separator, not "." or "..".
 bool isPlainFileName(const QString &name);

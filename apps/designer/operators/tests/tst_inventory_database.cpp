@@ -91,7 +91,15 @@ private slots:
         QVERIFY(writeText(path("alerts/al.json"), R"({"alertId": "al", "rollId": "r1", "movementId": "b",
             "remainingMm": 1, "reorderThresholdMm": 2, "message": "low", "createdAt": "t"})"));
 
-        QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
+        // The broken roll is mirrored without stock figures, and the run says so.
+        QStringList notes;
+        QCOMPARE(syncInventoryDatabase(m_workspace, &notes), QStringList());
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().startsWith("Roll stock file " + path("rolls/broken.json")
+                     + " could not be read (it is not valid JSON: "),
+            qPrintable(notes.first()));
+        QVERIFY2(notes.first().endsWith("it is mirrored with the status \"unreadable\" and no stock figures."),
+            qPrintable(notes.first()));
 
         const QList<QVariantMap> media = rows("media", "media_id");
         QCOMPARE(media.size(), 2);
@@ -105,7 +113,10 @@ private slots:
         // A record that an earlier version saved under a hidden name is mirrored too.
         QCOMPARE(rolls.size(), 4);
         QCOMPARE(rolls.at(0).value("roll_id").toString(), QString("broken"));
-        QCOMPARE(rolls.at(0).value("status").toString(), QString("reorder"));
+        QCOMPARE(rolls.at(0).value("status").toString(), QString("unreadable"));
+        QCOMPARE(rolls.at(0).value("source_file").toString(), path("rolls/broken.json"));
+        for (const char *figure : { "media_id", "initial_length_mm", "remaining_mm", "reorder_threshold_mm" })
+            QVERIFY2(rolls.at(0).value(figure).isNull(), figure);
         QCOMPARE(rolls.at(1).value("roll_id").toString(), QString("hidden"));
         QCOMPARE(rolls.at(1).value("source_file").toString(), path("rolls/.hidden.json"));
         QCOMPARE(rolls.at(2).value("status").toString(), QString("reorder"));

@@ -319,6 +319,33 @@ private slots:
             MovementApplyResult::FileNotFound);
     }
 
+    void rollFilesThatCannotBeReadAreListedWithTheReason()
+    {
+        writeRoll("a", 5000, 100);
+        QVERIFY(writeText(path("rolls/b.json"), "{"));
+        QVERIFY(writeText(path("rolls/c.json"), "[5000]"));
+        QVERIFY(writeText(path("rolls/d.json"), R"({"rollId": "d"})"));
+        QVERIFY(QFile::setPermissions(path("rolls/d.json"), QFileDevice::Permissions()));
+        const bool permissionsEnforced = !QFileInfo(path("rolls/d.json")).isReadable();
+
+        const QList<RollStockFile> rolls = listRollStockFiles(m_workspace);
+        QStringList names;
+        QStringList problems;
+        for (const RollStockFile &roll : rolls) {
+            names << roll.file.fileName();
+            problems << roll.problem.section(':', 0, 0);
+        }
+        QCOMPARE(names, QStringList({ "a.json", "b.json", "c.json", "d.json" }));
+        QCOMPARE(problems.mid(0, 3), QStringList({ "", "is not valid JSON", "does not hold a JSON object" }));
+        QCOMPARE(rolls.at(0).record.value("remainingMm").toDouble(), 5000.0);
+        QVERIFY(rolls.at(1).record.isEmpty() && !rolls.at(1).isReadable());
+        QFile::setPermissions(path("rolls/d.json"), QFile::ReadOwner | QFile::WriteOwner);
+        if (!permissionsEnforced)
+            QSKIP("permissions are not enforced for this user");
+        // A roll without read permission is not left out of the stock.
+        QCOMPARE(problems.at(3), QString("cannot be opened"));
+    }
+
     void rollThatCannotBeWrittenLeavesTheMovement()
     {
         writeRoll("r1", 5000, 100);

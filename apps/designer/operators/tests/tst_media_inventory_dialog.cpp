@@ -122,6 +122,9 @@ private slots:
             "initialLengthMm": 50000, "reorderThresholdMm": 5000})"));
         QVERIFY(writeText(
             path("rolls/r2.json"), R"({"rollId": "r2", "remainingMm": 6000, "reorderThresholdMm": 10})"));
+        // No stock figures can be read from these: they say so, and never count as low stock.
+        QVERIFY(writeText(path("rolls/r3.json"), R"({"rollId": "r3", "remainingMm": )"));
+        QVERIFY(writeText(path("rolls/r4.json"), "[5000]"));
         const QDateTime now = QDateTime::currentDateTime();
         QVERIFY(writeText(
             path("movements/incoming/old.json"), R"({"rollId": "r1", "quantity": 3, "labelLengthMm": 2.5})"));
@@ -140,8 +143,15 @@ private slots:
         QCOMPARE(cell(dialog.mediaTable(), 1, 5), QString("0.0000"));
         QCOMPARE(cell(dialog.mediaTable(), 2, 2), QString("50.00"));
         QCOMPARE(cell(dialog.mediaTable(), 2, 5), QString("1.5000"));
-        QCOMPARE(column(dialog.rollTable(), 0), QStringList({ ".r0", "r1", "r2" }));
-        QCOMPARE(column(dialog.rollTable(), 5), QStringList({ "OK", "Reorder", "OK" }));
+        QCOMPARE(column(dialog.rollTable(), 0), QStringList({ ".r0", "r1", "r2", "r3", "r4" }));
+        QCOMPARE(column(dialog.rollTable(), 5).mid(0, 3), QStringList({ "OK", "Reorder", "OK" }));
+        QVERIFY2(cell(dialog.rollTable(), 3, 5).startsWith("Unreadable: the file is not valid JSON: "),
+            qPrintable(cell(dialog.rollTable(), 3, 5)));
+        QCOMPARE(cell(dialog.rollTable(), 4, 5), QString("Unreadable: the file does not hold a JSON object."));
+        for (int row : { 3, 4 }) {
+            for (int figure : { 1, 2, 3, 4 })
+                QCOMPARE(cell(dialog.rollTable(), row, figure), QString());
+        }
         QCOMPARE(cell(dialog.rollTable(), 1, 2), QString("5000.0"));
 
         QTableWidget *movements = dialog.movementTable();
@@ -152,8 +162,10 @@ private slots:
         QCOMPARE(movements->item(1, 6)->data(Qt::UserRole).toString(), path("movements/incoming/old.json"));
         QCOMPARE(column(dialog.alertTable(), 2), QStringList { "low" });
         QCOMPARE(dialog.summaryLabel()->text(),
-            QString("3 media / 3 rolls / 3 stock movement files / 1 alerts / 1 low-stock roll(s)."));
+            QString("3 media / 5 rolls / 3 stock movement files / 1 alerts / 1 low-stock roll(s). 2 roll "
+                    "file(s) could not be read."));
         QCOMPARE(dialog.diagnosticLines().at(5), QString("lowStock=1"));
+        QCOMPARE(dialog.diagnosticLines().last(), QString("unreadableRolls=2"));
 
         // The Done row cannot be applied.
         movements->selectRow(2);
@@ -398,6 +410,16 @@ private slots:
         QCOMPARE(prompter.statusMessages.last(), QString("Inventory SQLite database synchronized."));
         QCOMPARE(prompter.lastText(),
             "Inventory database synchronized:\n" + m_workspace + "/inventory/inventory.sqlite");
+
+        // A roll file that cannot be read is named in a warning.
+        QVERIFY(writeText(path("rolls/bad.json"), "{"));
+        button(&dialog, "Sync SQLite")->click();
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Warning);
+        QVERIFY2(prompter.lastText().startsWith("Inventory database synchronized:\n" + m_workspace
+                     + "/inventory/inventory.sqlite\n\nRoll stock file " + path("rolls/bad.json")
+                     + " could not be read"),
+            qPrintable(prompter.lastText()));
+        QVERIFY(QFile::remove(path("rolls/bad.json")));
 
         QVERIFY(QFile::remove(path("inventory.sqlite")));
         QVERIFY(QDir().mkpath(path("inventory.sqlite")));
