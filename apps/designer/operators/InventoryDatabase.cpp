@@ -111,20 +111,33 @@ private:
     QSqlDatabase m_database;
 };
 
-QFileInfoList recordFiles(const QDir &inventory, const QString &folder, const QStringList &patterns)
+QList<RecordFileEntry> recordFiles(const QDir &inventory, const QString &folder, const QStringList &patterns)
 {
-    return listRecordFiles(
-        QDir(inventory.filePath(folder)), patterns, FileOrder::ByName, inventoryHiddenFiles);
+    return readRecordFiles(QDir(inventory.filePath(folder)), patterns, FileOrder::ByName, inventoryHiddenFiles);
 }
 
-void mirrorRecords(Mirror &mirror, const QString &workspaceField, QStringList *notes)
+// A record that cannot be read is mirrored with its id and file only (its status, where the
+// table has one, "unreadable") and named in the notes, never as a row of zeros.
+QString unreadableNote(const RecordFileEntry &entry, const QString &kind)
 {
-    const QDir inventory = inventoryFolder(workspaceField);
+    return OperatorTexts::tr("%1 file %2 could not be read (it %3); it is mirrored without its values.")
+        .arg(kind, entry.file.absoluteFilePath(), entry.problem);
+}
+
+void mirrorRecords(Mirror &mirror, const QDir &inventory, QStringList *notes)
+{
+    const QVariant none;
     const QStringList json = { QStringLiteral("*.json") };
     QHash<QString, QJsonObject> mediaById;
-    for (const QFileInfo &file : recordFiles(inventory, QStringLiteral("media"), json)) {
-        const QJsonObject media = loadJsonObjectFromFile(file.absoluteFilePath());
+    for (const RecordFileEntry &entry : recordFiles(inventory, QStringLiteral("media"), json)) {
+        const QFileInfo &file = entry.file;
+        const QJsonObject &media = entry.record;
         const QString id = recordId(media, QStringLiteral("mediaId"), file);
+        if (!entry.isReadable()) {
+            mirror.insert(kMedia, { id, none, none, none, none, none, none, file.absoluteFilePath() });
+            notes->append(unreadableNote(entry, OperatorTexts::tr("Media")));
+            continue;
+        }
         mediaById.insert(id, media);
         mirror.insert(kMedia,
             { id, text(media, "name"), number(media, "widthMm"), text(media, "material"),
@@ -133,17 +146,14 @@ void mirrorRecords(Mirror &mirror, const QString &workspaceField, QStringList *n
     }
 
     QHash<QString, QJsonObject> rollsById;
-    for (const RollStockFile &rollFile : listRollStockFiles(workspaceField)) {
-        const QFileInfo &file = rollFile.file;
-        const QJsonObject &roll = rollFile.record;
+    for (const RecordFileEntry &entry : recordFiles(inventory, QStringLiteral("rolls"), json)) {
+        const QFileInfo &file = entry.file;
+        const QJsonObject &roll = entry.record;
         const QString id = recordId(roll, QStringLiteral("rollId"), file);
-        if (!rollFile.isReadable()) {
-            const QVariant none;
+        if (!entry.isReadable()) {
             mirror.insert(kRolls,
                 { id, none, none, none, none, QStringLiteral("unreadable"), none, file.absoluteFilePath() });
-            notes->append(OperatorTexts::tr("Roll stock file %1 could not be read (it %2); it is mirrored with the "
-                                            "status \"unreadable\" and no stock figures.")
-                              .arg(file.absoluteFilePath(), rollFile.problem));
+            notes->append(unreadableNote(entry, OperatorTexts::tr("Roll stock")));
             continue;
         }
         rollsById.insert(id, roll);
@@ -157,9 +167,17 @@ void mirrorRecords(Mirror &mirror, const QString &workspaceField, QStringList *n
     const QStringList movementPatterns = { QStringLiteral("*.movement.json"), QStringLiteral("*.json") };
     for (const char *queue : { "incoming", "done", "error" }) {
         const QString queueName = QLatin1String(queue);
-        for (const QFileInfo &file :
+        for (const RecordFileEntry &entry :
             recordFiles(inventory, QStringLiteral("movements/") + queueName, movementPatterns)) {
-            const QJsonObject movement = loadJsonObjectFromFile(file.absoluteFilePath());
+            const QFileInfo &file = entry.file;
+            const QJsonObject &movement = entry.record;
+            if (!entry.isReadable()) {
+                mirror.insert(kMovements,
+                    { movementRecordId(movement, file), queueName, none, none, none, none, none, none, none, none,
+                        none, none, QStringLiteral("unreadable"), none, none, file.absoluteFilePath() });
+                notes->append(unreadableNote(entry, OperatorTexts::tr("Stock movement")));
+                continue;
+            }
             const QJsonValue stored = movement.value(QStringLiteral("consumedLengthMm"));
             const double consumed
                 = stored.isDouble() ? stored.toDouble() : movementConsumedLengthMm(movement);
@@ -181,12 +199,19 @@ void mirrorRecords(Mirror &mirror, const QString &workspaceField, QStringList *n
         }
     }
 
-    for (const QFileInfo &file : recordFiles(inventory, QStringLiteral("alerts"), json)) {
-        const QJsonObject alert = loadJsonObjectFromFile(file.absoluteFilePath());
+    for (const RecordFileEntry &entry : recordFiles(inventory, QStringLiteral("alerts"), json)) {
+        const QFileInfo &file = entry.file;
+        const QJsonObject &alert = entry.record;
+        const QString id = recordId(alert, QStringLiteral("alertId"), file);
+        if (!entry.isReadable()) {
+            mirror.insert(kAlerts, { id, none, none, none, none, none, none, file.absoluteFilePath() });
+            notes->append(unreadableNote(entry, OperatorTexts::tr("Alert")));
+            continue;
+        }
         mirror.insert(kAlerts,
-            { recordId(alert, QStringLiteral("alertId"), file), text(alert, "rollId"),
-                text(alert, "movementId"), number(alert, "remainingMm"), number(alert, "reorderThresholdMm"),
-                text(alert, "message"), text(alert, "createdAt"), file.absoluteFilePath() });
+            { id, text(alert, "rollId"), text(alert, "movementId"), number(alert, "remainingMm"),
+                number(alert, "reorderThresholdMm"), text(alert, "message"), text(alert, "createdAt"),
+                file.absoluteFilePath() });
     }
 }
 
@@ -224,7 +249,7 @@ QStringList syncInventoryDatabase(const QString &workspaceField, QStringList *no
                     mirror.exec(table->createStatement());
                 for (const Table *table : { &kMedia, &kRolls, &kMovements, &kAlerts })
                     mirror.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table->name));
-                mirrorRecords(mirror, workspaceField, notes);
+                mirrorRecords(mirror, inventoryFolder(workspaceField), notes);
                 errors = mirror.errors;
                 if (!errors.isEmpty()) {
                     database.rollback();

@@ -48,18 +48,8 @@ QString recordId(const QJsonObject &record, const QString &key, const QFileInfo 
 
 QList<RollStockFile> listRollStockFiles(const QString &workspaceField)
 {
-    QList<RollStockFile> rolls;
-    const QFileInfoList files = listRecordFiles(QDir(inventoryFolder(workspaceField).filePath(QStringLiteral("rolls"))),
-        { QStringLiteral("*.json") }, FileOrder::ByName, inventoryHiddenFiles, UnreadableFiles::Listed);
-    for (const QFileInfo &file : files) {
-        RollStockFile roll { file, QJsonObject(), QString() };
-        RecordFileState state = RecordFileState::Read;
-        roll.record = readRecordFile(file.absoluteFilePath(), &state, &roll.problem);
-        if (state != RecordFileState::Read && roll.problem.isEmpty())
-            roll.problem = QStringLiteral("cannot be read");
-        rolls.append(roll);
-    }
-    return rolls;
+    return readRecordFiles(QDir(inventoryFolder(workspaceField).filePath(QStringLiteral("rolls"))),
+        { QStringLiteral("*.json") }, FileOrder::ByName, inventoryHiddenFiles);
 }
 
 double movementConsumedLengthMm(const QJsonObject &movement)

@@ -31,16 +31,9 @@ double movementConsumedLengthMm(const QJsonObject &movement);
 // A roll needs reordering when its remaining length is at or below its threshold.
 bool isRollLowOnStock(const QJsonObject &roll);
 
-// One file of inventory/rolls: its record, or why there is none. An unreadable roll has no
-// stock figures: it is never shown or mirrored as a roll with 0 mm, nor counted as low stock.
-struct RollStockFile
-{
-    QFileInfo file;
-    QJsonObject record;
-    QString problem; // English, after "it": "is not valid JSON: ..."; empty when the record was read
-
-    bool isReadable() const { return problem.isEmpty(); }
-};
+// One file of inventory/rolls. An unreadable roll has no stock figures: it is never shown or
+// mirrored as a roll with 0 mm, nor counted as low stock.
+using RollStockFile = RecordFileEntry;
 // The roll files in name order, hidden ones and ones without read permission included.
 QList<RollStockFile> listRollStockFiles(const QString &workspaceField);
 

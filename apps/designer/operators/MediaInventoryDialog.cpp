@@ -169,15 +169,30 @@ void MediaInventoryDialog::refreshMediaInventory()
     m_diagnostic << QStringLiteral("workspace=") + workspaceText().trimmed();
     const QStringList json = { QStringLiteral("*.json") };
 
-    const QFileInfoList media = listRecordFiles(
+    int unreadableRecords = 0;
+    // A record that cannot be read shows why in place of its values, with its path as tip.
+    const auto markUnreadable = [&unreadableRecords](QTableWidget *table, int row, int column,
+                                    const RecordFileEntry &entry) {
+        ++unreadableRecords;
+        QTableWidgetItem *item = table->item(row, column);
+        item->setText(OperatorTexts::tr("Unreadable: the file %1.").arg(entry.problem));
+        item->setToolTip(entry.file.absoluteFilePath());
+    };
+
+    const QList<RecordFileEntry> media = readRecordFiles(
         QDir(inventory.filePath(QStringLiteral("media"))), json, FileOrder::ByName, inventoryHiddenFiles);
     m_mediaTable->clearContents();
     m_mediaTable->setRowCount(media.size());
     for (int row = 0; row < media.size(); ++row) {
-        const QJsonObject record = loadJsonObjectFromFile(media.at(row).absoluteFilePath());
+        const QJsonObject &record = media.at(row).record;
+        const QString mediaId = recordId(record, QStringLiteral("mediaId"), media.at(row).file);
+        if (!media.at(row).isReadable()) {
+            fillRow(m_mediaTable, row, { mediaId, QString(), QString(), QString(), QString(), QString() });
+            markUnreadable(m_mediaTable, row, 1, media.at(row));
+            continue;
+        }
         fillRow(m_mediaTable, row,
-            { recordId(record, QStringLiteral("mediaId"), media.at(row)),
-                record.value(QStringLiteral("name")).toString(),
+            { mediaId, record.value(QStringLiteral("name")).toString(),
                 fixed(recordNumber(record, QStringLiteral("widthMm")), 2),
                 record.value(QStringLiteral("material")).toString(),
                 record.value(QStringLiteral("supplier")).toString(),
@@ -194,10 +209,8 @@ void MediaInventoryDialog::refreshMediaInventory()
         const QString rollId = recordId(record, QStringLiteral("rollId"), rolls.at(row).file);
         if (!rolls.at(row).isReadable()) {
             ++unreadableRolls;
-            fillRow(m_rollTable, row,
-                { rollId, QString(), QString(), QString(), QString(),
-                    OperatorTexts::tr("Unreadable: the file %1.").arg(rolls.at(row).problem) });
-            m_rollTable->item(row, 5)->setToolTip(rolls.at(row).file.absoluteFilePath());
+            fillRow(m_rollTable, row, { rollId, QString(), QString(), QString(), QString(), QString() });
+            markUnreadable(m_rollTable, row, 5, rolls.at(row));
             continue;
         }
         const bool low = isRollLowOnStock(record);
@@ -215,7 +228,7 @@ void MediaInventoryDialog::refreshMediaInventory()
     struct MovementFileEntry
     {
         QString queue;
-        QFileInfo file;
+        RecordFileEntry entry;
     };
     QList<MovementFileEntry> movements;
     const QStringList movementPatterns = { QStringLiteral("*.movement.json"), QStringLiteral("*.json") };
@@ -224,36 +237,46 @@ void MediaInventoryDialog::refreshMediaInventory()
               { QStringLiteral("movements/done"), OperatorTexts::tr("Done") },
               { QStringLiteral("movements/error"), OperatorTexts::tr("Error") } };
     for (const auto &queue : queues) {
-        for (const QFileInfo &file : listRecordFiles(QDir(inventory.filePath(queue.first)), movementPatterns,
+        for (const RecordFileEntry &entry : readRecordFiles(QDir(inventory.filePath(queue.first)), movementPatterns,
                  FileOrder::NewestFirst, inventoryHiddenFiles))
-            movements.append({ queue.second, file });
+            movements.append({ queue.second, entry });
     }
     m_movementTable->clearSelection();
     m_movementTable->setCurrentCell(-1, -1);
     m_movementTable->clearContents();
     m_movementTable->setRowCount(movements.size());
     for (int row = 0; row < movements.size(); ++row) {
-        const QFileInfo &file = movements.at(row).file;
-        const QJsonObject record = loadJsonObjectFromFile(file.absoluteFilePath());
-        fillRow(m_movementTable, row,
-            { movements.at(row).queue, movementRecordId(record, file),
-                record.value(QStringLiteral("rollId")).toString(),
-                QString::number(jsonInt(record.value(QStringLiteral("quantity")))),
-                fixed(recordNumber(record, QStringLiteral("labelLengthMm")), 2),
-                fixed(movementConsumedLengthMm(record), 1), file.fileName() });
+        const RecordFileEntry &entry = movements.at(row).entry;
+        const QFileInfo &file = entry.file;
+        const QJsonObject &record = entry.record;
+        if (entry.isReadable()) {
+            fillRow(m_movementTable, row,
+                { movements.at(row).queue, movementRecordId(record, file),
+                    record.value(QStringLiteral("rollId")).toString(),
+                    QString::number(jsonInt(record.value(QStringLiteral("quantity")))),
+                    fixed(recordNumber(record, QStringLiteral("labelLengthMm")), 2),
+                    fixed(movementConsumedLengthMm(record), 1), file.fileName() });
+        } else {
+            fillRow(m_movementTable, row,
+                { movements.at(row).queue, movementRecordId(record, file), QString(), QString(), QString(),
+                    QString(), file.fileName() });
+            markUnreadable(m_movementTable, row, 2, entry);
+        }
         m_movementTable->item(row, 6)->setData(Qt::UserRole, file.absoluteFilePath());
     }
 
-    const QFileInfoList alerts = listRecordFiles(QDir(inventory.filePath(QStringLiteral("alerts"))), json,
-        FileOrder::NewestFirst, inventoryHiddenFiles);
+    const QList<RecordFileEntry> alerts = readRecordFiles(QDir(inventory.filePath(QStringLiteral("alerts"))),
+        json, FileOrder::NewestFirst, inventoryHiddenFiles);
     m_alertTable->clearContents();
     m_alertTable->setRowCount(alerts.size());
     for (int row = 0; row < alerts.size(); ++row) {
-        const QJsonObject record = loadJsonObjectFromFile(alerts.at(row).absoluteFilePath());
+        const QJsonObject &record = alerts.at(row).record;
         fillRow(m_alertTable, row,
-            { recordId(record, QStringLiteral("alertId"), alerts.at(row)),
+            { recordId(record, QStringLiteral("alertId"), alerts.at(row).file),
                 record.value(QStringLiteral("rollId")).toString(),
-                record.value(QStringLiteral("message")).toString(), alerts.at(row).fileName() });
+                record.value(QStringLiteral("message")).toString(), alerts.at(row).file.fileName() });
+        if (!alerts.at(row).isReadable())
+            markUnreadable(m_alertTable, row, 2, alerts.at(row));
     }
 
     for (QTableWidget *table : { m_mediaTable, m_rollTable, m_movementTable, m_alertTable })
@@ -275,6 +298,11 @@ void MediaInventoryDialog::refreshMediaInventory()
     if (unreadableRolls > 0) {
         m_diagnostic << QStringLiteral("unreadableRolls=%1").arg(unreadableRolls);
         summary += QLatin1Char(' ') + OperatorTexts::tr("%1 roll file(s) could not be read.").arg(unreadableRolls);
+    }
+    if (unreadableRecords > unreadableRolls) {
+        m_diagnostic << QStringLiteral("unreadableOtherRecords=%1").arg(unreadableRecords - unreadableRolls);
+        summary += QLatin1Char(' ')
+            + OperatorTexts::tr("%1 other record file(s) could not be read.").arg(unreadableRecords - unreadableRolls);
     }
     m_summary->setText(summary);
 }

@@ -136,6 +136,22 @@ QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, F
     return files;
 }
 
+QList<RecordFileEntry> readRecordFiles(
+    const QDir &folder, const QStringList &patterns, FileOrder order, HiddenFiles hidden)
+{
+    QList<RecordFileEntry> entries;
+    for (const QFileInfo &file : listRecordFiles(folder, patterns, order, hidden, UnreadableFiles::Listed)) {
+        RecordFileEntry entry { file, QJsonObject(), QString() };
+        RecordFileState state = RecordFileState::Read;
+        entry.record = readRecordFile(file.absoluteFilePath(), &state, &entry.problem);
+        // Gone since the listing: it cannot be read either.
+        if (state != RecordFileState::Read && entry.problem.isEmpty())
+            entry.problem = QStringLiteral("cannot be read");
+        entries.append(entry);
+    }
+    return entries;
+}
+
 bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")

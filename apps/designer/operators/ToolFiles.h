@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileInfoList>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +57,20 @@ enum class UnreadableFiles { Skipped, Listed };
 // first lists files of equal times by name.
 QFileInfoList listRecordFiles(const QDir &folder, const QStringList &patterns, FileOrder order,
     HiddenFiles hidden = HiddenFiles::Skipped, UnreadableFiles unreadable = UnreadableFiles::Skipped);
+
+// One record file of a folder: its record, or why there is none. A record that cannot be read
+// has no values: it is shown as unreadable, never as one of empty texts and zeros.
+struct RecordFileEntry
+{
+    QFileInfo file;
+    QJsonObject record;
+    QString problem; // English, after "it": "is not valid JSON: ..."; empty when the record was read
+
+    bool isReadable() const { return problem.isEmpty(); }
+};
+// The record files of listRecordFiles(), ones without read permission included, each read.
+QList<RecordFileEntry> readRecordFiles(
+    const QDir &folder, const QStringList &patterns, FileOrder order, HiddenFiles hidden = HiddenFiles::Skipped);
 
 // True for a name that names a file directly inside a folder: no separator, not "." or "..".
 bool isPlainFileName(const QString &name);

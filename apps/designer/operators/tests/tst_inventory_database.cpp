@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace quorvel::operators;
@@ -98,8 +99,7 @@ private slots:
         QVERIFY2(notes.first().startsWith("Roll stock file " + path("rolls/broken.json")
                      + " could not be read (it is not valid JSON: "),
             qPrintable(notes.first()));
-        QVERIFY2(notes.first().endsWith("it is mirrored with the status \"unreadable\" and no stock figures."),
-            qPrintable(notes.first()));
+        QVERIFY2(notes.first().endsWith("it is mirrored without its values."), qPrintable(notes.first()));
 
         const QList<QVariantMap> media = rows("media", "media_id");
         QCOMPARE(media.size(), 2);
@@ -155,6 +155,45 @@ private slots:
         QCOMPARE(syncInventoryDatabase(m_workspace), QStringList());
         QCOMPARE(rows("movements", "movement_id"), movements);
         QVERIFY(rows("alerts", "alert_id").isEmpty());
+    }
+
+    // Media, movements and alerts that cannot be read: rows of NULLs (never zeros) named in the notes.
+    void unreadableRecordsAreMirroredWithoutValues()
+    {
+        QVERIFY(ensureInventoryWorkspace(m_workspace));
+        QVERIFY(writeText(path("media/m.json"), R"({"mediaId": "m", "unitCost": )"));
+        QVERIFY(writeText(path("movements/incoming/mv.movement.json"), "[1]"));
+        QVERIFY(writeText(path("alerts/al.json"), "{"));
+
+        QStringList notes;
+        QCOMPARE(syncInventoryDatabase(m_workspace, &notes), QStringList());
+        QCOMPARE(notes.size(), 3);
+        const struct
+        {
+            const char *table;
+            const char *key;
+            const char *id;
+            const char *kind;
+            const char *file;
+            QStringList nullColumns;
+        } cases[] = {
+            { "media", "media_id", "m", "Media", "media/m.json", { "name", "width_mm", "unit_cost" } },
+            { "movements", "movement_id", "mv.movement", "Stock movement", "movements/incoming/mv.movement.json",
+                { "roll_id", "quantity", "label_length_mm", "consumed_mm", "estimated_cost" } },
+            { "alerts", "alert_id", "al", "Alert", "alerts/al.json", { "roll_id", "remaining_mm", "message" } },
+        };
+        for (const auto &expected : cases) {
+            const QList<QVariantMap> found = rows(expected.table, expected.key);
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found.first().value(expected.key).toString(), QString(expected.id));
+            QCOMPARE(found.first().value("source_file").toString(), path(expected.file));
+            for (const QString &column : expected.nullColumns)
+                QVERIFY2(found.first().value(column).isNull(), qPrintable(column));
+            const QString note = QString(expected.kind) + " file " + path(expected.file) + " could not be read (it ";
+            QVERIFY2(std::any_of(notes.begin(), notes.end(), [&](const QString &n) { return n.startsWith(note); }),
+                qPrintable(notes.join('\n')));
+        }
+        QCOMPARE(rows("movements", "movement_id").first().value("status").toString(), QString("unreadable"));
     }
 
     void folderThatCannotBeMade()

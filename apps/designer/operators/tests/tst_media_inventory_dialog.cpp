@@ -135,12 +135,20 @@ private slots:
         QVERIFY(writeText(path("movements/done/d.movement.json"), R"({"movementId": "d"})"));
         QVERIFY(setModified(path("movements/done/d.movement.json"), now.addSecs(60)));
         QVERIFY(writeText(path("alerts/a1.json"), R"({"alertId": "a1", "rollId": "r1", "message": "low"})"));
+        // Cut off: shown as unreadable, never as a movement of 0 labels or an empty alert.
+        QVERIFY(writeText(path("movements/incoming/cut.movement.json"), R"({"rollId": "r1", "quantity": 9)"));
+        QVERIFY(setModified(path("movements/incoming/cut.movement.json"), now.addSecs(-200)));
+        QVERIFY(writeText(path("alerts/a0.json"), "{"));
+        QVERIFY(setModified(path("alerts/a0.json"), now.addSecs(-200)));
 
         MediaInventoryDialog dialog(nullptr);
         point(dialog);
         QCOMPARE(column(dialog.mediaTable(), 0), QStringList({ "", "bad", "m1" }));
-        QCOMPARE(cell(dialog.mediaTable(), 1, 2), QString("0.00"));
-        QCOMPARE(cell(dialog.mediaTable(), 1, 5), QString("0.0000"));
+        QVERIFY2(cell(dialog.mediaTable(), 1, 1).startsWith("Unreadable: the file is not valid JSON: "),
+            qPrintable(cell(dialog.mediaTable(), 1, 1)));
+        QCOMPARE(dialog.mediaTable()->item(1, 1)->toolTip(), path("media/bad.json"));
+        QCOMPARE(cell(dialog.mediaTable(), 1, 2), QString());
+        QCOMPARE(cell(dialog.mediaTable(), 1, 5), QString());
         QCOMPARE(cell(dialog.mediaTable(), 2, 2), QString("50.00"));
         QCOMPARE(cell(dialog.mediaTable(), 2, 5), QString("1.5000"));
         QCOMPARE(column(dialog.rollTable(), 0), QStringList({ ".r0", "r1", "r2", "r3", "r4" }));
@@ -155,20 +163,29 @@ private slots:
         QCOMPARE(cell(dialog.rollTable(), 1, 2), QString("5000.0"));
 
         QTableWidget *movements = dialog.movementTable();
-        QCOMPARE(column(movements, 0), QStringList({ "Incoming", "Incoming", "Done" }));
-        QCOMPARE(column(movements, 1), QStringList({ "new", "old", "d" }));
+        QCOMPARE(column(movements, 0), QStringList({ "Incoming", "Incoming", "Incoming", "Done" }));
+        QCOMPARE(column(movements, 1), QStringList({ "new", "old", "cut.movement", "d" }));
+        QVERIFY2(cell(movements, 2, 2).startsWith("Unreadable: the file is not valid JSON: "),
+            qPrintable(cell(movements, 2, 2)));
+        for (int figure : { 3, 4, 5 })
+            QCOMPARE(cell(movements, 2, figure), QString());
+        QCOMPARE(movements->item(2, 6)->data(Qt::UserRole).toString(), path("movements/incoming/cut.movement.json"));
         QCOMPARE(cell(movements, 1, 4), QString("2.50"));
         QCOMPARE(cell(movements, 1, 5), QString("7.5"));
         QCOMPARE(movements->item(1, 6)->data(Qt::UserRole).toString(), path("movements/incoming/old.json"));
-        QCOMPARE(column(dialog.alertTable(), 2), QStringList { "low" });
+        QCOMPARE(column(dialog.alertTable(), 0), QStringList({ "a1", "a0" }));
+        QCOMPARE(cell(dialog.alertTable(), 0, 2), QString("low"));
+        QVERIFY2(cell(dialog.alertTable(), 1, 2).startsWith("Unreadable: the file is not valid JSON: "),
+            qPrintable(cell(dialog.alertTable(), 1, 2)));
         QCOMPARE(dialog.summaryLabel()->text(),
-            QString("3 media / 5 rolls / 3 stock movement files / 1 alerts / 1 low-stock roll(s). 2 roll "
-                    "file(s) could not be read."));
+            QString("3 media / 5 rolls / 4 stock movement files / 2 alerts / 1 low-stock roll(s). 2 roll "
+                    "file(s) could not be read. 3 other record file(s) could not be read."));
         QCOMPARE(dialog.diagnosticLines().at(5), QString("lowStock=1"));
-        QCOMPARE(dialog.diagnosticLines().last(), QString("unreadableRolls=2"));
+        QCOMPARE(dialog.diagnosticLines().mid(dialog.diagnosticLines().size() - 2),
+            QStringList({ "unreadableRolls=2", "unreadableOtherRecords=3" }));
 
         // The Done row cannot be applied.
-        movements->selectRow(2);
+        movements->selectRow(3);
         button(&dialog, "Apply Selected Movement")->click();
         QCOMPARE(prompter.lastText(), QString("Only movements from the Incoming queue can be applied."));
     }
