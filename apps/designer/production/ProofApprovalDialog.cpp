@@ -171,12 +171,13 @@ void ProofApprovalDialog::refreshProofQueues()
     const QDir proofs(proofsRootPath(folder));
     for (const ProofQueue &queue : proofQueues()) {
         const QString status = QLatin1String(queue.status);
-        const QFileInfoList files = operators::listRecordFiles(QDir(proofs.filePath(status)),
-            { QStringLiteral("*.proof.json"), QStringLiteral("*.json") }, operators::FileOrder::NewestFirst);
+        const QList<operators::RecordFileEntry> files = operators::readRecordFiles(
+            QDir(proofs.filePath(status)), { QStringLiteral("*.proof.json"), QStringLiteral("*.json") },
+            operators::FileOrder::NewestFirst);
         counts.append(QStringLiteral("%1=%2").arg(status).arg(files.size()));
-        for (const QFileInfo &file : files) {
-            mEntries.append({ proofQueueLabel(queue), status, file.absoluteFilePath(),
-                operators::loadJsonObjectFromFile(file.absoluteFilePath()) });
+        for (const operators::RecordFileEntry &file : files) {
+            mEntries.append(
+                { proofQueueLabel(queue), status, file.file.absoluteFilePath(), file.record, file.problem });
         }
     }
 
@@ -192,14 +193,17 @@ void ProofApprovalDialog::refreshProofQueues()
             const QString cells[] = {
                 entry.queueLabel,
                 proofId.isString() ? proofId.toString() : QFileInfo(entry.filePath).completeBaseName(),
-                status.isString() ? status.toString() : entry.status,
+                // An unreadable file has no status: its folder's would pass it off as one.
+                !entry.problem.isEmpty() ? ProductionTexts::tr("unreadable")
+                    : status.isString()  ? status.toString()
+                                         : entry.status,
                 stringMember(record, "customerName"),
                 stringMember(record, "customerEmail"),
                 stringMember(record, "orderId"),
                 stringMember(record, "assetPath"),
                 QFileInfo(entry.filePath).fileName(),
             };
-            const bool invalid = !validateProofJson(record).isEmpty();
+            const bool invalid = !entry.problem.isEmpty() || !validateProofJson(record).isEmpty();
             for (int column = 0; column < 8; ++column) {
                 auto *item = new QTableWidgetItem(cells[column]);
                 if (invalid)
@@ -222,6 +226,11 @@ void ProofApprovalDialog::showSelectedProofDetails()
     const ProofListEntry *entry = selectedEntry();
     if (!entry) {
         mDetails->clear();
+        return;
+    }
+    if (!entry->problem.isEmpty()) {
+        mDetails->setPlainText(ProductionTexts::tr("The proof file %1 could not be read: it %2.")
+                                   .arg(entry->filePath, entry->problem));
         return;
     }
     QStringList lines;

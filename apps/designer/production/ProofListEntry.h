@@ -15,6 +15,8 @@ struct ProofListEntry
     QString status;
     QString filePath;
     QJsonObject record;
+    // Why the file could not be read as a record (English, after "it"); empty when it was.
+    QString problem;
 };
 
 } // namespace quorvel::production

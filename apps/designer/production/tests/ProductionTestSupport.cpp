@@ -129,7 +129,7 @@ bool approveAsOperator(const QDir &workspace, const QString &recordPath, FakePro
     quorvel::operators::setActiveOperatorSetting(operatorName);
     const QFileInfo file(recordPath);
     const quorvel::production::ProofListEntry entry { file.dir().dirName(), file.dir().dirName(),
-        file.absoluteFilePath(), readJson(recordPath) };
+        file.absoluteFilePath(), readJson(recordPath), QString() };
     const std::function<int(QDialog *)> previous = prompter.onDialog;
     prompter.onDialog = nullptr;
     const bool approved = quorvel::production::approveProof(nullptr, workspace, &entry);

@@ -375,7 +375,7 @@ private slots:
                     QFile file(approved);
                     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
                     ProofListEntry entry { "Approved", "approved", QFileInfo(approved).absoluteFilePath(),
-                        productiontest::readJson(approved) };
+                        productiontest::readJson(approved), QString() };
                     moveProofToStatus(nullptr, workspace, &entry, "rejected", "rejected");
                     return productiontest::writeFile(approved, bytes);
                 },

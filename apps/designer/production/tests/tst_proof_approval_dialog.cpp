@@ -132,6 +132,10 @@ private slots:
         record(QStringLiteral("draft"), QStringLiteral("UPPER.JSON"), approvedInDraft, 500);
         record(QStringLiteral("sent"), QStringLiteral("array.json"), QJsonObject());
         productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/sent/array.json"), "[1, 2]");
+        // Cut off in the approved folder: never listed as an approved proof.
+        record(QStringLiteral("approved"), QStringLiteral("cut.proof.json"), QJsonObject());
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/approved/cut.proof.json"),
+            "{\"proofId\": \"cut\", \"status\": \"appr");
         // Not listed: a sub-folder's file, a hidden file, a text file.
         record(QStringLiteral("sent/nested"), QStringLiteral("deep.proof.json"), proof("deep"));
         record(QStringLiteral("sent"), QStringLiteral(".hidden.proof.json"), proof("hidden"));
@@ -139,34 +143,44 @@ private slots:
 
         mDialog->refreshProofQueues();
         QTableWidget *table = mDialog->table();
-        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->rowCount(), 6);
         // Newest first; equal times by name.
         QStringList files;
         for (int row = 0; row < table->rowCount(); ++row)
             files.append(cell(table, row, 7));
         QCOMPARE(files,
-            (QStringList {
-                "a-new.proof.json", "b-new.proof.json", "old.proof.json", "UPPER.JSON", "array.json" }));
+            (QStringList { "a-new.proof.json", "b-new.proof.json", "old.proof.json", "UPPER.JSON",
+                "array.json", "cut.proof.json" }));
         QCOMPARE(cell(table, 3, 0), QStringLiteral("Draft"));
         QCOMPARE(cell(table, 3, 2), QStringLiteral("approved"));
         QCOMPARE(cell(table, 0, 3), QStringLiteral("Jam & Co"));
         QCOMPARE(cell(table, 0, 6), QStringLiteral("proofs/assets/a.pdf"));
 
-        // A file that is no record: named by its file, in the error colour throughout.
+        // A file that is no record: named by its file, unreadable rather than of its folder's
+        // status, in the error colour throughout.
         QCOMPARE(cell(table, 4, 0), QStringLiteral("Sent"));
         QCOMPARE(cell(table, 4, 1), QStringLiteral("array"));
-        QCOMPARE(cell(table, 4, 2), QStringLiteral("sent"));
-        for (int column = 0; column < 8; ++column)
-            QCOMPARE(table->item(4, column)->foreground().color(), QColor(198, 40, 40));
+        QCOMPARE(cell(table, 5, 0), QStringLiteral("Approved"));
+        QCOMPARE(cell(table, 5, 1), QStringLiteral("cut.proof"));
+        for (int row : { 4, 5 }) {
+            QCOMPARE(cell(table, row, 2), QStringLiteral("unreadable"));
+            for (int column = 0; column < 8; ++column)
+                QCOMPARE(table->item(row, column)->foreground().color(), QColor(198, 40, 40));
+        }
         QVERIFY(table->item(0, 0)->foreground().color() != QColor(198, 40, 40));
-        QCOMPARE(mDialog->diagnosticLines().mid(1, 2), (QStringList { "draft=4", "sent=1" }));
+        QCOMPARE(mDialog->diagnosticLines().mid(1, 3), (QStringList { "draft=4", "sent=1", "approved=1" }));
 
         QVERIFY(mDialog->details()->toPlainText().isEmpty());
         select(4);
         QCOMPARE(mDialog->details()->toPlainText(),
-            QStringLiteral("Validation errors:\nformat must be TALV_PROOF_APPROVAL\nproofId is "
-                           "required\ncustomerEmail is "
-                           "required\nassetPath is required\n{\n}\n"));
+            "The proof file " + mWorkspace
+                + "/proofs/sent/array.json could not be read: it does not hold a JSON "
+                  "object.");
+        select(5);
+        QVERIFY2(mDialog->details()->toPlainText().startsWith("The proof file " + mWorkspace
+                     + "/proofs/approved/cut.proof.json could not be read: it is "
+                       "not valid JSON: "),
+            qPrintable(mDialog->details()->toPlainText()));
         select(0);
         QVERIFY(mDialog->details()->toPlainText().startsWith(QStringLiteral("{\n    \"assetPath\"")));
     }

@@ -78,7 +78,7 @@ class TestProofWorkspace : public QObject
         const QFileInfo file(path);
         QJsonObject record;
         readProofRecordFile(path, nullptr, &record, nullptr);
-        return { file.dir().dirName(), file.dir().dirName(), file.absoluteFilePath(), record };
+        return { file.dir().dirName(), file.dir().dirName(), file.absoluteFilePath(), record, QString() };
     }
 
     static QList<QJsonObject> auditTrail() { return operators::readAuditEvents(operators::auditLogPath()); }
