@@ -34,6 +34,11 @@ namespace {
 constexpr int kStatusTimeoutMs = 5000;
 const QColor kFaultyRowColor(198, 40, 40);
 
+QString unreadableOrderText(const EcommerceOrderEntry &entry)
+{
+    return OperatorTexts::tr("The order file %1 could not be read: it %2.").arg(entry.path, entry.problem);
+}
+
 QString dialogTitle()
 {
     return OperatorTexts::tr("E-commerce Connectors");
@@ -163,12 +168,11 @@ void EcommerceConnectorsDialog::refreshEcommerceConnectors()
     const QDir root = ecommerceRootDir(workspaceText());
     const QStringList orderPatterns = { QStringLiteral("*.order.json"), QStringLiteral("*.json") };
     for (const EcommerceQueue &queue : ecommerceQueues()) {
-        const QFileInfoList files
-            = listRecordFiles(QDir(root.filePath(queue.folder)), orderPatterns, FileOrder::NewestFirst);
+        const QList<RecordFileEntry> files
+            = readRecordFiles(QDir(root.filePath(queue.folder)), orderPatterns, FileOrder::NewestFirst);
         m_diagnostic << QStringLiteral("%1=%2").arg(queue.folder).arg(files.size());
-        for (const QFileInfo &file : files)
-            m_entries.append(
-                { queue.label, file.absoluteFilePath(), loadJsonObjectFromFile(file.absoluteFilePath()) });
+        for (const RecordFileEntry &file : files)
+            m_entries.append({ queue.label, file.file.absoluteFilePath(), file.record, file.problem });
     }
     const int mappings = listRecordFiles(QDir(root.filePath(QStringLiteral("mappings"))),
         { QStringLiteral("*.mapping.json"), QStringLiteral("*.json") }, FileOrder::ByName)
@@ -184,18 +188,24 @@ void EcommerceConnectorsDialog::refreshEcommerceConnectors()
         const QJsonObject &order = entry.order;
         const QFileInfo file(entry.path);
         const QJsonValue orderId = order.value(QStringLiteral("orderId"));
-        const QStringList cells = {
-            entry.queue,
-            orderId.isString() ? orderId.toString() : file.completeBaseName(),
-            order.value(QStringLiteral("source")).toString(),
-            order.value(QStringLiteral("sku")).toString(),
-            QString::number(jsonInt(order.value(QStringLiteral("quantity")))),
-            order.value(QStringLiteral("proofRequired")) == QJsonValue(false) ? OperatorTexts::tr("No")
-                                                                              : OperatorTexts::tr("Yes"),
-            order.value(QStringLiteral("customer")).toObject().value(QStringLiteral("name")).toString(),
-            file.fileName(),
-        };
-        const bool faulty = !validateEcommerceOrderJson(order).isEmpty();
+        const QString id = orderId.isString() ? orderId.toString() : file.completeBaseName();
+        // An order that cannot be read has no quantity or proof setting to show.
+        const QStringList cells = !entry.problem.isEmpty()
+            ? QStringList { entry.queue, id, OperatorTexts::tr("Unreadable: the file %1.").arg(entry.problem),
+                  QString(), QString(), QString(), QString(), file.fileName() }
+            : QStringList {
+                  entry.queue,
+                  id,
+                  order.value(QStringLiteral("source")).toString(),
+                  order.value(QStringLiteral("sku")).toString(),
+                  QString::number(jsonInt(order.value(QStringLiteral("quantity")))),
+                  order.value(QStringLiteral("proofRequired")) == QJsonValue(false)
+                      ? OperatorTexts::tr("No")
+                      : OperatorTexts::tr("Yes"),
+                  order.value(QStringLiteral("customer")).toObject().value(QStringLiteral("name")).toString(),
+                  file.fileName(),
+              };
+        const bool faulty = !entry.problem.isEmpty() || !validateEcommerceOrderJson(order).isEmpty();
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -218,6 +228,10 @@ void EcommerceConnectorsDialog::showSelectedEcommerceOrder()
     const EcommerceOrderEntry *entry = currentEntry();
     if (!entry || m_table->selectedItems().isEmpty()) {
         m_details->clear();
+        return;
+    }
+    if (!entry->problem.isEmpty()) {
+        m_details->setPlainText(unreadableOrderText(*entry));
         return;
     }
     QStringList lines;
@@ -420,6 +434,13 @@ void EcommerceConnectorsDialog::applySkuMapping()
         return;
     }
     const QString title = OperatorTexts::tr("Apply SKU Mapping");
+    // A mapped copy of what could be read would replace the order that could not.
+    if (!entry->problem.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title,
+            unreadableOrderText(*entry) + QLatin1Char('\n')
+                + OperatorTexts::tr("The order was left as it is."));
+        return;
+    }
     const QString sku = entry->order.value(QStringLiteral("sku")).toString().trimmed();
     const QDir root = ecommerceRootDir(workspaceText());
     const SkuMappingLookup lookup = findSkuMapping(QDir(root.filePath(QStringLiteral("mappings"))), sku);

@@ -26,6 +26,7 @@ struct EcommerceOrderEntry
     QString queue; // display label of the queue it was found in
     QString path; // absolute
     QJsonObject order; // empty when the file holds no JSON object
+    QString problem; // why the file could not be read (English, after "it"); empty when it was
 };
 
 // Creates the workspace, then "ecommerce/incoming", "mappings", "mapped", "proof-required",

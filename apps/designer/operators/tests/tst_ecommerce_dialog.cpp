@@ -157,11 +157,20 @@ private slots:
         QCOMPARE(dialog.diagnosticLines().last(), QString("mappings=2"));
 
         // Details: the problems first for a faulty record, only the JSON for a good one.
+        // A file that is no order says so, with no quantity or proof setting of its own.
+        QVERIFY2(cell(table, 3, 2).startsWith("Unreadable: the file is not valid JSON: "),
+            qPrintable(cell(table, 3, 2)));
+        for (int column : { 3, 4, 5, 6 })
+            QCOMPARE(cell(table, 3, column), QString());
         table->selectRow(3);
-        QVERIFY(dialog.detailsBox()->toPlainText().startsWith(
-            "Validation errors:\nformat must be TALV_ECOMMERCE_ORDER\nsource must be shopify, woocommerce, "
-            "webhook or "
-            "manual\norderId is required\nsku is required\nquantity must be greater than zero\n{"));
+        QVERIFY2(dialog.detailsBox()->toPlainText().startsWith("The order file " + path("error/notes.json")
+                     + " could not be read: it is not valid JSON: "),
+            qPrintable(dialog.detailsBox()->toPlainText()));
+        // Mapping it would replace it with what could be made of nothing.
+        button(&dialog, "Apply SKU Mapping")->click();
+        QVERIFY2(
+            prompter.lastText().endsWith("\nThe order was left as it is."), qPrintable(prompter.lastText()));
+        QCOMPARE(fileLines(path("error/notes.json")), QList<QByteArray> { "not an order" });
         table->selectRow(0);
         QCOMPARE(QJsonDocument::fromJson(dialog.detailsBox()->toPlainText().toUtf8()).object(), order("a"));
         dialog.refreshEcommerceConnectors();
