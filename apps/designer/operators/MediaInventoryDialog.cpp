@@ -434,8 +434,16 @@ void MediaInventoryDialog::addRollStock()
     const QString id = rollId->text().trimmed();
     const QString existing
         = inventoryFolder(workspaceText()).filePath(QStringLiteral("rolls/") + id + QStringLiteral(".json"));
-    const QJsonValue stock = loadJsonObjectFromFile(existing).value(QStringLiteral("remainingMm"));
-    const QString question = stock.isDouble()
+    RecordFileState state = RecordFileState::Read;
+    QString problem;
+    const QJsonValue stock = readRecordFile(existing, &state, &problem).value(QStringLiteral("remainingMm"));
+    const bool unreadable = state != RecordFileState::Read && state != RecordFileState::Missing;
+    const QString question = unreadable
+        ? OperatorTexts::tr(
+            "A roll with the ID %1 already exists, but its file cannot be read (it %2). Replace "
+            "it with the entered lengths?")
+              .arg(id, problem)
+        : stock.isDouble()
         ? OperatorTexts::tr("A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset "
                             "its stock to the entered lengths?")
               .arg(id, fixed(stock.toDouble(), 1))

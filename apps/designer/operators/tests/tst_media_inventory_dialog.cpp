@@ -308,6 +308,20 @@ private slots:
         QCOMPARE(QDir(path("rolls")).entryList(QDir::Files | QDir::Hidden), QStringList { "r1.json" });
         QCOMPARE(prompter.questions.size(), 2);
 
+        // A roll whose file cannot be read is not asked about as one without a stock figure.
+        QVERIFY(writeText(path("rolls/r3.json"), "[1740]"));
+        id = "r3";
+        prompter.yesAnswer = false;
+        button(&dialog, "Add Roll")->click();
+        QCOMPARE(prompter.questions.last(),
+            QString("Add Roll|A roll with the ID r3 already exists, but its file cannot be read (it does not "
+                    "hold a "
+                    "JSON object). Replace it with the entered lengths?"));
+        QCOMPARE(fileLines(path("rolls/r3.json")), QList<QByteArray> { "[1740]" });
+        QVERIFY(QFile::remove(path("rolls/r3.json")));
+        prompter.questions.removeLast();
+        prompter.yesAnswer = true;
+
         // A media profile of an existing id is replaced only when the user agrees.
         QVERIFY(writeText(path("media/m1.json"), R"({"mediaId": "m1", "name": "Kept"})"));
         prompter.yesAnswer = false;
