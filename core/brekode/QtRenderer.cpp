@@ -38,6 +38,14 @@ void QtRenderer::fill()
     mFilling = true;
 }
 
+void QtRenderer::flushBoxes()
+{
+    if (mBoxes.isEmpty())
+        return;
+    mPainter->drawRects(mBoxes.constData(), int(mBoxes.size()));
+    mBoxes.clear();
+}
+
 void QtRenderer::drawBegin(double, double)
 {
     if (!mPainter)
@@ -45,12 +53,14 @@ void QtRenderer::drawBegin(double, double)
     mPainter->save();
     mColor = mPainter->pen().color();
     mFilling = false;
+    mBoxes.clear();
 }
 
 void QtRenderer::drawEnd()
 {
     if (!mPainter)
         return;
+    flushBoxes();
     mPainter->restore();
 }
 
@@ -58,6 +68,7 @@ void QtRenderer::drawLine(double x, double y, double w, double h)
 {
     if (!mPainter)
         return;
+    flushBoxes();
     mFilling = false;
     mPainter->setPen(QPen(mColor, w, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     mPainter->drawLine(QPointF(x + w / 2, y), QPointF(x + w / 2, y + h));
@@ -68,13 +79,14 @@ void QtRenderer::drawBox(double x, double y, double w, double h)
     if (!mPainter)
         return;
     fill();
-    mPainter->drawRect(QRectF(x, y, w, h));
+    mBoxes.append(QRectF(x, y, w, h));
 }
 
 void QtRenderer::drawText(double x, double y, double size, const std::string &text, HAlign halign)
 {
     if (!mPainter)
         return;
+    flushBoxes();
     mFilling = false;
     mPainter->setPen(QPen(mColor));
 
@@ -107,6 +119,7 @@ void QtRenderer::drawRing(double x, double y, double r, double w)
 {
     if (!mPainter)
         return;
+    flushBoxes();
     if (w == 0) {
         // A zero-width QPen would be a cosmetic one-pixel outline around the disc.
         fill();
@@ -122,6 +135,7 @@ void QtRenderer::drawHexagon(double x, double y, double h)
 {
     if (!mPainter)
         return;
+    flushBoxes();
     fill();
     const QPointF points[] = {
         { x, y },

@@ -3,6 +3,8 @@
 #include "brekode/Renderer.h"
 
 #include <QColor>
+#include <QRectF>
+#include <QVector>
 
 class QPainter;
 
@@ -32,10 +34,14 @@ public:
 
 private:
     void fill();
+    void flushBoxes();
 
     QPainter *mPainter = nullptr;
     QColor mColor;
     bool mFilling = false;
+    // Boxes of a run of filled shapes, painted in one call: a PDF then gets one path of
+    // rectangles and one fill instead of a graphics state for every bar.
+    QVector<QRectF> mBoxes;
 };
 
 } // namespace brekode

@@ -4,9 +4,9 @@
 #include "model/Variables.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -21,14 +21,29 @@ const double margin = 3; // points on every side
 // Fit tests compare sizes that went through the layout engine's fixed-point arithmetic.
 const double fitTolerance = 1.0 / 64;
 
-QTextDocument *plainDocument(const QString &string)
-{
-    auto *document = new QTextDocument;
-    document->setPlainText(string);
-    return document;
-}
+// Glyph boxes come from hinted metrics, the PDF draws the outlines: room for the difference,
+// in points and in parts of the font size.
+const double inkSlack = 1.0;
+const double inkSlackPerPixel = 1.0 / 8;
 
 } // namespace
+
+QStringList ModelTextObject::paragraphs(const QString &text)
+{
+    QStringList result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == 0xfdd0 || c == 0xfdd1) {
+            result.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    result.append(text.mid(start));
+    return result;
+}
 
 ModelTextObject::ModelTextObject()
     : mTextColorNode(QColor(Qt::black))
@@ -274,7 +289,7 @@ QFont ModelTextObject::font(double fontSize) const
 }
 
 QList<QTextLayout *> ModelTextObject::layout(
-    const QTextDocument &document, double fontSize, double lineWidth, QSizeF *textSize) const
+    const QString &text, double fontSize, double lineWidth, QSizeF *textSize) const
 {
     const QFont layoutFont = font(fontSize);
     QTextOption option;
@@ -285,8 +300,8 @@ QList<QTextLayout *> ModelTextObject::layout(
     QList<QTextLayout *> layouts;
     QRectF bounds;
     double y = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        auto *blockLayout = new QTextLayout(block.text(), layoutFont);
+    for (const QString &paragraph : paragraphs(text)) {
+        auto *blockLayout = new QTextLayout(paragraph, layoutFont);
         blockLayout->setTextOption(option);
         blockLayout->setCacheEnabled(true);
         blockLayout->beginLayout();
@@ -326,9 +341,11 @@ void ModelTextObject::clearEditorLayouts()
 
 void ModelTextObject::update()
 {
+    mOutputValid = false;
+    mOutputText.clear();
+    mOutputLayouts.clear();
     const QString string = mText.isEmpty() ? tr("Text") : mText.toString();
-    std::unique_ptr<QTextDocument> document(plainDocument(string));
-    QList<QTextLayout *> layouts = layout(*document, mFontSize, std::max(0.0, w().pt() - 2 * margin));
+    QList<QTextLayout *> layouts = layout(string, mFontSize, std::max(0.0, w().pt() - 2 * margin));
     clearEditorLayouts();
     mEditorLayouts = layouts;
 
@@ -351,22 +368,25 @@ void ModelTextObject::sizeUpdated()
 Size ModelTextObject::naturalSize() const
 {
     const QString string = mText.isEmpty() ? tr("Text") : mText.toString();
-    std::unique_ptr<QTextDocument> document(plainDocument(string));
     QSizeF textSize;
-    qDeleteAll(layout(*document, mFontSize, -1, &textSize));
+    qDeleteAll(layout(string, mFontSize, -1, &textSize));
     return Size(Distance::pt(textSize.width() + 2 * margin), Distance::pt(textSize.height() + 2 * margin));
 }
 
 double ModelTextObject::autoShrinkFontSize(const merge::Record &record, const Variables &variables) const
 {
+    return fittingFontSize(mText.expand(record, variables));
+}
+
+double ModelTextObject::fittingFontSize(const QString &text) const
+{
     double size = mFontSize;
     if (size <= 1)
         return size;
-    std::unique_ptr<QTextDocument> document(plainDocument(mText.expand(record, variables)));
     const double lineWidth = std::max(0.0, w().pt() - 2 * margin);
     for (; size > 1; size -= 0.5) {
         QSizeF textSize;
-        qDeleteAll(layout(*document, size, lineWidth, &textSize));
+        qDeleteAll(layout(text, size, lineWidth, &textSize));
         if (w().pt() + fitTolerance >= textSize.width() + 2 * margin
             && h().pt() + fitTolerance >= textSize.height() + 2 * margin)
             break;
@@ -388,24 +408,73 @@ void ModelTextObject::drawTextInEditor(QPainter *painter, const QColor &color) c
     painter->restore();
 }
 
+const std::vector<std::unique_ptr<QTextLayout>> &ModelTextObject::outputLayouts(const QString &text) const
+{
+    if (mOutputValid && text == mOutputText)
+        return mOutputLayouts;
+    const double size = mTextAutoShrink ? fittingFontSize(text) : mFontSize;
+    mOutputLayouts.clear();
+    for (QTextLayout *blockLayout : layout(text, size, std::max(0.0, w().pt() - 2 * margin)))
+        mOutputLayouts.emplace_back(blockLayout);
+    mOutputText = text;
+    mOutputValid = true;
+    mOutputInside = inkInside(mOutputLayouts);
+    return mOutputLayouts;
+}
+
+bool ModelTextObject::inkInside(const std::vector<std::unique_ptr<QTextLayout>> &layouts) const
+{
+    const QRectF box(0, 0, w().pt(), h().pt());
+    for (const std::unique_ptr<QTextLayout> &blockLayout : layouts) {
+        for (int i = 0; i < blockLayout->lineCount(); ++i) {
+            for (const QGlyphRun &run : blockLayout->lineAt(i).glyphRuns()) {
+                // Lines drawn along the text are not glyphs: such text keeps its clip.
+                if (run.underline() || run.overline() || run.strikeOut())
+                    return false;
+                const QRawFont font = run.rawFont();
+                const double slack = inkSlack + inkSlackPerPixel * font.pixelSize();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                if (glyphs.size() != positions.size())
+                    return false;
+                for (qsizetype j = 0; j < glyphs.size(); ++j) {
+                    const QRectF ink = font.boundingRect(glyphs.at(j));
+                    if (ink.isEmpty())
+                        continue;
+                    if (!box.contains(ink.translated(positions.at(j)).adjusted(-slack, -slack, slack, slack)))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 void ModelTextObject::drawText(
     QPainter *painter, const QColor &color, const merge::Record &record, const Variables &variables) const
 {
     const QString string = mText.expand(record, variables);
     if (string.isEmpty())
         return;
-    const double size = mTextAutoShrink ? autoShrinkFontSize(record, variables) : mFontSize;
-    std::unique_ptr<QTextDocument> document(plainDocument(string));
-    const QList<QTextLayout *> layouts = layout(*document, size, std::max(0.0, w().pt() - 2 * margin));
+    const std::vector<std::unique_ptr<QTextLayout>> &layouts = outputLayouts(string);
 
+    // Text whose glyphs all lie inside the object needs no clip; a clip is costly in a PDF,
+    // where every change of it writes the label's whole clip path again.
+    if (mOutputInside) {
+        const QPen pen = painter->pen();
+        painter->setPen(color);
+        for (const std::unique_ptr<QTextLayout> &blockLayout : layouts)
+            blockLayout->draw(painter, QPointF(0, 0));
+        painter->setPen(pen);
+        return;
+    }
     painter->save();
     // Within the label's own clip: text that overflows its object never reaches a neighbour label.
     painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
     painter->setPen(color);
-    for (const QTextLayout *blockLayout : layouts)
+    for (const std::unique_ptr<QTextLayout> &blockLayout : layouts)
         blockLayout->draw(painter, QPointF(0, 0));
     painter->restore();
-    qDeleteAll(layouts);
 }
 
 void ModelTextObject::drawObject(

@@ -7,9 +7,12 @@
 #include <QFont>
 #include <QList>
 #include <QPainterPath>
+#include <QStringList>
 #include <QTextOption>
 
-class QTextDocument;
+#include <memory>
+#include <vector>
+
 class QTextLayout;
 
 namespace quorvel::model {
@@ -77,6 +80,11 @@ public:
         const Variables &variables) const override;
     QPainterPath hoverPath(double scale) const override;
 
+    // The paragraphs of a plain text, split where a plain-text document starts a new block:
+    // at a line feed, a carriage return (with or without a line feed after it), a paragraph
+    // separator and the two frame marks.
+    static QStringList paragraphs(const QString &text);
+
 protected:
     void sizeUpdated() override;
 
@@ -84,11 +92,17 @@ private:
     void update();
     void clearEditorLayouts();
     QFont font(double fontSize) const;
-    // Lays the document out at the size, one layout per paragraph, owned by the caller; a line
+    double fittingFontSize(const QString &text) const;
+    // Lays the text out at the size, one layout per paragraph, owned by the caller; a line
     // width below 0 leaves every paragraph on one line. The size of the union of the layouts'
     // bounding rectangles goes to textSize when given.
     QList<QTextLayout *> layout(
-        const QTextDocument &document, double fontSize, double lineWidth, QSizeF *textSize = nullptr) const;
+        const QString &text, double fontSize, double lineWidth, QSizeF *textSize = nullptr) const;
+    // The output layout of an expanded text, kept until the next text or change: copies, the
+    // shadow and a text without fields are laid out once.
+    const std::vector<std::unique_ptr<QTextLayout>> &outputLayouts(const QString &text) const;
+    // True when the ink of every glyph of the layouts lies inside the object's rectangle.
+    bool inkInside(const std::vector<std::unique_ptr<QTextLayout>> &layouts) const;
 
     RawText mText;
     QString mFontFamily = QStringLiteral("Sans");
@@ -105,6 +119,11 @@ private:
 
     QList<QTextLayout *> mEditorLayouts;
     QPainterPath mHoverPath;
+
+    mutable bool mOutputValid = false;
+    mutable QString mOutputText;
+    mutable std::vector<std::unique_ptr<QTextLayout>> mOutputLayouts;
+    mutable bool mOutputInside = false;
 };
 
 } // namespace quorvel::model

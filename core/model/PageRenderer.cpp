@@ -350,13 +350,14 @@ void PageRenderer::paintLabel(QPainter *painter, int slot, const merge::Record &
     const Frame *frame = labelFrame(mModel);
     const Point &origin = mOrigins.at(slot);
 
+    // One save for the whole label: in a PDF every restore writes the graphics state again.
     painter->save();
     painter->translate(origin.x().pt(), origin.y().pt());
-
-    painter->save();
+    const QTransform labelTransform = painter->worldTransform();
     painter->setClipPath(frame->clipPath(), Qt::ReplaceClip);
-    painter->save();
-    painter->setTransform(designTransform(*mModel, mPrintReverse), true);
+    const QTransform design = designTransform(*mModel, mPrintReverse);
+    if (!design.isIdentity())
+        painter->setTransform(design, true);
     if (mObjectFilter) {
         for (const ModelObject *object : mModel->objectList()) {
             if (object && mObjectFilter(*object))
@@ -365,15 +366,14 @@ void PageRenderer::paintLabel(QPainter *painter, int slot, const merge::Record &
     } else {
         mModel->draw(painter, false, record, variables, dotGrid);
     }
-    painter->restore();
-    painter->restore();
 
     if (mPrintOutlines) {
-        painter->save();
+        // The outline is drawn in the label's own place, unclipped.
+        painter->setTransform(labelTransform);
+        painter->setClipping(false);
         painter->setPen(outlinePen());
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(frame->path());
-        painter->restore();
     }
     painter->restore();
 }
