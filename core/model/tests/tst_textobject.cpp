@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -89,6 +91,11 @@ private slots:
     void emptyTextIsFaintInEditorAndPrintsNothing();
     void fieldShowsRawInEditorAndValueInPrint();
     void overflowStaysInsideTheLabelClip();
+    void paragraphsSplitAsAPlainTextDocument_data();
+    void paragraphsSplitAsAPlainTextDocument();
+    void inkNeverLeavesTheObject_data();
+    void inkNeverLeavesTheObject();
+    void outputFollowsRecordsAndEdits();
     void settersSignalOnlyOnChange();
     void cloneKeepsEveryProperty();
 };
@@ -291,6 +298,123 @@ void TstTextObject::overflowStaysInsideTheLabelClip()
     // The label's clip ends at 50 pt: nothing of the object may reach past it.
     QCOMPARE(maxAlpha(render(*text, false, Record(), QRectF(0, 0, 50, 20)), int(50 * Scale)), 0);
     QCOMPARE(maxAlpha(render(*text, true, Record(), QRectF(0, 0, 50, 20)), int(50 * Scale)), 0);
+}
+
+void TstTextObject::paragraphsSplitAsAPlainTextDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one") << QStringLiteral("one line");
+    QTest::newRow("line feeds") << QStringLiteral("a\nb\n\nc");
+    QTest::newRow("trailing") << QStringLiteral("a\n");
+    QTest::newRow("only breaks") << QStringLiteral("\n\r\n\r");
+    QTest::newRow("carriage returns") << QStringLiteral("a\rb\r\nc\n\rd");
+    QTest::newRow("separators") << QString::fromUtf16(u"a\u2029b\u2028c\ufdd0d\ufdd1e");
+    QTest::newRow("tabs and spaces") << QStringLiteral(" \ta \u00a0b ");
+}
+
+void TstTextObject::paragraphsSplitAsAPlainTextDocument()
+{
+    QFETCH(QString, text);
+    QTextDocument document;
+    document.setPlainText(text);
+    QStringList expected;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        expected.append(block.text());
+    QCOMPARE(ModelTextObject::paragraphs(text), expected);
+}
+
+void TstTextObject::inkNeverLeavesTheObject_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<int>("vAlign");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    const int top = int(Qt::AlignTop);
+    const int word = int(QTextOption::WordWrap);
+    const int none = int(QTextOption::NoWrap);
+    // Text well inside, text at and over each edge, and glyphs reaching past their line box.
+    QTest::newRow("inside") << QStringLiteral("Customer 12") << 120.0 << 30.0 << top << word << false << false;
+    QTest::newRow("past the right") << QStringLiteral("WWWWWWWWWWWWWWWW") << 60.0 << 20.0 << top << none << false
+                                    << false;
+    QTest::newRow("past the bottom") << QStringLiteral("one\ntwo\nthree\nfour") << 80.0 << 20.0 << top << word
+                                     << false << false;
+    QTest::newRow("descenders at the bottom") << QStringLiteral("gjpqy") << 60.0 << 14.0 << int(Qt::AlignBottom)
+                                              << word << false << false;
+    QTest::newRow("accents over the top") << QStringLiteral("ÅÉÎ") << 60.0 << 12.0 << int(Qt::AlignVCenter) << word
+                                          << false << false;
+    QTest::newRow("italic at the right edge") << QStringLiteral("fff") << 14.0 << 20.0 << top << none << true << false;
+    QTest::newRow("underline") << QStringLiteral("Under") << 60.0 << 12.0 << int(Qt::AlignBottom) << word << false
+                               << true;
+}
+
+void TstTextObject::inkNeverLeavesTheObject()
+{
+    QFETCH(QString, text);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(int, vAlign);
+    QFETCH(int, wrap);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    std::unique_ptr<ModelTextObject> object(makeText(text, w, h, 12));
+    object->setTextVAlign(Qt::Alignment(vAlign));
+    object->setTextWrapMode(QTextOption::WrapMode(wrap));
+    object->setFontItalicFlag(italic);
+    object->setFontUnderlineFlag(underline);
+
+    // The object 20 pt in from every side of the image: all ink outside it would show.
+    const double border = 20;
+    QImage image(qCeil((w + 2 * border) * Scale), qCeil((h + 2 * border) * Scale), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(Scale, Scale);
+    painter.translate(border, border);
+    Variables variables;
+    object->drawObject(&painter, false, Record(), variables);
+    painter.end();
+
+    const QRect inside(qFloor(border * Scale), qFloor(border * Scale), qCeil(w * Scale), qCeil(h * Scale));
+    int outside = 0;
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                continue;
+            ++drawn;
+            if (!inside.contains(x, y))
+                ++outside;
+        }
+    }
+    QVERIFY(drawn > 0);
+    QCOMPARE(outside, 0);
+}
+
+void TstTextObject::outputFollowsRecordsAndEdits()
+{
+    std::unique_ptr<ModelTextObject> text(makeText(QStringLiteral("${name}"), 80, 20));
+    const Record alpha = recordOf(QStringLiteral("name"), QStringLiteral("Alpha"));
+    const Record beta = recordOf(QStringLiteral("name"), QStringLiteral("Beta"));
+    const QImage first = render(*text, false, alpha);
+    QVERIFY(render(*text, false, beta) != first);
+    QCOMPARE(render(*text, false, alpha), first);
+
+    // Every edit that moves the glyphs shows in the next output of the same record.
+    text->setFontSize(14);
+    const QImage larger = render(*text, false, alpha);
+    QVERIFY(larger != first);
+    text->setTextHAlign(Qt::AlignRight);
+    QVERIFY(render(*text, false, alpha) != larger);
+    text->setTextHAlign(Qt::AlignLeft);
+    QCOMPARE(render(*text, false, alpha), larger);
+    text->setText(QStringLiteral("${name}!"));
+    QVERIFY(render(*text, false, alpha) != larger);
+    std::unique_ptr<ModelTextObject> literal(makeText(QStringLiteral("Alpha!"), 80, 20, 14));
+    QCOMPARE(render(*text, false, alpha), render(*literal, false));
 }
 
 void TstTextObject::settersSignalOnlyOnChange()
