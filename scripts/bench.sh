@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark (on demand; not part of the test suite).
+# Builds and runs every benchmark (on demand; not part of the test suite): the bench_* programs,
+# then the bench/*/compare_*.sh scripts that time this build against a peer program. Set
+# TALV_BASELINE_BIN to the bin folder of an earlier build to measure it beside this one.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
@@ -10,4 +12,9 @@ for b in "$build"/bench/bin/bench_*; do
     [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     "$b"
+done
+for s in "$here"/bench/*/compare_*.sh; do
+    [ -x "$s" ] || continue
+    echo "== $(basename "$(dirname "$s")")/$(basename "$s")"
+    "$s" "$build/bin"
 done

@@ -26,8 +26,9 @@ BAR_X, BAR_Y, BAR_W, BAR_H = 9.0, 34.0, 171.0, 34.0
 def main(source, output):
     pdfmetrics.registerFont(TTFont("DejaVuSans", FONTS + "DejaVuSans.ttf"))
     pdfmetrics.registerFont(TTFont("DejaVuSans-Bold", FONTS + "DejaVuSans-Bold.ttf"))
-    page_w, page_h = letter
-    pdf = canvas.Canvas(output, pagesize=letter, pageCompression=1)
+    page_h = letter[1]
+    pdf = canvas.Canvas(output, pagesize=letter, pageCompression=1, initialFontName="DejaVuSans",
+                        initialFontSize=8)
     with open(source, newline="", encoding="utf-8") as stream:
         records = list(csv.DictReader(stream))
     per_page = NX * NY
