@@ -1,22 +1,34 @@
-// Requests per second of the REST API of a real talv-label-server on a workspace of 10,000
-// jobs: "GET /health" (framing alone), "GET /automation/jobs" (lists and reads every job file),
-// "GET /automation/jobs?jobId=..." (the same listing, filtered) and "POST /automation/jobs"
-// (validates, stores, rewrites the state file and appends to the job log).
+// Requests per second of the REST API of a real talv-label-server on a workspace of 3000 jobs
+// and a job log of 20,000 lines: "GET /health" (framing alone), the listing routes (which list
+// and read every job file or the whole log) and "POST /automation/jobs" (validates, stores,
+// rewrites the state file and appends to the job log).
+//
+// With TALV_BASELINE_BIN naming the bin folder of an earlier build, its server runs beside
+// this build's on the same workspace: every listing route is measured on both, and the answers
+// of both must be the same bytes (the "createdAt" of an answer aside) once as built, and again
+// after job files were rewritten in place, moved, removed and added and the log grew. The
+// earlier build reads every file on every request, so equal answers show that what this
+// build keeps from earlier requests is current.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int kJobs = 10000;
+constexpr int kJobs = 3000;
+constexpr int kLogLines = 20000;
 
 QByteArray exchange(quint16 port, const QByteArray &request)
 {
@@ -39,24 +51,236 @@ QByteArray request(const QByteArray &method, const QByteArray &target, quint16 p
     return text + "\r\n" + body;
 }
 
-bool measure(const char *name, quint16 port, const QByteArray &method, const QByteArray &target, int count,
-             const QByteArray &body = {})
+// The answer's body with the time at which it was built taken out; other bodies as sent.
+QByteArray comparable(const QByteArray &answer)
+{
+    const qsizetype end = answer.indexOf("\r\n\r\n");
+    const QByteArray body = end < 0 ? answer : answer.mid(end + 4);
+    QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject() || !document.object().contains(QStringLiteral("createdAt")))
+        return body;
+    QJsonObject object = document.object();
+    object.remove(QStringLiteral("createdAt"));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+struct Server
+{
+    const char *name;
+    QString program;
+    std::unique_ptr<QProcess> process;
+    quint16 port = 0;
+};
+
+bool start(Server *server, const QString &workspace)
+{
+    server->process = std::make_unique<QProcess>();
+    server->process->start(server->program, {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0"),
+                                             QStringLiteral("--workspace"), workspace});
+    QByteArray out;
+    while (server->process->waitForReadyRead(20000)) {
+        out += server->process->readAllStandardOutput();
+        const QJsonDocument document = QJsonDocument::fromJson(out);
+        if (document.isObject()) {
+            server->port = static_cast<quint16>(document.object().value(QStringLiteral("port")).toInt());
+            break;
+        }
+    }
+    if (server->port == 0) {
+        std::fprintf(stderr, "%s: the server did not start: %s\n", server->name,
+                     server->process->readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+void stop(Server *server)
+{
+    if (!server->process)
+        return;
+    server->process->terminate();
+    server->process->waitForFinished(10000);
+}
+
+// Requests per second of one route; 0 when an answer was not a success.
+double rate(quint16 port, const QByteArray &method, const QByteArray &target, double seconds,
+            const QByteArray &body = {}, double *kib = nullptr)
 {
     const QByteArray message = request(method, target, port, body);
+    int count = 0;
     qint64 bytes = 0;
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < count; ++i) {
+    // At least three requests, and as many more as fit the time.
+    while (count < 3 || clock.nsecsElapsed() < qint64(seconds * 1e9)) {
         const QByteArray answer = exchange(port, message);
         if (!answer.startsWith("HTTP/1.1 20")) {
-            std::fprintf(stderr, "%s: unexpected answer: %s\n", name, answer.left(200).constData());
-            return false;
+            std::fprintf(stderr, "%s %s: unexpected answer: %s\n", method.constData(), target.constData(),
+                         answer.left(200).constData());
+            return 0;
         }
         bytes += answer.size();
+        ++count;
     }
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    std::printf("%-34s %6d requests  %9.1f requests/s  %8.2f ms each  %9.1f KiB per answer\n", name, count,
-                count / seconds, 1000.0 * seconds / count, bytes / 1024.0 / count);
+    if (kib)
+        *kib = bytes / 1024.0 / count;
+    return count / (clock.nsecsElapsed() / 1e9);
+}
+
+const char *const kRoutes[] = {
+    "/automation/jobs",
+    "/automation/jobs?jobId=order-77",
+    "/automation/jobs?state=error&sort=-modifiedAt&limit=20",
+    "/automation/jobs/detail?jobId=order-1234",
+    "/automation/summary",
+    "/automation/metrics",
+    "/automation/status",
+    "/automation/alerts",
+    "/automation/activity?limit=50",
+    "/automation/activity?jobId=order-321",
+    "/automation/logs",
+    "/automation/logs?limit=0",
+    "/automation/logs?jobId=order-55&format=jsonl",
+    "/state",
+};
+
+// Every route answers the same bytes on both servers.
+bool sameAnswers(const Server &before, const Server &after, const char *when)
+{
+    bool same = true;
+    for (const char *route : kRoutes) {
+        const QByteArray message = request("GET", route, 0);
+        const QByteArray a = comparable(exchange(before.port, message));
+        const QByteArray b = comparable(exchange(after.port, message));
+        if (a.isEmpty() || a != b) {
+            std::fprintf(stderr, "%s: GET %s differs (%lld and %lld bytes)\n", when, route,
+                         static_cast<long long>(a.size()), static_cast<long long>(b.size()));
+            same = false;
+        }
+    }
+    std::printf("answers of both builds %s %s\n", same ? "byte-identical" : "DIFFER", when);
+    return same;
+}
+
+QJsonObject jobFile(int i)
+{
+    QJsonObject job{{"format", "TALV_AUTOMATION_JOB"},
+                    {"jobId", QStringLiteral("order-%1").arg(i)},
+                    {"template", "/labels/shipping.talv"},
+                    {"printer", "Zebra-ZD421"},
+                    {"quantity", 1 + i % 5},
+                    {"receivedAt", "2026-03-01T08:00:00.000Z"},
+                    {"data", QJsonArray{QJsonObject{{"sku", QStringLiteral("A-%1").arg(i)}, {"name", "Widget"}}}}};
+    if (i % 7 == 0)
+        job.insert(QStringLiteral("priority"), QStringLiteral("high"));
+    if (i % 11 == 0)
+        job.insert(QStringLiteral("scheduledAt"), QStringLiteral("2026-03-02T06:00:00Z"));
+    return job;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray logLine(int i)
+{
+    const QJsonObject counts{{"incoming", 150}, {"processing", 0}, {"done", 2700}, {"error", 60},
+                             {"hold", 30},      {"deleted", 30},  {"retry", 0},   {"reprint", 0}};
+    const QJsonObject job{{"jobId", QStringLiteral("order-%1").arg(i % kJobs)},
+                          {"state", "done"},
+                          {"queue", "automation"},
+                          {"fileName", QStringLiteral("order-%1.json").arg(i % kJobs, 5, 10, QLatin1Char('0'))}};
+    static const char *const kEvents[] = {"automation.claim", "automation.process", "automation.render",
+                                          "printSpool.dispatch"};
+    static const char *const kArrays[] = {"claimedJobs", "processedJobs", "renderedJobs", "dispatchedJobs"};
+    const QJsonObject line{{"format", "TALV_LABEL_SERVER_LOG_ENTRY"},
+                           {"schemaVersion", "1.0"},
+                           {"eventType", kEvents[i % 4]},
+                           {"createdAt", QStringLiteral("2026-03-01T08:%1:%2.000Z")
+                                             .arg(i / 600 % 60, 2, 10, QLatin1Char('0'))
+                                             .arg(i / 10 % 60, 2, 10, QLatin1Char('0'))},
+                           {"workspace", "/srv/labels"},
+                           {"mode", "serve"},
+                           {"status", "ready"},
+                           {"queues", QJsonObject{{"automation", counts}, {"printSpool", counts}}},
+                           {kArrays[i % 4], QJsonArray{job}}};
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QString jobPath(const QString &workspace, int i)
+{
+    // Most jobs are done, some wait, a few failed, were held or deleted: a shop after some weeks.
+    const char *folder = i % 20 == 0   ? "automation/incoming"
+                         : i % 50 == 1 ? "automation/error"
+                         : i % 100 == 3 ? "automation/hold"
+                         : i % 100 == 5 ? "automation/deleted"
+                                        : "automation/done";
+    return QDir(workspace).filePath(
+        QStringLiteral("%1/order-%2.json").arg(QLatin1String(folder)).arg(i, 5, 10, QLatin1Char('0')));
+}
+
+bool buildWorkspace(const QString &workspace)
+{
+    for (const char *folder : {"automation/incoming", "automation/done", "automation/error", "automation/hold",
+                               "automation/deleted", "print-spool/hold", "print-spool/error", "logs"}) {
+        if (!QDir(workspace).mkpath(QLatin1String(folder)))
+            return false;
+    }
+    for (int i = 0; i < kJobs; ++i) {
+        if (!writeFile(jobPath(workspace, i), QJsonDocument(jobFile(i)).toJson()))
+            return false;
+    }
+    for (int i = 0; i < 40; ++i) {
+        const QString sidecar = QStringLiteral("print-spool/%1/label-%2.pdf.job.json")
+                                    .arg(QLatin1String(i % 4 ? "hold" : "error"))
+                                    .arg(i);
+        const QJsonObject content{{"format", "TALV_FILE_PRINT_JOB"},
+                                  {"jobId", QStringLiteral("spool-%1").arg(i)},
+                                  {"payloadPath", QStringLiteral("label-%1.pdf").arg(i)}};
+        if (!writeFile(QDir(workspace).filePath(sidecar), QJsonDocument(content).toJson()))
+            return false;
+    }
+    QByteArray log;
+    for (int i = 0; i < kLogLines; ++i)
+        log += logLine(i);
+    return writeFile(QDir(workspace).filePath(QStringLiteral("logs/jobs.jsonl")), log);
+}
+
+// What a busy shop does between two requests: a job rewritten in place with the same size, one
+// rewritten through a new file, jobs moved to another state, removed and added, lines logged.
+bool changeWorkspace(const QString &workspace)
+{
+    const QDir dir(workspace);
+    // Same size, same inode, within the same second as its last write.
+    for (int i : {2, 4, 6}) {
+        QFile file(jobPath(workspace, i));
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray content = file.readAll();
+        content.replace("\"Zebra-ZD421\"", "\"Zebra-ZD999\"");
+        file.seek(0);
+        file.write(content);
+    }
+    QJsonObject replaced = jobFile(8);
+    replaced.insert(QStringLiteral("jobId"), QStringLiteral("order-8-replaced"));
+    if (!writeFile(jobPath(workspace, 8) + QStringLiteral(".part"), QJsonDocument(replaced).toJson())
+        || std::rename(QFile::encodeName(jobPath(workspace, 8) + QStringLiteral(".part")).constData(),
+                       QFile::encodeName(jobPath(workspace, 8)).constData())
+               != 0)
+        return false;
+    if (!QFile::rename(jobPath(workspace, 9), dir.filePath(QStringLiteral("automation/error/order-00009.json")))
+        || !QFile::remove(jobPath(workspace, 10)))
+        return false;
+    if (!writeFile(dir.filePath(QStringLiteral("automation/incoming/order-new.json")),
+                   QJsonDocument(jobFile(kJobs + 1)).toJson()))
+        return false;
+    QFile log(dir.filePath(QStringLiteral("logs/jobs.jsonl")));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    for (int i = 0; i < 5; ++i)
+        log.write(logLine(kLogLines + i));
     return true;
 }
 
@@ -67,51 +291,67 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString workspace = dir.filePath(QStringLiteral("ws"));
-    const QStringList folders{QStringLiteral("automation/incoming"), QStringLiteral("automation/done"),
-                              QStringLiteral("automation/error")};
-    for (const QString &folder : folders)
-        QDir(workspace).mkpath(folder);
-    // Most jobs are done, some wait, a few failed: a shop's workspace after some weeks.
-    for (int i = 0; i < kJobs; ++i) {
-        const QString folder = i % 20 == 0 ? folders.at(0) : (i % 50 == 1 ? folders.at(2) : folders.at(1));
-        QFile file(QDir(workspace).filePath(QStringLiteral("%1/order-%2.json").arg(folder).arg(i, 5, 10, QLatin1Char('0'))));
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(QJsonDocument(QJsonObject{{"format", "TALV_AUTOMATION_JOB"},
-                                             {"jobId", QStringLiteral("order-%1").arg(i)},
-                                             {"template", "/labels/shipping.talv"},
-                                             {"printer", "Zebra-ZD421"},
-                                             {"quantity", 1 + i % 5},
-                                             {"receivedAt", "2026-03-01T08:00:00.000Z"}})
-                       .toJson());
-    }
-
-    QProcess server;
-    server.start(QStringLiteral(TALV_BIN_DIR "/talv-label-server"),
-                 {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0"),
-                  QStringLiteral("--workspace"), workspace});
-    QByteArray out;
-    QJsonObject state;
-    while (server.waitForReadyRead(20000)) {
-        out += server.readAllStandardOutput();
-        const QJsonDocument document = QJsonDocument::fromJson(out);
-        if (document.isObject()) {
-            state = document.object();
-            break;
-        }
-    }
-    const quint16 port = static_cast<quint16>(state.value(QStringLiteral("port")).toInt());
-    if (port == 0) {
-        std::fprintf(stderr, "the server did not start: %s\n", server.readAllStandardError().constData());
+    if (!buildWorkspace(workspace)) {
+        std::fprintf(stderr, "cannot build the workspace under %s\n", qPrintable(dir.path()));
         return 1;
     }
-    std::printf("workspace of %d jobs\n", kJobs);
-    const bool ok = measure("GET /health", port, "GET", "/health", 2000)
-                    && measure("GET /automation/jobs", port, "GET", "/automation/jobs", 10)
-                    && measure("GET /automation/jobs?jobId=order-77", port, "GET", "/automation/jobs?jobId=order-77", 10)
-                    && measure("POST /automation/jobs", port, "POST", "/automation/jobs", 200,
-                               R"({"template":"/labels/shipping.talv","printer":"Zebra-ZD421","data":[{"sku":"A-1"}]})");
-    server.terminate();
-    server.waitForFinished(10000);
+
+    std::vector<Server> servers;
+    const QString baseline = qEnvironmentVariable("TALV_BASELINE_BIN");
+    if (!baseline.isEmpty())
+        servers.push_back(Server{"before", QDir(baseline).filePath(QStringLiteral("talv-label-server")), nullptr, 0});
+    servers.push_back(Server{"after", QStringLiteral(TALV_BIN_DIR "/talv-label-server"), nullptr, 0});
+    for (Server &server : servers) {
+        if (!start(&server, workspace)) {
+            for (Server &started : servers)
+                stop(&started);
+            return 1;
+        }
+    }
+
+    std::printf("workspace of %d jobs and %d log lines%s\n", kJobs, kLogLines,
+                baseline.isEmpty() ? " (set TALV_BASELINE_BIN to compare with an earlier build)" : "");
+    bool ok = true;
+    if (servers.size() == 2)
+        ok = sameAnswers(servers[0], servers[1], "as built");
+
+    std::printf("%-72s", "requests/s");
+    for (const Server &server : servers)
+        std::printf(" %12s", server.name);
+    std::printf("%s\n", servers.size() == 2 ? "        ratio" : "");
+    auto row = [&](const char *method, const char *target, double seconds, const QByteArray &body = {}) {
+        std::vector<double> rates;
+        double kib = 0;
+        for (const Server &server : servers) {
+            rates.push_back(rate(server.port, method, target, seconds, body, &kib));
+            ok = ok && rates.back() > 0;
+        }
+        std::printf("%-4s %-56s %7.0f KiB", method, target, kib);
+        for (double r : rates)
+            std::printf(" %12.1f", r);
+        if (rates.size() == 2 && rates[0] > 0)
+            std::printf(" %11.1fx", rates[1] / rates[0]);
+        std::printf("\n");
+    };
+    row("GET", "/health", 1.0);
+    for (const char *route : kRoutes)
+        row("GET", route, 3.0);
+
+    if (servers.size() == 2) {
+        if (!changeWorkspace(workspace)) {
+            std::fprintf(stderr, "cannot change the workspace under %s\n", qPrintable(dir.path()));
+            ok = false;
+        } else {
+            ok = sameAnswers(servers[0], servers[1], "after jobs changed, moved and went") && ok;
+        }
+    }
+    // Last: it adds jobs and log lines.
+    row("POST", "/automation/jobs", 2.0,
+        R"({"template":"/labels/shipping.talv","printer":"Zebra-ZD421","data":[{"sku":"A-1"}]})");
+    if (servers.size() == 2)
+        ok = sameAnswers(servers[0], servers[1], "after jobs were submitted") && ok;
+
+    for (Server &server : servers)
+        stop(&server);
     return ok ? 0 : 1;
 }

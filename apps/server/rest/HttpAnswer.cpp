@@ -1,6 +1,9 @@
 #include "HttpAnswer.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace talv {
 namespace server {
@@ -42,6 +45,33 @@ QByteArray httpJsonResponse(const RestAnswer &answer)
     }
     return httpPayloadResponse(status, reason, QByteArrayLiteral("application/json"),
                                QJsonDocument(object).toJson(QJsonDocument::Compact), answer.extraHeaders);
+}
+
+QByteArray compactJson(const QJsonValue &value)
+{
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return text.mid(1, text.size() - 2);
+}
+
+QByteArray compactJsonObjectText(QList<QPair<QString, QByteArray>> members)
+{
+    std::sort(members.begin(), members.end(),
+              [](const QPair<QString, QByteArray> &a, const QPair<QString, QByteArray> &b) { return a.first < b.first; });
+    qsizetype size = 2;
+    for (const auto &member : members)
+        size += member.first.size() + member.second.size() + 4;
+    QByteArray text;
+    text.reserve(size);
+    text += '{';
+    for (const auto &member : members) {
+        if (text.size() > 1)
+            text += ',';
+        text += compactJson(member.first);
+        text += ':';
+        text += member.second;
+    }
+    text += '}';
+    return text;
 }
 
 QByteArray jsonlPayload(const QJsonArray &array)

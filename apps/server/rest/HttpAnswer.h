@@ -34,6 +34,11 @@ QByteArray httpPayloadResponse(int status, const QByteArray &reason, const QByte
                                const QByteArray &body,
                                const QList<QPair<QByteArray, QByteArray>> &extraHeaders = {});
 
+// The compact JSON text of an object whose members are given as key and value text, as
+// QJsonDocument writes it (keys in ascending order); compactJson gives a value's text.
+QByteArray compactJsonObjectText(QList<QPair<QString, QByteArray>> members);
+QByteArray compactJson(const QJsonValue &value);
+
 // The elements of `array` as newline-delimited compact JSON objects (non-objects become {}).
 QByteArray jsonlPayload(const QJsonArray &array);
 

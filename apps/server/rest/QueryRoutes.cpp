@@ -123,43 +123,42 @@ void getStatus(const RouteInput &input, RestAnswer *answer)
 void getJobs(const RouteInput &input, RestAnswer *answer)
 {
     const QDir dir(input.workspace);
-    QJsonObject jobs = answerHead("TALV_LABEL_SERVER_JOBS");
+    // Written from the texts kept with each job object: the listings are most of the answer.
+    QList<QPair<QString, QByteArray>> members{
+        {QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_JOBS"))},
+        {QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0"))},
+    };
     QJsonArray every;
-    for (const Listing &listing : kListings) {
-        const QJsonArray list = queueJobs(dir, QString::fromLatin1(listing.state));
-        jobs.insert(QString::fromLatin1(listing.key), list);
-        for (const QJsonValue &job : list)
-            every.append(job);
-    }
+    for (const Listing &listing : kListings)
+        members.append({QString::fromLatin1(listing.key), queueJobsText(dir, QString::fromLatin1(listing.state), &every)});
     const QString jobId = queryParameterString(input.query, "jobId");
     const QString state = queryParameterString(input.query, "state");
     const QString sort = queryParameterString(input.query, "sort");
     const int limit = queryParameterInt(input.query, "limit", 0);
-    if (jobId.isEmpty() && state.isEmpty() && sort.isEmpty() && limit < 1) {
-        answer->object = jobs;
-        return;
+    if (!jobId.isEmpty() || !state.isEmpty() || !sort.isEmpty() || limit >= 1) {
+        QJsonObject filters{
+            {QStringLiteral("jobId"), jobId},
+            {QStringLiteral("state"), state},
+            {QStringLiteral("sort"), sort},
+        };
+        if (limit >= 1)
+            filters.insert(QStringLiteral("limit"), limit);
+        // The listings already hold every job in listing order; filtering them reads no file twice.
+        QJsonArray matching;
+        for (const QJsonValue &value : every) {
+            const QJsonObject job = value.toObject();
+            if (!jobId.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobId)
+                continue;
+            if (!state.isEmpty() && job.value(QStringLiteral("state")).toString() != state)
+                continue;
+            matching.append(job);
+        }
+        members.append({QStringLiteral("filters"), compactJson(filters)});
+        members.append({QStringLiteral("totalMatches"), compactJson(matching.size())});
+        members.append({QStringLiteral("matchingJobs"), compactJson(sortedLimitedJobs(matching, sort, limit))});
     }
-    QJsonObject filters{
-        {QStringLiteral("jobId"), jobId},
-        {QStringLiteral("state"), state},
-        {QStringLiteral("sort"), sort},
-    };
-    if (limit >= 1)
-        filters.insert(QStringLiteral("limit"), limit);
-    // The listings already hold every job in listing order; filtering them reads no file twice.
-    QJsonArray matching;
-    for (const QJsonValue &value : every) {
-        const QJsonObject job = value.toObject();
-        if (!jobId.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobId)
-            continue;
-        if (!state.isEmpty() && job.value(QStringLiteral("state")).toString() != state)
-            continue;
-        matching.append(job);
-    }
-    jobs.insert(QStringLiteral("filters"), filters);
-    jobs.insert(QStringLiteral("totalMatches"), matching.size());
-    jobs.insert(QStringLiteral("matchingJobs"), sortedLimitedJobs(matching, sort, limit));
-    answer->object = jobs;
+    answer->payload = httpPayloadResponse(200, QByteArrayLiteral("OK"), QByteArrayLiteral("application/json"),
+                                          compactJsonObjectText(members));
 }
 
 void getJobDetail(const RouteInput &input, RestAnswer *answer)

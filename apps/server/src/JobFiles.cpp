@@ -1,16 +1,20 @@
 #include "JobFiles.h"
 
+#include "FileIdentity.h"
 #include "JsonFiles.h"
 #include "ServerTime.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <vector>
 
 namespace talv {
 namespace server {
@@ -94,22 +98,100 @@ void copyStringKey(const QJsonObject &content, const char *key, QJsonObject *job
     job->insert(name, value.isString() ? value.toString() : QString());
 }
 
-// Readable, non-hidden regular files of one folder that count as jobs, in code-unit order.
-QFileInfoList jobFilesIn(const QString &folder, bool printSpool)
+// The job object of a file whose facts are known: they, then the keys read from its content.
+QJsonObject jobObject(const QString &path, const QString &absolutePath, const QString &fileName, qint64 size,
+                      const QDateTime &modified, const QString &queue, const QString &state)
 {
-    QDir dir(folder);
-    if (!dir.exists())
-        return {};
-    QFileInfoList files;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        if (isJobFileName(entry.fileName(), printSpool))
-            files.append(entry);
+    QJsonObject job{
+        {QStringLiteral("queue"), queue},
+        {QStringLiteral("state"), state},
+        {QStringLiteral("fileName"), fileName},
+        {QStringLiteral("path"), absolutePath},
+        {QStringLiteral("sizeBytes"), size},
+        {QStringLiteral("modifiedAt"), utcTimestamp(modified)},
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return job;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonObject content = parseError.error == QJsonParseError::NoError && document.isObject()
+                                    ? document.object()
+                                    : QJsonObject();
+    for (const char *key : kCopiedKeysBeforeSchedule)
+        copyStringKey(content, key, &job);
+    const QString scheduledAt = scheduledAtOf(content);
+    if (!scheduledAt.isEmpty())
+        job.insert(QStringLiteral("scheduledAt"), scheduledAt);
+    for (const char *key : kCopiedKeysAfterSchedule)
+        copyStringKey(content, key, &job);
+    return job;
+}
+
+struct CachedJob
+{
+    FileIdentity identity;
+    bool settled = false;
+    QJsonObject job;
+    QByteArray text; // the job object as compact JSON, made when first asked for
+};
+
+// The job objects of the last listing of each folder, by file name.
+struct JobObjectCache
+{
+    QMutex mutex;
+    QHash<QString, QHash<QString, CachedJob>> folders;
+};
+
+JobObjectCache &jobObjectCache()
+{
+    static JobObjectCache cache;
+    return cache;
+}
+
+// The job objects of one folder, read again only for files whose identity changed; with
+// `texts`, their compact JSON texts too.
+void appendFolderJobs(const QString &folder, const QString &queue, const QString &state, QJsonArray *jobs,
+                      QByteArrayList *texts = nullptr)
+{
+    const bool printSpool = queue == printSpoolQueueName();
+    const bool caching = workspaceCaching();
+    JobObjectCache &cache = jobObjectCache();
+    QMutexLocker locker(&cache.mutex);
+    if (!caching)
+        cache.folders.clear();
+    const QHash<QString, CachedJob> previous = caching ? cache.folders.take(folder) : QHash<QString, CachedJob>();
+    const auto unchanged = [&previous](const QString &name, const FileIdentity &identity) {
+        const auto known = previous.constFind(name);
+        return known != previous.constEnd() && known->settled && known->identity == identity;
+    };
+    const QList<JobFileEntry> files = jobFilesInFolder(folder, printSpool, unchanged);
+    QHash<QString, CachedJob> current;
+    current.reserve(files.size());
+    for (const JobFileEntry &file : files) {
+        CachedJob entry;
+        if (unchanged(file.name, file.identity)) {
+            entry = previous.value(file.name);
+        } else {
+            const qint64 readNs = wallClockNs();
+            const QString path = folder + QLatin1Char('/') + file.name;
+            entry.identity = file.identity;
+            entry.settled = identitySettled(file.identity, readNs);
+            entry.job = jobObject(path, QFileInfo(path).absoluteFilePath(), file.name, file.identity.size,
+                                  QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC), queue,
+                                  state);
+        }
+        if (texts && entry.text.isEmpty())
+            entry.text = QJsonDocument(entry.job).toJson(QJsonDocument::Compact);
+        jobs->append(entry.job);
+        if (texts)
+            texts->append(entry.text);
+        if (caching)
+            current.insert(file.name, entry);
     }
-    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        return a.fileName() < b.fileName();
-    });
-    return files;
+    // Folders that hold no job keep nothing.
+    if (caching && !current.isEmpty())
+        cache.folders.insert(folder, current);
 }
 
 bool occupied(const QString &path)
@@ -318,43 +400,27 @@ bool isJobFileName(const QString &fileName, bool printSpool)
 QJsonObject jobObjectForFile(const QString &path, const QString &queue, const QString &state)
 {
     const QFileInfo info(path);
-    QJsonObject job{
-        {QStringLiteral("queue"), queue},
-        {QStringLiteral("state"), state},
-        {QStringLiteral("fileName"), info.fileName()},
-        {QStringLiteral("path"), info.absoluteFilePath()},
-        {QStringLiteral("sizeBytes"), info.size()},
-        {QStringLiteral("modifiedAt"), utcTimestamp(info.lastModified())},
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return job;
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    const QJsonObject content = parseError.error == QJsonParseError::NoError && document.isObject()
-                                    ? document.object()
-                                    : QJsonObject();
-    for (const char *key : kCopiedKeysBeforeSchedule)
-        copyStringKey(content, key, &job);
-    const QString scheduledAt = scheduledAtOf(content);
-    if (!scheduledAt.isEmpty())
-        job.insert(QStringLiteral("scheduledAt"), scheduledAt);
-    for (const char *key : kCopiedKeysAfterSchedule)
-        copyStringKey(content, key, &job);
-    return job;
+    return jobObject(path, info.absoluteFilePath(), info.fileName(), info.size(), info.lastModified(), queue, state);
 }
 
 QJsonArray queueJobs(const QDir &workspace, const QString &state)
 {
     QJsonArray jobs;
     for (const QueueTree &tree : kQueueTrees) {
-        const QString queue = QString::fromLatin1(tree.queue);
-        const bool printSpool = queue == printSpoolQueueName();
-        const QString folder = workspace.filePath(QString::fromLatin1(tree.prefix) + state);
-        for (const QFileInfo &file : jobFilesIn(folder, printSpool))
-            jobs.append(jobObjectForFile(file.filePath(), queue, state));
+        appendFolderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state), QString::fromLatin1(tree.queue),
+                         state, &jobs);
     }
     return jobs;
+}
+
+QByteArray queueJobsText(const QDir &workspace, const QString &state, QJsonArray *jobs)
+{
+    QByteArrayList texts;
+    for (const QueueTree &tree : kQueueTrees) {
+        appendFolderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state), QString::fromLatin1(tree.queue),
+                         state, jobs, &texts);
+    }
+    return '[' + texts.join(',') + ']';
 }
 
 QJsonArray incomingJobs(const QDir &workspace)
@@ -419,20 +485,27 @@ QJsonArray sortedLimitedJobs(const QJsonArray &jobs, const QString &sortKey, int
         descending = true;
         key = key.mid(1);
     }
-    QList<QJsonValue> list(jobs.begin(), jobs.end());
-    if (key == QLatin1String("modifiedAt") || key == QLatin1String("jobId")
-        || key == QLatin1String("state")) {
-        std::sort(list.begin(), list.end(), [&](const QJsonValue &a, const QJsonValue &b) {
-            const QString left = a.toObject().value(key).toString();
-            const QString right = b.toObject().value(key).toString();
-            return descending ? right < left : left < right;
+    // Each key is taken out once; the sort compares and moves as it would on the objects.
+    struct Keyed
+    {
+        QString key;
+        QJsonValue value;
+    };
+    std::vector<Keyed> list;
+    list.reserve(size_t(jobs.size()));
+    const bool sortable = key == QLatin1String("modifiedAt") || key == QLatin1String("jobId")
+                          || key == QLatin1String("state");
+    for (const QJsonValue &value : jobs)
+        list.push_back(Keyed{sortable ? value.toObject().value(key).toString() : QString(), value});
+    if (sortable) {
+        std::sort(list.begin(), list.end(), [descending](const Keyed &a, const Keyed &b) {
+            return descending ? b.key < a.key : a.key < b.key;
         });
     }
-    if (limit >= 1 && list.size() > limit)
-        list = list.mid(0, limit);
+    const size_t count = limit >= 1 ? std::min(list.size(), size_t(limit)) : list.size();
     QJsonArray result;
-    for (const QJsonValue &value : list)
-        result.append(value);
+    for (size_t i = 0; i < count; ++i)
+        result.append(list[i].value);
     return result;
 }
 

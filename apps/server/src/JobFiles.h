@@ -9,7 +9,8 @@
 
 // The workspace of the label server: its folder tree, which files count as jobs, the job
 // objects that every listing returns, and the helpers that name and move job files. A job's
-// state is the folder that holds its file; nothing is cached, every call reads the folders anew.
+// state is the folder that holds its file. Every call lists the folders anew; what was read
+// from a job file is kept while the file's identity shows no change (FileIdentity.h).
 
 namespace talv {
 namespace server {
@@ -31,6 +32,9 @@ bool isJobFileName(const QString &fileName, bool printSpool);
 // Job objects of one state: the automation folder's jobs, then the print-spool sidecars,
 // each in file-name order (UTF-16 code units, case-sensitive).
 QJsonArray queueJobs(const QDir &workspace, const QString &state);
+// `queueJobs` appended to `jobs`, and the listing as compact JSON text (what QJsonDocument
+// writes for that array), made from the texts kept with each job object.
+QByteArray queueJobsText(const QDir &workspace, const QString &state, QJsonArray *jobs);
 QJsonArray incomingJobs(const QDir &workspace);
 QJsonArray processingJobs(const QDir &workspace);
 QJsonArray holdJobs(const QDir &workspace);

@@ -1,5 +1,6 @@
 #include "JobLog.h"
 
+#include "FileIdentity.h"
 #include "JsonFiles.h"
 #include "ServerTime.h"
 
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMutex>
+
+#include <algorithm>
 
 namespace talv {
 namespace server {
@@ -23,6 +27,88 @@ const char *const kJobArrayKeys[] = {
 // "error" is set only on a state that records a failure.
 const char *const kTextKeys[] = {"jobIdFilter", "cancelReason", "pauseReason", "deleteReason",
                                  "newJobId",    "priority",     "retryNotice", "error"};
+
+// Bytes compared at the start of the log and before the end of what was read, to tell a log
+// that grew by appends from one that was replaced or rewritten.
+constexpr qsizetype kSampleBytes = 256;
+
+// The entries of lines of the log; lines that are not a JSON object are counted.
+void parseLogLines(const QByteArray &bytes, QJsonArray *entries, int *skipped)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty()) {
+            ++*skipped;
+            continue;
+        }
+        entries->append(document.object());
+    }
+}
+
+// What was read of the log: the entries of its whole lines up to `parsedEnd` (just past a line
+// feed), and those of everything read, which adds a last line not yet ended.
+struct LogCache
+{
+    QMutex mutex;
+    bool valid = false;
+    QString path;
+    FileIdentity identity;
+    bool settled = false;
+    qint64 parsedEnd = 0;
+    QByteArray head;
+    QByteArray beforeEnd;
+    QJsonArray lineEntries;
+    int lineSkipped = 0;
+    QJsonArray entries;
+    int skipped = 0;
+};
+
+LogCache &logCache()
+{
+    static LogCache cache;
+    return cache;
+}
+
+QByteArray bytesAt(QFile *file, qint64 offset, qint64 count)
+{
+    if (count <= 0 || !file->seek(offset))
+        return QByteArray();
+    return file->read(count);
+}
+
+// True when the open log still begins and, up to the end of what was read, ends as it did.
+bool grewByAppends(const LogCache &cache, QFile *file, const FileIdentity &identity)
+{
+    if (identity.device != cache.identity.device || identity.inode != cache.identity.inode
+        || identity.size < cache.parsedEnd)
+        return false;
+    return bytesAt(file, 0, cache.head.size()) == cache.head
+           && bytesAt(file, cache.parsedEnd - cache.beforeEnd.size(), cache.beforeEnd.size()) == cache.beforeEnd;
+}
+
+// Takes in the bytes of the log that follow `parsedEnd`.
+void readOn(LogCache *cache, QFile *file)
+{
+    if (!file->seek(cache->parsedEnd))
+        return;
+    const QByteArray more = file->readAll();
+    const qsizetype lastLineFeed = more.lastIndexOf('\n');
+    if (lastLineFeed >= 0) {
+        parseLogLines(more.left(lastLineFeed), &cache->lineEntries, &cache->lineSkipped);
+        cache->parsedEnd += lastLineFeed + 1;
+        if (cache->head.size() < kSampleBytes)
+            cache->head = bytesAt(file, 0, kSampleBytes);
+        const qint64 sample = std::min<qint64>(kSampleBytes, cache->parsedEnd);
+        cache->beforeEnd = bytesAt(file, cache->parsedEnd - sample, sample);
+    }
+    cache->entries = cache->lineEntries;
+    cache->skipped = cache->lineSkipped;
+    parseLogLines(more.mid(lastLineFeed + 1), &cache->entries, &cache->skipped);
+}
 
 } // namespace
 
@@ -85,27 +171,44 @@ QJsonArray readJobLog(const QString &workspace, int *skippedLines, QString *erro
 {
     if (skippedLines)
         *skippedLines = 0;
-    QFile file(jobLogPath(workspace));
-    if (!file.exists())
+    const QString path = jobLogPath(workspace);
+    LogCache &cache = logCache();
+    QMutexLocker locker(&cache.mutex);
+    QFile file(path);
+    if (!file.exists()) {
+        cache.valid = false;
         return {};
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("could not read job log."));
         return {};
     }
-    QJsonArray entries;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.trimmed().isEmpty())
-            continue;
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject()
-            || document.object().isEmpty()) {
-            if (skippedLines)
-                ++*skippedLines;
-            continue;
+    // The identity of the file opened, not of whatever the name points to by now.
+    FileIdentity identity;
+    fileIdentity(file.handle(), &identity);
+    const qint64 readNs = wallClockNs();
+
+    const bool known = workspaceCaching() && cache.valid && cache.path == path && identity.size >= 0;
+    if (!(known && identity == cache.identity && cache.settled)) {
+        if (!known || !grewByAppends(cache, &file, identity)) {
+            cache.path = path;
+            cache.parsedEnd = 0;
+            cache.head.clear();
+            cache.beforeEnd.clear();
+            cache.lineEntries = QJsonArray();
+            cache.lineSkipped = 0;
         }
-        entries.append(document.object());
+        readOn(&cache, &file);
+        cache.identity = identity;
+        cache.settled = identitySettled(identity, readNs);
+        cache.valid = workspaceCaching() && identity.size >= 0;
+    }
+    if (skippedLines)
+        *skippedLines = cache.skipped;
+    const QJsonArray entries = cache.entries;
+    if (!cache.valid) {
+        cache.lineEntries = QJsonArray();
+        cache.entries = QJsonArray();
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #include "ServerState.h"
 
+#include "FileIdentity.h"
 #include "JobFiles.h"
 #include "JsonFiles.h"
 #include "ServerTime.h"
@@ -153,17 +154,8 @@ QJsonObject automationJobSchema()
 
 int queueFileCount(const QDir &workspace, const QString &relativeFolder)
 {
-    const QDir folder(workspace.filePath(relativeFolder));
-    if (!folder.exists())
-        return 0;
     const bool printSpool = relativeFolder.startsWith(QLatin1String("print-spool/"));
-    int count = 0;
-    const QStringList names = folder.entryList(QDir::Files | QDir::Readable, QDir::NoSort);
-    for (const QString &name : names) {
-        if (isJobFileName(name, printSpool))
-            ++count;
-    }
-    return count;
+    return int(jobFilesInFolder(workspace.filePath(relativeFolder), printSpool).size());
 }
 
 QJsonObject queueState(const QDir &workspace, const QString &tree)

@@ -1,0 +1,120 @@
+#include "FileIdentity.h"
+
+#include "JobFiles.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace talv {
+namespace server {
+
+namespace {
+
+// Longer than any file system's time stamp granularity (FAT's two seconds) and the coarse
+// clock's tick.
+constexpr qint64 kSettleNs = 3'000'000'000;
+
+std::atomic<bool> gCaching{true};
+
+qint64 nanoseconds(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+FileIdentity identityOf(const struct stat &status)
+{
+    FileIdentity identity;
+    identity.device = quint64(status.st_dev);
+    identity.inode = quint64(status.st_ino);
+    identity.size = qint64(status.st_size);
+    identity.modifiedNs = nanoseconds(status.st_mtim);
+    identity.changedNs = nanoseconds(status.st_ctim);
+    return identity;
+}
+
+} // namespace
+
+qint64 FileIdentity::modifiedMs() const
+{
+    // As QFileInfo counts: whole seconds, then the milliseconds of the nanoseconds.
+    const qint64 seconds = modifiedNs >= 0 ? modifiedNs / 1'000'000'000 : -((-modifiedNs + 999'999'999) / 1'000'000'000);
+    const qint64 rest = modifiedNs - seconds * 1'000'000'000;
+    return seconds * 1000 + rest / 1'000'000;
+}
+
+bool fileIdentity(const QString &path, FileIdentity *identity)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    *identity = identityOf(status);
+    return true;
+}
+
+bool fileIdentity(int descriptor, FileIdentity *identity)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return false;
+    *identity = identityOf(status);
+    return true;
+}
+
+qint64 wallClockNs()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+bool identitySettled(const FileIdentity &identity, qint64 readNs)
+{
+    // A time after the read (another machine's clock) never settles.
+    return identity.modifiedNs < readNs - kSettleNs && identity.changedNs < readNs - kSettleNs;
+}
+
+QList<JobFileEntry> jobFilesInFolder(const QString &folder, bool printSpool, const KnownReadable &knownReadable)
+{
+    QList<JobFileEntry> files;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return files;
+    const int fd = ::dirfd(dir);
+    while (const struct dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isJobFileName(name, printSpool))
+            continue;
+        struct stat status;
+        if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const FileIdentity identity = identityOf(status);
+        if (!(knownReadable && knownReadable(name, identity)) && ::faccessat(fd, entry->d_name, R_OK, 0) != 0)
+            continue;
+        files.append(JobFileEntry{name, identity});
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end(),
+              [](const JobFileEntry &a, const JobFileEntry &b) { return a.name < b.name; });
+    return files;
+}
+
+void setWorkspaceCaching(bool enabled)
+{
+    gCaching.store(enabled);
+}
+
+bool workspaceCaching()
+{
+    return gCaching.load();
+}
+
+} // namespace server
+} // namespace talv
