@@ -53,25 +53,49 @@ QByteArray compactJson(const QJsonValue &value)
     return text.mid(1, text.size() - 2);
 }
 
-QByteArray compactJsonObjectText(QList<QPair<QString, QByteArray>> members)
+QByteArray httpJsonTextResponse(QList<JsonTextMember> members)
 {
     std::sort(members.begin(), members.end(),
-              [](const QPair<QString, QByteArray> &a, const QPair<QString, QByteArray> &b) { return a.first < b.first; });
+              [](const JsonTextMember &a, const JsonTextMember &b) { return a.key < b.key; });
+    QByteArrayList keys;
     qsizetype size = 2;
-    for (const auto &member : members)
-        size += member.first.size() + member.second.size() + 4;
-    QByteArray text;
-    text.reserve(size);
-    text += '{';
-    for (const auto &member : members) {
-        if (text.size() > 1)
-            text += ',';
-        text += compactJson(member.first);
-        text += ':';
-        text += member.second;
+    for (const JsonTextMember &member : members) {
+        keys.append(compactJson(member.key));
+        size += keys.last().size() + 2;
+        if (!member.array) {
+            size += member.value.size();
+            continue;
+        }
+        size += 2;
+        for (const QByteArray &element : member.elements)
+            size += element.size() + 1;
     }
-    text += '}';
-    return text;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                            + QByteArray::number(size) + "\r\nConnection: close\r\n\r\n";
+    QByteArray message;
+    message.reserve(head.size() + size);
+    message += head;
+    message += '{';
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        const JsonTextMember &member = members.at(i);
+        if (i > 0)
+            message += ',';
+        message += keys.at(i);
+        message += ':';
+        if (!member.array) {
+            message += member.value;
+            continue;
+        }
+        message += '[';
+        for (qsizetype j = 0; j < member.elements.size(); ++j) {
+            if (j > 0)
+                message += ',';
+            message += member.elements.at(j);
+        }
+        message += ']';
+    }
+    message += '}';
+    return message;
 }
 
 QByteArray jsonlPayload(const QJsonArray &array)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -34,9 +35,20 @@ QByteArray httpPayloadResponse(int status, const QByteArray &reason, const QByte
                                const QByteArray &body,
                                const QList<QPair<QByteArray, QByteArray>> &extraHeaders = {});
 
-// The compact JSON text of an object whose members are given as key and value text, as
-// QJsonDocument writes it (keys in ascending order); compactJson gives a value's text.
-QByteArray compactJsonObjectText(QList<QPair<QString, QByteArray>> members);
+// One member of a JSON object given as compact JSON text: the value's text, or for an array
+// the texts of its elements.
+struct JsonTextMember
+{
+    QString key;
+    QByteArray value;
+    QByteArrayList elements;
+    bool array = false;
+};
+
+// The whole 200 answer whose body is the compact JSON object of these members, as
+// QJsonDocument writes it (keys in ascending order), made in one buffer.
+QByteArray httpJsonTextResponse(QList<JsonTextMember> members);
+// A value's compact JSON text.
 QByteArray compactJson(const QJsonValue &value);
 
 // The elements of `array` as newline-delimited compact JSON objects (non-objects become {}).

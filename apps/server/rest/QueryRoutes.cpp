@@ -2,6 +2,7 @@
 
 #include "HttpQuery.h"
 #include "JobFiles.h"
+#include "JobLog.h"
 #include "ServerState.h"
 #include "WorkspaceReports.h"
 
@@ -124,18 +125,25 @@ void getJobs(const RouteInput &input, RestAnswer *answer)
 {
     const QDir dir(input.workspace);
     // Written from the texts kept with each job object: the listings are most of the answer.
-    QList<QPair<QString, QByteArray>> members{
-        {QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_JOBS"))},
-        {QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0"))},
+    QList<JsonTextMember> members{
+        {QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_JOBS")), {}, false},
+        {QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0")), {}, false},
     };
-    QJsonArray every;
-    for (const Listing &listing : kListings)
-        members.append({QString::fromLatin1(listing.key), queueJobsText(dir, QString::fromLatin1(listing.state), &every)});
     const QString jobId = queryParameterString(input.query, "jobId");
     const QString state = queryParameterString(input.query, "state");
     const QString sort = queryParameterString(input.query, "sort");
     const int limit = queryParameterInt(input.query, "limit", 0);
-    if (!jobId.isEmpty() || !state.isEmpty() || !sort.isEmpty() || limit >= 1) {
+    const bool filtered = !jobId.isEmpty() || !state.isEmpty() || !sort.isEmpty() || limit >= 1;
+    // The jobs that pass the filters, in listing order, gathered with the listings: a job's
+    // state is the listing it is in.
+    QJsonArray matching;
+    for (const Listing &listing : kListings) {
+        const QString listed = QString::fromLatin1(listing.state);
+        const bool wanted = filtered && (state.isEmpty() || state == listed);
+        members.append({QString::fromLatin1(listing.key), QByteArray(),
+                        queueJobTexts(dir, listed, wanted ? &matching : nullptr, jobId), true});
+    }
+    if (filtered) {
         QJsonObject filters{
             {QStringLiteral("jobId"), jobId},
             {QStringLiteral("state"), state},
@@ -143,22 +151,11 @@ void getJobs(const RouteInput &input, RestAnswer *answer)
         };
         if (limit >= 1)
             filters.insert(QStringLiteral("limit"), limit);
-        // The listings already hold every job in listing order; filtering them reads no file twice.
-        QJsonArray matching;
-        for (const QJsonValue &value : every) {
-            const QJsonObject job = value.toObject();
-            if (!jobId.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobId)
-                continue;
-            if (!state.isEmpty() && job.value(QStringLiteral("state")).toString() != state)
-                continue;
-            matching.append(job);
-        }
-        members.append({QStringLiteral("filters"), compactJson(filters)});
-        members.append({QStringLiteral("totalMatches"), compactJson(matching.size())});
-        members.append({QStringLiteral("matchingJobs"), compactJson(sortedLimitedJobs(matching, sort, limit))});
+        members.append({QStringLiteral("filters"), compactJson(filters), {}, false});
+        members.append({QStringLiteral("totalMatches"), compactJson(matching.size()), {}, false});
+        members.append({QStringLiteral("matchingJobs"), compactJson(sortedLimitedJobs(matching, sort, limit)), {}, false});
     }
-    answer->payload = httpPayloadResponse(200, QByteArrayLiteral("OK"), QByteArrayLiteral("application/json"),
-                                          compactJsonObjectText(members));
+    answer->payload = httpJsonTextResponse(members);
 }
 
 void getJobDetail(const RouteInput &input, RestAnswer *answer)
@@ -183,25 +180,42 @@ void getLogs(const RouteInput &input, RestAnswer *answer)
     const QString jobId = queryParameterString(input.query, "jobId");
     const QString format = queryParameterString(input.query, "format");
     const int limit = queryParameterInt(input.query, "limit", 100);
-    int skipped = 0;
-    const QJsonArray entries = jobLogEntries(input.workspace, limit, eventType, jobId, &answer->error, &skipped);
-    if (!answer->error.isEmpty())
+    JobLogSnapshot snapshot;
+    if (!readJobLogSnapshot(input.workspace, &snapshot, &answer->error))
         return;
+    // Written from the texts kept with each log entry: the entries are most of the answer.
+    const QByteArrayList texts = jobLogEntryTexts(snapshot, jobLogEntryIndexes(snapshot, limit, eventType, jobId));
     if (format == QLatin1String("jsonl")) {
+        qsizetype size = 0;
+        for (const QByteArray &text : texts)
+            size += text.size() + 1;
+        QByteArray body;
+        body.reserve(size);
+        for (const QByteArray &text : texts) {
+            body += text;
+            body += '\n';
+        }
         answer->payload = httpPayloadResponse(200, QByteArrayLiteral("OK"), QByteArrayLiteral("application/x-ndjson"),
-                                              jsonlPayload(entries));
+                                              body);
         return;
     }
-    QJsonObject log = answerHead("TALV_LABEL_SERVER_LOG");
-    log.insert(QStringLiteral("filters"), QJsonObject{
-                                              {QStringLiteral("eventType"), eventType},
-                                              {QStringLiteral("jobId"), jobId},
-                                              {QStringLiteral("format"), format},
-                                          });
-    log.insert(QStringLiteral("totalMatches"), entries.size());
-    log.insert(QStringLiteral("entries"), entries);
-    noteSkippedLogLines(&log, skipped);
-    answer->object = log;
+    QList<JsonTextMember> members{
+        {QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_LOG")), {}, false},
+        {QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0")), {}, false},
+        {QStringLiteral("filters"),
+         compactJson(QJsonObject{
+             {QStringLiteral("eventType"), eventType},
+             {QStringLiteral("jobId"), jobId},
+             {QStringLiteral("format"), format},
+         }),
+         {},
+         false},
+        {QStringLiteral("totalMatches"), compactJson(texts.size()), {}, false},
+        {QStringLiteral("entries"), QByteArray(), texts, true},
+    };
+    if (snapshot.skipped > 0)
+        members.append({QStringLiteral("skippedLogLines"), compactJson(snapshot.skipped), {}, false});
+    answer->payload = httpJsonTextResponse(members);
 }
 
 } // namespace server

@@ -6,11 +6,49 @@
 #include "ServerTime.h"
 
 #include <QDir>
+#include <QHash>
+#include <QMutex>
 
 namespace talv {
 namespace server {
 
 namespace {
+
+// What was worked out from the kept log entries of one generation: requests that ask the
+// same of an unchanged log get it without another pass over every line.
+struct LogDerived
+{
+    QMutex mutex;
+    quint64 generation = 0;
+    QHash<QPair<QString, QString>, QList<qsizetype>> matches; // by event type and job id
+    bool counted = false;
+    QJsonObject byType;
+    QHash<QString, QJsonArray> activity; // by job id
+};
+
+// A bound on what is kept for distinct filters.
+constexpr qsizetype kKeptFilters = 64;
+
+LogDerived &logDerived()
+{
+    static LogDerived derived;
+    return derived;
+}
+
+// The derived values for the generation, with its lock held; a new generation drops the old.
+LogDerived &derivedFor(quint64 generation, QMutexLocker<QMutex> *locker)
+{
+    LogDerived &derived = logDerived();
+    *locker = QMutexLocker<QMutex>(&derived.mutex);
+    if (derived.generation != generation) {
+        derived.generation = generation;
+        derived.matches.clear();
+        derived.counted = false;
+        derived.byType = QJsonObject();
+        derived.activity.clear();
+    }
+    return derived;
+}
 
 // "waitingJobs" is not among them: a job that a line only lists as waiting did not take part.
 const char *const kJobArrays[] = {
@@ -107,28 +145,70 @@ QJsonArray limitedLogEntries(const QJsonArray &array, int limit)
     return last;
 }
 
+QList<qsizetype> jobLogEntryIndexes(const JobLogSnapshot &snapshot, int limit, const QString &eventType,
+                                    const QString &jobId)
+{
+    QList<qsizetype> kept;
+    const auto match = [&]() {
+        QList<qsizetype> indexes;
+        for (qsizetype i = 0; i < snapshot.entries.size(); ++i) {
+            const QJsonObject line = snapshot.entries.at(i).toObject();
+            if (!eventType.isEmpty() && stringValue(line, "eventType") != eventType)
+                continue;
+            if (!jobId.isEmpty() && !lineMatchesJobId(line, jobId))
+                continue;
+            indexes.append(i);
+        }
+        return indexes;
+    };
+    if (eventType.isEmpty() && jobId.isEmpty()) {
+        const qsizetype count = snapshot.entries.size();
+        const qsizetype first = limit >= 1 && limit < count ? count - limit : 0;
+        kept.reserve(count - first);
+        for (qsizetype i = first; i < count; ++i)
+            kept.append(i);
+        return kept;
+    }
+    if (snapshot.generation == 0) {
+        kept = match();
+    } else {
+        QMutexLocker<QMutex> locker(nullptr);
+        LogDerived &derived = derivedFor(snapshot.generation, &locker);
+        const QPair<QString, QString> key(eventType, jobId);
+        const auto known = derived.matches.constFind(key);
+        if (known != derived.matches.constEnd()) {
+            kept = *known;
+        } else {
+            kept = match();
+            if (derived.matches.size() >= kKeptFilters)
+                derived.matches.clear();
+            derived.matches.insert(key, kept);
+        }
+    }
+    if (limit >= 1 && limit < kept.size())
+        kept = kept.mid(kept.size() - limit);
+    return kept;
+}
+
 QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eventType, const QString &jobId,
                          QString *error, int *skippedLines)
 {
-    int skipped = 0;
     QString readError;
-    const QJsonArray lines = readJobLog(workspace, &skipped, &readError);
+    JobLogSnapshot snapshot;
+    readJobLogSnapshot(workspace, &snapshot, &readError);
     if (skippedLines)
-        *skippedLines = skipped;
+        *skippedLines = snapshot.skipped;
     if (!readError.isEmpty()) {
         *error = readError;
         return {};
     }
+    const QList<qsizetype> indexes = jobLogEntryIndexes(snapshot, limit, eventType, jobId);
+    if (indexes.size() == snapshot.entries.size())
+        return snapshot.entries;
     QJsonArray kept;
-    for (const QJsonValue &value : lines) {
-        const QJsonObject line = value.toObject();
-        if (!eventType.isEmpty() && stringValue(line, "eventType") != eventType)
-            continue;
-        if (!jobId.isEmpty() && !lineMatchesJobId(line, jobId))
-            continue;
-        kept.append(line);
-    }
-    return limitedLogEntries(kept, limit);
+    for (const qsizetype i : indexes)
+        kept.append(snapshot.entries.at(i));
+    return kept;
 }
 
 void incrementJsonCount(QJsonObject *object, const QString &key)
@@ -156,13 +236,15 @@ void appendQueueAlert(QJsonArray *alerts, const QString &code, const QString &se
 QJsonObject automationMetrics(const QString &workspace, QString *error)
 {
     const QJsonArray jobs = allJobs(QDir(workspace));
-    int skipped = 0;
     QString readError;
-    const QJsonArray lines = jobLogEntries(workspace, 0, QString(), QString(), &readError, &skipped);
+    JobLogSnapshot snapshot;
+    readJobLogSnapshot(workspace, &snapshot, &readError);
+    const int skipped = snapshot.skipped;
     if (!readError.isEmpty()) {
         *error = readError;
         return {};
     }
+    const QJsonArray &lines = snapshot.entries;
     QJsonObject byState;
     QJsonObject byQueue;
     for (const QJsonValue &value : jobs) {
@@ -170,9 +252,24 @@ QJsonObject automationMetrics(const QString &workspace, QString *error)
         incrementJsonCount(&byState, stringValue(job, "state"));
         incrementJsonCount(&byQueue, stringValue(job, "queue"));
     }
+    const auto countTypes = [&lines]() {
+        QJsonObject counts;
+        for (const QJsonValue &value : lines)
+            incrementJsonCount(&counts, stringValue(value.toObject(), "eventType"));
+        return counts;
+    };
     QJsonObject byType;
-    for (const QJsonValue &value : lines)
-        incrementJsonCount(&byType, stringValue(value.toObject(), "eventType"));
+    if (snapshot.generation == 0) {
+        byType = countTypes();
+    } else {
+        QMutexLocker<QMutex> locker(nullptr);
+        LogDerived &derived = derivedFor(snapshot.generation, &locker);
+        if (!derived.counted) {
+            derived.byType = countTypes();
+            derived.counted = true;
+        }
+        byType = derived.byType;
+    }
 
     QJsonObject metrics = workspaceReportHead(workspace, "TALV_LABEL_SERVER_METRICS");
     metrics.insert(QStringLiteral("totalJobs"), jobs.size());
@@ -186,9 +283,10 @@ QJsonObject automationMetrics(const QString &workspace, QString *error)
 
 QJsonObject automationActivity(const QString &workspace, int limit, const QString &jobId, QString *error)
 {
-    int skipped = 0;
     QString readError;
-    const QJsonArray lines = jobLogEntries(workspace, 0, QString(), jobId, &readError, &skipped);
+    JobLogSnapshot snapshot;
+    readJobLogSnapshot(workspace, &snapshot, &readError);
+    const int skipped = snapshot.skipped;
     if (!readError.isEmpty()) {
         *error = readError;
         return {};
@@ -196,18 +294,42 @@ QJsonObject automationActivity(const QString &workspace, int limit, const QStrin
     const auto wanted = [&jobId](const QJsonObject &job) {
         return jobId.isEmpty() || stringValue(job, "jobId") == jobId;
     };
-    QJsonArray items;
-    for (const QJsonValue &value : lines) {
-        const QJsonObject line = value.toObject();
-        if (line.contains(QStringLiteral("queuedJob"))) {
-            const QJsonObject queued = line.value(QStringLiteral("queuedJob")).toObject();
-            if (wanted(queued))
-                items.append(activityItem(line, queued));
+    const auto collect = [&]() {
+        QJsonArray items;
+        for (const qsizetype i : jobLogEntryIndexes(snapshot, 0, QString(), jobId)) {
+            const QJsonObject line = snapshot.entries.at(i).toObject();
+            if (line.contains(QStringLiteral("queuedJob"))) {
+                const QJsonObject queued = line.value(QStringLiteral("queuedJob")).toObject();
+                if (wanted(queued))
+                    items.append(activityItem(line, queued));
+            }
+            for (const char *key : kJobArrays) {
+                for (const QJsonValue &job : line.value(QLatin1String(key)).toArray()) {
+                    if (wanted(job.toObject()))
+                        items.append(activityItem(line, job.toObject()));
+                }
+            }
         }
-        for (const char *key : kJobArrays) {
-            for (const QJsonValue &job : line.value(QLatin1String(key)).toArray()) {
-                if (wanted(job.toObject()))
-                    items.append(activityItem(line, job.toObject()));
+        return items;
+    };
+    QJsonArray items;
+    if (snapshot.generation == 0) {
+        items = collect();
+    } else {
+        QMutexLocker<QMutex> locker(nullptr);
+        LogDerived &derived = derivedFor(snapshot.generation, &locker);
+        const auto known = derived.activity.constFind(jobId);
+        if (known != derived.activity.constEnd()) {
+            items = *known;
+        } else {
+            // Worked out without the lock: the pass takes the lock for the matching lines.
+            locker.unlock();
+            items = collect();
+            locker.relock();
+            if (derived.generation == snapshot.generation) {
+                if (derived.activity.size() >= kKeptFilters)
+                    derived.activity.clear();
+                derived.activity.insert(jobId, items);
             }
         }
     }

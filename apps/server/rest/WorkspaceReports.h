@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "JobLog.h"
+
 // Read-only reports on a workspace: the job log filtered by event type and job id, metrics
 // (TALV_LABEL_SERVER_METRICS), job activity (TALV_LABEL_SERVER_ACTIVITY) and queue alerts
 // (TALV_LABEL_SERVER_ALERTS). Nothing here writes a file.
@@ -19,6 +21,10 @@ namespace server {
 // limited to the last `limit` (all when `limit` is below 1).
 QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eventType, const QString &jobId,
                          QString *error, int *skippedLines = nullptr);
+// The same lines as indexes into the snapshot's entries; what the filters keep of a log that
+// did not change is worked out once.
+QList<qsizetype> jobLogEntryIndexes(const JobLogSnapshot &snapshot, int limit, const QString &eventType,
+                                    const QString &jobId);
 
 QJsonObject automationMetrics(const QString &workspace, QString *error);
 QJsonObject automationActivity(const QString &workspace, int limit, const QString &jobId, QString *error);

@@ -68,6 +68,20 @@ bool fileIdentity(int descriptor, FileIdentity *identity)
     return true;
 }
 
+bool regularFileIdentity(int folder, const QByteArray &nativeName, FileIdentity *identity)
+{
+    struct stat status;
+    if (::fstatat(folder, nativeName.constData(), &status, 0) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    *identity = identityOf(status);
+    return true;
+}
+
+bool readableEntry(int folder, const QByteArray &nativeName)
+{
+    return ::faccessat(folder, nativeName.constData(), R_OK, 0) == 0;
+}
+
 qint64 wallClockNs()
 {
     struct timespec now;
@@ -98,7 +112,7 @@ QList<JobFileEntry> jobFilesInFolder(const QString &folder, bool printSpool, con
         const FileIdentity identity = identityOf(status);
         if (!(knownReadable && knownReadable(name, identity)) && ::faccessat(fd, entry->d_name, R_OK, 0) != 0)
             continue;
-        files.append(JobFileEntry{name, identity});
+        files.append(JobFileEntry{name, QByteArray(entry->d_name), identity});
     }
     ::closedir(dir);
     std::sort(files.begin(), files.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -38,6 +39,11 @@ struct FileIdentity
 // cannot be read.
 bool fileIdentity(const QString &path, FileIdentity *identity);
 bool fileIdentity(int descriptor, FileIdentity *identity);
+// Of the entry `nativeName` of the open folder `folder` (links followed), when it is a
+// regular file.
+bool regularFileIdentity(int folder, const QByteArray &nativeName, FileIdentity *identity);
+// True when the entry of the open folder may be read by this process.
+bool readableEntry(int folder, const QByteArray &nativeName);
 
 // The wall clock in nanoseconds since the epoch, as file times count.
 qint64 wallClockNs();
@@ -50,6 +56,7 @@ bool identitySettled(const FileIdentity &identity, qint64 readNs);
 struct JobFileEntry
 {
     QString name;
+    QByteArray nativeName;
     FileIdentity identity;
 };
 

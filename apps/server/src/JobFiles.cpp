@@ -14,7 +14,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace talv {
 namespace server {
@@ -130,17 +134,29 @@ QJsonObject jobObject(const QString &path, const QString &absolutePath, const QS
 
 struct CachedJob
 {
+    QString name;
+    QByteArray nativeName;
     FileIdentity identity;
     bool settled = false;
+    bool read = false; // `job` holds what the file gave
     QJsonObject job;
-    QByteArray text; // the job object as compact JSON, made when first asked for
+    QString jobId;     // the job object's "jobId", for the filters
+    QByteArray text;   // the job object as compact JSON, made when first asked for
 };
 
-// The job objects of the last listing of each folder, by file name.
+// The last listing of a folder, in listing order, with the folder's own identity: while that
+// stays, no entry came or went, and only the files themselves need to be looked at.
+struct CachedFolder
+{
+    FileIdentity identity;
+    bool settled = false;
+    QList<CachedJob> files;
+};
+
 struct JobObjectCache
 {
     QMutex mutex;
-    QHash<QString, QHash<QString, CachedJob>> folders;
+    QHash<QString, CachedFolder> folders;
 };
 
 JobObjectCache &jobObjectCache()
@@ -149,10 +165,85 @@ JobObjectCache &jobObjectCache()
     return cache;
 }
 
-// The job objects of one folder, read again only for files whose identity changed; with
-// `texts`, their compact JSON texts too.
-void appendFolderJobs(const QString &folder, const QString &queue, const QString &state, QJsonArray *jobs,
-                      QByteArrayList *texts = nullptr)
+// A folder of more files than this has them looked at on several threads: its cost is one
+// status call per file, mostly spent finding the name.
+constexpr qsizetype kFilesPerThread = 1024;
+constexpr unsigned kMostThreads = 4;
+
+// Brings the kept listing of an open folder up to date through the files' identities alone;
+// false when an entry went or changed to something a full listing must judge.
+bool refreshFiles(int descriptor, qint64 readNs, CachedFolder *folder)
+{
+    struct Looked
+    {
+        bool regular = false;
+        FileIdentity identity;
+    };
+    const QList<CachedJob> &files = folder->files;
+    const qsizetype count = files.size();
+    std::vector<Looked> looked(static_cast<size_t>(count));
+    const auto look = [&files, &looked, descriptor](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i)
+            looked[size_t(i)].regular = regularFileIdentity(descriptor, files.at(i).nativeName, &looked[size_t(i)].identity);
+    };
+    const unsigned threads = unsigned(std::clamp<qsizetype>(
+        count / kFilesPerThread, 1, std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()))));
+    std::vector<std::thread> helpers;
+    const qsizetype chunk = (count + threads - 1) / threads;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.emplace_back(look, t * chunk, std::min(count, (t + 1) * chunk));
+    look(0, std::min(count, chunk));
+    for (std::thread &helper : helpers)
+        helper.join();
+
+    for (qsizetype i = 0; i < count; ++i) {
+        const Looked &now = looked[size_t(i)];
+        CachedJob &file = folder->files[i];
+        if (!now.regular)
+            return false;
+        if (file.settled && now.identity == file.identity)
+            continue;
+        if (now.identity != file.identity && !readableEntry(descriptor, file.nativeName))
+            return false;
+        file.identity = now.identity;
+        file.settled = identitySettled(now.identity, readNs);
+        file.read = false;
+        file.text.clear();
+    }
+    return true;
+}
+
+// Lists the folder anew, keeping what is known of files whose identity stayed.
+void relistFiles(const QString &path, bool printSpool, qint64 readNs, CachedFolder *folder)
+{
+    QHash<QString, qsizetype> known;
+    known.reserve(folder->files.size());
+    for (qsizetype i = 0; i < folder->files.size(); ++i)
+        known.insert(folder->files.at(i).name, i);
+    const auto unchanged = [&](const QString &name, const FileIdentity &identity) {
+        const qsizetype i = known.value(name, -1);
+        return i >= 0 && folder->files.at(i).settled && folder->files.at(i).identity == identity;
+    };
+    QList<CachedJob> files;
+    for (const JobFileEntry &entry : jobFilesInFolder(path, printSpool, unchanged)) {
+        if (unchanged(entry.name, entry.identity)) {
+            files.append(folder->files.at(known.value(entry.name)));
+            continue;
+        }
+        CachedJob file;
+        file.name = entry.name;
+        file.nativeName = entry.nativeName;
+        file.identity = entry.identity;
+        file.settled = identitySettled(entry.identity, readNs);
+        files.append(file);
+    }
+    folder->files = files;
+}
+
+// The up-to-date listing of one folder, with every job object read when `readJobs` is set and
+// every text made when `texts` is; what was read is kept while caching is on.
+QList<CachedJob> folderJobs(const QString &path, const QString &queue, const QString &state, bool readJobs,
+                            bool texts)
 {
     const bool printSpool = queue == printSpoolQueueName();
     const bool caching = workspaceCaching();
@@ -160,38 +251,38 @@ void appendFolderJobs(const QString &folder, const QString &queue, const QString
     QMutexLocker locker(&cache.mutex);
     if (!caching)
         cache.folders.clear();
-    const QHash<QString, CachedJob> previous = caching ? cache.folders.take(folder) : QHash<QString, CachedJob>();
-    const auto unchanged = [&previous](const QString &name, const FileIdentity &identity) {
-        const auto known = previous.constFind(name);
-        return known != previous.constEnd() && known->settled && known->identity == identity;
-    };
-    const QList<JobFileEntry> files = jobFilesInFolder(folder, printSpool, unchanged);
-    QHash<QString, CachedJob> current;
-    current.reserve(files.size());
-    for (const JobFileEntry &file : files) {
-        CachedJob entry;
-        if (unchanged(file.name, file.identity)) {
-            entry = previous.value(file.name);
-        } else {
-            const qint64 readNs = wallClockNs();
-            const QString path = folder + QLatin1Char('/') + file.name;
-            entry.identity = file.identity;
-            entry.settled = identitySettled(file.identity, readNs);
-            entry.job = jobObject(path, QFileInfo(path).absoluteFilePath(), file.name, file.identity.size,
-                                  QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC), queue,
-                                  state);
+    CachedFolder folder = caching ? cache.folders.take(path) : CachedFolder();
+
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    FileIdentity identity;
+    const bool identified = fileIdentity(descriptor, &identity);
+    // Taken before anything is read: a write after it shows in a later identity.
+    const qint64 readNs = wallClockNs();
+    const bool sameEntries = identified && folder.settled && identity == folder.identity;
+    if (!sameEntries || !refreshFiles(descriptor, readNs, &folder))
+        relistFiles(path, printSpool, readNs, &folder);
+    ::close(descriptor);
+    folder.identity = identity;
+    folder.settled = identified && identitySettled(identity, readNs);
+
+    for (CachedJob &file : folder.files) {
+        if (readJobs && !file.read) {
+            const QString filePath = path + QLatin1Char('/') + file.name;
+            file.job = jobObject(filePath, QFileInfo(filePath).absoluteFilePath(), file.name, file.identity.size,
+                                 QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC), queue, state);
+            file.jobId = file.job.value(QLatin1String("jobId")).toString();
+            file.read = true;
         }
-        if (texts && entry.text.isEmpty())
-            entry.text = QJsonDocument(entry.job).toJson(QJsonDocument::Compact);
-        jobs->append(entry.job);
-        if (texts)
-            texts->append(entry.text);
-        if (caching)
-            current.insert(file.name, entry);
+        if (texts && file.text.isEmpty())
+            file.text = QJsonDocument(file.job).toJson(QJsonDocument::Compact);
     }
-    // Folders that hold no job keep nothing.
-    if (caching && !current.isEmpty())
-        cache.folders.insert(folder, current);
+    const QList<CachedJob> files = folder.files;
+    // A folder that holds no job keeps nothing.
+    if (caching && !files.isEmpty())
+        cache.folders.insert(path, folder);
+    return files;
 }
 
 bool occupied(const QString &path)
@@ -407,20 +498,36 @@ QJsonArray queueJobs(const QDir &workspace, const QString &state)
 {
     QJsonArray jobs;
     for (const QueueTree &tree : kQueueTrees) {
-        appendFolderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state), QString::fromLatin1(tree.queue),
-                         state, &jobs);
+        const QString queue = QString::fromLatin1(tree.queue);
+        for (const CachedJob &file :
+             folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state), queue, state, true, false))
+            jobs.append(file.job);
     }
     return jobs;
 }
 
-QByteArray queueJobsText(const QDir &workspace, const QString &state, QJsonArray *jobs)
+QByteArrayList queueJobTexts(const QDir &workspace, const QString &state, QJsonArray *jobs, const QString &jobId)
 {
     QByteArrayList texts;
     for (const QueueTree &tree : kQueueTrees) {
-        appendFolderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state), QString::fromLatin1(tree.queue),
-                         state, jobs, &texts);
+        const QList<CachedJob> files = folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state),
+                                                  QString::fromLatin1(tree.queue), state, true, true);
+        texts.reserve(texts.size() + files.size());
+        for (const CachedJob &file : files) {
+            texts.append(file.text);
+            if (jobs && (jobId.isEmpty() || file.jobId == jobId))
+                jobs->append(file.job);
+        }
     }
-    return '[' + texts.join(',') + ']';
+    return texts;
+}
+
+int jobFileCount(const QDir &workspace, const QString &relativeFolder)
+{
+    const bool printSpool = relativeFolder.startsWith(QLatin1String("print-spool/"));
+    const QString queue = printSpool ? printSpoolQueueName() : automationQueueName();
+    const QString state = relativeFolder.section(QLatin1Char('/'), -1);
+    return int(folderJobs(workspace.filePath(relativeFolder), queue, state, false, false).size());
 }
 
 QJsonArray incomingJobs(const QDir &workspace)
@@ -466,13 +573,16 @@ QJsonArray allJobs(const QDir &workspace)
 QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QString &state)
 {
     QJsonArray jobs;
-    for (const QJsonValue &value : allJobs(workspace)) {
-        const QJsonObject job = value.toObject();
-        if (!jobId.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobId)
+    for (const QString &word : jobStateWords()) {
+        if (!state.isEmpty() && word != state)
             continue;
-        if (!state.isEmpty() && job.value(QStringLiteral("state")).toString() != state)
-            continue;
-        jobs.append(job);
+        for (const QueueTree &tree : kQueueTrees) {
+            for (const CachedJob &file : folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + word),
+                                                    QString::fromLatin1(tree.queue), word, true, false)) {
+                if (jobId.isEmpty() || file.jobId == jobId)
+                    jobs.append(file.job);
+            }
+        }
     }
     return jobs;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
@@ -32,9 +33,13 @@ bool isJobFileName(const QString &fileName, bool printSpool);
 // Job objects of one state: the automation folder's jobs, then the print-spool sidecars,
 // each in file-name order (UTF-16 code units, case-sensitive).
 QJsonArray queueJobs(const QDir &workspace, const QString &state);
-// `queueJobs` appended to `jobs`, and the listing as compact JSON text (what QJsonDocument
-// writes for that array), made from the texts kept with each job object.
-QByteArray queueJobsText(const QDir &workspace, const QString &state, QJsonArray *jobs);
+// The job objects of `queueJobs` as compact JSON texts (what QJsonDocument writes for each),
+// kept with each job object; the objects are appended to `jobs` when given, only those whose
+// "jobId" is `jobId` when that is not empty.
+QByteArrayList queueJobTexts(const QDir &workspace, const QString &state, QJsonArray *jobs,
+                             const QString &jobId = QString());
+// The number of files that count as jobs in a folder of a queue's tree ("automation/done").
+int jobFileCount(const QDir &workspace, const QString &relativeFolder);
 QJsonArray incomingJobs(const QDir &workspace);
 QJsonArray processingJobs(const QDir &workspace);
 QJsonArray holdJobs(const QDir &workspace);

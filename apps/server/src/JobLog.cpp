@@ -65,7 +65,15 @@ struct LogCache
     int lineSkipped = 0;
     QJsonArray entries;
     int skipped = 0;
+    quint64 generation = 0;
+    QByteArrayList texts; // of `entries`, made when asked for; empty ones not yet
 };
+
+quint64 nextGeneration()
+{
+    static quint64 generation = 0;
+    return ++generation;
+}
 
 LogCache &logCache()
 {
@@ -96,6 +104,12 @@ void readOn(LogCache *cache, QFile *file)
     if (!file->seek(cache->parsedEnd))
         return;
     const QByteArray more = file->readAll();
+    // Entries change only with bytes after the last whole line; none, and nothing is new.
+    if (more.isEmpty() && cache->entries.size() == cache->lineEntries.size() && cache->generation != 0
+        && cache->skipped == cache->lineSkipped)
+        return;
+    cache->generation = nextGeneration();
+    cache->texts.clear();
     const qsizetype lastLineFeed = more.lastIndexOf('\n');
     if (lastLineFeed >= 0) {
         parseLogLines(more.left(lastLineFeed), &cache->lineEntries, &cache->lineSkipped);
@@ -167,21 +181,20 @@ bool appendJobLog(const QString &workspace, const QJsonObject &state, const QStr
     return true;
 }
 
-QJsonArray readJobLog(const QString &workspace, int *skippedLines, QString *error)
+bool readJobLogSnapshot(const QString &workspace, JobLogSnapshot *snapshot, QString *error)
 {
-    if (skippedLines)
-        *skippedLines = 0;
+    *snapshot = JobLogSnapshot();
     const QString path = jobLogPath(workspace);
     LogCache &cache = logCache();
     QMutexLocker locker(&cache.mutex);
     QFile file(path);
     if (!file.exists()) {
         cache.valid = false;
-        return {};
+        return true;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("could not read job log."));
-        return {};
+        return false;
     }
     // The identity of the file opened, not of whatever the name points to by now.
     FileIdentity identity;
@@ -197,20 +210,54 @@ QJsonArray readJobLog(const QString &workspace, int *skippedLines, QString *erro
             cache.beforeEnd.clear();
             cache.lineEntries = QJsonArray();
             cache.lineSkipped = 0;
+            cache.generation = 0;
         }
         readOn(&cache, &file);
         cache.identity = identity;
         cache.settled = identitySettled(identity, readNs);
         cache.valid = workspaceCaching() && identity.size >= 0;
     }
-    if (skippedLines)
-        *skippedLines = cache.skipped;
-    const QJsonArray entries = cache.entries;
+    snapshot->entries = cache.entries;
+    snapshot->skipped = cache.skipped;
+    snapshot->generation = cache.valid ? cache.generation : 0;
     if (!cache.valid) {
         cache.lineEntries = QJsonArray();
         cache.entries = QJsonArray();
+        cache.texts.clear();
     }
-    return entries;
+    return true;
+}
+
+QJsonArray readJobLog(const QString &workspace, int *skippedLines, QString *error)
+{
+    JobLogSnapshot snapshot;
+    readJobLogSnapshot(workspace, &snapshot, error);
+    if (skippedLines)
+        *skippedLines = snapshot.skipped;
+    return snapshot.entries;
+}
+
+QByteArrayList jobLogEntryTexts(const JobLogSnapshot &snapshot, const QList<qsizetype> &indexes)
+{
+    const auto text = [](const QJsonValue &entry) { return QJsonDocument(entry.toObject()).toJson(QJsonDocument::Compact); };
+    QByteArrayList texts;
+    texts.reserve(indexes.size());
+    LogCache &cache = logCache();
+    QMutexLocker locker(&cache.mutex);
+    const bool kept = snapshot.generation != 0 && cache.valid && snapshot.generation == cache.generation;
+    if (kept && cache.texts.size() != cache.entries.size())
+        cache.texts.resize(cache.entries.size());
+    for (const qsizetype i : indexes) {
+        if (!kept) {
+            texts.append(text(snapshot.entries.at(i)));
+            continue;
+        }
+        QByteArray &known = cache.texts[i];
+        if (known.isEmpty())
+            known = text(cache.entries.at(i));
+        texts.append(known);
+    }
+    return texts;
 }
 
 } // namespace server

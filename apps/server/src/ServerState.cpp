@@ -1,6 +1,5 @@
 #include "ServerState.h"
 
-#include "FileIdentity.h"
 #include "JobFiles.h"
 #include "JsonFiles.h"
 #include "ServerTime.h"
@@ -154,8 +153,7 @@ QJsonObject automationJobSchema()
 
 int queueFileCount(const QDir &workspace, const QString &relativeFolder)
 {
-    const bool printSpool = relativeFolder.startsWith(QLatin1String("print-spool/"));
-    return int(jobFilesInFolder(workspace.filePath(relativeFolder), printSpool).size());
+    return jobFileCount(workspace, relativeFolder);
 }
 
 QJsonObject queueState(const QDir &workspace, const QString &tree)
