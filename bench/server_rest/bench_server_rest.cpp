@@ -51,17 +51,24 @@ QByteArray request(const QByteArray &method, const QByteArray &target, quint16 p
     return text + "\r\n" + body;
 }
 
-// The answer's body with the time at which it was built taken out; other bodies as sent.
+// The whole answer with the time at which it was made taken out (also from the metrics that a
+// status answer carries); other answers as sent.
 QByteArray comparable(const QByteArray &answer)
 {
     const qsizetype end = answer.indexOf("\r\n\r\n");
-    const QByteArray body = end < 0 ? answer : answer.mid(end + 4);
-    QJsonDocument document = QJsonDocument::fromJson(body);
+    if (end < 0)
+        return answer;
+    const QJsonDocument document = QJsonDocument::fromJson(answer.mid(end + 4));
     if (!document.isObject() || !document.object().contains(QStringLiteral("createdAt")))
-        return body;
+        return answer;
     QJsonObject object = document.object();
     object.remove(QStringLiteral("createdAt"));
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (object.contains(QStringLiteral("metrics"))) {
+        QJsonObject metrics = object.value(QStringLiteral("metrics")).toObject();
+        metrics.remove(QStringLiteral("createdAt"));
+        object.insert(QStringLiteral("metrics"), metrics);
+    }
+    return answer.left(end + 4) + QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 struct Server

@@ -57,18 +57,19 @@ QByteArray httpJsonTextResponse(QList<JsonTextMember> members)
 {
     std::sort(members.begin(), members.end(),
               [](const JsonTextMember &a, const JsonTextMember &b) { return a.key < b.key; });
+    // Braces, brackets, colons and the commas between members and between elements.
     QByteArrayList keys;
-    qsizetype size = 2;
+    qsizetype size = 2 + std::max<qsizetype>(0, members.size() - 1);
     for (const JsonTextMember &member : members) {
         keys.append(compactJson(member.key));
-        size += keys.last().size() + 2;
+        size += keys.last().size() + 1;
         if (!member.array) {
             size += member.value.size();
             continue;
         }
-        size += 2;
+        size += 2 + std::max<qsizetype>(0, member.elements.size() - 1);
         for (const QByteArray &element : member.elements)
-            size += element.size() + 1;
+            size += element.size();
     }
     const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
                             + QByteArray::number(size) + "\r\nConnection: close\r\n\r\n";

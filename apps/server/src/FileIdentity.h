@@ -71,7 +71,7 @@ QList<JobFileEntry> jobFilesInFolder(const QString &folder, bool printSpool,
                                      const KnownReadable &knownReadable = KnownReadable());
 
 // Keeping what was read between calls; on by default. Off, every listing reads every file and
-// the whole log, and what was kept is dropped.
+// the whole log, and leaves what was kept as it was.
 void setWorkspaceCaching(bool enabled);
 bool workspaceCaching();
 

@@ -249,8 +249,6 @@ QList<CachedJob> folderJobs(const QString &path, const QString &queue, const QSt
     const bool caching = workspaceCaching();
     JobObjectCache &cache = jobObjectCache();
     QMutexLocker locker(&cache.mutex);
-    if (!caching)
-        cache.folders.clear();
     CachedFolder folder = caching ? cache.folders.take(path) : CachedFolder();
 
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

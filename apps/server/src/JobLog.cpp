@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMutex>
@@ -28,10 +29,6 @@ const char *const kJobArrayKeys[] = {
 const char *const kTextKeys[] = {"jobIdFilter", "cancelReason", "pauseReason", "deleteReason",
                                  "newJobId",    "priority",     "retryNotice", "error"};
 
-// Bytes compared at the start of the log and before the end of what was read, to tell a log
-// that grew by appends from one that was replaced or rewritten.
-constexpr qsizetype kSampleBytes = 256;
-
 // The entries of lines of the log; lines that are not a JSON object are counted.
 void parseLogLines(const QByteArray &bytes, QJsonArray *entries, int *skipped)
 {
@@ -49,6 +46,16 @@ void parseLogLines(const QByteArray &bytes, QJsonArray *entries, int *skipped)
     }
 }
 
+// A hash of the first `size` bytes, to tell a log that grew by appends from one rewritten.
+size_t prefixHash(const QByteArray &bytes, qsizetype size)
+{
+    constexpr qsizetype kChunk = 1 << 16;
+    size_t hash = 0;
+    for (qsizetype at = 0; at < size; at += kChunk)
+        hash = qHashBits(bytes.constData() + at, size_t(std::min(kChunk, size - at)), hash);
+    return hash;
+}
+
 // What was read of the log: the entries of its whole lines up to `parsedEnd` (just past a line
 // feed), and those of everything read, which adds a last line not yet ended.
 struct LogCache
@@ -59,8 +66,7 @@ struct LogCache
     FileIdentity identity;
     bool settled = false;
     qint64 parsedEnd = 0;
-    QByteArray head;
-    QByteArray beforeEnd;
+    size_t parsedHash = 0;
     QJsonArray lineEntries;
     int lineSkipped = 0;
     QJsonArray entries;
@@ -69,55 +75,42 @@ struct LogCache
     QByteArrayList texts; // of `entries`, made when asked for; empty ones not yet
 };
 
-quint64 nextGeneration()
-{
-    static quint64 generation = 0;
-    return ++generation;
-}
-
 LogCache &logCache()
 {
     static LogCache cache;
     return cache;
 }
 
-QByteArray bytesAt(QFile *file, qint64 offset, qint64 count)
+quint64 nextGeneration()
 {
-    if (count <= 0 || !file->seek(offset))
-        return QByteArray();
-    return file->read(count);
+    static quint64 generation = 0;
+    return ++generation;
 }
 
-// True when the open log still begins and, up to the end of what was read, ends as it did.
-bool grewByAppends(const LogCache &cache, QFile *file, const FileIdentity &identity)
+// Takes in the whole log as read now: only what follows `parsedEnd` when the log begins with
+// exactly what was parsed before, else all of it.
+void takeIn(LogCache *cache, const QByteArray &bytes, bool sameFile)
 {
-    if (identity.device != cache.identity.device || identity.inode != cache.identity.inode
-        || identity.size < cache.parsedEnd)
-        return false;
-    return bytesAt(file, 0, cache.head.size()) == cache.head
-           && bytesAt(file, cache.parsedEnd - cache.beforeEnd.size(), cache.beforeEnd.size()) == cache.beforeEnd;
-}
-
-// Takes in the bytes of the log that follow `parsedEnd`.
-void readOn(LogCache *cache, QFile *file)
-{
-    if (!file->seek(cache->parsedEnd))
-        return;
-    const QByteArray more = file->readAll();
-    // Entries change only with bytes after the last whole line; none, and nothing is new.
-    if (more.isEmpty() && cache->entries.size() == cache->lineEntries.size() && cache->generation != 0
-        && cache->skipped == cache->lineSkipped)
-        return;
+    const bool grew = sameFile && bytes.size() >= cache->parsedEnd
+                      && prefixHash(bytes, cache->parsedEnd) == cache->parsedHash;
+    if (!grew) {
+        cache->parsedEnd = 0;
+        cache->parsedHash = 0;
+        cache->lineEntries = QJsonArray();
+        cache->lineSkipped = 0;
+        cache->generation = 0;
+    } else if (bytes.size() == cache->parsedEnd && cache->entries.size() == cache->lineEntries.size()
+               && cache->skipped == cache->lineSkipped && cache->generation != 0) {
+        return; // nothing new
+    }
     cache->generation = nextGeneration();
     cache->texts.clear();
+    const QByteArray more = QByteArray::fromRawData(bytes.constData() + cache->parsedEnd, bytes.size() - cache->parsedEnd);
     const qsizetype lastLineFeed = more.lastIndexOf('\n');
     if (lastLineFeed >= 0) {
         parseLogLines(more.left(lastLineFeed), &cache->lineEntries, &cache->lineSkipped);
         cache->parsedEnd += lastLineFeed + 1;
-        if (cache->head.size() < kSampleBytes)
-            cache->head = bytesAt(file, 0, kSampleBytes);
-        const qint64 sample = std::min<qint64>(kSampleBytes, cache->parsedEnd);
-        cache->beforeEnd = bytesAt(file, cache->parsedEnd - sample, sample);
+        cache->parsedHash = prefixHash(bytes, cache->parsedEnd);
     }
     cache->entries = cache->lineEntries;
     cache->skipped = cache->lineSkipped;
@@ -185,46 +178,50 @@ bool readJobLogSnapshot(const QString &workspace, JobLogSnapshot *snapshot, QStr
 {
     *snapshot = JobLogSnapshot();
     const QString path = jobLogPath(workspace);
-    LogCache &cache = logCache();
-    QMutexLocker locker(&cache.mutex);
+    const bool caching = workspaceCaching();
     QFile file(path);
     if (!file.exists()) {
-        cache.valid = false;
+        if (caching) {
+            LogCache &cache = logCache();
+            QMutexLocker locker(&cache.mutex);
+            cache.valid = false;
+            cache.lineEntries = QJsonArray();
+            cache.entries = QJsonArray();
+            cache.texts.clear();
+        }
         return true;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("could not read job log."));
         return false;
     }
+    if (!caching) {
+        LogCache fresh;
+        takeIn(&fresh, file.readAll(), false);
+        snapshot->entries = fresh.entries;
+        snapshot->skipped = fresh.skipped;
+        return true;
+    }
     // The identity of the file opened, not of whatever the name points to by now.
     FileIdentity identity;
-    fileIdentity(file.handle(), &identity);
+    const bool identified = fileIdentity(file.handle(), &identity);
     const qint64 readNs = wallClockNs();
 
-    const bool known = workspaceCaching() && cache.valid && cache.path == path && identity.size >= 0;
-    if (!(known && identity == cache.identity && cache.settled)) {
-        if (!known || !grewByAppends(cache, &file, identity)) {
-            cache.path = path;
-            cache.parsedEnd = 0;
-            cache.head.clear();
-            cache.beforeEnd.clear();
-            cache.lineEntries = QJsonArray();
-            cache.lineSkipped = 0;
-            cache.generation = 0;
-        }
-        readOn(&cache, &file);
+    LogCache &cache = logCache();
+    QMutexLocker locker(&cache.mutex);
+    const bool known = cache.valid && cache.path == path;
+    if (!(known && identified && identity == cache.identity && cache.settled)) {
+        const bool sameFile = known && identified && identity.device == cache.identity.device
+                              && identity.inode == cache.identity.inode;
+        cache.path = path;
+        takeIn(&cache, file.readAll(), sameFile);
         cache.identity = identity;
-        cache.settled = identitySettled(identity, readNs);
-        cache.valid = workspaceCaching() && identity.size >= 0;
+        cache.settled = identified && identitySettled(identity, readNs);
+        cache.valid = true;
     }
     snapshot->entries = cache.entries;
     snapshot->skipped = cache.skipped;
-    snapshot->generation = cache.valid ? cache.generation : 0;
-    if (!cache.valid) {
-        cache.lineEntries = QJsonArray();
-        cache.entries = QJsonArray();
-        cache.texts.clear();
-    }
+    snapshot->generation = cache.generation;
     return true;
 }
 
