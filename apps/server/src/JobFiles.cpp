@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -190,8 +191,15 @@ bool refreshFiles(int descriptor, qint64 readNs, CachedFolder *folder)
         count / kFilesPerThread, 1, std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()))));
     std::vector<std::thread> helpers;
     const qsizetype chunk = (count + threads - 1) / threads;
-    for (unsigned t = 1; t < threads; ++t)
-        helpers.emplace_back(look, t * chunk, std::min(count, (t + 1) * chunk));
+    for (unsigned t = 1; t < threads; ++t) {
+        const qsizetype begin = std::min(count, t * chunk);
+        const qsizetype end = std::min(count, (t + 1) * chunk);
+        try {
+            helpers.emplace_back(look, begin, end);
+        } catch (const std::system_error &) {
+            look(begin, end); // no thread to be had: this one does it
+        }
+    }
     look(0, std::min(count, chunk));
     for (std::thread &helper : helpers)
         helper.join();
