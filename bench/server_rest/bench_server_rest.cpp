@@ -82,8 +82,9 @@ struct Server
 bool start(Server *server, const QString &workspace)
 {
     server->process = std::make_unique<QProcess>();
-    server->process->start(server->program, {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0"),
-                                             QStringLiteral("--workspace"), workspace});
+    server->process->start(server->program,
+        { QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0"),
+            QStringLiteral("--workspace"), workspace });
     QByteArray out;
     while (server->process->waitForReadyRead(20000)) {
         out += server->process->readAllStandardOutput();
@@ -95,7 +96,7 @@ bool start(Server *server, const QString &workspace)
     }
     if (server->port == 0) {
         std::fprintf(stderr, "%s: the server did not start: %s\n", server->name,
-                     server->process->readAllStandardError().constData());
+            server->process->readAllStandardError().constData());
         return false;
     }
     return true;
@@ -111,7 +112,7 @@ void stop(Server *server)
 
 // Requests per second of one route; 0 when an answer was not a success.
 double rate(quint16 port, const QByteArray &method, const QByteArray &target, double seconds,
-            const QByteArray &body = {}, double *kib = nullptr)
+    const QByteArray &body = {}, double *kib = nullptr)
 {
     const QByteArray message = request(method, target, port, body);
     int count = 0;
@@ -123,7 +124,7 @@ double rate(quint16 port, const QByteArray &method, const QByteArray &target, do
         const QByteArray answer = exchange(port, message);
         if (!answer.startsWith("HTTP/1.1 20")) {
             std::fprintf(stderr, "%s %s: unexpected answer: %s\n", method.constData(), target.constData(),
-                         answer.left(200).constData());
+                answer.left(200).constData());
             return 0;
         }
         bytes += answer.size();
@@ -161,7 +162,7 @@ bool sameAnswers(const Server &before, const Server &after, const char *when)
         const QByteArray b = comparable(exchange(after.port, message));
         if (a.isEmpty() || a != b) {
             std::fprintf(stderr, "%s: GET %s differs (%lld and %lld bytes)\n", when, route,
-                         static_cast<long long>(a.size()), static_cast<long long>(b.size()));
+                static_cast<long long>(a.size()), static_cast<long long>(b.size()));
             same = false;
         }
     }
@@ -171,13 +172,11 @@ bool sameAnswers(const Server &before, const Server &after, const char *when)
 
 QJsonObject jobFile(int i)
 {
-    QJsonObject job{{"format", "TALV_AUTOMATION_JOB"},
-                    {"jobId", QStringLiteral("order-%1").arg(i)},
-                    {"template", "/labels/shipping.talv"},
-                    {"printer", "Zebra-ZD421"},
-                    {"quantity", 1 + i % 5},
-                    {"receivedAt", "2026-03-01T08:00:00.000Z"},
-                    {"data", QJsonArray{QJsonObject{{"sku", QStringLiteral("A-%1").arg(i)}, {"name", "Widget"}}}}};
+    QJsonObject job { { "format", "TALV_AUTOMATION_JOB" }, { "jobId", QStringLiteral("order-%1").arg(i) },
+        { "template", "/labels/shipping.talv" }, { "printer", "Zebra-ZD421" }, { "quantity", 1 + i % 5 },
+        { "receivedAt", "2026-03-01T08:00:00.000Z" },
+        { "data",
+            QJsonArray { QJsonObject { { "sku", QStringLiteral("A-%1").arg(i) }, { "name", "Widget" } } } } };
     if (i % 7 == 0)
         job.insert(QStringLiteral("priority"), QStringLiteral("high"));
     if (i % 11 == 0)
@@ -193,45 +192,42 @@ bool writeFile(const QString &path, const QByteArray &content)
 
 QByteArray logLine(int i)
 {
-    const QJsonObject counts{{"incoming", 150}, {"processing", 0}, {"done", 2700}, {"error", 60},
-                             {"hold", 30},      {"deleted", 30},  {"retry", 0},   {"reprint", 0}};
-    const QJsonObject job{{"jobId", QStringLiteral("order-%1").arg(i % kJobs)},
-                          {"state", "done"},
-                          {"queue", "automation"},
-                          {"fileName", QStringLiteral("order-%1.json").arg(i % kJobs, 5, 10, QLatin1Char('0'))}};
-    static const char *const kEvents[] = {"automation.claim", "automation.process", "automation.render",
-                                          "printSpool.dispatch"};
-    static const char *const kArrays[] = {"claimedJobs", "processedJobs", "renderedJobs", "dispatchedJobs"};
-    const QJsonObject line{{"format", "TALV_LABEL_SERVER_LOG_ENTRY"},
-                           {"schemaVersion", "1.0"},
-                           {"eventType", kEvents[i % 4]},
-                           {"createdAt", QStringLiteral("2026-03-01T08:%1:%2.000Z")
-                                             .arg(i / 600 % 60, 2, 10, QLatin1Char('0'))
-                                             .arg(i / 10 % 60, 2, 10, QLatin1Char('0'))},
-                           {"workspace", "/srv/labels"},
-                           {"mode", "serve"},
-                           {"status", "ready"},
-                           {"queues", QJsonObject{{"automation", counts}, {"printSpool", counts}}},
-                           {kArrays[i % 4], QJsonArray{job}}};
+    const QJsonObject counts { { "incoming", 150 }, { "processing", 0 }, { "done", 2700 }, { "error", 60 },
+        { "hold", 30 }, { "deleted", 30 }, { "retry", 0 }, { "reprint", 0 } };
+    const QJsonObject job { { "jobId", QStringLiteral("order-%1").arg(i % kJobs) }, { "state", "done" },
+        { "queue", "automation" },
+        { "fileName", QStringLiteral("order-%1.json").arg(i % kJobs, 5, 10, QLatin1Char('0')) } };
+    static const char *const kEvents[]
+        = { "automation.claim", "automation.process", "automation.render", "printSpool.dispatch" };
+    static const char *const kArrays[] = { "claimedJobs", "processedJobs", "renderedJobs", "dispatchedJobs" };
+    const QJsonObject line { { "format", "TALV_LABEL_SERVER_LOG_ENTRY" }, { "schemaVersion", "1.0" },
+        { "eventType", kEvents[i % 4] },
+        { "createdAt",
+            QStringLiteral("2026-03-01T08:%1:%2.000Z")
+                .arg(i / 600 % 60, 2, 10, QLatin1Char('0'))
+                .arg(i / 10 % 60, 2, 10, QLatin1Char('0')) },
+        { "workspace", "/srv/labels" }, { "mode", "serve" }, { "status", "ready" },
+        { "queues", QJsonObject { { "automation", counts }, { "printSpool", counts } } },
+        { kArrays[i % 4], QJsonArray { job } } };
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
 QString jobPath(const QString &workspace, int i)
 {
     // Most jobs are done, some wait, a few failed, were held or deleted: a shop after some weeks.
-    const char *folder = i % 20 == 0   ? "automation/incoming"
-                         : i % 50 == 1 ? "automation/error"
-                         : i % 100 == 3 ? "automation/hold"
-                         : i % 100 == 5 ? "automation/deleted"
-                                        : "automation/done";
+    const char *folder = i % 20 == 0 ? "automation/incoming"
+        : i % 50 == 1                ? "automation/error"
+        : i % 100 == 3               ? "automation/hold"
+        : i % 100 == 5               ? "automation/deleted"
+                                     : "automation/done";
     return QDir(workspace).filePath(
         QStringLiteral("%1/order-%2.json").arg(QLatin1String(folder)).arg(i, 5, 10, QLatin1Char('0')));
 }
 
 bool buildWorkspace(const QString &workspace)
 {
-    for (const char *folder : {"automation/incoming", "automation/done", "automation/error", "automation/hold",
-                               "automation/deleted", "print-spool/hold", "print-spool/error", "logs"}) {
+    for (const char *folder : { "automation/incoming", "automation/done", "automation/error",
+             "automation/hold", "automation/deleted", "print-spool/hold", "print-spool/error", "logs" }) {
         if (!QDir(workspace).mkpath(QLatin1String(folder)))
             return false;
     }
@@ -243,9 +239,9 @@ bool buildWorkspace(const QString &workspace)
         const QString sidecar = QStringLiteral("print-spool/%1/label-%2.pdf.job.json")
                                     .arg(QLatin1String(i % 4 ? "hold" : "error"))
                                     .arg(i);
-        const QJsonObject content{{"format", "TALV_FILE_PRINT_JOB"},
-                                  {"jobId", QStringLiteral("spool-%1").arg(i)},
-                                  {"payloadPath", QStringLiteral("label-%1.pdf").arg(i)}};
+        const QJsonObject content { { "format", "TALV_FILE_PRINT_JOB" },
+            { "jobId", QStringLiteral("spool-%1").arg(i) },
+            { "payloadPath", QStringLiteral("label-%1.pdf").arg(i) } };
         if (!writeFile(QDir(workspace).filePath(sidecar), QJsonDocument(content).toJson()))
             return false;
     }
@@ -261,7 +257,7 @@ bool changeWorkspace(const QString &workspace)
 {
     const QDir dir(workspace);
     // Same size, same inode, within the same second as its last write.
-    for (int i : {2, 4, 6}) {
+    for (int i : { 2, 4, 6 }) {
         QFile file(jobPath(workspace, i));
         if (!file.open(QIODevice::ReadWrite))
             return false;
@@ -274,14 +270,15 @@ bool changeWorkspace(const QString &workspace)
     replaced.insert(QStringLiteral("jobId"), QStringLiteral("order-8-replaced"));
     if (!writeFile(jobPath(workspace, 8) + QStringLiteral(".part"), QJsonDocument(replaced).toJson())
         || std::rename(QFile::encodeName(jobPath(workspace, 8) + QStringLiteral(".part")).constData(),
-                       QFile::encodeName(jobPath(workspace, 8)).constData())
-               != 0)
+               QFile::encodeName(jobPath(workspace, 8)).constData())
+            != 0)
         return false;
-    if (!QFile::rename(jobPath(workspace, 9), dir.filePath(QStringLiteral("automation/error/order-00009.json")))
+    if (!QFile::rename(
+            jobPath(workspace, 9), dir.filePath(QStringLiteral("automation/error/order-00009.json")))
         || !QFile::remove(jobPath(workspace, 10)))
         return false;
     if (!writeFile(dir.filePath(QStringLiteral("automation/incoming/order-new.json")),
-                   QJsonDocument(jobFile(kJobs + 1)).toJson()))
+            QJsonDocument(jobFile(kJobs + 1)).toJson()))
         return false;
     QFile log(dir.filePath(QStringLiteral("logs/jobs.jsonl")));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -306,8 +303,9 @@ int main(int argc, char **argv)
     std::vector<Server> servers;
     const QString baseline = qEnvironmentVariable("TALV_BASELINE_BIN");
     if (!baseline.isEmpty())
-        servers.push_back(Server{"before", QDir(baseline).filePath(QStringLiteral("talv-label-server")), nullptr, 0});
-    servers.push_back(Server{"after", QStringLiteral(TALV_BIN_DIR "/talv-label-server"), nullptr, 0});
+        servers.push_back(
+            Server { "before", QDir(baseline).filePath(QStringLiteral("talv-label-server")), nullptr, 0 });
+    servers.push_back(Server { "after", QStringLiteral(TALV_BIN_DIR "/talv-label-server"), nullptr, 0 });
     for (Server &server : servers) {
         if (!start(&server, workspace)) {
             for (Server &started : servers)
@@ -317,7 +315,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("workspace of %d jobs and %d log lines%s\n", kJobs, kLogLines,
-                baseline.isEmpty() ? " (set TALV_BASELINE_BIN to compare with an earlier build)" : "");
+        baseline.isEmpty() ? " (set TALV_BASELINE_BIN to compare with an earlier build)" : "");
     bool ok = true;
     if (servers.size() == 2)
         ok = sameAnswers(servers[0], servers[1], "as built");

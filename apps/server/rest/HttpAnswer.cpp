@@ -49,14 +49,14 @@ QByteArray httpJsonResponse(const RestAnswer &answer)
 
 QByteArray compactJson(const QJsonValue &value)
 {
-    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    const QByteArray text = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
     return text.mid(1, text.size() - 2);
 }
 
 QByteArray httpJsonTextResponse(QList<JsonTextMember> members)
 {
     std::sort(members.begin(), members.end(),
-              [](const JsonTextMember &a, const JsonTextMember &b) { return a.key < b.key; });
+        [](const JsonTextMember &a, const JsonTextMember &b) { return a.key < b.key; });
     // Braces, brackets, colons and the commas between members and between elements.
     QByteArrayList keys;
     qsizetype size = 2 + std::max<qsizetype>(0, members.size() - 1);
@@ -72,7 +72,7 @@ QByteArray httpJsonTextResponse(QList<JsonTextMember> members)
             size += element.size();
     }
     const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                            + QByteArray::number(size) + "\r\nConnection: close\r\n\r\n";
+        + QByteArray::number(size) + "\r\nConnection: close\r\n\r\n";
     QByteArray message;
     message.reserve(head.size() + size);
     message += head;

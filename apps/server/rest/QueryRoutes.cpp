@@ -125,9 +125,9 @@ void getJobs(const RouteInput &input, RestAnswer *answer)
 {
     const QDir dir(input.workspace);
     // Written from the texts kept with each job object: the listings are most of the answer.
-    QList<JsonTextMember> members{
-        {QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_JOBS")), {}, false},
-        {QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0")), {}, false},
+    QList<JsonTextMember> members {
+        { QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_JOBS")), {}, false },
+        { QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0")), {}, false },
     };
     const QString jobId = queryParameterString(input.query, "jobId");
     const QString state = queryParameterString(input.query, "state");
@@ -140,20 +140,21 @@ void getJobs(const RouteInput &input, RestAnswer *answer)
     for (const Listing &listing : kListings) {
         const QString listed = QString::fromLatin1(listing.state);
         const bool wanted = filtered && (state.isEmpty() || state == listed);
-        members.append({QString::fromLatin1(listing.key), QByteArray(),
-                        queueJobTexts(dir, listed, wanted ? &matching : nullptr, jobId), true});
+        members.append({ QString::fromLatin1(listing.key), QByteArray(),
+            queueJobTexts(dir, listed, wanted ? &matching : nullptr, jobId), true });
     }
     if (filtered) {
-        QJsonObject filters{
-            {QStringLiteral("jobId"), jobId},
-            {QStringLiteral("state"), state},
-            {QStringLiteral("sort"), sort},
+        QJsonObject filters {
+            { QStringLiteral("jobId"), jobId },
+            { QStringLiteral("state"), state },
+            { QStringLiteral("sort"), sort },
         };
         if (limit >= 1)
             filters.insert(QStringLiteral("limit"), limit);
-        members.append({QStringLiteral("filters"), compactJson(filters), {}, false});
-        members.append({QStringLiteral("totalMatches"), compactJson(matching.size()), {}, false});
-        members.append({QStringLiteral("matchingJobs"), compactJson(sortedLimitedJobs(matching, sort, limit)), {}, false});
+        members.append({ QStringLiteral("filters"), compactJson(filters), {}, false });
+        members.append({ QStringLiteral("totalMatches"), compactJson(matching.size()), {}, false });
+        members.append({ QStringLiteral("matchingJobs"),
+            compactJson(sortedLimitedJobs(matching, sort, limit)), {}, false });
     }
     answer->payload = httpJsonTextResponse(members);
 }
@@ -184,7 +185,8 @@ void getLogs(const RouteInput &input, RestAnswer *answer)
     if (!readJobLogSnapshot(input.workspace, &snapshot, &answer->error))
         return;
     // Written from the texts kept with each log entry: the entries are most of the answer.
-    const QByteArrayList texts = jobLogEntryTexts(snapshot, jobLogEntryIndexes(snapshot, limit, eventType, jobId));
+    const QByteArrayList texts
+        = jobLogEntryTexts(snapshot, jobLogEntryIndexes(snapshot, limit, eventType, jobId));
     if (format == QLatin1String("jsonl")) {
         qsizetype size = 0;
         for (const QByteArray &text : texts)
@@ -195,26 +197,25 @@ void getLogs(const RouteInput &input, RestAnswer *answer)
             body += text;
             body += '\n';
         }
-        answer->payload = httpPayloadResponse(200, QByteArrayLiteral("OK"), QByteArrayLiteral("application/x-ndjson"),
-                                              body);
+        answer->payload = httpPayloadResponse(
+            200, QByteArrayLiteral("OK"), QByteArrayLiteral("application/x-ndjson"), body);
         return;
     }
-    QList<JsonTextMember> members{
-        {QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_LOG")), {}, false},
-        {QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0")), {}, false},
-        {QStringLiteral("filters"),
-         compactJson(QJsonObject{
-             {QStringLiteral("eventType"), eventType},
-             {QStringLiteral("jobId"), jobId},
-             {QStringLiteral("format"), format},
-         }),
-         {},
-         false},
-        {QStringLiteral("totalMatches"), compactJson(texts.size()), {}, false},
-        {QStringLiteral("entries"), QByteArray(), texts, true},
+    QList<JsonTextMember> members {
+        { QStringLiteral("format"), compactJson(QStringLiteral("TALV_LABEL_SERVER_LOG")), {}, false },
+        { QStringLiteral("schemaVersion"), compactJson(QStringLiteral("1.0")), {}, false },
+        { QStringLiteral("filters"),
+            compactJson(QJsonObject {
+                { QStringLiteral("eventType"), eventType },
+                { QStringLiteral("jobId"), jobId },
+                { QStringLiteral("format"), format },
+            }),
+            {}, false },
+        { QStringLiteral("totalMatches"), compactJson(texts.size()), {}, false },
+        { QStringLiteral("entries"), QByteArray(), texts, true },
     };
     if (snapshot.skipped > 0)
-        members.append({QStringLiteral("skippedLogLines"), compactJson(snapshot.skipped), {}, false});
+        members.append({ QStringLiteral("skippedLogLines"), compactJson(snapshot.skipped), {}, false });
     answer->payload = httpJsonTextResponse(members);
 }
 

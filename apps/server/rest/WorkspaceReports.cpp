@@ -145,8 +145,8 @@ QJsonArray limitedLogEntries(const QJsonArray &array, int limit)
     return last;
 }
 
-QList<qsizetype> jobLogEntryIndexes(const JobLogSnapshot &snapshot, int limit, const QString &eventType,
-                                    const QString &jobId)
+QList<qsizetype> jobLogEntryIndexes(
+    const JobLogSnapshot &snapshot, int limit, const QString &eventType, const QString &jobId)
 {
     QList<qsizetype> kept;
     const auto match = [&]() {

@@ -23,8 +23,8 @@ QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eve
                          QString *error, int *skippedLines = nullptr);
 // The same lines as indexes into the snapshot's entries; what the filters keep of a log that
 // did not change is worked out once.
-QList<qsizetype> jobLogEntryIndexes(const JobLogSnapshot &snapshot, int limit, const QString &eventType,
-                                    const QString &jobId);
+QList<qsizetype> jobLogEntryIndexes(
+    const JobLogSnapshot &snapshot, int limit, const QString &eventType, const QString &jobId);
 
 QJsonObject automationMetrics(const QString &workspace, QString *error);
 QJsonObject automationActivity(const QString &workspace, int limit, const QString &jobId, QString *error);

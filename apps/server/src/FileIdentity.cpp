@@ -22,7 +22,7 @@ namespace {
 // clock's tick.
 constexpr qint64 kSettleNs = 3'000'000'000;
 
-std::atomic<bool> gCaching{true};
+std::atomic<bool> gCaching { true };
 
 qint64 nanoseconds(const struct timespec &time)
 {
@@ -45,7 +45,8 @@ FileIdentity identityOf(const struct stat &status)
 qint64 FileIdentity::modifiedMs() const
 {
     // As QFileInfo counts: whole seconds, then the milliseconds of the nanoseconds.
-    const qint64 seconds = modifiedNs >= 0 ? modifiedNs / 1'000'000'000 : -((-modifiedNs + 999'999'999) / 1'000'000'000);
+    const qint64 seconds
+        = modifiedNs >= 0 ? modifiedNs / 1'000'000'000 : -((-modifiedNs + 999'999'999) / 1'000'000'000);
     const qint64 rest = modifiedNs - seconds * 1'000'000'000;
     return seconds * 1000 + rest / 1'000'000;
 }
@@ -95,7 +96,8 @@ bool identitySettled(const FileIdentity &identity, qint64 readNs)
     return identity.modifiedNs < readNs - kSettleNs && identity.changedNs < readNs - kSettleNs;
 }
 
-QList<JobFileEntry> jobFilesInFolder(const QString &folder, bool printSpool, const KnownReadable &knownReadable)
+QList<JobFileEntry> jobFilesInFolder(
+    const QString &folder, bool printSpool, const KnownReadable &knownReadable)
 {
     QList<JobFileEntry> files;
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
@@ -112,11 +114,11 @@ QList<JobFileEntry> jobFilesInFolder(const QString &folder, bool printSpool, con
         const FileIdentity identity = identityOf(status);
         if (!(knownReadable && knownReadable(name, identity)) && ::faccessat(fd, entry->d_name, R_OK, 0) != 0)
             continue;
-        files.append(JobFileEntry{name, QByteArray(entry->d_name), identity});
+        files.append(JobFileEntry { name, QByteArray(entry->d_name), identity });
     }
     ::closedir(dir);
     std::sort(files.begin(), files.end(),
-              [](const JobFileEntry &a, const JobFileEntry &b) { return a.name < b.name; });
+        [](const JobFileEntry &a, const JobFileEntry &b) { return a.name < b.name; });
     return files;
 }
 

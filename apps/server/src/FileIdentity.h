@@ -28,7 +28,7 @@ struct FileIdentity
     bool operator==(const FileIdentity &other) const
     {
         return device == other.device && inode == other.inode && size == other.size
-               && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+            && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
     }
     bool operator!=(const FileIdentity &other) const { return !(*this == other); }
 
@@ -67,8 +67,8 @@ using KnownReadable = std::function<bool(const QString &name, const FileIdentity
 // The readable, non-hidden regular files (links followed) of a folder whose names count as
 // jobs in that queue (`isJobFileName`), sorted by name in UTF-16 code units; a folder that
 // cannot be opened has none.
-QList<JobFileEntry> jobFilesInFolder(const QString &folder, bool printSpool,
-                                     const KnownReadable &knownReadable = KnownReadable());
+QList<JobFileEntry> jobFilesInFolder(
+    const QString &folder, bool printSpool, const KnownReadable &knownReadable = KnownReadable());
 
 // Keeping what was read between calls; on by default. Off, every listing reads every file and
 // the whole log, and leaves what was kept as it was.

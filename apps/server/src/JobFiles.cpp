@@ -105,15 +105,15 @@ void copyStringKey(const QJsonObject &content, const char *key, QJsonObject *job
 
 // The job object of a file whose facts are known: they, then the keys read from its content.
 QJsonObject jobObject(const QString &path, const QString &absolutePath, const QString &fileName, qint64 size,
-                      const QDateTime &modified, const QString &queue, const QString &state)
+    const QDateTime &modified, const QString &queue, const QString &state)
 {
-    QJsonObject job{
-        {QStringLiteral("queue"), queue},
-        {QStringLiteral("state"), state},
-        {QStringLiteral("fileName"), fileName},
-        {QStringLiteral("path"), absolutePath},
-        {QStringLiteral("sizeBytes"), size},
-        {QStringLiteral("modifiedAt"), utcTimestamp(modified)},
+    QJsonObject job {
+        { QStringLiteral("queue"), queue },
+        { QStringLiteral("state"), state },
+        { QStringLiteral("fileName"), fileName },
+        { QStringLiteral("path"), absolutePath },
+        { QStringLiteral("sizeBytes"), size },
+        { QStringLiteral("modifiedAt"), utcTimestamp(modified) },
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -121,8 +121,8 @@ QJsonObject jobObject(const QString &path, const QString &absolutePath, const QS
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     const QJsonObject content = parseError.error == QJsonParseError::NoError && document.isObject()
-                                    ? document.object()
-                                    : QJsonObject();
+        ? document.object()
+        : QJsonObject();
     for (const char *key : kCopiedKeysBeforeSchedule)
         copyStringKey(content, key, &job);
     const QString scheduledAt = scheduledAtOf(content);
@@ -141,8 +141,8 @@ struct CachedJob
     bool settled = false;
     bool read = false; // `job` holds what the file gave
     QJsonObject job;
-    QString jobId;     // the job object's "jobId", for the filters
-    QByteArray text;   // the job object as compact JSON, made when first asked for
+    QString jobId; // the job object's "jobId", for the filters
+    QByteArray text; // the job object as compact JSON, made when first asked for
 };
 
 // The last listing of a folder, in listing order, with the folder's own identity: while that
@@ -185,10 +185,11 @@ bool refreshFiles(int descriptor, qint64 readNs, CachedFolder *folder)
     std::vector<Looked> looked(static_cast<size_t>(count));
     const auto look = [&files, &looked, descriptor](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i)
-            looked[size_t(i)].regular = regularFileIdentity(descriptor, files.at(i).nativeName, &looked[size_t(i)].identity);
+            looked[size_t(i)].regular
+                = regularFileIdentity(descriptor, files.at(i).nativeName, &looked[size_t(i)].identity);
     };
-    const unsigned threads = unsigned(std::clamp<qsizetype>(
-        count / kFilesPerThread, 1, std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()))));
+    const unsigned threads = unsigned(std::clamp<qsizetype>(count / kFilesPerThread, 1,
+        std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()))));
     std::vector<std::thread> helpers;
     const qsizetype chunk = (count + threads - 1) / threads;
     for (unsigned t = 1; t < threads; ++t) {
@@ -250,8 +251,8 @@ void relistFiles(const QString &path, bool printSpool, qint64 readNs, CachedFold
 
 // The up-to-date listing of one folder, with every job object read when `readJobs` is set and
 // every text made when `texts` is; what was read is kept while caching is on.
-QList<CachedJob> folderJobs(const QString &path, const QString &queue, const QString &state, bool readJobs,
-                            bool texts)
+QList<CachedJob> folderJobs(
+    const QString &path, const QString &queue, const QString &state, bool readJobs, bool texts)
 {
     const bool printSpool = queue == printSpoolQueueName();
     const bool caching = workspaceCaching();
@@ -276,8 +277,9 @@ QList<CachedJob> folderJobs(const QString &path, const QString &queue, const QSt
     for (CachedJob &file : folder.files) {
         if (readJobs && !file.read) {
             const QString filePath = path + QLatin1Char('/') + file.name;
-            file.job = jobObject(filePath, QFileInfo(filePath).absoluteFilePath(), file.name, file.identity.size,
-                                 QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC), queue, state);
+            file.job
+                = jobObject(filePath, QFileInfo(filePath).absoluteFilePath(), file.name, file.identity.size,
+                    QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC), queue, state);
             file.jobId = file.job.value(QLatin1String("jobId")).toString();
             file.read = true;
         }
@@ -497,7 +499,8 @@ bool isJobFileName(const QString &fileName, bool printSpool)
 QJsonObject jobObjectForFile(const QString &path, const QString &queue, const QString &state)
 {
     const QFileInfo info(path);
-    return jobObject(path, info.absoluteFilePath(), info.fileName(), info.size(), info.lastModified(), queue, state);
+    return jobObject(
+        path, info.absoluteFilePath(), info.fileName(), info.size(), info.lastModified(), queue, state);
 }
 
 QJsonArray queueJobs(const QDir &workspace, const QString &state)
@@ -505,19 +508,21 @@ QJsonArray queueJobs(const QDir &workspace, const QString &state)
     QJsonArray jobs;
     for (const QueueTree &tree : kQueueTrees) {
         const QString queue = QString::fromLatin1(tree.queue);
-        for (const CachedJob &file :
-             folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state), queue, state, true, false))
+        for (const CachedJob &file : folderJobs(
+                 workspace.filePath(QString::fromLatin1(tree.prefix) + state), queue, state, true, false))
             jobs.append(file.job);
     }
     return jobs;
 }
 
-QByteArrayList queueJobTexts(const QDir &workspace, const QString &state, QJsonArray *jobs, const QString &jobId)
+QByteArrayList queueJobTexts(
+    const QDir &workspace, const QString &state, QJsonArray *jobs, const QString &jobId)
 {
     QByteArrayList texts;
     for (const QueueTree &tree : kQueueTrees) {
-        const QList<CachedJob> files = folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state),
-                                                  QString::fromLatin1(tree.queue), state, true, true);
+        const QList<CachedJob> files
+            = folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state),
+                QString::fromLatin1(tree.queue), state, true, true);
         texts.reserve(texts.size() + files.size());
         for (const CachedJob &file : files) {
             texts.append(file.text);
@@ -583,8 +588,9 @@ QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QStri
         if (!state.isEmpty() && word != state)
             continue;
         for (const QueueTree &tree : kQueueTrees) {
-            for (const CachedJob &file : folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + word),
-                                                    QString::fromLatin1(tree.queue), word, true, false)) {
+            for (const CachedJob &file :
+                folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + word),
+                    QString::fromLatin1(tree.queue), word, true, false)) {
                 if (jobId.isEmpty() || file.jobId == jobId)
                     jobs.append(file.job);
             }
@@ -610,9 +616,9 @@ QJsonArray sortedLimitedJobs(const QJsonArray &jobs, const QString &sortKey, int
     std::vector<Keyed> list;
     list.reserve(size_t(jobs.size()));
     const bool sortable = key == QLatin1String("modifiedAt") || key == QLatin1String("jobId")
-                          || key == QLatin1String("state");
+        || key == QLatin1String("state");
     for (const QJsonValue &value : jobs)
-        list.push_back(Keyed{sortable ? value.toObject().value(key).toString() : QString(), value});
+        list.push_back(Keyed { sortable ? value.toObject().value(key).toString() : QString(), value });
     if (sortable) {
         std::sort(list.begin(), list.end(), [descending](const Keyed &a, const Keyed &b) {
             return descending ? b.key < a.key : a.key < b.key;

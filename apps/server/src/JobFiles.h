@@ -36,8 +36,8 @@ QJsonArray queueJobs(const QDir &workspace, const QString &state);
 // The job objects of `queueJobs` as compact JSON texts (what QJsonDocument writes for each),
 // kept with each job object; the objects are appended to `jobs` when given, only those whose
 // "jobId" is `jobId` when that is not empty.
-QByteArrayList queueJobTexts(const QDir &workspace, const QString &state, QJsonArray *jobs,
-                             const QString &jobId = QString());
+QByteArrayList queueJobTexts(
+    const QDir &workspace, const QString &state, QJsonArray *jobs, const QString &jobId = QString());
 // The number of files that count as jobs in a folder of a queue's tree ("automation/done").
 int jobFileCount(const QDir &workspace, const QString &relativeFolder);
 QJsonArray incomingJobs(const QDir &workspace);

@@ -38,7 +38,8 @@ void parseLogLines(const QByteArray &bytes, QJsonArray *entries, int *skipped)
             continue;
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty()) {
+        if (parseError.error != QJsonParseError::NoError || !document.isObject()
+            || document.object().isEmpty()) {
             ++*skipped;
             continue;
         }
@@ -92,7 +93,7 @@ quint64 nextGeneration()
 void takeIn(LogCache *cache, const QByteArray &bytes, bool sameFile)
 {
     const bool grew = sameFile && bytes.size() >= cache->parsedEnd
-                      && prefixHash(bytes, cache->parsedEnd) == cache->parsedHash;
+        && prefixHash(bytes, cache->parsedEnd) == cache->parsedHash;
     if (!grew) {
         cache->parsedEnd = 0;
         cache->parsedHash = 0;
@@ -100,12 +101,13 @@ void takeIn(LogCache *cache, const QByteArray &bytes, bool sameFile)
         cache->lineSkipped = 0;
         cache->generation = 0;
     } else if (bytes.size() == cache->parsedEnd && cache->entries.size() == cache->lineEntries.size()
-               && cache->skipped == cache->lineSkipped && cache->generation != 0) {
+        && cache->skipped == cache->lineSkipped && cache->generation != 0) {
         return; // nothing new
     }
     cache->generation = nextGeneration();
     cache->texts.clear();
-    const QByteArray more = QByteArray::fromRawData(bytes.constData() + cache->parsedEnd, bytes.size() - cache->parsedEnd);
+    const QByteArray more
+        = QByteArray::fromRawData(bytes.constData() + cache->parsedEnd, bytes.size() - cache->parsedEnd);
     const qsizetype lastLineFeed = more.lastIndexOf('\n');
     if (lastLineFeed >= 0) {
         parseLogLines(more.left(lastLineFeed), &cache->lineEntries, &cache->lineSkipped);
@@ -212,7 +214,7 @@ bool readJobLogSnapshot(const QString &workspace, JobLogSnapshot *snapshot, QStr
     const bool known = cache.valid && cache.path == path;
     if (!(known && identified && identity == cache.identity && cache.settled)) {
         const bool sameFile = known && identified && identity.device == cache.identity.device
-                              && identity.inode == cache.identity.inode;
+            && identity.inode == cache.identity.inode;
         cache.path = path;
         takeIn(&cache, file.readAll(), sameFile);
         cache.identity = identity;
@@ -236,7 +238,9 @@ QJsonArray readJobLog(const QString &workspace, int *skippedLines, QString *erro
 
 QByteArrayList jobLogEntryTexts(const JobLogSnapshot &snapshot, const QList<qsizetype> &indexes)
 {
-    const auto text = [](const QJsonValue &entry) { return QJsonDocument(entry.toObject()).toJson(QJsonDocument::Compact); };
+    const auto text = [](const QJsonValue &entry) {
+        return QJsonDocument(entry.toObject()).toJson(QJsonDocument::Compact);
+    };
     QByteArrayList texts;
     texts.reserve(indexes.size());
     LogCache &cache = logCache();

@@ -2,8 +2,8 @@
 
 #include <QByteArrayList>
 #include <QJsonArray>
-#include <QList>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 // The job log "logs/jobs.jsonl": one compact TALV_LABEL_SERVER_LOG_ENTRY line per writing

@@ -337,18 +337,20 @@ void TstTextObject::inkNeverLeavesTheObject_data()
     const int word = int(QTextOption::WordWrap);
     const int none = int(QTextOption::NoWrap);
     // Text well inside, text at and over each edge, and glyphs reaching past their line box.
-    QTest::newRow("inside") << QStringLiteral("Customer 12") << 120.0 << 30.0 << top << word << false << false;
-    QTest::newRow("past the right") << QStringLiteral("WWWWWWWWWWWWWWWW") << 60.0 << 20.0 << top << none << false
-                                    << false;
+    QTest::newRow("inside") << QStringLiteral("Customer 12") << 120.0 << 30.0 << top << word << false
+                            << false;
+    QTest::newRow("past the right") << QStringLiteral("WWWWWWWWWWWWWWWW") << 60.0 << 20.0 << top << none
+                                    << false << false;
     QTest::newRow("past the bottom") << QStringLiteral("one\ntwo\nthree\nfour") << 80.0 << 20.0 << top << word
                                      << false << false;
-    QTest::newRow("descenders at the bottom") << QStringLiteral("gjpqy") << 60.0 << 14.0 << int(Qt::AlignBottom)
-                                              << word << false << false;
-    QTest::newRow("accents over the top") << QStringLiteral("ÅÉÎ") << 60.0 << 12.0 << int(Qt::AlignVCenter) << word
-                                          << false << false;
-    QTest::newRow("italic at the right edge") << QStringLiteral("fff") << 14.0 << 20.0 << top << none << true << false;
-    QTest::newRow("underline") << QStringLiteral("Under") << 60.0 << 12.0 << int(Qt::AlignBottom) << word << false
-                               << true;
+    QTest::newRow("descenders at the bottom")
+        << QStringLiteral("gjpqy") << 60.0 << 14.0 << int(Qt::AlignBottom) << word << false << false;
+    QTest::newRow("accents over the top")
+        << QStringLiteral("ÅÉÎ") << 60.0 << 12.0 << int(Qt::AlignVCenter) << word << false << false;
+    QTest::newRow("italic at the right edge")
+        << QStringLiteral("fff") << 14.0 << 20.0 << top << none << true << false;
+    QTest::newRow("underline") << QStringLiteral("Under") << 60.0 << 12.0 << int(Qt::AlignBottom) << word
+                               << false << true;
 }
 
 void TstTextObject::inkNeverLeavesTheObject()
@@ -368,7 +370,8 @@ void TstTextObject::inkNeverLeavesTheObject()
 
     // The object 20 pt in from every side of the image: all ink outside it would show.
     const double border = 20;
-    QImage image(qCeil((w + 2 * border) * Scale), qCeil((h + 2 * border) * Scale), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qCeil((w + 2 * border) * Scale), qCeil((h + 2 * border) * Scale),
+        QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -44,10 +44,9 @@ const char *const kRoutes[] = {
 
 QByteArray logLine(const char *eventType, const char *jobId)
 {
-    const QJsonObject line{{"format", "TALV_LABEL_SERVER_LOG_ENTRY"},
-                           {"eventType", eventType},
-                           {"createdAt", "2026-03-01T08:00:00.000Z"},
-                           {"claimedJobs", QJsonArray{QJsonObject{{"jobId", jobId}, {"state", "processing"}}}}};
+    const QJsonObject line { { "format", "TALV_LABEL_SERVER_LOG_ENTRY" }, { "eventType", eventType },
+        { "createdAt", "2026-03-01T08:00:00.000Z" },
+        { "claimedJobs", QJsonArray { QJsonObject { { "jobId", jobId }, { "state", "processing" } } } } };
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -60,7 +59,7 @@ bool writeFile(const QString &path, const QByteArray &content)
 // The file's modification time set back to what it was: only the change time still moves.
 bool setModified(const QString &path, const struct timespec &modified)
 {
-    const struct timespec times[2] = {{0, UTIME_OMIT}, modified};
+    const struct timespec times[2] = { { 0, UTIME_OMIT }, modified };
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
@@ -103,7 +102,7 @@ bool replaceByRename(const QString &path, const QByteArray &from, const QByteArr
     content.replace(from, to);
     const QString part = path + QStringLiteral(".part");
     return writeFile(part, content) && setModified(part, modified)
-           && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
+        && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 using Change = std::function<bool(TestWorkspace *)>;
@@ -133,17 +132,17 @@ private:
 void TestRestCache::initTestCase()
 {
     m_workspace = new TestWorkspace;
-    m_workspace->addJob("incoming", "a.json", {{"jobId", "A"}});
-    m_workspace->addJob("done", "b.json", {{"jobId", "B"}, {"priority", "normal"}});
-    m_workspace->addJob("done", "c.json", {{"jobId", "A"}});
-    m_workspace->addJob("error", "e1.json", {{"jobId", "E1"}});
-    m_workspace->addJob("error", "e2.json", {{"jobId", "E2"}});
-    m_workspace->addJob("hold", "h.json", {{"jobId", "H"}, {"pauseReason", "paper"}});
+    m_workspace->addJob("incoming", "a.json", { { "jobId", "A" } });
+    m_workspace->addJob("done", "b.json", { { "jobId", "B" }, { "priority", "normal" } });
+    m_workspace->addJob("done", "c.json", { { "jobId", "A" } });
+    m_workspace->addJob("error", "e1.json", { { "jobId", "E1" } });
+    m_workspace->addJob("error", "e2.json", { { "jobId", "E2" } });
+    m_workspace->addJob("hold", "h.json", { { "jobId", "H" }, { "pauseReason", "paper" } });
     QVERIFY(writeFile(m_workspace->filePath("print-spool/hold/s.pdf.job.json"),
-                      R"({"format":"TALV_FILE_PRINT_JOB","jobId":"S"})"));
+        R"({"format":"TALV_FILE_PRINT_JOB","jobId":"S"})"));
     QVERIFY(writeFile(m_workspace->filePath("logs/jobs.jsonl"),
-                      logLine("automation.claim", "A") + logLine("automation.process", "B")
-                          + logLine("automation.claim", "B")));
+        logLine("automation.claim", "A") + logLine("automation.process", "B")
+            + logLine("automation.claim", "B")));
     // Files whose times are this recent are read again on every request, whatever their
     // identity; past that, only a change of identity makes them read again.
     QThread::msleep(3300);
@@ -187,9 +186,10 @@ void TestRestCache::compareAnswers() const
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const QByteArray fresh = answer(kRoutes[i]);
         QVERIFY2(fresh.startsWith("HTTP/1.1 200"), kRoutes[i]);
-        QVERIFY2(kept.at(i) == fresh, qPrintable(QStringLiteral("%1:\n%2\n%3")
-                                                     .arg(QLatin1String(kRoutes[i]), QString::fromUtf8(kept.at(i)),
-                                                          QString::fromUtf8(fresh))));
+        QVERIFY2(kept.at(i) == fresh,
+            qPrintable(QStringLiteral("%1:\n%2\n%3")
+                           .arg(QLatin1String(kRoutes[i]), QString::fromUtf8(kept.at(i)),
+                               QString::fromUtf8(fresh))));
     }
     setWorkspaceCaching(true);
 }
@@ -211,13 +211,15 @@ void TestRestCache::answersMatchAfterChange_data()
     QTest::newRow("moved to another state") << Change([](TestWorkspace *ws) {
         return QFile::rename(ws->filePath("automation/done/c.json"), ws->filePath("automation/hold/c.json"));
     });
-    QTest::newRow("removed") << Change([](TestWorkspace *ws) { return QFile::remove(ws->filePath("automation/error/e2.json")); });
+    QTest::newRow("removed") << Change(
+        [](TestWorkspace *ws) { return QFile::remove(ws->filePath("automation/error/e2.json")); });
     QTest::newRow("added") << Change([](TestWorkspace *ws) {
-        return !ws->addJob("retry", "r.json", {{"jobId", "R"}}).isEmpty()
-               && writeFile(ws->filePath("print-spool/error/t.pdf.job.json"), R"({"jobId":"T"})");
+        return !ws->addJob("retry", "r.json", { { "jobId", "R" } }).isEmpty()
+            && writeFile(ws->filePath("print-spool/error/t.pdf.job.json"), R"({"jobId":"T"})");
     });
     QTest::newRow("not a job any more") << Change([](TestWorkspace *ws) {
-        return QFile::rename(ws->filePath("print-spool/hold/s.pdf.job.json"), ws->filePath("print-spool/hold/s.pdf.tmp"));
+        return QFile::rename(
+            ws->filePath("print-spool/hold/s.pdf.job.json"), ws->filePath("print-spool/hold/s.pdf.tmp"));
     });
     QTest::newRow("log appended") << Change([](TestWorkspace *ws) {
         QFile log(ws->filePath("logs/jobs.jsonl"));
@@ -233,10 +235,10 @@ void TestRestCache::answersMatchAfterChange_data()
     QTest::newRow("log rewritten shorter") << Change([](TestWorkspace *ws) {
         return writeFile(ws->filePath("logs/jobs.jsonl"), logLine("automation.claim", "B") + "not json\n");
     });
-    QTest::newRow("log removed") << Change([](TestWorkspace *ws) { return QFile::remove(ws->filePath("logs/jobs.jsonl")); });
-    QTest::newRow("folder removed") << Change([](TestWorkspace *ws) {
-        return QDir(ws->filePath("automation/hold")).removeRecursively();
-    });
+    QTest::newRow("log removed") << Change(
+        [](TestWorkspace *ws) { return QFile::remove(ws->filePath("logs/jobs.jsonl")); });
+    QTest::newRow("folder removed") << Change(
+        [](TestWorkspace *ws) { return QDir(ws->filePath("automation/hold")).removeRecursively(); });
 }
 
 void TestRestCache::answersMatchAfterChange()
