@@ -11,7 +11,7 @@ PACKAGES=(
     cups cups-client cups-daemon cups-filters
     fonts-dejavu-core
     poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools liblcms2-utils
-    python3-zxing-cpp python3-pil
+    python3-zxing-cpp python3-pil python3-reportlab
     icc-profiles-free libgs-common libgdk-pixbuf2.0-bin
     clang libclang-rt-14-dev
 )

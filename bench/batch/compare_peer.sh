@@ -3,8 +3,12 @@
 # on every label) for 5000 and 50,000 labels: talv-label-batch against the reportlab script
 # peer_reportlab.py drawing the same sheets from the same CSV, each timed as a whole process
 # with its peak resident size. With TALV_BASELINE_BIN naming the bin folder of an earlier
-# build, its talv-label-batch runs too. Every output is checked to be the whole job
-# (check_output.py); a failed check fails the script.
+# build, its talv-label-batch runs too, and this build's output must have its text and its
+# pixels. Every output is checked to be the whole job (check_output.py); a failed check fails
+# the script.
+#
+# Every program runs on the same CPU: BENCH_CPUS (a taskset list), or else the quietest CPU
+# over a second before the runs. Runs are interleaved and the medians reported.
 #
 # usage: compare_peer.sh [BIN_DIR]   (default: the build folder's bin)
 set -euo pipefail
@@ -20,6 +24,7 @@ missing=()
 "$python" -c "import zxingcpp, PIL" 2>/dev/null || missing+=("python3-zxing-cpp python3-pil")
 command -v qpdf >/dev/null || missing+=("qpdf")
 command -v pdftoppm >/dev/null || missing+=("poppler-utils")
+command -v zbarimg >/dev/null || missing+=("zbar-tools")
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "compare_peer.sh needs the Debian packages: ${missing[*]} (apt-get install them)" >&2
     exit 1
@@ -36,9 +41,20 @@ if [ -n "${TALV_BASELINE_BIN:-}" ]; then
     programs=("before:$TALV_BASELINE_BIN/talv-label-batch" "${programs[@]}")
 fi
 
+# The CPU that was idle the longest over one second.
+quietest_cpu() {
+    local before after
+    before="$(grep '^cpu[0-9]' /proc/stat)"
+    sleep 1
+    after="$(grep '^cpu[0-9]' /proc/stat)"
+    paste -d' ' <(echo "$before") <(echo "$after") | awk '{ n = NF / 2; idle = $(n + 5) - $5; print idle, substr($1, 4) }' \
+        | sort -k1,1nr | head -1 | cut -d' ' -f2
+}
+cpus="${BENCH_CPUS:-$(quietest_cpu)}"
+
 # One timed run: wall seconds and peak kilobytes to stdout.
 timed() {
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
+    /usr/bin/time -f "%e %M" -o "$work/time" taskset -c "$cpus" "$@" >/dev/null 2>"$work/stderr" || {
         echo "failed: $*" >&2
         cat "$work/stderr" >&2
         return 1
@@ -49,8 +65,8 @@ timed() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 status=0
-echo "machine load before the runs: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
-printf '%-8s %-8s %10s %12s %10s\n' labels program "median s" "labels/s" "peak MB"
+echo "machine load before the runs: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs; runs on CPU $cpus"
+printf '%-8s %-8s %10s %12s %14s %10s\n' labels program "median s" "labels/s" "us per label" "peak MB"
 for labels in 5000 50000; do
     runs=$runs_small
     [ "$labels" -gt 5000 ] && runs=$runs_large
@@ -89,13 +105,15 @@ PY
         kb="$(cut -d' ' -f2 "$job/$name.times" | sort -n | tail -1)"
         seconds[$name]=$s
         awk -v l="$labels" -v n="$name" -v s="$s" -v kb="$kb" \
-            'BEGIN { printf "%-8s %-8s %10.2f %12.0f %10.1f\n", l, n, s, l / s, kb / 1024 }'
+            'BEGIN { printf "%-8s %-8s %10.2f %12.0f %14.0f %10.1f\n", l, n, s, l / s, s * 1e6 / l, kb / 1024 }'
     done
     awk -v l="$labels" -v p="${seconds[peer]}" -v a="${seconds[after]}" -v b="${seconds[before]:-0}" \
         'BEGIN { printf "%-8s peer / after: %.2f times", l, p / a; if (b > 0) printf ", before / after: %.2f times", b / a; printf "\n" }'
     for entry in "${entries[@]}"; do
         name="${entry%%:*}"
-        "$python" "$here/check_output.py" "$job/labels.csv" "$job/$name.pdf" 2>/dev/null || status=1
+        reference=()
+        [ "$name" = after ] && [ -f "$job/before.pdf" ] && reference=("$job/before.pdf")
+        "$python" "$here/check_output.py" "$job/labels.csv" "$job/$name.pdf" "${reference[@]}" || status=1
     done
     unset seconds
     rm -f "$job"/*.pdf

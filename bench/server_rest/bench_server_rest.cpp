@@ -9,6 +9,9 @@
 // after job files were rewritten in place, moved, removed and added and the log grew. The
 // earlier build reads every file on every request, so equal answers show that what this
 // build keeps from earlier requests is current.
+//
+// The servers take turns route by route in BENCH_ROUNDS rounds (5 by default); run the bench
+// under taskset on a few quiet CPUs (the servers inherit it).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,29 +113,55 @@ void stop(Server *server)
     server->process->waitForFinished(10000);
 }
 
-// Requests per second of one route; 0 when an answer was not a success.
-double rate(quint16 port, const QByteArray &method, const QByteArray &target, double seconds,
-    const QByteArray &body = {}, double *kib = nullptr)
+struct Measure
+{
+    std::vector<double> rates; // requests per second of each round
+    std::vector<double> latencies; // seconds of each request
+    double kib = 0; // size of an answer
+    bool ok = true;
+};
+
+QByteArray machineLoad()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One round of requests to one route, at least three and as many more as fit the time; false
+// when an answer was not a success.
+bool round(quint16 port, const QByteArray &method, const QByteArray &target, double seconds,
+    const QByteArray &body, Measure *measure)
 {
     const QByteArray message = request(method, target, port, body);
     int count = 0;
     qint64 bytes = 0;
     QElapsedTimer clock;
     clock.start();
-    // At least three requests, and as many more as fit the time.
     while (count < 3 || clock.nsecsElapsed() < qint64(seconds * 1e9)) {
+        const qint64 start = clock.nsecsElapsed();
         const QByteArray answer = exchange(port, message);
+        measure->latencies.push_back((clock.nsecsElapsed() - start) / 1e9);
         if (!answer.startsWith("HTTP/1.1 20")) {
             std::fprintf(stderr, "%s %s: unexpected answer: %s\n", method.constData(), target.constData(),
                 answer.left(200).constData());
-            return 0;
+            measure->ok = false;
+            return false;
         }
         bytes += answer.size();
         ++count;
     }
-    if (kib)
-        *kib = bytes / 1024.0 / count;
-    return count / (clock.nsecsElapsed() / 1e9);
+    measure->kib = bytes / 1024.0 / count;
+    measure->rates.push_back(count / (clock.nsecsElapsed() / 1e9));
+    return true;
 }
 
 const char *const kRoutes[] = {
@@ -320,22 +349,42 @@ int main(int argc, char **argv)
     if (servers.size() == 2)
         ok = sameAnswers(servers[0], servers[1], "as built");
 
-    std::printf("%-72s", "requests/s");
+    const int rounds = qEnvironmentVariableIsSet("BENCH_ROUNDS")
+        ? std::max(1, qEnvironmentVariableIntValue("BENCH_ROUNDS"))
+        : 5;
+    std::printf("%d rounds per route (BENCH_ROUNDS); machine load %s\n", rounds, machineLoad().constData());
+    std::printf("%-61s %7s", "", "answer");
     for (const Server &server : servers)
-        std::printf(" %12s", server.name);
-    std::printf("%s\n", servers.size() == 2 ? "        ratio" : "");
+        std::printf(" %10s", server.name);
+    std::printf("%s", servers.size() == 2 ? "         " : "");
+    for (const Server &server : servers)
+        std::printf(" %10s", server.name);
+    std::printf("\n%-61s %7s", "route", "KiB");
+    for (size_t i = 0; i < servers.size(); ++i)
+        std::printf(" %10s", "req/s");
+    std::printf("%s", servers.size() == 2 ? "    ratio" : "");
+    for (size_t i = 0; i < servers.size(); ++i)
+        std::printf(" %10s", "median ms");
+    std::printf("\n");
+    // The servers take turns, round by round, so that a change of the machine's load falls on
+    // each alike; the rate is the median of the rounds', the latency the median request's.
     auto row = [&](const char *method, const char *target, double seconds, const QByteArray &body = {}) {
-        std::vector<double> rates;
-        double kib = 0;
-        for (const Server &server : servers) {
-            rates.push_back(rate(server.port, method, target, seconds, body, &kib));
-            ok = ok && rates.back() > 0;
+        std::vector<Measure> measures(servers.size());
+        for (int r = 0; r < rounds; ++r) {
+            for (size_t i = 0; i < servers.size(); ++i) {
+                if (measures[i].ok)
+                    round(servers[i].port, method, target, seconds / rounds, body, &measures[i]);
+            }
         }
-        std::printf("%-4s %-56s %7.0f KiB", method, target, kib);
-        for (double r : rates)
-            std::printf(" %12.1f", r);
-        if (rates.size() == 2 && rates[0] > 0)
-            std::printf(" %11.1fx", rates[1] / rates[0]);
+        std::printf("%-4s %-56s %7.0f", method, target, measures.back().kib);
+        for (const Measure &measure : measures) {
+            ok = ok && measure.ok;
+            std::printf(" %10.1f", measure.ok ? median(measure.rates) : 0.0);
+        }
+        if (measures.size() == 2)
+            std::printf(" %7.1fx", median(measures[1].rates) / std::max(median(measures[0].rates), 1e-9));
+        for (const Measure &measure : measures)
+            std::printf(" %10.2f", median(measure.latencies) * 1000);
         std::printf("\n");
     };
     row("GET", "/health", 1.0);
@@ -356,6 +405,7 @@ int main(int argc, char **argv)
     if (servers.size() == 2)
         ok = sameAnswers(servers[0], servers[1], "after jobs were submitted") && ok;
 
+    std::printf("machine load after the runs %s\n", machineLoad().constData());
     for (Server &server : servers)
         stop(&server);
     return ok ? 0 : 1;
