@@ -9,6 +9,10 @@ const char *const kPrintedStatuses[] = { "dispatching", "unknown", "submitted-to
 // lp's request id as the dispatch records it, at the top level or mirrored into "options".
 const char *const kRequestKeys[] = { "cupsJobId", "backendJobId" };
 
+const char *const kDispatchStateKeys[] = { "dispatchStatus", "dispatchRoute", "dispatchStartedAt",
+    "dispatchedAt", "backendJobId", "cupsJobId", "windowsJobId", "spoolJobId", "mayHavePrinted", "lpStdout",
+    "lpStderr", "lastMove" };
+
 QString trimmedText(const QJsonObject &object, const char *key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
@@ -40,6 +44,29 @@ QString earlierPrintEvidence(const QJsonObject &sidecar)
     if (sidecar.value(mayHavePrintedKey()).toBool())
         return QStringLiteral("an earlier dispatch may have printed it");
     return QString();
+}
+
+QStringList dispatchStateKeys()
+{
+    QStringList keys;
+    for (const char *key : kDispatchStateKeys)
+        keys.append(QLatin1String(key));
+    return keys;
+}
+
+QJsonObject withoutDispatchState(QJsonObject job)
+{
+    const QStringList keys = dispatchStateKeys();
+    for (const QString &key : keys)
+        job.remove(key);
+    const QJsonValue optionsValue = job.value(QStringLiteral("options"));
+    if (optionsValue.isObject()) {
+        QJsonObject options = optionsValue.toObject();
+        for (const QString &key : keys)
+            options.remove(key);
+        job.insert(QStringLiteral("options"), options);
+    }
+    return job;
 }
 
 } // namespace talv::process

@@ -344,6 +344,9 @@ bool duplicateJob(
     job.insert(QLatin1String("duplicatedAt"), nowText());
     for (const char *key : kDuplicateRemovedKeys)
         job.remove(QLatin1String(key));
+    // The copy has never been sent: the original's dispatch state would make the server file
+    // it as cut off, or a retry hold it, for a print it never made.
+    job = talv::process::withoutDispatchState(job);
 
     const QString folder = queueStateFolder(workspace, queue, QStringLiteral("incoming"));
     const bool printSpool = queue.startsWith(QLatin1String("print-spool."));
@@ -380,7 +383,8 @@ bool reprintJob(
         QByteArray bytes;
         if (!readFile(path, &bytes))
             return fail(error, QueueAuditTexts::tr("Could not read print-spool sidecar."));
-        QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
+        // A reprint is a new sending: it starts without the original's dispatch state.
+        QJsonObject sidecar = talv::process::withoutDispatchState(QJsonDocument::fromJson(bytes).object());
         const Payload payload = sidecarPayload(sidecar, path);
         if (payload.hasName() && !payload.isFolder() && !payloadBesideSidecar(payload, path))
             return fail(error, payloadOutsideError(payload));

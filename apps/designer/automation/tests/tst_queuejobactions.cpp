@@ -1,6 +1,7 @@
 #include "AutomationTestSupport.h"
 #include "automation/ProductionQueueAuditDialog.h"
 #include "automation/QueueJobActions.h"
+#include "process/EarlierPrint.h"
 
 #include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/PluginCast.h>
@@ -87,6 +88,7 @@ private slots:
     void failuresStopTheAction();
     void buttonsCheckSelectionStateAndReason();
     void retryOfAJobThatMayHavePrintedAsksFirst();
+    void copiesStartWithoutTheOriginalsDispatch();
 
 private:
     PromptRecorder m_prompts;
@@ -714,6 +716,60 @@ void TestQueueJobActions::retryOfAJobThatMayHavePrintedAsksFirst()
     QCOMPARE(m_prompts.questions.size(), 2);
     QVERIFY(ws.exists(QStringLiteral("print-spool/incoming/refused.pdf.job.json")));
     QVERIFY(m_prompts.messages.isEmpty());
+}
+
+
+// A duplicate or reprint of a job that was being sent, or was sent, is a new sending: none of
+// the original's dispatch state may make the server file it as cut off or a retry hold it.
+void TestQueueJobActions::copiesStartWithoutTheOriginalsDispatch()
+{
+    Workspace ws;
+    writeFile(ws.path(QStringLiteral("print-spool/processing/a.pdf")), "%PDF-1");
+    QJsonObject original = sidecar(ws.path(QStringLiteral("print-spool/processing/a.pdf")));
+    original.insert("printerName", "label-1");
+    original.insert("title", "Order 7");
+    original.insert("orderId", "order-7");
+    original.insert("options", QJsonObject { { "media", "w100h50" }, { "dispatchStatus", "dispatching" },
+        { "dispatchRoute", "official-driver" }, { "cupsJobId", "label-1-4" } });
+    for (const char *key : { "dispatchStatus", "dispatchRoute", "dispatchStartedAt", "dispatchedAt", "cupsJobId",
+             "backendJobId", "lpStdout", "lpStderr", "lastMove" })
+        original.insert(QLatin1String(key), QStringLiteral("x"));
+    original.insert("dispatchStatus", "dispatching");
+    original.insert("cupsJobId", "label-1-4");
+    original.insert("mayHavePrinted", true);
+    QVERIFY(!talv::process::earlierPrintEvidence(original).isEmpty());
+    writeJson(ws.path(QStringLiteral("print-spool/processing/a.pdf.job.json")), original);
+
+    const struct
+    {
+        QueueJobAction action;
+        const char *folder;
+    } actions[] = { { QueueJobAction::Duplicate, "print-spool/incoming" },
+        { QueueJobAction::Reprint, "print-spool/reprint" } };
+    for (const auto &step : actions) {
+        QString target;
+        QString error;
+        QVERIFY2(run(step.action, ws, QStringLiteral("print-spool.processing"),
+                     QStringLiteral("print-spool/processing/a.pdf.job.json"), QString(), &error, &target),
+            qPrintable(error));
+        QCOMPARE(QFileInfo(target).absolutePath(), ws.path(QLatin1String(step.folder)));
+        const QJsonObject copy = readJson(target);
+        QVERIFY2(talv::process::earlierPrintEvidence(copy).isEmpty(), qPrintable(target));
+        for (const QString &key : talv::process::dispatchStateKeys()) {
+            QVERIFY2(!copy.contains(key), qPrintable(step.folder + QLatin1Char(' ') + key));
+            QVERIFY2(!copy.value("options").toObject().contains(key), qPrintable(step.folder + (" options." + key)));
+        }
+        // The job's content travels.
+        QCOMPARE(copy.value("printerName").toString(), QStringLiteral("label-1"));
+        QCOMPARE(copy.value("title").toString(), QStringLiteral("Order 7"));
+        QCOMPARE(copy.value("orderId").toString(), QStringLiteral("order-7"));
+        QCOMPARE(copy.value("copies").toInt(), 2);
+        QCOMPARE(copy.value("format").toString(), QStringLiteral("TALV_FILE_PRINT_JOB"));
+        QCOMPARE(copy.value("options").toObject(), QJsonObject({ { "media", "w100h50" } }));
+        QCOMPARE(readFile(copy.value("payloadPath").toString()), QByteArray("%PDF-1"));
+    }
+    // The original keeps everything it says about its own sending.
+    QCOMPARE(readJson(ws.path(QStringLiteral("print-spool/processing/a.pdf.job.json"))), original);
 }
 
 QTEST_MAIN(TestQueueJobActions)
