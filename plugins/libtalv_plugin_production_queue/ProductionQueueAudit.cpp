@@ -193,10 +193,28 @@ QJsonObject fileObject(const QFileInfo &file, const QString &queueName, const QD
     entry.insert(QStringLiteral("ageSeconds"), age);
     entry.insert(QStringLiteral("stale"), age > staleSeconds);
 
+    // Print files share the table with the job files; only a job file is read as JSON.
+    const bool jobFile = file.fileName().endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+    const auto unreadable = [&entry](const QString &reason) {
+        entry.insert(QStringLiteral("state"), QStringLiteral("unreadable"));
+        entry.insert(QStringLiteral("unreadableReason"), reason);
+        return entry;
+    };
     QFile content(file.absoluteFilePath());
     if (!content.open(QIODevice::ReadOnly))
-        return entry;
-    const QJsonObject object = QJsonDocument::fromJson(content.readAll()).object();
+        return jobFile ? unreadable(QStringLiteral("cannot be opened: %1").arg(content.errorString())) : entry;
+    const QByteArray bytes = content.readAll();
+    if (jobFile && content.error() != QFileDevice::NoError)
+        return unreadable(QStringLiteral("cannot be read: %1").arg(content.errorString()));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (jobFile && parseError.error != QJsonParseError::NoError)
+        return unreadable(QStringLiteral("is not valid JSON: %1 at offset %2")
+                              .arg(parseError.errorString())
+                              .arg(parseError.offset));
+    if (jobFile && !document.isObject())
+        return unreadable(QStringLiteral("holds no JSON object"));
+    const QJsonObject object = document.object();
 
     if (object.contains(QLatin1String("jobId")))
         entry.insert(QStringLiteral("jobId"), object.value(QLatin1String("jobId")).toString());

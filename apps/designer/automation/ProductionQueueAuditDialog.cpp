@@ -362,7 +362,8 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
             queueCell->setData(QueueNameRole, name);
             queueCell->setData(JobPathRole, text(file, "path"));
             QTableWidgetItem *stateCell = cell(state.isEmpty() ? QStringLiteral("ready") : state);
-            stateCell->setToolTip(text(file, "waitingReason"));
+            const QString unreadable = text(file, "unreadableReason");
+            stateCell->setToolTip(unreadable.isEmpty() ? text(file, "waitingReason") : unreadable);
             QTableWidgetItem *backendCell = cell(backendJobId);
             QString spooler;
             if (!backendJobId.isEmpty()) {
@@ -370,6 +371,8 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
                 if (open != openJobs.constEnd())
                     backendCell->setToolTip(open.value());
                 spooler = open != openJobs.constEnd() ? tr("Open in spooler") : tr("Not open / done");
+            } else if (!unreadable.isEmpty()) {
+                spooler = tr("Unreadable: the job file %1.").arg(unreadable);
             } else {
                 spooler = text(file, "dispatchStatus");
                 if (spooler.isEmpty())

@@ -139,6 +139,7 @@ private slots:
     void cleanup();
     void fillsEveryTableFromTheAudit();
     void filtersJobRows();
+    void unreadableJobFilesSayWhy();
     void filterSurvivesRefreshWhileItsQueueExists();
     void showsTheSelectedJobFile();
     void filtersLogsBySearchAndSelectedJob();
@@ -270,6 +271,46 @@ void TestProductionQueueAudit::fillsEveryTableFromTheAudit()
     QVERIFY(fresh->summaryLabel()->text().endsWith(
         QLatin1String("Queued: 0 | Waiting scheduled: 0 | Processing: 0 | Errors: 0 | Stale processing: 0")));
     QVERIFY(QFileInfo(empty.filePath(QStringLiteral("print-spool/deleted"))).isDir());
+}
+
+// A job file that cannot be read or parsed is marked with the reason, never shown as a job
+// without id or printer; a print file listed in the same table is not read as JSON.
+void TestProductionQueueAudit::unreadableJobFilesSayWhy()
+{
+    QTemporaryDir dir;
+    const auto put = [&dir](const QString &relative, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(dir.filePath(relative)).absolutePath());
+        QFile file(dir.filePath(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    };
+    put(QStringLiteral("automation/error/cut.json"), "{\"jobId\": \"X\", \"printerName\": ");
+    put(QStringLiteral("automation/error/list.json"), "[1, 2]");
+    put(QStringLiteral("print-spool/error/cut.pdf.job.json"), "{");
+    put(QStringLiteral("error/L-2.talvjob"), "^XA^FDprint file^FS^XZ");
+    put(QStringLiteral("automation/error/good.json"), "{\"jobId\": \"G\"}");
+
+    ProductionQueueAuditDialog *dialog = openDialog(dir.path());
+    const QTableWidget *jobs = dialog->jobTable();
+    const struct
+    {
+        const char *file;
+        const char *reason; // empty: read as it is
+    } rows[] = { { "cut.json", "is not valid JSON" }, { "list.json", "holds no JSON object" },
+        { "cut.pdf.job.json", "is not valid JSON" }, { "good.json", "" }, { "L-2.talvjob", "" } };
+    for (const auto &row : rows) {
+        const int r = rowOfJob(jobs, QLatin1String(row.file));
+        QVERIFY2(r >= 0, row.file);
+        if (!*row.reason) {
+            QCOMPARE(cellText(jobs, r, 1), QStringLiteral("ready"));
+            QCOMPARE(cellText(jobs, r, 6), QString());
+            continue;
+        }
+        QCOMPARE(cellText(jobs, r, 1), QStringLiteral("unreadable"));
+        QVERIFY2(jobs->item(r, 1)->toolTip().startsWith(QLatin1String(row.reason)), row.file);
+        QVERIFY2(cellText(jobs, r, 6).startsWith(QLatin1String("Unreadable: the job file ") + row.reason),
+            qPrintable(cellText(jobs, r, 6)));
+    }
 }
 
 void TestProductionQueueAudit::filtersJobRows()
