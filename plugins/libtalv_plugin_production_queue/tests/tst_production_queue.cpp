@@ -118,10 +118,15 @@ void ProductionQueueTest::fileFacts_data()
     QTest::addColumn<bool>("exact"); // no further keys
 
     const QString incoming = QStringLiteral("automation.incoming");
-    QTest::newRow("plain text") << QByteArray("not json") << incoming << qint64(1000) << QVariantMap()
+    // A job file that cannot be parsed is marked with the reason, not listed as a job without facts.
+    QTest::newRow("plain text") << QByteArray("not json") << incoming << qint64(1000)
+                                << QVariantMap { { "state", "unreadable" },
+                                       { "unreadableReason", "is not valid JSON: illegal value at offset 1" } }
                                 << true;
     QTest::newRow("JSON array") << QByteArray(R"([{"jobId": "a"}])") << incoming << qint64(1000)
-                                << QVariantMap() << true;
+                                << QVariantMap { { "state", "unreadable" },
+                                       { "unreadableReason", "holds no JSON object" } }
+                                << true;
     QTest::newRow("route under options, blank top level passed over")
         << QByteArray(R"({"dispatchRoute": "  ", "options": {"dispatchRoute": " official-driver "},
                           "dispatch": {"dispatchStatus": "printed"}})")
