@@ -7,6 +7,8 @@
 #include "ServerRun.h"
 #include "ServerTestSupport.h"
 
+#include "process/EarlierPrint.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -548,6 +550,47 @@ private slots:
         QVERIFY(bulk.jobs.isEmpty());
         QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))),
             (QStringList { "cut.pdf", "cut.pdf.job.json" }));
+    }
+
+    // A copy of a job that was being sent, made by the shared rule that the designer's Duplicate
+    // uses, is a new job: the original is filed as unknown, the copy prints exactly once.
+    void copyOfAJobBeingSentPrintsOnce()
+    {
+        requireCups();
+        const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
+        const QJsonObject content{{"outputRoute", "official-driver"}, {"printerName", "TalvTest"}, {"title", "Copy 1"}};
+        QJsonObject sent = content;
+        sent.insert(QStringLiteral("dispatchRoute"), QStringLiteral("official-driver"));
+        sent.insert(QStringLiteral("dispatchStatus"), QStringLiteral("dispatching"));
+        sent.insert(QStringLiteral("cupsJobId"), QStringLiteral("TalvTest-9999"));
+        sent.insert(QStringLiteral("mayHavePrinted"), true);
+        sent.insert(QStringLiteral("options"), QJsonObject{{"dispatchStatus", "dispatching"}, {"cupsJobId", "TalvTest-9999"}});
+        writeSpoolJob(processing(), QStringLiteral("orig.pdf"), "%PDF orig", sent);
+        QJsonObject copy = talv::process::withoutDispatchState(sent);
+        copy.insert(QStringLiteral("jobId"), QStringLiteral("copy"));
+        const QByteArray payload = "%PDF-1.4\n% copy\n%%EOF\n";
+        writeSpoolJob(folder(QStringLiteral("print-spool/incoming")), QStringLiteral("copy.pdf"), payload, copy);
+        const QStringList before = m_cups.jobIds(QStringLiteral("TalvTest"));
+
+        QCOMPARE(fieldOf(claimIncomingJobs(m_ws, 0).jobs, QStringLiteral("fileName")), QStringList{"copy.pdf.job.json"});
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        QCOMPARE(fieldOf(pass.errorJobs, QStringLiteral("fileName")), QStringList{"orig.pdf.job.json"});
+        const QJsonArray dispatched = pass.result.value(QStringLiteral("dispatchedJobs")).toArray();
+        QCOMPARE(fieldOf(dispatched, QStringLiteral("fileName")), QStringList{"copy.pdf.job.json"});
+        const QString requestId = dispatched.first().toObject().value(QStringLiteral("cupsJobId")).toString();
+        QVERIFY(requestId != QLatin1String("TalvTest-9999"));
+        QStringList added = m_cups.jobIds(QStringLiteral("TalvTest"));
+        for (const QString &id : before)
+            added.removeAll(id);
+        QCOMPARE(added, QStringList{requestId});
+        QVERIFY2(m_cups.waitForCompletedJob(QStringLiteral("TalvTest"), requestId), qPrintable(m_cups.errorLog()));
+
+        // Nothing more goes out on the next pass, and a retry of every error job holds only the original.
+        QVERIFY(dispatchPrintSpoolJobs(m_ws).result.value(QStringLiteral("dispatchedJobs")).toArray().isEmpty());
+        QCOMPARE(fieldOf(retryErrorJobs(m_ws, QString()).held, QStringLiteral("fileName")),
+                 QStringList{"orig.pdf.job.json"});
+        QCOMPARE(m_cups.jobIds(QStringLiteral("TalvTest")).size(), before.size() + 1);
     }
 
     // A server killed while it moved a print-spool job leaves the new sidecar waiting under a
