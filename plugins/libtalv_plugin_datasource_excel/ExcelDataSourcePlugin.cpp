@@ -1,10 +1,12 @@
 #include "ExcelDataSourcePlugin.h"
 
-#include <QtGui/private/qzipreader_p.h>
-
+#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <memory>
 
 using talv::plugins::DataSourceConfig;
 
@@ -20,43 +22,103 @@ const talv::plugins::PluginIdentity identity = {
     nullptr,
 };
 
-// The parts of one package, by name, with their unpacked sizes as the archive declares them.
+struct ZipCloser
+{
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+    void operator()(zip_file_t *file) const { zip_fclose(file); }
+};
+
+// The parts of one package, read by name. Each part is inflated in pieces and counted as it
+// comes, so neither the sizes its headers state nor the data itself can make it larger than
+// the part limit in memory.
 class Package
 {
 public:
-    explicit Package(const QString &path)
-        : m_reader(path)
+    // False with error set when the path is no readable package. A file that is not a ZIP
+    // archive at all opens as a package without parts.
+    bool open(const QString &path, QString &error)
     {
-        if (!m_reader.exists())
-            return;
-        const QList<QZipReader::FileInfo> entries = m_reader.fileInfoList();
-        for (const QZipReader::FileInfo &entry : entries) {
-            if (entry.isFile)
-                m_sizes.insert(entry.filePath, entry.size);
-        }
-    }
-
-    bool exists() const { return m_reader.exists(); }
-
-    // Empty for a missing part; false with error set for one too large to unpack.
-    bool read(const QString &name, QByteArray &bytes, QString &error) const
-    {
-        bytes.clear();
-        const auto it = m_sizes.constFind(name);
-        if (it == m_sizes.constEnd())
-            return true;
-        if (it.value() > ExcelDataSourcePlugin::maxPartBytes) {
-            error = QStringLiteral("Package part %1 unpacks to more than %2 bytes.")
-                        .arg(name, QString::number(ExcelDataSourcePlugin::maxPartBytes));
+        int code = ZIP_ER_OK;
+        m_archive.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code));
+        if (!m_archive) {
+            if (code == ZIP_ER_NOZIP)
+                return true;
+            zip_error_t reason;
+            zip_error_init_with_code(&reason, code);
+            error = QStringLiteral("Cannot open file as ZIP: %1 (%2)")
+                        .arg(path, QString::fromLocal8Bit(zip_error_strerror(&reason)));
+            zip_error_fini(&reason);
             return false;
         }
-        bytes = m_reader.fileData(name);
+        if (zip_get_num_entries(m_archive.get(), 0) > ExcelDataSourcePlugin::maxParts) {
+            error = QStringLiteral("Package %1 holds more than %2 parts.")
+                        .arg(path, QString::number(ExcelDataSourcePlugin::maxParts));
+            return false;
+        }
         return true;
     }
 
+    // Empty for a missing part; false with error set for one that cannot be read whole within
+    // the part limit.
+    bool read(const QString &name, QByteArray &bytes, QString &error) const
+    {
+        bytes.clear();
+        if (!m_archive)
+            return true;
+        const zip_int64_t index = zip_name_locate(m_archive.get(), name.toUtf8().constData(), 0);
+        if (index < 0)
+            return true;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_archive.get(), zip_uint64_t(index), 0, &stat) != 0)
+            return failed(name, QString::fromLocal8Bit(zip_strerror(m_archive.get())), error);
+        if ((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE
+            && stat.comp_method != ZIP_CM_DEFLATE) {
+            // A workbook uses these two alone; others would let a few bytes stand for far more.
+            error = QStringLiteral("Package part %1 is packed with compression method %2; only stored and "
+                                   "deflated parts can be read.")
+                        .arg(name, QString::number(stat.comp_method));
+            return false;
+        }
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(ExcelDataSourcePlugin::maxPartBytes))
+            return tooLarge(name, error);
+
+        const std::unique_ptr<zip_file_t, ZipCloser> file(zip_fopen_index(m_archive.get(), zip_uint64_t(index), 0));
+        if (!file)
+            return failed(name, QString::fromLocal8Bit(zip_strerror(m_archive.get())), error);
+        char buffer[65536];
+        for (;;) {
+            const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
+            if (got < 0) {
+                const QString reason = QString::fromLocal8Bit(zip_file_strerror(file.get()));
+                bytes.clear();
+                return failed(name, reason, error);
+            }
+            if (got == 0)
+                return true;
+            if (bytes.size() + got > ExcelDataSourcePlugin::maxPartBytes) {
+                bytes.clear();
+                return tooLarge(name, error);
+            }
+            bytes.append(buffer, qsizetype(got));
+        }
+    }
+
 private:
-    QZipReader m_reader;
-    QHash<QString, qint64> m_sizes;
+    static bool tooLarge(const QString &name, QString &error)
+    {
+        error = QStringLiteral("Package part %1 unpacks to more than %2 bytes.")
+                    .arg(name, QString::number(ExcelDataSourcePlugin::maxPartBytes));
+        return false;
+    }
+
+    static bool failed(const QString &name, const QString &reason, QString &error)
+    {
+        error = QStringLiteral("Cannot read package part %1: %2").arg(name, reason);
+        return false;
+    }
+
+    std::unique_ptr<zip_t, ZipCloser> m_archive;
 };
 
 struct SheetEntry
@@ -170,11 +232,13 @@ bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
 bool ExcelDataSourcePlugin::readXlsx(
     const QString &path, const QString &sheetName, int sheetIndex, XlsxSheet &sheet, QString &error)
 {
-    const Package package(path);
-    if (!package.exists()) {
+    if (!QFileInfo::exists(path)) {
         error = QStringLiteral("Cannot open file as ZIP: %1").arg(path);
         return false;
     }
+    Package package;
+    if (!package.open(path, error))
+        return false;
 
     QByteArray sharedPart;
     QByteArray workbookPart;
@@ -183,7 +247,9 @@ bool ExcelDataSourcePlugin::readXlsx(
         || !package.read(QStringLiteral("xl/workbook.xml"), workbookPart, error)
         || !package.read(QStringLiteral("xl/_rels/workbook.xml.rels"), relationshipsPart, error))
         return false;
-    const QStringList sharedStrings = sharedPart.isEmpty() ? QStringList() : readSharedStrings(sharedPart);
+    QStringList sharedStrings;
+    if (!sharedPart.isEmpty() && !readSharedStrings(sharedPart, sharedStrings, error))
+        return false;
 
     const QList<SheetEntry> sheets = readSheetList(workbookPart);
     if (sheets.isEmpty()) {
@@ -224,9 +290,9 @@ bool ExcelDataSourcePlugin::readXlsx(
     return true;
 }
 
-QStringList ExcelDataSourcePlugin::readSharedStrings(const QByteArray &bytes)
+bool ExcelDataSourcePlugin::readSharedStrings(const QByteArray &bytes, QStringList &strings, QString &error)
 {
-    QStringList strings;
+    strings.clear();
     QString current;
     bool collecting = false;
     QXmlStreamReader xml(bytes);
@@ -242,6 +308,12 @@ QStringList ExcelDataSourcePlugin::readSharedStrings(const QByteArray &bytes)
             if (xml.name() == QLatin1String("t")) {
                 collecting = false;
             } else if (xml.name() == QLatin1String("si")) {
+                if (strings.size() == maxSharedStrings) {
+                    error = QStringLiteral("Shared string table holds more than %1 strings.")
+                                .arg(QString::number(maxSharedStrings));
+                    strings.clear();
+                    return false;
+                }
                 strings.append(current);
                 current.clear();
             }
@@ -254,7 +326,7 @@ QStringList ExcelDataSourcePlugin::readSharedStrings(const QByteArray &bytes)
             break;
         }
     }
-    return strings;
+    return true;
 }
 
 ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(

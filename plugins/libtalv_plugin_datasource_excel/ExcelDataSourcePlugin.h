@@ -22,12 +22,15 @@ public:
         QList<QStringList> rows;
     };
 
-    // The most a worksheet may name, and the most a workbook part may unpack to. Larger files
-    // are refused rather than read into lists of that size.
+    // The most a worksheet may name, the most a workbook part may unpack to (counted as it
+    // is unpacked, whatever its headers state), and the most parts and shared strings a
+    // package may hold. Larger files are refused rather than read into lists of that size.
     static constexpr int maxRows = 1048576;
     static constexpr int maxColumns = 16384;
     static constexpr qint64 maxCells = 10000000;
     static constexpr qint64 maxPartBytes = 256 * 1024 * 1024;
+    static constexpr qint64 maxParts = 10000;
+    static constexpr qsizetype maxSharedStrings = 1048576;
 
     ExcelDataSourcePlugin();
 
@@ -35,7 +38,8 @@ public:
 
     static bool readXlsx(
         const QString &path, const QString &sheetName, int sheetIndex, XlsxSheet &sheet, QString &error);
-    static QStringList readSharedStrings(const QByteArray &bytes);
+    // Stops at the first XML error, or (false with error set) past maxSharedStrings.
+    static bool readSharedStrings(const QByteArray &bytes, QStringList &strings, QString &error);
     // With error set, a worksheet beyond the limits above gives an empty sheet and the reason.
     static XlsxSheet parseSheet(
         const QByteArray &bytes, const QStringList &sharedStrings, bool headerRow, QString *error = nullptr);

@@ -108,6 +108,8 @@ private slots:
     void failures();
     void refusesOversizedWorkbooks_data();
     void refusesOversizedWorkbooks();
+    void refusesHostilePackages_data();
+    void refusesHostilePackages();
 
 private:
     QString nextPath(const QString &suffix = QStringLiteral(".xlsx"));
@@ -358,6 +360,68 @@ void ExcelDataSourceTest::refusesOversizedWorkbooks()
     HostedDataSource host { QLatin1String(pluginId) };
     QVERIFY(host.source);
     QVERIFY(!host.open(path));
+    QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR Excel datasource: ") + line });
+    QCOMPARE(host.source->recordCount(), 0);
+}
+
+// Packages whose headers lie about their parts, or that hold more than a workbook can: each is
+// refused with a line naming what is wrong, without unpacking more than the part limit.
+void ExcelDataSourceTest::refusesHostilePackages_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("part that unpacks beyond the limit while its headers state 100 bytes")
+        << "bomb"
+        << "Package part xl/worksheets/sheet1.xml unpacks to more than 268435456 bytes.";
+    QTest::newRow("more parts than a workbook holds") << "entries"
+                                                      << "Package %1 holds more than 10000 parts.";
+    QTest::newRow("more shared strings than a workbook holds")
+        << "strings"
+        << "Shared string table holds more than 1048576 strings.";
+    QTest::newRow("part packed with another method")
+        << "bzip2"
+        << "Package part xl/worksheets/sheet1.xml is packed with compression method 12; only stored "
+           "and deflated parts can be read.";
+    QTest::newRow("part whose checksum does not match")
+        << "crc"
+        << "Cannot read package part xl/worksheets/sheet1.xml: CRC error";
+}
+
+void ExcelDataSourceTest::refusesHostilePackages()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+
+    const QString path = nextPath();
+    const QString sheetPart = QStringLiteral("xl/worksheets/sheet1.xml");
+    ZipWriter zip;
+    zip.add(QStringLiteral("xl/workbook.xml"),
+        "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>");
+    const QByteArray sheet = worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+    if (kind == QLatin1String("bomb")) {
+        zip.addFilled(sheetPart, worksheet("<row r=\"1\"/>"), ' ', qint64(257) * 1024 * 1024, "", 100);
+    } else if (kind == QLatin1String("entries")) {
+        zip.add(sheetPart, sheet);
+        for (int i = 0; i < 10000; ++i)
+            zip.add(QStringLiteral("xl/media/p%1.bin").arg(i), "x", false);
+    } else if (kind == QLatin1String("strings")) {
+        zip.add(sheetPart, sheet);
+        zip.add(QStringLiteral("xl/sharedStrings.xml"), "<sst>" + QByteArray("<si/>").repeated(1048577) + "</sst>");
+    } else if (kind == QLatin1String("bzip2")) {
+        zip.add(sheetPart, sheet);
+        zip.damageLast(0, ZipWriter::Bzip2);
+    } else if (kind == QLatin1String("crc")) {
+        zip.add(sheetPart, sheet);
+        zip.damageLast(0x1, ZipWriter::Deflated);
+    }
+    QVERIFY(zip.write(path));
+
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+    QVERIFY(!host.open(path));
+    if (line.contains(QLatin1String("%1")))
+        line = line.arg(path);
     QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR Excel datasource: ") + line });
     QCOMPARE(host.source->recordCount(), 0);
 }
