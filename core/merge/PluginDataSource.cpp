@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <talv/plugins/DataSourceConfig.h>
 #include <talv/plugins/IDataSourcePlugin.h>
+#include <talv/plugins/RedactedUrl.h>
 
 namespace quorvel::merge {
 
@@ -63,9 +64,10 @@ void PluginDataSource::open()
     config.source = source();
     // Empty options: each plug-in applies its own defaults.
     if (!mPlugin->open(config)) {
+        // The location may be a URL with credentials; the message is shown and logged.
         setError(QCoreApplication::translate(
             "quorvel::merge::Merge", "The data source plug-in \"%1\" could not read \"%2\".")
-                     .arg(mPlugin->name(), source()));
+                     .arg(mPlugin->name(), talv::plugins::redactedUrls(source())));
         return;
     }
     mFields = mPlugin->fields();

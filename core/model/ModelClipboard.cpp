@@ -115,7 +115,10 @@ void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
     unselectAll();
     for (const QUrl &url : mimeData->urls()) {
         if (!url.isLocalFile()) {
-            qWarning() << "Cannot paste" << url.toString() << ": currently unsupported file location.";
+            // Only where it points: a pasted address may carry credentials.
+            qWarning() << "Cannot paste"
+                       << url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                       << ": currently unsupported file location.";
             continue;
         }
         const QString path = url.toLocalFile();

@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <talv/plugins/RedactedUrl.h>
+
 using talv::plugins::DataSourceConfig;
+using talv::plugins::redactedUrls;
 
 namespace {
 
@@ -51,9 +54,17 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     }
     clearStore();
 
+    // Locations may carry credentials; no line shows them.
     const QUrl url(config.source, QUrl::TolerantMode);
     if (!url.isValid() || url.scheme().isEmpty()) {
-        log().error(QStringLiteral("REST data source URL is invalid: ") + config.source);
+        log().error(QStringLiteral("REST data source URL is invalid: ") + redactedUrls(config.source));
+        return false;
+    }
+    // The network layer also reads file:, data: and qrc: URLs, which would put local files
+    // into printed labels.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        log().error(QStringLiteral("REST data source URL must use http or https: ") + redactedUrls(config.source));
         return false;
     }
 
@@ -78,7 +89,28 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     timer.setSingleShot(true);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(intOption(config, "timeoutMs", 15000));
+    // The body is taken as it arrives and counted, so that no reply grows past the limit.
+    QByteArray body;
+    bool tooLarge = false;
+    auto take = [&] {
+        if (tooLarge)
+            return;
+        const QVariant stated = reply->header(QNetworkRequest::ContentLengthHeader);
+        body += reply->read(maxReplyBytes + 1 - body.size());
+        if (body.size() > maxReplyBytes || (stated.isValid() && stated.toLongLong() > maxReplyBytes)) {
+            tooLarge = true;
+            body.clear();
+            loop.quit();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, &loop, take);
+    connect(reply, &QNetworkReply::readyRead, &loop, take);
+    // 0 (also what a text that is no number reads as) would fail every request at once, and
+    // a negative interval would never start the timer.
+    int timeout = intOption(config, "timeoutMs", defaultTimeoutMs);
+    if (timeout <= 0)
+        timeout = defaultTimeoutMs;
+    timer.start(timeout);
 
     QPointer<RestDataSourcePlugin> self(this);
     m_waiting = true;
@@ -87,8 +119,15 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
         return false; // destroyed while waiting: nothing of this object may be touched
     m_waiting = false;
 
-    // The reply's own state says which signal ended the wait; a timer that never started
-    // (a negative timeout) must not turn a finished reply into a timeout.
+    disconnect(reply, nullptr, &loop, nullptr);
+    if (tooLarge) {
+        reply->abort();
+        reply->deleteLater();
+        log().error(QStringLiteral("REST data source reply from %1 is larger than %2 bytes.")
+                        .arg(redactedUrls(config.source), QString::number(maxReplyBytes)));
+        return false;
+    }
+    // The reply's own state says which signal ended the wait.
     if (!reply->isFinished()) {
         reply->abort();
         reply->deleteLater();
@@ -98,10 +137,16 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     timer.stop();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
+    take();
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
+    // The toolkit's text names the URL, user name and password included.
+    const QString errorText = redactedUrls(reply->errorString());
     reply->deleteLater();
+    if (tooLarge) {
+        log().error(QStringLiteral("REST data source reply from %1 is larger than %2 bytes.")
+                        .arg(redactedUrls(config.source), QString::number(maxReplyBytes)));
+        return false;
+    }
 
     if (error != QNetworkReply::NoError || status >= 400) {
         log().error(QStringLiteral("REST data source request failed (%1): %2")

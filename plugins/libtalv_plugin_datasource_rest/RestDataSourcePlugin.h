@@ -13,6 +13,12 @@ class RestDataSourcePlugin : public talv::plugins::DataSourcePlugin
     Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
 
 public:
+    // Only http and https URLs are read. A reply body is read up to this size; a larger one
+    // fails the request.
+    static constexpr qint64 maxReplyBytes = 64 * 1024 * 1024;
+    // How long a request may take when "timeoutMs" is absent, 0 or negative.
+    static constexpr int defaultTimeoutMs = 15000;
+
     RestDataSourcePlugin();
 
     // Refused (false, one error line, store untouched) while an earlier call still waits.

@@ -130,6 +130,14 @@ void TstPluginDataSource::failingPluginGivesError()
     QCOMPARE(merge->primaryKey(), QString());
     QVERIFY(merge->lastError().contains(missing));
     QVERIFY(merge->lastError().contains(mPlugin->name()));
+
+    // A location with credentials is named without them.
+    merge->setSource(QStringLiteral("https://user:Pa55w0rd@erp.example/labels?api_key=K3y&page=2"));
+    QVERIFY(merge->recordList().isEmpty());
+    QVERIFY2(merge->lastError().contains(QLatin1String("\"https://erp.example/labels?page=2\"")),
+        qPrintable(merge->lastError()));
+    QVERIFY(!merge->lastError().contains(QLatin1String("Pa55w0rd")));
+    QVERIFY(!merge->lastError().contains(QLatin1String("K3y")));
 }
 
 void TstPluginDataSource::withoutPluginReadsNothing()

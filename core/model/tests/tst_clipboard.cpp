@@ -185,7 +185,8 @@ void TstClipboard::unsupportedUrls()
         QRegularExpression(QStringLiteral("^Cannot paste \".*pipe\\.png\" : does not exist or currently "
                                           "unsupported file type\\.$")));
     std::unique_ptr<QMimeData> data(
-        urlData({ QUrl(QStringLiteral("https://example.org/logo.png")), QUrl::fromLocalFile(fifo) }));
+        urlData({ QUrl(QStringLiteral("https://user:Pa55w0rd@example.org/logo.png?token=T0k")),
+            QUrl::fromLocalFile(fifo) }));
     QSignalSpy selection(&model, &Model::selectionChanged);
     model.pasteAsUrls(data.get(), at(0, 0));
     QVERIFY(model.objectList().isEmpty());

@@ -1,6 +1,8 @@
 #include "HostedDataSource.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -25,6 +27,8 @@ struct Answer
     bool hold = false;
     // Sent as the Location header (with a 3xx status).
     QByteArray location;
+    // Extra header lines, each ending in CRLF.
+    QByteArray headers = QByteArray();
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 in the test's own thread: the plug-in's nested event
@@ -85,10 +89,22 @@ private:
         const Answer answer = answers.value(request.path);
         if (answer.hold)
             return;
+        const bool chunked = answer.headers.contains("X-Chunked");
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n"
             + (answer.location.isEmpty() ? QByteArray() : "Location: " + answer.location + "\r\n")
-            + "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(answer.body.size())
-            + "\r\nConnection: close\r\n\r\n" + answer.body;
+            + answer.headers + "Content-Type: application/json\r\n"
+            + (chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                       : "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n")
+            + "Connection: close\r\n\r\n";
+        if (chunked) {
+            for (qsizetype at = 0; at < answer.body.size(); at += 1 << 20) {
+                const QByteArray piece = answer.body.mid(at, 1 << 20);
+                reply += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+            }
+            reply += "0\r\n\r\n";
+        } else {
+            reply += answer.body;
+        }
         socket->write(reply);
         socket->disconnectFromHost();
     }
@@ -116,6 +132,13 @@ private slots:
     void timesOutThenStartsAfresh();
     void refusesToBeEnteredWhileWaiting();
     void redirectsStayOnTheSameServer();
+    void readsOnlyHttpAndHttps_data();
+    void readsOnlyHttpAndHttps();
+    void stopsAtTheReplyLimit_data();
+    void stopsAtTheReplyLimit();
+    void timeoutOfZeroOrLessWaitsTheDefault_data();
+    void timeoutOfZeroOrLessWaitsTheDefault();
+    void logsNoCredentialsOfTheUrl();
 };
 
 void RestDataSourceTest::reads_data()
@@ -342,4 +365,123 @@ void RestDataSourceTest::redirectsStayOnTheSameServer()
     QVERIFY(!host.open(server.url(QStringLiteral("/away")), options));
     QVERIFY(other.requests.isEmpty());
     QCOMPARE(host.source->recordCount(), 0);
+}
+
+// A merge location must not pull local files or inline data into printed labels.
+void RestDataSourceTest::readsOnlyHttpAndHttps_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("file") << QStringLiteral("file:///etc/talv/records.json");
+    QTest::newRow("data") << QStringLiteral("data:application/json,[{\"k\":\"v\"}]");
+    QTest::newRow("ftp") << QStringLiteral("ftp://warehouse.local/records.json");
+    QTest::newRow("qrc") << QStringLiteral("qrc:/records.json");
+}
+
+void RestDataSourceTest::readsOnlyHttpAndHttps()
+{
+    QFETCH(QString, source);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString local = dir.filePath(QStringLiteral("records.json"));
+    QFile file(local);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"([{"k":"v"}])");
+    file.close();
+    if (source.startsWith(QLatin1String("file:")))
+        source = QUrl::fromLocalFile(local).toString();
+
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+    QVERIFY(!host.open(source));
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR REST data source URL must use http or https: ") + source });
+    QCOMPARE(host.source->recordCount(), 0);
+}
+
+void RestDataSourceTest::stopsAtTheReplyLimit_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("headers");
+
+    const qint64 limit = 64 * 1024 * 1024;
+    QTest::newRow("body one byte past the limit") << "[" + QByteArray(limit - 1, ' ') + "]" << QByteArray();
+    QTest::newRow("chunked body without a stated length")
+        << QByteArray(limit + 1, ' ') << QByteArray("X-Chunked: yes\r\n");
+
+}
+
+void RestDataSourceTest::stopsAtTheReplyLimit()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, headers);
+
+    HttpServer server;
+    server.answers.insert("/big", Answer { 200, body, false, {}, headers });
+    server.answers.insert("/items", Answer { 200, R"([{"k":"v"}])", false, {} });
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+    QVERIFY(host.open(server.url(QStringLiteral("/items"))));
+    QVERIFY(!host.open(server.url(QStringLiteral("/big"))));
+    QCOMPARE(host.logger.lines.size(), 1);
+    QVERIFY2(host.logger.lines.first().startsWith(QStringLiteral("ERROR REST data source reply from ")
+                 + server.url(QStringLiteral("/big")) + QStringLiteral(" is larger than 67108864 bytes")),
+        qPrintable(host.logger.lines.first()));
+    QCOMPARE(host.source->recordCount(), 0);
+}
+
+// 0 (also what a text that is no number reads as) and negative values wait the default time
+// instead of failing at once or waiting for ever.
+void RestDataSourceTest::timeoutOfZeroOrLessWaitsTheDefault_data()
+{
+    QTest::addColumn<QVariant>("timeout");
+    QTest::newRow("0") << QVariant(0);
+    QTest::newRow("negative") << QVariant(-5);
+    QTest::newRow("not a number") << QVariant(QStringLiteral("soon"));
+}
+
+void RestDataSourceTest::timeoutOfZeroOrLessWaitsTheDefault()
+{
+    QFETCH(QVariant, timeout);
+
+    HttpServer server;
+    server.answers.insert("/items", Answer { 200, R"([{"k":"v"}])", false, {} });
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+    QVERIFY2(host.open(server.url(QStringLiteral("/items")), QVariantMap { { "timeoutMs", timeout } }),
+        qPrintable(host.logger.lines.join('\n')));
+    QCOMPARE(host.source->records(), (QList<QVariantMap> { { { "k", "v" } } }));
+}
+
+void RestDataSourceTest::logsNoCredentialsOfTheUrl()
+{
+    HttpServer server;
+    server.answers.insert("/items?page=2&api_key=K3y&token=T0k", Answer { 404, {}, false, {} });
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+
+    QString source = server.url(QStringLiteral("/items?page=2&api_key=K3y&token=T0k"));
+    source.replace(QLatin1String("http://"), QLatin1String("http://user:Pa55w0rd@"));
+    QVERIFY(!host.open(source));
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(server.requests.first().path, QByteArray("/items?page=2&api_key=K3y&token=T0k"));
+    QCOMPARE(host.logger.lines.size(), 1);
+    const QString failed = host.logger.lines.first();
+    QVERIFY2(failed.startsWith(QStringLiteral("ERROR REST data source request failed (404): ")), qPrintable(failed));
+    QVERIFY2(failed.contains(server.url(QStringLiteral("/items?page=2"))), qPrintable(failed));
+
+    QStringList logged { failed };
+    for (const QString &bad : { QStringLiteral("http://user:Pa55w0rd@[::1/items?token=T0k"),
+             QStringLiteral("ftp://user:Pa55w0rd@files.example/x?api_key=K3y") }) {
+        QVERIFY(!host.open(bad));
+        QCOMPARE(host.logger.lines.size(), 1);
+        logged += host.logger.lines;
+    }
+    QCOMPARE(logged.at(1), QStringLiteral("ERROR REST data source URL is invalid: http://[::1/items"));
+    QCOMPARE(logged.at(2), QStringLiteral("ERROR REST data source URL must use http or https: ftp://files.example/x"));
+    for (const QString &line : logged) {
+        for (const char *secret : { "Pa55w0rd", "K3y", "T0k", "user" })
+            QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
+    }
 }
