@@ -100,7 +100,12 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
     const bool skipEmptyRows = flagOption(config, "skipEmptyRows", true);
     const QString commentPrefix = textOption(config, "commentPrefix");
 
-    QList<QStringList> rows = parseCsv(text, delimiter, trimFields, skipEmptyRows, commentPrefix);
+    QString error;
+    QList<QStringList> rows = parseCsv(text, delimiter, trimFields, skipEmptyRows, commentPrefix, &error);
+    if (!error.isEmpty()) {
+        log().error(QStringLiteral("Could not read CSV data source %1: %2").arg(config.source, error));
+        return false;
+    }
     if (rows.isEmpty())
         return true;
 
@@ -124,17 +129,23 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
     return true;
 }
 
-QList<QStringList> CsvDataSourcePlugin::parseCsv(
-    const QString &text, QChar delimiter, bool trimFields, bool skipEmptyRows, const QString &commentPrefix)
+QList<QStringList> CsvDataSourcePlugin::parseCsv(const QString &text, QChar delimiter, bool trimFields,
+    bool skipEmptyRows, const QString &commentPrefix, QString *error)
 {
     const QChar quote = QLatin1Char('"');
     RowBuilder rows(trimFields, skipEmptyRows, commentPrefix);
     QString cell;
     bool quoted = false;
+    // Only a quote that starts a field opens quoting; anywhere else (an inch mark) it is text.
+    bool fieldStarted = false;
+    int line = 1;
+    int quoteLine = 0;
 
     const qsizetype length = text.size();
     for (qsizetype i = 0; i < length; ++i) {
         const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            ++line;
         if (quoted) {
             if (c != quote) {
                 cell.append(c);
@@ -147,18 +158,30 @@ QList<QStringList> CsvDataSourcePlugin::parseCsv(
             continue;
         }
         // The quote is tested before the delimiter, so a quote delimiter never splits.
-        if (c == quote) {
+        if (c == quote && !fieldStarted) {
             quoted = true;
+            fieldStarted = true;
+            quoteLine = line;
+        } else if (c == quote) {
+            cell.append(c);
         } else if (c == delimiter) {
             rows.finishCell(cell);
+            fieldStarted = false;
         } else if (c == QLatin1Char('\r')) {
             // ignored outside quotes
         } else if (c == QLatin1Char('\n')) {
             rows.finishCell(cell);
             rows.finishRow();
+            fieldStarted = false;
         } else {
             cell.append(c);
+            fieldStarted = true;
         }
+    }
+    if (quoted) {
+        if (error)
+            *error = QStringLiteral("the quoted field that starts on line %1 is never closed.").arg(quoteLine);
+        return QList<QStringList>();
     }
     if (!cell.isEmpty() || rows.rowHasCells()) {
         rows.finishCell(cell);

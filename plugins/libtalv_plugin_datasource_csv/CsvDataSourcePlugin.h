@@ -18,9 +18,11 @@ public:
 
     bool open(const talv::plugins::DataSourceConfig &config) override;
 
-    // The kept rows of text, each a list of cells, in text order. Never fails.
+    // The kept rows of text, each a list of cells, in text order. A double quote opens a quoted
+    // cell only where a cell starts; anywhere else it is an ordinary character. A quoted cell
+    // that never closes gives no rows and, with error set, which line it starts on.
     static QList<QStringList> parseCsv(const QString &text, QChar delimiter, bool trimFields,
-        bool skipEmptyRows, const QString &commentPrefix);
+        bool skipEmptyRows, const QString &commentPrefix, QString *error = nullptr);
     // column1, column2, ... up to count.
     static QStringList defaultFieldNames(int count);
 };

@@ -36,6 +36,8 @@ private slots:
     void reads();
     void repeatedHeaderNameKeepsRightmostColumn();
     void missingFileFailsAndEmptiesTheStore();
+    void unclosedQuoteFailsNamingItsLine_data();
+    void unclosedQuoteFailsNamingItsLine();
 
 private:
     QString write(const QByteArray &bytes);
@@ -74,12 +76,16 @@ void CsvDataSourceTest::reads_data()
     QTest::newRow("quoted delimiter, doubled quote, quote inside a cell")
         << QByteArray("a,\"b,c\",d\n\"x\"\"y\",ab\"c,d\"e\n") << noHeader
         << QStringList { "column1", "column2", "column3" }
-        << Rows { { "a", "b,c", "d" }, { "x\"y", "abc,de", "" } };
+        << Rows { { "a", "b,c", "d" }, { "x\"y", "ab\"c", "d\"e" } };
+    QTest::newRow("inch marks stay in their rows")
+        << QByteArray("item,price\n15\" monitor,120\n17\" monitor,150\n") << none
+        << QStringList { "item", "price" } << Rows { { "15\" monitor", "120" }, { "17\" monitor", "150" } };
+    QTest::newRow("text after a closing quote, quotes in it literal")
+        << QByteArray("k,v\n\"a\"b\"c,d\n \"x\",y\n") << none << QStringList { "k", "v" }
+        << Rows { { "ab\"c", "d" }, { " \"x\"", "y" } };
     QTest::newRow("quoted line feed stays in one cell")
         << QByteArray("note,qty\n\"two\nlines\",3\n") << none << QStringList { "note", "qty" }
         << Rows { { "two\nlines", "3" } };
-    QTest::newRow("unclosed quote runs to the end")
-        << QByteArray("k\n\"open,\nrest\n") << none << QStringList { "k" } << Rows { { "open,\nrest\n" } };
     QTest::newRow("empty lines dropped by default")
         << QByteArray("k,v\n\n1,2\n , \n") << none << QStringList { "k", "v" } << Rows { { "1", "2" } };
     QTest::newRow("empty lines kept")
@@ -106,7 +112,7 @@ void CsvDataSourceTest::reads_data()
         << QByteArray("a,b\n1,2\n") << QVariantMap { { "delimiter", "" } } << QStringList { "a", "b" }
         << Rows { { "1", "2" } };
     QTest::newRow("quote as delimiter never splits")
-        << QByteArray("a\"b\n") << QVariantMap { { "delimiter", "\"" } } << QStringList { "ab\n" } << Rows {};
+        << QByteArray("a\"b\n") << QVariantMap { { "delimiter", "\"" } } << QStringList { "a\"b" } << Rows {};
     QTest::newRow("comment lines") << QByteArray("# head\nk,v\n  # indented\nx,#kept\n#x,y\n")
                                    << QVariantMap { { "commentPrefix", "#" } } << QStringList { "k", "v" }
                                    << Rows { { "x", "#kept" } };
@@ -172,6 +178,37 @@ void CsvDataSourceTest::missingFileFailsAndEmptiesTheStore()
 
     QVERIFY(!host.open(m_dir.path())); // a folder is no file
     QCOMPARE(host.logger.lines.size(), 1);
+}
+
+// A quoted field that never closes would swallow every later row into one cell.
+void CsvDataSourceTest::unclosedQuoteFailsNamingItsLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("in a data row") << QByteArray("k,v\nA,\"open\nB,2\nC,3\n") << 2;
+    QTest::newRow("after a quoted line feed")
+        << QByteArray("k,v\r\n\"two\nlines\",1\r\n\"x\"\"y,2\n") << 4;
+    QTest::newRow("in a comment row") << QByteArray("k\n\"# note\n1\n") << 2;
+}
+
+void CsvDataSourceTest::unclosedQuoteFailsNamingItsLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+
+    HostedDataSource host(QStringLiteral("com.talv.plugins.datasource.csv"));
+    QVERIFY(host.source);
+    QVERIFY(host.open(write("k\n1\n")));
+    const QString path = write(text);
+    QVERIFY(!host.open(path, QVariantMap { { "commentPrefix", "#" } }));
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: the quoted field that starts on "
+                                     "line %2 is never closed.")
+                          .arg(path)
+                          .arg(line) });
+    QVERIFY(host.source->fields().isEmpty());
+    QCOMPARE(host.source->recordCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(CsvDataSourceTest)
