@@ -56,7 +56,9 @@ void Text::open()
         return;
     }
     mFile.setFileName(source());
-    if (!mFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Not in text mode: it drops every carriage return, also those inside quoted fields; the
+    // parser itself ignores the ones outside quotes.
+    if (!mFile.open(QIODevice::ReadOnly)) {
         // QFile gives no useful reason for a folder.
         const QString reason = QFileInfo(source()).isDir()
             ? QCoreApplication::translate("quorvel::merge::Merge", "it is a folder")

@@ -91,6 +91,11 @@ void TstText::readsFixtures_data()
     QTest::newRow("carriage return line ends")
         << csv << data("crlf.csv") << FieldsList{{{"1", "a"}, {"2", "b"}}, {{"1", "c"}, {"2", "d"}}}
         << QStringList{"1", "2"} << "1";
+    // The bytes reach the reader as stored: only carriage returns outside quotes are dropped.
+    QTest::newRow("carriage returns inside quotes are kept")
+        << csv << data("quoted-carriage-return.csv")
+        << FieldsList{{{"1", "a\rb"}, {"2", "x"}}, {{"1", "c\r\nd"}, {"2", "y"}}} << QStringList{"1", "2"}
+        << "1";
     QTest::newRow("line feed inside quotes spans lines")
         << csv << data("quoted-line-feed.csv")
         << FieldsList{{{"1", "line1\nline2"}, {"2", "x"}}, {{"1", "y"}}} << QStringList{"1", "2"}
