@@ -85,13 +85,17 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
 {
     clearStore();
 
+    // Not the toolkit's text mode: it drops every carriage return instead of reading one as a
+    // line end, which merges all rows of a file with carriage-return line ends.
     QFile file(config.source);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         log().error(QStringLiteral("Could not open CSV data source: ") + config.source);
         return false;
     }
     QString text = QString::fromUtf8(file.readAll());
     file.close();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
 

@@ -83,6 +83,9 @@ void CsvDataSourceTest::reads_data()
     QTest::newRow("text after a closing quote, quotes in it literal")
         << QByteArray("k,v\n\"a\"b\"c,d\n \"x\",y\n") << none << QStringList { "k", "v" }
         << Rows { { "ab\"c", "d" }, { " \"x\"", "y" } };
+    QTest::newRow("carriage-return line ends, as older spreadsheets write them")
+        << QByteArray("sku,note\rA1,\"two\rlines\"\rA2,x\r") << none << QStringList { "sku", "note" }
+        << Rows { { "A1", "two\nlines" }, { "A2", "x" } };
     QTest::newRow("quoted line feed stays in one cell")
         << QByteArray("note,qty\n\"two\nlines\",3\n") << none << QStringList { "note", "qty" }
         << Rows { { "two\nlines", "3" } };
