@@ -1,0 +1,42 @@
+#pragma once
+
+// The body of a data-source plug-in's fuzz target: the first byte picks one of the option sets,
+// the rest becomes the file a merge source names, and the plug-in opens it as the designer and
+// the batch renderer call it. What callers rely on is checked after each open: the store answers consistently and
+// every record holds only listed fields.
+
+#include "FuzzSupport.h"
+
+#include <talv/plugins/DataSourceConfig.h>
+
+#include <QList>
+#include <QSet>
+#include <QVariantMap>
+
+namespace talv {
+namespace fuzz {
+
+template<class Plugin>
+void openDataSource(Plugin &plugin, const QString &fileName, const QList<QVariantMap> &optionSets,
+    const uint8_t *data, size_t size)
+{
+    talv::plugins::DataSourceConfig config;
+    config.options = optionSets.at(takeChoice(data, size, int(optionSets.size())));
+    config.source = writeScratch(fileName, bytesOf(data, size));
+    plugin.open(config);
+
+    const QStringList fields = plugin.fields();
+    const QSet<QString> known(fields.begin(), fields.end());
+    const QList<QVariantMap> records = plugin.records();
+    check(records.size() == plugin.recordCount(), "recordCount() counts records()");
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        check(plugin.record(int(i)) == records.at(i), "record(i) is records()[i]");
+        for (auto it = records.at(i).constBegin(); it != records.at(i).constEnd(); ++it)
+            check(known.contains(it.key()), "a record holds only listed fields");
+    }
+    check(plugin.record(-1).isEmpty() && plugin.record(int(records.size())).isEmpty(),
+        "a record outside the store is empty");
+}
+
+} // namespace fuzz
+} // namespace talv

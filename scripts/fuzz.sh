@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in their own build folder and runs each for a bounded
+# time. A crash, a leak, a sanitizer report, a hang (one input taking over FUZZ_TIMEOUT seconds)
+# or an allocation over 1 GiB fails the script; the input is kept in the artifact folder.
+#
+#   scripts/fuzz.sh                      every target for FUZZ_SECONDS (default 20) seconds
+#   scripts/fuzz.sh project_file csv_source
+#                                        only these targets
+#   FUZZ_SECONDS=3600 FUZZ_JOBS=4 scripts/fuzz.sh
+#                                        a long run, four processes per target
+#
+# Environment: FUZZ_SECONDS (per target), FUZZ_JOBS (processes per target, libFuzzer -fork),
+# FUZZ_TIMEOUT (seconds for one input, default 2), FUZZ_BUILD_DIR (default build-fuzz),
+# FUZZ_BUILD_JOBS (default nproc), FUZZ_WORK_DIR (where the grown corpus and the logs are kept,
+# default a temporary folder that is removed), FUZZ_ARTIFACTS (default <build>/fuzz-artifacts).
+# Each target lives beside its reader as fuzz/fuzz_<name>.cpp, with its seeds in
+# fuzz/corpus/<name>/ and its dictionary in fuzz/<name>.dict.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
+seconds="${FUZZ_SECONDS:-20}"
+jobs="${FUZZ_JOBS:-1}"
+timeout="${FUZZ_TIMEOUT:-2}"
+artifacts="${FUZZ_ARTIFACTS:-$build/fuzz-artifacts}"
+
+"$here/scripts/install-deps.sh"
+
+declare -A dicts
+while IFS= read -r dict; do
+    name="$(basename "$dict" .dict)"
+    dicts[$name]="$dict"
+done < <(find "$here" -path "$here/build*" -prune -o -path '*/fuzz/*.dict' -print | sort)
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    mapfile -t targets < <(printf '%s\n' "${!dicts[@]}" | sort)
+fi
+for name in "${targets[@]}"; do
+    if [ -z "${dicts[$name]:-}" ]; then
+        echo "fuzz.sh: no fuzz target '$name' (known: ${!dicts[*]})" >&2
+        exit 2
+    fi
+done
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTALV_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --parallel "${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
+
+work="${FUZZ_WORK_DIR:-}"
+if [ -z "$work" ]; then
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+fi
+mkdir -p "$artifacts"
+export QT_QPA_PLATFORM=offscreen
+
+failed=()
+for name in "${targets[@]}"; do
+    dict="${dicts[$name]}"
+    seeds="$(dirname "$dict")/corpus/$name"
+    mkdir -p "$work/$name"
+    options=(-max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=1024 -rss_limit_mb=2048
+        -dict="$dict" -artifact_prefix="$artifacts/$name-" -print_final_stats=1)
+    if [ "$jobs" -gt 1 ]; then
+        options+=(-fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0)
+    fi
+    echo "== fuzz_$name: ${seconds}s, $jobs process(es)"
+    # The work folder comes first: new inputs go there, never into the seeds of the tree.
+    if ! (cd "$work" && "$build/bin/fuzz_$name" "${options[@]}" "$work/$name" "$seeds") \
+        >"$work/$name.log" 2>&1; then
+        tail -n 60 "$work/$name.log"
+        failed+=("$name")
+        continue
+    fi
+    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|Done [0-9]+ runs)' "$work/$name.log" | tail -n 2 || true
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzz.sh: findings in ${failed[*]}; inputs in $artifacts" >&2
+    exit 1
+fi
+echo "fuzz.sh: ${#targets[@]} target(s), no findings"
