@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 using talv::plugins::DataSourceConfig;
@@ -214,8 +215,16 @@ bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
     }
 
     fieldNames = sheet.fieldNames;
+    QVariantMap emptyRecord;
+    for (const QString &name : qAsConst(fieldNames))
+        emptyRecord.insert(name, QString());
     recordList.reserve(sheet.rows.size());
     for (const QStringList &row : qAsConst(sheet.rows)) {
+        // Empty rows share one record, as they share one row.
+        if (std::all_of(row.cbegin(), row.cend(), [](const QString &cell) { return cell.isEmpty(); })) {
+            recordList.append(emptyRecord);
+            continue;
+        }
         QVariantMap record;
         // A repeated field name keeps its right-most column.
         for (qsizetype i = 0; i < fieldNames.size(); ++i)
@@ -411,7 +420,16 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
     }
     if (rows.isEmpty())
         return sheet;
+    // Rows the part does not hold (a few bytes can name the last worksheet row) all share one
+    // empty row instead of a list each.
+    QStringList emptyRow;
+    for (int i = 0; i < widest; ++i)
+        emptyRow.append(QString());
     for (QStringList &row : rows) {
+        if (row.isEmpty()) {
+            row = emptyRow;
+            continue;
+        }
         while (row.size() < widest)
             row.append(QString());
     }

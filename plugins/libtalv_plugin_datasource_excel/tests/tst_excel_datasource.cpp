@@ -110,6 +110,7 @@ private slots:
     void refusesOversizedWorkbooks();
     void refusesHostilePackages_data();
     void refusesHostilePackages();
+    void readsUpToTheLastWorksheetRow();
 
 private:
     QString nextPath(const QString &suffix = QStringLiteral(".xlsx"));
@@ -424,6 +425,28 @@ void ExcelDataSourceTest::refusesHostilePackages()
         line = line.arg(path);
     QCOMPARE(host.logger.lines, QStringList { QStringLiteral("ERROR Excel datasource: ") + line });
     QCOMPARE(host.source->recordCount(), 0);
+}
+
+// A few bytes can name the last worksheet row; the rows between read as empty records, and
+// they cost no more than one empty record each.
+void ExcelDataSourceTest::readsUpToTheLastWorksheetRow()
+{
+    const QString path = nextPath();
+    QVERIFY(writeWorkbook(path,
+        { { QStringLiteral("S"),
+            "<row r=\"1\"><c r=\"A1\"><v>sku</v></c><c r=\"I1\"><v>qty</v></c></row>"
+            "<row r=\"3\"><c r=\"B3\"><v>x</v></c></row><row r=\"1048576\"/>" } }));
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+    QVERIFY2(host.open(path), qPrintable(host.logger.lines.join('\n')));
+    QCOMPARE(host.source->fields().size(), 9);
+    QCOMPARE(host.source->recordCount(), 1048575);
+    const QVariantMap second = host.source->record(1);
+    QCOMPARE(second.value(QStringLiteral("Column2")).toString(), QStringLiteral("x"));
+    const QVariantMap last = host.source->record(1048574);
+    QCOMPARE(last.size(), 9);
+    for (const QVariant &value : last)
+        QCOMPARE(value.toString(), QString());
 }
 
 QTEST_GUILESS_MAIN(ExcelDataSourceTest)
