@@ -365,8 +365,8 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
                     break;
                 }
                 rowPosition = ok && number >= 1 ? int(number - 1) : -1;
-                while (rows.size() <= rowPosition)
-                    rows.append(QStringList());
+                if (rows.size() <= rowPosition)
+                    rows.resize(rowPosition + 1);
             } else if (name == QLatin1String("c")) {
                 const QXmlStreamAttributes attributes = xml.attributes();
                 reference = attributes.value(QLatin1String("r")).toString();

@@ -29,10 +29,17 @@ void openDataSource(Plugin &plugin, const QString &fileName, const QList<QVarian
     const QSet<QString> known(fields.begin(), fields.end());
     const QList<QVariantMap> records = plugin.records();
     check(records.size() == plugin.recordCount(), "recordCount() counts records()");
+    // Records that share their data (the empty rows of a sheet) are checked once.
+    QVariantMap checked;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        check(plugin.record(int(i)) == records.at(i), "record(i) is records()[i]");
-        for (auto it = records.at(i).constBegin(); it != records.at(i).constEnd(); ++it)
+        const QVariantMap &record = records.at(i);
+        const QVariantMap answered = plugin.record(int(i));
+        check(answered.isSharedWith(record) || answered == record, "record(i) is records()[i]");
+        if (i > 0 && record.isSharedWith(checked))
+            continue;
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it)
             check(known.contains(it.key()), "a record holds only listed fields");
+        checked = record;
     }
     check(plugin.record(-1).isEmpty() && plugin.record(int(records.size())).isEmpty(),
         "a record outside the store is empty");
