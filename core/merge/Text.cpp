@@ -56,12 +56,16 @@ void Text::open()
         return;
     }
     mFile.setFileName(source());
-    // Not in text mode: it drops every carriage return, also those inside quoted fields; the
-    // parser itself ignores the ones outside quotes.
-    if (!mFile.open(QIODevice::ReadOnly)) {
+    // A project names its merge file: a device or a pipe there (/dev/zero, a FIFO) would be
+    // read for ever, or block the open itself. Not in text mode: it drops every carriage
+    // return, also those inside quoted fields; the parser ignores the ones outside quotes.
+    const QFileInfo info(source());
+    if ((info.exists() && !info.isFile()) || !mFile.open(QIODevice::ReadOnly)) {
         // QFile gives no useful reason for a folder.
-        const QString reason = QFileInfo(source()).isDir()
+        const QString reason = info.isDir()
             ? QCoreApplication::translate("quorvel::merge::Merge", "it is a folder")
+            : info.exists() && !info.isFile()
+            ? QCoreApplication::translate("quorvel::merge::Merge", "it is not a regular file")
             : mFile.errorString();
         setError(
             QCoreApplication::translate("quorvel::merge::Merge", "Cannot open the merge source \"%1\": %2")

@@ -87,8 +87,8 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
 
     // Not the toolkit's text mode: it drops every carriage return instead of reading one as a
     // line end, which merges all rows of a file with carriage-return line ends.
-    QFile file(config.source);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFile(file, config.source)) {
         log().error(QStringLiteral("Could not open CSV data source: ") + config.source);
         return false;
     }

@@ -200,8 +200,14 @@ bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
         log().error(QStringLiteral("Excel datasource: no source path provided."));
         return false;
     }
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         log().error(QStringLiteral("Excel datasource: file not found: %1").arg(path));
+        return false;
+    }
+    // A device or a pipe would be read for ever, or block the open.
+    if (!info.isFile()) {
+        log().error(QStringLiteral("Excel datasource: not a regular file: %1").arg(path));
         return false;
     }
     const QString sheetName = textOption(config, "sheet");

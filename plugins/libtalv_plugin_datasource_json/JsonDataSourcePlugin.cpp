@@ -34,8 +34,8 @@ bool JsonDataSourcePlugin::open(const DataSourceConfig &config)
     clearStore();
 
     // Binary mode: the parser gets the bytes as they are.
-    QFile file(config.source);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFile(file, config.source)) {
         log().error(QStringLiteral("Could not open JSON data source: ") + config.source);
         return false;
     }

@@ -72,8 +72,10 @@ bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
 {
     clearStore();
 
-    QFile file(config.source);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Binary: the XML parser turns line ends into line feeds itself, and text mode would drop
+    // carriage-return bytes out of UTF-16 text.
+    QFile file;
+    if (!openRegularFile(file, config.source)) {
         log().error(QStringLiteral("Could not open XML data source: ") + config.source);
         return false;
     }

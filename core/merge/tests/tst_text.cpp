@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace quorvel::merge;
@@ -170,6 +172,9 @@ void TstText::unreadableSourceGivesErrorAndOneSignal_data()
     QTest::newRow("missing file, keyed kind") << TextCsvKeys::id() << data("no-such-file.csv");
     QTest::newRow("a folder") << TextCsv::id() << QStringLiteral(TALV_TEST_DATA_DIR);
     QTest::newRow("no file name") << TextCsv::id() << QString();
+    // Read for ever, or (a pipe without writer) blocking the open.
+    QTest::newRow("a device") << TextCsvKeys::id() << QStringLiteral("/dev/zero");
+    QTest::newRow("a pipe") << TextCsv::id() << QStringLiteral("fifo");
 }
 
 void TstText::unreadableSourceGivesErrorAndOneSignal()
@@ -177,6 +182,11 @@ void TstText::unreadableSourceGivesErrorAndOneSignal()
     QFETCH(QString, kind);
     QFETCH(QString, source);
 
+    QTemporaryDir dir;
+    if (source == QLatin1String("fifo")) {
+        source = dir.filePath(source);
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    }
     std::unique_ptr<Merge> merge(Factory::createMerge(kind));
     merge->setSource(data("basic.csv"));
     QVERIFY(!merge->recordList().isEmpty());

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using talv::plugins::IDataSourcePlugin;
 using talv::plugins::IPlugin;
 using talv::plugins::PluginManager;
@@ -108,6 +110,8 @@ private slots:
     void entryPointKeepsOneInstance();
     void designerMergeRoad_data();
     void designerMergeRoad();
+    void refusesDevicesAndPipes_data();
+    void refusesDevicesAndPipes();
 };
 
 void DataSourcePluginsTest::identityAndManifest()
@@ -260,6 +264,38 @@ void DataSourcePluginsTest::designerMergeRoad()
     QCOMPARE(merge->recordList().at(1).value(QStringLiteral("name")), QStringLiteral("Nut"));
     merge.reset();
     quorvel::merge::PluginDataSource::registerPlugin(kind, nullptr);
+}
+
+// A merge location may name a device or a pipe; the file sources refuse it at once instead of
+// reading for ever (/dev/zero) or waiting for a writer (a FIFO).
+void DataSourcePluginsTest::refusesDevicesAndPipes_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("csv") << "com.talv.plugins.datasource.csv" << "ERROR Could not open CSV data source: %1";
+    QTest::newRow("json") << "com.talv.plugins.datasource.json" << "ERROR Could not open JSON data source: %1";
+    QTest::newRow("xml") << "com.talv.plugins.datasource.xml" << "ERROR Could not open XML data source: %1";
+    QTest::newRow("excel") << "com.talv.plugins.datasource.excel"
+                           << "ERROR Excel datasource: not a regular file: %1";
+}
+
+void DataSourcePluginsTest::refusesDevicesAndPipes()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, line);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("records.pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    HostedDataSource host(id);
+    QVERIFY(host.source);
+    for (const QString &path : { QStringLiteral("/dev/zero"), fifo }) {
+        QVERIFY(!host.open(path));
+        QCOMPARE(host.logger.lines, QStringList { line.arg(path) });
+        QCOMPARE(host.source->recordCount(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(DataSourcePluginsTest)
