@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <talv/plugins/RegularFile.h>
+
 namespace quorvel::merge {
 
 Text::Text(QChar delimiter, bool line1Keys)
@@ -55,18 +57,16 @@ void Text::open()
         setError(QCoreApplication::translate("quorvel::merge::Merge", "No merge source file was given."));
         return;
     }
-    mFile.setFileName(source());
     // A project names its merge file: a device or a pipe there (/dev/zero, a FIFO) would be
     // read for ever, or block the open itself. Not in text mode: it drops every carriage
     // return, also those inside quoted fields; the parser ignores the ones outside quotes.
-    const QFileInfo info(source());
-    if ((info.exists() && !info.isFile()) || !mFile.open(QIODevice::ReadOnly)) {
-        // QFile gives no useful reason for a folder.
+    QString failure;
+    if (!talv::plugins::openRegularFile(source(), mFile, &failure)) {
+        const QFileInfo info(source());
         const QString reason = info.isDir()
             ? QCoreApplication::translate("quorvel::merge::Merge", "it is a folder")
-            : info.exists() && !info.isFile()
-            ? QCoreApplication::translate("quorvel::merge::Merge", "it is not a regular file")
-            : mFile.errorString();
+            : info.exists() ? QCoreApplication::translate("quorvel::merge::Merge", "it is not a regular file")
+                            : failure;
         setError(
             QCoreApplication::translate("quorvel::merge::Merge", "Cannot open the merge source \"%1\": %2")
                 .arg(source(), reason));

@@ -1,6 +1,5 @@
 #include "DataSourcePlugin.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,15 +76,6 @@ QByteArray DataSourcePlugin::bytesOption(const DataSourceConfig &config, const c
 {
     QVariant value;
     return lookUp(config, key, value) ? value.toByteArray() : QByteArray();
-}
-
-bool DataSourcePlugin::openRegularFile(QFile &file, const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return false;
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly);
 }
 
 void DataSourcePlugin::clearStore()

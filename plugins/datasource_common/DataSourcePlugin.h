@@ -6,7 +6,6 @@
 #include <talv/plugins/IDataSourcePlugin.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QJsonValue>
 #include <QList>
 #include <QStringList>
@@ -59,11 +58,6 @@ public:
     static int intOption(const DataSourceConfig &config, const char *key, int fallback);
     static QVariantMap mapOption(const DataSourceConfig &config, const char *key);
     static QByteArray bytesOption(const DataSourceConfig &config, const char *key);
-
-    // Opens the file a merge source names for reading, in binary mode. A device or a pipe at
-    // that path (/dev/zero, a FIFO) would be read for ever or block the open: like a missing
-    // file or a folder, it is not opened.
-    static bool openRegularFile(QFile &file, const QString &path);
 
 protected:
     explicit DataSourcePlugin(const PluginIdentity &identity);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <talv/plugins/RegularFile.h>
+
 using talv::plugins::DataSourceConfig;
 
 namespace {
@@ -88,7 +90,8 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
     // Not the toolkit's text mode: it drops every carriage return instead of reading one as a
     // line end, which merges all rows of a file with carriage-return line ends.
     QFile file;
-    if (!openRegularFile(file, config.source)) {
+    // A device or a pipe would be read for ever or block the open: not opened either.
+    if (!talv::plugins::openRegularFile(config.source, file)) {
         log().error(QStringLiteral("Could not open CSV data source: ") + config.source);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <talv/plugins/RegularFile.h>
+
 using talv::plugins::DataSourceConfig;
 
 namespace {
@@ -35,7 +37,8 @@ bool JsonDataSourcePlugin::open(const DataSourceConfig &config)
 
     // Binary mode: the parser gets the bytes as they are.
     QFile file;
-    if (!openRegularFile(file, config.source)) {
+    // A device or a pipe would be read for ever or block the open: not opened either.
+    if (!talv::plugins::openRegularFile(config.source, file)) {
         log().error(QStringLiteral("Could not open JSON data source: ") + config.source);
         return false;
     }

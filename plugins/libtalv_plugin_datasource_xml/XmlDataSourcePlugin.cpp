@@ -4,6 +4,8 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QFile>
+
+#include <talv/plugins/RegularFile.h>
 #include <QXmlStreamReader>
 
 using talv::plugins::DataSourceConfig;
@@ -75,7 +77,8 @@ bool XmlDataSourcePlugin::open(const DataSourceConfig &config)
     // Binary: the XML parser turns line ends into line feeds itself, and text mode would drop
     // carriage-return bytes out of UTF-16 text.
     QFile file;
-    if (!openRegularFile(file, config.source)) {
+    // A device or a pipe would be read for ever or block the open: not opened either.
+    if (!talv::plugins::openRegularFile(config.source, file)) {
         log().error(QStringLiteral("Could not open XML data source: ") + config.source);
         return false;
     }
