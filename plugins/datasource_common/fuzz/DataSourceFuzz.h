@@ -17,12 +17,11 @@ namespace talv {
 namespace fuzz {
 
 template<class Plugin>
-void openDataSource(Plugin &plugin, const QString &fileName, const QList<QVariantMap> &optionSets,
-    const uint8_t *data, size_t size)
+void openDataSource(Plugin &plugin, const QString &fileName, const QVariantMap &options, const QByteArray &bytes)
 {
     talv::plugins::DataSourceConfig config;
-    config.options = optionSets.at(takeChoice(data, size, int(optionSets.size())));
-    config.source = writeScratch(fileName, bytesOf(data, size));
+    config.options = options;
+    config.source = writeScratch(fileName, bytes);
     plugin.open(config);
 
     const QStringList fields = plugin.fields();
@@ -43,6 +42,14 @@ void openDataSource(Plugin &plugin, const QString &fileName, const QList<QVarian
     }
     check(plugin.record(-1).isEmpty() && plugin.record(int(records.size())).isEmpty(),
         "a record outside the store is empty");
+}
+
+template<class Plugin>
+void openDataSource(Plugin &plugin, const QString &fileName, const QList<QVariantMap> &optionSets,
+    const uint8_t *data, size_t size)
+{
+    const QVariantMap &options = optionSets.at(takeChoice(data, size, int(optionSets.size())));
+    openDataSource(plugin, fileName, options, bytesOf(data, size));
 }
 
 } // namespace fuzz
