@@ -58,15 +58,22 @@ void Text::open()
         return;
     }
     // A project names its merge file: a device or a pipe there (/dev/zero, a FIFO) would be
-    // read for ever, or block the open itself. Not in text mode: it drops every carriage
+    // read for ever, or block the open itself. Standard input is the one stream a program names
+    // on purpose (talv-label-batch --input -). Not in text mode: it drops every carriage
     // return, also those inside quoted fields; the parser ignores the ones outside quotes.
     QString failure;
-    if (!talv::plugins::openRegularFile(source(), mFile, &failure)) {
+    const bool standardInput = source() == QLatin1String("/dev/stdin");
+    if (standardInput)
+        mFile.setFileName(source());
+    if (standardInput ? !mFile.open(QIODevice::ReadOnly)
+                      : !talv::plugins::openRegularFile(source(), mFile, &failure)) {
         const QFileInfo info(source());
         const QString reason = info.isDir()
             ? QCoreApplication::translate("quorvel::merge::Merge", "it is a folder")
-            : info.exists() ? QCoreApplication::translate("quorvel::merge::Merge", "it is not a regular file")
-                            : failure;
+            : standardInput ? mFile.errorString()
+            : info.exists() && !info.isFile()
+            ? QCoreApplication::translate("quorvel::merge::Merge", "it is not a regular file")
+            : failure;
         setError(
             QCoreApplication::translate("quorvel::merge::Merge", "Cannot open the merge source \"%1\": %2")
                 .arg(source(), reason));
