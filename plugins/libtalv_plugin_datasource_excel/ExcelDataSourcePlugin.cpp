@@ -128,18 +128,24 @@ struct SheetEntry
     QString relationshipId;
 };
 
-QList<SheetEntry> readSheetList(const QByteArray &workbook)
+// Every sheet of a sound workbook has a part of its own, so a list longer than the part limit
+// is refused (false, error set) before it grows.
+bool readSheetList(const QByteArray &workbook, QList<SheetEntry> &sheets, QString &error)
 {
-    QList<SheetEntry> sheets;
     QXmlStreamReader xml(workbook);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet")) {
+            if (sheets.size() == ExcelDataSourcePlugin::maxParts) {
+                error = QStringLiteral("Workbook lists more than %1 sheets.")
+                            .arg(QString::number(ExcelDataSourcePlugin::maxParts));
+                return false;
+            }
             const QXmlStreamAttributes attributes = xml.attributes();
             sheets.append({ attributes.value(QLatin1String("name")).toString(),
                 attributes.value(QLatin1String("r:id")).toString() });
         }
     }
-    return sheets;
+    return true;
 }
 
 // The worksheet part that relationshipId points at, or empty text when none does.
@@ -266,7 +272,9 @@ bool ExcelDataSourcePlugin::readXlsx(
     if (!sharedPart.isEmpty() && !readSharedStrings(sharedPart, sharedStrings, error))
         return false;
 
-    const QList<SheetEntry> sheets = readSheetList(workbookPart);
+    QList<SheetEntry> sheets;
+    if (!readSheetList(workbookPart, sheets, error))
+        return false;
     if (sheets.isEmpty()) {
         error = QStringLiteral("No sheets found in workbook.xml.");
         return false;

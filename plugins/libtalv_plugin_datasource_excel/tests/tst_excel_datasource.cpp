@@ -380,6 +380,9 @@ void ExcelDataSourceTest::refusesHostilePackages_data()
     QTest::newRow("more shared strings than a workbook holds")
         << "strings"
         << "Shared string table holds more than 1048576 strings.";
+    QTest::newRow("more sheets than a package can hold parts for")
+        << "sheets"
+        << "Workbook lists more than 10000 sheets.";
     QTest::newRow("part packed with another method")
         << "bzip2"
         << "Package part xl/worksheets/sheet1.xml is packed with compression method 12; only stored "
@@ -409,6 +412,11 @@ void ExcelDataSourceTest::refusesHostilePackages()
     } else if (kind == QLatin1String("strings")) {
         zip.add(sheetPart, sheet);
         zip.add(QStringLiteral("xl/sharedStrings.xml"), "<sst>" + QByteArray("<si/>").repeated(1048577) + "</sst>");
+    } else if (kind == QLatin1String("sheets")) {
+        zip = ZipWriter();
+        zip.add(QStringLiteral("xl/workbook.xml"),
+            "<workbook><sheets>" + QByteArray("<sheet name=\"S\"/>").repeated(10001) + "</sheets></workbook>");
+        zip.add(sheetPart, sheet);
     } else if (kind == QLatin1String("bzip2")) {
         zip.add(sheetPart, sheet);
         zip.damageLast(0, ZipWriter::Bzip2);
