@@ -124,13 +124,27 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
         fieldNames = defaultFieldNames(int(rows.first().size()));
     }
 
-    recordList.reserve(rows.size() - firstData);
+    // Every record holds every field, so a few bytes per row can stand for a whole header's
+    // worth of values: the grid is bounded, not the file.
+    QMap<QString, qsizetype> columns; // each distinct name and its right-most column
+    for (qsizetype j = 0; j < fieldNames.size(); ++j)
+        columns.insert(fieldNames.at(j), j);
+    const qint64 dataRows = rows.size() - firstData;
+    if (dataRows * columns.size() > maxCells) {
+        log().error(QStringLiteral("Could not read CSV data source %1: %2 rows of %3 fields make more than %4 cells.")
+                        .arg(config.source, QString::number(dataRows), QString::number(columns.size()),
+                            QString::number(maxCells)));
+        fieldNames.clear();
+        return false;
+    }
+
+    recordList.reserve(dataRows);
     for (qsizetype r = firstData; r < rows.size(); ++r) {
         const QStringList &row = rows.at(r);
         QVariantMap record;
-        // Inserting a repeated name again lets its right-most column win.
-        for (qsizetype j = 0; j < fieldNames.size(); ++j)
-            record.insert(fieldNames.at(j), j < row.size() ? row.at(j) : QString());
+        // In ascending name order, each value goes in at the end of the map.
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            record.insert(record.cend(), it.key(), it.value() < row.size() ? row.at(it.value()) : QString());
         recordList.append(record);
     }
     return true;

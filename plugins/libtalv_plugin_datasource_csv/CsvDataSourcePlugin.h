@@ -14,6 +14,10 @@ class CsvDataSourcePlugin : public talv::plugins::DataSourcePlugin
     Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
 
 public:
+    // The most values the records of one file may hold (data rows times distinct fields); a
+    // larger file is refused rather than read.
+    static constexpr qint64 maxCells = 10000000;
+
     CsvDataSourcePlugin();
 
     bool open(const talv::plugins::DataSourceConfig &config) override;

@@ -38,6 +38,7 @@ private slots:
     void missingFileFailsAndEmptiesTheStore();
     void unclosedQuoteFailsNamingItsLine_data();
     void unclosedQuoteFailsNamingItsLine();
+    void refusesMoreCellsThanTheLimit();
 
 private:
     QString write(const QByteArray &bytes);
@@ -210,6 +211,31 @@ void CsvDataSourceTest::unclosedQuoteFailsNamingItsLine()
                                      "line %2 is never closed.")
                           .arg(path)
                           .arg(line) });
+    QVERIFY(host.source->fields().isEmpty());
+    QCOMPARE(host.source->recordCount(), 0);
+}
+
+// Every record holds every field: 70 kB of header and short rows would make 10 million values.
+void CsvDataSourceTest::refusesMoreCellsThanTheLimit()
+{
+    QStringList names;
+    for (int i = 0; i < 10001; ++i)
+        names.append(QStringLiteral("f%1").arg(i));
+    const QByteArray header = names.join(QLatin1Char(',')).toUtf8() + "\n";
+
+    HostedDataSource host(QStringLiteral("com.talv.plugins.datasource.csv"));
+    QVERIFY(host.source);
+    QVERIFY(host.open(write(header + QByteArray("x\n").repeated(10))));
+    QCOMPARE(host.source->recordCount(), 10);
+    QCOMPARE(host.source->record(9).size(), 10001);
+    QCOMPARE(host.source->record(9).value(QStringLiteral("f0")).toString(), QStringLiteral("x"));
+
+    const QString path = write(header + QByteArray("x\n").repeated(1000));
+    QVERIFY(!host.open(path));
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: 1000 rows of 10001 fields make more "
+                                     "than 10000000 cells.")
+                          .arg(path) });
     QVERIFY(host.source->fields().isEmpty());
     QCOMPARE(host.source->recordCount(), 0);
 }
