@@ -73,8 +73,7 @@ inline int takeChoice(const uint8_t *&data, size_t &size, int choices)
 // Builds the application object once (App: QCoreApplication or QGuiApplication), with
 // settings, data and runtime folders inside the scratch folder. It is never destroyed: at exit
 // Qt's own globals may already be gone.
-template<class App>
-App *application()
+template<class App> App *application()
 {
     static App *app = nullptr;
     if (!app) {

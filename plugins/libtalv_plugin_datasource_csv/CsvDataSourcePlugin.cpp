@@ -131,9 +131,10 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
         columns.insert(fieldNames.at(j), j);
     const qint64 dataRows = rows.size() - firstData;
     if (dataRows * columns.size() > maxCells) {
-        log().error(QStringLiteral("Could not read CSV data source %1: %2 rows of %3 fields make more than %4 cells.")
-                        .arg(config.source, QString::number(dataRows), QString::number(columns.size()),
-                            QString::number(maxCells)));
+        log().error(
+            QStringLiteral("Could not read CSV data source %1: %2 rows of %3 fields make more than %4 cells.")
+                .arg(config.source, QString::number(dataRows), QString::number(columns.size()),
+                    QString::number(maxCells)));
         fieldNames.clear();
         return false;
     }
@@ -201,7 +202,8 @@ QList<QStringList> CsvDataSourcePlugin::parseCsv(const QString &text, QChar deli
     }
     if (quoted) {
         if (error)
-            *error = QStringLiteral("the quoted field that starts on line %1 is never closed.").arg(quoteLine);
+            *error
+                = QStringLiteral("the quoted field that starts on line %1 is never closed.").arg(quoteLine);
         return QList<QStringList>();
     }
     if (!cell.isEmpty() || rows.rowHasCells()) {

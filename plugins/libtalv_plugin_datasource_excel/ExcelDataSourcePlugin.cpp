@@ -84,7 +84,8 @@ public:
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(ExcelDataSourcePlugin::maxPartBytes))
             return tooLarge(name, error);
 
-        const std::unique_ptr<zip_file_t, ZipCloser> file(zip_fopen_index(m_archive.get(), zip_uint64_t(index), 0));
+        const std::unique_ptr<zip_file_t, ZipCloser> file(
+            zip_fopen_index(m_archive.get(), zip_uint64_t(index), 0));
         if (!file)
             return failed(name, QString::fromLocal8Bit(zip_strerror(m_archive.get())), error);
         char buffer[65536];

@@ -30,9 +30,9 @@ struct SqlDialect
 
 // Words that write, lock, run code or make tables; no reading statement needs one outside
 // quotes.
-const char *const writingWords[] = { "INSERT", "UPDATE", "DELETE", "MERGE", "UPSERT", "INTO", "DROP",
-    "ALTER", "CREATE", "TRUNCATE", "GRANT", "REVOKE", "EXEC", "EXECUTE", "CALL", "COPY", "ATTACH", "DETACH",
-    "PRAGMA", "VACUUM", "LOCK" };
+const char *const writingWords[] = { "INSERT", "UPDATE", "DELETE", "MERGE", "UPSERT", "INTO", "DROP", "ALTER",
+    "CREATE", "TRUNCATE", "GRANT", "REVOKE", "EXEC", "EXECUTE", "CALL", "COPY", "ATTACH", "DETACH", "PRAGMA",
+    "VACUUM", "LOCK" };
 
 bool isWordCharacter(QChar c)
 {
@@ -60,7 +60,8 @@ QString refusalUnder(const QString &text, const SqlDialect &dialect)
             int depth = 1;
             i += 2;
             while (i < n && depth > 0) {
-                if (dialect.nestedComments && text.at(i) == QLatin1Char('/') && at(i + 1) == QLatin1Char('*')) {
+                if (dialect.nestedComments && text.at(i) == QLatin1Char('/')
+                    && at(i + 1) == QLatin1Char('*')) {
                     ++depth;
                     i += 2;
                 } else if (text.at(i) == QLatin1Char('*') && at(i + 1) == QLatin1Char('/')) {
@@ -94,8 +95,8 @@ QString refusalUnder(const QString &text, const SqlDialect &dialect)
             }
             if (!closed)
                 return unclosed;
-        } else if (c == QLatin1Char('$') && (at(i + 1) == QLatin1Char('$') || at(i + 1).isLetter()
-                       || at(i + 1) == QLatin1Char('_'))) {
+        } else if (c == QLatin1Char('$')
+            && (at(i + 1) == QLatin1Char('$') || at(i + 1).isLetter() || at(i + 1) == QLatin1Char('_'))) {
             return QStringLiteral("it holds dollar-quoted text");
         } else if (isWordCharacter(c)) {
             const qsizetype start = i;

@@ -64,7 +64,8 @@ bool RestDataSourcePlugin::open(const DataSourceConfig &config)
     // into printed labels.
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        log().error(QStringLiteral("REST data source URL must use http or https: ") + redactedUrls(config.source));
+        log().error(
+            QStringLiteral("REST data source URL must use http or https: ") + redactedUrls(config.source));
         return false;
     }
 

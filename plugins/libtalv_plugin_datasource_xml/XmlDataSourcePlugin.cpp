@@ -5,8 +5,8 @@
 #include <QDomNamedNodeMap>
 #include <QFile>
 
-#include <talv/plugins/RegularFile.h>
 #include <QXmlStreamReader>
+#include <talv/plugins/RegularFile.h>
 
 using talv::plugins::DataSourceConfig;
 

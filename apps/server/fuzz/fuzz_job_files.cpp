@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         check(root.mkpath(folder), "the workspace folders are made");
     // A relative payload path in a sidecar is read against the folder the server runs in.
     QDir::setCurrent(root.filePath(QStringLiteral("print-spool/processing")));
-    talv::fuzz::writeScratch(QStringLiteral("workspace/print-spool/processing/out.pdf"), QByteArray("%PDF-1.4\n%%EOF\n"));
+    talv::fuzz::writeScratch(
+        QStringLiteral("workspace/print-spool/processing/out.pdf"), QByteArray("%PDF-1.4\n%%EOF\n"));
     return 0;
 }
 
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = talv::fuzz::bytesOf(data, size);
     talv::fuzz::writeScratch(QStringLiteral("workspace/automation/processing/job.json"), bytes);
-    const QString sidecarPath = talv::fuzz::writeScratch(QStringLiteral("workspace/print-spool/processing/out.pdf.job.json"), bytes);
+    const QString sidecarPath = talv::fuzz::writeScratch(
+        QStringLiteral("workspace/print-spool/processing/out.pdf.job.json"), bytes);
     talv::fuzz::writeScratch(QStringLiteral("workspace/logs/jobs.jsonl"), bytes);
 
     const QDir dir(workspace());

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Model model;
-    const QList<ModelObject *> objects = XmlLabelParser::deserializeObjects(talv::fuzz::bytesOf(data, size), &model);
+    const QList<ModelObject *> objects
+        = XmlLabelParser::deserializeObjects(talv::fuzz::bytesOf(data, size), &model);
     if (objects.isEmpty())
         return 0;
     const QByteArray first = XmlLabelVidavav::serializeObjects(objects, &model);

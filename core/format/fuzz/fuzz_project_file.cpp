@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = talv::fuzz::writeScratch(QStringLiteral("input.talv"), talv::fuzz::bytesOf(data, size));
+    const QString path
+        = talv::fuzz::writeScratch(QStringLiteral("input.talv"), talv::fuzz::bytesOf(data, size));
     const std::unique_ptr<Model> model(XmlLabelParser::readFile(path));
     if (!model)
         return 0;

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const TextKindRow &kind = kTextKinds[talv::fuzz::takeChoice(data, size, int(std::size(kTextKinds)))];
-    const QString path = talv::fuzz::writeScratch(QStringLiteral("input.csv"), talv::fuzz::bytesOf(data, size));
+    const QString path
+        = talv::fuzz::writeScratch(QStringLiteral("input.csv"), talv::fuzz::bytesOf(data, size));
     {
         const std::unique_ptr<Merge> merge(Factory::createMerge(QLatin1String(kind.id)));
         check(merge != nullptr, "every text kind is registered");

@@ -96,8 +96,8 @@ void TstText::readsFixtures_data()
     // The bytes reach the reader as stored: only carriage returns outside quotes are dropped.
     QTest::newRow("carriage returns inside quotes are kept")
         << csv << data("quoted-carriage-return.csv")
-        << FieldsList{{{"1", "a\rb"}, {"2", "x"}}, {{"1", "c\r\nd"}, {"2", "y"}}} << QStringList{"1", "2"}
-        << "1";
+        << FieldsList { { { "1", "a\rb" }, { "2", "x" } }, { { "1", "c\r\nd" }, { "2", "y" } } }
+        << QStringList { "1", "2" } << "1";
     QTest::newRow("line feed inside quotes spans lines")
         << csv << data("quoted-line-feed.csv")
         << FieldsList{{{"1", "line1\nline2"}, {"2", "x"}}, {{"1", "y"}}} << QStringList{"1", "2"}

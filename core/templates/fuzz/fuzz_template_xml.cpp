@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = talv::fuzz::writeScratch(QStringLiteral("input.template"), talv::fuzz::bytesOf(data, size));
+    const QString path
+        = talv::fuzz::writeScratch(QStringLiteral("input.template"), talv::fuzz::bytesOf(data, size));
     XmlTemplateParser parser;
     const QList<Template> templates = parser.readFile(path);
     parser.readEquivsFromFile(path);
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray first = written(templates);
     QDomDocument doc;
     check(bool(doc.setContent(first, false)), "written templates parse");
-    const QList<Template> again = parser.parseRootNode(doc.documentElement(), path, XmlTemplateParser::ORIGINALS);
+    const QList<Template> again
+        = parser.parseRootNode(doc.documentElement(), path, XmlTemplateParser::ORIGINALS);
     check(again.size() == templates.size(), "every written template reads back");
     check(written(again) == first, "written templates read back the same");
     return 0;

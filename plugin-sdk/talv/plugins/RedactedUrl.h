@@ -50,8 +50,7 @@ inline QString redactedUrls(const QString &text)
 {
     if (!text.contains(QLatin1String("://")))
         return text;
-    static const QRegularExpression pattern(
-        QStringLiteral("[A-Za-z][A-Za-z0-9+.\\-]*://[^\\s\"'<>]*"));
+    static const QRegularExpression pattern(QStringLiteral("[A-Za-z][A-Za-z0-9+.\\-]*://[^\\s\"'<>]*"));
     QString result;
     qsizetype done = 0;
     QRegularExpressionMatchIterator it = pattern.globalMatch(text);

@@ -2,8 +2,8 @@
 
 // The body of a data-source plug-in's fuzz target: the first byte picks one of the option sets,
 // the rest becomes the file a merge source names, and the plug-in opens it as the designer and
-// the batch renderer call it. What callers rely on is checked after each open: the store answers consistently and
-// every record holds only listed fields.
+// the batch renderer call it. What callers rely on is checked after each open: the store answers consistently
+// and every record holds only listed fields.
 
 #include "FuzzSupport.h"
 
@@ -17,7 +17,8 @@ namespace talv {
 namespace fuzz {
 
 template<class Plugin>
-void openDataSource(Plugin &plugin, const QString &fileName, const QVariantMap &options, const QByteArray &bytes)
+void openDataSource(
+    Plugin &plugin, const QString &fileName, const QVariantMap &options, const QByteArray &bytes)
 {
     talv::plugins::DataSourceConfig config;
     config.options = options;

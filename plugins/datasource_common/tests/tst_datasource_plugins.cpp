@@ -273,9 +273,12 @@ void DataSourcePluginsTest::refusesDevicesAndPipes_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("csv") << "com.talv.plugins.datasource.csv" << "ERROR Could not open CSV data source: %1";
-    QTest::newRow("json") << "com.talv.plugins.datasource.json" << "ERROR Could not open JSON data source: %1";
-    QTest::newRow("xml") << "com.talv.plugins.datasource.xml" << "ERROR Could not open XML data source: %1";
+    QTest::newRow("csv") << "com.talv.plugins.datasource.csv"
+                         << "ERROR Could not open CSV data source: %1";
+    QTest::newRow("json") << "com.talv.plugins.datasource.json"
+                          << "ERROR Could not open JSON data source: %1";
+    QTest::newRow("xml") << "com.talv.plugins.datasource.xml"
+                         << "ERROR Could not open XML data source: %1";
     QTest::newRow("excel") << "com.talv.plugins.datasource.excel"
                            << "ERROR Excel datasource: not a regular file: %1";
 }

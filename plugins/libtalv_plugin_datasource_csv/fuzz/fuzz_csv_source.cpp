@@ -1,5 +1,5 @@
-// Feeds bytes (after the first, which picks the options) to the CSV data-source plug-in as a merge file, with its default options and
-// with the other delimiter, trimming, header, empty-row and comment settings.
+// Feeds bytes (after the first, which picks the options) to the CSV data-source plug-in as a merge file, with
+// its default options and with the other delimiter, trimming, header, empty-row and comment settings.
 #include "DataSourceFuzz.h"
 
 #include "CsvDataSourcePlugin.h"

@@ -191,8 +191,7 @@ void CsvDataSourceTest::unclosedQuoteFailsNamingItsLine_data()
     QTest::addColumn<int>("line");
 
     QTest::newRow("in a data row") << QByteArray("k,v\nA,\"open\nB,2\nC,3\n") << 2;
-    QTest::newRow("after a quoted line feed")
-        << QByteArray("k,v\r\n\"two\nlines\",1\r\n\"x\"\"y,2\n") << 4;
+    QTest::newRow("after a quoted line feed") << QByteArray("k,v\r\n\"two\nlines\",1\r\n\"x\"\"y,2\n") << 4;
     QTest::newRow("in a comment row") << QByteArray("k\n\"# note\n1\n") << 2;
 }
 
@@ -207,10 +206,11 @@ void CsvDataSourceTest::unclosedQuoteFailsNamingItsLine()
     const QString path = write(text);
     QVERIFY(!host.open(path, QVariantMap { { "commentPrefix", "#" } }));
     QCOMPARE(host.logger.lines,
-        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: the quoted field that starts on "
-                                     "line %2 is never closed.")
-                          .arg(path)
-                          .arg(line) });
+        QStringList {
+            QStringLiteral("ERROR Could not read CSV data source %1: the quoted field that starts on "
+                           "line %2 is never closed.")
+                .arg(path)
+                .arg(line) });
     QVERIFY(host.source->fields().isEmpty());
     QCOMPARE(host.source->recordCount(), 0);
 }
@@ -233,9 +233,10 @@ void CsvDataSourceTest::refusesMoreCellsThanTheLimit()
     const QString path = write(header + QByteArray("x\n").repeated(1000));
     QVERIFY(!host.open(path));
     QCOMPARE(host.logger.lines,
-        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: 1000 rows of 10001 fields make more "
-                                     "than 10000000 cells.")
-                          .arg(path) });
+        QStringList {
+            QStringLiteral("ERROR Could not read CSV data source %1: 1000 rows of 10001 fields make more "
+                           "than 10000000 cells.")
+                .arg(path) });
     QVERIFY(host.source->fields().isEmpty());
     QCOMPARE(host.source->recordCount(), 0);
 }

@@ -1,8 +1,8 @@
 // Feeds bytes to the spreadsheet data-source plug-in as an .xlsx workbook. The first byte picks
-// the sheet and the way: either the rest is the whole package (the ZIP container and the XML inside), or it is
-// the XML parts, separated by 0x01 bytes (worksheet, shared strings, workbook), which are packed
-// into a sound package first, so that the part readers are reached past the ZIP checksums. The
-// first sheet, the second by position or one by name is read.
+// the sheet and the way: either the rest is the whole package (the ZIP container and the XML inside), or it
+// is the XML parts, separated by 0x01 bytes (worksheet, shared strings, workbook), which are packed into a
+// sound package first, so that the part readers are reached past the ZIP checksums. The first sheet, the
+// second by position or one by name is read.
 #include "DataSourceFuzz.h"
 
 #include "ExcelDataSourcePlugin.h"
@@ -33,8 +33,10 @@ QByteArray packed(const QList<QByteArray> &parts)
     for (int i = 0; i < 4; ++i) {
         if (i == 1 && parts.size() < 2)
             continue;
-        zip_source_t *source = zip_source_buffer(archive, contents[i].constData(), zip_uint64_t(contents[i].size()), 0);
-        const zip_int64_t index = source ? zip_file_add(archive, names[i].constData(), source, ZIP_FL_OVERWRITE) : -1;
+        zip_source_t *source
+            = zip_source_buffer(archive, contents[i].constData(), zip_uint64_t(contents[i].size()), 0);
+        const zip_int64_t index
+            = source ? zip_file_add(archive, names[i].constData(), source, ZIP_FL_OVERWRITE) : -1;
         check(index >= 0, "a part can be added");
         // Stored: packing is not what is tested, and deflating every input would slow the run.
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);

@@ -27,8 +27,8 @@ public:
     }
 
     // A deflated part of head, count copies of fill and tail, packed without holding it whole.
-    void addFilled(const QString &name, const QByteArray &head, char fill, qint64 count, const QByteArray &tail,
-        qint64 statedSize)
+    void addFilled(const QString &name, const QByteArray &head, char fill, qint64 count,
+        const QByteArray &tail, qint64 statedSize)
     {
         Entry entry;
         entry.name = name.toUtf8();

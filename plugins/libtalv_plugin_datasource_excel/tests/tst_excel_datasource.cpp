@@ -411,11 +411,13 @@ void ExcelDataSourceTest::refusesHostilePackages()
             zip.add(QStringLiteral("xl/media/p%1.bin").arg(i), "x", false);
     } else if (kind == QLatin1String("strings")) {
         zip.add(sheetPart, sheet);
-        zip.add(QStringLiteral("xl/sharedStrings.xml"), "<sst>" + QByteArray("<si/>").repeated(1048577) + "</sst>");
+        zip.add(QStringLiteral("xl/sharedStrings.xml"),
+            "<sst>" + QByteArray("<si/>").repeated(1048577) + "</sst>");
     } else if (kind == QLatin1String("sheets")) {
         zip = ZipWriter();
         zip.add(QStringLiteral("xl/workbook.xml"),
-            "<workbook><sheets>" + QByteArray("<sheet name=\"S\"/>").repeated(10001) + "</sheets></workbook>");
+            "<workbook><sheets>" + QByteArray("<sheet name=\"S\"/>").repeated(10001)
+                + "</sheets></workbook>");
         zip.add(sheetPart, sheet);
     } else if (kind == QLatin1String("bzip2")) {
         zip.add(sheetPart, sheet);

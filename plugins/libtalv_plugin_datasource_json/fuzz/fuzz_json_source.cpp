@@ -1,5 +1,5 @@
-// Feeds bytes (after the first, which picks the options) to the JSON data-source plug-in as a merge file, with its default options and
-// with another records key and single objects refused.
+// Feeds bytes (after the first, which picks the options) to the JSON data-source plug-in as a merge file,
+// with its default options and with another records key and single objects refused.
 #include "DataSourceFuzz.h"
 
 #include "JsonDataSourcePlugin.h"

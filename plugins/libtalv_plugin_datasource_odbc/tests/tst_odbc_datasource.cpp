@@ -110,17 +110,20 @@ void OdbcDataSourceTest::reads_data()
     QTest::newRow("semicolon at the end, quoted texts holding keywords and semicolons")
         << "TalvShop"
         << QVariantMap { { "query",
-               "select sku, 'delete; it''s' AS \"drop\" FROM labels -- update\nWHERE qty > 0 ORDER BY sku ;  " } }
+               "select sku, 'delete; it''s' AS \"drop\" FROM labels -- update\nWHERE qty > 0 ORDER BY sku ; "
+               " " } }
         << QStringList { "sku", "drop" }
         << QList<QVariantMap> { { { "sku", "A1" }, { "drop", "delete; it's" } },
                { { "sku", "A2" }, { "drop", "delete; it's" } } }
         << "QODBC";
     QTest::newRow("WITH ... SELECT")
         << "TalvShop"
-        << QVariantMap { { "query", "WITH big AS (SELECT sku FROM labels WHERE qty > 15) SELECT sku FROM big" } }
+        << QVariantMap { { "query",
+               "WITH big AS (SELECT sku FROM labels WHERE qty > 15) SELECT sku FROM big" } }
         << QStringList { "sku" } << QList<QVariantMap> { { { "sku", "A2" } } } << "QODBC";
     QTest::newRow("functions that share a name with a writing statement")
-        << "TalvShop" << QVariantMap { { "query", "SELECT replace(name, 'o', '0') AS n FROM labels WHERE qty = 20" } }
+        << "TalvShop"
+        << QVariantMap { { "query", "SELECT replace(name, 'o', '0') AS n FROM labels WHERE qty = 20" } }
         << QStringList { "n" } << QList<QVariantMap> { { { "n", "Nut" } } } << "QODBC";
 }
 
@@ -204,22 +207,26 @@ void OdbcDataSourceTest::refusesStatementsThatWrite_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("DELETE") << "DELETE FROM labels" << "it does not begin with SELECT or WITH";
+    QTest::newRow("DELETE") << "DELETE FROM labels"
+                            << "it does not begin with SELECT or WITH";
     QTest::newRow("a comment first") << "/* read */ SELECT sku FROM labels"
                                      << "it does not begin with SELECT or WITH";
     QTest::newRow("a second statement") << "SELECT sku FROM labels; DELETE FROM labels"
                                         << "it holds more than one statement";
-    QTest::newRow("WITH ... DELETE") << "WITH x AS (SELECT 1) DELETE FROM labels" << "it uses DELETE";
-    QTest::newRow("data-modifying WITH")
-        << "WITH gone AS (DELETE FROM labels RETURNING *) SELECT * FROM gone" << "it uses DELETE";
-    QTest::newRow("SELECT INTO makes a table") << "SELECT sku INTO copied FROM labels" << "it uses INTO";
-    QTest::newRow("row locks") << "SELECT sku FROM labels FOR UPDATE" << "it uses UPDATE";
-    QTest::newRow("statement hidden by a backslash escape")
-        << "SELECT 'x\\'; DELETE FROM labels; -- '" << "it holds more than one statement";
-    QTest::newRow("statement hidden by a nested comment")
-        << "SELECT 1 /* /* */ ; DELETE FROM labels; -- */" << "it holds more than one statement";
-    QTest::newRow("statement hidden by a hash comment")
-        << "SELECT 1 #'\n; DELETE FROM labels; -- '" << "it holds more than one statement";
+    QTest::newRow("WITH ... DELETE") << "WITH x AS (SELECT 1) DELETE FROM labels"
+                                     << "it uses DELETE";
+    QTest::newRow("data-modifying WITH") << "WITH gone AS (DELETE FROM labels RETURNING *) SELECT * FROM gone"
+                                         << "it uses DELETE";
+    QTest::newRow("SELECT INTO makes a table") << "SELECT sku INTO copied FROM labels"
+                                               << "it uses INTO";
+    QTest::newRow("row locks") << "SELECT sku FROM labels FOR UPDATE"
+                               << "it uses UPDATE";
+    QTest::newRow("statement hidden by a backslash escape") << "SELECT 'x\\'; DELETE FROM labels; -- '"
+                                                            << "it holds more than one statement";
+    QTest::newRow("statement hidden by a nested comment") << "SELECT 1 /* /* */ ; DELETE FROM labels; -- */"
+                                                          << "it holds more than one statement";
+    QTest::newRow("statement hidden by a hash comment") << "SELECT 1 #'\n; DELETE FROM labels; -- '"
+                                                        << "it holds more than one statement";
     QTest::newRow("dollar-quoted text") << "SELECT $$ ' $$; DELETE FROM labels; --'"
                                         << "it holds dollar-quoted text";
     QTest::newRow("quote never closed") << "SELECT 'open FROM labels"

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -409,7 +409,6 @@ void RestDataSourceTest::stopsAtTheReplyLimit_data()
     QTest::newRow("body one byte past the limit") << "[" + QByteArray(limit - 1, ' ') + "]" << QByteArray();
     QTest::newRow("chunked body without a stated length")
         << QByteArray(limit + 1, ' ') << QByteArray("X-Chunked: yes\r\n");
-
 }
 
 void RestDataSourceTest::stopsAtTheReplyLimit()
@@ -468,7 +467,8 @@ void RestDataSourceTest::logsNoCredentialsOfTheUrl()
     QCOMPARE(server.requests.first().path, QByteArray("/items?page=2&api_key=K3y&token=T0k"));
     QCOMPARE(host.logger.lines.size(), 1);
     const QString failed = host.logger.lines.first();
-    QVERIFY2(failed.startsWith(QStringLiteral("ERROR REST data source request failed (404): ")), qPrintable(failed));
+    QVERIFY2(failed.startsWith(QStringLiteral("ERROR REST data source request failed (404): ")),
+        qPrintable(failed));
     QVERIFY2(failed.contains(server.url(QStringLiteral("/items?page=2"))), qPrintable(failed));
 
     QStringList logged { failed };
@@ -479,7 +479,8 @@ void RestDataSourceTest::logsNoCredentialsOfTheUrl()
         logged += host.logger.lines;
     }
     QCOMPARE(logged.at(1), QStringLiteral("ERROR REST data source URL is invalid: http://[::1/items"));
-    QCOMPARE(logged.at(2), QStringLiteral("ERROR REST data source URL must use http or https: ftp://files.example/x"));
+    QCOMPARE(logged.at(2),
+        QStringLiteral("ERROR REST data source URL must use http or https: ftp://files.example/x"));
     for (const QString &line : logged) {
         for (const char *secret : { "Pa55w0rd", "K3y", "T0k", "user" })
             QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));

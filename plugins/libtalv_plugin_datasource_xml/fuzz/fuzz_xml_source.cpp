@@ -1,5 +1,5 @@
-// Feeds bytes (after the first, which picks the options) to the XML data-source plug-in as a merge file, with its default options, with
-// the root's children as records, and with attributes only under another prefix.
+// Feeds bytes (after the first, which picks the options) to the XML data-source plug-in as a merge file, with
+// its default options, with the root's children as records, and with attributes only under another prefix.
 #include "DataSourceFuzz.h"
 
 #include "XmlDataSourcePlugin.h"

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = talv::fuzz::writeScratch(QStringLiteral("job.json"), talv::fuzz::bytesOf(data, size));
+    const QString path
+        = talv::fuzz::writeScratch(QStringLiteral("job.json"), talv::fuzz::bytesOf(data, size));
     talv::plugins::AutomationJobPatternCache patterns;
     QJsonObject job;
     QString error;
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QJsonObject record = expanded.at(i).toObject();
         const quorvel::merge::Record &read = merge->recordList().at(i);
         for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-            check(read.value(it.key()) == jsonStringValue(record, it.key()), "the merge CSV keeps every value");
+            check(
+                read.value(it.key()) == jsonStringValue(record, it.key()), "the merge CSV keeps every value");
     }
     return 0;
 }
