@@ -6,13 +6,16 @@
 #   scripts/fuzz.sh                      every target for FUZZ_SECONDS (default 20) seconds
 #   scripts/fuzz.sh project_file csv_source
 #                                        only these targets
-#   FUZZ_SECONDS=3600 FUZZ_JOBS=4 scripts/fuzz.sh
-#                                        a long run, four processes per target
+#   FUZZ_SECONDS=3600 FUZZ_RUNS=10000000 FUZZ_PARALLEL=7 scripts/fuzz.sh
+#                                        a long run: each target until ten million inputs or an
+#                                        hour, seven targets at a time
 #
-# Environment: FUZZ_SECONDS (per target), FUZZ_JOBS (processes per target, libFuzzer -fork),
-# FUZZ_TIMEOUT (seconds for one input, default 2), FUZZ_BUILD_DIR (default build-fuzz),
-# FUZZ_BUILD_JOBS (default nproc), FUZZ_WORK_DIR (where the grown corpus and the logs are kept,
-# default a temporary folder that is removed), FUZZ_ARTIFACTS (default <build>/fuzz-artifacts).
+# Environment: FUZZ_SECONDS (per target), FUZZ_RUNS (inputs per target, default no limit),
+# FUZZ_PARALLEL (targets run at once, one process each, default 1), FUZZ_JOBS (processes per
+# target, libFuzzer -fork), FUZZ_TIMEOUT (seconds for one input, default 2), FUZZ_BUILD_DIR
+# (default build-fuzz), FUZZ_BUILD_JOBS (default nproc), FUZZ_WORK_DIR (where the grown corpus
+# and the logs are kept, default a temporary folder that is removed), FUZZ_ARTIFACTS (default
+# <build>/fuzz-artifacts).
 # Each target lives beside its reader as fuzz/fuzz_<name>.cpp, with its seeds in
 # fuzz/corpus/<name>/ and its dictionary in fuzz/<name>.dict.
 set -euo pipefail
@@ -20,6 +23,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-1}"
+parallel="${FUZZ_PARALLEL:-1}"
+runs="${FUZZ_RUNS:-}"
 timeout="${FUZZ_TIMEOUT:-2}"
 artifacts="${FUZZ_ARTIFACTS:-$build/fuzz-artifacts}"
 
@@ -54,25 +59,54 @@ fi
 mkdir -p "$artifacts"
 export QT_QPA_PLATFORM=offscreen
 
-failed=()
-for name in "${targets[@]}"; do
-    dict="${dicts[$name]}"
+# One target: its log and the final line of figures go to <work>/<name>.log; fails on a finding.
+run_target() {
+    local name="$1" dict="${dicts[$1]}"
+    local seeds
     seeds="$(dirname "$dict")/corpus/$name"
     mkdir -p "$work/$name"
-    options=(-max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=1024 -rss_limit_mb=2048
+    local options=(-max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=1024 -rss_limit_mb=2048
         -dict="$dict" -artifact_prefix="$artifacts/$name-" -print_final_stats=1)
+    if [ -n "$runs" ]; then
+        options+=(-runs="$runs")
+    fi
     if [ "$jobs" -gt 1 ]; then
         options+=(-fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0)
     fi
-    echo "== fuzz_$name: ${seconds}s, $jobs process(es)"
     # The work folder comes first: new inputs go there, never into the seeds of the tree.
-    if ! (cd "$work" && "$build/bin/fuzz_$name" "${options[@]}" "$work/$name" "$seeds") \
-        >"$work/$name.log" 2>&1; then
+    (cd "$work" && nice "$build/bin/fuzz_$name" "${options[@]}" "$work/$name" "$seeds") \
+        >"$work/$name.log" 2>&1
+}
+
+report() {
+    local name="$1" status="$2"
+    if [ "$status" -ne 0 ]; then
+        echo "== fuzz_$name: finding (exit $status)"
         tail -n 60 "$work/$name.log"
         failed+=("$name")
-        continue
+        return
     fi
-    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|Done [0-9]+ runs)' "$work/$name.log" | tail -n 2 || true
+    echo "== fuzz_$name: $(grep -E '^#[0-9]+' "$work/$name.log" | tail -n 1)"
+}
+
+echo "fuzz.sh: ${#targets[@]} target(s), ${seconds}s each${runs:+ or $runs inputs}, $parallel at a time"
+failed=()
+declare -A running=() # pid -> target
+for name in "${targets[@]}"; do
+    while [ ${#running[@]} -ge "$parallel" ]; do
+        status=0
+        wait -n -p done "${!running[@]}" || status=$?
+        report "${running[$done]}" "$status"
+        unset "running[$done]"
+    done
+    run_target "$name" &
+    running[$!]="$name"
+done
+while [ ${#running[@]} -gt 0 ]; do
+    status=0
+    wait -n -p done "${!running[@]}" || status=$?
+    report "${running[$done]}" "$status"
+    unset "running[$done]"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
