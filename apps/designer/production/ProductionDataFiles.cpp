@@ -7,7 +7,9 @@
 
 #include <talv/plugins/IDataSourcePlugin.h>
 #include <talv/plugins/PluginCast.h>
+#include <talv/plugins/RegularFile.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -103,19 +105,25 @@ QChar detectCsvDelimiter(const QString &text)
     int semicolon = 0;
     int tab = 0;
     bool quoted = false;
+    bool fieldStart = true;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == kQuote) {
-            if (!quoted)
-                quoted = true;
-            else if (i + 1 < text.size() && text.at(i + 1) == kQuote)
-                ++i;
-            else
-                quoted = false;
+        if (quoted) {
+            if (c == kQuote) {
+                if (i + 1 < text.size() && text.at(i + 1) == kQuote)
+                    ++i;
+                else
+                    quoted = false;
+            }
             continue;
         }
-        if (quoted)
+        // As in the rows: only a quote that starts a field opens quoting.
+        const bool atStart = fieldStart;
+        fieldStart = c == kComma || c == kSemicolon || c == kTab;
+        if (c == kQuote && atStart) {
+            quoted = true;
             continue;
+        }
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             break;
         if (c == kComma)
@@ -136,12 +144,17 @@ QChar detectCsvDelimiter(const QString &text)
     return best;
 }
 
-QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter)
+QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter, int *unclosedLine)
 {
+    if (unclosedLine)
+        *unclosedLine = 0;
     QList<QStringList> rows;
     QStringList row;
     QString field;
     bool quoted = false;
+    bool fieldStart = true;
+    int line = 1;
+    int quoteLine = 0;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted) {
@@ -153,25 +166,38 @@ QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter)
                     quoted = false;
                 }
             } else {
+                if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))))
+                    ++line;
                 field.append(c);
             }
             continue;
         }
-        if (c == kQuote) {
+        if (c == kQuote && fieldStart) {
             quoted = true;
+            quoteLine = line;
+            fieldStart = false;
         } else if (c == delimiter) {
             row.append(field);
             field.clear();
-        } else if (c == QLatin1Char('\r')) {
-            continue;
-        } else if (c == QLatin1Char('\n')) {
+            fieldStart = true;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
             row.append(field);
             field.clear();
             rows.append(row);
             row.clear();
+            fieldStart = true;
+            ++line;
         } else {
             field.append(c);
+            fieldStart = false;
         }
+    }
+    if (quoted) {
+        if (unclosedLine)
+            *unclosedLine = quoteLine;
+        return {};
     }
     if (!field.isEmpty() || !row.isEmpty()) {
         row.append(field);
@@ -185,15 +211,23 @@ CsvDataRecords readCsvDataRecords(const QString &path)
     CsvDataRecords result;
     if (!readableAs(path, "csv"))
         return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as stored: text mode would drop the carriage returns that end lines or sit in quotes.
+    QFile file;
+    if (!talv::plugins::openRegularFile(path, file))
         return result;
     const QString text = QString::fromUtf8(file.readAll());
     const QChar delimiter = detectCsvDelimiter(text);
-    QList<QStringList> rows = parseCsvRecords(text, delimiter);
+    int unclosedLine = 0;
+    QList<QStringList> rows = parseCsvRecords(text, delimiter, &unclosedLine);
     result.delimiterName = delimiter == kSemicolon ? QStringLiteral("semicolon")
         : delimiter == kTab                        ? QStringLiteral("tab")
                                                    : QStringLiteral("comma");
+    if (unclosedLine > 0) {
+        result.error = ProductionTexts::tr("%1: the quoted field that starts on line %2 never closes.")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(unclosedLine);
+        return result;
+    }
     if (rows.isEmpty())
         return result;
     result.header = rows.takeFirst();

@@ -26,6 +26,8 @@ struct CsvDataRecords
     QString delimiterName;
     QStringList header;
     QList<QStringList> records;
+    // Why the file gave no records (a quoted field that never closes); empty otherwise.
+    QString error;
 };
 
 // A JSON data file as its record objects.
@@ -59,8 +61,11 @@ ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, con
 // Comma, semicolon or tab: the most frequent outside quotes on the first line; ties go to the
 // earlier of the three, and a line without any gives a comma.
 QChar detectCsvDelimiter(const QString &text);
-// Rows of fields; quotes group and escape ("" is one quote), CR is dropped, nothing is trimmed.
-QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter);
+// Rows of fields; a quote at the start of a field groups and escapes ("" is one quote), a quote
+// elsewhere is a literal character (15" monitor); CR, LF and CR LF end a line; nothing is
+// trimmed. A quoted field that never closes gives no rows and sets *unclosedLine to the line it
+// starts on (0 otherwise).
+QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter, int *unclosedLine = nullptr);
 
 // One record as "name=value" pairs over the fields, joined with " | ".
 QString jsonRecordText(const QStringList &fields, const QJsonObject &record);

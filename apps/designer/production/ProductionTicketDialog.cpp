@@ -501,7 +501,11 @@ void ProductionTicketDialog::refreshProductionDataStatus()
     const QString suffix = file.suffix().toLower();
     if (suffix == QLatin1String("csv")) {
         const CsvDataRecords csv = readCsvDataRecords(path);
-        if (csv.recordCount == 0) {
+        if (!csv.error.isEmpty()) {
+            mDataStatus->setText(csv.error);
+            mDataSample->clear();
+            setRangeEnabled(false);
+        } else if (csv.recordCount == 0) {
             mDataStatus->setText(
                 ProductionTexts::tr("CSV found, but no data records were detected after the header row."));
             describeDataSample(mDataSample, csv, 1, 1);

@@ -40,6 +40,7 @@ private slots:
         QTest::newRow("escaped quote inside") << "\"a\"\",\";b" << QChar(';');
         QTest::newRow("line break inside quotes") << "\"a\nb,c,d\";e\n" << QChar(';');
         QTest::newRow("carriage return ends") << "a;b\r,,,,\n" << QChar(';');
+        QTest::newRow("inch marks open nothing") << "15\" monitor;17\" monitor;120,5" << QChar(';');
         QTest::newRow("nothing") << "" << QChar(',');
         QTest::newRow("no candidate") << "abc\n;;;" << QChar(',');
     }
@@ -59,11 +60,14 @@ private slots:
         QTest::newRow("no final line break") << "a,b\nc,d" << Rows { { "a", "b" }, { "c", "d" } };
         QTest::newRow("empty last field") << "a,b\nc," << Rows { { "a", "b" }, { "c", "" } };
         QTest::newRow("escaped quote") << "\"x\"\"y\",z" << Rows { { "x\"y", "z" } };
-        QTest::newRow("quoted middle part") << "ab\"c,d\"e,f" << Rows { { "abc,de", "f" } };
+        // A quote inside a field is an inch mark, not the start of quoting.
+        QTest::newRow("quote inside a field") << "15\" monitor,120\n17\" monitor,150\n"
+                                              << Rows { { "15\" monitor", "120" }, { "17\" monitor", "150" } };
+        QTest::newRow("CR line ends") << "a,b\r1,\"x\ry\"\r\n2,3" << Rows { { "a", "b" }, { "1", "x\ry" }, { "2", "3" } };
         QTest::newRow("CRLF and spaces kept") << " a , b \r\n1,2\r\n"
                                               << Rows { { " a ", " b " }, { "1", "2" } };
         QTest::newRow("line break in quotes") << "\"a\nb\",c\n" << Rows { { "a\nb", "c" } };
-        QTest::newRow("open quote runs to the end") << "a,\"b,c\nd" << Rows { { "a", "b,c\nd" } };
+        QTest::newRow("open quote gives nothing") << "a,\"b,c\nd" << Rows {};
         QTest::newRow("nothing") << "" << Rows {};
     }
 
@@ -92,6 +96,13 @@ private slots:
         const CsvDataRecords empty = readCsvDataRecords(file(QStringLiteral("empty.csv"), ""));
         QCOMPARE(empty.columnCount, 0);
         QCOMPARE(dataSampleText(empty, 1, 1), QString());
+
+        const QString open = file(QStringLiteral("open.csv"), "name,qty\r\n\"Ada,2\r\nBob,3\r\n");
+        const CsvDataRecords unclosed = readCsvDataRecords(open);
+        QCOMPARE(unclosed.error,
+            QDir::toNativeSeparators(open) + QStringLiteral(": the quoted field that starts on line 2 never closes."));
+        QCOMPARE(unclosed.recordCount, 0);
+        QVERIFY(unclosed.records.isEmpty());
 
         // Another kind, a missing file and an empty path read nothing.
         for (const QString &path :
