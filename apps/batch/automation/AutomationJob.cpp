@@ -1,8 +1,10 @@
 #include "automation/AutomationJob.h"
 
 #include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -59,11 +61,15 @@ QString jsonStringValue(const QJsonObject &object, const QString &key)
 bool loadAutomationJob(
     const QString &path, QJsonObject &job, QString &error, AutomationJobPatternCache &patterns)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("could not read automation job file."));
+    // Jobs come from hot folders and other programs: a FIFO or a file of gigabytes is refused.
+    QByteArray bytes;
+    QString reason;
+    if (!talv::plugins::readRegularFile(path, kAutomationJobFileLimit, &bytes, &reason))
+        return fail(error, QFileInfo::exists(path)
+                ? QStringLiteral("could not read automation job file (%1).").arg(reason)
+                : QStringLiteral("could not read automation job file."));
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
         return fail(error, QStringLiteral("automation job JSON is invalid."));
     job = document.object();

@@ -28,6 +28,9 @@ extern const char *const kCopyNumberField; // "talvCopyNumber"
 // Widest zero-padded serial a job may ask for; wider ones are refused by the checks.
 constexpr int kAutomationMaxPadWidth = 256;
 
+// Largest automation job file read (the label server's limit for the job files it reads, too).
+constexpr qint64 kAutomationJobFileLimit = 64 * 1024 * 1024;
+
 // Reads the file and runs every check; on the first fault puts its message into error and
 // returns false. job holds the parsed object as soon as the file parses, also on a later fault.
 // Regular expressions of the job are compiled into patterns, once each, so that the record

@@ -115,11 +115,11 @@ QJsonObject jobObject(const QString &path, const QString &absolutePath, const QS
         { QStringLiteral("sizeBytes"), size },
         { QStringLiteral("modifiedAt"), utcTimestamp(modified) },
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readJsonFileBytes(path, &bytes))
         return job;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     const QJsonObject content = parseError.error == QJsonParseError::NoError && document.isObject()
         ? document.object()
         : QJsonObject();

@@ -1,6 +1,9 @@
 #include "JsonFiles.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLocale>
@@ -15,15 +18,24 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
+bool readJsonFileBytes(const QString &path, QByteArray *bytes, QString *reason)
+{
+    return talv::plugins::readRegularFile(path, kMaxJsonFileBytes, bytes, reason);
+}
+
 bool readJsonObjectFile(const QString &path, QJsonObject *object, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("could not read JSON file '%1'.").arg(path));
+    QByteArray bytes;
+    QString reason;
+    if (!readJsonFileBytes(path, &bytes, &reason)) {
+        // A missing file keeps the short message callers show; other refusals say why.
+        setError(error, QFileInfo::exists(path)
+                            ? QStringLiteral("could not read JSON file '%1' (%2).").arg(path, reason)
+                            : QStringLiteral("could not read JSON file '%1'.").arg(path));
         return false;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         setError(error, QStringLiteral("file '%1' must be a JSON object.").arg(path));
         return false;

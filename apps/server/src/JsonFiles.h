@@ -7,6 +7,14 @@
 namespace talv {
 namespace server {
 
+// The largest job, sidecar or other JSON file the server reads from its workspace: folders
+// that other programs drop files into may hold anything, a FIFO or a file of gigabytes.
+constexpr qint64 kMaxJsonFileBytes = 64 * 1024 * 1024;
+
+// The bytes of such a file: a regular file of at most kMaxJsonFileBytes. On failure `reason`
+// says why (no such file, not a regular file, too large).
+bool readJsonFileBytes(const QString &path, QByteArray *bytes, QString *reason = nullptr);
+
 // Reads a file that must hold one JSON object. On failure the object is left unchanged and
 // `error` names the file.
 bool readJsonObjectFile(const QString &path, QJsonObject *object, QString *error);

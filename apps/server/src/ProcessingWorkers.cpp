@@ -222,13 +222,14 @@ bool validateProcessingJob(const QJsonObject &job, QString *error)
         return false;
     }
     if (!isPrintSpoolJob(job)) {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            setError(error, QStringLiteral("could not read automation processing job."));
+        QByteArray bytes;
+        QString reason;
+        if (!readJsonFileBytes(path, &bytes, &reason)) {
+            setError(error, QStringLiteral("could not read automation processing job (%1).").arg(reason));
             return false;
         }
         QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &parseError);
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
         if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
             setError(error, QStringLiteral("automation processing job must be a JSON object."));
             return false;

@@ -35,11 +35,8 @@ QJsonArray automationJobsOf(const QJsonArray &jobs)
 // A copy written in one step, so that a half-copied job is never listed.
 bool copyJobFile(const QString &source, const QString &destination)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    QByteArray data;
+    if (!readJsonFileBytes(source, &data))
         return false;
     return writeFileAtomically(destination, data, nullptr, QString(), QString(), QString());
 }

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace talv::server;
 using namespace talv::server::test;
@@ -344,6 +345,27 @@ private slots:
         writeBytes(path, "[1]");
         QVERIFY(!readJsonObjectFile(path, &read, &error));
         QCOMPARE(error, QStringLiteral("file '%1' must be a JSON object.").arg(path));
+    }
+
+    void oversizedAndSpecialFilesAreRefused()
+    {
+        QTemporaryDir dir;
+        // Sparse: the size is real, the disk holds nothing.
+        const QString huge = dir.filePath(QStringLiteral("huge.json"));
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"jobId\": \"") > 0 && file.resize(kMaxJsonFileBytes + 1));
+        file.close();
+        const QString fifo = dir.filePath(QStringLiteral("pipe.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        QJsonObject read{{"kept", true}};
+        QString error;
+        QVERIFY(!readJsonObjectFile(huge, &read, &error));
+        QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (larger than %2 bytes).").arg(huge).arg(kMaxJsonFileBytes));
+        // Opening a FIFO for reading waited for a writer for ever.
+        QVERIFY(!readJsonObjectFile(fifo, &read, &error));
+        QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (not a regular file).").arg(fifo));
+        QCOMPARE(read, (QJsonObject{{"kept", true}}));
     }
 
     void failedReplaceKeepsTheOldFile()

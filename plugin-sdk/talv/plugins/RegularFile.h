@@ -62,5 +62,39 @@ inline bool openRegularFile(const QString &path, QFile &file, QString *reason = 
 #endif
 }
 
+// Reads a whole regular file of at most maxBytes into *bytes. A larger file is refused before
+// anything is read, and a file that grew meanwhile after maxBytes: the size the file system
+// states is checked, not trusted. On failure *reason, when given, says why.
+inline bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *reason = nullptr)
+{
+    QFile file;
+    if (!openRegularFile(path, file, reason))
+        return false;
+    const auto tooLarge = [&] {
+        if (reason)
+            *reason = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+        return false;
+    };
+    if (file.size() > maxBytes)
+        return tooLarge();
+    QByteArray data = file.read(file.size() + 1);
+    while (data.size() <= maxBytes && !file.atEnd() && file.error() == QFileDevice::NoError) {
+        const QByteArray more = file.read(qMin<qint64>(1 << 20, maxBytes + 1 - data.size()));
+        if (more.isEmpty())
+            break;
+        data += more;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    if (data.size() > maxBytes)
+        return tooLarge();
+    if (bytes)
+        *bytes = std::move(data);
+    return true;
+}
+
 } // namespace plugins
 } // namespace talv

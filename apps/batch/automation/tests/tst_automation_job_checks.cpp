@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestAutomationJobChecks : public QObject
 {
     Q_OBJECT
@@ -13,6 +15,7 @@ private slots:
     void refusals_data();
     void refusals();
     void positionalProjectRefused();
+    void oversizedAndSpecialJobFilesRefused();
 };
 
 void TestAutomationJobChecks::refusals_data()
@@ -75,6 +78,30 @@ void TestAutomationJobChecks::positionalProjectRefused()
     QCOMPARE(r.errorLines(),
         QStringList { "Error: --automation-job cannot be combined with a positional project file." });
     QVERIFY(r.out.isEmpty());
+}
+
+void TestAutomationJobChecks::oversizedAndSpecialJobFilesRefused()
+{
+    AutomationJobRun run;
+    // Sparse: the size is real, the disk holds nothing.
+    const QString huge = run.writeFile(QStringLiteral("huge.json"), "{\"data\": [");
+    QVERIFY(QFile::resize(huge, 64 * 1024 * 1024 + 1));
+    // A FIFO without a writer blocked the open for ever.
+    const QString fifo = run.path(QStringLiteral("pipe.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QList<QPair<QString, QString>> cases {
+        { huge, QStringLiteral("larger than 67108864 bytes") },
+        { fifo, QStringLiteral("not a regular file") },
+        { QStringLiteral("/dev/zero"), QStringLiteral("not a regular file") },
+    };
+    for (const auto &[path, reason] : cases) {
+        const BatchRun r = run.run({ "--automation-job", path, "--output", run.path("out.pdf") });
+        QVERIFY2(!r.crashed, qPrintable(r.err));
+        QCOMPARE(r.exitCode, 255);
+        QCOMPARE(r.errorLines(),
+            QStringList { QStringLiteral("Error: \"could not read automation job file (%1).\"").arg(reason) });
+        QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAutomationJobChecks)
