@@ -223,7 +223,7 @@ CsvDataRecords readCsvDataRecords(const QString &path)
         : delimiter == kTab                        ? QStringLiteral("tab")
                                                    : QStringLiteral("comma");
     if (unclosedLine > 0) {
-        result.error = ProductionTexts::tr("%1: the quoted field that starts on line %2 never closes.")
+        result.error = ProductionTexts::tr("%1: the quoted field that starts on line %2 is never closed.")
                            .arg(QDir::toNativeSeparators(path))
                            .arg(unclosedLine);
         return result;

@@ -100,7 +100,7 @@ private slots:
         const QString open = file(QStringLiteral("open.csv"), "name,qty\r\n\"Ada,2\r\nBob,3\r\n");
         const CsvDataRecords unclosed = readCsvDataRecords(open);
         QCOMPARE(unclosed.error,
-            QDir::toNativeSeparators(open) + QStringLiteral(": the quoted field that starts on line 2 never closes."));
+            QDir::toNativeSeparators(open) + QStringLiteral(": the quoted field that starts on line 2 is never closed."));
         QCOMPARE(unclosed.recordCount, 0);
         QVERIFY(unclosed.records.isEmpty());
 
