@@ -65,9 +65,9 @@ bool loadAutomationJob(
     QByteArray bytes;
     QString reason;
     if (!talv::plugins::readRegularFile(path, kAutomationJobFileLimit, &bytes, &reason))
-        return fail(error, QFileInfo::exists(path)
-                ? QStringLiteral("could not read automation job file (%1).").arg(reason)
-                : QStringLiteral("could not read automation job file."));
+        return fail(error,
+            QFileInfo::exists(path) ? QStringLiteral("could not read automation job file (%1).").arg(reason)
+                                    : QStringLiteral("could not read automation job file."));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())

@@ -166,7 +166,9 @@ QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter, int *un
                     quoted = false;
                 }
             } else {
-                if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))))
+                if (c == QLatin1Char('\n')
+                    || (c == QLatin1Char('\r')
+                        && !(i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))))
                     ++line;
                 field.append(c);
             }

@@ -29,9 +29,9 @@ bool readJsonObjectFile(const QString &path, QJsonObject *object, QString *error
     QString reason;
     if (!readJsonFileBytes(path, &bytes, &reason)) {
         // A missing file keeps the short message callers show; other refusals say why.
-        setError(error, QFileInfo::exists(path)
-                            ? QStringLiteral("could not read JSON file '%1' (%2).").arg(path, reason)
-                            : QStringLiteral("could not read JSON file '%1'.").arg(path));
+        setError(error,
+            QFileInfo::exists(path) ? QStringLiteral("could not read JSON file '%1' (%2).").arg(path, reason)
+                                    : QStringLiteral("could not read JSON file '%1'.").arg(path));
         return false;
     }
     QJsonParseError parseError;

@@ -353,19 +353,23 @@ private slots:
         // Sparse: the size is real, the disk holds nothing.
         const QString huge = dir.filePath(QStringLiteral("huge.json"));
         QFile file(huge);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"jobId\": \"") > 0 && file.resize(kMaxJsonFileBytes + 1));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"jobId\": \"") > 0
+            && file.resize(kMaxJsonFileBytes + 1));
         file.close();
         const QString fifo = dir.filePath(QStringLiteral("pipe.json"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
-        QJsonObject read{{"kept", true}};
+        QJsonObject read { { "kept", true } };
         QString error;
         QVERIFY(!readJsonObjectFile(huge, &read, &error));
-        QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (larger than %2 bytes).").arg(huge).arg(kMaxJsonFileBytes));
+        QCOMPARE(error,
+            QStringLiteral("could not read JSON file '%1' (larger than %2 bytes).")
+                .arg(huge)
+                .arg(kMaxJsonFileBytes));
         // Opening a FIFO for reading waited for a writer for ever.
         QVERIFY(!readJsonObjectFile(fifo, &read, &error));
         QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (not a regular file).").arg(fifo));
-        QCOMPARE(read, (QJsonObject{{"kept", true}}));
+        QCOMPARE(read, (QJsonObject { { "kept", true } }));
     }
 
     void failedReplaceKeepsTheOldFile()

@@ -65,7 +65,8 @@ inline bool openRegularFile(const QString &path, QFile &file, QString *reason = 
 // Reads a whole regular file of at most maxBytes into *bytes. A larger file is refused before
 // anything is read, and a file that grew meanwhile after maxBytes: the size the file system
 // states is checked, not trusted. On failure *reason, when given, says why.
-inline bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *reason = nullptr)
+inline bool readRegularFile(
+    const QString &path, qint64 maxBytes, QByteArray *bytes, QString *reason = nullptr)
 {
     QFile file;
     if (!openRegularFile(path, file, reason))

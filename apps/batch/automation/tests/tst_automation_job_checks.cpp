@@ -99,7 +99,8 @@ void TestAutomationJobChecks::oversizedAndSpecialJobFilesRefused()
         QVERIFY2(!r.crashed, qPrintable(r.err));
         QCOMPARE(r.exitCode, 255);
         QCOMPARE(r.errorLines(),
-            QStringList { QStringLiteral("Error: \"could not read automation job file (%1).\"").arg(reason) });
+            QStringList {
+                QStringLiteral("Error: \"could not read automation job file (%1).\"").arg(reason) });
         QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
     }
 }

@@ -61,9 +61,11 @@ private slots:
         QTest::newRow("empty last field") << "a,b\nc," << Rows { { "a", "b" }, { "c", "" } };
         QTest::newRow("escaped quote") << "\"x\"\"y\",z" << Rows { { "x\"y", "z" } };
         // A quote inside a field is an inch mark, not the start of quoting.
-        QTest::newRow("quote inside a field") << "15\" monitor,120\n17\" monitor,150\n"
-                                              << Rows { { "15\" monitor", "120" }, { "17\" monitor", "150" } };
-        QTest::newRow("CR line ends") << "a,b\r1,\"x\ry\"\r\n2,3" << Rows { { "a", "b" }, { "1", "x\ry" }, { "2", "3" } };
+        QTest::newRow("quote inside a field")
+            << "15\" monitor,120\n17\" monitor,150\n"
+            << Rows { { "15\" monitor", "120" }, { "17\" monitor", "150" } };
+        QTest::newRow("CR line ends")
+            << "a,b\r1,\"x\ry\"\r\n2,3" << Rows { { "a", "b" }, { "1", "x\ry" }, { "2", "3" } };
         QTest::newRow("CRLF and spaces kept") << " a , b \r\n1,2\r\n"
                                               << Rows { { " a ", " b " }, { "1", "2" } };
         QTest::newRow("line break in quotes") << "\"a\nb\",c\n" << Rows { { "a\nb", "c" } };
@@ -100,7 +102,8 @@ private slots:
         const QString open = file(QStringLiteral("open.csv"), "name,qty\r\n\"Ada,2\r\nBob,3\r\n");
         const CsvDataRecords unclosed = readCsvDataRecords(open);
         QCOMPARE(unclosed.error,
-            QDir::toNativeSeparators(open) + QStringLiteral(": the quoted field that starts on line 2 is never closed."));
+            QDir::toNativeSeparators(open)
+                + QStringLiteral(": the quoted field that starts on line 2 is never closed."));
         QCOMPARE(unclosed.recordCount, 0);
         QVERIFY(unclosed.records.isEmpty());
 
