@@ -95,8 +95,9 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
         log().error(QStringLiteral("Could not open CSV data source: ") + config.source);
         return false;
     }
-    QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
     file.close();
+    QString text = QString::fromUtf8(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.startsWith(QChar(0xFEFF)))
@@ -135,6 +136,16 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
             QStringLiteral("Could not read CSV data source %1: %2 rows of %3 fields make more than %4 cells.")
                 .arg(config.source, QString::number(dataRows), QString::number(columns.size()),
                     QString::number(maxCells)));
+        fieldNames.clear();
+        return false;
+    }
+    const qint64 fileAllowance = cellAllowance + cellsPerByte * qint64(bytes.size());
+    if (dataRows * columns.size() > fileAllowance) {
+        log().error(QStringLiteral("Could not read CSV data source %1: %2 rows of %3 fields make more than %4 "
+                                   "cells, the most a file of %5 bytes may fill; most of its rows lack most "
+                                   "fields.")
+                        .arg(config.source, QString::number(dataRows), QString::number(columns.size()),
+                            QString::number(fileAllowance), QString::number(bytes.size())));
         fieldNames.clear();
         return false;
     }

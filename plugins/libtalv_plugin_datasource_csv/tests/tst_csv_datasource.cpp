@@ -239,6 +239,24 @@ void CsvDataSourceTest::refusesMoreCellsThanTheLimit()
                 .arg(path) });
     QVERIFY(host.source->fields().isEmpty());
     QCOMPARE(host.source->recordCount(), 0);
+
+    // 4 KB of one-letter rows under a 700-field header asked for 665000 values.
+    QStringList wide;
+    for (int i = 0; i < 700; ++i)
+        wide.append(QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QByteArray wideHeader = wide.join(QLatin1Char(',')).toUtf8() + "\n";
+    const QString shortRows = write(wideHeader + QByteArray("x\n").repeated(950));
+    host.logger.lines.clear();
+    QVERIFY(!host.open(shortRows));
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: 950 rows of 700 fields make more "
+                                     "than 151936 cells, the most a file of 5400 bytes may fill; most of its "
+                                     "rows lack most fields.")
+                          .arg(shortRows) });
+    QCOMPARE(host.source->recordCount(), 0);
+    // Rows that hold their values are read, however wide.
+    QVERIFY(host.open(write(wideHeader + wideHeader.repeated(100))));
+    QCOMPARE(host.source->recordCount(), 100);
 }
 
 QTEST_GUILESS_MAIN(CsvDataSourceTest)
