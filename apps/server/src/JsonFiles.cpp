@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace talv {
 namespace server {
 
@@ -87,8 +89,9 @@ QString jsonValueText(const QJsonValue &value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        // Whole numbers print without a fraction or exponent, like JSON writes them.
-        if (number == static_cast<double>(static_cast<qint64>(number)) && qAbs(number) < 1e15)
+        // Whole numbers print without a fraction or exponent, like JSON writes them. The range
+        // is tested first: converting a double beyond qint64 is undefined.
+        if (qAbs(number) < 1e15 && number == std::trunc(number))
             return QString::number(static_cast<qint64>(number));
         return QString::number(number, 'g', QLocale::FloatingPointShortest);
     }

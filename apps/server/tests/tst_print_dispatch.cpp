@@ -113,12 +113,14 @@ private slots:
             { "lpOptions",
                 QJsonObject { { "media", "Custom.4x6in" }, { "fit-to-page", true }, { "note", "" },
                     { "scale", 90 }, { "gamma", 1.5 }, { "nothing", QJsonValue::Null },
-                    { "list", QJsonArray { 1 } }, { "-d", "Other" }, { " ", "x" }, { "tail", "A4\n" } } },
+                    { "list", QJsonArray { 1 } }, { "-d", "Other" }, { " ", "x" }, { "tail", "A4\n" },
+                    // Beyond any integer: the whole-number test once converted it, undefined.
+                    { "big", 8.88889e+40 } } },
             { "options", QJsonObject { { "lpOptions", QJsonObject { { "media", " A4 " } } } } },
         };
         QString refused;
         QCOMPARE(lpOptionsFromSidecar(sidecar, &refused),
-            (QStringList { "-d=Other", "fit-to-page=true", "gamma=1.5", "media=Custom.4x6in", "scale=90",
+            (QStringList { "-d=Other", "big=8.88889e+40", "fit-to-page=true", "gamma=1.5", "media=Custom.4x6in", "scale=90",
                 "tail=A4", "media=A4" }));
         QCOMPARE(refused, QString());
         QCOMPARE(lpRefusal(sidecar), QString());
