@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace quorvel::model {
@@ -277,11 +278,18 @@ bool ModelTextObject::canText() const
     return true;
 }
 
+namespace {
+// Far above any label's text, far below where text layout becomes a memory hazard.
+constexpr double kMaxFontPixels = 10000.0;
+} // namespace
+
 QFont ModelTextObject::font(double fontSize) const
 {
     // One font pixel is one label point, so text is set at whole-point sizes.
     QFont font(mFontFamily);
-    font.setPixelSize(std::max(1, qRound(fontSize)));
+    // The size comes from files: bounded before it is rounded, as a double beyond int cannot be.
+    const double size = std::isfinite(fontSize) ? std::clamp(fontSize, 1.0, kMaxFontPixels) : 1.0;
+    font.setPixelSize(qRound(size));
     font.setWeight(mFontWeight);
     font.setItalic(mFontItalicFlag);
     font.setUnderline(mFontUnderlineFlag);

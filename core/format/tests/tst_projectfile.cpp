@@ -845,6 +845,15 @@ private slots:
         QCOMPARE(objects.first()->x0().pt(), 3.0);
         qDeleteAll(objects);
 
+        // A font size beyond any integer was rounded into an int: undefined (found by fuzzing).
+        objects = XmlLabelParser::deserializeObjects(
+            "<Quorvel-objects><Objects><Object-text w=\"50pt\" h=\"20pt\" font_size=\"2.2e108\"><p>x</p>"
+            "</Object-text></Objects></Quorvel-objects>",
+            model.get());
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(objects.first()->fontSize(), 2.2e108);
+        qDeleteAll(objects);
+
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QVERIFY(
             XmlLabelParser::deserializeObjects("<Quorvel-objects><Objects/></Quorvel-objects>", model.get())
