@@ -37,7 +37,8 @@ QString ProcessResult::failureText() const
     case Outcome::Exited:
         break;
     }
-    return exitCode == 0 ? QString() : QStringLiteral("%1 exited with code %2").arg(program, QString::number(exitCode));
+    return exitCode == 0 ? QString()
+                         : QStringLiteral("%1 exited with code %2").arg(program, QString::number(exitCode));
 }
 
 ProcessResult runProcess(

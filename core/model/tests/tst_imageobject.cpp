@@ -532,10 +532,14 @@ void TstImageObject::namesHoldingMarkersAreToldIntact_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("field");
-    QTest::newRow("plain") << "huge.png" << "logo";
-    QTest::newRow("first marker") << "50%1 off.png" << "%1";
-    QTest::newRow("later markers") << "%3 %2 x.png" << "logo %2";
-    QTest::newRow("all markers") << "%1%2%3%4%5.png" << "%4%5";
+    QTest::newRow("plain") << "huge.png"
+                           << "logo";
+    QTest::newRow("first marker") << "50%1 off.png"
+                                  << "%1";
+    QTest::newRow("later markers") << "%3 %2 x.png"
+                                   << "logo %2";
+    QTest::newRow("all markers") << "%1%2%3%4%5.png"
+                                 << "%4%5";
 }
 
 // A file, field or embedded name that holds "%1".."%5" is told as it is, beside the right sizes.
@@ -556,7 +560,8 @@ void TstImageObject::namesHoldingMarkersAreToldIntact()
     auto *object = new ModelImageObject;
     model.addObject(object);
     object->setFilenameNode(literal(name));
-    QCOMPARE(object->outputProblem(Record(), Variables()), QStringLiteral("Image file \"") + path + '"' + tail);
+    QCOMPARE(
+        object->outputProblem(Record(), Variables()), QStringLiteral("Image file \"") + path + '"' + tail);
 
     object->setFilenameNode(TextNode(true, field));
     QCOMPARE(object->outputProblem(recordOf(field, name), Variables()),
