@@ -263,10 +263,8 @@ bool ModelImageObject::readImageFile(
     else if (!decode(file, path, image, svg, &tooLarge))
         why = tooLarge.isValid()
             ? tr("Image file \"%1\" is %2 x %3 pixels, more than the %4 MiB an image may take")
-                  .arg(path)
-                  .arg(tooLarge.width())
-                  .arg(tooLarge.height())
-                  .arg(ImageDecodeLimitMiB)
+                  .arg(path, QString::number(tooLarge.width()), QString::number(tooLarge.height()),
+                      QString::number(ImageDecodeLimitMiB))
             : tr("Image file \"%1\" cannot be read as an image").arg(path);
     if (problem)
         *problem = why;
@@ -292,10 +290,8 @@ QString ModelImageObject::embeddedProblem(const QString &name, const QSize &tooL
 {
     if (tooLarge.isValid())
         return tr("Embedded image \"%1\" is %2 x %3 pixels, more than the %4 MiB an image may take")
-            .arg(name)
-            .arg(tooLarge.width())
-            .arg(tooLarge.height())
-            .arg(ImageDecodeLimitMiB);
+            .arg(name, QString::number(tooLarge.width()), QString::number(tooLarge.height()),
+                QString::number(ImageDecodeLimitMiB));
     return tr("Embedded image \"%1\" cannot be read as an image").arg(name);
 }
 
@@ -358,10 +354,8 @@ QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QB
         if (tooLarge.isValid())
             return tr("Image file \"%1\" of field \"%2\" is %3 x %4 pixels, more than the %5 MiB an "
                       "image may take")
-                .arg(path, field)
-                .arg(tooLarge.width())
-                .arg(tooLarge.height())
-                .arg(ImageDecodeLimitMiB);
+                .arg(path, field, QString::number(tooLarge.width()), QString::number(tooLarge.height()),
+                    QString::number(ImageDecodeLimitMiB));
         return tr("Image file \"%1\" of field \"%2\" cannot be read as an image").arg(path, field);
     }
     return QString();

@@ -460,9 +460,8 @@ bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
     if (!printer->setPageSize(pageSize))
         return fail(errorMessage,
             tr("%1 does not accept the page size %2 x %3 pt.")
-                .arg(printerDescription(printer))
-                .arg(page.width())
-                .arg(page.height()));
+                .arg(printerDescription(printer), QString::number(page.width()),
+                    QString::number(page.height())));
     printer->setFullPage(true);
     if (!printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point))
         return fail(
@@ -505,9 +504,7 @@ bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
             painter.end();
             return fail(errorMessage,
                 tr("Printing to %1 failed on page %2 of %3.")
-                    .arg(printerDescription(printer))
-                    .arg(i + 1)
-                    .arg(mNPages));
+                    .arg(printerDescription(printer), QString::number(i + 1), QString::number(mNPages)));
         }
     }
     if (!painter.end() || printerFailed(printer))

@@ -31,13 +31,14 @@ QString ProcessResult::failureText() const
     case Outcome::FailedToStart:
         return QStringLiteral("could not start %1: %2").arg(program, startError);
     case Outcome::TimedOut:
-        return QStringLiteral("%1 did not finish within %2 ms").arg(program).arg(timeoutMs);
+        return QStringLiteral("%1 did not finish within %2 ms").arg(program, QString::number(timeoutMs));
     case Outcome::Crashed:
-        return QStringLiteral("%1 killed by signal %2").arg(program).arg(signal);
+        return QStringLiteral("%1 killed by signal %2").arg(program, QString::number(signal));
     case Outcome::Exited:
         break;
     }
-    return exitCode == 0 ? QString() : QStringLiteral("%1 exited with code %2").arg(program).arg(exitCode);
+    return exitCode == 0 ? QString()
+                         : QStringLiteral("%1 exited with code %2").arg(program, QString::number(exitCode));
 }
 
 ProcessResult runProcess(

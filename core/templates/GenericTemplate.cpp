@@ -36,8 +36,8 @@ Template sheetTemplate(const Paper &paper, int nx, int ny, const QString &descri
     const Distance w = paper.width();
     const Distance h = paper.height();
     Template tmplate(QCoreApplication::translate("GenericTemplate", "Generic"),
-        QStringLiteral("%1-%2x%3").arg(paper.id()).arg(nx).arg(ny), description, paper.id(), w, h,
-        Distance());
+        QStringLiteral("%1-%2x%3").arg(paper.id(), QString::number(nx), QString::number(ny)), description,
+        paper.id(), w, h, Distance());
 
     FrameRect frame(w / nx, h / ny, Distance(), Distance(), Distance(), QStringLiteral("0"));
     frame.addLayout(Layout(nx, ny, Distance(), Distance(), w / nx, h / ny));

@@ -220,6 +220,7 @@ bool CutContourExportPlugin::exportDocument(
     }
     if (!written)
         return false;
-    log().info(QStringLiteral("Cut contour export written: %1 (%2 paths)").arg(outputPath).arg(paths.size()));
+    log().info(QStringLiteral("Cut contour export written: %1 (%2 paths)")
+                   .arg(outputPath, QString::number(paths.size())));
     return true;
 }

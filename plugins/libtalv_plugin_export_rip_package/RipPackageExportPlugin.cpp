@@ -263,9 +263,7 @@ void RipPackageExportPlugin::refuseUnlikeSheets(int sheets, int sheet, const QSt
         QStringLiteral("RIP package refused: its payload has %1 sheets, and the %2 of sheet %3 differs "
                        "from sheet 1's. A package holds one mask per ink for all its sheets, so nothing "
                        "was written; export the labels whose masks differ in packages of their own.")
-            .arg(sheets)
-            .arg(mask)
-            .arg(sheet + 1));
+            .arg(QString::number(sheets), mask, QString::number(sheet + 1)));
 }
 
 bool RipPackageExportPlugin::copyInputPayload(
@@ -327,7 +325,7 @@ QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(const QList<SpotSe
         // so that no mask overwrites another one's.
         QString fileName = QStringLiteral("%1.spot.%2.png").arg(base, part);
         for (int n = 2; usedNames.contains(fileName); ++n)
-            fileName = QStringLiteral("%1.spot.%2-%3.png").arg(base, part).arg(n);
+            fileName = QStringLiteral("%1.spot.%2-%3.png").arg(base, part, QString::number(n));
         usedNames.insert(fileName);
 
         // A package without one of its separations would print without that ink.

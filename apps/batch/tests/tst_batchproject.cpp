@@ -115,6 +115,7 @@ private slots:
     void strokesHaveTheirDesignedWidths();
     void fieldImagesThatCannotPrintFailTheRun();
     void namedImagesThatCannotPrintFailTheRun();
+    void errorLinesKeepNamesHoldingMarkers();
     void cutCompressedProjectIsRefused_data();
     void cutCompressedProjectIsRefused();
     void printsToNamedAndDefaultPrinter();
@@ -579,6 +580,44 @@ void TestBatchProject::namedImagesThatCannotPrintFailTheRun()
             QStringLiteral(
                 "Error: page 1, label 1: \"Embedded image \\\"huge.png\\\" is 40000 x 40000 pixels, "
                 "more than the 1024 MiB an image may take\"") }));
+    QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+// File names are the user's own: a "%1" or "%2" in them is shown as typed, not filled in.
+void TestBatchProject::errorLinesKeepNamesHoldingMarkers()
+{
+    QTemporaryDir project;
+    auto write = [&project](const QString &name, const QByteArray &bytes) {
+        QFile file(project.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const QByteArray huge = imagetest::greyPng(40000, 40000, false);
+    QVERIFY(write(QStringLiteral("50%1 off.png"), huge));
+    const QByteArray document
+        = "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+          "  <Template brand=\"Test\" part=\"I2\" size=\"Other\" width=\"100pt\" "
+          "height=\"60pt\" description=\"x\">\n"
+          "    <Label-rectangle id=\"0\" width=\"100pt\" height=\"60pt\" round=\"0pt\" "
+          "x_waste=\"0pt\" y_waste=\"0pt\">\n"
+          "      <Layout nx=\"1\" ny=\"1\" x0=\"0pt\" y0=\"0pt\" dx=\"100pt\" dy=\"60pt\"/>\n"
+          "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"false\">\n"
+          "    <Object-image x=\"10pt\" y=\"10pt\" w=\"20pt\" h=\"20pt\" src=\"50%1 off.png\"/>\n"
+          "    <Object-image x=\"40pt\" y=\"10pt\" w=\"20pt\" h=\"20pt\" src=\"%2%1.png\"/>\n"
+          "  </Objects>\n  <Data>\n"
+          "    <File name=\"%2%1.png\" mimetype=\"image/png\" encoding=\"base64\">"
+        + huge.toBase64() + "</File>\n  </Data>\n</Quorvel-document>\n";
+    QVERIFY(write(QStringLiteral("%1 sale.talv"), document));
+
+    const BatchRun r = mBatch.run(
+        { "-o", "out.pdf", project.filePath(QStringLiteral("%1 sale.talv")) }, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.exitCode, 255);
+    const QString tail
+        = QStringLiteral("\\\" is 40000 x 40000 pixels, more than the 1024 MiB an image may take\"");
+    QCOMPARE(r.errorLines(),
+        (QStringList { QStringLiteral("Error: page 1, label 1: \"Image file \\\"")
+                + QFileInfo(project.path()).canonicalFilePath() + QStringLiteral("/50%1 off.png") + tail,
+            QStringLiteral("Error: page 1, label 1: \"Embedded image \\\"%2%1.png") + tail }));
     QCOMPARE(entries(mWork->path()), QStringList());
 }
 

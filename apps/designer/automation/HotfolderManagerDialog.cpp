@@ -302,8 +302,7 @@ QString HotfolderManagerDialog::configProblem(const QString &workspace)
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return tr("The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
-            .arg(path, parseError.errorString())
-            .arg(parseError.offset);
+            .arg(path, parseError.errorString(), QString::number(parseError.offset));
     if (!document.isObject())
         return tr("The hot folder configuration %1 holds no JSON object.").arg(path);
     return QString();

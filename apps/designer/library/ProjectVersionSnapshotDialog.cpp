@@ -197,7 +197,7 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
     // Two entries within one second: the later one is counted up, the earlier one stays.
     const QString stem = QFileInfo(entryName).completeBaseName();
     for (int n = 1; QFileInfo::exists(dir.filePath(entryName)); ++n)
-        entryName = QStringLiteral("%1-%2.json").arg(stem).arg(n);
+        entryName = QStringLiteral("%1-%2.json").arg(stem, QString::number(n));
     const QString entryPath = dir.filePath(entryName);
 
     QJsonObject entry = mSnapshot;
@@ -212,7 +212,7 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
         for (int n = 1;
              QFileInfo::exists(dir.filePath(archiveName)) || QFileInfo(dir.filePath(archiveName)).isSymLink();
              ++n)
-            archiveName = QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix);
+            archiveName = QStringLiteral("%1-%2.%3").arg(base, QString::number(n), suffix);
         const QString archivePath = dir.filePath(archiveName);
         if (QFile::copy(document.absoluteFilePath(), archivePath)) {
             entry.insert(QStringLiteral("historyArchivedDocumentCopied"), true);

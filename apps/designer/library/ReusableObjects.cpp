@@ -39,7 +39,7 @@ QString uniqueReusableObjectPath(const QString &folder, const QString &name, con
     };
     QString candidate = dir.absoluteFilePath(base + QStringLiteral(".labelasset"));
     for (qint64 n = 1; !isFree(candidate); ++n)
-        candidate = dir.absoluteFilePath(QStringLiteral("%1-%2.labelasset").arg(base).arg(n));
+        candidate = dir.absoluteFilePath(QStringLiteral("%1-%2.labelasset").arg(base, QString::number(n)));
     return candidate;
 }
 
@@ -141,9 +141,7 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
                 const qint64 objects
                     = count.isDouble() && std::fabs(n) < 9.0e15 && n == std::floor(n) ? qint64(n) : 0;
                 lines << QStringLiteral("OK %1 - %2 object(s), %3 byte(s)")
-                             .arg(name)
-                             .arg(objects)
-                             .arg(decoded.size());
+                             .arg(name, QString::number(objects), QString::number(decoded.size()));
                 continue;
             }
         }

@@ -146,7 +146,8 @@ void SnapshotHistoryBrowser::loadSnapshotHistoryRows()
         mTable->item(r, 0)->setData(PathRole, row.path);
     }
     resizeColumnsKeepingLastStretched(mTable);
-    mLabel->setText(LibraryTexts::tr("History folder: %1\n%2 snapshot(s)").arg(mFolder).arg(rows.size()));
+    mLabel->setText(
+        LibraryTexts::tr("History folder: %1\n%2 snapshot(s)").arg(mFolder, QString::number(rows.size())));
 }
 
 QString SnapshotHistoryBrowser::selectedPath() const

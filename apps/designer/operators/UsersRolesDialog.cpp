@@ -200,9 +200,8 @@ void UsersRolesDialog::refreshUsersTable()
             m_usersTable->setItem(row, column, readOnlyItem(cells.at(column)));
     }
     m_summary->setText(OperatorTexts::tr("Active operator: %1 | Enabled users: %2 | Local store: %3")
-                           .arg(active.isEmpty() ? OperatorTexts::tr("none") : active)
-                           .arg(enabledCount)
-                           .arg(m_storePath));
+                           .arg(active.isEmpty() ? OperatorTexts::tr("none") : active,
+                               QString::number(enabledCount), m_storePath));
     setActiveOperatorSetting(active);
 }
 

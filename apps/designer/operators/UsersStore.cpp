@@ -68,8 +68,7 @@ UsersStoreFile usersStoreFromBytes(const QByteArray &bytes, const QString &path)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         result.problem = OperatorTexts::tr("The users store %1 is not valid JSON (%2 at byte %3).")
-                             .arg(path, parseError.errorString())
-                             .arg(parseError.offset);
+                             .arg(path, parseError.errorString(), QString::number(parseError.offset));
         return result;
     }
     if (!document.isObject()) {

@@ -75,8 +75,9 @@ QString keepOld(const QString &target, QString *reason)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name
             = info.dir().filePath(QStringLiteral(".%1.old-%2")
-                                      .arg(info.fileName())
-                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+                                      .arg(info.fileName(),
+                                          QString::number(QRandomGenerator::global()->generate(), 16)
+                                              .rightJustified(8, QLatin1Char('0'))));
         if (::link(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0)
             return name;
         if (errno == EEXIST)

@@ -132,8 +132,7 @@ QString automationIntakeFolder(QString *error)
     const QJsonDocument document = QJsonDocument::fromJson(config.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return fail(ProductionTexts::tr("The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
-                        .arg(configPath, parseError.errorString())
-                        .arg(parseError.offset));
+                        .arg(configPath, parseError.errorString(), QString::number(parseError.offset)));
     if (!document.isObject())
         return fail(ProductionTexts::tr("The hot folder configuration %1 holds no JSON object.").arg(configPath));
     const QJsonObject object = document.object();

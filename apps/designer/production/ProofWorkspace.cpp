@@ -68,8 +68,7 @@ bool readProofRecordFile(const QString &path, QByteArray *bytes, QJsonObject *re
     const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return fail(ProductionTexts::tr("The proof record %1 is not valid JSON (%2 at byte %3).")
-                        .arg(path, parseError.errorString())
-                        .arg(parseError.offset));
+                        .arg(path, parseError.errorString(), QString::number(parseError.offset)));
     if (!document.isObject())
         return fail(ProductionTexts::tr("The proof record %1 holds no JSON object.").arg(path));
     if (bytes)

@@ -216,9 +216,9 @@ OperatorResult duplicateJobs(const QString &workspace, const QString &jobId, con
     }
     // Several copies under one requested id could no longer be told apart.
     if (!newJobId.trimmed().isEmpty() && sources.size() > 1) {
-        result.error = QStringLiteral("duplicate with newJobId '%1' needs exactly one job with jobId '%2'; %3 jobs have it.")
-                           .arg(newJobId.trimmed(), jobId)
-                           .arg(sources.size());
+        result.error = QStringLiteral(
+            "duplicate with newJobId '%1' needs exactly one job with jobId '%2'; %3 jobs have it.")
+                           .arg(newJobId.trimmed(), jobId, QString::number(sources.size()));
         result.refused = true;
         return result;
     }

@@ -402,7 +402,8 @@ bool runRestServer(QCoreApplication &application, const QString &workspace, cons
     const QString listenHost = server.serverAddress().toString();
     state.insert(QStringLiteral("host"), listenHost);
     state.insert(QStringLiteral("port"), server.serverPort());
-    state.insert(QStringLiteral("baseUrl"), QStringLiteral("http://%1:%2").arg(listenHost).arg(server.serverPort()));
+    state.insert(QStringLiteral("baseUrl"),
+        QStringLiteral("http://%1:%2").arg(listenHost, QString::number(server.serverPort())));
     state.insert(QStringLiteral("hotFolderWatch"), watchHotFolders);
     if (watchHotFolders) {
         state.insert(QStringLiteral("pollMs"), pollMs);

@@ -117,6 +117,8 @@ private slots:
     void literalContentProblems();
     void embeddedContentProblems();
     void imagesAboveQtsOwnLimit();
+    void namesHoldingMarkersAreToldIntact_data();
+    void namesHoldingMarkersAreToldIntact();
     void shadows();
     void embeddedNamesFollowContent();
     void contentSetters();
@@ -524,6 +526,49 @@ void TstImageObject::imagesAboveQtsOwnLimit()
             "Image file \"%1\" of field \"logo\" is 40000 x 40000 pixels, more than the 1024 MiB an "
             "image may take")
             .arg(QFileInfo(project.filePath(QStringLiteral("huge.png"))).absoluteFilePath()));
+}
+
+void TstImageObject::namesHoldingMarkersAreToldIntact_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "huge.png"
+                           << "logo";
+    QTest::newRow("first marker") << "50%1 off.png"
+                                  << "%1";
+    QTest::newRow("later markers") << "%3 %2 x.png"
+                                   << "logo %2";
+    QTest::newRow("all markers") << "%1%2%3%4%5.png"
+                                 << "%4%5";
+}
+
+// A file, field or embedded name that holds "%1".."%5" is told as it is, beside the right sizes.
+void TstImageObject::namesHoldingMarkersAreToldIntact()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QTemporaryDir project;
+    QFile file(project.filePath(name));
+    const QByteArray huge = imagetest::greyPng(40000, 40000, false);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(huge) == huge.size());
+    file.close();
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const QString tail = QStringLiteral(" is 40000 x 40000 pixels, more than the 1024 MiB an image may take");
+
+    Model model;
+    model.setFileName(project.filePath(QStringLiteral("label.quorvel")));
+    auto *object = new ModelImageObject;
+    model.addObject(object);
+    object->setFilenameNode(literal(name));
+    QCOMPARE(
+        object->outputProblem(Record(), Variables()), QStringLiteral("Image file \"") + path + '"' + tail);
+
+    object->setFilenameNode(TextNode(true, field));
+    QCOMPARE(object->outputProblem(recordOf(field, name), Variables()),
+        QStringLiteral("Image file \"") + path + QStringLiteral("\" of field \"") + field + '"' + tail);
+
+    QCOMPARE(ModelImageObject::embeddedProblem(name, QSize(40000, 40000)),
+        QStringLiteral("Embedded image \"") + name + '"' + tail);
 }
 
 void TstImageObject::shadows()

@@ -83,6 +83,7 @@ private slots:
     void saveSelection();
     void saveRefusals();
     void dottedNamesAreListed();
+    void namesHoldingMarkersAreListedAsTyped();
     void import_data();
     void import();
     void importRejects();
@@ -295,6 +296,28 @@ void ReusableObjectsTest::dottedNamesAreListed()
     const ReusableObjectLibraryReport report
         = validateReusableObjectLibrary(QString(), mFolder, QDateTime::currentDateTimeUtc());
     QCOMPARE(report.summary, QStringLiteral("2 file(s) checked, 2 valid, 0 issue(s)."));
+}
+
+void ReusableObjectsTest::namesHoldingMarkersAreListedAsTyped()
+{
+    HostFixture fx;
+    addBox(fx.model.get(), 1);
+    fx.model->selectAll();
+    Dialog dialog(fx.host(), QString(), QJsonObject());
+    fx.ui.answer(QStringLiteral("50%2 off"));
+    dialog.button(Dialog::SaveSelection)->click();
+    QVERIFY(localRow(dialog, QStringLiteral("50%2 off")));
+
+    // A file copied in by hand keeps its "%" in the name; the check report shows it as it is.
+    const QString saved = QDir(mFolder).filePath(QStringLiteral("50-2-off.labelasset"));
+    QVERIFY(QFile::rename(saved, QDir(mFolder).filePath(QStringLiteral("50%2 off %1.labelasset"))));
+    const ReusableObjectLibraryReport report
+        = validateReusableObjectLibrary(QString(), mFolder, QDateTime::currentDateTimeUtc());
+    QCOMPARE(report.summary, QStringLiteral("1 file(s) checked, 1 valid, 0 issue(s)."));
+    static const QRegularExpression line(
+        QStringLiteral("^OK 50%2 off %1\\.labelasset - 1 object\\(s\\), [1-9][0-9]* byte\\(s\\)$"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(report.reportText).hasMatch(), qPrintable(report.reportText));
 }
 
 void ReusableObjectsTest::import_data()

@@ -276,20 +276,23 @@ void TestOperatorQueue::duplicateNamesAndIds()
 
 void TestOperatorQueue::duplicateWithNewIdNeedsOneSource()
 {
-    m_workspace->addJob("done", "d.json", {{"jobId", "D"}});
-    m_workspace->addJob("reprint", "d.json", {{"jobId", "D"}});
+    m_workspace->addJob("done", "d.json", { { "jobId", "D%3" } });
+    m_workspace->addJob("reprint", "d.json", { { "jobId", "D%3" } });
     QVERIFY(startServer());
     const QByteArray stateBefore = m_workspace->stateFileBytes();
-    // Two copies under one requested id could not be told apart.
-    const HttpReply refused = m_server->post("/automation/jobs/duplicate?jobId=D&newJobId=N");
+    // Two copies under one requested id could not be told apart. The ids are told as sent.
+    const HttpReply refused = m_server->post("/automation/jobs/duplicate?jobId=D%253&newJobId=N%251");
     QCOMPARE(refused.status, 400);
-    QVERIFY(refused.json().value("error").toString().contains("exactly one job"));
+    QCOMPARE(refused.json().value("error").toString(),
+        QStringLiteral(
+            "duplicate with newJobId 'N%1' needs exactly one job with jobId 'D%3'; 2 jobs have it."));
     QVERIFY(m_workspace->files("automation/incoming").isEmpty());
     QCOMPARE(m_workspace->stateFileBytes(), stateBefore);
     QCOMPARE(m_workspace->logLines().size(), 1);
 
     // Without a requested id each copy gets its own.
-    const QJsonArray copies = m_server->post("/automation/jobs/duplicate?jobId=D").json().value("duplicatedJobs").toArray();
+    const QJsonArray copies
+        = m_server->post("/automation/jobs/duplicate?jobId=D%253").json().value("duplicatedJobs").toArray();
     QCOMPARE(copies.size(), 2);
     QVERIFY(copies.at(0).toObject().value("jobId") != copies.at(1).toObject().value("jobId"));
     QCOMPARE(copies.at(0).toObject().value("duplicatedFromState").toString(), QStringLiteral("done"));
