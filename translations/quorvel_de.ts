@@ -74,6 +74,10 @@
         <source>Barcode object %1 passed business validation.</source>
         <translation>Barcodeobjekt %1 hat die fachliche Prüfung bestanden.</translation>
     </message>
+    <message>
+        <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
+        <translation>Die Symbologie %1 kodiert kein GS1: Die Daten werden als reiner Text kodiert, samt Klammern.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -711,10 +715,6 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Quillmark Vidavav - Preferences</source>
-        <translation>Quillmark Vidavav - Einstellungen</translation>
-    </message>
-    <message>
         <source>Locale</source>
         <translation>Sprache und Region</translation>
     </message>
@@ -817,6 +817,10 @@
     <message>
         <source>Chinese (Simplified)</source>
         <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Preferences — Quillmark Vidavav</source>
+        <translation>Einstellungen — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1105,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
@@ -1300,10 +1311,6 @@
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <source>Quillmark Vidavav - Report a Bug</source>
-        <translation>Quillmark Vidavav - Fehler melden</translation>
-    </message>
-    <message>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Fehlerverfolgung öffnen</translation>
     </message>
@@ -1315,13 +1322,13 @@
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Report a Bug — Quillmark Vidavav</source>
+        <translation>Fehler melden — Quillmark Vidavav</translation>
+    </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
-    <message>
-        <source>Quillmark Vidavav - Select Product</source>
-        <translation>Quillmark Vidavav - Produkt wählen</translation>
-    </message>
     <message>
         <source>Search all</source>
         <translation>Alles durchsuchen</translation>
@@ -1409,6 +1416,10 @@
     <message>
         <source>Select</source>
         <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select Product — Quillmark Vidavav</source>
+        <translation>Produkt wählen — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2394,6 +2405,10 @@
         <source>Default</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>A variable named &quot;%1&quot; already exists.</source>
+        <translation>Eine Variable namens „%1“ ist bereits vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
@@ -2413,10 +2428,6 @@
         <translation>Quillmark-Vidavav-Dateien (*.talv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Open Project</source>
-        <translation>Quillmark Vidavav - Projekt öffnen</translation>
-    </message>
-    <message>
         <source>Unable to open </source>
         <translation>Öffnen nicht möglich: </translation>
     </message>
@@ -2425,16 +2436,8 @@
         <translation>&quot;.</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Save Project</source>
-        <translation>Quillmark Vidavav - Projekt speichern</translation>
-    </message>
-    <message>
         <source>Unable to save &quot;%1&quot;.</source>
         <translation>„%1“ kann nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Quillmark Vidavav - Save Project As</source>
-        <translation>Quillmark Vidavav - Projekt speichern unter</translation>
     </message>
     <message>
         <source>Save Label As</source>
@@ -2447,6 +2450,18 @@
     <message>
         <source>Do you want to replace it?</source>
         <translation>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Open Project — Quillmark Vidavav</source>
+        <translation>Projekt öffnen — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project — Quillmark Vidavav</source>
+        <translation>Projekt speichern — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project As — Quillmark Vidavav</source>
+        <translation>Projekt speichern unter — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2643,30 @@
     <message>
         <source>Select a folder row first.</source>
         <translation>Wählen Sie zuerst eine Ordnerzeile.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 cannot be opened (%2).</source>
+        <translation>Die Hotfolder-Konfiguration %1 kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
+        <translation>Die Hotfolder-Konfiguration %1 ist kein gültiges JSON (%2 bei Byte %3).</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 holds no JSON object.</source>
+        <translation>Die Hotfolder-Konfiguration %1 enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>It was not replaced: repair or remove it first.</source>
+        <translation>Sie wurde nicht ersetzt: Reparieren oder entfernen Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>The fields show the defaults until the file is repaired.</source>
+        <translation>Die Felder zeigen die Standardwerte, bis die Datei repariert ist.</translation>
     </message>
 </context>
 <context>
@@ -7922,6 +7961,131 @@ Erforderliche Berechtigung: %3</translation>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
         <translation>Die Änderung konnte nicht im Prüfprotokoll %1 vermerkt werden; der Proof wurde nicht verschoben.</translation>
     </message>
+    <message>
+        <source>(recovered from %1)</source>
+        <translation>(wiederhergestellt aus %1)</translation>
+    </message>
+    <message>
+        <source>Plain text, not GS1: this symbology will encode the data as it stands, brackets included.</source>
+        <translation>Reiner Text, kein GS1: Diese Symbologie kodiert die Daten unverändert, samt Klammern.</translation>
+    </message>
+    <message>
+        <source>The selected reusable object asset holds no label objects: its payload is not an object stream.</source>
+        <translation>Das gewählte wiederverwendbare Objekt enthält keine Etikettenobjekte: Seine Nutzdaten sind kein Objektstrom.</translation>
+    </message>
+    <message>
+        <source>Order %1 is already waiting in the incoming queue (%2). Replace it?</source>
+        <translation>Der Auftrag %1 wartet bereits in der Eingangswarteschlange (%2). Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file %1 %2.</source>
+        <translation>Die Datei %1: %2.</translation>
+    </message>
+    <message>
+        <source>The SKU mapping file %1 for %2 cannot be used: it %3.</source>
+        <translation>Die SKU-Zuordnungsdatei %1 für %2 kann nicht verwendet werden: %3.</translation>
+    </message>
+    <message>
+        <source>Could not move the order out of %1; it was left there unchanged.</source>
+        <translation>Der Auftrag konnte nicht aus %1 verschoben werden; er blieb dort unverändert.</translation>
+    </message>
+    <message>
+        <source>Could not start a transaction on the inventory SQLite database: %1</source>
+        <translation>In der SQLite-Bestandsdatenbank konnte keine Transaktion gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The inventory SQLite database was left as it was.</source>
+        <translation>Die SQLite-Bestandsdatenbank wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Could not commit the inventory SQLite database: %1</source>
+        <translation>Die Änderungen an der SQLite-Bestandsdatenbank konnten nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>Das Feld „%1“ ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>%1 must not contain &quot;/&quot; or &quot;\&quot; and must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Das Feld „%1“ darf weder &quot;/&quot; noch &quot;\&quot; enthalten und nicht &quot;.&quot; oder &quot;..&quot; lauten.</translation>
+    </message>
+    <message>
+        <source>%1 must not begin with a dot.</source>
+        <translation>Das Feld „%1“ darf nicht mit einem Punkt beginnen.</translation>
+    </message>
+    <message>
+        <source>A media profile with the ID %1 already exists. Replace it?</source>
+        <translation>Ein Medienprofil mit der ID %1 ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Eine Rolle mit der ID %1 ist bereits vorhanden, Restlänge %2 mm. Ersetzen und ihren Bestand auf die eingegebenen Längen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Eine Rolle mit der ID %1 ist bereits vorhanden. Ersetzen und ihren Bestand auf die eingegebenen Längen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The selected movement file could not be read: it %1.</source>
+        <translation>Die gewählte Buchungsdatei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The selected movement cannot be applied: %1. A stock movement can only use up roll length.</source>
+        <translation>Die gewählte Buchung kann nicht angewendet werden: %1. Eine Lagerbewegung kann nur Rollenlänge verbrauchen.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already applied (%2); it is not applied again.</source>
+        <translation>Die Buchung %1 wurde bereits angewendet (%2); sie wird nicht erneut angewendet.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 is unreadable: it %2.</source>
+        <translation>Die Rollenbestandsdatei %1 ist nicht lesbar: %2.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 holds no remaining length (%2 is missing or not a number).</source>
+        <translation>Die Rollenbestandsdatei %1 enthält keine Restlänge (%2 fehlt oder ist keine Zahl).</translation>
+    </message>
+    <message>
+        <source>The movement was applied and the roll is at or below its reorder threshold, but the reorder alert could not be written:
+%1</source>
+        <translation>Die Buchung wurde angewendet und die Rolle hat den Meldebestand erreicht oder unterschritten, aber der Nachbestellhinweis konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>User profiles imported. There was no local store to back up.</source>
+        <translation>Benutzerprofile importiert. Es gab keine lokale Benutzerdatei zum Sichern.</translation>
+    </message>
+    <message>
+        <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
+        <translation>HPGL-Plotter (*.plt *.hpgl);;G-Code (*.gcode *.nc);;SVG-Schneidlinie (*.svg);;Schneid-JSON (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Delete Recovery Copy</source>
+        <translation>Wiederherstellungskopie löschen</translation>
+    </message>
+    <message>
+        <source>Delete the recovery copy &quot;%1&quot;? The unsaved work in it cannot be recovered afterwards.</source>
+        <translation>Die Wiederherstellungskopie „%1“ löschen? Die ungesicherte Arbeit darin lässt sich danach nicht mehr wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <comment>CSV separator</comment>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <comment>CSV separator</comment>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <comment>CSV separator</comment>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
+        <translation>Der Proof „%1“ ist bereits freigegeben: Es wird kein Freigabelink dafür erstellt, und sein Datensatz bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8280,10 +8444,6 @@ Erforderliche Berechtigung: %3</translation>
         <translation>XPM – X11 Pixmap (*.xpm)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Select image file</source>
-        <translation>Quillmark Vidavav - Bilddatei wählen</translation>
-    </message>
-    <message>
         <source>Set image</source>
         <translation>Bild festlegen</translation>
     </message>
@@ -8418,6 +8578,10 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <source> CMYK output is disabled.</source>
         <translation> Die CMYK-Ausgabe ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Select image file — Quillmark Vidavav</source>
+        <translation>Bilddatei wählen — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -8684,6 +8848,25 @@ Prüfen Sie die Schreibrechte für:
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Dieser direkte Druckweg verwendet den offiziellen OKI-Treiber. Weiß-Einstellungen je Objekt wie Sonderfarbe Weiß, erzeugter Unterdruck, Über-/Unterfüllung und Weißdeckung je Objekt werden in diesem Modus nicht vom TALV-RIP gesteuert.</translation>
+    </message>
+    <message>
+        <source>Page %1, label %2: %3</source>
+        <translation>Seite %1, Etikett %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was printed: labels cannot be printed as designed.</source>
+        <translation>Es wurde nichts gedruckt: Die Etiketten lassen sich nicht wie entworfen drucken.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: the run has no labels.</source>
+        <translation>Nichts zu drucken: Die Auflage enthält keine Etiketten.</translation>
     </message>
 </context>
 <context>
@@ -9575,6 +9758,10 @@ Eingereiht: %2 | Geplant wartend: %3 | In Bearbeitung: %4 | Fehler: %5 | Hängen
         <source>Edit Variable</source>
         <translation>Variable bearbeiten</translation>
     </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>Variable löschen</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
@@ -10013,6 +10200,58 @@ Eingereiht: %2 | Geplant wartend: %3 | In Bearbeitung: %4 | Fehler: %5 | Hängen
     <message>
         <source>No image</source>
         <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; does not exist</source>
+        <translation>Die Bilddatei „%1“ ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is not a regular file</source>
+        <translation>Die Bilddatei „%1“ ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be opened</source>
+        <translation>Die Bilddatei „%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>Die Bilddatei „%1“ hat %2 x %3 Pixel, mehr als die %4 MiB, die ein Bild belegen darf</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be read as an image</source>
+        <translation>Die Bilddatei „%1“ kann nicht als Bild gelesen werden</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>Das eingebettete Bild „%1“ hat %2 x %3 Pixel, mehr als die %4 MiB, die ein Bild belegen darf</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; cannot be read as an image</source>
+        <translation>Das eingebettete Bild „%1“ kann nicht als Bild gelesen werden</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is outside the project folder &quot;%3&quot;</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“ liegt außerhalb des Projektordners „%3“</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; does not exist</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“ ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is not a regular file</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“ ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be opened</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is %3 x %4 pixels, more than the %5 MiB an image may take</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“ hat %3 x %4 Pixel, mehr als die %5 MiB, die ein Bild belegen darf</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“ kann nicht als Bild gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,10 @@
         <source>Barcode object %1 passed business validation.</source>
         <translation>El objeto de código de barras %1 ha superado la validación.</translation>
     </message>
+    <message>
+        <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
+        <translation>La simbología %1 no codifica GS1: los datos se codificarán como texto sin formato, paréntesis incluidos.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -711,10 +715,6 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Quillmark Vidavav - Preferences</source>
-        <translation>Quillmark Vidavav - Preferencias</translation>
-    </message>
-    <message>
         <source>Locale</source>
         <translation>Idioma y región</translation>
     </message>
@@ -817,6 +817,10 @@
     <message>
         <source>Chinese (Simplified)</source>
         <translation>Chino (simplificado)</translation>
+    </message>
+    <message>
+        <source>Preferences — Quillmark Vidavav</source>
+        <translation>Preferencias — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1105,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
@@ -1300,10 +1311,6 @@
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <source>Quillmark Vidavav - Report a Bug</source>
-        <translation>Quillmark Vidavav - Informar de un error</translation>
-    </message>
-    <message>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Abrir el gestor de incidencias</translation>
     </message>
@@ -1315,13 +1322,13 @@
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Report a Bug — Quillmark Vidavav</source>
+        <translation>Informar de un error — Quillmark Vidavav</translation>
+    </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
-    <message>
-        <source>Quillmark Vidavav - Select Product</source>
-        <translation>Quillmark Vidavav - Seleccionar producto</translation>
-    </message>
     <message>
         <source>Search all</source>
         <translation>Buscar en todo</translation>
@@ -1409,6 +1416,10 @@
     <message>
         <source>Select</source>
         <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select Product — Quillmark Vidavav</source>
+        <translation>Seleccionar producto — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2394,6 +2405,10 @@
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
+    <message>
+        <source>A variable named &quot;%1&quot; already exists.</source>
+        <translation>Ya existe una variable llamada &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
@@ -2413,10 +2428,6 @@
         <translation>Archivos de Quillmark Vidavav (*.talv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Open Project</source>
-        <translation>Quillmark Vidavav - Abrir proyecto</translation>
-    </message>
-    <message>
         <source>Unable to open </source>
         <translation>No se puede abrir </translation>
     </message>
@@ -2425,16 +2436,8 @@
         <translation>&quot;.</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Save Project</source>
-        <translation>Quillmark Vidavav - Guardar proyecto</translation>
-    </message>
-    <message>
         <source>Unable to save &quot;%1&quot;.</source>
         <translation>No se puede guardar &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Quillmark Vidavav - Save Project As</source>
-        <translation>Quillmark Vidavav - Guardar proyecto como</translation>
     </message>
     <message>
         <source>Save Label As</source>
@@ -2447,6 +2450,18 @@
     <message>
         <source>Do you want to replace it?</source>
         <translation>¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Open Project — Quillmark Vidavav</source>
+        <translation>Abrir proyecto — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project — Quillmark Vidavav</source>
+        <translation>Guardar proyecto — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project As — Quillmark Vidavav</source>
+        <translation>Guardar proyecto como — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2643,30 @@
     <message>
         <source>Select a folder row first.</source>
         <translation>Seleccione primero la fila de una carpeta.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 cannot be opened (%2).</source>
+        <translation>No se puede abrir la configuración de hotfolders %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
+        <translation>La configuración de hotfolders %1 no es un JSON válido (%2 en el byte %3).</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 holds no JSON object.</source>
+        <translation>La configuración de hotfolders %1 no contiene ningún objeto JSON.</translation>
+    </message>
+    <message>
+        <source>It was not replaced: repair or remove it first.</source>
+        <translation>No se ha reemplazado: repárela o elimínela primero.</translation>
+    </message>
+    <message>
+        <source>The fields show the defaults until the file is repaired.</source>
+        <translation>Los campos muestran los valores predeterminados hasta que se repare el archivo.</translation>
     </message>
 </context>
 <context>
@@ -7922,6 +7961,131 @@ Permiso necesario: %3</translation>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
         <translation>No se pudo anotar el cambio en el registro de auditoría %1; la prueba no se movió.</translation>
     </message>
+    <message>
+        <source>(recovered from %1)</source>
+        <translation>(recuperado de %1)</translation>
+    </message>
+    <message>
+        <source>Plain text, not GS1: this symbology will encode the data as it stands, brackets included.</source>
+        <translation>Texto sin formato, no GS1: esta simbología codificará los datos tal cual, paréntesis incluidos.</translation>
+    </message>
+    <message>
+        <source>The selected reusable object asset holds no label objects: its payload is not an object stream.</source>
+        <translation>El recurso de objeto reutilizable seleccionado no contiene objetos de etiqueta: su contenido no es un flujo de objetos.</translation>
+    </message>
+    <message>
+        <source>Order %1 is already waiting in the incoming queue (%2). Replace it?</source>
+        <translation>El pedido %1 ya está esperando en la cola &quot;Entrada&quot; (%2). ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The file %1 %2.</source>
+        <translation>El archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The SKU mapping file %1 for %2 cannot be used: it %3.</source>
+        <translation>El archivo de asignación de SKU %1 para %2 no se puede usar: %3.</translation>
+    </message>
+    <message>
+        <source>Could not move the order out of %1; it was left there unchanged.</source>
+        <translation>No se pudo sacar el pedido de %1; se ha dejado allí sin cambios.</translation>
+    </message>
+    <message>
+        <source>Could not start a transaction on the inventory SQLite database: %1</source>
+        <translation>No se pudo iniciar una transacción en la base de datos SQLite del inventario: %1</translation>
+    </message>
+    <message>
+        <source>The inventory SQLite database was left as it was.</source>
+        <translation>La base de datos SQLite del inventario no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Could not commit the inventory SQLite database: %1</source>
+        <translation>No se pudieron confirmar los cambios en la base de datos SQLite del inventario: %1</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>El campo &quot;%1&quot; es obligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must not contain &quot;/&quot; or &quot;\&quot; and must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>El campo &quot;%1&quot; no debe contener &quot;/&quot; ni &quot;\&quot; y no debe ser &quot;.&quot; ni &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must not begin with a dot.</source>
+        <translation>El campo &quot;%1&quot; no debe empezar por un punto.</translation>
+    </message>
+    <message>
+        <source>A media profile with the ID %1 already exists. Replace it?</source>
+        <translation>Ya existe un perfil de soporte con el ID %1. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Ya existe una bobina con el ID %1 con %2 mm restantes. ¿Reemplazarla y restablecer sus existencias a las longitudes introducidas?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Ya existe una bobina con el ID %1. ¿Reemplazarla y restablecer sus existencias a las longitudes introducidas?</translation>
+    </message>
+    <message>
+        <source>The selected movement file could not be read: it %1.</source>
+        <translation>No se pudo leer el archivo del movimiento seleccionado: %1.</translation>
+    </message>
+    <message>
+        <source>The selected movement cannot be applied: %1. A stock movement can only use up roll length.</source>
+        <translation>El movimiento seleccionado no se puede aplicar: %1. Un movimiento de existencias solo puede consumir longitud de bobina.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already applied (%2); it is not applied again.</source>
+        <translation>El movimiento %1 ya se aplicó (%2); no se vuelve a aplicar.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 is unreadable: it %2.</source>
+        <translation>El archivo de existencias de la bobina %1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 holds no remaining length (%2 is missing or not a number).</source>
+        <translation>El archivo de existencias de la bobina %1 no contiene longitud restante (%2 falta o no es un número).</translation>
+    </message>
+    <message>
+        <source>The movement was applied and the roll is at or below its reorder threshold, but the reorder alert could not be written:
+%1</source>
+        <translation>El movimiento se ha aplicado y la bobina está en su umbral de reposición o por debajo, pero no se pudo escribir el aviso de reposición:
+%1</translation>
+    </message>
+    <message>
+        <source>User profiles imported. There was no local store to back up.</source>
+        <translation>Perfiles de usuario importados. No había ningún almacén local del que hacer copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
+        <translation>Plóter HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Línea de corte SVG (*.svg);;JSON de corte (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Delete Recovery Copy</source>
+        <translation>Eliminar copia de recuperación</translation>
+    </message>
+    <message>
+        <source>Delete the recovery copy &quot;%1&quot;? The unsaved work in it cannot be recovered afterwards.</source>
+        <translation>¿Eliminar la copia de recuperación &quot;%1&quot;? El trabajo sin guardar que contiene ya no se podrá recuperar.</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <comment>CSV separator</comment>
+        <translation>punto y coma</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <comment>CSV separator</comment>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <comment>CSV separator</comment>
+        <translation>coma</translation>
+    </message>
+    <message>
+        <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
+        <translation>La prueba &quot;%1&quot; ya está aprobada: no se crea ningún enlace de aprobación para ella y su registro se queda como está.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8280,10 +8444,6 @@ Permiso necesario: %3</translation>
         <translation>XPM - Pixmap X11 (*.xpm)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Select image file</source>
-        <translation>Quillmark Vidavav - Seleccionar archivo de imagen</translation>
-    </message>
-    <message>
         <source>Set image</source>
         <translation>Establecer imagen</translation>
     </message>
@@ -8418,6 +8578,10 @@ Permiso necesario: %3</translation>
     <message>
         <source> CMYK output is disabled.</source>
         <translation> La salida CMYK está desactivada.</translation>
+    </message>
+    <message>
+        <source>Select image file — Quillmark Vidavav</source>
+        <translation>Seleccionar archivo de imagen — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -8684,6 +8848,25 @@ Compruebe los permisos de escritura en:
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, el RIP de TALV no controla los ajustes de blanco de cada objeto, como el blanco como tinta plana, la base de blanco generada, el engrosado/adelgazado y la densidad de blanco por objeto.</translation>
+    </message>
+    <message>
+        <source>Page %1, label %2: %3</source>
+        <translation>Página %1, etiqueta %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was printed: labels cannot be printed as designed.</source>
+        <translation>No se ha impreso nada: las etiquetas no se pueden imprimir tal como están diseñadas.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: the run has no labels.</source>
+        <translation>Nada que imprimir: la tirada no tiene etiquetas.</translation>
     </message>
 </context>
 <context>
@@ -9575,6 +9758,10 @@ En cola: %2 | En espera programada: %3 | En proceso: %4 | Errores: %5 | Atascado
         <source>Edit Variable</source>
         <translation>Editar variable</translation>
     </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>Eliminar variable</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
@@ -10013,6 +10200,58 @@ En cola: %2 | En espera programada: %3 | En proceso: %4 | Errores: %5 | Atascado
     <message>
         <source>No image</source>
         <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; does not exist</source>
+        <translation>El archivo de imagen &quot;%1&quot; no existe</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is not a regular file</source>
+        <translation>El archivo de imagen &quot;%1&quot; no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be opened</source>
+        <translation>El archivo de imagen &quot;%1&quot; no se puede abrir</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>El archivo de imagen &quot;%1&quot; tiene %2 x %3 píxeles, más de los %4 MiB que puede ocupar una imagen</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be read as an image</source>
+        <translation>El archivo de imagen &quot;%1&quot; no se puede leer como imagen</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>La imagen incrustada &quot;%1&quot; tiene %2 x %3 píxeles, más de los %4 MiB que puede ocupar una imagen</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; cannot be read as an image</source>
+        <translation>La imagen incrustada &quot;%1&quot; no se puede leer como imagen</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is outside the project folder &quot;%3&quot;</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; está fuera de la carpeta del proyecto &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; does not exist</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; no existe</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is not a regular file</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be opened</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; no se puede abrir</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is %3 x %4 pixels, more than the %5 MiB an image may take</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; tiene %3 x %4 píxeles, más de los %5 MiB que puede ocupar una imagen</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; no se puede leer como imagen</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,10 @@
         <source>Barcode object %1 passed business validation.</source>
         <translation>L&apos;objet code-barres %1 a passé la validation métier.</translation>
     </message>
+    <message>
+        <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
+        <translation>La symbologie %1 ne code pas le GS1 : les données seront codées en texte brut, parenthèses comprises.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -711,10 +715,6 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Quillmark Vidavav - Preferences</source>
-        <translation>Quillmark Vidavav - Préférences</translation>
-    </message>
-    <message>
         <source>Locale</source>
         <translation>Langue et région</translation>
     </message>
@@ -817,6 +817,10 @@
     <message>
         <source>Chinese (Simplified)</source>
         <translation>Chinois (simplifié)</translation>
+    </message>
+    <message>
+        <source>Preferences — Quillmark Vidavav</source>
+        <translation>Préférences — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1105,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
@@ -1300,10 +1311,6 @@
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <source>Quillmark Vidavav - Report a Bug</source>
-        <translation>Quillmark Vidavav - Signaler un bogue</translation>
-    </message>
-    <message>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Ouvrir le suivi des problèmes</translation>
     </message>
@@ -1315,13 +1322,13 @@
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Report a Bug — Quillmark Vidavav</source>
+        <translation>Signaler un bogue — Quillmark Vidavav</translation>
+    </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
-    <message>
-        <source>Quillmark Vidavav - Select Product</source>
-        <translation>Quillmark Vidavav - Choisir un produit</translation>
-    </message>
     <message>
         <source>Search all</source>
         <translation>Tout rechercher</translation>
@@ -1409,6 +1416,10 @@
     <message>
         <source>Select</source>
         <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Select Product — Quillmark Vidavav</source>
+        <translation>Choisir un produit — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2394,6 +2405,10 @@
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
+    <message>
+        <source>A variable named &quot;%1&quot; already exists.</source>
+        <translation>Une variable nommée « %1 » existe déjà.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
@@ -2413,10 +2428,6 @@
         <translation>Fichiers Quillmark Vidavav (*.talv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Open Project</source>
-        <translation>Quillmark Vidavav - Ouvrir un projet</translation>
-    </message>
-    <message>
         <source>Unable to open </source>
         <translation>Impossible d&apos;ouvrir </translation>
     </message>
@@ -2425,16 +2436,8 @@
         <translation>&quot;.</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Save Project</source>
-        <translation>Quillmark Vidavav - Enregistrer le projet</translation>
-    </message>
-    <message>
         <source>Unable to save &quot;%1&quot;.</source>
         <translation>Impossible d&apos;enregistrer « %1 ».</translation>
-    </message>
-    <message>
-        <source>Quillmark Vidavav - Save Project As</source>
-        <translation>Quillmark Vidavav - Enregistrer le projet sous</translation>
     </message>
     <message>
         <source>Save Label As</source>
@@ -2447,6 +2450,18 @@
     <message>
         <source>Do you want to replace it?</source>
         <translation>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Open Project — Quillmark Vidavav</source>
+        <translation>Ouvrir un projet — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project — Quillmark Vidavav</source>
+        <translation>Enregistrer le projet — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project As — Quillmark Vidavav</source>
+        <translation>Enregistrer le projet sous — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2643,30 @@
     <message>
         <source>Select a folder row first.</source>
         <translation>Choisissez d&apos;abord une ligne de dossier.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 cannot be opened (%2).</source>
+        <translation>La configuration des dossiers surveillés %1 ne peut pas être ouverte (%2).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
+        <translation>La configuration des dossiers surveillés %1 n&apos;est pas un JSON valide (%2 à l&apos;octet %3).</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 holds no JSON object.</source>
+        <translation>La configuration des dossiers surveillés %1 ne contient aucun objet JSON.</translation>
+    </message>
+    <message>
+        <source>It was not replaced: repair or remove it first.</source>
+        <translation>Elle n&apos;a pas été remplacée : réparez-la ou supprimez-la d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>The fields show the defaults until the file is repaired.</source>
+        <translation>Les champs affichent les valeurs par défaut tant que le fichier n&apos;est pas réparé.</translation>
     </message>
 </context>
 <context>
@@ -7922,6 +7961,131 @@ Droit requis : %3</translation>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
         <translation>Impossible d&apos;inscrire la modification dans le journal d&apos;audit %1 ; le BAT n&apos;a pas été déplacé.</translation>
     </message>
+    <message>
+        <source>(recovered from %1)</source>
+        <translation>(récupéré de %1)</translation>
+    </message>
+    <message>
+        <source>Plain text, not GS1: this symbology will encode the data as it stands, brackets included.</source>
+        <translation>Texte brut, pas GS1 : cette symbologie codera les données telles quelles, parenthèses comprises.</translation>
+    </message>
+    <message>
+        <source>The selected reusable object asset holds no label objects: its payload is not an object stream.</source>
+        <translation>La ressource d&apos;objet réutilisable choisie ne contient aucun objet d&apos;étiquette : son contenu n&apos;est pas un flux d&apos;objets.</translation>
+    </message>
+    <message>
+        <source>Order %1 is already waiting in the incoming queue (%2). Replace it?</source>
+        <translation>La commande %1 attend déjà dans la file « Entrée » (%2). La remplacer ?</translation>
+    </message>
+    <message>
+        <source>The file %1 %2.</source>
+        <translation>Le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The SKU mapping file %1 for %2 cannot be used: it %3.</source>
+        <translation>Le fichier de correspondance SKU %1 pour %2 est inutilisable : %3.</translation>
+    </message>
+    <message>
+        <source>Could not move the order out of %1; it was left there unchanged.</source>
+        <translation>Impossible de sortir la commande de %1 ; elle y est restée inchangée.</translation>
+    </message>
+    <message>
+        <source>Could not start a transaction on the inventory SQLite database: %1</source>
+        <translation>Impossible de démarrer une transaction sur la base de données SQLite de l&apos;inventaire : %1</translation>
+    </message>
+    <message>
+        <source>The inventory SQLite database was left as it was.</source>
+        <translation>La base de données SQLite de l&apos;inventaire n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Could not commit the inventory SQLite database: %1</source>
+        <translation>Impossible de valider les modifications de la base de données SQLite de l&apos;inventaire : %1</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>Le champ « %1 » est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must not contain &quot;/&quot; or &quot;\&quot; and must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Le champ « %1 » ne doit pas contenir &quot;/&quot; ni &quot;\&quot; et ne doit pas valoir &quot;.&quot; ni &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must not begin with a dot.</source>
+        <translation>Le champ « %1 » ne doit pas commencer par un point.</translation>
+    </message>
+    <message>
+        <source>A media profile with the ID %1 already exists. Replace it?</source>
+        <translation>Un profil de support avec l&apos;ID %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Un rouleau avec l&apos;ID %1 existe déjà, avec %2 mm restants. Le remplacer et ramener son stock aux longueurs saisies ?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Un rouleau avec l&apos;ID %1 existe déjà. Le remplacer et ramener son stock aux longueurs saisies ?</translation>
+    </message>
+    <message>
+        <source>The selected movement file could not be read: it %1.</source>
+        <translation>Le fichier du mouvement choisi n&apos;a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The selected movement cannot be applied: %1. A stock movement can only use up roll length.</source>
+        <translation>Le mouvement choisi ne peut pas être appliqué : %1. Un mouvement de stock ne peut que consommer de la longueur de rouleau.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already applied (%2); it is not applied again.</source>
+        <translation>Le mouvement %1 a déjà été appliqué (%2) ; il n&apos;est pas appliqué une seconde fois.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 is unreadable: it %2.</source>
+        <translation>Le fichier de stock du rouleau %1 est illisible : %2.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 holds no remaining length (%2 is missing or not a number).</source>
+        <translation>Le fichier de stock du rouleau %1 n&apos;indique aucune longueur restante (%2 est absent ou n&apos;est pas un nombre).</translation>
+    </message>
+    <message>
+        <source>The movement was applied and the roll is at or below its reorder threshold, but the reorder alert could not be written:
+%1</source>
+        <translation>Le mouvement a été appliqué et le rouleau est à son seuil de réapprovisionnement ou en dessous, mais l&apos;alerte de réapprovisionnement n&apos;a pas pu être écrite :
+%1</translation>
+    </message>
+    <message>
+        <source>User profiles imported. There was no local store to back up.</source>
+        <translation>Profils d&apos;utilisateurs importés. Il n&apos;y avait aucun fichier local à sauvegarder.</translation>
+    </message>
+    <message>
+        <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
+        <translation>Traceur HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Tracé de découpe SVG (*.svg);;JSON de découpe (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Delete Recovery Copy</source>
+        <translation>Supprimer la copie de récupération</translation>
+    </message>
+    <message>
+        <source>Delete the recovery copy &quot;%1&quot;? The unsaved work in it cannot be recovered afterwards.</source>
+        <translation>Supprimer la copie de récupération « %1 » ? Le travail non enregistré qu&apos;elle contient ne pourra plus être récupéré.</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <comment>CSV separator</comment>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <comment>CSV separator</comment>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <comment>CSV separator</comment>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
+        <translation>Le BAT « %1 » est déjà validé : aucun lien de validation n&apos;est créé pour lui et son enregistrement reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8280,10 +8444,6 @@ Droit requis : %3</translation>
         <translation>XPM - Pixmap X11 (*.xpm)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Select image file</source>
-        <translation>Quillmark Vidavav - Choisir un fichier image</translation>
-    </message>
-    <message>
         <source>Set image</source>
         <translation>Définir l&apos;image</translation>
     </message>
@@ -8418,6 +8578,10 @@ Droit requis : %3</translation>
     <message>
         <source> CMYK output is disabled.</source>
         <translation> La sortie CMJN est désactivée.</translation>
+    </message>
+    <message>
+        <source>Select image file — Quillmark Vidavav</source>
+        <translation>Choisir un fichier image — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -8684,6 +8848,25 @@ Vérifiez les droits d&apos;écriture sur :
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Cet aiguillage d&apos;impression directe utilise le pilote OKI officiel. Les réglages de blanc propres aux objets, comme le blanc en ton direct, la sous-impression générée, le grossi/maigri et la densité de blanc par objet, ne sont pas pilotés par le RIP TALV dans ce mode.</translation>
+    </message>
+    <message>
+        <source>Page %1, label %2: %3</source>
+        <translation>Page %1, étiquette %2 : %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was printed: labels cannot be printed as designed.</source>
+        <translation>Rien n&apos;a été imprimé : les étiquettes ne peuvent pas être imprimées telles qu&apos;elles sont conçues.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: the run has no labels.</source>
+        <translation>Rien à imprimer : le tirage ne contient aucune étiquette.</translation>
     </message>
 </context>
 <context>
@@ -9575,6 +9758,10 @@ En file : %2 | En attente planifiée : %3 | En traitement : %4 | Erreurs : %5 | 
         <source>Edit Variable</source>
         <translation>Modifier la variable</translation>
     </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>Supprimer la variable</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
@@ -10013,6 +10200,58 @@ En file : %2 | En attente planifiée : %3 | En traitement : %4 | Erreurs : %5 | 
     <message>
         <source>No image</source>
         <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; does not exist</source>
+        <translation>Le fichier image « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is not a regular file</source>
+        <translation>Le fichier image « %1 » n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be opened</source>
+        <translation>Le fichier image « %1 » ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>Le fichier image « %1 » mesure %2 x %3 pixels, plus que les %4 Mio autorisés pour une image</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be read as an image</source>
+        <translation>Le fichier image « %1 » ne peut pas être lu comme une image</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>L&apos;image incorporée « %1 » mesure %2 x %3 pixels, plus que les %4 Mio autorisés pour une image</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; cannot be read as an image</source>
+        <translation>L&apos;image incorporée « %1 » ne peut pas être lue comme une image</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is outside the project folder &quot;%3&quot;</source>
+        <translation>Le fichier image « %1 » du champ « %2 » est en dehors du dossier du projet « %3 »</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; does not exist</source>
+        <translation>Le fichier image « %1 » du champ « %2 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is not a regular file</source>
+        <translation>Le fichier image « %1 » du champ « %2 » n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be opened</source>
+        <translation>Le fichier image « %1 » du champ « %2 » ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is %3 x %4 pixels, more than the %5 MiB an image may take</source>
+        <translation>Le fichier image « %1 » du champ « %2 » mesure %3 x %4 pixels, plus que les %5 Mio autorisés pour une image</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
+        <translation>Le fichier image « %1 » du champ « %2 » ne peut pas être lu comme une image</translation>
     </message>
 </context>
 <context>

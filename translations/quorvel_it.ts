@@ -74,6 +74,10 @@
         <source>Barcode object %1 passed business validation.</source>
         <translation>L&apos;oggetto codice a barre %1 ha superato la verifica.</translation>
     </message>
+    <message>
+        <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
+        <translation>La simbologia %1 non codifica GS1: i dati saranno codificati come testo semplice, parentesi incluse.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -711,10 +715,6 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Quillmark Vidavav - Preferences</source>
-        <translation>Quillmark Vidavav - Preferenze</translation>
-    </message>
-    <message>
         <source>Locale</source>
         <translation>Lingua e area geografica</translation>
     </message>
@@ -817,6 +817,10 @@
     <message>
         <source>Chinese (Simplified)</source>
         <translation>Cinese (semplificato)</translation>
+    </message>
+    <message>
+        <source>Preferences — Quillmark Vidavav</source>
+        <translation>Preferenze — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1105,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
@@ -1300,10 +1311,6 @@
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <source>Quillmark Vidavav - Report a Bug</source>
-        <translation>Quillmark Vidavav - Segnala un bug</translation>
-    </message>
-    <message>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Apri il sistema di segnalazione</translation>
     </message>
@@ -1315,13 +1322,13 @@
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Report a Bug — Quillmark Vidavav</source>
+        <translation>Segnala un bug — Quillmark Vidavav</translation>
+    </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
-    <message>
-        <source>Quillmark Vidavav - Select Product</source>
-        <translation>Quillmark Vidavav - Seleziona prodotto</translation>
-    </message>
     <message>
         <source>Search all</source>
         <translation>Cerca in tutto</translation>
@@ -1409,6 +1416,10 @@
     <message>
         <source>Select</source>
         <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Select Product — Quillmark Vidavav</source>
+        <translation>Seleziona prodotto — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2394,6 +2405,10 @@
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
+    <message>
+        <source>A variable named &quot;%1&quot; already exists.</source>
+        <translation>Esiste già una variabile denominata &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
@@ -2413,10 +2428,6 @@
         <translation>File Quillmark Vidavav (*.talv);;Tutti i file (*)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Open Project</source>
-        <translation>Quillmark Vidavav - Apri progetto</translation>
-    </message>
-    <message>
         <source>Unable to open </source>
         <translation>Impossibile aprire </translation>
     </message>
@@ -2425,16 +2436,8 @@
         <translation>&quot;.</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Save Project</source>
-        <translation>Quillmark Vidavav - Salva progetto</translation>
-    </message>
-    <message>
         <source>Unable to save &quot;%1&quot;.</source>
         <translation>Impossibile salvare &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Quillmark Vidavav - Save Project As</source>
-        <translation>Quillmark Vidavav - Salva progetto con nome</translation>
     </message>
     <message>
         <source>Save Label As</source>
@@ -2447,6 +2450,18 @@
     <message>
         <source>Do you want to replace it?</source>
         <translation>Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Open Project — Quillmark Vidavav</source>
+        <translation>Apri progetto — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project — Quillmark Vidavav</source>
+        <translation>Salva progetto — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project As — Quillmark Vidavav</source>
+        <translation>Salva progetto con nome — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2643,30 @@
     <message>
         <source>Select a folder row first.</source>
         <translation>Selezionare prima la riga di una cartella.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 cannot be opened (%2).</source>
+        <translation>Impossibile aprire la configurazione delle hotfolder %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
+        <translation>La configurazione delle hotfolder %1 non è un JSON valido (%2 al byte %3).</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 holds no JSON object.</source>
+        <translation>La configurazione delle hotfolder %1 non contiene un oggetto JSON.</translation>
+    </message>
+    <message>
+        <source>It was not replaced: repair or remove it first.</source>
+        <translation>Non è stata sostituita: ripararla o rimuoverla prima.</translation>
+    </message>
+    <message>
+        <source>The fields show the defaults until the file is repaired.</source>
+        <translation>I campi mostrano i valori predefiniti finché il file non viene riparato.</translation>
     </message>
 </context>
 <context>
@@ -7922,6 +7961,131 @@ Permesso richiesto: %3</translation>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
         <translation>Impossibile registrare la modifica nel registro di audit %1; la bozza non è stata spostata.</translation>
     </message>
+    <message>
+        <source>(recovered from %1)</source>
+        <translation>(ripristinato da %1)</translation>
+    </message>
+    <message>
+        <source>Plain text, not GS1: this symbology will encode the data as it stands, brackets included.</source>
+        <translation>Testo semplice, non GS1: questa simbologia codificherà i dati così come sono, parentesi incluse.</translation>
+    </message>
+    <message>
+        <source>The selected reusable object asset holds no label objects: its payload is not an object stream.</source>
+        <translation>La risorsa di oggetto riutilizzabile selezionata non contiene oggetti etichetta: il suo contenuto non è un flusso di oggetti.</translation>
+    </message>
+    <message>
+        <source>Order %1 is already waiting in the incoming queue (%2). Replace it?</source>
+        <translation>L&apos;ordine %1 è già in attesa nella coda &quot;In arrivo&quot; (%2). Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The file %1 %2.</source>
+        <translation>Il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>The SKU mapping file %1 for %2 cannot be used: it %3.</source>
+        <translation>Il file di associazione SKU %1 per %2 non può essere usato: %3.</translation>
+    </message>
+    <message>
+        <source>Could not move the order out of %1; it was left there unchanged.</source>
+        <translation>Impossibile spostare l&apos;ordine fuori da %1; è rimasto lì invariato.</translation>
+    </message>
+    <message>
+        <source>Could not start a transaction on the inventory SQLite database: %1</source>
+        <translation>Impossibile avviare una transazione sul database SQLite dell&apos;inventario: %1</translation>
+    </message>
+    <message>
+        <source>The inventory SQLite database was left as it was.</source>
+        <translation>Il database SQLite dell&apos;inventario non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Could not commit the inventory SQLite database: %1</source>
+        <translation>Impossibile confermare le modifiche al database SQLite dell&apos;inventario: %1</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>Il campo &quot;%1&quot; è obbligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must not contain &quot;/&quot; or &quot;\&quot; and must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Il campo &quot;%1&quot; non deve contenere &quot;/&quot; o &quot;\&quot; e non deve essere &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must not begin with a dot.</source>
+        <translation>Il campo &quot;%1&quot; non deve iniziare con un punto.</translation>
+    </message>
+    <message>
+        <source>A media profile with the ID %1 already exists. Replace it?</source>
+        <translation>Esiste già un profilo supporto con ID %1. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Esiste già un rotolo con ID %1 con %2 mm residui. Sostituirlo e riportare le scorte alle lunghezze inserite?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists. Replace it and reset its stock to the entered lengths?</source>
+        <translation>Esiste già un rotolo con ID %1. Sostituirlo e riportare le scorte alle lunghezze inserite?</translation>
+    </message>
+    <message>
+        <source>The selected movement file could not be read: it %1.</source>
+        <translation>Impossibile leggere il file del movimento selezionato: %1.</translation>
+    </message>
+    <message>
+        <source>The selected movement cannot be applied: %1. A stock movement can only use up roll length.</source>
+        <translation>Il movimento selezionato non può essere applicato: %1. Un movimento di magazzino può solo consumare lunghezza del rotolo.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already applied (%2); it is not applied again.</source>
+        <translation>Il movimento %1 è già stato applicato (%2); non viene applicato di nuovo.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 is unreadable: it %2.</source>
+        <translation>Il file delle scorte del rotolo %1 non è leggibile: %2.</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 holds no remaining length (%2 is missing or not a number).</source>
+        <translation>Il file delle scorte del rotolo %1 non contiene una lunghezza residua (%2 manca o non è un numero).</translation>
+    </message>
+    <message>
+        <source>The movement was applied and the roll is at or below its reorder threshold, but the reorder alert could not be written:
+%1</source>
+        <translation>Il movimento è stato applicato e il rotolo è pari o inferiore alla soglia di riordino, ma non è stato possibile scrivere l&apos;avviso di riordino:
+%1</translation>
+    </message>
+    <message>
+        <source>User profiles imported. There was no local store to back up.</source>
+        <translation>Profili utente importati. Non c&apos;era alcun archivio locale di cui fare il backup.</translation>
+    </message>
+    <message>
+        <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
+        <translation>Plotter HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Linea di taglio SVG (*.svg);;JSON di taglio (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Delete Recovery Copy</source>
+        <translation>Elimina copia di ripristino</translation>
+    </message>
+    <message>
+        <source>Delete the recovery copy &quot;%1&quot;? The unsaved work in it cannot be recovered afterwards.</source>
+        <translation>Eliminare la copia di ripristino &quot;%1&quot;? Il lavoro non salvato che contiene non potrà più essere recuperato.</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <comment>CSV separator</comment>
+        <translation>punto e virgola</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <comment>CSV separator</comment>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <comment>CSV separator</comment>
+        <translation>virgola</translation>
+    </message>
+    <message>
+        <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
+        <translation>La bozza &quot;%1&quot; è già approvata: non viene creato alcun link di approvazione e il suo record resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8280,10 +8444,6 @@ Permesso richiesto: %3</translation>
         <translation>XPM - Pixmap X11 (*.xpm)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Select image file</source>
-        <translation>Quillmark Vidavav - Seleziona file immagine</translation>
-    </message>
-    <message>
         <source>Set image</source>
         <translation>Imposta immagine</translation>
     </message>
@@ -8418,6 +8578,10 @@ Permesso richiesto: %3</translation>
     <message>
         <source> CMYK output is disabled.</source>
         <translation> L&apos;output CMYK è disattivato.</translation>
+    </message>
+    <message>
+        <source>Select image file — Quillmark Vidavav</source>
+        <translation>Seleziona file immagine — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -8684,6 +8848,25 @@ Controllare i permessi di scrittura su:
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Questo instradamento di stampa diretta usa il driver OKI ufficiale. In questa modalità le impostazioni del bianco dei singoli oggetti, come bianco in tinta piatta, sottostampa generata, ingrossamento/assottigliamento e densità del bianco per oggetto, non sono controllate dal RIP TALV.</translation>
+    </message>
+    <message>
+        <source>Page %1, label %2: %3</source>
+        <translation>Pagina %1, etichetta %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... e ancora %n.</numerusform>
+            <numerusform>... e altri %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was printed: labels cannot be printed as designed.</source>
+        <translation>Non è stato stampato nulla: le etichette non possono essere stampate come sono state progettate.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: the run has no labels.</source>
+        <translation>Niente da stampare: la tiratura non contiene etichette.</translation>
     </message>
 </context>
 <context>
@@ -9575,6 +9758,10 @@ In coda: %2 | In attesa pianificata: %3 | In elaborazione: %4 | Errori: %5 | Blo
         <source>Edit Variable</source>
         <translation>Modifica variabile</translation>
     </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>Elimina variabile</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
@@ -10013,6 +10200,58 @@ In coda: %2 | In attesa pianificata: %3 | In elaborazione: %4 | Errori: %5 | Blo
     <message>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; does not exist</source>
+        <translation>Il file immagine &quot;%1&quot; non esiste</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is not a regular file</source>
+        <translation>Il file immagine &quot;%1&quot; non è un file normale</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be opened</source>
+        <translation>Il file immagine &quot;%1&quot; non può essere aperto</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>Il file immagine &quot;%1&quot; è di %2 x %3 pixel, più dei %4 MiB consentiti per un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be read as an image</source>
+        <translation>Il file immagine &quot;%1&quot; non può essere letto come immagine</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>L&apos;immagine incorporata &quot;%1&quot; è di %2 x %3 pixel, più dei %4 MiB consentiti per un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; cannot be read as an image</source>
+        <translation>L&apos;immagine incorporata &quot;%1&quot; non può essere letta come immagine</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is outside the project folder &quot;%3&quot;</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; è fuori dalla cartella del progetto &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; does not exist</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; non esiste</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is not a regular file</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; non è un file normale</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be opened</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; non può essere aperto</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is %3 x %4 pixels, more than the %5 MiB an image may take</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; è di %3 x %4 pixel, più dei %5 MiB consentiti per un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; non può essere letto come immagine</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,10 @@
         <source>Barcode object %1 passed business validation.</source>
         <translation>バーコードオブジェクト %1 は業務検証に合格しました。</translation>
     </message>
+    <message>
+        <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
+        <translation>シンボル体系 %1 は GS1 をエンコードしません。データは括弧も含めてプレーンテキストとしてエンコードされます。</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -711,10 +715,6 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Quillmark Vidavav - Preferences</source>
-        <translation>Quillmark Vidavav - 環境設定</translation>
-    </message>
-    <message>
         <source>Locale</source>
         <translation>地域</translation>
     </message>
@@ -817,6 +817,10 @@
     <message>
         <source>Chinese (Simplified)</source>
         <translation>中国語 (簡体字)</translation>
+    </message>
+    <message>
+        <source>Preferences — Quillmark Vidavav</source>
+        <translation>環境設定 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1105,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
@@ -1300,10 +1311,6 @@
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <source>Quillmark Vidavav - Report a Bug</source>
-        <translation>Quillmark Vidavav - バグの報告</translation>
-    </message>
-    <message>
         <source>&amp;Launch Issue Tracker</source>
         <translation>課題管理を開く(&amp;L)</translation>
     </message>
@@ -1315,13 +1322,13 @@
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Report a Bug — Quillmark Vidavav</source>
+        <translation>バグの報告 — Quillmark Vidavav</translation>
+    </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
-    <message>
-        <source>Quillmark Vidavav - Select Product</source>
-        <translation>Quillmark Vidavav - 製品の選択</translation>
-    </message>
     <message>
         <source>Search all</source>
         <translation>すべて検索</translation>
@@ -1409,6 +1416,10 @@
     <message>
         <source>Select</source>
         <translation>選択</translation>
+    </message>
+    <message>
+        <source>Select Product — Quillmark Vidavav</source>
+        <translation>製品の選択 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2394,6 +2405,10 @@
         <source>Default</source>
         <translation>既定</translation>
     </message>
+    <message>
+        <source>A variable named &quot;%1&quot; already exists.</source>
+        <translation>「%1」という名前の変数は既に存在します。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
@@ -2413,10 +2428,6 @@
         <translation>Quillmark Vidavav ファイル (*.talv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Open Project</source>
-        <translation>Quillmark Vidavav - プロジェクトを開く</translation>
-    </message>
-    <message>
         <source>Unable to open </source>
         <translation>次のファイルを開けません: </translation>
     </message>
@@ -2425,16 +2436,8 @@
         <translation>&quot;。</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Save Project</source>
-        <translation>Quillmark Vidavav - プロジェクトを保存</translation>
-    </message>
-    <message>
         <source>Unable to save &quot;%1&quot;.</source>
         <translation>「%1」を保存できません。</translation>
-    </message>
-    <message>
-        <source>Quillmark Vidavav - Save Project As</source>
-        <translation>Quillmark Vidavav - 名前を付けてプロジェクトを保存</translation>
     </message>
     <message>
         <source>Save Label As</source>
@@ -2447,6 +2450,18 @@
     <message>
         <source>Do you want to replace it?</source>
         <translation>置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Open Project — Quillmark Vidavav</source>
+        <translation>プロジェクトを開く — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project — Quillmark Vidavav</source>
+        <translation>プロジェクトを保存 — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project As — Quillmark Vidavav</source>
+        <translation>名前を付けてプロジェクトを保存 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2643,30 @@
     <message>
         <source>Select a folder row first.</source>
         <translation>先にフォルダーの行を選択してください。</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 cannot be opened (%2).</source>
+        <translation>ホットフォルダーの設定 %1 を開けません (%2)。</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
+        <translation>ホットフォルダーの設定 %1 は有効な JSON ではありません (%3 バイト目で %2)。</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 holds no JSON object.</source>
+        <translation>ホットフォルダーの設定 %1 に JSON オブジェクトがありません。</translation>
+    </message>
+    <message>
+        <source>It was not replaced: repair or remove it first.</source>
+        <translation>置き換えていません。先に修復するか削除してください。</translation>
+    </message>
+    <message>
+        <source>The fields show the defaults until the file is repaired.</source>
+        <translation>ファイルが修復されるまで、各フィールドには既定値が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -7919,6 +7958,131 @@ Required permission: %3</source>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
         <translation>変更を監査ログ %1 に記録できませんでした。校正は移動されませんでした。</translation>
     </message>
+    <message>
+        <source>(recovered from %1)</source>
+        <translation>(%1 から復元)</translation>
+    </message>
+    <message>
+        <source>Plain text, not GS1: this symbology will encode the data as it stands, brackets included.</source>
+        <translation>GS1 ではなくプレーンテキストです。このシンボル体系はデータを括弧も含めてそのままエンコードします。</translation>
+    </message>
+    <message>
+        <source>The selected reusable object asset holds no label objects: its payload is not an object stream.</source>
+        <translation>選択した再利用オブジェクトのアセットにはラベルオブジェクトがありません。ペイロードがオブジェクトストリームではありません。</translation>
+    </message>
+    <message>
+        <source>Order %1 is already waiting in the incoming queue (%2). Replace it?</source>
+        <translation>注文 %1 は既に受信キューで待機しています (%2)。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The file %1 %2.</source>
+        <translation>ファイル %1: %2。</translation>
+    </message>
+    <message>
+        <source>The SKU mapping file %1 for %2 cannot be used: it %3.</source>
+        <translation>%2 の SKU 対応付けファイル %1 は使用できません: %3。</translation>
+    </message>
+    <message>
+        <source>Could not move the order out of %1; it was left there unchanged.</source>
+        <translation>注文を %1 から移動できませんでした。注文は変更されずにそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Could not start a transaction on the inventory SQLite database: %1</source>
+        <translation>在庫の SQLite データベースでトランザクションを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The inventory SQLite database was left as it was.</source>
+        <translation>在庫の SQLite データベースは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Could not commit the inventory SQLite database: %1</source>
+        <translation>在庫の SQLite データベースへの変更を確定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>「%1」は必須です。</translation>
+    </message>
+    <message>
+        <source>%1 must not contain &quot;/&quot; or &quot;\&quot; and must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>「%1」には &quot;/&quot; や &quot;\&quot; を含めることはできず、&quot;.&quot; や &quot;..&quot; にすることもできません。</translation>
+    </message>
+    <message>
+        <source>%1 must not begin with a dot.</source>
+        <translation>「%1」の先頭にドットは使えません。</translation>
+    </message>
+    <message>
+        <source>A media profile with the ID %1 already exists. Replace it?</source>
+        <translation>ID %1 のメディアプロファイルは既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset its stock to the entered lengths?</source>
+        <translation>ID %1 のロールは既に存在し、残りは %2 mm です。置き換えて、在庫を入力した長さにリセットしますか?</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists. Replace it and reset its stock to the entered lengths?</source>
+        <translation>ID %1 のロールは既に存在します。置き換えて、在庫を入力した長さにリセットしますか?</translation>
+    </message>
+    <message>
+        <source>The selected movement file could not be read: it %1.</source>
+        <translation>選択した移動のファイルを読み込めませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The selected movement cannot be applied: %1. A stock movement can only use up roll length.</source>
+        <translation>選択した移動は適用できません: %1。在庫移動ではロールの長さを消費することしかできません。</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already applied (%2); it is not applied again.</source>
+        <translation>移動 %1 は既に適用されています (%2)。再度は適用しません。</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 is unreadable: it %2.</source>
+        <translation>ロール在庫ファイル %1 を読み込めません: %2。</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 holds no remaining length (%2 is missing or not a number).</source>
+        <translation>ロール在庫ファイル %1 に残りの長さがありません (%2 がないか、数値ではありません)。</translation>
+    </message>
+    <message>
+        <source>The movement was applied and the roll is at or below its reorder threshold, but the reorder alert could not be written:
+%1</source>
+        <translation>移動を適用し、ロールは発注点以下になりましたが、再発注の通知を書き込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>User profiles imported. There was no local store to back up.</source>
+        <translation>ユーザープロファイルをインポートしました。バックアップするローカルのストアはありませんでした。</translation>
+    </message>
+    <message>
+        <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
+        <translation>HPGL プロッター (*.plt *.hpgl);;G コード (*.gcode *.nc);;SVG カットライン (*.svg);;カット JSON (*.json);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Delete Recovery Copy</source>
+        <translation>復元用コピーを削除</translation>
+    </message>
+    <message>
+        <source>Delete the recovery copy &quot;%1&quot;? The unsaved work in it cannot be recovered afterwards.</source>
+        <translation>復元用コピー「%1」を削除しますか? 含まれている未保存の作業は、後から復元できなくなります。</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <comment>CSV separator</comment>
+        <translation>セミコロン</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <comment>CSV separator</comment>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <comment>CSV separator</comment>
+        <translation>カンマ</translation>
+    </message>
+    <message>
+        <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
+        <translation>校正「%1」は既に承認されています。承認リンクは作成されず、記録もそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8277,10 +8441,6 @@ Required permission: %3</source>
         <translation>XPM - X11 ピックスマップ (*.xpm)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Select image file</source>
-        <translation>Quillmark Vidavav - 画像ファイルを選択</translation>
-    </message>
-    <message>
         <source>Set image</source>
         <translation>画像を設定</translation>
     </message>
@@ -8415,6 +8575,10 @@ Required permission: %3</source>
     <message>
         <source> CMYK output is disabled.</source>
         <translation> CMYK の出力は無効です。</translation>
+    </message>
+    <message>
+        <source>Select image file — Quillmark Vidavav</source>
+        <translation>画像ファイルを選択 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -8681,6 +8845,24 @@ Check write permissions on:
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>この直接印刷は純正の OKI ドライバーを使用します。このモードでは、特色の白、生成した白下地、太らせ/細らせ、オブジェクト単位の白濃度など、オブジェクト単位の白の設定は TALV RIP で制御されません。</translation>
+    </message>
+    <message>
+        <source>Page %1, label %2: %3</source>
+        <translation>%1 ページ、ラベル %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... ほか %n 件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was printed: labels cannot be printed as designed.</source>
+        <translation>何も印刷されませんでした。ラベルをデザインどおりに印刷できません。</translation>
+    </message>
+    <message>
+        <source>Nothing to print: the run has no labels.</source>
+        <translation>印刷するものがありません。この印刷ロットにはラベルがありません。</translation>
     </message>
 </context>
 <context>
@@ -9572,6 +9754,10 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
         <source>Edit Variable</source>
         <translation>変数を編集</translation>
     </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>変数を削除</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
@@ -10010,6 +10196,58 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <message>
         <source>No image</source>
         <translation>画像なし</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; does not exist</source>
+        <translation>画像ファイル「%1」は存在しません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is not a regular file</source>
+        <translation>画像ファイル「%1」は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be opened</source>
+        <translation>画像ファイル「%1」を開けません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>画像ファイル「%1」は %2 x %3 ピクセルで、1 枚の画像に使える %4 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be read as an image</source>
+        <translation>画像ファイル「%1」を画像として読み込めません</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>埋め込み画像「%1」は %2 x %3 ピクセルで、1 枚の画像に使える %4 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; cannot be read as an image</source>
+        <translation>埋め込み画像「%1」を画像として読み込めません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is outside the project folder &quot;%3&quot;</source>
+        <translation>フィールド「%2」の画像ファイル「%1」はプロジェクトフォルダー「%3」の外にあります</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; does not exist</source>
+        <translation>フィールド「%2」の画像ファイル「%1」は存在しません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is not a regular file</source>
+        <translation>フィールド「%2」の画像ファイル「%1」は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be opened</source>
+        <translation>フィールド「%2」の画像ファイル「%1」を開けません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is %3 x %4 pixels, more than the %5 MiB an image may take</source>
+        <translation>フィールド「%2」の画像ファイル「%1」は %3 x %4 ピクセルで、1 枚の画像に使える %5 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
+        <translation>フィールド「%2」の画像ファイル「%1」を画像として読み込めません</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,10 @@
         <source>Barcode object %1 passed business validation.</source>
         <translation>条形码对象 %1 已通过业务验证。</translation>
     </message>
+    <message>
+        <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
+        <translation>码制 %1 不编码 GS1：数据将作为纯文本编码，括号也包含在内。</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -711,10 +715,6 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Quillmark Vidavav - Preferences</source>
-        <translation>Quillmark Vidavav - 首选项</translation>
-    </message>
-    <message>
         <source>Locale</source>
         <translation>区域设置</translation>
     </message>
@@ -817,6 +817,10 @@
     <message>
         <source>Chinese (Simplified)</source>
         <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Preferences — Quillmark Vidavav</source>
+        <translation>首选项 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1105,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Browse...</source>
@@ -1300,10 +1311,6 @@
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <source>Quillmark Vidavav - Report a Bug</source>
-        <translation>Quillmark Vidavav - 报告错误</translation>
-    </message>
-    <message>
         <source>&amp;Launch Issue Tracker</source>
         <translation>打开问题跟踪器(&amp;L)</translation>
     </message>
@@ -1315,13 +1322,13 @@
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Report a Bug — Quillmark Vidavav</source>
+        <translation>报告错误 — Quillmark Vidavav</translation>
+    </message>
 </context>
 <context>
     <name>SelectProductDialog</name>
-    <message>
-        <source>Quillmark Vidavav - Select Product</source>
-        <translation>Quillmark Vidavav - 选择产品</translation>
-    </message>
     <message>
         <source>Search all</source>
         <translation>全部搜索</translation>
@@ -1409,6 +1416,10 @@
     <message>
         <source>Select</source>
         <translation>选择</translation>
+    </message>
+    <message>
+        <source>Select Product — Quillmark Vidavav</source>
+        <translation>选择产品 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2394,6 +2405,10 @@
         <source>Default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <source>A variable named &quot;%1&quot; already exists.</source>
+        <translation>名为“%1”的变量已存在。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::FieldButton</name>
@@ -2413,10 +2428,6 @@
         <translation>Quillmark Vidavav 文件 (*.talv);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Open Project</source>
-        <translation>Quillmark Vidavav - 打开项目</translation>
-    </message>
-    <message>
         <source>Unable to open </source>
         <translation>无法打开 </translation>
     </message>
@@ -2425,16 +2436,8 @@
         <translation>&quot;。</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Save Project</source>
-        <translation>Quillmark Vidavav - 保存项目</translation>
-    </message>
-    <message>
         <source>Unable to save &quot;%1&quot;.</source>
         <translation>无法保存“%1”。</translation>
-    </message>
-    <message>
-        <source>Quillmark Vidavav - Save Project As</source>
-        <translation>Quillmark Vidavav - 项目另存为</translation>
     </message>
     <message>
         <source>Save Label As</source>
@@ -2447,6 +2450,18 @@
     <message>
         <source>Do you want to replace it?</source>
         <translation>要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Open Project — Quillmark Vidavav</source>
+        <translation>打开项目 — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project — Quillmark Vidavav</source>
+        <translation>保存项目 — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>Save Project As — Quillmark Vidavav</source>
+        <translation>项目另存为 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2643,30 @@
     <message>
         <source>Select a folder row first.</source>
         <translation>请先选择文件夹行。</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 cannot be opened (%2).</source>
+        <translation>无法打开热文件夹配置 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
+        <translation>热文件夹配置 %1 不是有效的 JSON（%2，位于第 %3 字节）。</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 holds no JSON object.</source>
+        <translation>热文件夹配置 %1 不含 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>It was not replaced: repair or remove it first.</source>
+        <translation>未替换该配置：请先修复或删除它。</translation>
+    </message>
+    <message>
+        <source>The fields show the defaults until the file is repaired.</source>
+        <translation>在文件修复之前，各字段显示默认值。</translation>
     </message>
 </context>
 <context>
@@ -7919,6 +7958,131 @@ Required permission: %3</source>
         <source>Could not record the change in the audit trail %1; the proof was not moved.</source>
         <translation>无法将更改记录到审计日志 %1；打样未移动。</translation>
     </message>
+    <message>
+        <source>(recovered from %1)</source>
+        <translation>(从 %1 恢复)</translation>
+    </message>
+    <message>
+        <source>Plain text, not GS1: this symbology will encode the data as it stands, brackets included.</source>
+        <translation>纯文本，而非 GS1：此码制将按原样编码数据，括号也包含在内。</translation>
+    </message>
+    <message>
+        <source>The selected reusable object asset holds no label objects: its payload is not an object stream.</source>
+        <translation>所选可复用对象素材不含标签对象：其数据不是对象流。</translation>
+    </message>
+    <message>
+        <source>Order %1 is already waiting in the incoming queue (%2). Replace it?</source>
+        <translation>订单 %1 已在接收队列中等待（%2）。要替换吗？</translation>
+    </message>
+    <message>
+        <source>The file %1 %2.</source>
+        <translation>文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The SKU mapping file %1 for %2 cannot be used: it %3.</source>
+        <translation>%2 的 SKU 映射文件 %1 无法使用：%3。</translation>
+    </message>
+    <message>
+        <source>Could not move the order out of %1; it was left there unchanged.</source>
+        <translation>无法将订单移出 %1；订单原样留在该处。</translation>
+    </message>
+    <message>
+        <source>Could not start a transaction on the inventory SQLite database: %1</source>
+        <translation>无法在库存 SQLite 数据库上启动事务：%1</translation>
+    </message>
+    <message>
+        <source>The inventory SQLite database was left as it was.</source>
+        <translation>库存 SQLite 数据库未作更改。</translation>
+    </message>
+    <message>
+        <source>Could not commit the inventory SQLite database: %1</source>
+        <translation>无法提交库存 SQLite 数据库的更改：%1</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>必须填写“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 must not contain &quot;/&quot; or &quot;\&quot; and must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>“%1”不得包含 &quot;/&quot; 或 &quot;\&quot;，也不得为 &quot;.&quot; 或 &quot;..&quot;。</translation>
+    </message>
+    <message>
+        <source>%1 must not begin with a dot.</source>
+        <translation>“%1”不得以点开头。</translation>
+    </message>
+    <message>
+        <source>A media profile with the ID %1 already exists. Replace it?</source>
+        <translation>ID 为 %1 的介质配置文件已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists with %2 mm remaining. Replace it and reset its stock to the entered lengths?</source>
+        <translation>ID 为 %1 的卷已存在，剩余 %2 mm。要替换它并将其库存重置为输入的长度吗？</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists. Replace it and reset its stock to the entered lengths?</source>
+        <translation>ID 为 %1 的卷已存在。要替换它并将其库存重置为输入的长度吗？</translation>
+    </message>
+    <message>
+        <source>The selected movement file could not be read: it %1.</source>
+        <translation>无法读取所选变动文件：%1。</translation>
+    </message>
+    <message>
+        <source>The selected movement cannot be applied: %1. A stock movement can only use up roll length.</source>
+        <translation>无法应用所选变动：%1。库存变动只能消耗卷材长度。</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already applied (%2); it is not applied again.</source>
+        <translation>变动 %1 已应用（%2）；不会再次应用。</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 is unreadable: it %2.</source>
+        <translation>卷材库存文件 %1 无法读取：%2。</translation>
+    </message>
+    <message>
+        <source>The roll stock file %1 holds no remaining length (%2 is missing or not a number).</source>
+        <translation>卷材库存文件 %1 不含剩余长度（%2 缺失或不是数字）。</translation>
+    </message>
+    <message>
+        <source>The movement was applied and the roll is at or below its reorder threshold, but the reorder alert could not be written:
+%1</source>
+        <translation>变动已应用，卷材已达到或低于补货阈值，但无法写入补货提醒：
+%1</translation>
+    </message>
+    <message>
+        <source>User profiles imported. There was no local store to back up.</source>
+        <translation>已导入用户配置文件。没有需要备份的本地存储。</translation>
+    </message>
+    <message>
+        <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
+        <translation>HPGL 绘图仪 (*.plt *.hpgl);;G 代码 (*.gcode *.nc);;SVG 切割线 (*.svg);;切割 JSON (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Delete Recovery Copy</source>
+        <translation>删除恢复副本</translation>
+    </message>
+    <message>
+        <source>Delete the recovery copy &quot;%1&quot;? The unsaved work in it cannot be recovered afterwards.</source>
+        <translation>要删除恢复副本“%1”吗？其中未保存的工作之后将无法恢复。</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <comment>CSV separator</comment>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <comment>CSV separator</comment>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <comment>CSV separator</comment>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
+        <translation>打样“%1”已获批准：不会为其生成审批链接，其记录保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8277,10 +8441,6 @@ Required permission: %3</source>
         <translation>XPM - X11 像素图 (*.xpm)</translation>
     </message>
     <message>
-        <source>Quillmark Vidavav - Select image file</source>
-        <translation>Quillmark Vidavav - 选择图像文件</translation>
-    </message>
-    <message>
         <source>Set image</source>
         <translation>设置图像</translation>
     </message>
@@ -8415,6 +8575,10 @@ Required permission: %3</source>
     <message>
         <source> CMYK output is disabled.</source>
         <translation> CMYK 输出已禁用。</translation>
+    </message>
+    <message>
+        <source>Select image file — Quillmark Vidavav</source>
+        <translation>选择图像文件 — Quillmark Vidavav</translation>
     </message>
 </context>
 <context>
@@ -8681,6 +8845,24 @@ Check write permissions on:
     <message>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>此直接打印路线使用 OKI 官方驱动程序。在此模式下，专色白、生成的白底、扩展/收缩和对象级白墨浓度等对象级白色设置不受 TALV RIP 控制。</translation>
+    </message>
+    <message>
+        <source>Page %1, label %2: %3</source>
+        <translation>第 %1 页，标签 %2：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... 另有 %n 条。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was printed: labels cannot be printed as designed.</source>
+        <translation>未打印任何内容：无法按设计打印标签。</translation>
+    </message>
+    <message>
+        <source>Nothing to print: the run has no labels.</source>
+        <translation>没有可打印的内容：此批次没有标签。</translation>
     </message>
 </context>
 <context>
@@ -9572,6 +9754,10 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
         <source>Edit Variable</source>
         <translation>编辑变量</translation>
     </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>删除变量</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::barcode::Backends</name>
@@ -10010,6 +10196,58 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <message>
         <source>No image</source>
         <translation>无图像</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; does not exist</source>
+        <translation>图像文件“%1”不存在</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is not a regular file</source>
+        <translation>图像文件“%1”不是常规文件</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be opened</source>
+        <translation>图像文件“%1”无法打开</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>图像文件“%1”为 %2 x %3 像素，超过了单个图像允许的 %4 MiB</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; cannot be read as an image</source>
+        <translation>图像文件“%1”无法作为图像读取</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; is %2 x %3 pixels, more than the %4 MiB an image may take</source>
+        <translation>嵌入的图像“%1”为 %2 x %3 像素，超过了单个图像允许的 %4 MiB</translation>
+    </message>
+    <message>
+        <source>Embedded image &quot;%1&quot; cannot be read as an image</source>
+        <translation>嵌入的图像“%1”无法作为图像读取</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is outside the project folder &quot;%3&quot;</source>
+        <translation>字段“%2”的图像文件“%1”位于项目文件夹“%3”之外</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; does not exist</source>
+        <translation>字段“%2”的图像文件“%1”不存在</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is not a regular file</source>
+        <translation>字段“%2”的图像文件“%1”不是常规文件</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be opened</source>
+        <translation>字段“%2”的图像文件“%1”无法打开</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is %3 x %4 pixels, more than the %5 MiB an image may take</source>
+        <translation>字段“%2”的图像文件“%1”为 %3 x %4 像素，超过了单个图像允许的 %5 MiB</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
+        <translation>字段“%2”的图像文件“%1”无法作为图像读取</translation>
     </message>
 </context>
 <context>
