@@ -8086,6 +8086,50 @@ Erforderliche Berechtigung: %3</translation>
         <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
         <translation>Der Proof „%1“ ist bereits freigegeben: Es wird kein Freigabelink dafür erstellt, und sein Datensatz bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>The order file %1 could not be read: it %2.</source>
+        <translation>Die Auftragsdatei %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Unreadable: the file %1.</source>
+        <translation>Nicht lesbar: Die Datei %1.</translation>
+    </message>
+    <message>
+        <source>The order was left as it is.</source>
+        <translation>Der Auftrag wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>%1 file %2 could not be read (it %3); it is mirrored without its values.</source>
+        <translation>%1: Die Datei %2 konnte nicht gelesen werden (%3); sie wird ohne ihre Werte gespiegelt.</translation>
+    </message>
+    <message>
+        <source>Roll stock</source>
+        <translation>Rollenbestand</translation>
+    </message>
+    <message>
+        <source>Stock movement</source>
+        <translation>Lagerbewegung</translation>
+    </message>
+    <message>
+        <source>%1 roll file(s) could not be read.</source>
+        <translation>%1 Rollendatei(en) konnte(n) nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 other record file(s) could not be read.</source>
+        <translation>%1 weitere Datensatzdatei(en) konnte(n) nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists, but its file cannot be read (it %2). Replace it with the entered lengths?</source>
+        <translation>Eine Rolle mit der ID %1 ist bereits vorhanden, aber ihre Datei ist nicht lesbar (%2). Durch die eingegebenen Längen ersetzen?</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The proof file %1 could not be read: it %2.</source>
+        <translation>Die Proof-Datei %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -9411,6 +9455,16 @@ Eingereiht: %2 | Geplant wartend: %3 | In Bearbeitung: %4 | Fehler: %5 | Hängen
     <message>
         <source>Killed by signal %1</source>
         <translation>Durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>The print-spool job %1 may already have printed (%2).
+Retrying it may print it a second time.
+
+Retry it anyway?</source>
+        <translation>Der Druck-Spool-Auftrag %1 wurde möglicherweise bereits gedruckt (%2).
+Ein erneuter Versuch kann ihn ein zweites Mal drucken.
+
+Trotzdem wiederholen?</translation>
     </message>
 </context>
 <context>

@@ -8086,6 +8086,50 @@ Permiso necesario: %3</translation>
         <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
         <translation>La prueba &quot;%1&quot; ya está aprobada: no se crea ningún enlace de aprobación para ella y su registro se queda como está.</translation>
     </message>
+    <message>
+        <source>The order file %1 could not be read: it %2.</source>
+        <translation>No se pudo leer el archivo de pedido %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unreadable: the file %1.</source>
+        <translation>Ilegible: el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The order was left as it is.</source>
+        <translation>El pedido no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>%1 file %2 could not be read (it %3); it is mirrored without its values.</source>
+        <translation>%1: no se pudo leer el archivo %2 (%3); se copia sin sus valores.</translation>
+    </message>
+    <message>
+        <source>Roll stock</source>
+        <translation>Existencias de la bobina</translation>
+    </message>
+    <message>
+        <source>Stock movement</source>
+        <translation>Movimiento de existencias</translation>
+    </message>
+    <message>
+        <source>%1 roll file(s) could not be read.</source>
+        <translation>Archivos de bobina ilegibles: %1.</translation>
+    </message>
+    <message>
+        <source>%1 other record file(s) could not be read.</source>
+        <translation>Otros archivos de registro ilegibles: %1.</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists, but its file cannot be read (it %2). Replace it with the entered lengths?</source>
+        <translation>Ya existe una bobina con el ID %1, pero su archivo no se puede leer (%2). ¿Reemplazarla con las longitudes introducidas?</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>The proof file %1 could not be read: it %2.</source>
+        <translation>No se pudo leer el archivo de la prueba %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -9411,6 +9455,16 @@ En cola: %2 | En espera programada: %3 | En proceso: %4 | Errores: %5 | Atascado
     <message>
         <source>Killed by signal %1</source>
         <translation>Terminado por la señal %1</translation>
+    </message>
+    <message>
+        <source>The print-spool job %1 may already have printed (%2).
+Retrying it may print it a second time.
+
+Retry it anyway?</source>
+        <translation>Es posible que el trabajo de la cola de impresión %1 ya se haya impreso (%2).
+Reintentarlo puede imprimirlo por segunda vez.
+
+¿Reintentarlo de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -8086,6 +8086,50 @@ Droit requis : %3</translation>
         <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
         <translation>Le BAT « %1 » est déjà validé : aucun lien de validation n&apos;est créé pour lui et son enregistrement reste tel quel.</translation>
     </message>
+    <message>
+        <source>The order file %1 could not be read: it %2.</source>
+        <translation>Le fichier de commande %1 n&apos;a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Unreadable: the file %1.</source>
+        <translation>Illisible : le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The order was left as it is.</source>
+        <translation>La commande n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>%1 file %2 could not be read (it %3); it is mirrored without its values.</source>
+        <translation>%1 : le fichier %2 n&apos;a pas pu être lu (%3) ; il est repris sans ses valeurs.</translation>
+    </message>
+    <message>
+        <source>Roll stock</source>
+        <translation>Stock du rouleau</translation>
+    </message>
+    <message>
+        <source>Stock movement</source>
+        <translation>Mouvement de stock</translation>
+    </message>
+    <message>
+        <source>%1 roll file(s) could not be read.</source>
+        <translation>%1 fichier(s) de rouleau illisible(s).</translation>
+    </message>
+    <message>
+        <source>%1 other record file(s) could not be read.</source>
+        <translation>%1 autre(s) fichier(s) d&apos;enregistrement illisible(s).</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists, but its file cannot be read (it %2). Replace it with the entered lengths?</source>
+        <translation>Un rouleau avec l&apos;ID %1 existe déjà, mais son fichier est illisible (%2). Le remplacer par les longueurs saisies ?</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>The proof file %1 could not be read: it %2.</source>
+        <translation>Le fichier du BAT %1 n&apos;a pas pu être lu : %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -9411,6 +9455,16 @@ En file : %2 | En attente planifiée : %3 | En traitement : %4 | Erreurs : %5 | 
     <message>
         <source>Killed by signal %1</source>
         <translation>Tué par le signal %1</translation>
+    </message>
+    <message>
+        <source>The print-spool job %1 may already have printed (%2).
+Retrying it may print it a second time.
+
+Retry it anyway?</source>
+        <translation>Le travail du spouleur d&apos;impression %1 a peut-être déjà été imprimé (%2).
+Réessayer risque de l&apos;imprimer une seconde fois.
+
+Réessayer quand même ?</translation>
     </message>
 </context>
 <context>

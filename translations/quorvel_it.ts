@@ -8086,6 +8086,50 @@ Permesso richiesto: %3</translation>
         <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
         <translation>La bozza &quot;%1&quot; è già approvata: non viene creato alcun link di approvazione e il suo record resta invariato.</translation>
     </message>
+    <message>
+        <source>The order file %1 could not be read: it %2.</source>
+        <translation>Impossibile leggere il file dell&apos;ordine %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unreadable: the file %1.</source>
+        <translation>Non leggibile: il file %1.</translation>
+    </message>
+    <message>
+        <source>The order was left as it is.</source>
+        <translation>L&apos;ordine non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>%1 file %2 could not be read (it %3); it is mirrored without its values.</source>
+        <translation>%1: impossibile leggere il file %2 (%3); viene riportato senza i suoi valori.</translation>
+    </message>
+    <message>
+        <source>Roll stock</source>
+        <translation>Scorte del rotolo</translation>
+    </message>
+    <message>
+        <source>Stock movement</source>
+        <translation>Movimento di magazzino</translation>
+    </message>
+    <message>
+        <source>%1 roll file(s) could not be read.</source>
+        <translation>File di rotolo non leggibili: %1.</translation>
+    </message>
+    <message>
+        <source>%1 other record file(s) could not be read.</source>
+        <translation>Altri file di record non leggibili: %1.</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists, but its file cannot be read (it %2). Replace it with the entered lengths?</source>
+        <translation>Esiste già un rotolo con ID %1, ma il suo file non è leggibile (%2). Sostituirlo con le lunghezze inserite?</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>non leggibile</translation>
+    </message>
+    <message>
+        <source>The proof file %1 could not be read: it %2.</source>
+        <translation>Impossibile leggere il file della bozza %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -9411,6 +9455,16 @@ In coda: %2 | In attesa pianificata: %3 | In elaborazione: %4 | Errori: %5 | Blo
     <message>
         <source>Killed by signal %1</source>
         <translation>Terminato dal segnale %1</translation>
+    </message>
+    <message>
+        <source>The print-spool job %1 may already have printed (%2).
+Retrying it may print it a second time.
+
+Retry it anyway?</source>
+        <translation>Il lavoro dello spooler di stampa %1 potrebbe essere già stato stampato (%2).
+Riprovarlo potrebbe stamparlo una seconda volta.
+
+Riprovare comunque?</translation>
     </message>
 </context>
 <context>

@@ -8083,6 +8083,50 @@ Required permission: %3</source>
         <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
         <translation>校正「%1」は既に承認されています。承認リンクは作成されず、記録もそのまま残ります。</translation>
     </message>
+    <message>
+        <source>The order file %1 could not be read: it %2.</source>
+        <translation>注文ファイル %1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Unreadable: the file %1.</source>
+        <translation>読み込み不可: ファイル %1。</translation>
+    </message>
+    <message>
+        <source>The order was left as it is.</source>
+        <translation>注文は変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1 file %2 could not be read (it %3); it is mirrored without its values.</source>
+        <translation>%1: ファイル %2 を読み込めませんでした (%3)。値なしで反映します。</translation>
+    </message>
+    <message>
+        <source>Roll stock</source>
+        <translation>ロール在庫</translation>
+    </message>
+    <message>
+        <source>Stock movement</source>
+        <translation>在庫移動</translation>
+    </message>
+    <message>
+        <source>%1 roll file(s) could not be read.</source>
+        <translation>ロールのファイル %1 件を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 other record file(s) could not be read.</source>
+        <translation>その他の記録ファイル %1 件を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists, but its file cannot be read (it %2). Replace it with the entered lengths?</source>
+        <translation>ID %1 のロールは既に存在しますが、そのファイルを読み込めません (%2)。入力した長さで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読み込み不可</translation>
+    </message>
+    <message>
+        <source>The proof file %1 could not be read: it %2.</source>
+        <translation>校正ファイル %1 を読み込めませんでした: %2。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -9407,6 +9451,16 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <message>
         <source>Killed by signal %1</source>
         <translation>シグナル %1 で強制終了</translation>
+    </message>
+    <message>
+        <source>The print-spool job %1 may already have printed (%2).
+Retrying it may print it a second time.
+
+Retry it anyway?</source>
+        <translation>印刷スプールのジョブ %1 は既に印刷された可能性があります (%2)。
+再試行すると 2 回印刷されるおそれがあります。
+
+それでも再試行しますか?</translation>
     </message>
 </context>
 <context>

@@ -8083,6 +8083,50 @@ Required permission: %3</source>
         <source>Proof &apos;%1&apos; is already approved: no approval link is made for it, and its record stays as it is.</source>
         <translation>打样“%1”已获批准：不会为其生成审批链接，其记录保持不变。</translation>
     </message>
+    <message>
+        <source>The order file %1 could not be read: it %2.</source>
+        <translation>无法读取订单文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Unreadable: the file %1.</source>
+        <translation>无法读取：文件 %1。</translation>
+    </message>
+    <message>
+        <source>The order was left as it is.</source>
+        <translation>订单未作更改。</translation>
+    </message>
+    <message>
+        <source>%1 file %2 could not be read (it %3); it is mirrored without its values.</source>
+        <translation>%1：无法读取文件 %2（%3）；将以不含数值的形式同步。</translation>
+    </message>
+    <message>
+        <source>Roll stock</source>
+        <translation>卷材库存</translation>
+    </message>
+    <message>
+        <source>Stock movement</source>
+        <translation>库存变动</translation>
+    </message>
+    <message>
+        <source>%1 roll file(s) could not be read.</source>
+        <translation>%1 个卷文件无法读取。</translation>
+    </message>
+    <message>
+        <source>%1 other record file(s) could not be read.</source>
+        <translation>其他 %1 个记录文件无法读取。</translation>
+    </message>
+    <message>
+        <source>A roll with the ID %1 already exists, but its file cannot be read (it %2). Replace it with the entered lengths?</source>
+        <translation>ID 为 %1 的卷已存在，但无法读取其文件（%2）。要用输入的长度替换它吗？</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>The proof file %1 could not be read: it %2.</source>
+        <translation>无法读取打样文件 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -9407,6 +9451,16 @@ Queued: %2 | Waiting scheduled: %3 | Processing: %4 | Errors: %5 | Stale process
     <message>
         <source>Killed by signal %1</source>
         <translation>被信号 %1 终止</translation>
+    </message>
+    <message>
+        <source>The print-spool job %1 may already have printed (%2).
+Retrying it may print it a second time.
+
+Retry it anyway?</source>
+        <translation>打印假脱机作业 %1 可能已经打印过（%2）。
+重试可能会再次打印。
+
+仍要重试吗？</translation>
     </message>
 </context>
 <context>
