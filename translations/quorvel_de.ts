@@ -9466,6 +9466,10 @@ Ein erneuter Versuch kann ihn ein zweites Mal drucken.
 
 Trotzdem wiederholen?</translation>
     </message>
+    <message>
+        <source>Unreadable: the job file %1.</source>
+        <translation>Nicht lesbar: Die Auftragsdatei %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>

@@ -9466,6 +9466,10 @@ Reintentarlo puede imprimirlo por segunda vez.
 
 ¿Reintentarlo de todos modos?</translation>
     </message>
+    <message>
+        <source>Unreadable: the job file %1.</source>
+        <translation>Ilegible: el archivo del trabajo %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>

@@ -9466,6 +9466,10 @@ Réessayer risque de l&apos;imprimer une seconde fois.
 
 Réessayer quand même ?</translation>
     </message>
+    <message>
+        <source>Unreadable: the job file %1.</source>
+        <translation>Illisible : le fichier du travail %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>

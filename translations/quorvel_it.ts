@@ -9466,6 +9466,10 @@ Riprovarlo potrebbe stamparlo una seconda volta.
 
 Riprovare comunque?</translation>
     </message>
+    <message>
+        <source>Unreadable: the job file %1.</source>
+        <translation>Non leggibile: il file del lavoro %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>

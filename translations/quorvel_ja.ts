@@ -9462,6 +9462,10 @@ Retry it anyway?</source>
 
 それでも再試行しますか?</translation>
     </message>
+    <message>
+        <source>Unreadable: the job file %1.</source>
+        <translation>読み込み不可: ジョブファイル %1。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>

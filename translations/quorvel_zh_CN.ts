@@ -9462,6 +9462,10 @@ Retry it anyway?</source>
 
 仍要重试吗？</translation>
     </message>
+    <message>
+        <source>Unreadable: the job file %1.</source>
+        <translation>无法读取：作业文件 %1。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
