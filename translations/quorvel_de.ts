@@ -8130,6 +8130,10 @@ Erforderliche Berechtigung: %3</translation>
         <source>The proof file %1 could not be read: it %2.</source>
         <translation>Die Proof-Datei %1 konnte nicht gelesen werden: %2.</translation>
     </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 is never closed.</source>
+        <translation>%1: Das Feld in Anführungszeichen, das in Zeile %2 beginnt, wird nie geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -10209,6 +10213,10 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
         <translation>Die Seriendruckquelle „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>

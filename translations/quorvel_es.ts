@@ -8130,6 +8130,10 @@ Permiso necesario: %3</translation>
         <source>The proof file %1 could not be read: it %2.</source>
         <translation>No se pudo leer el archivo de la prueba %1: %2.</translation>
     </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 is never closed.</source>
+        <translation>%1: el campo entre comillas que empieza en la línea %2 nunca se cierra.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -10209,6 +10213,10 @@ Reintentarlo puede imprimirlo por segunda vez.
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
         <translation>No se puede leer el origen de combinación &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -8130,6 +8130,10 @@ Droit requis : %3</translation>
         <source>The proof file %1 could not be read: it %2.</source>
         <translation>Le fichier du BAT %1 n&apos;a pas pu être lu : %2.</translation>
     </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 is never closed.</source>
+        <translation>%1 : le champ entre guillemets qui commence à la ligne %2 n&apos;est jamais fermé.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -10209,6 +10213,10 @@ Réessayer quand même ?</translation>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
         <translation>Impossible de lire la source de fusion « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

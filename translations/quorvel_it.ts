@@ -8130,6 +8130,10 @@ Permesso richiesto: %3</translation>
         <source>The proof file %1 could not be read: it %2.</source>
         <translation>Impossibile leggere il file della bozza %1: %2.</translation>
     </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 is never closed.</source>
+        <translation>%1: il campo tra virgolette che inizia alla riga %2 non viene mai chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -10209,6 +10213,10 @@ Riprovare comunque?</translation>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
         <translation>Impossibile leggere la sorgente di unione &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>

@@ -8127,6 +8127,10 @@ Required permission: %3</source>
         <source>The proof file %1 could not be read: it %2.</source>
         <translation>校正ファイル %1 を読み込めませんでした: %2。</translation>
     </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 is never closed.</source>
+        <translation>%1: %2 行目で始まる引用符付きのフィールドが閉じられていません。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -10205,6 +10209,10 @@ Retry it anyway?</source>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
         <translation>差し込みデータ「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>

@@ -8127,6 +8127,10 @@ Required permission: %3</source>
         <source>The proof file %1 could not be read: it %2.</source>
         <translation>无法读取打样文件 %1：%2。</translation>
     </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 is never closed.</source>
+        <translation>%1：从第 %2 行开始的带引号字段未闭合。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -10205,6 +10209,10 @@ Retry it anyway?</source>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: %2</source>
         <translation>无法读取合并数据源“%1”：%2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>这不是常规文件</translation>
     </message>
 </context>
 <context>
