@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -43,11 +44,14 @@ private:
     const SharedPlugin *m_shared;
 };
 
-// Qt keeps one plug-in object per library file in the process, so managers share it. This is
-// the context that object is initialised with: it lives as long as the process and forwards to
-// the context of the manager that loaded the library most recently and still holds it. So a
-// plug-in never keeps a context whose manager is gone, and a command's temporary manager can
-// come and go while the main window's manager keeps the plug-in initialised.
+// One library file of the process, shared by every manager that loads it (Qt keeps one plug-in
+// object per library file). The record holds the library through a loader of its own for as long
+// as any manager holds it, so that no manager's unload can delete the object from under another:
+// the first manager to load it initialises the plug-in, the last one to let go shuts it down and
+// unloads it. The record is also the context the plug-in is initialised with; it forwards to the
+// context of the manager that loaded the library most recently and still holds it. So a plug-in
+// never keeps a context whose manager is gone, and a command's temporary manager can come and go
+// while the main window's manager keeps the plug-in initialised.
 class SharedPlugin : public PluginContext
 {
 public:
@@ -80,7 +84,16 @@ public:
         }
     }
 
-    // One per load, in load order; the first initialises, the last shuts down.
+    // The plug-in's object while the library is loaded. Guarded: whoever else in the process
+    // unloads the library (Qt counts a QLibrary's unload, but not its load of a library that a
+    // plug-in loader already holds) deletes the object, and no call must reach it then.
+    IPlugin *liveInstance() const { return object ? instance : nullptr; }
+
+    // Loaded exactly while holders is not empty.
+    QPluginLoader loader;
+    QPointer<QObject> object;
+    IPlugin *instance = nullptr;
+    // One per load, in load order.
     QList<Holder> holders;
 
 private:
@@ -105,8 +118,8 @@ void ForwardingLogger::error(const QString &message)
         logger->error(message);
 }
 
-// Keyed by the loader's canonical library path. Never freed, and the nodes never move: a plug-in
-// may keep its context pointer for as long as its library stays loaded.
+// Keyed by the canonical library path. Never freed, and the nodes never move: a plug-in may keep
+// its context pointer for as long as its library stays loaded.
 std::map<QString, SharedPlugin> &sharedPlugins()
 {
     static auto *plugins = new std::map<QString, SharedPlugin>;
@@ -383,46 +396,65 @@ bool PluginManager::loadPlugin(PluginInfo &entry)
         }
     }
 
-    QSharedPointer<QPluginLoader> loader = QSharedPointer<QPluginLoader>::create(entry.libraryPath);
-    if (!checkLibraryMetadata(*loader, entry))
+    SharedPlugin &shared = sharedPlugins()[entry.libraryPath];
+    if (shared.loader.fileName().isEmpty())
+        shared.loader.setFileName(entry.libraryPath);
+    if (!checkLibraryMetadata(shared.loader, entry))
         return false;
-    // An explicit load() makes Qt count this loader: a loader that only asks for the instance of
-    // a library another loader already loaded is not counted, and the other one's unload() would
-    // then pull the library from under it.
-    if (!loader->load()) {
+    if (!shared.holders.isEmpty() && shared.liveInstance()) {
+        // Loaded and initialised for another holder; this manager shares it.
+        shared.holders.append({ this, m_context });
+        entry.instance = shared.instance;
+        entry.state = Loaded;
+        entry.error.clear();
+        m_loaded.append(entry);
+        return true;
+    }
+    if (!shared.holders.isEmpty()) {
+        // The object went from under its holders; start again with a fresh one.
+        shared.holders.clear();
+        shared.loader.unload();
+    }
+
+    // Every symbol is bound now, so that a library calling a function nobody defines fails here,
+    // with the loader's message, instead of ending the process at its first call.
+    shared.loader.setLoadHints(shared.loader.loadHints() | QLibrary::ResolveAllSymbolsHint);
+    if (!shared.loader.load()) {
         entry.state = LoadFailed;
-        entry.error = loader->errorString();
+        entry.error = shared.loader.errorString();
+        // Lets the next attempt load the file again.
+        shared.loader.unload();
         return false;
     }
-    QObject *object = loader->instance();
+    QObject *object = shared.loader.instance();
     if (!object) {
         entry.state = LoadFailed;
-        entry.error = loader->errorString();
-        loader->unload();
+        entry.error = shared.loader.errorString();
+        shared.loader.unload();
         return false;
     }
     IPlugin *plugin = qobject_cast<IPlugin *>(object);
     if (!plugin) {
         entry.state = LoadFailed;
         entry.error = tr("Loaded library does not implement TALV IPlugin.");
-        loader->unload();
+        shared.loader.unload();
         return false;
     }
 
-    SharedPlugin &shared = sharedPlugins()[loader->fileName()];
     shared.holders.append({ this, m_context });
-    if (shared.holders.size() == 1 && !plugin->initialize(&shared)) {
+    if (!plugin->initialize(&shared)) {
         shared.release(this);
         entry.state = LoadFailed;
         entry.error = tr("Plugin initialization failed.");
-        loader->unload();
+        shared.loader.unload();
         return false;
     }
 
+    shared.object = object;
+    shared.instance = plugin;
     entry.instance = plugin;
     entry.state = Loaded;
     entry.error.clear();
-    m_loaders.append(loader);
     m_loaded.append(entry);
     return true;
 }
@@ -473,23 +505,27 @@ IPlugin *PluginManager::loadedPlugin(const QString &id) const
 void PluginManager::unloadAll()
 {
     // Every plug-in is shut down before any library goes, in load order; a plug-in that another
-    // manager still holds stays initialised for that one.
-    for (int i = 0; i < m_loaded.size(); ++i) {
-        IPlugin *plugin = m_loaded.at(i).instance;
-        if (!plugin)
-            continue;
-        auto found = sharedPlugins().find(m_loaders.at(i)->fileName());
+    // manager still holds stays initialised and loaded for that one.
+    QList<SharedPlugin *> released;
+    for (const PluginInfo &entry : std::as_const(m_loaded)) {
+        auto found = sharedPlugins().find(entry.libraryPath);
         if (found == sharedPlugins().end())
             continue;
         SharedPlugin &shared = found->second;
-        if (shared.holders.size() == 1)
-            plugin->shutdown();
+        if (shared.holders.size() == 1 && shared.holders.constFirst().manager == this) {
+            if (IPlugin *plugin = shared.liveInstance())
+                plugin->shutdown();
+        }
         shared.release(this);
+        if (shared.holders.isEmpty())
+            released.append(&shared);
     }
-    for (const QSharedPointer<QPluginLoader> &loader : std::as_const(m_loaders))
-        loader->unload();
+    for (SharedPlugin *shared : std::as_const(released)) {
+        shared->object.clear();
+        shared->instance = nullptr;
+        shared->loader.unload();
+    }
     m_loaded.clear();
-    m_loaders.clear();
 }
 
 } // namespace plugins

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QList>
-#include <QSharedPointer>
 #include <QString>
 
 class QPluginLoader;
@@ -24,14 +23,17 @@ class PluginContext;
 // take an entry of loadedPlugins() and cast its instance with pluginInterface<T>().
 //
 // A library is shared by every manager in the process that loads it: the first manager to load
-// it initialises the plug-in, the last one to let go shuts it down. While several managers hold
-// it, the plug-in's log lines go to the logger of the manager that loaded it most recently.
+// it initialises the plug-in, the last one to let go shuts it down and unloads the library, in
+// whatever order the managers go. While several managers hold it, the plug-in's log lines go to
+// the logger of the manager that loaded it most recently.
 class PluginManager
 {
     Q_DECLARE_TR_FUNCTIONS(talv::plugins::PluginManager)
 
 public:
-    enum State {
+    // A fixed underlying type: a state read from elsewhere may hold any int, which the dialog
+    // shows as "Unknown".
+    enum State : int {
         Discovered = 0,
         Incompatible = 1,
         Disabled = 2,
@@ -87,7 +89,6 @@ private:
     bool checkLibraryMetadata(QPluginLoader &loader, PluginInfo &entry) const;
 
     PluginContext *m_context;
-    QList<QSharedPointer<QPluginLoader>> m_loaders;
     QList<PluginInfo> m_loaded;
 };
 

@@ -9,12 +9,15 @@
 #include <talv/plugins/PluginCast.h>
 
 #include <QJsonDocument>
+#include <QLibrary>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using quorvel::MainWindowExportLogger;
 using quorvel::MainWindowPluginContext;
@@ -49,8 +52,11 @@ private slots:
     void fixtureAnswersMetacasts();
     void loadsInDependencyOrderAndShutsDownInLoadOrder();
     void loadPluginRefusesWhatItCannotLoad();
+    void unresolvedSymbolEndsLoadFailed();
     void sharedLibraryLivesUntilTheLastManager();
     void temporaryManagerLeavesNoDanglingContext();
+    void managersGoInAnyOrder();
+    void outsideUnloadLeavesNoCallToAGoneObject();
 
 private:
     QString events() const
@@ -242,6 +248,38 @@ void TestPluginLoading::loadPluginRefusesWhatItCannotLoad()
     QCOMPARE(events().count(QStringLiteral("shutdown")), 2);
 }
 
+// A library that calls a function nobody defines is refused when it is loaded, with the loader's
+// message, instead of ending the process at its first call; the plug-ins beside it still load.
+void TestPluginLoading::unresolvedSymbolEndsLoadFailed()
+{
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("a_unresolved"), QStringLiteral("unresolved")));
+    QVERIFY(fixtures::install(root, QStringLiteral("b_tool"), QStringLiteral("tool")));
+    MainWindowExportLogger logger;
+    MainWindowPluginContext context(&logger);
+    PluginManager manager(&context);
+    QList<PluginManager::PluginInfo> entries = manager.scanDirectory(QDir(root));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).state, State::Discovered);
+
+    manager.loadPlugins(entries);
+    QCOMPARE(entries.at(0).state, State::LoadFailed);
+    QVERIFY(!entries.at(0).instance);
+    QVERIFY2(entries.at(0).error.contains(entries.at(0).libraryPath), qPrintable(entries.at(0).error));
+    QVERIFY2(entries.at(0).error.contains(QLatin1String("undefined symbol: talv_fixture_function_defined_nowhere")),
+        qPrintable(entries.at(0).error));
+    QCOMPARE(entries.at(1).state, State::Loaded);
+    QCOMPARE(ids(manager.loadedPlugins()), QStringList { QStringLiteral("com.talv.plugins.tool.fixture") });
+    QCOMPARE(events(), QStringLiteral("initialize com.talv.plugins.tool.fixture"));
+
+    // Asked again by another manager, the library is refused the same way.
+    PluginManager again(nullptr);
+    QList<PluginManager::PluginInfo> second = again.scanDirectory(QDir(root));
+    QVERIFY(!again.loadPlugin(second[0]));
+    QCOMPARE(second.at(0).state, State::LoadFailed);
+    QCOMPARE(second.at(0).error, entries.at(0).error);
+}
+
 void TestPluginLoading::sharedLibraryLivesUntilTheLastManager()
 {
     const QString root = m_plugins->path();
@@ -320,6 +358,100 @@ void TestPluginLoading::temporaryManagerLeavesNoDanglingContext()
     source->fields();
     QCOMPARE(windowLogger.lines().last(), QStringLiteral("INFO  fields listed"));
     QVERIFY(!events().contains(QLatin1String("shutdown")));
+}
+
+// Three managers over the same two libraries, destroyed in each of the six orders: while any
+// manager is left, the plug-ins it took work and log to a live logger; each plug-in is shut down
+// and destroyed once, after the last manager has gone.
+void TestPluginLoading::managersGoInAnyOrder()
+{
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("datasource"), QStringLiteral("datasource")));
+    QVERIFY(fixtures::install(root, QStringLiteral("tool"), QStringLiteral("tool")));
+    const QString toolId = QStringLiteral("com.talv.plugins.tool.fixture");
+
+    std::vector<int> order { 0, 1, 2 };
+    do {
+        QFile::remove(m_log.filePath(QStringLiteral("events.log")));
+        MainWindowExportLogger loggers[3];
+        std::unique_ptr<MainWindowPluginContext> contexts[3];
+        std::unique_ptr<PluginManager> managers[3];
+        for (int i = 0; i < 3; ++i) {
+            contexts[i] = std::make_unique<MainWindowPluginContext>(&loggers[i]);
+            managers[i] = std::make_unique<PluginManager>(contexts[i].get());
+            QList<PluginManager::PluginInfo> entries = managers[i]->scanDirectory(QDir(root));
+            managers[i]->loadPlugins(entries);
+            QCOMPARE(managers[i]->loadedPlugins().size(), 2);
+        }
+        const QString initialized = QStringLiteral("initialize %1|initialize %2").arg(kDataSourceId, toolId);
+        QCOMPARE(events(), initialized);
+
+        for (int step = 0; step < 3; ++step) {
+            managers[order[step]].reset();
+            contexts[order[step]].reset();
+            for (int i = 0; i < 3; ++i) {
+                if (!managers[i])
+                    continue;
+                IDataSourcePlugin *source
+                    = talv::plugins::pluginInterface<IDataSourcePlugin>(managers[i]->loadedPlugin(kDataSourceId));
+                QVERIFY(source);
+                QCOMPARE(source->fields(), QStringList { QStringLiteral("name") });
+                QCOMPARE(managers[i]->loadedPlugin(toolId)->id(), toolId);
+            }
+            if (step < 2)
+                QCOMPARE(events(), initialized);
+        }
+        QCOMPARE(events(),
+            initialized
+                + QStringLiteral("|shutdown %1|shutdown %2|destroyed %1|destroyed %2").arg(kDataSourceId, toolId));
+        // The plug-ins logged to the newest manager that still held them, and never after.
+        QStringList expected[3];
+        expected[0] = { QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" initialized."),
+            QStringLiteral("INFO  ") + toolId + QStringLiteral(" initialized.") };
+        for (int step = 0; step < 2; ++step) {
+            QList<int> left { 0, 1, 2 };
+            for (int gone = 0; gone <= step; ++gone)
+                left.removeOne(order[gone]);
+            for (int call = 0; call < left.size(); ++call)
+                expected[left.constLast()].append(QStringLiteral("INFO  fields listed"));
+        }
+        const int last = order[2];
+        expected[last].append({ QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" shut down."),
+            QStringLiteral("INFO  ") + toolId + QStringLiteral(" shut down.") });
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(loggers[i].lines(), expected[i]);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// Qt counts a QLibrary's unload of a plug-in library, but not its load of a library that a plug-in
+// loader already holds, so such a pair deletes the plug-in's object under the manager. The manager
+// then makes no call to it, and the next manager gets a fresh, working object.
+void TestPluginLoading::outsideUnloadLeavesNoCallToAGoneObject()
+{
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("datasource"), QStringLiteral("datasource")));
+    auto first = std::make_unique<PluginManager>(nullptr);
+    QList<PluginManager::PluginInfo> entries = first->scanDirectory(QDir(root));
+    first->loadPlugins(entries);
+    QCOMPARE(entries.at(0).state, State::Loaded);
+
+    QLibrary library(entries.at(0).libraryPath);
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    library.unload();
+    QCOMPARE(events(), QStringLiteral("initialize %1|destroyed %1").arg(kDataSourceId));
+
+    PluginManager second(nullptr);
+    QList<PluginManager::PluginInfo> again = second.scanDirectory(QDir(root));
+    second.loadPlugins(again);
+    QCOMPARE(again.at(0).state, State::Loaded);
+    first.reset();
+    IDataSourcePlugin *source
+        = talv::plugins::pluginInterface<IDataSourcePlugin>(second.loadedPlugin(kDataSourceId));
+    QVERIFY(source);
+    QCOMPARE(source->fields(), QStringList { QStringLiteral("name") });
+    second.unloadAll();
+    QCOMPARE(events(),
+        QStringLiteral("initialize %1|destroyed %1|initialize %1|shutdown %1|destroyed %1").arg(kDataSourceId));
 }
 
 QTEST_GUILESS_MAIN(TestPluginLoading)
