@@ -78,7 +78,7 @@ void TstColorNode::resolution()
 
 void TstColorNode::spotColorFlagAndEquality()
 {
-    ColorNode a(QColor(Qt::red));
+    ColorNode a { QColor(Qt::red) };
     SpotColor blank{QStringLiteral("   "), {}, QColor(Qt::red), 100.0, false};
     a.setSpotColor(blank);
     QVERIFY(!a.hasSpotColor());
