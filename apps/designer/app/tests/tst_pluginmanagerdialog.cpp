@@ -5,12 +5,18 @@
 #include "app/PluginFolders.h"
 #include "app/PluginManagerDialog.h"
 
+#include <talv/plugins/IPlugin.h>
+
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 using namespace quorvel;
 using talv::plugins::PluginManager;
@@ -74,6 +80,8 @@ private slots:
     void copyDirectory();
     void stateTable();
     void searchPaths();
+    void unresolvedSymbolIsLoadFailed();
+    void dialogsAndWindowsGoInAnyOrder();
 
 private:
     QTemporaryDir *mRoot = nullptr;
@@ -408,6 +416,69 @@ void TestPluginManagerDialog::searchPaths()
         QStringList({ contents + QStringLiteral("/Resources/share/talv-quillmark/plugins"),
             contents + QStringLiteral("/PlugIns"), beside, contents + QStringLiteral("/plugins"),
             contents + QStringLiteral("/lib/talv-quillmark/plugins"), user }));
+}
+
+// A plug-in that calls a function no library defines is listed as not loaded, with the loader's
+// message, and the dialog (like the designer's start) carries on with the others.
+void TestPluginManagerDialog::unresolvedSymbolIsLoadFailed()
+{
+    QVERIFY(PluginManagerDialog::copyDirectory(
+        QStringLiteral(TALV_BUILD_DIR "/tests/fixtures/pluginhost/libtalv_plugin_fixture_unresolved"),
+        mSystem + QStringLiteral("/unresolved")));
+    PluginManagerDialog dialog(paths(), mUser);
+    const int row = rowOf(dialog, QStringLiteral("Fixture unresolved"));
+    QVERIFY(row >= 0);
+    QCOMPARE(dialog.table()->item(row, 0)->text(), QStringLiteral("Load failed"));
+    QCOMPARE(dialog.table()->item(rowOf(dialog, QStringLiteral("Fixture dependent")), 0)->text(),
+        QStringLiteral("Loaded"));
+    const QString log = dialog.logView()->toPlainText();
+    QVERIFY2(log.contains(QStringLiteral("com.talv.plugins.tool.unresolved: Cannot load library "))
+            && log.contains(QStringLiteral("undefined symbol: talv_fixture_function_defined_nowhere")),
+        qPrintable(log));
+}
+
+// Every plug-in manager dialog and main window holds the plug-in libraries it loaded, and they share
+// them: whichever goes first, what the others loaded keeps working. Two dialogs first, the last of
+// which unloads; then with a window, whose plug-ins stay loaded until the application ends.
+void TestPluginManagerDialog::dialogsAndWindowsGoInAnyOrder()
+{
+    MainWindow::overridePluginFolders({ mSystem });
+    for (const int holders : { 2, 3 }) {
+        std::vector<int> order(holders);
+        std::iota(order.begin(), order.end(), 0);
+        do {
+            std::unique_ptr<PluginManagerDialog> dialogs[2];
+            std::unique_ptr<MainWindow> window;
+            dialogs[0] = std::make_unique<PluginManagerDialog>(paths(), mUser);
+            if (holders == 3) {
+                window = std::make_unique<MainWindow>();
+                window->show();
+            }
+            dialogs[1] = std::make_unique<PluginManagerDialog>(paths(), mUser);
+            dialogs[1]->refresh();
+            for (const int gone : order) {
+                if (gone == 2) {
+                    window->close();
+                    window.reset();
+                } else {
+                    dialogs[gone].reset();
+                }
+                for (const auto &dialog : dialogs) {
+                    if (!dialog)
+                        continue;
+                    int loaded = 0;
+                    for (const PluginManager::PluginInfo &entry : dialog->entries()) {
+                        if (entry.state != PluginManager::Loaded)
+                            continue;
+                        QCOMPARE(entry.instance->id(), entry.manifest.id);
+                        ++loaded;
+                    }
+                    QCOMPARE(loaded, 2);
+                }
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+    MainWindow::clearPluginFolderOverride();
 }
 
 DESIGNER_TEST_MAIN(TestPluginManagerDialog)
