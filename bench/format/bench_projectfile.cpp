@@ -50,7 +50,7 @@ Model *buildProject()
 {
     auto *model = new Model();
     const Distance zero;
-    const ColorNode black(QColor(Qt::black));
+    const ColorNode black { QColor(Qt::black) };
     int images = 0;
     for (int i = 0; i < kObjects; ++i) {
         const Distance x = Distance::pt(i % 40 * 7);

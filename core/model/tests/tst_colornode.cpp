@@ -89,7 +89,7 @@ void TstColorNode::spotColorFlagAndEquality()
     QVERIFY(!a.hasSpotColor());
 
     // Stored spot colours of nodes without the flag are not compared.
-    ColorNode b(QColor(Qt::red));
+    ColorNode b { QColor(Qt::red) };
     QVERIFY(a == b);
 
     const SpotColor pms{QStringLiteral("PMS 185"), QStringLiteral("Pantone"), QColor(228, 0, 43), 100.0, false};

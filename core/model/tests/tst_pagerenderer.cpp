@@ -563,7 +563,7 @@ void TestPageRenderer::pdfMirrorAndRotation()
     Model model;
     model.setTmplate(sheet(3, 10));
     model.setRotate(rotate);
-    const ColorNode black(QColor(Qt::black));
+    const ColorNode black { QColor(Qt::black) };
     model.addObject(new ModelBoxObject(pt(0), pt(0), pt(20), pt(20), false, pt(0), black, black));
     model.addObject(new ModelBoxObject(pt(30), pt(0), pt(8), pt(8), false, pt(0), black, black));
     PageRenderer renderer(&model);
