@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dlfcn.h>
+
 namespace {
 
 const char *const pluginId = "com.talv.plugins.datasource.odbc";
@@ -49,6 +51,10 @@ void OdbcDataSourceTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY2(QFile::exists(QLatin1String(odbcDriver)), "the SQLite ODBC driver (libsqliteodbc) is needed");
+    // The driver opens the ODBC installer library to read its settings at every connection and
+    // closes it again, which strands what that library cached (a leak inside the two system
+    // libraries). Kept loaded here, the cache stays the library's own and is reused.
+    QVERIFY(dlopen("libodbcinst.so.2", RTLD_NOW));
 
     m_db = m_dir.filePath(QStringLiteral("shop.sqlite"));
     {

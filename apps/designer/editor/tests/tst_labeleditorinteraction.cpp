@@ -80,7 +80,10 @@ private slots:
         const Mode modes[] = { &LabelEditor::createBoxMode, &LabelEditor::createEllipseMode,
             &LabelEditor::createLineMode, &LabelEditor::createImageMode, &LabelEditor::createTextMode,
             &LabelEditor::createBarcodeMode };
-        (editor->*modes[kind])();
+        // Taken out first: GCC 12's undefined-behaviour checks read an unset copy of the index
+        // when a member function is called straight from an array element.
+        const Mode mode = modes[kind];
+        (editor->*mode)();
         QCOMPARE(editor->cursor().shape(), Qt::BitmapCursor);
 
         // The click point snaps to the 10-point grid; a little jitter still counts as a click.
