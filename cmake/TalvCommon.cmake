@@ -27,7 +27,9 @@ if(TALV_WERROR)
     add_compile_options(-Werror)
 endif()
 if(TALV_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    # Undefined behaviour ends the program like a memory error does, also in a child process that
+    # a test starts with an environment of its own (no UBSAN_OPTIONS).
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_definitions(QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER)
