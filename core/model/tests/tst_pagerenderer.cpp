@@ -685,7 +685,7 @@ void TestPageRenderer::pdfPageOfFractionalPoints()
     frame.addLayout(Layout(1, 1, pt(300), pt(200), pt(0), pt(0)));
     tmplate.addFrame(frame);
     model.setTmplate(tmplate);
-    const ColorNode black(QColor(Qt::black));
+    const ColorNode black { QColor(Qt::black) };
     model.addObject(new ModelBoxObject(pt(0), pt(0), pt(20), pt(20), false, pt(0), black, black));
     PageRenderer renderer(&model);
     renderer.setNCopies(1);
