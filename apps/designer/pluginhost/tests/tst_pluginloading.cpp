@@ -266,7 +266,8 @@ void TestPluginLoading::unresolvedSymbolEndsLoadFailed()
     QCOMPARE(entries.at(0).state, State::LoadFailed);
     QVERIFY(!entries.at(0).instance);
     QVERIFY2(entries.at(0).error.contains(entries.at(0).libraryPath), qPrintable(entries.at(0).error));
-    QVERIFY2(entries.at(0).error.contains(QLatin1String("undefined symbol: talv_fixture_function_defined_nowhere")),
+    QVERIFY2(entries.at(0).error.contains(
+                 QLatin1String("undefined symbol: talv_fixture_function_defined_nowhere")),
         qPrintable(entries.at(0).error));
     QCOMPARE(entries.at(1).state, State::Loaded);
     QCOMPARE(ids(manager.loadedPlugins()), QStringList { QStringLiteral("com.talv.plugins.tool.fixture") });
@@ -392,8 +393,8 @@ void TestPluginLoading::managersGoInAnyOrder()
             for (int i = 0; i < 3; ++i) {
                 if (!managers[i])
                     continue;
-                IDataSourcePlugin *source
-                    = talv::plugins::pluginInterface<IDataSourcePlugin>(managers[i]->loadedPlugin(kDataSourceId));
+                IDataSourcePlugin *source = talv::plugins::pluginInterface<IDataSourcePlugin>(
+                    managers[i]->loadedPlugin(kDataSourceId));
                 QVERIFY(source);
                 QCOMPARE(source->fields(), QStringList { QStringLiteral("name") });
                 QCOMPARE(managers[i]->loadedPlugin(toolId)->id(), toolId);
@@ -403,7 +404,8 @@ void TestPluginLoading::managersGoInAnyOrder()
         }
         QCOMPARE(events(),
             initialized
-                + QStringLiteral("|shutdown %1|shutdown %2|destroyed %1|destroyed %2").arg(kDataSourceId, toolId));
+                + QStringLiteral("|shutdown %1|shutdown %2|destroyed %1|destroyed %2")
+                      .arg(kDataSourceId, toolId));
         // The plug-ins logged to the newest manager that still held them, and never after.
         QStringList expected[3];
         expected[0] = { QStringLiteral("INFO  ") + kDataSourceId + QStringLiteral(" initialized."),
@@ -451,7 +453,8 @@ void TestPluginLoading::outsideUnloadLeavesNoCallToAGoneObject()
     QCOMPARE(source->fields(), QStringList { QStringLiteral("name") });
     second.unloadAll();
     QCOMPARE(events(),
-        QStringLiteral("initialize %1|destroyed %1|initialize %1|shutdown %1|destroyed %1").arg(kDataSourceId));
+        QStringLiteral("initialize %1|destroyed %1|initialize %1|shutdown %1|destroyed %1")
+            .arg(kDataSourceId));
 }
 
 QTEST_GUILESS_MAIN(TestPluginLoading)
