@@ -375,10 +375,13 @@ void XmlLabelParser::parseDataNode(
             continue;
         }
         const QByteArray *payload = XmlLabelIo::filePayload(files.at(i), payloads);
-        if (payload)
-            addFile(files.at(i), *payload, model, data);
-        else
+        if (payload) {
+            // A payload only views the file's bytes, which go when reading ends; what the cache
+            // keeps (an SVG's text) must be a copy of its own.
+            addFile(files.at(i), QByteArray(payload->constData(), payload->size()), model, data);
+        } else {
             parseFileNode(files.at(i), model, data);
+        }
     }
 }
 
