@@ -872,7 +872,7 @@ void TestPageRenderer::pdfStrokeWidths()
     QTemporaryDir dir;
     Model model;
     model.setTmplate(sheet(1, 1));
-    const ColorNode black(QColor(Qt::black));
+    const ColorNode black { QColor(Qt::black) };
     const ColorNode clear(QColor(0, 0, 0, 0));
     model.addObject(new ModelBoxObject(pt(10), pt(10), pt(40), pt(20), false, pt(1), black, clear));
     model.addObject(new ModelBoxObject(pt(60), pt(10), pt(40), pt(20), false, pt(0.5), black, clear));
