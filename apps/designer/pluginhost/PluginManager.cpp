@@ -411,8 +411,10 @@ bool PluginManager::loadPlugin(PluginInfo &entry)
         return true;
     }
     if (!shared.holders.isEmpty()) {
-        // The object went from under its holders; start again with a fresh one.
-        shared.holders.clear();
+        // The object went from under its holders; start again with a fresh one, which they
+        // keep sharing (they still hold the library and reach it through the record).
+        shared.object.clear();
+        shared.instance = nullptr;
         shared.loader.unload();
     }
 
@@ -446,7 +448,9 @@ bool PluginManager::loadPlugin(PluginInfo &entry)
         shared.release(this);
         entry.state = LoadFailed;
         entry.error = tr("Plugin initialization failed.");
-        shared.loader.unload();
+        // Holders left from before an outside unload keep the library; only the last one unloads.
+        if (shared.holders.isEmpty())
+            shared.loader.unload();
         return false;
     }
 
@@ -488,16 +492,33 @@ void PluginManager::loadPlugins(QList<PluginInfo> &entries)
     }
 }
 
+namespace {
+
+// The object a loaded entry stands for now: the record's, which is null while an outside unload
+// has taken it away and a fresh one once another load started the library again.
+IPlugin *currentInstance(const PluginManager::PluginInfo &entry)
+{
+    const auto found = sharedPlugins().find(entry.libraryPath);
+    return found == sharedPlugins().end() ? nullptr : found->second.liveInstance();
+}
+
+} // namespace
+
 QList<PluginManager::PluginInfo> PluginManager::loadedPlugins() const
 {
-    return m_loaded;
+    QList<PluginInfo> loaded = m_loaded;
+    for (PluginInfo &entry : loaded)
+        entry.instance = currentInstance(entry);
+    return loaded;
 }
 
 IPlugin *PluginManager::loadedPlugin(const QString &id) const
 {
     for (const PluginInfo &entry : m_loaded) {
-        if (entry.manifest.id == id && entry.instance)
-            return entry.instance;
+        if (entry.manifest.id != id)
+            continue;
+        if (IPlugin *plugin = currentInstance(entry))
+            return plugin;
     }
     return nullptr;
 }

@@ -44,7 +44,9 @@ public:
     };
 
     // One plug-in folder as discovery and loading see it. A copyable value; copies share the
-    // instance pointer, which is valid only while the manager that loaded it has not unloaded.
+    // instance pointer, which is valid only while the manager that loaded it has not unloaded
+    // (and no code outside the managers unloaded the library: loadedPlugins() and loadedPlugin()
+    // always give the object as it is now).
     struct PluginInfo
     {
         QDir directory;
@@ -78,7 +80,7 @@ public:
     bool loadPlugin(PluginInfo &entry);
     // Loads every loadable entry of a scanned list in dependency order, updating the entries.
     void loadPlugins(QList<PluginInfo> &entries);
-    // In load order.
+    // In load order, each with the plug-in's object as it is now (null while it is gone).
     QList<PluginInfo> loadedPlugins() const;
     // The first loaded plug-in whose manifest id is id, or null.
     IPlugin *loadedPlugin(const QString &id) const;

@@ -427,7 +427,8 @@ void TestPluginLoading::managersGoInAnyOrder()
 
 // Qt counts a QLibrary's unload of a plug-in library, but not its load of a library that a plug-in
 // loader already holds, so such a pair deletes the plug-in's object under the manager. The manager
-// then makes no call to it, and the next manager gets a fresh, working object.
+// then hands out and calls no gone object, and the next load starts a fresh, working object that
+// both managers share until the last of them goes.
 void TestPluginLoading::outsideUnloadLeavesNoCallToAGoneObject()
 {
     const QString root = m_plugins->path();
@@ -441,11 +442,15 @@ void TestPluginLoading::outsideUnloadLeavesNoCallToAGoneObject()
     QVERIFY2(library.load(), qPrintable(library.errorString()));
     library.unload();
     QCOMPARE(events(), QStringLiteral("initialize %1|destroyed %1").arg(kDataSourceId));
+    QVERIFY(!first->loadedPlugin(kDataSourceId));
+    QVERIFY(!first->loadedPlugins().at(0).instance);
 
     PluginManager second(nullptr);
     QList<PluginManager::PluginInfo> again = second.scanDirectory(QDir(root));
     second.loadPlugins(again);
     QCOMPARE(again.at(0).state, State::Loaded);
+    QCOMPARE(first->loadedPlugin(kDataSourceId), again.at(0).instance);
+    QCOMPARE(first->loadedPlugins().at(0).instance, again.at(0).instance);
     first.reset();
     IDataSourcePlugin *source
         = talv::plugins::pluginInterface<IDataSourcePlugin>(second.loadedPlugin(kDataSourceId));
