@@ -178,7 +178,7 @@ model::Template TemplatePicker::selectedTemplate() const
 
 void TemplatePicker::onSelectionChanged()
 {
-    emit selectionChanged();
+    emit templateSelectionChanged();
 }
 
 void TemplatePicker::hideRow(int row)

@@ -38,16 +38,8 @@ public:
     model::Template selectedTemplate() const;
 
 signals:
-    // Hides QListView's protected selectionChanged(selected, deselected), which the picker does not
-    // override; the product dialog's connection names this signal.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Woverloaded-virtual"
-#endif
-    void selectionChanged();
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
+    // Not "selectionChanged": that would hide QAbstractItemView's protected virtual of that name.
+    void templateSelectionChanged();
 
 private slots:
     void onSelectionChanged();

@@ -165,7 +165,7 @@ void TestTemplatePicker::filteringOutTheSelectionDeselects()
 {
     TemplatePicker picker;
     picker.setTemplates(Db::templates());
-    QSignalSpy spy(&picker, &TemplatePicker::selectionChanged);
+    QSignalSpy spy(&picker, &TemplatePicker::templateSelectionChanged);
     QVERIFY(picker.selectedTemplate().isNull());
 
     selectRow(picker, fixtures::monoRound);
