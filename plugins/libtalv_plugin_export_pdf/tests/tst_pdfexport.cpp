@@ -434,7 +434,7 @@ void PdfExportTest::strokesAsDesignedAndAsTheTiffExport()
     QVERIFY2(tiffHost.exporter, qPrintable(tiffHost.entry.error));
 
     auto model = document(rectSheet(40, 25));
-    const quorvel::model::ColorNode black(QColor(Qt::black));
+    const quorvel::model::ColorNode black { QColor(Qt::black) };
     model->addObject(new quorvel::model::ModelBoxObject(
         pt(10), pt(10), pt(50), pt(30), false, pt(1), black, quorvel::model::ColorNode(QColor(0, 0, 0, 0))));
     model->addObject(new quorvel::model::ModelLineObject(pt(10), pt(50), pt(80), pt(0), pt(3), black));
