@@ -97,7 +97,9 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs)
     QueueResult result;
     QJsonArray candidates = incomingJobs(dir);
     appendAll(&candidates, automationJobsOf(retryJobs(dir)));
-    appendAll(&candidates, automationJobsOf(reprintJobs(dir)));
+    // Both queues: the designer's Reprint of a print-spool job leaves its copy in
+    // print-spool/reprint, and it is sent from there like an incoming sidecar.
+    appendAll(&candidates, reprintJobs(dir));
 
     for (const QJsonValue &value : candidates) {
         QJsonObject job = value.toObject();

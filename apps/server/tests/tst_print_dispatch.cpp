@@ -595,6 +595,44 @@ private slots:
         QCOMPARE(m_cups.jobIds(QStringLiteral("TalvTest")).size(), before.size() + 1);
     }
 
+    // The designer's Reprint of a print-spool job leaves the copy in print-spool/reprint. The
+    // server takes it from there like an incoming job: sent once, filed under done, never again.
+    void reprintedSidecarPrintsOnce()
+    {
+        requireCups();
+        const ScopedEnv server("CUPS_SERVER", m_cups.socketPath().toLocal8Bit());
+        const QByteArray payload = "%PDF-1.4\n% reprint\n%%EOF\n";
+        writeSpoolJob(folder(QStringLiteral("print-spool/reprint")), QStringLiteral("again.pdf"), payload,
+                      {{"outputRoute", "official-driver"}, {"printerName", "TalvTest"}, {"title", "Again"}});
+        const QStringList before = m_cups.jobIds(QStringLiteral("TalvTest"));
+
+        QCOMPARE(fieldOf(claimIncomingJobs(m_ws, 0).jobs, QStringLiteral("fileName")), QStringList{"again.pdf.job.json"});
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/reprint"))), QStringList());
+        // In processing it carries the same record as any job being sent.
+        const QJsonObject claimed = readJson(folder(QStringLiteral("print-spool/processing/again.pdf.job.json")));
+        QCOMPARE(claimed.value(QStringLiteral("payloadPath")).toString(),
+                 folder(QStringLiteral("print-spool/processing/again.pdf")));
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        QVERIFY(pass.errorJobs.isEmpty());
+        const QJsonArray dispatched = pass.result.value(QStringLiteral("dispatchedJobs")).toArray();
+        QCOMPARE(fieldOf(dispatched, QStringLiteral("fileName")), QStringList{"again.pdf.job.json"});
+        const QString requestId = dispatched.first().toObject().value(QStringLiteral("cupsJobId")).toString();
+        QStringList added = m_cups.jobIds(QStringLiteral("TalvTest"));
+        for (const QString &id : before)
+            added.removeAll(id);
+        QCOMPARE(added, QStringList{requestId});
+        QVERIFY2(m_cups.waitForCompletedJob(QStringLiteral("TalvTest"), requestId), qPrintable(m_cups.errorLog()));
+        QCOMPARE(readJson(folder(QStringLiteral("print-spool/done/again.pdf.job.json")))
+                     .value(QStringLiteral("cupsJobId")).toString(), requestId);
+        QCOMPARE(readBytes(folder(QStringLiteral("print-spool/done/again.pdf"))), payload);
+
+        // A second round claims and sends nothing.
+        QVERIFY(claimIncomingJobs(m_ws, 0).jobs.isEmpty());
+        QVERIFY(dispatchPrintSpoolJobs(m_ws).result.value(QStringLiteral("dispatchedJobs")).toArray().isEmpty());
+        QCOMPARE(m_cups.jobIds(QStringLiteral("TalvTest")).size(), before.size() + 1);
+    }
+
     // A server killed while it moved a print-spool job leaves the new sidecar waiting under a
     // hidden name in the target folder; up to `step` the payload followed and the old sidecar
     // went. The next start finishes the move: one job, where it was going, sent at most once,
