@@ -1,6 +1,7 @@
 #include "BatchProcess.h"
 #include "PdfTools.h"
 #include "model/tests/GreyPng.h"
+#include "print/tests/BarRuns.h"
 #include "print/tests/CupsSandbox.h"
 #include "print/tests/PdfStrokes.h"
 
@@ -9,8 +10,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
-
-#include <zint.h>
 
 #include <memory>
 
@@ -44,50 +43,8 @@ QStringList entries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-// Bars and spaces along one row of a raster, from its first dark pixel to its last.
-QList<int> barRuns(const QImage &image, int y)
-{
-    QList<int> runs;
-    int last = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        if (qGray(image.pixel(x, y)) < 128) {
-            last = x;
-        }
-    }
-    bool dark = false;
-    for (int x = 0; x <= last; ++x) {
-        const bool here = qGray(image.pixel(x, y)) < 128;
-        if (runs.isEmpty() && !here) {
-            continue;
-        }
-        if (runs.isEmpty() || here != dark) {
-            runs.append(0);
-        }
-        dark = here;
-        ++runs.last();
-    }
-    return runs;
-}
-
-// The bars and spaces of a Code 128 symbol in modules, as zint lays it out.
-QList<int> code128Modules(const QByteArray &data)
-{
-    zint_symbol *symbol = ZBarcode_Create();
-    symbol->symbology = BARCODE_CODE128;
-    QList<int> runs;
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()))
-        < ZINT_ERROR) {
-        auto set = [symbol](int c) { return (symbol->encoded_data[0][c >> 3] >> (c & 7)) & 1; };
-        for (int c = 0; c < symbol->width; ++c) {
-            if (c == 0 || set(c) != set(c - 1)) {
-                runs.append(0);
-            }
-            ++runs.last();
-        }
-    }
-    ZBarcode_Delete(symbol);
-    return runs;
-}
+using barruns::barRuns;
+using barruns::code128Modules;
 
 } // namespace
 

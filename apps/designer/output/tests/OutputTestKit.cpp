@@ -15,8 +15,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include <zint.h>
-
 namespace outputtest {
 
 void isolateUserData()
@@ -89,24 +87,6 @@ QStringList pageTexts(const QString &pdf)
     return texts;
 }
 
-QList<int> code128Modules(const QByteArray &data)
-{
-    zint_symbol *symbol = ZBarcode_Create();
-    symbol->symbology = BARCODE_CODE128;
-    QList<int> runs;
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()))
-        < ZINT_ERROR) {
-        auto set = [symbol](int c) { return (symbol->encoded_data[0][c >> 3] >> (c & 7)) & 1; };
-        for (int c = 0; c < symbol->width; ++c) {
-            if (c == 0 || set(c) != set(c - 1))
-                runs.append(0);
-            ++runs.last();
-        }
-    }
-    ZBarcode_Delete(symbol);
-    return runs;
-}
-
 QImage printerRaster(const QString &pdf, int dotsPerInch)
 {
     QTemporaryDir folder;
@@ -119,26 +99,6 @@ QImage printerRaster(const QString &pdf, int dotsPerInch)
     if (!raster.waitForFinished(60000) || raster.exitStatus() != QProcess::NormalExit || raster.exitCode() != 0)
         return QImage();
     return QImage(folder.filePath(QStringLiteral("page.png")));
-}
-
-QList<int> barRuns(const QImage &image, int y)
-{
-    QList<int> runs;
-    int last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        if (qGray(image.pixel(x, y)) < 128)
-            last = x;
-    bool colour = false;
-    for (int x = 0; x <= last; ++x) {
-        const bool dark = qGray(image.pixel(x, y)) < 128;
-        if (runs.isEmpty() && !dark)
-            continue;
-        if (runs.isEmpty() || dark != colour)
-            runs.append(0);
-        colour = dark;
-        ++runs.last();
-    }
-    return runs;
 }
 
 Window::Window()

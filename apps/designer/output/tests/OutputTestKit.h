@@ -5,6 +5,7 @@
 #include "output/OutputCommandContext.h"
 
 #include "model/Model.h"
+#include "print/tests/BarRuns.h"
 
 #include <QImage>
 #include <QList>
@@ -35,16 +36,13 @@ QString runBatch(const QStringList &options, const QString &project, const QStri
 // The text of each page, as pdftotext reads it in reading order.
 QStringList pageTexts(const QString &pdf);
 
-// The bars and spaces of a Code 128 symbol in modules, as zint lays it out; empty when zint
-// refuses the data.
-QList<int> code128Modules(const QByteArray &data);
+using barruns::code128Modules;
 
 // The first page of a PDF as a grey raster at this resolution, without antialiasing, as a printer
 // driver makes it; null when pdftoppm fails.
 QImage printerRaster(const QString &pdf, int dotsPerInch);
 
-// Bars and spaces along one row of a raster, from its first dark pixel to its last.
-QList<int> barRuns(const QImage &image, int y);
+using barruns::barRuns;
 
 // A main window as the commands meet it: a document, a status bar, the plug-in folders, a
 // scripted dialogue and a permission gate that records what it was asked.
