@@ -3,6 +3,7 @@
 // spot masks read back, ICC profile copies, and what each failure leaves behind.
 #include "HostedExporter.h"
 #include "PrepressTestDocuments.h"
+#include "PrintedRaster.h"
 
 #include "merge/Factory.h"
 #include "merge/Merge.h"
@@ -61,27 +62,6 @@ std::unique_ptr<Model> pressLabel()
     gold->setLineWidth(pt(2));
     gold->setLineColorNode(spotNode(spot("", "Gold", 100, QColor(212, 175, 55))));
     return model;
-}
-
-// Pixels set in one picture that have no set pixel within one device pixel in the other.
-int strayPixels(const QImage &a, const QImage &b)
-{
-    int stray = 0;
-    const int w = qMin(a.width(), b.width());
-    const int h = qMin(a.height(), b.height());
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (!a.constScanLine(y)[x])
-                continue;
-            bool near = false;
-            for (int yy = qMax(0, y - 1); yy <= qMin(h - 1, y + 1) && !near; ++yy) {
-                for (int xx = qMax(0, x - 1); xx <= qMin(w - 1, x + 1) && !near; ++xx)
-                    near = b.constScanLine(yy)[xx] != 0;
-            }
-            stray += !near;
-        }
-    }
-    return stray;
 }
 
 // 255 where the test holds for a pixel, else 0.
