@@ -97,7 +97,51 @@ QString sampleText(const QString &headerLabel, const QStringList &header, int re
     return lines.join(QLatin1Char('\n'));
 }
 
+QString unreadableText(const QString &path, const QString &reason)
+{
+    return ProductionTexts::tr("The data file %1 could not be read (%2).")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 } // namespace
+
+QString dataFileProblem(const QString &path, talv::plugins::PluginManager *manager)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    const QString shown = QDir::toNativeSeparators(trimmed);
+    if (!QFileInfo::exists(trimmed))
+        return ProductionTexts::tr("The data file %1 was not found.").arg(shown);
+    const QString suffix = QFileInfo(trimmed).suffix().toLower();
+    QString error;
+    int records = 0;
+    if (suffix == QLatin1String("csv")) {
+        const CsvDataRecords csv = readCsvDataRecords(trimmed);
+        error = csv.error;
+        records = csv.recordCount;
+    } else if (suffix == QLatin1String("json")) {
+        const JsonDataRecords json = readJsonDataRecords(trimmed);
+        error = json.error;
+        records = json.recordCount;
+    } else if (suffix == QLatin1String("xlsx")) {
+        const ExcelDataRecords excel = readExcelDataRecords(manager, trimmed);
+        error = excel.error;
+        records = excel.recordCount;
+    } else {
+        // Passed on by its path: it must still be a file that can be read.
+        QFile file;
+        QString reason;
+        if (!talv::plugins::openRegularFile(trimmed, file, &reason))
+            return unreadableText(trimmed, reason);
+        return QString();
+    }
+    if (!error.isEmpty())
+        return error.contains(shown) ? error : ProductionTexts::tr("%1: %2").arg(shown, error);
+    if (records == 0)
+        return ProductionTexts::tr("The data file %1 has no data records.").arg(shown);
+    return QString();
+}
 
 QChar detectCsvDelimiter(const QString &text)
 {
@@ -215,8 +259,11 @@ CsvDataRecords readCsvDataRecords(const QString &path)
         return result;
     // Read as stored: text mode would drop the carriage returns that end lines or sit in quotes.
     QFile file;
-    if (!talv::plugins::openRegularFile(path, file))
+    QString reason;
+    if (!talv::plugins::openRegularFile(path, file, &reason)) {
+        result.error = unreadableText(path, reason);
         return result;
+    }
     const QString text = QString::fromUtf8(file.readAll());
     const QChar delimiter = detectCsvDelimiter(text);
     int unclosedLine = 0;
@@ -244,9 +291,10 @@ JsonDataRecords readJsonDataRecords(const QString &path)
     JsonDataRecords result;
     if (!readableAs(path, "json"))
         return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = ProductionTexts::tr("Unable to read JSON data file.");
+    QFile file;
+    QString reason;
+    if (!talv::plugins::openRegularFile(path, file, &reason)) {
+        result.error = unreadableText(path, reason);
         return result;
     }
     QJsonParseError parseError;
@@ -307,7 +355,7 @@ ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, con
     config.source = path;
     config.options.insert(QStringLiteral("sheetIndex"), 0);
     if (!source->open(config)) {
-        result.error = ProductionTexts::tr("Unable to read Excel data file.");
+        result.error = ProductionTexts::tr("Unable to read Excel data file %1.").arg(QDir::toNativeSeparators(path));
         return result;
     }
     result.fields = source->fields();

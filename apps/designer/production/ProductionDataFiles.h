@@ -58,6 +58,12 @@ JsonDataRecords readJsonDataRecords(const QString &path);
 // Through the first loaded "com.talv.plugins.datasource.excel" plug-in of the manager.
 ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, const QString &path);
 
+// Why the data file a run would print from cannot be used: missing, not a regular file,
+// unreadable, damaged (a quoted field never closed, invalid JSON, an unreadable workbook) or
+// without records. The text names the file; empty when the path is empty or the file is good.
+// A file of another kind is passed on by its path and only has to be readable.
+QString dataFileProblem(const QString &path, talv::plugins::PluginManager *manager);
+
 // Comma, semicolon or tab: the most frequent outside quotes on the first line; ties go to the
 // earlier of the three, and a line without any gives a comma.
 QChar detectCsvDelimiter(const QString &text);

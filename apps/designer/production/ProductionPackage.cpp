@@ -1,5 +1,6 @@
 #include "production/ProductionPackage.h"
 
+#include "production/ProductionDataFiles.h"
 #include "production/ProductionHost.h"
 #include "production/ProductionPreflight.h"
 #include "production/ProductionPrompter.h"
@@ -168,6 +169,14 @@ void writeProductionPackage(const TicketActionContext &context)
     ProductionPrompter &prompter = ProductionPrompter::current();
     const ProductionTicketForm form = context.form();
     model::Model *document = form.document;
+
+    // A package reproduces a run; one whose data file cannot be read would reproduce nothing.
+    const QString dataProblem = dataFileProblem(form.dataFilePath, context.pluginManager);
+    if (!dataProblem.isEmpty()) {
+        prompter.message(context.dialog, QMessageBox::Warning, ProductionTexts::tr("Production Job Ticket"),
+            dataProblem + QLatin1Char('\n') + ProductionTexts::tr("No production package was saved."));
+        return;
+    }
 
     const QString stem = sanitizeFileStem(document, QStringLiteral("production-package"));
     const QString chosen = prompter.existingFolder(context.dialog,

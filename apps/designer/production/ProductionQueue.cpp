@@ -55,9 +55,11 @@ TakenRange takenRange(const ProductionTicketForm &form)
     return { first, qMax(1, qMax(first, last)) };
 }
 
-void gatherCsv(const QString &path, const TakenRange &range, QJsonArray &data)
+QString gatherCsv(const QString &path, const TakenRange &range, QJsonArray &data)
 {
     const CsvDataRecords csv = readCsvDataRecords(path);
+    if (!csv.error.isEmpty())
+        return csv.error;
     for (int index = 0; index < csv.records.size(); ++index) {
         if (!range.takes(index + 1))
             continue;
@@ -72,25 +74,34 @@ void gatherCsv(const QString &path, const TakenRange &range, QJsonArray &data)
         if (!record.isEmpty())
             data.append(record);
     }
+    return QString();
 }
 
-void gatherJson(const QString &path, const TakenRange &range, QJsonArray &data)
+QString gatherJson(const QString &path, const TakenRange &range, QJsonArray &data)
 {
     const JsonDataRecords json = readJsonDataRecords(path);
+    if (!json.error.isEmpty())
+        return json.error.contains(QDir::toNativeSeparators(path))
+            ? json.error
+            : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), json.error);
     for (int index = 0; index < json.records.size(); ++index) {
         if (range.takes(index + 1) && !json.records.at(index).isEmpty())
             data.append(json.records.at(index));
     }
+    return QString();
 }
 
-void gatherExcel(
+QString gatherExcel(
     talv::plugins::PluginManager *manager, const QString &path, const TakenRange &range, QJsonArray &data)
 {
     const ExcelDataRecords excel = readExcelDataRecords(manager, path);
+    if (!excel.error.isEmpty())
+        return excel.error;
     for (int index = 0; index < excel.records.size(); ++index) {
         if (range.takes(index + 1) && !excel.records.at(index).isEmpty())
             data.append(QJsonObject::fromVariantMap(excel.records.at(index)));
     }
+    return QString();
 }
 
 // Written under a ".tmp" name the label server skips, then renamed into place.
@@ -205,19 +216,33 @@ QString renderJobOutputRoute(int routeIndex)
     }
 }
 
-QJsonArray gatherRenderJobRecords(const ProductionTicketForm &form, talv::plugins::PluginManager *manager)
+QJsonArray gatherRenderJobRecords(
+    const ProductionTicketForm &form, talv::plugins::PluginManager *manager, QString *error)
 {
     QJsonArray data;
     const QString path = form.dataFilePath.trimmed();
     const TakenRange range = takenRange(form);
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         const QString suffix = QFileInfo(path).suffix().toLower();
+        QString readError;
+        bool recordFile = true;
         if (suffix == QLatin1String("csv"))
-            gatherCsv(path, range, data);
+            readError = gatherCsv(path, range, data);
         else if (suffix == QLatin1String("json"))
-            gatherJson(path, range, data);
+            readError = gatherJson(path, range, data);
         else if (suffix == QLatin1String("xlsx"))
-            gatherExcel(manager, path, range, data);
+            readError = gatherExcel(manager, path, range, data);
+        else
+            recordFile = false;
+        // A record file that gives no record never becomes a placeholder run.
+        if (recordFile && (!readError.isEmpty() || data.isEmpty())) {
+            if (error)
+                *error = !readError.isEmpty() ? readError
+                                              : ProductionTexts::tr("The data file %1 gave no records in the "
+                                                                    "selected range.")
+                                                    .arg(QDir::toNativeSeparators(path));
+            return {};
+        }
     }
     if (data.isEmpty()) {
         QJsonObject placeholder;
@@ -307,6 +332,15 @@ bool passesQueueGates(const TicketActionContext &context, const QueueKind &kind,
             context.refreshTicket();
         return false;
     }
+    // Read again now: the dialog's record count may be older than the file, and a run queued
+    // from a file that cannot be read would print placeholder labels.
+    const QString dataProblem = dataFileProblem(form->dataFilePath, context.pluginManager);
+    if (!dataProblem.isEmpty()) {
+        warn(context.dialog, dataProblem + QLatin1Char('\n') + ProductionTexts::tr("Nothing was queued."));
+        if (context.refreshTicket)
+            context.refreshTicket();
+        return false;
+    }
     return true;
 }
 
@@ -344,7 +378,13 @@ void queueRenderJob(const TicketActionContext &context)
             return;
     }
 
-    const QJsonObject job = buildRenderJob(form, gatherRenderJobRecords(form, context.pluginManager));
+    QString gatherError;
+    const QJsonArray records = gatherRenderJobRecords(form, context.pluginManager, &gatherError);
+    if (!gatherError.isEmpty()) {
+        warn(context.dialog, gatherError + QLatin1Char('\n') + ProductionTexts::tr("Nothing was queued."));
+        return;
+    }
+    const QJsonObject job = buildRenderJob(form, records);
     QString written;
     if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document), job,
             QStringLiteral("automation-job"), &written))

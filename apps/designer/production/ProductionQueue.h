@@ -39,8 +39,11 @@ bool queueFileToAutomationIncoming(QWidget *parent, const QString &shortName, co
 QString renderJobOutputRoute(int routeIndex);
 
 // The records of the run's range from the data file, one object per record in file order; a
-// placeholder ({"_dataFile": path}, or {} without a data file) when none was taken.
-QJsonArray gatherRenderJobRecords(const ProductionTicketForm &form, talv::plugins::PluginManager *manager);
+// placeholder ({"_dataFile": path} for a file of another kind, or {} without a data file)
+// when none was taken. A CSV, JSON or Excel file that cannot be read or gives no record in the
+// range gives no records and *error, naming the file.
+QJsonArray gatherRenderJobRecords(
+    const ProductionTicketForm &form, talv::plugins::PluginManager *manager, QString *error = nullptr);
 
 // The TALV_AUTOMATION_JOB record of the run over the gathered records, with the production
 // ticket embedded.

@@ -295,7 +295,8 @@ ProductionReadiness evaluateProductionReadiness(const ProductionTicketForm &form
     if (!dataPath.isEmpty()) {
         const QFileInfo dataFile(dataPath);
         if (!dataFile.exists())
-            blocking.append(ProductionTexts::tr("The selected data file was not found."));
+            blocking.append(ProductionTexts::tr("The selected data file %1 was not found.")
+                                .arg(QDir::toNativeSeparators(dataPath)));
         else if (isRecordDataFile(dataFile) && !form.recordRangeEnabled)
             blocking.append(ProductionTexts::tr("The selected data file has no detected data records."));
     }

@@ -216,7 +216,7 @@ private slots:
 
         const QString broken = file(QStringLiteral("broken.xlsx"), "not a workbook");
         QCOMPARE(readExcelDataRecords(&host.manager, broken).error,
-            QStringLiteral("Unable to read Excel data file."));
+            QStringLiteral("Unable to read Excel data file %1.").arg(broken));
 
         // Without the plug-in the file cannot be read.
         quorvel::CommandPluginHost none;

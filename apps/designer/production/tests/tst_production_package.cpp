@@ -281,7 +281,6 @@ private slots:
     void modifiedDocumentIsNotCopied()
     {
         mWindow.model->setModified();
-        mForm.dataFilePath = mDir.filePath(QStringLiteral("gone.csv"));
         const QString folder = package(mDir.filePath(QStringLiteral("modified")));
         const QJsonObject manifest = productiontest::readJson(folder + QStringLiteral("/manifest.json"));
         QVERIFY(!manifest.value(QStringLiteral("files"))
@@ -293,14 +292,37 @@ private slots:
                      .value(QStringLiteral("documentOriginalPath"))
                      .toString(),
             mWindow.model->fileName());
-        QVERIFY(!manifest.value(QStringLiteral("sourcePaths"))
-                     .toObject()
-                     .contains(QStringLiteral("dataPackageFile")));
-        QCOMPARE(manifest.value(QStringLiteral("versionSnapshot"))
-                     .toObject()
-                     .value(QStringLiteral("dataMissing"))
-                     .toBool(),
-            true);
+    }
+
+    // A package reproduces a run: one whose data file cannot be read is not written at all.
+    void unusableDataFileWritesNoPackage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // null: a folder of that name; empty: missing
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing") << "gone.csv" << QByteArray("") << "The data file %1 was not found.";
+        QTest::newRow("not a regular file")
+            << "folder.csv" << QByteArray() << "The data file %1 could not be read (not a regular file).";
+        QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\n")
+                                            << "%1: the quoted field that starts on line 2 is never closed.";
+    }
+    void unusableDataFileWritesNoPackage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        const QString path = mDir.filePath(name);
+        if (content.isNull())
+            QVERIFY(QDir().mkpath(path));
+        else if (!content.isEmpty())
+            productiontest::writeFile(path, content);
+        mForm.dataFilePath = path;
+        const QString into = mDir.filePath(QStringLiteral("refused-") + name);
+        QCOMPARE(package(into), QString());
+        QCOMPARE(mPrompter->messages.size(), 1);
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(mPrompter->lastText(), problem.arg(path) + QStringLiteral("\nNo production package was saved."));
+        QCOMPARE(mWindow.status(), QString());
     }
 
     void takenNamesGetACounterBeforeTheLastDot()

@@ -442,6 +442,54 @@ private slots:
             QStringLiteral("Production ticket queued in:\n") + intake() + QLatin1Char('/') + files.first());
     }
 
+    // A data file that cannot give the run its records stops both queueing buttons, whatever
+    // the dialog read from it earlier: a placeholder run would print labels without data.
+    void unusableDataFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // null: a folder of that name
+        QTest::addColumn<QString>("problem"); // %1 is the file
+        QTest::newRow("missing") << "gone.csv" << QByteArray("skip")
+                                 << "not queued:\nThe selected data file %1 was not found.";
+        QTest::newRow("not a regular file")
+            << "folder.csv" << QByteArray() << "The data file %1 could not be read (not a regular file).";
+        QTest::newRow("file of another kind, not a regular file")
+            << "list.txt" << QByteArray() << "The data file %1 could not be read (not a regular file).";
+        QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\nBob\n")
+                                            << "%1: the quoted field that starts on line 2 is never closed.";
+        QTest::newRow("broken JSON") << "rows.json" << QByteArray("[{\"name\": ")
+                                     << "%1: JSON parse error: ";
+        QTest::newRow("emptied since the dialog read it")
+            << "names.csv" << QByteArray("name\n") << "The data file %1 has no data records.";
+    }
+    void unusableDataFileIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        const QString path = mDir.filePath(name);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (content.isNull())
+            QVERIFY(QDir().mkpath(path));
+        else if (content != "skip")
+            productiontest::writeFile(path, content);
+        mForm.dataFilePath = path;
+        const QString expected = problem.arg(path);
+        for (const auto queue : { &queueRenderJob, &queueProductionTicket }) {
+            mPrompter->messages.clear();
+            queue(context());
+            QVERIFY(queued().isEmpty());
+            QCOMPARE(mPrompter->messages.size(), 1);
+            QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+            const QString text = mPrompter->lastText();
+            QVERIFY2(text.contains(expected), qPrintable(text));
+            if (content != "skip")
+                QVERIFY2(text.endsWith(QLatin1String("\nNothing was queued.")), qPrintable(text));
+        }
+        QDir(path).removeRecursively();
+    }
+
     // The hand-written approval file of a shop floor mishap never lets a render job through.
     void fakeApprovalFileIsRefused()
     {

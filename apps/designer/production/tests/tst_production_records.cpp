@@ -217,7 +217,7 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<bool>("rangeEnabled");
         QTest::addColumn<QString>("issue");
-        QTest::newRow("missing") << "gone.csv" << false << false << "The selected data file was not found.";
+        QTest::newRow("missing") << "gone.csv" << false << false << "The selected data file %1 was not found.";
         QTest::newRow("CSV in capitals, no records")
             << "ORDERS.CSV" << true << false << "The selected data file has no detected data records.";
         QTest::newRow("records detected") << "orders.json" << true << true << QString();
@@ -237,7 +237,7 @@ private slots:
         form.dataFilePath = QStringLiteral("  ") + path + QStringLiteral(" ");
         form.recordRangeEnabled = rangeEnabled;
         QCOMPARE(evaluateProductionReadiness(form).blockingIssues,
-            issue.isEmpty() ? QStringList() : QStringList { issue });
+            issue.isEmpty() ? QStringList() : QStringList { QString(issue).replace(QStringLiteral("%1"), path) });
     }
 
     void approvedProofStates_data()
