@@ -13,6 +13,10 @@ namespace quorvel::model {
 // image is refused and the refusal reported.
 constexpr int ImageDecodeLimitMiB = 1024;
 
+// The most an SVG image file may hold. The drawing is kept whole in the label and parsed on
+// every draw; a file above this is refused before it is read.
+constexpr int SvgFileLimitMiB = 64;
+
 struct ImageRead
 {
     QImage image; // null when it cannot be read

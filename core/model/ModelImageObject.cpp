@@ -254,14 +254,17 @@ bool ModelImageObject::readImageFile(
     QString why;
     QFile file;
     QSize tooLarge;
+    bool svgTooLarge = false;
     if (path.isEmpty())
         why = tr("Image file \"%1\" does not exist").arg(candidates.value(0));
     else if (!QFileInfo(path).isFile())
         why = tr("Image file \"%1\" is not a regular file").arg(path);
     else if (!openRegularFile(path, file))
         why = tr("Image file \"%1\" cannot be opened").arg(path);
-    else if (!decode(file, path, image, svg, &tooLarge))
-        why = tooLarge.isValid()
+    else if (!decode(file, path, image, svg, &tooLarge, &svgTooLarge))
+        why = svgTooLarge ? tr("Image file \"%1\" is larger than the %2 MiB an SVG image may take")
+                                .arg(path, QString::number(SvgFileLimitMiB))
+            : tooLarge.isValid()
             ? tr("Image file \"%1\" is %2 x %3 pixels, more than the %4 MiB an image may take")
                   .arg(path, QString::number(tooLarge.width()), QString::number(tooLarge.height()),
                       QString::number(ImageDecodeLimitMiB))
@@ -272,10 +275,17 @@ bool ModelImageObject::readImageFile(
 }
 
 bool ModelImageObject::decode(
-    QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge)
+    QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge, bool *svgTooLarge)
 {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
-        svg = file.readAll();
+        // The stated size is checked first, then what was read: the file may grow meanwhile.
+        const qint64 limit = qint64(SvgFileLimitMiB) * 1024 * 1024;
+        svg = file.size() > limit ? QByteArray() : file.read(limit + 1);
+        if (file.size() > limit || svg.size() > limit) {
+            svg.clear();
+            *svgTooLarge = true;
+            return false;
+        }
         if (!isValidSvg(svg))
             svg.clear();
     } else {
@@ -350,7 +360,11 @@ QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QB
     if (!openRegularFile(real, file))
         return tr("Image file \"%1\" of field \"%2\" cannot be opened").arg(path, field);
     QSize tooLarge;
-    if (!decode(file, real, image, svg, &tooLarge)) {
+    bool svgTooLarge = false;
+    if (!decode(file, real, image, svg, &tooLarge, &svgTooLarge)) {
+        if (svgTooLarge)
+            return tr("Image file \"%1\" of field \"%2\" is larger than the %3 MiB an SVG image may take")
+                .arg(path, field, QString::number(SvgFileLimitMiB));
         if (tooLarge.isValid())
             return tr("Image file \"%1\" of field \"%2\" is %3 x %4 pixels, more than the %5 MiB an "
                       "image may take")

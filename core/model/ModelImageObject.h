@@ -95,8 +95,9 @@ private:
     // value names none), else why not.
     QString readFieldImage(const QString &value, QImage &image, QByteArray &svg) const;
     // False when the file gave no content; tooLarge is then the image's size if it was refused
-    // for its size.
-    static bool decode(QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge);
+    // for its size, and svgTooLarge true for an SVG file above SvgFileLimitMiB.
+    static bool decode(QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge,
+        bool *svgTooLarge);
     void setEmbeddedContentProblem();
 
     TextNode mFilenameNode;

@@ -2,6 +2,7 @@
 
 #include "merge/Record.h"
 #include "model/Model.h"
+#include "model/ImageReading.h"
 #include "model/ModelImageObject.h"
 #include "model/Variables.h"
 
@@ -117,6 +118,7 @@ private slots:
     void literalContentProblems();
     void embeddedContentProblems();
     void imagesAboveQtsOwnLimit();
+    void svgFilesAboveTheBound();
     void namesHoldingMarkersAreToldIntact_data();
     void namesHoldingMarkersAreToldIntact();
     void shadows();
@@ -526,6 +528,33 @@ void TstImageObject::imagesAboveQtsOwnLimit()
             "Image file \"%1\" of field \"logo\" is 40000 x 40000 pixels, more than the 1024 MiB an "
             "image may take")
             .arg(QFileInfo(project.filePath(QStringLiteral("huge.png"))).absoluteFilePath()));
+}
+
+// An SVG file is read whole into the label: one above the bound is refused and told, per
+// label, before it is read.
+void TstImageObject::svgFilesAboveTheBound()
+{
+    QTemporaryDir project;
+    const QString path = project.filePath(QStringLiteral("huge.svg"));
+    {
+        // Sparse: the size is what counts.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(SvgBytes) == SvgBytes.size());
+        QVERIFY(file.resize(qint64(SvgFileLimitMiB) * 1024 * 1024 + 1));
+    }
+    Model model;
+    model.setFileName(project.filePath(QStringLiteral("label.quorvel")));
+    auto *object = new ModelImageObject;
+    model.addObject(object);
+    object->setFilenameNode(literal(QStringLiteral("huge.svg")));
+    QVERIFY(object->svg().isEmpty() && object->image().isNull());
+    QCOMPARE(object->outputProblem(Record(), Variables()),
+        QStringLiteral("Image file \"%1\" is larger than the 64 MiB an SVG image may take").arg(path));
+
+    object->setFilenameNode(TextNode(true, QStringLiteral("logo")));
+    QCOMPARE(object->outputProblem(recordOf(QStringLiteral("logo"), QStringLiteral("huge.svg")), Variables()),
+        QStringLiteral("Image file \"%1\" of field \"logo\" is larger than the 64 MiB an SVG image may take")
+            .arg(QFileInfo(path).absoluteFilePath()));
 }
 
 void TstImageObject::namesHoldingMarkersAreToldIntact_data()
