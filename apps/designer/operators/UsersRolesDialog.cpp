@@ -6,6 +6,8 @@
 #include "operators/UserEditor.h"
 #include "operators/UsersStore.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -487,13 +489,17 @@ void UsersRolesDialog::importUserProfiles()
         this, dialogTitle, QDir::homePath(), OperatorTexts::tr("JSON files (*.json);;All files (*)"));
     if (source.isEmpty())
         return;
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A profiles file holds a few users; a FIFO, a device or a huge file is refused before it
+    // is read whole.
+    constexpr qint64 profilesLimitBytes = 16 * 1024 * 1024;
+    QByteArray bytes;
+    QString reason;
+    if (!talv::plugins::readRegularFile(source, profilesLimitBytes, &bytes, &reason)) {
         prompter.message(this, QMessageBox::Critical, dialogTitle,
-            OperatorTexts::tr("Could not read selected profiles file."));
+            OperatorTexts::tr("Could not read the profiles file %1 (%2).").arg(source, reason));
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject()) {
         prompter.message(this, QMessageBox::Critical, dialogTitle,
             OperatorTexts::tr("The selected file is not a valid JSON object."));

@@ -498,7 +498,13 @@ private slots:
         QTest::newRow("not json") << QByteArray("users") << "The selected file is not a valid JSON object.";
         QTest::newRow("no users") << QByteArray("{\"users\": []}")
                                   << "The selected file does not contain any users.";
-        QTest::newRow("missing file") << QByteArray() << "Could not read selected profiles file.";
+        // %1 is the file.
+        QTest::newRow("missing file") << QByteArray()
+                                      << "Could not read the profiles file %1 (No such file or directory).";
+        QTest::newRow("folder") << QByteArray("<folder>")
+                                << "Could not read the profiles file %1 (not a regular file).";
+        QTest::newRow("above 16 MiB") << QByteArray("<large>")
+                                      << "Could not read the profiles file %1 (larger than 16777216 bytes).";
         QTest::newRow("no enabled administrator")
             << QByteArray(R"({"users": [{"name": "Yan"}, {"name": "Zoe", "role": "admin", "enabled": false}]})")
             << "The selected file has no enabled administrator; after the import no one could manage users. "
@@ -513,13 +519,22 @@ private slots:
         UsersRolesDialog dialog(nullptr, storeOf(kThreeUsers));
         const QString profiles = QDir::homePath() + "/refused.json";
         QFile::remove(profiles);
-        if (!content.isNull())
+        QDir(profiles).removeRecursively();
+        if (content == "<folder>") {
+            QVERIFY(QDir().mkpath(profiles));
+        } else if (content == "<large>") {
+            // Valid profiles padded with white space: only the size refuses them.
+            QVERIFY(writeText(profiles,
+                QJsonDocument(storeOf(kThreeUsers)).toJson() + QByteArray(16 * 1024 * 1024, ' ')));
+        } else if (!content.isNull()) {
             QVERIFY(writeText(profiles, content));
+        }
         prompter.fileAnswer = profiles;
         dialog.importUserProfiles();
         QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
         QCOMPARE(prompter.messages.last().title, QString("Import User Profiles"));
-        QCOMPARE(prompter.lastText(), message);
+        QCOMPARE(prompter.lastText(), QString(message).replace(QStringLiteral("%1"), profiles));
+        QDir(profiles).removeRecursively();
         QCOMPARE(userNames(readJsonObject(usersStorePath())), QStringList({ "Ann", "Ben", "Cid" }));
         QVERIFY(QDir(usersStoreFolder()).entryList({ "users.backup-*" }).isEmpty());
         QVERIFY(!QFile::exists(auditLogPath()));
