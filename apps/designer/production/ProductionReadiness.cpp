@@ -9,6 +9,7 @@
 #include "templates/Frame.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QDir>
 #include <QFile>
@@ -59,12 +60,17 @@ QJsonObject checkApprovedBatProof(bool requireApprovedBat, const QString &proofP
             ProductionTexts::tr("Approved BAT proof is required before queueing production."));
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setState(result, false, "unreadable", ProductionTexts::tr("Approved BAT proof file could not be opened."));
+    // The path is typed into the ticket and checked on every refresh: a FIFO or a device there
+    // must not hold the designer, nor a huge file fill its memory.
+    constexpr qint64 proofLimitBytes = 16 * 1024 * 1024;
+    QByteArray bytes;
+    QString reason;
+    if (!talv::plugins::readRegularFile(path, proofLimitBytes, &bytes, &reason)) {
+        setState(result, false, "unreadable",
+            ProductionTexts::tr("Approved BAT proof file %1 could not be opened (%2).")
+                .arg(QDir::toNativeSeparators(path), reason));
         return result;
     }
-    const QByteArray bytes = file.readAll();
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     const QJsonObject record = document.isObject() ? document.object() : QJsonObject();
 

@@ -14,6 +14,8 @@
 
 #include "operators/UsersStore.h"
 
+#include <sys/stat.h>
+
 #include "model/ModelBarcodeObject.h"
 
 #include <QApplication>
@@ -254,7 +256,8 @@ private slots:
         QTest::newRow("not required") << false << QString() << QJsonObject() << "not-required" << QString();
         QTest::newRow("blank path") << true << QString() << QJsonObject() << "missing-proof" << kMissingProof;
         QTest::newRow("unreadable") << true << "nowhere.proof.json" << QJsonObject() << "unreadable"
-                                    << "Approved BAT proof file could not be opened.";
+                                    << "Approved BAT proof file %1 could not be opened (No such file or "
+                                       "directory).";
         QTest::newRow("lower-case format") << true << "lower.proof.json" << lowerFormat << "invalid-format"
                                            << "BAT proof file format is invalid.";
         QTest::newRow("not approved") << true << "sent.proof.json" << sent << "not-approved"
@@ -274,6 +277,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, message);
         const QString path = file.isEmpty() ? QString() : mDir.filePath(file);
+        message.replace(QStringLiteral("%1"), path);
         if (!record.isEmpty())
             writeProof(path, record);
         const QJsonObject check = checkApprovedBatProof(required, QStringLiteral(" ") + path);
@@ -291,6 +295,19 @@ private slots:
         form.proofPath = path;
         QCOMPARE(evaluateProductionReadiness(form).blockingIssues,
             message.isEmpty() ? QStringList() : QStringList { message });
+    }
+
+    // A proof path naming a FIFO or a device is refused at once, not read.
+    void proofPathThatIsNoRegularFile()
+    {
+        const QString fifo = mDir.filePath(QStringLiteral("pipe.proof.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString &path : { fifo, QStringLiteral("/dev/zero") }) {
+            const QJsonObject check = checkApprovedBatProof(true, path);
+            QCOMPARE(check.value(QStringLiteral("status")).toString(), QStringLiteral("unreadable"));
+            QCOMPARE(check.value(QStringLiteral("message")).toString(),
+                QStringLiteral("Approved BAT proof file %1 could not be opened (not a regular file).").arg(path));
+        }
     }
 
     // Only an approval the system recorded counts: the fake file, a typed status, an imported
@@ -742,8 +759,8 @@ private slots:
             QStringLiteral("\nBAT approval: unreadable\nBAT file: /no/proof.json\nQuantity: 250\n"
                            "Selected records: 4\nEstimated labels: 1000 / 5000\n")));
         QVERIFY(blocked.endsWith(
-            QStringLiteral("Status: Blocked\nBlocking issues:\n- Approved BAT proof file could not be "
-                           "opened.\nWarnings:\n- Media/profile is not specified.")));
+            QStringLiteral("Status: Blocked\nBlocking issues:\n- Approved BAT proof file /no/proof.json could "
+                           "not be opened (No such file or directory).\nWarnings:\n- Media/profile is not specified.")));
     }
 
     void fileStems_data()
