@@ -5113,10 +5113,6 @@ Fläche mit Weiß-Unterdruck</translation>
         <translation>Vor dem Einreihen in die Produktion ist ein freigegebener Proof (Druckfreigabe) erforderlich.</translation>
     </message>
     <message>
-        <source>Approved BAT proof file could not be opened.</source>
-        <translation>Die Datei des freigegebenen Proofs konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>BAT proof file format is invalid.</source>
         <translation>Das Format der Proof-Datei ist ungültig.</translation>
     </message>
@@ -6553,10 +6549,6 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Benutzerprofile importieren</translation>
     </message>
     <message>
-        <source>Could not read selected profiles file.</source>
-        <translation>Die gewählte Profildatei konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The selected file is not a valid JSON object.</source>
         <translation>Die gewählte Datei ist kein gültiges JSON-Objekt.</translation>
     </message>
@@ -6743,10 +6735,6 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Zuletzt gewählter Datensatz %1: %2</translation>
     </message>
     <message>
-        <source>Unable to read JSON data file.</source>
-        <translation>Die JSON-Datendatei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>JSON parse error: %1</source>
         <translation>JSON-Syntaxfehler: %1</translation>
     </message>
@@ -6757,10 +6745,6 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <source>Excel Data Source plugin is not available.</source>
         <translation>Das Plugin für Excel-Datenquellen ist nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Unable to read Excel data file.</source>
-        <translation>Die Excel-Datendatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Header: %1</source>
@@ -7019,10 +7003,6 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <source>Save the label document before queueing a render job.</source>
         <translation>Speichern Sie das Etikettendokument, bevor Sie einen Renderauftrag einreihen.</translation>
-    </message>
-    <message>
-        <source>The selected data file was not found.</source>
-        <translation>Die gewählte Datendatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
@@ -8133,6 +8113,46 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <source>%1: the quoted field that starts on line %2 is never closed.</source>
         <translation>%1: Das Feld in Anführungszeichen, das in Zeile %2 beginnt, wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>Could not read the profiles file %1 (%2).</source>
+        <translation>Die Profildatei %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read (%2).</source>
+        <translation>Die Datendatei %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 was not found.</source>
+        <translation>Die Datendatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 has no data records.</source>
+        <translation>Die Datendatei %1 enthält keine Datensätze.</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1.</source>
+        <translation>Die Excel-Datendatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No production package was saved.</source>
+        <translation>Es wurde kein Produktionspaket gespeichert.</translation>
+    </message>
+    <message>
+        <source>The data file %1 gave no records in the selected range.</source>
+        <translation>Die Datendatei %1 liefert im gewählten Bereich keine Datensätze.</translation>
+    </message>
+    <message>
+        <source>Approved BAT proof file %1 could not be opened (%2).</source>
+        <translation>Die Datei des freigegebenen Proofs %1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The selected data file %1 was not found.</source>
+        <translation>Die gewählte Datendatei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -10318,6 +10338,14 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
         <translation>Die Bilddatei „%1“ des Feldes „%2“ kann nicht als Bild gelesen werden</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is larger than the %2 MiB an SVG image may take</source>
+        <translation>Die Bilddatei „%1“ ist größer als die %2 MiB, die ein SVG-Bild haben darf</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
+        <translation>Die Bilddatei „%1“ des Felds „%2“ ist größer als die %3 MiB, die ein SVG-Bild haben darf</translation>
     </message>
 </context>
 <context>

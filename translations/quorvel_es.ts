@@ -5113,10 +5113,6 @@ Zona de base de blanco</translation>
         <translation>Se necesita una prueba aprobada antes de poner la producción en cola.</translation>
     </message>
     <message>
-        <source>Approved BAT proof file could not be opened.</source>
-        <translation>No se pudo abrir el archivo de la prueba aprobada.</translation>
-    </message>
-    <message>
         <source>BAT proof file format is invalid.</source>
         <translation>El formato del archivo de la prueba no es válido.</translation>
     </message>
@@ -6553,10 +6549,6 @@ Permiso necesario: %3</translation>
         <translation>Importar perfiles de usuario</translation>
     </message>
     <message>
-        <source>Could not read selected profiles file.</source>
-        <translation>No se pudo leer el archivo de perfiles seleccionado.</translation>
-    </message>
-    <message>
         <source>The selected file is not a valid JSON object.</source>
         <translation>El archivo seleccionado no es un objeto JSON válido.</translation>
     </message>
@@ -6743,10 +6735,6 @@ Permiso necesario: %3</translation>
         <translation>Último registro seleccionado %1: %2</translation>
     </message>
     <message>
-        <source>Unable to read JSON data file.</source>
-        <translation>No se puede leer el archivo de datos JSON.</translation>
-    </message>
-    <message>
         <source>JSON parse error: %1</source>
         <translation>Error de análisis JSON: %1</translation>
     </message>
@@ -6757,10 +6745,6 @@ Permiso necesario: %3</translation>
     <message>
         <source>Excel Data Source plugin is not available.</source>
         <translation>El complemento de origen de datos Excel no está disponible.</translation>
-    </message>
-    <message>
-        <source>Unable to read Excel data file.</source>
-        <translation>No se puede leer el archivo de datos Excel.</translation>
     </message>
     <message>
         <source>Header: %1</source>
@@ -7019,10 +7003,6 @@ Permiso necesario: %3</translation>
     <message>
         <source>Save the label document before queueing a render job.</source>
         <translation>Guarde el documento de etiqueta antes de poner en cola un trabajo de renderizado.</translation>
-    </message>
-    <message>
-        <source>The selected data file was not found.</source>
-        <translation>No se encontró el archivo de datos seleccionado.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
@@ -8133,6 +8113,46 @@ Permiso necesario: %3</translation>
     <message>
         <source>%1: the quoted field that starts on line %2 is never closed.</source>
         <translation>%1: el campo entre comillas que empieza en la línea %2 nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>Could not read the profiles file %1 (%2).</source>
+        <translation>No se pudo leer el archivo de perfiles %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read (%2).</source>
+        <translation>No se pudo leer el archivo de datos %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 was not found.</source>
+        <translation>No se encontró el archivo de datos %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 has no data records.</source>
+        <translation>El archivo de datos %1 no tiene registros.</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1.</source>
+        <translation>No se puede leer el archivo de datos Excel %1.</translation>
+    </message>
+    <message>
+        <source>No production package was saved.</source>
+        <translation>No se ha guardado ningún paquete de producción.</translation>
+    </message>
+    <message>
+        <source>The data file %1 gave no records in the selected range.</source>
+        <translation>El archivo de datos %1 no da ningún registro en el intervalo seleccionado.</translation>
+    </message>
+    <message>
+        <source>Approved BAT proof file %1 could not be opened (%2).</source>
+        <translation>No se pudo abrir el archivo de la prueba aprobada %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The selected data file %1 was not found.</source>
+        <translation>No se encontró el archivo de datos seleccionado %1.</translation>
     </message>
 </context>
 <context>
@@ -10318,6 +10338,14 @@ Reintentarlo puede imprimirlo por segunda vez.
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
         <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; no se puede leer como imagen</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is larger than the %2 MiB an SVG image may take</source>
+        <translation>El archivo de imagen &quot;%1&quot; supera los %2 MiB permitidos para una imagen SVG</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; supera los %3 MiB permitidos para una imagen SVG</translation>
     </message>
 </context>
 <context>

@@ -5113,10 +5113,6 @@ Zone de sous-impression blanche</translation>
         <translation>Un BAT validé est nécessaire avant de mettre la production en file.</translation>
     </message>
     <message>
-        <source>Approved BAT proof file could not be opened.</source>
-        <translation>Le fichier du BAT validé n&apos;a pas pu être ouvert.</translation>
-    </message>
-    <message>
         <source>BAT proof file format is invalid.</source>
         <translation>Le format du fichier de BAT n&apos;est pas valide.</translation>
     </message>
@@ -6553,10 +6549,6 @@ Droit requis : %3</translation>
         <translation>Importer des profils d&apos;utilisateurs</translation>
     </message>
     <message>
-        <source>Could not read selected profiles file.</source>
-        <translation>Impossible de lire le fichier de profils choisi.</translation>
-    </message>
-    <message>
         <source>The selected file is not a valid JSON object.</source>
         <translation>Le fichier choisi n&apos;est pas un objet JSON valide.</translation>
     </message>
@@ -6743,10 +6735,6 @@ Droit requis : %3</translation>
         <translation>Dernier enregistrement sélectionné %1 : %2</translation>
     </message>
     <message>
-        <source>Unable to read JSON data file.</source>
-        <translation>Impossible de lire le fichier de données JSON.</translation>
-    </message>
-    <message>
         <source>JSON parse error: %1</source>
         <translation>Erreur d&apos;analyse JSON : %1</translation>
     </message>
@@ -6757,10 +6745,6 @@ Droit requis : %3</translation>
     <message>
         <source>Excel Data Source plugin is not available.</source>
         <translation>L&apos;extension de source de données Excel n&apos;est pas disponible.</translation>
-    </message>
-    <message>
-        <source>Unable to read Excel data file.</source>
-        <translation>Impossible de lire le fichier de données Excel.</translation>
     </message>
     <message>
         <source>Header: %1</source>
@@ -7019,10 +7003,6 @@ Droit requis : %3</translation>
     <message>
         <source>Save the label document before queueing a render job.</source>
         <translation>Enregistrez le document d&apos;étiquette avant de mettre un travail de rendu en file.</translation>
-    </message>
-    <message>
-        <source>The selected data file was not found.</source>
-        <translation>Le fichier de données choisi est introuvable.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
@@ -8133,6 +8113,46 @@ Droit requis : %3</translation>
     <message>
         <source>%1: the quoted field that starts on line %2 is never closed.</source>
         <translation>%1 : le champ entre guillemets qui commence à la ligne %2 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>Could not read the profiles file %1 (%2).</source>
+        <translation>Impossible de lire le fichier de profils %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read (%2).</source>
+        <translation>Le fichier de données %1 n&apos;a pas pu être lu (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 was not found.</source>
+        <translation>Le fichier de données %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 has no data records.</source>
+        <translation>Le fichier de données %1 ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1.</source>
+        <translation>Impossible de lire le fichier de données Excel %1.</translation>
+    </message>
+    <message>
+        <source>No production package was saved.</source>
+        <translation>Aucun paquet de production n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The data file %1 gave no records in the selected range.</source>
+        <translation>Le fichier de données %1 ne donne aucun enregistrement dans la plage choisie.</translation>
+    </message>
+    <message>
+        <source>Approved BAT proof file %1 could not be opened (%2).</source>
+        <translation>Le fichier du BAT validé %1 n&apos;a pas pu être ouvert (%2).</translation>
+    </message>
+    <message>
+        <source>The selected data file %1 was not found.</source>
+        <translation>Le fichier de données choisi %1 est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -10318,6 +10338,14 @@ Réessayer quand même ?</translation>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
         <translation>Le fichier image « %1 » du champ « %2 » ne peut pas être lu comme une image</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is larger than the %2 MiB an SVG image may take</source>
+        <translation>Le fichier image « %1 » dépasse les %2 Mio permis pour une image SVG</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
+        <translation>Le fichier image « %1 » du champ « %2 » dépasse les %3 Mio permis pour une image SVG</translation>
     </message>
 </context>
 <context>

@@ -5113,10 +5113,6 @@ Area di sottostampa bianca</translation>
         <translation>Prima di mettere in coda la produzione serve una bozza approvata.</translation>
     </message>
     <message>
-        <source>Approved BAT proof file could not be opened.</source>
-        <translation>Impossibile aprire il file della bozza approvata.</translation>
-    </message>
-    <message>
         <source>BAT proof file format is invalid.</source>
         <translation>Il formato del file della bozza non è valido.</translation>
     </message>
@@ -6553,10 +6549,6 @@ Permesso richiesto: %3</translation>
         <translation>Importa profili utente</translation>
     </message>
     <message>
-        <source>Could not read selected profiles file.</source>
-        <translation>Impossibile leggere il file di profili selezionato.</translation>
-    </message>
-    <message>
         <source>The selected file is not a valid JSON object.</source>
         <translation>Il file selezionato non è un oggetto JSON valido.</translation>
     </message>
@@ -6743,10 +6735,6 @@ Permesso richiesto: %3</translation>
         <translation>Ultimo record selezionato %1: %2</translation>
     </message>
     <message>
-        <source>Unable to read JSON data file.</source>
-        <translation>Impossibile leggere il file di dati JSON.</translation>
-    </message>
-    <message>
         <source>JSON parse error: %1</source>
         <translation>Errore di analisi JSON: %1</translation>
     </message>
@@ -6757,10 +6745,6 @@ Permesso richiesto: %3</translation>
     <message>
         <source>Excel Data Source plugin is not available.</source>
         <translation>Il plugin origine dati Excel non è disponibile.</translation>
-    </message>
-    <message>
-        <source>Unable to read Excel data file.</source>
-        <translation>Impossibile leggere il file di dati Excel.</translation>
     </message>
     <message>
         <source>Header: %1</source>
@@ -7019,10 +7003,6 @@ Permesso richiesto: %3</translation>
     <message>
         <source>Save the label document before queueing a render job.</source>
         <translation>Salvare il documento di etichetta prima di mettere in coda un lavoro di elaborazione.</translation>
-    </message>
-    <message>
-        <source>The selected data file was not found.</source>
-        <translation>Il file di dati selezionato non è stato trovato.</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
@@ -8133,6 +8113,46 @@ Permesso richiesto: %3</translation>
     <message>
         <source>%1: the quoted field that starts on line %2 is never closed.</source>
         <translation>%1: il campo tra virgolette che inizia alla riga %2 non viene mai chiuso.</translation>
+    </message>
+    <message>
+        <source>Could not read the profiles file %1 (%2).</source>
+        <translation>Impossibile leggere il file di profili %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read (%2).</source>
+        <translation>Impossibile leggere il file di dati %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 was not found.</source>
+        <translation>Il file di dati %1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 has no data records.</source>
+        <translation>Il file di dati %1 non contiene record.</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1.</source>
+        <translation>Impossibile leggere il file di dati Excel %1.</translation>
+    </message>
+    <message>
+        <source>No production package was saved.</source>
+        <translation>Non è stato salvato alcun pacchetto di produzione.</translation>
+    </message>
+    <message>
+        <source>The data file %1 gave no records in the selected range.</source>
+        <translation>Il file di dati %1 non dà alcun record nell&apos;intervallo selezionato.</translation>
+    </message>
+    <message>
+        <source>Approved BAT proof file %1 could not be opened (%2).</source>
+        <translation>Impossibile aprire il file della bozza approvata %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The selected data file %1 was not found.</source>
+        <translation>Il file di dati selezionato %1 non è stato trovato.</translation>
     </message>
 </context>
 <context>
@@ -10318,6 +10338,14 @@ Riprovare comunque?</translation>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
         <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; non può essere letto come immagine</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is larger than the %2 MiB an SVG image may take</source>
+        <translation>Il file immagine &quot;%1&quot; supera i %2 MiB consentiti per un&apos;immagine SVG</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; supera i %3 MiB consentiti per un&apos;immagine SVG</translation>
     </message>
 </context>
 <context>

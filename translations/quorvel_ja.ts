@@ -5113,10 +5113,6 @@ White underprint area</source>
         <translation>生産キューに登録する前に、承認済みの校了 (BAT) 校正が必要です。</translation>
     </message>
     <message>
-        <source>Approved BAT proof file could not be opened.</source>
-        <translation>承認済みの校了校正ファイルを開けませんでした。</translation>
-    </message>
-    <message>
         <source>BAT proof file format is invalid.</source>
         <translation>校了校正ファイルの形式が無効です。</translation>
     </message>
@@ -6553,10 +6549,6 @@ Required permission: %3</source>
         <translation>ユーザープロファイルをインポート</translation>
     </message>
     <message>
-        <source>Could not read selected profiles file.</source>
-        <translation>選択したプロファイルファイルを読み込めませんでした。</translation>
-    </message>
-    <message>
         <source>The selected file is not a valid JSON object.</source>
         <translation>選択したファイルは有効な JSON オブジェクトではありません。</translation>
     </message>
@@ -6743,10 +6735,6 @@ Required permission: %3</source>
         <translation>選択範囲の最後のレコード %1: %2</translation>
     </message>
     <message>
-        <source>Unable to read JSON data file.</source>
-        <translation>JSON データファイルを読み込めません。</translation>
-    </message>
-    <message>
         <source>JSON parse error: %1</source>
         <translation>JSON の解析エラー: %1</translation>
     </message>
@@ -6757,10 +6745,6 @@ Required permission: %3</source>
     <message>
         <source>Excel Data Source plugin is not available.</source>
         <translation>Excel データソースプラグインを利用できません。</translation>
-    </message>
-    <message>
-        <source>Unable to read Excel data file.</source>
-        <translation>Excel データファイルを読み込めません。</translation>
     </message>
     <message>
         <source>Header: %1</source>
@@ -7019,10 +7003,6 @@ Required permission: %3</source>
     <message>
         <source>Save the label document before queueing a render job.</source>
         <translation>レンダリングジョブをキューに登録する前に、ラベル文書を保存してください。</translation>
-    </message>
-    <message>
-        <source>The selected data file was not found.</source>
-        <translation>選択したデータファイルが見つかりませんでした。</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
@@ -8130,6 +8110,46 @@ Required permission: %3</source>
     <message>
         <source>%1: the quoted field that starts on line %2 is never closed.</source>
         <translation>%1: %2 行目で始まる引用符付きのフィールドが閉じられていません。</translation>
+    </message>
+    <message>
+        <source>Could not read the profiles file %1 (%2).</source>
+        <translation>プロファイルファイル %1 を読み込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read (%2).</source>
+        <translation>データファイル %1 を読み込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>The data file %1 was not found.</source>
+        <translation>データファイル %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 has no data records.</source>
+        <translation>データファイル %1 にデータレコードがありません。</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1.</source>
+        <translation>Excel データファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>No production package was saved.</source>
+        <translation>生産パッケージは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The data file %1 gave no records in the selected range.</source>
+        <translation>データファイル %1 の選択した範囲にレコードがありません。</translation>
+    </message>
+    <message>
+        <source>Approved BAT proof file %1 could not be opened (%2).</source>
+        <translation>承認済みの校了校正ファイル %1 を開けませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>The selected data file %1 was not found.</source>
+        <translation>選択したデータファイル %1 が見つかりません。</translation>
     </message>
 </context>
 <context>
@@ -10314,6 +10334,14 @@ Retry it anyway?</source>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
         <translation>フィールド「%2」の画像ファイル「%1」を画像として読み込めません</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is larger than the %2 MiB an SVG image may take</source>
+        <translation>画像ファイル「%1」は SVG 画像に許される %2 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
+        <translation>フィールド「%2」の画像ファイル「%1」は SVG 画像に許される %3 MiB を超えています</translation>
     </message>
 </context>
 <context>

@@ -5113,10 +5113,6 @@ White underprint area</source>
         <translation>加入生产队列前需要已批准的付印打样。</translation>
     </message>
     <message>
-        <source>Approved BAT proof file could not be opened.</source>
-        <translation>无法打开已批准的付印打样文件。</translation>
-    </message>
-    <message>
         <source>BAT proof file format is invalid.</source>
         <translation>付印打样文件格式无效。</translation>
     </message>
@@ -6553,10 +6549,6 @@ Required permission: %3</source>
         <translation>导入用户配置文件</translation>
     </message>
     <message>
-        <source>Could not read selected profiles file.</source>
-        <translation>无法读取所选配置文件。</translation>
-    </message>
-    <message>
         <source>The selected file is not a valid JSON object.</source>
         <translation>所选文件不是有效的 JSON 对象。</translation>
     </message>
@@ -6743,10 +6735,6 @@ Required permission: %3</source>
         <translation>最后所选记录 %1：%2</translation>
     </message>
     <message>
-        <source>Unable to read JSON data file.</source>
-        <translation>无法读取 JSON 数据文件。</translation>
-    </message>
-    <message>
         <source>JSON parse error: %1</source>
         <translation>JSON 解析错误：%1</translation>
     </message>
@@ -6757,10 +6745,6 @@ Required permission: %3</source>
     <message>
         <source>Excel Data Source plugin is not available.</source>
         <translation>Excel 数据源插件不可用。</translation>
-    </message>
-    <message>
-        <source>Unable to read Excel data file.</source>
-        <translation>无法读取 Excel 数据文件。</translation>
     </message>
     <message>
         <source>Header: %1</source>
@@ -7019,10 +7003,6 @@ Required permission: %3</source>
     <message>
         <source>Save the label document before queueing a render job.</source>
         <translation>加入渲染作业前，请先保存标签文档。</translation>
-    </message>
-    <message>
-        <source>The selected data file was not found.</source>
-        <translation>未找到所选数据文件。</translation>
     </message>
     <message>
         <source>The selected data file has no detected data records.</source>
@@ -8130,6 +8110,46 @@ Required permission: %3</source>
     <message>
         <source>%1: the quoted field that starts on line %2 is never closed.</source>
         <translation>%1：从第 %2 行开始的带引号字段未闭合。</translation>
+    </message>
+    <message>
+        <source>Could not read the profiles file %1 (%2).</source>
+        <translation>无法读取配置文件 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read (%2).</source>
+        <translation>无法读取数据文件 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>The data file %1 was not found.</source>
+        <translation>找不到数据文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The data file %1 has no data records.</source>
+        <translation>数据文件 %1 中没有数据记录。</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1.</source>
+        <translation>无法读取 Excel 数据文件 %1。</translation>
+    </message>
+    <message>
+        <source>No production package was saved.</source>
+        <translation>未保存任何生产包。</translation>
+    </message>
+    <message>
+        <source>The data file %1 gave no records in the selected range.</source>
+        <translation>数据文件 %1 在所选范围内没有记录。</translation>
+    </message>
+    <message>
+        <source>Approved BAT proof file %1 could not be opened (%2).</source>
+        <translation>无法打开已批准的付印打样文件 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>The selected data file %1 was not found.</source>
+        <translation>找不到所选数据文件 %1。</translation>
     </message>
 </context>
 <context>
@@ -10314,6 +10334,14 @@ Retry it anyway?</source>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; cannot be read as an image</source>
         <translation>字段“%2”的图像文件“%1”无法作为图像读取</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; is larger than the %2 MiB an SVG image may take</source>
+        <translation>图像文件“%1”超过了 SVG 图像允许的 %2 MiB</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
+        <translation>字段“%2”的图像文件“%1”超过了 SVG 图像允许的 %3 MiB</translation>
     </message>
 </context>
 <context>
