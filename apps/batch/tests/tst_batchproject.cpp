@@ -776,18 +776,12 @@ void TestBatchProject::barcodesOnThePrintersDots()
     QVERIFY(!page.isNull());
 
     const QList<int> runs = barRuns(page, qRound((4.1 + 7.5) / 25.4 * dpi));
-    QList<int> whole = modules;
-    for (int &run : whole) {
-        run *= std::max(dotsPerModule, 3);
-    }
+    const QList<int> whole = barruns::scaledRuns(modules, std::max(dotsPerModule, 3));
     if (dotsPerModule > 0) {
         QCOMPARE(runs, whole);
     } else {
         QVERIFY(runs != whole);
-        int span = 0;
-        for (int run : runs) {
-            span += run;
-        }
+        const int span = barruns::runSpan(runs);
         QVERIFY2(qAbs(span - width * 0.33 / 25.4 * dpi) <= 2, qPrintable(QString::number(span)));
     }
 }

@@ -52,4 +52,22 @@ inline QList<int> barRuns(const QImage &image, int y)
     return runs;
 }
 
+// Each run widened by the same factor: a symbol's modules as a printer of that many dots per
+// module prints them.
+inline QList<int> scaledRuns(QList<int> runs, int factor)
+{
+    for (int &run : runs)
+        run *= factor;
+    return runs;
+}
+
+// The width of all runs together.
+inline int runSpan(const QList<int> &runs)
+{
+    int span = 0;
+    for (int run : runs)
+        span += run;
+    return span;
+}
+
 } // namespace barruns

@@ -383,16 +383,12 @@ private slots:
         QVERIFY(!image.isNull());
 
         const QList<int> runs = outputtest::barRuns(image, qRound((4.1 + 7.5) / 25.4 * dpi));
-        QList<int> whole = moduleRuns;
-        for (int &run : whole)
-            run *= std::max(dotsPerModule, 3);
+        const QList<int> whole = barruns::scaledRuns(moduleRuns, std::max(dotsPerModule, 3));
         if (dotsPerModule > 0) {
             QCOMPARE(runs, whole);
         } else {
             QVERIFY(runs != whole);
-            int span = 0;
-            for (int run : runs)
-                span += run;
+            const int span = barruns::runSpan(runs);
             QVERIFY(qAbs(span - modules * 0.33 / 25.4 * dpi) <= 2);
         }
     }
