@@ -150,14 +150,28 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
         return false;
     }
 
+    // Each record starts as a copy of an all-empty one, which costs no key comparisons, and a
+    // row equal to the one before shares that row's record.
+    QVariantMap blank;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        blank.insert(blank.cend(), it.key(), QString());
     recordList.reserve(dataRows);
+    const QStringList *previous = nullptr;
     for (qsizetype r = firstData; r < rows.size(); ++r) {
         const QStringList &row = rows.at(r);
-        QVariantMap record;
-        // In ascending name order, each value goes in at the end of the map.
-        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-            record.insert(record.cend(), it.key(), it.value() < row.size() ? row.at(it.value()) : QString());
+        if (previous && row == *previous) {
+            recordList.append(recordList.constLast());
+            continue;
+        }
+        QVariantMap record = blank;
+        // The map's order is the order of columns.
+        auto value = record.begin();
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it, ++value) {
+            if (it.value() < row.size())
+                value.value() = row.at(it.value());
+        }
         recordList.append(record);
+        previous = &row;
     }
     return true;
 }

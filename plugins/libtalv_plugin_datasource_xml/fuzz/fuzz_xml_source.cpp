@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static XmlDataSourcePlugin plugin;
+    XmlDataSourcePlugin plugin; // one per input: nothing of one open lingers into the next
     static const QList<QVariantMap> optionSets {
         {},
         { { "recordElement", "" }, { "childSeparator", "|" } },
