@@ -9,10 +9,15 @@
 #   FUZZ_SECONDS=3600 FUZZ_RUNS=10000000 FUZZ_PARALLEL=7 scripts/fuzz.sh
 #                                        a long run: each target until ten million inputs or an
 #                                        hour, seven targets at a time
+#   ASAN_OPTIONS=malloc_context_size=0 FUZZ_SECONDS=7200 FUZZ_RUNS=10000000 FUZZ_JOBS=3 scripts/fuzz.sh csv_source
+#                                        a long run of one target in three processes; without
+#                                        allocation stacks (a third more inputs a second, reports
+#                                        then lack them: run the kept input again to see them)
 #
 # Environment: FUZZ_SECONDS (per target), FUZZ_RUNS (inputs per target, default no limit),
 # FUZZ_PARALLEL (targets run at once, one process each, default 1), FUZZ_JOBS (processes per
-# target, libFuzzer -fork), FUZZ_TIMEOUT (seconds for one input, default 2), FUZZ_BUILD_DIR
+# target, libFuzzer -fork), FUZZ_MAX_LEN (longest input in bytes, default libFuzzer's: 4096 or the
+# longest seed), FUZZ_TIMEOUT (seconds for one input, default 2), FUZZ_BUILD_DIR
 # (default build-fuzz), FUZZ_BUILD_JOBS (default nproc), FUZZ_WORK_DIR (where the grown corpus
 # and the logs are kept, default a temporary folder that is removed), FUZZ_ARTIFACTS (default
 # <build>/fuzz-artifacts).
@@ -25,6 +30,7 @@ seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-1}"
 parallel="${FUZZ_PARALLEL:-1}"
 runs="${FUZZ_RUNS:-}"
+max_len="${FUZZ_MAX_LEN:-}"
 timeout="${FUZZ_TIMEOUT:-2}"
 artifacts="${FUZZ_ARTIFACTS:-$build/fuzz-artifacts}"
 
@@ -67,6 +73,9 @@ run_target() {
     mkdir -p "$work/$name"
     local options=(-max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=1024 -rss_limit_mb=2048
         -dict="$dict" -artifact_prefix="$artifacts/$name-" -print_final_stats=1)
+    if [ -n "$max_len" ]; then
+        options+=(-max_len="$max_len")
+    fi
     if [ -n "$runs" ]; then
         options+=(-runs="$runs")
     fi
