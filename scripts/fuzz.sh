@@ -15,8 +15,8 @@
 #                                        then lack them: run the kept input again to see them)
 #
 # Environment: FUZZ_SECONDS (per target), FUZZ_RUNS (inputs per target, default no limit),
-# FUZZ_PARALLEL (targets run at once, one process each, default 1), FUZZ_JOBS (processes per
-# target, libFuzzer -fork), FUZZ_MAX_LEN (longest input in bytes, default libFuzzer's: 4096 or the
+# FUZZ_PARALLEL (targets run at once, default 1), FUZZ_JOBS (processes per target sharing its
+# corpus and its inputs, default 1), FUZZ_MAX_LEN (longest input in bytes, default libFuzzer's: 4096 or the
 # longest seed), FUZZ_TIMEOUT (seconds for one input, default 2), FUZZ_BUILD_DIR
 # (default build-fuzz), FUZZ_BUILD_JOBS (default nproc), FUZZ_WORK_DIR (where the grown corpus
 # and the logs are kept, default a temporary folder that is removed), FUZZ_ARTIFACTS (default
@@ -76,15 +76,34 @@ run_target() {
     if [ -n "$max_len" ]; then
         options+=(-max_len="$max_len")
     fi
+    if [ "$jobs" -le 1 ]; then
+        if [ -n "$runs" ]; then
+            options+=(-runs="$runs")
+        fi
+        # The work folder comes first: new inputs go there, never into the seeds of the tree.
+        (cd "$work" && nice "$build/bin/fuzz_$name" "${options[@]}" "$work/$name" "$seeds") \
+            >"$work/$name.log" 2>&1
+        return
+    fi
+    # Several processes share the grown corpus (each picks up the others' new inputs) and split
+    # the inputs between them; each keeps its own log. Long-lived processes, unlike libFuzzer's
+    # -fork, pay the start of the application and the seeds once.
     if [ -n "$runs" ]; then
-        options+=(-runs="$runs")
+        options+=(-runs="$(((runs + jobs - 1) / jobs))")
     fi
-    if [ "$jobs" -gt 1 ]; then
-        options+=(-fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0)
-    fi
-    # The work folder comes first: new inputs go there, never into the seeds of the tree.
-    (cd "$work" && nice "$build/bin/fuzz_$name" "${options[@]}" "$work/$name" "$seeds") \
-        >"$work/$name.log" 2>&1
+    local pids=() status=0 one i pid
+    for ((i = 1; i <= jobs; i++)); do
+        (cd "$work" && nice "$build/bin/fuzz_$name" "${options[@]}" "$work/$name" "$seeds") \
+            >"$work/$name.$i.log" 2>&1 &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do
+        one=0
+        wait "$pid" || one=$?
+        [ "$status" -ne 0 ] || status=$one
+    done
+    cat "$work/$name".[0-9]*.log >"$work/$name.log"
+    return "$status"
 }
 
 report() {
@@ -95,7 +114,17 @@ report() {
         failed+=("$name")
         return
     fi
-    echo "== fuzz_$name: $(grep -E '^#[0-9]+' "$work/$name.log" | tail -n 1)"
+    if [ "$jobs" -le 1 ]; then
+        echo "== fuzz_$name: $(grep -E '^#[0-9]+' "$work/$name.log" | tail -n 1)"
+        return
+    fi
+    local log total=0 units
+    for log in "$work/$name".[0-9]*.log; do
+        echo "== fuzz_$name ($(basename "$log" .log)): $(grep -E '^#[0-9]+' "$log" | tail -n 1)"
+        units="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+        total=$((total + ${units:-0}))
+    done
+    echo "== fuzz_$name: $total inputs in $jobs processes"
 }
 
 echo "fuzz.sh: ${#targets[@]} target(s), ${seconds}s each${runs:+ or $runs inputs}, $parallel at a time"
