@@ -98,6 +98,9 @@ void CsvDataSourceTest::reads_data()
     QTest::newRow("short row padded, long row cut")
         << QByteArray("a,b,c\n1\n1,2,3,4,5\n") << none << QStringList { "a", "b", "c" }
         << Rows { { "1", "", "" }, { "1", "2", "3" } };
+    QTest::newRow("equal rows, side by side and apart, each give a record")
+        << QByteArray("a,b\n1,2\n1,2\n3\n3\n3,\n1,2\n") << none << QStringList { "a", "b" }
+        << Rows { { "1", "2" }, { "1", "2" }, { "3", "" }, { "3", "" }, { "3", "" }, { "1", "2" } };
     QTest::newRow("without header the first row sets the width")
         << QByteArray("1,2,3\n4,5,6,7,8\n") << noHeader << QStringList { "column1", "column2", "column3" }
         << Rows { { "1", "2", "3" }, { "4", "5", "6" } };
