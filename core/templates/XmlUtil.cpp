@@ -18,9 +18,13 @@ void warnBad(const char *message, const QDomElement &node, const QString &name, 
     qWarning() << message << node.tagName() << ":" << name << "=" << text;
 }
 
+// Fifteen significant digits: every value of up to fifteen digits reads back as itself and is
+// written the same again, so values derived from it (a barcode's height from its width, a path
+// that drops a segment of no length) come out the same when a saved file is read again; six
+// digits made points a hundred-thousandth apart one point.
 QString number(double value)
 {
-    return QString::number(value, 'g', 6);
+    return QString::number(value, 'g', 15);
 }
 
 struct Keyword

@@ -854,6 +854,29 @@ private slots:
         QCOMPARE(objects.first()->fontSize(), 2.2e108);
         qDeleteAll(objects);
 
+        // A barcode's height follows its width; a width saved with six digits read back as
+        // another width and so another height (found by fuzzing).
+        const QByteArray wide
+            = "<Quorvel-objects><Objects><Object-barcode w=\"1077777\"/></Objects></Quorvel-objects>";
+        objects = XmlLabelParser::deserializeObjects(wide, model.get());
+        QCOMPARE(objects.size(), 1);
+        const QByteArray first = XmlLabelVidavav::serializeObjects(objects, model.get());
+        qDeleteAll(objects);
+        objects = XmlLabelParser::deserializeObjects(first, model.get());
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(XmlLabelVidavav::serializeObjects(objects, model.get()), first);
+        qDeleteAll(objects);
+        const std::unique_ptr<Model> project(XmlLabelParser::readBuffer(
+            "<Quorvel-document><Objects><Object-barcode w=\"1066666\"/></Objects></Quorvel-document>"));
+        QVERIFY(project);
+        QByteArray saved;
+        XmlLabelVidavav::writeBuffer(project.get(), saved);
+        const std::unique_ptr<Model> again(XmlLabelParser::readBuffer(saved));
+        QVERIFY(again);
+        QByteArray savedAgain;
+        XmlLabelVidavav::writeBuffer(again.get(), savedAgain);
+        QCOMPARE(savedAgain, saved);
+
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QVERIFY(
             XmlLabelParser::deserializeObjects("<Quorvel-objects><Objects/></Quorvel-objects>", model.get())

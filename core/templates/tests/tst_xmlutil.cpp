@@ -86,6 +86,7 @@ private slots:
     void pathData_data();
     void pathData();
     void pathDataWrite();
+    void writtenValuesReadBackExactly();
     void colorNodes();
 };
 
@@ -219,10 +220,10 @@ void TestXmlUtil::setters_data()
     QTest::addColumn<QString>("text");
 
     enum { Length, Double, UInt, Int, Bool, Weight, Alignment, Wrap, UnitsAttr };
-    QTest::newRow("1 mm") << int(Length) << QVariant(Distance::mm(1).pt()) << "2.83465pt";
+    QTest::newRow("1 mm") << int(Length) << QVariant(Distance::mm(1).pt()) << "2.83464566929pt";
     QTest::newRow("1 in") << int(Length) << QVariant(72.0) << "72pt";
     QTest::newRow("half point") << int(Length) << QVariant(0.5) << "0.5pt";
-    QTest::newRow("third") << int(Double) << QVariant(1.0 / 3) << "0.333333";
+    QTest::newRow("third") << int(Double) << QVariant(1.0 / 3) << "0.333333333333333";
     QTest::newRow("large") << int(Double) << QVariant(1e20) << "1e+20";
     QTest::newRow("uint 0") << int(UInt) << QVariant(0u) << "0x0";
     QTest::newRow("opaque black") << int(UInt) << QVariant(0xffu) << "0xff";
@@ -284,11 +285,11 @@ void TestXmlUtil::setters()
 
 void TestXmlUtil::lengthRoundTrip()
 {
-    // Written with six significant digits: a millimetre comes back as 2.83465 points.
+    // Written with fifteen significant digits: a millimetre comes back exactly.
     QDomDocument doc;
     QDomElement e = element(doc);
     XmlUtil::setLengthAttr(e, QStringLiteral("w"), Distance::mm(1));
-    QCOMPARE(XmlUtil::getLengthAttr(e, QStringLiteral("w"), Distance()).pt(), 2.83465);
+    QVERIFY(XmlUtil::getLengthAttr(e, QStringLiteral("w"), Distance()).pt() == Distance::mm(1).pt());
     QCOMPARE(XmlUtil::units(), Units::pt());
 }
 
@@ -471,6 +472,28 @@ void TestXmlUtil::colorNodes()
         QTest::ignoreMessage(
             QtWarningMsg, qPrintable(badValueWarning("unsigned integer", b, QStringLiteral("red"))));
         QCOMPARE(XmlUtil::getColorNodeAttr(e, b, 0xffu).rgba(), 0xffu);
+    }
+}
+
+void TestXmlUtil::writtenValuesReadBackExactly()
+{
+    // Points a hundred-thousandth apart stayed apart only until saved: the written path read
+    // back with a segment of no length, which the reader drops (found by fuzzing).
+    QDomDocument doc;
+    QDomElement e = element(doc);
+    QPainterPath near;
+    near.moveTo(5, 43.30127);
+    near.lineTo(5, 43.30128);
+    XmlUtil::setPathDataAttr(e, QStringLiteral("d"), near, Units::pt());
+    const QPainterPath back = XmlUtil::getPathDataAttr(e, QStringLiteral("d"), Units::pt());
+    QCOMPARE(back.elementCount(), 2);
+    QCOMPARE(back.elementAt(1).y, 43.30128);
+
+    for (const double value : { 1077777.0, 0.3, 1e-7, 123456.789012345, -2.5e300 }) {
+        XmlUtil::setDoubleAttr(e, QStringLiteral("v"), value);
+        QCOMPARE(XmlUtil::getDoubleAttr(e, QStringLiteral("v"), 0), value);
+        XmlUtil::setLengthAttr(e, QStringLiteral("w"), Distance::pt(value));
+        QCOMPARE(XmlUtil::getLengthAttr(e, QStringLiteral("w"), Distance()).pt(), value);
     }
 }
 
