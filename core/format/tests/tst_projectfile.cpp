@@ -854,18 +854,20 @@ private slots:
         QCOMPARE(objects.first()->fontSize(), 2.2e108);
         qDeleteAll(objects);
 
-        // A barcode's height follows its width; a width saved with six digits read back as
-        // another width and so another height (found by fuzzing).
-        const QByteArray wide
-            = "<Quorvel-objects><Objects><Object-barcode w=\"1077777\"/></Objects></Quorvel-objects>";
-        objects = XmlLabelParser::deserializeObjects(wide, model.get());
-        QCOMPARE(objects.size(), 1);
-        const QByteArray first = XmlLabelVidavav::serializeObjects(objects, model.get());
-        qDeleteAll(objects);
-        objects = XmlLabelParser::deserializeObjects(first, model.get());
-        QCOMPARE(objects.size(), 1);
-        QCOMPARE(XmlLabelVidavav::serializeObjects(objects, model.get()), first);
-        qDeleteAll(objects);
+        // A barcode's height follows its width; a width saved with fewer digits than it was read
+        // with read back as another width and so another height (found by fuzzing).
+        for (const char *width : { "1077777", "1.0777777777777777e73", "120.000000000000013" }) {
+            const QByteArray wide = QByteArray("<Quorvel-objects><Objects><Object-barcode w=\"") + width
+                + "\"/></Objects></Quorvel-objects>";
+            objects = XmlLabelParser::deserializeObjects(wide, model.get());
+            QCOMPARE(objects.size(), 1);
+            const QByteArray first = XmlLabelVidavav::serializeObjects(objects, model.get());
+            qDeleteAll(objects);
+            objects = XmlLabelParser::deserializeObjects(first, model.get());
+            QCOMPARE(objects.size(), 1);
+            QCOMPARE(XmlLabelVidavav::serializeObjects(objects, model.get()), first);
+            qDeleteAll(objects);
+        }
         const std::unique_ptr<Model> project(XmlLabelParser::readBuffer(
             "<Quorvel-document><Objects><Object-barcode w=\"1066666\"/></Objects></Quorvel-document>"));
         QVERIFY(project);
