@@ -376,6 +376,8 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
     QString value;
     bool collecting = false;
     int widest = 0;
+    qint64 heldRows = 0;
+    const qint64 allowance = cellAllowance + cellsPerByte * qint64(bytes.size());
     QString limitError;
 
     QXmlStreamReader xml(bytes);
@@ -421,6 +423,8 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
                     break;
                 }
                 QStringList &row = rows[rowPosition];
+                if (row.isEmpty())
+                    ++heldRows;
                 while (row.size() < column)
                     row.append(QString());
                 row[column - 1] = cellValue(type, value, sharedStrings);
@@ -438,6 +442,11 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
         // Every row is padded to the widest one below; refuse before that grid is built.
         if (limitError.isEmpty() && qint64(rows.size()) * widest > maxCells)
             limitError = QStringLiteral("Worksheet holds more than %1 cells.").arg(QString::number(maxCells));
+        if (limitError.isEmpty() && heldRows * widest > allowance)
+            limitError = QStringLiteral("Worksheet of %1 bytes asks for more than the %2 cells it may fill "
+                                        "(%3 rows of %4 columns so far); most of its rows lack most cells.")
+                             .arg(QString::number(bytes.size()), QString::number(allowance),
+                                 QString::number(heldRows), QString::number(widest));
     }
 
     XlsxSheet sheet;

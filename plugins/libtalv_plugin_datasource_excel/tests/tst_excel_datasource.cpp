@@ -383,6 +383,10 @@ void ExcelDataSourceTest::refusesHostilePackages_data()
     QTest::newRow("more sheets than a package can hold parts for")
         << "sheets"
         << "Workbook lists more than 10000 sheets.";
+    QTest::newRow("short rows under a wide one, more values than the part's bytes may make")
+        << "sparse"
+        << "Worksheet of 21497 bytes asks for more than the 409488 cells it may fill (25 rows of 16384 "
+           "columns so far); most of its rows lack most cells.";
     QTest::newRow("part packed with another method")
         << "bzip2"
         << "Package part xl/worksheets/sheet1.xml is packed with compression method 12; only stored "
@@ -419,6 +423,11 @@ void ExcelDataSourceTest::refusesHostilePackages()
             "<workbook><sheets>" + QByteArray("<sheet name=\"S\"/>").repeated(10001)
                 + "</sheets></workbook>");
         zip.add(sheetPart, sheet);
+    } else if (kind == QLatin1String("sparse")) {
+        QByteArray rows = "<row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row>";
+        for (int r = 2; r <= 501; ++r)
+            rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\"><v>1</v></c></row>").arg(r).toLatin1();
+        zip.add(sheetPart, worksheet(rows));
     } else if (kind == QLatin1String("bzip2")) {
         zip.add(sheetPart, sheet);
         zip.damageLast(0, ZipWriter::Bzip2);
