@@ -4,6 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QMap>
+
+#include <algorithm>
 
 namespace talv {
 namespace plugins {
@@ -82,6 +85,37 @@ void DataSourcePlugin::clearStore()
 {
     fieldNames.clear();
     recordList.clear();
+}
+
+void DataSourcePlugin::appendRowRecords(
+    const QStringList &names, const QList<QStringList> &rows, qsizetype firstRow)
+{
+    QMap<QString, qsizetype> columns; // in the order of a record's keys
+    for (qsizetype j = 0; j < names.size(); ++j)
+        columns.insert(names.at(j), j);
+    QVariantMap emptyRecord;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        emptyRecord.insert(emptyRecord.cend(), it.key(), QString());
+    recordList.reserve(recordList.size() + qMax(rows.size() - firstRow, qsizetype(0)));
+    const QStringList *previous = nullptr;
+    for (qsizetype r = firstRow; r < rows.size(); ++r) {
+        const QStringList &row = rows.at(r);
+        if (std::all_of(row.cbegin(), row.cend(), [](const QString &cell) { return cell.isEmpty(); })) {
+            recordList.append(emptyRecord);
+        } else if (previous && row == *previous) {
+            recordList.append(recordList.constLast());
+        } else {
+            // A copy of the empty record costs no key comparisons.
+            QVariantMap record = emptyRecord;
+            auto value = record.begin();
+            for (auto it = columns.cbegin(); it != columns.cend(); ++it, ++value) {
+                if (it.value() < row.size())
+                    value.value() = row.at(it.value());
+            }
+            recordList.append(record);
+        }
+        previous = &row;
+    }
 }
 
 void DataSourcePlugin::appendRecord(const QVariantMap &record)

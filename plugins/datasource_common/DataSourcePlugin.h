@@ -67,6 +67,10 @@ protected:
     // Adds the record's keys that the field list lacks, in the map's ascending order, then the
     // record itself.
     void appendRecord(const QVariantMap &record);
+    // Appends a record for each of the rows from firstRow on, holding every name of names once
+    // with the cell of its right-most column (empty past the row's end). An empty row shares
+    // one empty record and a row equal to the one before shares that row's record.
+    void appendRowRecords(const QStringList &names, const QList<QStringList> &rows, qsizetype firstRow = 0);
 
     // The JSON document rules: a top-level array of objects, an array under the "recordsKey"
     // member of a top-level object, or (with "allowSingleObject") the object itself as one

@@ -1,6 +1,7 @@
 #include "CsvDataSourcePlugin.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <talv/plugins/RegularFile.h>
 
@@ -127,9 +128,7 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
 
     // Every record holds every field, so a few bytes per row can stand for a whole header's
     // worth of values: the grid is bounded, not the file.
-    QMap<QString, qsizetype> columns; // each distinct name and its right-most column
-    for (qsizetype j = 0; j < fieldNames.size(); ++j)
-        columns.insert(fieldNames.at(j), j);
+    const QSet<QString> columns(fieldNames.cbegin(), fieldNames.cend()); // each distinct name
     const qint64 dataRows = rows.size() - firstData;
     if (dataRows * columns.size() > maxCells) {
         log().error(
@@ -150,29 +149,7 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
         return false;
     }
 
-    // Each record starts as a copy of an all-empty one, which costs no key comparisons, and a
-    // row equal to the one before shares that row's record.
-    QVariantMap blank;
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        blank.insert(blank.cend(), it.key(), QString());
-    recordList.reserve(dataRows);
-    const QStringList *previous = nullptr;
-    for (qsizetype r = firstData; r < rows.size(); ++r) {
-        const QStringList &row = rows.at(r);
-        if (previous && row == *previous) {
-            recordList.append(recordList.constLast());
-            continue;
-        }
-        QVariantMap record = blank;
-        // The map's order is the order of columns.
-        auto value = record.begin();
-        for (auto it = columns.cbegin(); it != columns.cend(); ++it, ++value) {
-            if (it.value() < row.size())
-                value.value() = row.at(it.value());
-        }
-        recordList.append(record);
-        previous = &row;
-    }
+    appendRowRecords(fieldNames, rows, firstData);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -229,34 +228,7 @@ bool ExcelDataSourcePlugin::open(const DataSourceConfig &config)
     }
 
     fieldNames = sheet.fieldNames;
-    // Each distinct name and its right-most column, in the order of a record's keys.
-    QMap<QString, qsizetype> columns;
-    for (qsizetype j = 0; j < fieldNames.size(); ++j)
-        columns.insert(fieldNames.at(j), j);
-    QVariantMap emptyRecord;
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        emptyRecord.insert(emptyRecord.cend(), it.key(), QString());
-    recordList.reserve(sheet.rows.size());
-    const QStringList *previous = nullptr;
-    for (const QStringList &row : qAsConst(sheet.rows)) {
-        // Empty rows share one record, as they share one row; a row equal to the one before
-        // shares that row's record.
-        if (std::all_of(row.cbegin(), row.cend(), [](const QString &cell) { return cell.isEmpty(); })) {
-            recordList.append(emptyRecord);
-        } else if (previous && row == *previous) {
-            recordList.append(recordList.constLast());
-        } else {
-            // A copy of the empty record costs no key comparisons.
-            QVariantMap record = emptyRecord;
-            auto value = record.begin();
-            for (auto it = columns.cbegin(); it != columns.cend(); ++it, ++value) {
-                if (it.value() < row.size())
-                    value.value() = row.at(it.value());
-            }
-            recordList.append(record);
-        }
-        previous = &row;
-    }
+    appendRowRecords(fieldNames, sheet.rows);
 
     log().info(QStringLiteral("Excel datasource: loaded %1 records, %2 fields from %3")
                 .arg(QString::number(recordList.size()), QString::number(fieldNames.size()),
