@@ -6,7 +6,6 @@
 
 #include <zip.h>
 
-#include <algorithm>
 #include <memory>
 
 using talv::plugins::DataSourceConfig;

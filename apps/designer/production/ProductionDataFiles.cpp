@@ -137,10 +137,16 @@ QString dataFileProblem(const QString &path, talv::plugins::PluginManager *manag
         return QString();
     }
     if (!error.isEmpty())
-        return error.contains(shown) ? error : ProductionTexts::tr("%1: %2").arg(shown, error);
+        return dataFileError(trimmed, error);
     if (records == 0)
         return ProductionTexts::tr("The data file %1 has no data records.").arg(shown);
     return QString();
+}
+
+QString dataFileError(const QString &path, const QString &error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    return error.contains(shown) ? error : ProductionTexts::tr("%1: %2").arg(shown, error);
 }
 
 QChar detectCsvDelimiter(const QString &text)

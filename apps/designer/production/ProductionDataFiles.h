@@ -63,6 +63,8 @@ ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, con
 // without records. The text names the file; empty when the path is empty or the file is good.
 // A file of another kind is passed on by its path and only has to be readable.
 QString dataFileProblem(const QString &path, talv::plugins::PluginManager *manager);
+// A reader's error for the data file at path, naming the file where the error does not already.
+QString dataFileError(const QString &path, const QString &error);
 
 // Comma, semicolon or tab: the most frequent outside quotes on the first line; ties go to the
 // earlier of the three, and a line without any gives a comma.

@@ -81,9 +81,7 @@ QString gatherJson(const QString &path, const TakenRange &range, QJsonArray &dat
 {
     const JsonDataRecords json = readJsonDataRecords(path);
     if (!json.error.isEmpty())
-        return json.error.contains(QDir::toNativeSeparators(path))
-            ? json.error
-            : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), json.error);
+        return dataFileError(path, json.error);
     for (int index = 0; index < json.records.size(); ++index) {
         if (range.takes(index + 1) && !json.records.at(index).isEmpty())
             data.append(json.records.at(index));
