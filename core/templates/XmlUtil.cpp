@@ -401,6 +401,10 @@ void XmlUtil::setPathDataAttr(
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
+            // A move straight followed by another draws nothing, and the reader would fold the
+            // two into one: written, it would not read back to this text.
+            if (i + 1 < path.elementCount() && path.elementAt(i + 1).type == QPainterPath::MoveToElement)
+                break;
             parts << QStringLiteral("M %1 %2").arg(coord(e.x), coord(e.y));
             break;
         case QPainterPath::LineToElement:

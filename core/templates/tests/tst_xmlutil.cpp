@@ -392,6 +392,26 @@ void TestXmlUtil::pathDataWrite()
         QVERIFY(qAbs(back.elementAt(i).x - curve.elementAt(i).x) < 1e-4);
         QVERIFY(qAbs(back.elementAt(i).y - curve.elementAt(i).y) < 1e-4);
     }
+
+    // Whatever the reader accepts is written so that it reads back to the same text. A subpath
+    // closed on its bare move, then drawn from, used to write the move twice.
+    const char *const inputs[] = {
+        " L 0127 L Mc 0 2 Z7 L 0 0",
+        "M 0 2 Z L 0 0",
+        "M 1 1 M 2 2 L 3 3",
+        "M 0 0 L 5 5 Z Z L 1 1 M 4 4",
+        "l 3 3 z m 1 1 Z C 1 2 3 4 5 6 Z",
+    };
+    for (const char *input : inputs) {
+        QDomElement in = element(doc, QStringLiteral("d"), QString::fromLatin1(input));
+        XmlUtil::setPathDataAttr(e, QStringLiteral("d"),
+            XmlUtil::getPathDataAttr(in, QStringLiteral("d"), Units::pt()), Units::pt());
+        const QString first = e.attribute(QStringLiteral("d"));
+        XmlUtil::setPathDataAttr(
+            e, QStringLiteral("d"), XmlUtil::getPathDataAttr(e, QStringLiteral("d"), Units::pt()), Units::pt());
+        QVERIFY2(e.attribute(QStringLiteral("d")) == first,
+            qPrintable(QStringLiteral("%1: %2 then %3").arg(QLatin1String(input), first, e.attribute(QStringLiteral("d")))));
+    }
 }
 
 void TestXmlUtil::colorNodes()
