@@ -353,8 +353,7 @@ void ModelBarcodeObject::update()
         if (chosen->width() > 0 && chosen->height() > 0) {
             // Rounding noise in the encoder's answer is no new size: a size read from a file
             // stays as stored, so a project saved and read again is the same project.
-            const auto same
-                = [](double a, double b) { return qAbs(a - b) <= 1e-9 * qMax(qAbs(a), qAbs(b)); };
+            const auto same = [](double a, double b) { return qAbs(a - b) <= 1e-9 * qMax(qAbs(a), qAbs(b)); };
             const double width = same(chosen->width(), w().pt()) ? w().pt() : chosen->width();
             const double height = same(chosen->height(), h().pt()) ? h().pt() : chosen->height();
             adoptSize(Distance::pt(width), Distance::pt(height));

@@ -87,6 +87,13 @@ void DataSourcePlugin::clearStore()
     recordList.clear();
 }
 
+qint64 DataSourcePlugin::cellsAllowedFor(qint64 bytes)
+{
+    constexpr qint64 allowance = 65536;
+    constexpr qint64 perByte = 16;
+    return allowance + perByte * bytes;
+}
+
 void DataSourcePlugin::appendRowRecords(
     const QStringList &names, const QList<QStringList> &rows, qsizetype firstRow)
 {

@@ -59,6 +59,11 @@ public:
     static QVariantMap mapOption(const DataSourceConfig &config, const char *key);
     static QByteArray bytesOption(const DataSourceConfig &config, const char *key);
 
+    // Short rows are filled with empty values up to the widest row or the header, so a few bytes
+    // per row can stand for a whole row of them: beyond a small allowance, text of this many
+    // bytes may make at most 16 values per byte.
+    static qint64 cellsAllowedFor(qint64 bytes);
+
 protected:
     explicit DataSourcePlugin(const PluginIdentity &identity);
 

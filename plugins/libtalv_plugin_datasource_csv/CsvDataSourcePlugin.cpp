@@ -138,7 +138,7 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
         fieldNames.clear();
         return false;
     }
-    const qint64 fileAllowance = cellAllowance + cellsPerByte * qint64(bytes.size());
+    const qint64 fileAllowance = cellsAllowedFor(bytes.size());
     if (dataRows * columns.size() > fileAllowance) {
         log().error(QStringLiteral("Could not read CSV data source %1: %2 rows of %3 fields make more than %4 "
                                    "cells, the most a file of %5 bytes may fill; most of its rows lack most "

@@ -17,11 +17,6 @@ public:
     // The most values the records of one file may hold (data rows times distinct fields); a
     // larger file is refused rather than read.
     static constexpr qint64 maxCells = 10000000;
-    // Short rows are filled with empty values, so a few bytes per row can stand for a whole
-    // header's worth of them: beyond a small allowance a file may make at most this many
-    // values per byte it holds.
-    static constexpr qint64 cellAllowance = 65536;
-    static constexpr qint64 cellsPerByte = 16;
 
     CsvDataSourcePlugin();
 

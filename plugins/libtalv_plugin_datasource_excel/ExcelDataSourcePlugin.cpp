@@ -348,7 +348,7 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
     bool collecting = false;
     int widest = 0;
     qint64 heldRows = 0;
-    const qint64 allowance = cellAllowance + cellsPerByte * qint64(bytes.size());
+    const qint64 allowance = cellsAllowedFor(bytes.size()); // counted on the unpacked part
     QString limitError;
 
     QXmlStreamReader xml(bytes);

@@ -28,11 +28,6 @@ public:
     static constexpr int maxRows = 1048576;
     static constexpr int maxColumns = 16384;
     static constexpr qint64 maxCells = 10000000;
-    // Short rows are padded to the widest one, so a few bytes per row can stand for a whole
-    // row of values: beyond a small allowance a worksheet part may make at most this many
-    // values per byte it unpacks to.
-    static constexpr qint64 cellAllowance = 65536;
-    static constexpr qint64 cellsPerByte = 16;
     static constexpr qint64 maxPartBytes = 256 * 1024 * 1024;
     static constexpr qint64 maxParts = 10000;
     static constexpr qsizetype maxSharedStrings = 1048576;

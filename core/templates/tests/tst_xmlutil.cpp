@@ -407,10 +407,11 @@ void TestXmlUtil::pathDataWrite()
         XmlUtil::setPathDataAttr(e, QStringLiteral("d"),
             XmlUtil::getPathDataAttr(in, QStringLiteral("d"), Units::pt()), Units::pt());
         const QString first = e.attribute(QStringLiteral("d"));
-        XmlUtil::setPathDataAttr(
-            e, QStringLiteral("d"), XmlUtil::getPathDataAttr(e, QStringLiteral("d"), Units::pt()), Units::pt());
+        XmlUtil::setPathDataAttr(e, QStringLiteral("d"),
+            XmlUtil::getPathDataAttr(e, QStringLiteral("d"), Units::pt()), Units::pt());
         QVERIFY2(e.attribute(QStringLiteral("d")) == first,
-            qPrintable(QStringLiteral("%1: %2 then %3").arg(QLatin1String(input), first, e.attribute(QStringLiteral("d")))));
+            qPrintable(QStringLiteral("%1: %2 then %3")
+                           .arg(QLatin1String(input), first, e.attribute(QStringLiteral("d")))));
     }
 }
 
