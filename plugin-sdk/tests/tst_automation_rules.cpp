@@ -187,9 +187,15 @@ void AutomationRulesTest::stringValue_data()
     QTest::newRow("negative") << QJsonValue(-7) << QStringLiteral("-7");
     QTest::newRow("fraction") << QJsonValue(2.5) << QStringLiteral("2.5");
     QTest::newRow("six digits kept") << QJsonValue(123456) << QStringLiteral("123456");
-    QTest::newRow("rounded to six digits") << QJsonValue(3.14159265) << QStringLiteral("3.14159");
-    QTest::newRow("a million") << QJsonValue(1000000) << QStringLiteral("1e+06");
-    QTest::newRow("large") << QJsonValue(1234567) << QStringLiteral("1.23457e+06");
+    QTest::newRow("fraction keeps its digits") << QJsonValue(3.14159265) << QStringLiteral("3.14159265");
+    QTest::newRow("shortest fraction") << QJsonValue(0.1) << QStringLiteral("0.1");
+    QTest::newRow("a million") << QJsonValue(1000000) << QStringLiteral("1000000");
+    QTest::newRow("large") << QJsonValue(1234567) << QStringLiteral("1234567");
+    QTest::newRow("tracking number") << QJsonValue(qint64(4006381333931)) << QStringLiteral("4006381333931");
+    QTest::newRow("beyond 2^53") << QJsonValue(qint64(9007199254740993)) << QStringLiteral("9007199254740993");
+    QTest::newRow("parsed beyond 2^53")
+        << QJsonDocument::fromJson("[-9223372036854775807]").array().at(0)
+        << QStringLiteral("-9223372036854775807");
     QTest::newRow("beyond 64 bits") << QJsonValue(1e20) << QStringLiteral("1e+20");
     QTest::newRow("small") << QJsonValue(0.00001) << QStringLiteral("1e-05");
     QTest::newRow("zero") << QJsonValue(0) << QStringLiteral("0");

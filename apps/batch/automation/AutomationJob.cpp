@@ -73,6 +73,10 @@ bool loadAutomationJob(
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
         return fail(error, QStringLiteral("automation job JSON is invalid."));
     job = document.object();
+    const QString unkept = talv::plugins::automationJobUnkeptNumber(bytes);
+    if (!unkept.isEmpty())
+        return fail(error,
+            QStringLiteral("automation job number %1 does not fit 64 bits; write it as a string.").arg(unkept));
     return validateAutomationJob(job, error, patterns);
 }
 

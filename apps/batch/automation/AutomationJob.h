@@ -56,7 +56,8 @@ QStringList operatorRuntimeFieldNames(const QJsonObject &job);
 // Every field name that the job adds to its records, in the order the preview reports them.
 QStringList automationGeneratedFieldNames(const QJsonObject &job);
 
-// The text of object[key]: strings as they are, numbers in %g form with 6 digits, bools as
+// The text of object[key]: strings as they are, whole numbers with every digit, other numbers
+// in their shortest exact form, bools as
 // "true"/"false", anything else (null, arrays, objects, a missing key) as the empty text.
 QString jsonStringValue(const QJsonObject &object, const QString &key);
 

@@ -128,10 +128,12 @@ bool automationRecordMatchesFilter(
     const QJsonValue opValue = condition.value(QLatin1String("op"));
     const QString op = opValue.isString() ? opValue.toString() : QStringLiteral("equals");
 
-    if (op == QLatin1String("equals"))
-        return actual == expected;
-    if (op == QLatin1String("notEquals"))
-        return actual != expected;
+    // Two numbers are compared by value; their texts alone would not tell 7 from 7.0.
+    if (op == QLatin1String("equals") || op == QLatin1String("notEquals")) {
+        const bool equal = talv::plugins::automationJobValuesEqual(
+            record.value(jobText(condition, QStringLiteral("field"))), condition.value(QLatin1String("value")));
+        return (op == QLatin1String("equals")) == equal;
+    }
     if (op == QLatin1String("contains"))
         return actual.contains(expected, Qt::CaseInsensitive);
     if (op == QLatin1String("startsWith"))
