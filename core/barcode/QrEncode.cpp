@@ -16,7 +16,12 @@ bool QrCode::validate(const std::string &rawData)
 
 bool QrCode::encode(const std::string &cookedData, brekode::Matrix<bool> &matrix)
 {
-    QRcode *qr = QRcode_encodeString(cookedData.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    // libqrencode's string call picks the shortest modes but stops at a NUL byte; data holding
+    // one goes in whole, all of it in 8-bit mode.
+    const bool hasNul = cookedData.find('\0') != std::string::npos;
+    QRcode *qr = hasNul ? QRcode_encodeData(int(cookedData.size()),
+                     reinterpret_cast<const unsigned char *>(cookedData.data()), 0, QR_ECLEVEL_M)
+                        : QRcode_encodeString(cookedData.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
     if (!qr)
         return false;
 

@@ -64,15 +64,17 @@ void Base::vectorize(
     symbol->show_hrt = showText() ? 1 : 0;
     symbol->output_options |= quietZone() ? BARCODE_QUIET_ZONES : BARCODE_NO_QUIET_ZONES;
 
-    const auto *data = reinterpret_cast<const unsigned char *>(cookedData.c_str());
+    // The real length: a NUL byte is data, not the end of it.
+    const auto *data = reinterpret_cast<const unsigned char *>(cookedData.data());
+    const int length = int(cookedData.size());
     if (gs1) {
-        const int result = ZBarcode_Encode_and_Buffer(symbol, data, 0, 0);
+        const int result = ZBarcode_Encode_and_Buffer(symbol, data, length, 0);
         if (result >= ZINT_ERROR)
             fail("Zint::ZBarcode_Encode_and_Buffer: ", symbol);
         else
             vectorizeRaster(symbol, w, h);
     } else {
-        int result = ZBarcode_Encode(symbol, data, 0);
+        int result = ZBarcode_Encode(symbol, data, length);
         if (result >= ZINT_ERROR) {
             fail("Zint::ZBarcode_Encode: ", symbol);
         } else {

@@ -38,9 +38,20 @@ bool needsGs1Mode(const barcode::Style &style, const QString &data)
             || data.trimmed().startsWith(QLatin1Char('[')));
 }
 
+// The data as a message shows it: control characters (a NUL byte among them) written as \xNN,
+// so that the message neither ends early nor hides them.
 QString shortData(const QString &data)
 {
-    return data.size() > problemDataLength ? data.left(problemDataLength) + QStringLiteral("...") : data;
+    const QString head = data.size() > problemDataLength ? data.left(problemDataLength) : data;
+    QString shown;
+    for (QChar c : head) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            shown += QStringLiteral("\\x")
+                + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    return data.size() > problemDataLength ? shown + QStringLiteral("...") : shown;
 }
 
 // A zint symbol encoded in GS1 mode. zint checks the element strings (application identifiers,

@@ -394,16 +394,27 @@ private slots:
         QCOMPARE(tooLong.drawing.primitiveCount(), std::size_t(0));
     }
 
-    void qrCodeStopsAtNul()
+    // Bytes after a NUL are data too: the symbol differs from that of the bytes before it.
+    void nulByteIsData_data()
     {
-        const Built withNul = build("qrencode::qrcode", QByteArray("abc\0def", 7), 0, 0);
-        const Built plain = build("qrencode::qrcode", "abc", 0, 0);
+        QTest::addColumn<QString>("type");
+        QTest::newRow("libqrencode") << "qrencode::qrcode";
+        QTest::newRow("zint qr") << "zint::qr";
+        QTest::newRow("zint code 128") << "zint::code128";
+    }
+
+    void nulByteIsData()
+    {
+        QFETCH(QString, type);
+        const Built withNul = build(type.toLatin1().constData(), QByteArray("abc\0def", 7), 0, 0);
+        const Built plain = build(type.toLatin1().constData(), "abc", 0, 0);
         QVERIFY(withNul.barcode->isDataValid());
         const auto a = withNul.drawing.of(DrawCall::Box);
         const auto b = plain.drawing.of(DrawCall::Box);
-        QCOMPARE(a.size(), b.size());
-        for (std::size_t i = 0; i < a.size(); ++i)
-            QVERIFY(a[i].x == b[i].x && a[i].y == b[i].y);
+        bool same = a.size() == b.size();
+        for (std::size_t i = 0; same && i < a.size(); ++i)
+            same = a[i].x == b[i].x && a[i].y == b[i].y && a[i].a == b[i].a;
+        QVERIFY(!same);
     }
 };
 

@@ -86,6 +86,43 @@ private slots:
         else
             QCOMPARE(scan::zbar(path, { QStringLiteral("-Scodabar.enable") }), QStringList { expected });
     }
+
+    // A NUL byte is data like any other: the symbol holds all of it, or the data is refused.
+    void nulByteIsEncoded_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("format");
+
+        QTest::newRow("libqrencode") << "qrencode::qrcode" << "QRCode";
+        QTest::newRow("zint qr") << "zint::qr" << "QRCode";
+        QTest::newRow("zint code 128") << "zint::code128" << "Code128";
+        QTest::newRow("zint data matrix") << "zint::dmtx" << "DataMatrix";
+        QTest::newRow("built-in data matrix") << "datamatrix" << "DataMatrix";
+    }
+
+    void nulByteIsEncoded()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, format);
+        if (!scan::haveZxing())
+            QFAIL("zxing-cpp for the system Python is needed: scripts/install-deps.sh");
+
+        const QByteArray data("AB\0CD", 5);
+        std::unique_ptr<brekode::Barcode> barcode(brekode::Factory::createBarcode(type.toStdString()));
+        QVERIFY(barcode);
+        barcode->setQuietZone(true);
+        barcode->build(data.toStdString(), 150, 80);
+        QVERIFY(barcode->isDataValid());
+
+        const QString path = mDir.filePath(QStringLiteral("nul-%1.png").arg(++mCount));
+        QVERIFY(scan::renderPng(*barcode, path, 4));
+        QCOMPARE(scan::zxing(path, format), QList<QByteArray> { data });
+        if (format != QLatin1String("DataMatrix")) {
+            const scan::Result zbar = scan::run(QStringLiteral("zbarimg"),
+                { QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sqrcode.binary"), path });
+            QCOMPARE(zbar.out, data + '\n');
+        }
+    }
 };
 
 QTEST_MAIN(TestScan)

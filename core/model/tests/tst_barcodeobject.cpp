@@ -322,6 +322,9 @@ void TstBarcodeObject::outputWithoutSymbol_data()
         << "zint::code128"
         << "[01]09501101530003"
         << "Invalid barcode data \"[01]09501101530003\" for style zint::code128";
+    QTest::newRow("NUL byte on a symbology without it")
+        << "zint::code39" << QString::fromLatin1("AB\0CD", 5)
+        << "Invalid barcode data \"AB\\x00CD\" for style zint::code39";
     QTest::newRow("unknown style") << "acme::foo"
                                    << "123"
                                    << "Unknown barcode style \"acme::foo\"";
