@@ -39,6 +39,13 @@ QString unreadableOrderText(const EcommerceOrderEntry &entry)
     return OperatorTexts::tr("The order file %1 could not be read: it %2.").arg(entry.path, entry.problem);
 }
 
+QString changedOrderText(const QString &path)
+{
+    return OperatorTexts::tr("The order file %1 changed since the list was read. Refresh the list and "
+                             "check it again.")
+        .arg(path);
+}
+
 QString dialogTitle()
 {
     return OperatorTexts::tr("E-commerce Connectors");
@@ -158,6 +165,28 @@ const EcommerceOrderEntry *EcommerceConnectorsDialog::currentEntry() const
 {
     const int row = m_table->currentRow();
     return row >= 0 && row < m_entries.size() ? &m_entries.at(row) : nullptr;
+}
+
+bool EcommerceConnectorsDialog::reloadListedOrder(
+    const QString &title, const EcommerceOrderEntry &entry, QJsonObject *order)
+{
+    ToolPrompter &prompter = ToolPrompter::current();
+    RecordFileState state = RecordFileState::Read;
+    QString problem;
+    const QJsonObject now = readRecordFile(entry.path, &state, &problem);
+    if (state != RecordFileState::Read) {
+        prompter.message(this, QMessageBox::Warning, title,
+            OperatorTexts::tr("The order file %1 could not be read: it %2.").arg(entry.path, problem)
+                + QLatin1Char('\n') + OperatorTexts::tr("The order was left as it is."));
+        return false;
+    }
+    // Another window or an intake may have replaced the order under the same name.
+    if (now != entry.order) {
+        prompter.message(this, QMessageBox::Warning, title, changedOrderText(entry.path));
+        return false;
+    }
+    *order = now;
+    return true;
 }
 
 void EcommerceConnectorsDialog::refreshEcommerceConnectors()
@@ -441,7 +470,10 @@ void EcommerceConnectorsDialog::applySkuMapping()
                 + OperatorTexts::tr("The order was left as it is."));
         return;
     }
-    const QString sku = entry->order.value(QStringLiteral("sku")).toString().trimmed();
+    QJsonObject order;
+    if (!reloadListedOrder(title, *entry, &order))
+        return;
+    const QString sku = order.value(QStringLiteral("sku")).toString().trimmed();
     const QDir root = ecommerceRootDir(workspaceText());
     const SkuMappingLookup lookup = findSkuMapping(QDir(root.filePath(QStringLiteral("mappings"))), sku);
     if (!lookup.found) {
@@ -457,7 +489,7 @@ void EcommerceConnectorsDialog::applySkuMapping()
 
     QString route;
     const QJsonObject mapped
-        = operators::applySkuMapping(entry->order, lookup.mapping, sku, lookup.fileName, &route);
+        = operators::applySkuMapping(order, lookup.mapping, sku, lookup.fileName, &route);
     // The mapped order moves to the queue of its route (the mapped queue for any other route):
     // it is in one queue at a time, never copied into a second.
     const bool known = route == QLatin1String("proof-required") || route == QLatin1String("production-ready");
@@ -476,14 +508,21 @@ void EcommerceConnectorsDialog::applySkuMapping()
             this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write mapped order."));
         return;
     }
-    if (!inPlace && !QFile::remove(entry->path)) {
-        // The order stays where it was rather than sitting in two queues.
-        QFile::remove(target);
-        prompter.message(this, QMessageBox::Critical, title,
-            OperatorTexts::tr("Could not move the order out of %1; it was left there unchanged.")
-                .arg(entry->path));
-        refreshEcommerceConnectors();
-        return;
+    if (!inPlace) {
+        // Only the order that was mapped leaves its queue: one replaced meanwhile stays, and the
+        // mapped copy of the old one goes.
+        RecordFileState state = RecordFileState::Read;
+        const bool unchanged = readRecordFile(entry->path, &state) == order && state == RecordFileState::Read;
+        if (!unchanged || !QFile::remove(entry->path)) {
+            QFile::remove(target);
+            prompter.message(this, QMessageBox::Critical, title,
+                unchanged
+                    ? OperatorTexts::tr("Could not move the order out of %1; it was left there unchanged.")
+                          .arg(entry->path)
+                    : changedOrderText(entry->path));
+            refreshEcommerceConnectors();
+            return;
+        }
     }
     prompter.showStatus(m_mainWindow, OperatorTexts::tr("SKU mapping applied."), kStatusTimeoutMs);
     refreshEcommerceConnectors();
@@ -498,6 +537,11 @@ void EcommerceConnectorsDialog::routeSelectedOrder(const QString &queue)
             this, QMessageBox::Information, dialogTitle(), OperatorTexts::tr("Select an order first."));
         return;
     }
+    // A listed order is routed only as it was seen; a missing file fails the move below.
+    QJsonObject order;
+    if (entry->problem.isEmpty() && QFileInfo::exists(entry->path)
+        && !reloadListedOrder(dialogTitle(), *entry, &order))
+        return;
     ensureEcommerceWorkspace(workspaceText());
     const QString target = ecommerceRootDir(workspaceText())
                                .filePath(queue + QLatin1Char('/') + QFileInfo(entry->path).fileName());

@@ -50,6 +50,10 @@ private:
     // The entry of the current row, or null.
     const operators::EcommerceOrderEntry *currentEntry() const;
     QString workspaceText() const;
+    // Reads the entry's file again for a command that rewrites or moves it. False, after telling
+    // the user, when it cannot be read or no longer holds the order the list showed.
+    bool reloadListedOrder(
+        const QString &title, const operators::EcommerceOrderEntry &entry, QJsonObject *order);
     // Writes an order into the incoming queue under its id's file name: refuses a name held by
     // another order and asks before an order of the same id is replaced. Reports failures.
     void storeIncomingOrder(

@@ -474,6 +474,63 @@ private slots:
         QVERIFY(!QFile::exists(path("proof-required/o3.order.json")));
     }
 
+    // Two dialogs on one workspace: the order the first one listed is replaced in the second.
+    // Mapping or routing from the first acts on the file as it is now, never on the listed copy.
+    void changedOrderIsReadAgainBeforeItIsMapped()
+    {
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog first(nullptr);
+        EcommerceConnectorsDialog second(nullptr);
+        point(first);
+        QVERIFY(writeJson(
+            path("mappings/MUG.mapping.json"), QJsonObject { { "sku", "MUG" }, { "templateId", "tpl" } }));
+        QVERIFY(writeJson(path("incoming/1001.order.json"), order("1001", "MUG")));
+        first.refreshEcommerceConnectors();
+        point(second);
+        prompter.dialogHandler = [](QDialog *form) {
+            form->findChild<QLineEdit *>("orderIdEdit")->setText("1001");
+            form->findChild<QLineEdit *>("skuEdit")->setText("MUG");
+            form->findChild<QSpinBox *>("quantityBox")->setValue(50);
+            return int(QDialog::Accepted);
+        };
+        button(&second, "Create Manual Order")->click();
+        QCOMPARE(prompter.questions.size(), 1);
+        QCOMPARE(readJsonObject(path("incoming/1001.order.json")).value("quantity"), QJsonValue(50));
+
+        const QString changed = "The order file " + path("incoming/1001.order.json")
+            + " changed since the list was read. Refresh the list and check it again.";
+        select(first, "1001.order.json");
+        QCOMPARE(cell(first.orderTable(), first.orderTable()->currentRow(), 4), QString("5"));
+        button(&first, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.lastText(), changed);
+        QVERIFY(!prompter.statusMessages.contains("SKU mapping applied."));
+        QCOMPARE(readJsonObject(path("incoming/1001.order.json")).value("quantity"), QJsonValue(50));
+        QVERIFY(!QFile::exists(path("proof-required/1001.order.json")));
+
+        select(first, "1001.order.json");
+        button(&first, "Route to Production")->click();
+        QCOMPARE(prompter.lastText(), changed);
+        QVERIFY(QFile::exists(path("incoming/1001.order.json")));
+        QVERIFY(!QFile::exists(path("production-ready/1001.order.json")));
+
+        // Listed again, the order of 50 is the one mapped.
+        first.refreshEcommerceConnectors();
+        select(first, "1001.order.json");
+        button(&first, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.statusMessages.last(), QString("SKU mapping applied."));
+        QCOMPARE(readJsonObject(path("proof-required/1001.order.json")).value("quantity"), QJsonValue(50));
+        QVERIFY(!QFile::exists(path("incoming/1001.order.json")));
+
+        // An order removed since it was listed is reported, and nothing is written for it.
+        QVERIFY(writeJson(path("incoming/1002.order.json"), order("1002", "MUG")));
+        first.refreshEcommerceConnectors();
+        select(first, "1002.order.json");
+        QVERIFY(QFile::remove(path("incoming/1002.order.json")));
+        button(&first, "Apply SKU Mapping")->click();
+        QVERIFY(prompter.lastText().startsWith("The order file " + path("incoming/1002.order.json")));
+        QVERIFY(!QFile::exists(path("proof-required/1002.order.json")));
+    }
+
     void routing()
     {
         RecordingPrompter prompter;
