@@ -195,41 +195,101 @@ bool createProofDraft(QWidget *parent, const QDir &workspace)
         return false;
 
     ensureProofWorkspace(workspace);
+    const QString title = ProductionTexts::tr("Create Proof");
     const QString source = asset->text().trimmed();
-    QString assetPath = source;
-    if (!source.isEmpty() && QFileInfo::exists(source)) {
-        const QString target
-            = QDir(proofsRootPath(workspace))
-                  .absoluteFilePath(QStringLiteral("assets/") + QFileInfo(source).fileName());
-        // An asset of that name already in the store is kept; the record points to it.
-        if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath())
-            QFile::copy(source, target);
-        assetPath = workspace.relativeFilePath(target);
-    }
-
     QJsonObject record;
     record.insert(QStringLiteral("format"), QStringLiteral("TALV_PROOF_APPROVAL"));
     record.insert(QStringLiteral("proofId"), proofId->text().trimmed());
     record.insert(QStringLiteral("orderId"), orderId->text().trimmed());
     record.insert(QStringLiteral("customerName"), customerName->text().trimmed());
     record.insert(QStringLiteral("customerEmail"), customerEmail->text().trimmed());
-    record.insert(QStringLiteral("assetPath"), assetPath);
+    record.insert(QStringLiteral("assetPath"), source);
     record.insert(QStringLiteral("status"), QStringLiteral("draft"));
     record.insert(QStringLiteral("operatorComment"), comment->toPlainText().trimmed());
     record.insert(QStringLiteral("createdAt"), isoUtcNow());
 
     const QStringList problems = validateProofJson(record);
     if (!problems.isEmpty()) {
-        prompter.message(parent, QMessageBox::Warning, ProductionTexts::tr("Create Proof"),
+        prompter.message(parent, QMessageBox::Warning, title,
             ProductionTexts::tr("Proof has validation errors:\n%1").arg(problems.join(QLatin1Char('\n'))));
         return false;
     }
     const QString id = record.value(QStringLiteral("proofId")).toString();
     // The id names the record's file; one that would reach outside the draft folder is refused.
-    if (!isSafeProofId(id) || !operators::writeIndentedJsonFile(draftPath(workspace, id), record))
-        prompter.message(parent, QMessageBox::Critical, ProductionTexts::tr("Create Proof"),
-            ProductionTexts::tr("Could not write proof."));
+    if (!isSafeProofId(id)) {
+        prompter.message(parent, QMessageBox::Critical, title, ProductionTexts::tr("Could not write proof."));
+        return true;
+    }
+    // The customer is shown and approves the stored copy, so a proof without one is not made.
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists()) {
+        prompter.message(parent, QMessageBox::Warning, title,
+            ProductionTexts::tr("The proof asset %1 does not exist.").arg(source));
+        return false;
+    }
+    QString copyError;
+    const QString stored = copyProofAsset(workspace, id, source, &copyError);
+    if (stored.isEmpty()) {
+        prompter.message(parent, QMessageBox::Critical, title, copyError);
+        return false;
+    }
+    record.insert(QStringLiteral("assetPath"), workspace.relativeFilePath(stored));
+    if (!operators::writeIndentedJsonFile(draftPath(workspace, id), record)) {
+        // The copy belongs to no record.
+        QFile::remove(stored);
+        prompter.message(parent, QMessageBox::Critical, title, ProductionTexts::tr("Could not write proof."));
+    }
     return true;
+}
+
+QString copyProofAsset(const QDir &workspace, const QString &proofId, const QString &source, QString *error)
+{
+    const QDir assets(QDir(proofsRootPath(workspace)).absoluteFilePath(QStringLiteral("assets")));
+    const QFileInfo sourceInfo(source);
+    const QString base = proofId + QLatin1Char('-') + sourceInfo.completeBaseName();
+    const QString suffix = sourceInfo.suffix().isEmpty() ? QString() : QLatin1Char('.') + sourceInfo.suffix();
+    // A name another record's asset holds is never reused: the next free number is taken.
+    constexpr int kMaxNumbered = 1000;
+    for (int number = 1; number <= kMaxNumbered; ++number) {
+        const QString name
+            = number == 1 ? base + suffix : QStringLiteral("%1-%2%3").arg(base).arg(number).arg(suffix);
+        const QString target = assets.absoluteFilePath(name);
+        const QFileInfo targetInfo(target);
+        if (targetInfo.exists() || targetInfo.isSymLink())
+            continue;
+        QFile file(source);
+        if (file.copy(target))
+            return target;
+        // Taken meanwhile by another writer: try the next name; anything else is a failure.
+        if (QFileInfo(target).exists())
+            continue;
+        *error = ProductionTexts::tr(
+            "Could not copy the proof asset %1 into %2 (%3); the proof was not created.")
+                     .arg(source, assets.absolutePath(), file.errorString());
+        return QString();
+    }
+    *error = ProductionTexts::tr(
+        "Could not copy the proof asset %1 into %2: no free file name; the proof was not "
+        "created.")
+                 .arg(source, assets.absolutePath());
+    return QString();
+}
+
+QString storedProofAssetPath(const QDir &workspace, const QJsonObject &record)
+{
+    const QString path = resolveProofAssetPath(workspace, record);
+    if (path.isEmpty())
+        return QString();
+    const QString assets
+        = QFileInfo(QDir(proofsRootPath(workspace)).absoluteFilePath(QStringLiteral("assets")))
+              .canonicalFilePath();
+    const QFileInfo asset(path);
+    // After "..", "." and every link: a file in the store, not the store's folder itself.
+    const QString canonical = asset.canonicalFilePath();
+    if (assets.isEmpty() || canonical.isEmpty() || !QFileInfo(canonical).isFile()
+        || !canonical.startsWith(assets + QLatin1Char('/')))
+        return QString();
+    return canonical;
 }
 
 bool importProofJson(QWidget *parent, const QDir &workspace)
@@ -257,6 +317,18 @@ bool importProofJson(QWidget *parent, const QDir &workspace)
     const QString id = idValue.isString()
         ? idValue.toString()
         : QFileInfo(chosen).completeBaseName().remove(QStringLiteral(".proof"));
+    // The asset is opened on this desktop and embedded in the customer's page: only a file of
+    // the store may be named, never one elsewhere on the disk.
+    if (storedProofAssetPath(workspace, record).isEmpty()) {
+        prompter.message(parent, QMessageBox::Critical, ProductionTexts::tr("Import Proof JSON"),
+            ProductionTexts::tr("Could not import proof.") + QLatin1Char('\n')
+                + ProductionTexts::tr(
+                    "Its asset \"%1\" is not a file in %2. Copy the asset there and name it "
+                    "in the record, then import it again.")
+                      .arg(stringMember(record, "assetPath"),
+                          QDir(proofsRootPath(workspace)).absoluteFilePath(QStringLiteral("assets"))));
+        return true;
+    }
     if (!isSafeProofId(id) || !operators::writeIndentedJsonFile(draftPath(workspace, id), record)) {
         prompter.message(parent, QMessageBox::Critical, ProductionTexts::tr("Import Proof JSON"),
             ProductionTexts::tr("Could not import proof."));

@@ -45,13 +45,22 @@ QString resolveProofAssetPath(const QDir &workspace, const QJsonObject &record);
 // or "..". Ids from forms and imported files are only ever used as file names when they pass.
 bool isSafeProofId(const QString &proofId);
 
-// "Create Proof": runs the form and writes a draft into proofs/draft, copying an existing asset
-// into proofs/assets. True when it attempted to write a record.
+// "Create Proof": runs the form and writes a draft into proofs/draft with its own copy of the
+// asset in proofs/assets. A missing asset or a failed copy refuses the proof. True when it
+// attempted to write a record.
 bool createProofDraft(QWidget *parent, const QDir &workspace);
+// Copies the asset into proofs/assets as "<proofId>-<name>", or "<proofId>-<base>-<n>.<ext>"
+// with the first free n when that is taken: each proof has its own file, never another
+// record's. The stored file's absolute path; empty, with *error, when nothing was copied.
+QString copyProofAsset(const QDir &workspace, const QString &proofId, const QString &source, QString *error);
+// The record's asset as the canonical path of a file inside proofs/assets, after "..", "." and
+// links; empty when it names nothing or anything outside.
+QString storedProofAssetPath(const QDir &workspace, const QJsonObject &record);
 // The form's asset picker; a chosen file replaces the field's text.
 void browseProofAsset(QWidget *parent, QLineEdit *assetField);
 // "Import Proof JSON": copies a chosen record into proofs/draft under its proof id (after
-// warning about validation problems). An imported record always starts as a draft: its
+// warning about validation problems). A record whose asset is not a file in proofs/assets is
+// refused. An imported record always starts as a draft: its
 // "status" becomes "draft" and approval marks it carried are dropped, since no approval of it
 // was given here. True when a file was chosen.
 bool importProofJson(QWidget *parent, const QDir &workspace);

@@ -356,8 +356,9 @@ private slots:
                 "no-recorded-approval", noRecord.arg("h-1") },
             { "an imported approved record",
                 [&] {
-                    prompter.fileAnswers = { productiontest::writeFile(
-                        mDir.filePath("i-1.proof.json"), complete("i-1", "approved")) };
+                    put("proofs/assets/a.pdf", "%PDF");
+                    prompter.fileAnswers = { productiontest::writeFile(mDir.filePath("i-1.proof.json"),
+                        complete("i-1", "approved").replace("\"a.pdf\"", "\"proofs/assets/a.pdf\"")) };
                     importProofJson(nullptr, workspace);
                     return workspace.filePath("proofs/draft/i-1.proof.json");
                 },

@@ -179,33 +179,61 @@ private slots:
         QCOMPARE(keysOf(record),
             (QStringList { "assetPath", "createdAt", "customerEmail", "customerName", "format",
                 "operatorComment", "orderId", "proofId", "status" }));
-        QCOMPARE(
-            record.value(QStringLiteral("assetPath")).toString(), QStringLiteral("proofs/assets/label.pdf"));
+        QCOMPARE(record.value(QStringLiteral("assetPath")).toString(),
+            QStringLiteral("proofs/assets/proof-1-label.pdf"));
         QCOMPARE(
             record.value(QStringLiteral("customerEmail")).toString(), QStringLiteral("shop@example.com"));
         QCOMPARE(record.value(QStringLiteral("orderId")).toString(), QStringLiteral("o-17"));
         QCOMPARE(record.value(QStringLiteral("operatorComment")).toString(), QStringLiteral("matte please"));
         QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("draft"));
         QVERIFY(mPrompter->messages.isEmpty());
+    }
 
-        // Another asset of the same name: the first stays, the new draft points to it.
-        const QString other
-            = productiontest::writeFile(mDir.filePath(QStringLiteral("other/label.pdf")), "%PDF second");
-        QVERIFY(create({ "proof-2", "shop@example.com", other }));
-        QFile kept(mWorkspace.filePath(QStringLiteral("proofs/assets/label.pdf")));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("%PDF first"));
-        QCOMPARE(productiontest::readJson(draft(QStringLiteral("proof-2")))
-                     .value(QStringLiteral("assetPath"))
-                     .toString(),
-            QStringLiteral("proofs/assets/label.pdf"));
+    // Two customers' artwork of one file name, and one proof id made twice: every proof gets its
+    // own stored file, and none is ever shown another record's.
+    void everyProofHasItsOwnAsset()
+    {
+        const QString a
+            = productiontest::writeFile(mDir.filePath(QStringLiteral("custA/proof.png")), "artwork A");
+        const QString b
+            = productiontest::writeFile(mDir.filePath(QStringLiteral("custB/proof.png")), "artwork B");
+        const QString c
+            = productiontest::writeFile(mDir.filePath(QStringLiteral("custC/x-proof.png")), "artwork C");
+        const QString d
+            = productiontest::writeFile(mDir.filePath(QStringLiteral("custD/proof.png")), "artwork D");
+        const auto assetOf = [this](const QString &proofId) {
+            return productiontest::readJson(draft(proofId)).value(QStringLiteral("assetPath")).toString();
+        };
+        const auto content = [this](const QString &relative) {
+            QFile file(mWorkspace.filePath(relative));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(create({ "A", "a@example.com", a }));
+        QVERIFY(create({ "B", "b@example.com", b }));
+        // "A" + "x-proof.png" joins to the name "A-x-proof.png"; "A-x" + "proof.png" must not share it.
+        QVERIFY(create({ "A-x", "d@example.com", d }));
+        QVERIFY(create({ "A", "a@example.com", c }));
+        QCOMPARE(assetOf("B"), QStringLiteral("proofs/assets/B-proof.png"));
+        QCOMPARE(assetOf("A-x"), QStringLiteral("proofs/assets/A-x-proof.png"));
+        QCOMPARE(assetOf("A"), QStringLiteral("proofs/assets/A-x-proof-2.png"));
+        QCOMPARE(content("proofs/assets/A-proof.png"), QByteArray("artwork A"));
+        QCOMPARE(content("proofs/assets/B-proof.png"), QByteArray("artwork B"));
+        QCOMPARE(content(assetOf("A-x")), QByteArray("artwork D"));
+        QCOMPARE(content(assetOf("A")), QByteArray("artwork C"));
+        QVERIFY(mPrompter->messages.isEmpty());
 
-        // A path with nothing at it is stored as typed; the same id replaces the draft.
-        QVERIFY(create({ "proof-1", "shop@example.com", QStringLiteral(" /nowhere/x.pdf ") }));
-        QCOMPARE(productiontest::readJson(draft(QStringLiteral("proof-1")))
-                     .value(QStringLiteral("assetPath"))
-                     .toString(),
-            QStringLiteral("/nowhere/x.pdf"));
+        // No artwork, or one that cannot be copied: no proof.
+        QVERIFY(!create({ "D", "d@example.com", QStringLiteral(" /nowhere/x.pdf ") }));
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("The proof asset /nowhere/x.pdf does not exist."));
+        QVERIFY(!create({ "E", "e@example.com", mDir.filePath(QStringLiteral("custA")) }));
+        QVERIFY2(mPrompter->lastText().startsWith(
+                     "Could not copy the proof asset " + mDir.filePath(QStringLiteral("custA")) + " into "),
+            qPrintable(mPrompter->lastText()));
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Critical);
+        QVERIFY(!QFileInfo::exists(draft(QStringLiteral("D"))));
+        QVERIFY(!QFileInfo::exists(draft(QStringLiteral("E"))));
+        QCOMPARE(productiontest::fileNames(mWorkspace.filePath(QStringLiteral("proofs/assets"))),
+            (QStringList { "A-proof.png", "A-x-proof-2.png", "A-x-proof.png", "B-proof.png" }));
     }
 
     void createRefusals()
@@ -242,8 +270,9 @@ private slots:
     void importLandsAsADraft()
     {
         // A record that claims an approval given elsewhere: here it starts again as a draft.
+        productiontest::writeFile(mWorkspace.filePath(QStringLiteral("proofs/assets/a.pdf")), "%PDF");
         const QString file = productiontest::writeFile(mDir.filePath(QStringLiteral("order-17.proof.json")),
-            R"({"format": "TALV_PROOF_APPROVAL", "customerEmail": "c@x", "assetPath": "a.pdf", "status": "approved",
+            R"({"format": "TALV_PROOF_APPROVAL", "customerEmail": "c@x", "assetPath": "proofs/assets/a.pdf", "status": "approved",
                 "approvedBy": "someone", "approvedAt": "2025-01-01T00:00:00.000Z", "approvalMethod": "operator",
                 "approvalTokenSha256": "abc", "extra": 1})");
         mPrompter->fileAnswers = { file };
@@ -263,7 +292,7 @@ private slots:
 
         // An id with a path separator writes nothing.
         const QString bad = productiontest::writeFile(mDir.filePath(QStringLiteral("bad.json")),
-            R"({"format": "TALV_PROOF_APPROVAL", "proofId": "a/b", "customerEmail": "c@x", "assetPath": "a.pdf"})");
+            R"({"format": "TALV_PROOF_APPROVAL", "proofId": "a/b", "customerEmail": "c@x", "assetPath": "proofs/assets/a.pdf"})");
         mPrompter->fileAnswers = { bad };
         QVERIFY(importProofJson(nullptr, mWorkspace));
         QCOMPARE(mPrompter->lastText(), QStringLiteral("Could not import proof."));
@@ -272,6 +301,58 @@ private slots:
 
         // Cancelled.
         QVERIFY(!importProofJson(nullptr, mWorkspace));
+    }
+
+    // The asset of an imported record is opened on this desktop and embedded in the customer's
+    // page: it must be a file of the store, however the path reaches it.
+    void importedAssetsStayInTheStore_data()
+    {
+        QTest::addColumn<QString>("assetPath"); // %1: the workspace, %2: outside it
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("stored") << "proofs/assets/ok.png" << true;
+        QTest::newRow("stored, absolute") << "%1/proofs/assets/ok.png" << true;
+        QTest::newRow("stored, through ..") << "proofs/draft/../assets/ok.png" << true;
+        QTest::newRow("parent folder") << "../private.png" << false;
+        QTest::newRow("out of the store by ..") << "proofs/assets/../../../private.png" << false;
+        QTest::newRow("absolute outside") << "%2/private.png" << false;
+        QTest::newRow("link out of the store") << "proofs/assets/link.png" << false;
+        QTest::newRow("missing in the store") << "proofs/assets/missing.png" << false;
+        QTest::newRow("the store itself") << "proofs/assets" << false;
+        QTest::newRow("a record") << "proofs/draft/other.proof.json" << false;
+    }
+    void importedAssetsStayInTheStore()
+    {
+        QFETCH(QString, assetPath);
+        QFETCH(bool, imported);
+        QVERIFY(ensureProofWorkspace(mWorkspace));
+        productiontest::writeFile(mWorkspace.filePath(QStringLiteral("proofs/assets/ok.png")), "png");
+        productiontest::writeFile(mWorkspace.filePath(QStringLiteral("proofs/draft/other.proof.json")), "{}");
+        const QString outside
+            = productiontest::writeFile(mDir.filePath(QStringLiteral("private.png")), "secret");
+        QFile::remove(mWorkspace.filePath(QStringLiteral("proofs/assets/link.png")));
+        QVERIFY(QFile::link(outside, mWorkspace.filePath(QStringLiteral("proofs/assets/link.png"))));
+        const QString asset = assetPath.arg(mWorkspace.absolutePath(), mDir.path());
+        const QString file = productiontest::writeFile(mDir.filePath(QStringLiteral("in.json")),
+            QJsonDocument(QJsonObject { { "format", "TALV_PROOF_APPROVAL" }, { "proofId", "imp" },
+                              { "customerEmail", "c@x" }, { "assetPath", asset } })
+                .toJson());
+        mPrompter->fileAnswers = { file };
+        QVERIFY(importProofJson(nullptr, mWorkspace));
+        QCOMPARE(QFileInfo::exists(draft(QStringLiteral("imp"))), imported);
+        if (imported) {
+            QVERIFY(mPrompter->messages.isEmpty());
+            QCOMPARE(productiontest::readJson(draft(QStringLiteral("imp")))
+                         .value(QStringLiteral("assetPath"))
+                         .toString(),
+                asset);
+        } else {
+            QCOMPARE(mPrompter->messages.size(), 1);
+            QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Critical);
+            QCOMPARE(mPrompter->lastText(),
+                "Could not import proof.\nIts asset \"" + asset + "\" is not a file in "
+                    + mWorkspace.absoluteFilePath(QStringLiteral("proofs/assets"))
+                    + ". Copy the asset there and name it in the record, then import it again.");
+        }
     }
 
     void moveBetweenQueues()
