@@ -1,5 +1,6 @@
 #include "DesignerStartup.h"
 
+#include "File.h"
 #include "MainWindow.h"
 #include "ModernStyle.h"
 
@@ -79,9 +80,13 @@ QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
     model::ModelImageObject::setCurrentFolderFallback(true);
     QList<MainWindow *> windows;
     for (const QString &file : files) {
+        // The same project named twice gets one window.
+        if (File::windowShowing(file))
+            continue;
         model::Model *document = model::XmlLabelParser::readFile(file);
         if (!document)
             continue;
+        File::rememberDiskState(document);
         auto *window = new MainWindow();
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setModel(document);

@@ -15,6 +15,7 @@
 #include "widgets/WindowTitle.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,6 +24,57 @@
 namespace quorvel {
 
 QString File::mCwd = QStringLiteral(".");
+
+namespace {
+
+// The file name and content digest a document was last read from or written to, kept on the
+// document itself so that it ends with it.
+const char *const kDiskState = "talvDiskState";
+
+// The SHA-256 of the file's bytes; empty when it cannot be read.
+QByteArray fileDigest(const QString &fileName)
+{
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+} // namespace
+
+void File::rememberDiskState(model::Model *document)
+{
+    if (document)
+        document->setProperty(kDiskState,
+            QStringList {
+                document->fileName(), QString::fromLatin1(fileDigest(document->fileName()).toHex()) });
+}
+
+bool File::changedOnDisk(const model::Model *document)
+{
+    const QStringList known = document->property(kDiskState).toStringList();
+    if (known.size() != 2 || known.first() != document->fileName())
+        return false;
+    const QByteArray now = fileDigest(document->fileName());
+    return !now.isEmpty() && QString::fromLatin1(now.toHex()) != known.last();
+}
+
+MainWindow *File::windowShowing(const QString &fileName)
+{
+    const QString canonical = QFileInfo(fileName).canonicalFilePath();
+    if (canonical.isEmpty())
+        return nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<MainWindow *>(widget);
+        if (window && window->model() && !window->model()->fileName().isEmpty()
+            && QFileInfo(window->model()->fileName()).canonicalFilePath() == canonical)
+            return window;
+    }
+    return nullptr;
+}
 
 QString File::projectFilter()
 {
@@ -112,9 +164,19 @@ void File::open(const QString &fileName, MainWindow *window)
 {
     if (fileName.isEmpty())
         return;
+    // A second window on the file would save over the first one's work and the other way round.
+    if (MainWindow *showing = windowShowing(fileName)) {
+        showing->show();
+        showing->raise();
+        showing->activateWindow();
+        model::Settings::addToRecentFileList(showing->model()->fileName());
+        mCwd = QFileInfo(fileName).absolutePath();
+        return;
+    }
     model::Model *document = read(fileName);
     if (!document)
         return;
+    rememberDiskState(document);
     place(window, document);
     model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
@@ -148,6 +210,7 @@ bool File::write(MainWindow *window, const QString &fileName)
                 + error);
         return false;
     }
+    rememberDiskState(document);
     if (!document->fileName().isEmpty())
         model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
@@ -163,6 +226,17 @@ bool File::save(MainWindow *window)
         return saveAs(window);
     if (!document->isModified())
         return true;
+    if (changedOnDisk(document)) {
+        QMessageBox box(QMessageBox::Warning,
+            windowTitleNamingProgramOnce(tr("Save Project — Quillmark Vidavav")),
+            tr("%1 was changed on disk since this window opened or last saved it.")
+                .arg(QDir::toNativeSeparators(document->fileName())),
+            QMessageBox::Yes | QMessageBox::No, window);
+        box.setInformativeText(tr("Do you want to replace it with this window's version?"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
     return write(window, document->fileName());
 }
 

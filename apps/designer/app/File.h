@@ -31,7 +31,14 @@ public:
     static MainWindow *newLabelWindowFromTemplate(MainWindow *window, const model::Template &tmplate);
 
     static void open(MainWindow *window);
+    // A file that a main window already shows is not read again: that window is raised.
     static void open(const QString &fileName, MainWindow *window);
+    // The main window whose document is the file (by its canonical path), or null.
+    static MainWindow *windowShowing(const QString &fileName);
+    // Notes the content of the document's file as this window read or wrote it. Save compares
+    // it with the file on disk and asks before replacing a file another program or window
+    // changed meanwhile.
+    static void rememberDiskState(model::Model *document);
     // Opens a recovery copy as an untitled, modified document (placed like open()), so that Save
     // asks where to save and never writes into the autosave folder; the copy stays on disk.
     static void openRecoveryCopy(const QString &fileName, MainWindow *window);
@@ -54,6 +61,9 @@ private:
     // Writes the document and, on success, records it in the recent files and as the current
     // folder; on failure shows why over the window.
     static bool write(MainWindow *window, const QString &fileName);
+    // True when the document's file holds other content than when it was last read or written
+    // here; false when it is gone or nothing was noted for that name.
+    static bool changedOnDisk(const model::Model *document);
     static model::Model *read(const QString &fileName);
     static MainWindow *place(MainWindow *window, model::Model *document);
 

@@ -80,6 +80,8 @@ private slots:
     void saveAsReplaceQuestion();
     void undoAfterSaveAsSavesWhereTheUserChose();
     void saveFailureIsReported();
+    void oneProjectOneWindow();
+    void saveAsksWhenTheFileChangedOnDisk();
     void closePromptSaveCancelled();
     void exitAsksEachWindow();
 
@@ -384,6 +386,108 @@ void TestFileCommands::saveFailureIsReported()
     QCOMPARE(document->fileName(), target);
     QVERIFY(window.windowTitle().contains(QStringLiteral("(modified)")));
     QVERIFY(!model::Settings::recentFileList().contains(target));
+}
+
+namespace {
+
+QList<MainWindow *> windowsOn(const QString &path)
+{
+    QList<MainWindow *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<MainWindow *>(widget);
+        if (window && window->model()
+            && QFileInfo(window->model()->fileName()).canonicalFilePath()
+                == QFileInfo(path).canonicalFilePath())
+            found.append(window);
+    }
+    return found;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Opening a project that a window already shows, by any spelling of its path, brings that
+// window forward instead of making a second one whose saves would undo the first's.
+void TestFileCommands::oneProjectOneWindow()
+{
+    const QString path = writeProject(mFolder->filePath(QStringLiteral("shelf.talv")));
+    auto *first = new MainWindow();
+    first->show();
+    File::open(path, first);
+    QCOMPARE(windowsOn(path), QList<MainWindow *> { first });
+    File::open(mFolder->path() + QStringLiteral("/./shelf.talv"), first);
+    const auto script = testsupport::answerModals({ fileDialog(path) });
+    first->action(MainWindow::FileOpen)->trigger();
+    auto *empty = new MainWindow();
+    empty->show();
+    File::open(path, empty);
+    QCOMPARE(windowsOn(path), QList<MainWindow *> { first });
+    QVERIFY(empty->isEmpty());
+}
+
+// Two windows on one file (the second saved over it with Save As) and another program writing
+// it: Save asks before it replaces what it did not read, and No leaves the file as it is.
+void TestFileCommands::saveAsksWhenTheFileChangedOnDisk()
+{
+    const QString path = writeProject(mFolder->filePath(QStringLiteral("shared.talv")));
+    auto *first = new MainWindow();
+    first->show();
+    File::open(path, first);
+    QVERIFY(first->model());
+
+    auto *second = new MainWindow();
+    second->show();
+    second->setModel(testsupport::makeModel(3));
+    {
+        const auto script = testsupport::answerModals({ fileDialog(path), messageBox(QMessageBox::Yes) });
+        QVERIFY(File::saveAs(second));
+    }
+    const QByteArray secondsVersion = bytesOf(path);
+
+    first->model()->setModified();
+    QString text, informative;
+    {
+        const auto script = testsupport::answerModals({ messageBox(QMessageBox::No, &text, &informative) });
+        QVERIFY(!File::save(first));
+    }
+    QCOMPARE(text,
+        QStringLiteral("%1 was changed on disk since this window opened or last saved it.")
+            .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(informative, QStringLiteral("Do you want to replace it with this window's version?"));
+    QCOMPARE(bytesOf(path), secondsVersion);
+    QVERIFY(first->model()->isModified());
+    {
+        const auto script = testsupport::answerModals({ messageBox(QMessageBox::Yes) });
+        QVERIFY(File::save(first));
+    }
+    QVERIFY(bytesOf(path) != secondsVersion);
+
+    // Saved by this window: the next save asks nothing; changed by another program: it asks.
+    first->model()->setModified();
+    QVERIFY(File::save(first));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n");
+    }
+    const QByteArray edited = bytesOf(path);
+    first->model()->setModified();
+    text.clear();
+    {
+        const auto script = testsupport::answerModals({ messageBox(QMessageBox::No, &text) });
+        QVERIFY(!File::save(first));
+    }
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(bytesOf(path), edited);
+    // Removed meanwhile: nothing to lose, written again.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(File::save(first));
+    QVERIFY(QFileInfo::exists(path));
 }
 
 void TestFileCommands::closePromptSaveCancelled()

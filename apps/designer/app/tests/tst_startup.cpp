@@ -217,6 +217,8 @@ void TestStartup::openWindows()
         file.write("not xml");
     }
     files.insert(1, unreadable);
+    // Named twice: one window.
+    files.append(folder.path() + QStringLiteral("/./first.talv"));
 
     const QList<MainWindow *> windows = DesignerStartup::openWindows(files);
     QCOMPARE(windows.size(), 2);
