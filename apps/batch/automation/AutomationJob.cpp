@@ -47,6 +47,12 @@ QString jobText(const QJsonObject &object, const QString &key)
     return talv::plugins::automationJobTextValue(object.value(key));
 }
 
+qint64 jobInteger(const QJsonObject &object, const QString &key, qint64 defaultValue)
+{
+    qint64 number = 0;
+    return talv::plugins::automationJobExactInteger(object.value(key), &number) ? number : defaultValue;
+}
+
 int jobArraySize(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);
@@ -98,6 +104,10 @@ bool validateAutomationJob(const QJsonObject &job, QString &error, AutomationJob
     const int recordCount = jobArraySize(job, QStringLiteral("data"));
     if (recordCount == 0)
         return fail(error, QStringLiteral("automation job data array is required."));
+
+    QStringList numberErrors;
+    if (!talv::plugins::validateAutomationJobNumbers(job, numberErrors))
+        return fail(error, batchMessage(numberErrors));
 
     const int first = jobInt(job, QStringLiteral("recordFirst"), 1);
     const int last = jobInt(job, QStringLiteral("recordLast"), recordCount);

@@ -63,6 +63,8 @@ QString jsonStringValue(const QJsonObject &object, const QString &key);
 
 // A whole number in the 32-bit range, else defaultValue (fractions and strings included).
 int jobInt(const QJsonObject &object, const QString &key, int defaultValue);
+// A whole number of 64 bits, else defaultValue.
+qint64 jobInteger(const QJsonObject &object, const QString &key, qint64 defaultValue);
 // A JSON string's text, else the empty text.
 QString jobText(const QJsonObject &object, const QString &key);
 // The size of an array member; 0 for a missing key or another type.

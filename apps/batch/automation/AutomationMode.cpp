@@ -177,6 +177,36 @@ int runAutomationJobMode(const BatchOptions &options)
         qWarning() << "Error: --automation-job cannot be combined with a positional project file.";
         return -1;
     }
+    // The job names its records, copies, printer and values; an option that would name them
+    // too is not read, so a run with one would print other labels than the caller asked for.
+    QStringList unread;
+    const auto notRead = [&unread](bool given, const char *name) {
+        if (given)
+            unread.append(QString::fromLatin1(name));
+    };
+    notRead(options.printerSet, "--printer");
+    notRead(options.inputSet, "--input");
+    notRead(options.sheetsSet, "--sheets");
+    notRead(options.copiesSet, "--copies");
+    notRead(!options.defines.isEmpty(), "--define");
+    if (options.automationPreview) {
+        // The preview renders nothing: the options of the render are not read either.
+        notRead(options.outputSet, "--output");
+        notRead(options.spoolDirSet, "--file-spool-dir");
+        notRead(options.firstSet, "--first");
+        notRead(options.collate, "--collate");
+        notRead(options.group, "--group");
+        notRead(options.outlines, "--outlines");
+        notRead(options.cropMarks, "--crop-marks");
+        notRead(options.reverse, "--reverse");
+    }
+    if (!unread.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Error: --automation-job%1 cannot be combined with %2.")
+                                    .arg(options.automationPreview ? QStringLiteral(" --automation-preview")
+                                                                   : QString(),
+                                        unread.join(QStringLiteral(", ")));
+        return -1;
+    }
 
     // One cache for the whole run: each of the job's patterns compiles once, in the checks,
     // and the record engine reuses it for every record.

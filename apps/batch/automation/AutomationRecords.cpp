@@ -31,13 +31,13 @@ const QRegularExpression &fieldPattern()
     return pattern;
 }
 
-// Two's-complement arithmetic, as a 32-bit serial counter wraps.
-int serialNumber(int start, int step, int position)
+// The job's checks keep every serial of its records from 0 to the 64-bit limit.
+qint64 serialNumber(qint64 start, qint64 step, int position)
 {
-    return int(quint32(start) + quint32(step) * quint32(position));
+    return start + step * qint64(position);
 }
 
-QString paddedSerial(int number, int padWidth)
+QString paddedSerial(qint64 number, int padWidth)
 {
     QString text = QString::number(number);
     if (text.size() < padWidth)
@@ -58,9 +58,9 @@ QString countText(unsigned __int128 count)
 
 QString labelLimitMessage(unsigned __int128 labels)
 {
-    return QStringLiteral("automation job expands to %1 labels, more than the short-run limit of %2.")
-        .arg(countText(labels))
-        .arg(kAutomationLabelLimit);
+    QString message = talv::plugins::automationJobLabelLimitMessage(countText(labels));
+    message[0] = QLatin1Char('a'); // this program's messages are lower case
+    return message;
 }
 
 // A cell of the merge CSV. The merge reader takes a backslash inside quotes as an escape, so
@@ -166,8 +166,8 @@ QJsonArray augmentedAutomationData(
 
     const QJsonObject serial = job.value(QLatin1String("serial")).toObject();
     const QString serialField = jobText(serial, QStringLiteral("field"));
-    const int serialStart = jobInt(serial, QStringLiteral("start"), 1);
-    const int serialStep = jobInt(serial, QStringLiteral("step"), 1);
+    const qint64 serialStart = jobInteger(serial, QStringLiteral("start"), 1);
+    const qint64 serialStep = jobInteger(serial, QStringLiteral("step"), 1);
     const int serialPad = jobInt(serial, QStringLiteral("padWidth"), 0);
     const QString serialPrefix = jobText(serial, QStringLiteral("prefix"));
     const QString serialSuffix = jobText(serial, QStringLiteral("suffix"));

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 
+#include <talv/plugins/AutomationJobRules.h>
+
 class QTemporaryFile;
 
 namespace talv::plugins {
@@ -20,8 +22,9 @@ namespace talv::batch {
 
 using talv::plugins::AutomationJobPatternCache;
 
-// Most labels one job may print: its expanded records times its "quantity".
-constexpr int kAutomationLabelLimit = 5000;
+// Most labels one job may print: its expanded records times its "quantity". The same limit
+// that the job checks of the server and the intake plug-ins apply.
+constexpr int kAutomationLabelLimit = talv::plugins::automationJobLabelLimit;
 
 // Most characters that a job's own rules may write into its records, all records together:
 // operator-form values, serials with their prefix and suffix, conditional and calculated

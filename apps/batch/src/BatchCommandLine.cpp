@@ -124,6 +124,7 @@ BatchOptions readOptions(const QCommandLineParser &parser)
     o.automationJobSet = parser.isSet(QStringLiteral("automation-job"));
     o.automationJob = parser.value(QStringLiteral("automation-job"));
     o.automationPreview = parser.isSet(QStringLiteral("automation-preview"));
+    o.automationPreviewLimitSet = parser.isSet(QStringLiteral("automation-preview-limit"));
     o.automationPreviewLimit = parser.value(QStringLiteral("automation-preview-limit"));
     o.positional = parser.positionalArguments();
     return o;

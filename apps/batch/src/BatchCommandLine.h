@@ -48,6 +48,7 @@ struct BatchOptions
     bool automationJobSet = false;
     QString automationJob;
     bool automationPreview = false;
+    bool automationPreviewLimitSet = false;
     QString automationPreviewLimit;
 
     QStringList positional;

@@ -70,6 +70,10 @@ bool checkOptions(const BatchOptions &options, QMap<QString, QString> *definitio
         qWarning() << "Error: --automation-preview requires --automation-job.";
         return false;
     }
+    if (options.automationPreviewLimitSet && !options.automationPreview) {
+        qWarning() << "Error: --automation-preview-limit requires --automation-preview.";
+        return false;
+    }
     QString bad;
     if (!parseDefinitions(options.defines, definitions, &bad)) {
         qWarning() << "Error: bad variable definition: " << bad;

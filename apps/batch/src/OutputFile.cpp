@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QRandomGenerator>
+
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace talv::batch {
 
@@ -31,10 +36,7 @@ OutputFile::OutputFile(const QString &outputName)
 {
     const QFileInfo info(outputName);
     // /dev/stdout may resolve to a regular file when output is redirected; it is still a stream.
-    const bool stream = outputName == STDOUT_FILENAME || (info.exists() && !info.isFile() && !info.isDir());
-    if (!stream) {
-        mWritePath = outputName + QStringLiteral(".tmp");
-    }
+    mDirect = outputName == STDOUT_FILENAME || (info.exists() && !info.isFile() && !info.isDir());
 }
 
 OutputFile::~OutputFile()
@@ -42,9 +44,9 @@ OutputFile::~OutputFile()
     discard();
 }
 
-bool OutputFile::check(QString *reason) const
+bool OutputFile::check(QString *reason)
 {
-    if (isDirect()) {
+    if (isDirect() || mCreated) {
         return true;
     }
     const QFileInfo info(mOutputName);
@@ -56,7 +58,26 @@ bool OutputFile::check(QString *reason) const
         *reason = QStringLiteral("output folder does not exist:");
         return false;
     }
-    return true;
+    // A new file of a name no one else has, created here and now: a file or link that is
+    // already there under any name is never written through, replaced or removed.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString candidate = mOutputName
+            + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 10, 36,
+                QLatin1Char('0'));
+        const int fd = ::open(QFile::encodeName(candidate).constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            mWritePath = candidate;
+            mCreated = true;
+            return true;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    *reason = QStringLiteral("could not create a temporary file beside output file:");
+    return false;
 }
 
 bool OutputFile::commit(QString *reason)
@@ -67,6 +88,10 @@ bool OutputFile::commit(QString *reason)
     if (isDirect()) {
         mDone = true;
         return true;
+    }
+    if (!mCreated) {
+        *reason = QStringLiteral("output file was not written:");
+        return false;
     }
     const QFileInfo written(mWritePath);
     if (!written.isFile() || written.size() <= 0) {
@@ -95,7 +120,7 @@ bool OutputFile::commit(QString *reason)
 
 void OutputFile::discard()
 {
-    if (!mDone && !isDirect()) {
+    if (!mDone && mCreated) {
         QFile::remove(mWritePath);
     }
     mDone = true;

@@ -4,9 +4,10 @@
 
 namespace talv::batch {
 
-// The file a render writes. A regular file is written as a ".tmp" sibling and renamed over
-// the output only after a good render, so a failed run leaves no file that looks good and
-// an older output survives. Standard output and devices are written directly.
+// The file a render writes. A regular file is written as a new temporary sibling of a unique
+// name ("OUT.<random>.tmp", created by check()) and renamed over the output only after a good
+// render, so a failed run leaves no file that looks good and an older output survives.
+// Standard output and devices are written directly.
 class OutputFile
 {
 public:
@@ -18,11 +19,12 @@ public:
     QString outputName() const { return mOutputName; }
     // Where the printer is to write.
     QString writePath() const { return mWritePath; }
-    bool isDirect() const { return mWritePath == mOutputName; }
+    bool isDirect() const { return mDirect; }
 
     // Before rendering: false, with the reason, for an output that is a folder or whose
-    // folder does not exist. The reason is to be followed by the output's name.
-    bool check(QString *reason) const;
+    // folder does not exist, or when no temporary file can be created beside it. The reason
+    // is to be followed by the output's name.
+    bool check(QString *reason);
     // Checks that a whole PDF was written and puts it in place; false with the reason.
     bool commit(QString *reason);
     void discard();
@@ -30,6 +32,8 @@ public:
 private:
     QString mOutputName;
     QString mWritePath;
+    bool mDirect = false;
+    bool mCreated = false; // the temporary file at mWritePath is ours
     bool mDone = false;
 };
 

@@ -331,7 +331,7 @@ void TestBatchProject::failuresLeaveNoOutput_data()
         << QStringList { "-o", "no/such/folder/out.pdf", fixture("plain.talv") } << "no/such/folder/out.pdf";
     // Also as root: nothing can be created in /proc.
     QTest::newRow("output folder not writable")
-        << QStringList { "-o", "/proc/talv-out.pdf", fixture("plain.talv") } << "Cannot start printing to \"/proc/talv-out.pdf\".";
+        << QStringList { "-o", "/proc/talv-out.pdf", fixture("plain.talv") } << "could not create a temporary file beside output file: \"/proc/talv-out.pdf\"";
     QTest::newRow("output is a folder") << QStringList { "-o", ".", fixture("plain.talv") } << "\".\"";
     QTest::newRow("invalid barcode data")
         << QStringList { "-o", "out.pdf", fixture("bad-barcode.talv") } << "Error: page 1, label 1: \"";

@@ -63,6 +63,15 @@ void fillDefaults(QJsonObject *job)
         job->insert(QStringLiteral("outputRoute"), QStringLiteral("talv-rip"));
 }
 
+// The shared checks word their messages for a sentence start ("Automation job ..."); this
+// server's are lower case.
+QString lowerCaseStart(QString message)
+{
+    if (message.startsWith(QLatin1String("Automation job")))
+        message[0] = QLatin1Char('a');
+    return message;
+}
+
 // The first refusal of a completed job, or an empty text.
 QString refusalOf(const QJsonObject &job)
 {
@@ -82,6 +91,11 @@ QString refusalOf(const QJsonObject &job)
     QStringList messages;
     if (!talv::plugins::validateAutomationJobOperatorForm(job, messages))
         return messages.isEmpty() ? QStringLiteral("automation job operatorForm is invalid.") : messages.first();
+    // The numbers that choose records and serials, and the short-run limit, as the renderer
+    // applies them: a job it would refuse is refused here, before it is queued.
+    if (!talv::plugins::validateAutomationJobNumbers(job, messages)
+        || !talv::plugins::validateAutomationJobLabelLimit(job, messages))
+        return lowerCaseStart(messages.first());
     return QString();
 }
 
@@ -94,6 +108,13 @@ QJsonObject validatedAutomationJobRequest(const QByteArray &body, QString *error
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         *error = QStringLiteral("automation job payload must be a JSON object.");
+        return {};
+    }
+    // The job is stored again as JSON: a number that does not fit 64 bits would be stored as
+    // some other number.
+    const QString unkept = talv::plugins::automationJobUnkeptNumber(text);
+    if (!unkept.isEmpty()) {
+        *error = QStringLiteral("automation job number %1 does not fit 64 bits; write it as a string.").arg(unkept);
         return {};
     }
     QJsonObject job = document.object();

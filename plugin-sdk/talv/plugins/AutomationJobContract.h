@@ -84,6 +84,9 @@ inline bool validateAutomationJobContract(
     if (recordCount == 0)
         return refuseAutomationJob(result, QStringLiteral("Automation job data array is required."));
 
+    if (!validateAutomationJobNumbers(job, result.errors))
+        return false;
+
     // A count beyond the int range cannot be named by a 32-bit recordLast anyway.
     const int defaultLast = int(qMin<qint64>(recordCount, std::numeric_limits<int>::max()));
     const int recordFirst = automationJobIntValue(job.value(QLatin1String("recordFirst")), 1);
@@ -138,6 +141,8 @@ inline bool validateAutomationJobContract(
     if (!validateAutomationJobOperatorForm(job, result.errors, patterns))
         return false;
     if (!validateAutomationJobDataRules(job, result.errors, patterns))
+        return false;
+    if (!validateAutomationJobLabelLimit(job, result.errors))
         return false;
 
     const QStringList runtimeFields = automationJobRuntimeFieldNames(job);

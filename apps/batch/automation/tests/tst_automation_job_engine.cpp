@@ -34,18 +34,18 @@ void TestAutomationJobEngine::records_data()
                "filters": [{"field": "amount", "value": "5"}]})"
         << "sn"
         << "A-0007|A-0013";
-    QTest::newRow("negative serial padded before the sign")
-        << R"({"data": [{}], "serial": {"field": "sn", "start": -5, "padWidth": 4}})"
+    QTest::newRow("serial descending to zero, padded")
+        << R"({"data": [{}, {}], "serial": {"field": "sn", "start": 1, "step": -1, "padWidth": 4}})"
         << "sn"
-        << "00-5";
+        << "0001|0000";
     QTest::newRow("serial suffix, no padding, widening")
         << R"({"data": [{}, {}, {}], "serial": {"field": "sn", "start": 98, "suffix": "/x"}})"
         << "sn"
         << "98/x|99/x|100/x";
-    QTest::newRow("serial descending, wrapping 32 bits")
-        << R"({"data": [{}, {}], "serial": {"field": "sn", "start": -2147483648, "step": -1}})"
+    QTest::newRow("serial descending across 32 bits")
+        << R"({"data": [{}, {}], "serial": {"field": "sn", "start": 2147483648, "step": -1}})"
         << "sn"
-        << "-2147483648|2147483647";
+        << "2147483648|2147483647";
 
     // Conditional rules and calculated fields.
     QTest::newRow("second rule sees the first") << "{" + three

@@ -32,6 +32,8 @@ private slots:
     void printedLabels();
     void refusedJobs_data();
     void refusedJobs();
+    void unreadOptionsTouchNothing();
+    void outputNeverWritesThroughNeighbours();
 
 private:
     BatchRun render(AutomationJobRun &run, const QByteArray &jobBody, const QStringList &extra = {}) const;
@@ -75,6 +77,16 @@ void TestAutomationJobExact::printedLabels_data()
         << QByteArray(R"("data": [{"zid": 4006381333931, "sn": "a"}, {"zid": 4006381333948, "sn": "b"}],
                          "filters": [{"field": "zid", "op": "notEquals", "value": 4006381333931}])")
         << QStringList { "4006381333948/b" };
+    QTest::newRow("serials count past 32 bits")
+        << QByteArray(R"("data": [{"zid": "a"}, {"zid": "b"}, {"zid": "c"}],
+                         "serial": {"field": "sn", "start": 2147483646, "prefix": "SN"})")
+        << QStringList { "a/SN2147483646", "b/SN2147483647", "c/SN2147483648" };
+    QTest::newRow("serial start beyond 32 bits")
+        << QByteArray(R"("data": [{"zid": "a"}, {"zid": "b"}], "serial": {"field": "sn", "start": 3000000000, "step": -1000000000})")
+        << QStringList { "a/3000000000", "b/2000000000" };
+    QTest::newRow("record range as whole numbers")
+        << QByteArray(R"("data": [{"zid": "a"}, {"zid": "b"}, {"zid": "c"}], "recordFirst": 2, "recordLast": 3.0)")
+        << QStringList { "b/", "c/" };
 }
 
 void TestAutomationJobExact::printedLabels()
@@ -96,6 +108,53 @@ void TestAutomationJobExact::refusedJobs_data()
     QTest::newRow("whole number beyond 64 bits")
         << QByteArray(R"("data": [{"zid": 123456789012345678901234, "sn": "1"}])") << QStringList()
         << "Error: \"automation job number 123456789012345678901234 does not fit 64 bits; write it as a string.\"";
+
+    // An optional number that is present is read strictly, never as its default.
+    const QByteArray three = R"("data": [{"zid": "a"}, {"zid": "b"}, {"zid": "c"}], )";
+    const struct
+    {
+        const char *name;
+        const char *json;
+        const char *message;
+    } numbers[] = {
+        { "recordFirst a string", R"("recordFirst": "3")",
+            "recordFirst must be a whole number from -2147483648 to 2147483647, not \\\"3\\\"." },
+        { "recordLast a string", R"("recordLast": "1")",
+            "recordLast must be a whole number from -2147483648 to 2147483647, not \\\"1\\\"." },
+        { "recordFirst beyond 32 bits", R"("recordFirst": 2147483648)",
+            "recordFirst must be a whole number from -2147483648 to 2147483647, not 2147483648." },
+        { "recordLast a fraction", R"("recordLast": 2.5)",
+            "recordLast must be a whole number from -2147483648 to 2147483647, not 2.5." },
+        { "serial step a string", R"("serial": {"field": "sn", "step": "5"})",
+            "serial.step must be a whole number from -9223372036854775807 to 9223372036854775807, not \\\"5\\\"." },
+        { "serial start null", R"("serial": {"field": "sn", "start": null})",
+            "serial.start must be a whole number from 0 to 9223372036854775807, not null." },
+        { "serial padWidth a bool", R"("serial": {"field": "sn", "padWidth": true})",
+            "serial.padWidth must be a whole number from -2147483648 to 2147483647, not true." },
+        { "serial below zero", R"("serial": {"field": "sn", "start": -5, "padWidth": 4})",
+            "serial.start must be a whole number from 0 to 9223372036854775807, not -5." },
+        { "serials descending below zero", R"("serial": {"field": "sn", "start": 1, "step": -1})",
+            "serial numbers from 1 in steps of -1 leave the range 0 to 9223372036854775807 within 3 records." },
+        { "serials past 64 bits", R"("serial": {"field": "sn", "start": 9223372036854775806})",
+            "serial numbers from 9223372036854775806 in steps of 1 leave the range 0 to 9223372036854775807 "
+            "within 3 records." },
+    };
+    // Options that automation-job mode does not read are refused, not ignored.
+    const QByteArray one = R"("data": [{"zid": "a"}])";
+    QTest::newRow("printer, copies, input")
+        << one << QStringList { "-p", "printer", "-c", "5", "-i", "other.csv" }
+        << "Error: --automation-job cannot be combined with --printer, --input, --copies.";
+    QTest::newRow("define and sheets") << one << QStringList { "-D", "batch=2099-99", "--sheets", "2" }
+                                       << "Error: --automation-job cannot be combined with --sheets, --define.";
+    QTest::newRow("preview with output and first")
+        << one << QStringList { "--automation-preview", "--first", "2" }
+        << "Error: --automation-job --automation-preview cannot be combined with --output, --first.";
+    QTest::newRow("preview limit without preview") << one << QStringList { "--automation-preview-limit", "3" }
+                                                   << "Error: --automation-preview-limit requires --automation-preview.";
+
+    for (const auto &row : numbers)
+        QTest::newRow(row.name) << three + row.json << QStringList()
+                                << QStringLiteral("Error: \"automation job %1\"").arg(QLatin1String(row.message));
 }
 
 void TestAutomationJobExact::refusedJobs()
@@ -108,6 +167,51 @@ void TestAutomationJobExact::refusedJobs()
     QCOMPARE(r.exitCode, 255);
     QCOMPARE(r.errorLines(), QStringList { error });
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
+}
+
+// The issue's run: no -o, an output.pdf of the user's in the working folder.
+void TestAutomationJobExact::unreadOptionsTouchNothing()
+{
+    AutomationJobRun run;
+    render(run, R"("data": [{"zid": "a"}])"); // puts the fixtures in place
+    run.writeFile("output.pdf", "the user's own file");
+    run.writeFile("other.csv", "zid\nb\n");
+    const BatchRun r = run.run({ "--automation-job", run.path("job.json"), "-p", "printer", "-c", "5", "-i",
+        "other.csv" });
+    QCOMPARE(r.exitCode, 255);
+    QFile output(run.path("output.pdf"));
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    QCOMPARE(output.readAll(), QByteArray("the user's own file"));
+}
+
+// "-o OUT" goes through a new file of its own beside OUT, in both modes: the user's OUT.tmp and
+// a link under such a name stay as they were, and OUT becomes a regular file.
+void TestAutomationJobExact::outputNeverWritesThroughNeighbours()
+{
+    AutomationJobRun run;
+    QVERIFY(render(run, R"("data": [{"zid": "a"}])", { "--output", run.path("first.pdf") }).exitCode == 0);
+    run.writeFile("out.pdf.tmp", "the user's file");
+    run.writeFile("target.txt", "link target");
+    QVERIFY(QFile::link(run.path("target.txt"), run.path("two.pdf.tmp")));
+
+    BatchRun r = run.run({ "-o", run.path("out.pdf"), run.path("merge-label.talv") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    r = run.run({ "--automation-job", run.path("job.json"), "-o", run.path("two.pdf") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    for (const char *pdf : { "out.pdf", "two.pdf" }) {
+        const QFileInfo info(run.path(QLatin1String(pdf)));
+        QVERIFY2(info.isFile() && !info.isSymLink(), pdf);
+        QVERIFY(pdfPages(info.filePath()) >= 1);
+    }
+    QFile kept(run.path("out.pdf.tmp"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the user's file"));
+    QCOMPARE(QFileInfo(run.path("two.pdf.tmp")).symLinkTarget(), run.path("target.txt"));
+    QFile target(run.path("target.txt"));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("link target"));
+    QCOMPARE(QDir(run.dir()).entryList({ "*.tmp" }, QDir::Files | QDir::System).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestAutomationJobExact)

@@ -131,10 +131,18 @@ void TestAutomationJobPreview::noTemplateNoSpool()
     AutomationJobRun run;
     const QString job = run.writeJob(
         automationJob(jsonObject(R"({"template": "/no/such/label.talv", "data": [{"a": "1"}]})")));
-    const BatchRun r = run.run({ "--automation-job", job, "--automation-preview", "--output",
-        run.path("out.pdf"), "--file-spool-dir", run.path("spool") });
+    BatchRun r = run.run({ "--automation-job", job, "--automation-preview" });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(r.out).object().value("renderedRecordCount").toInt(), 1);
+    // The preview writes no file: options naming one are refused, not ignored.
+    QDir().mkpath(run.path("spool"));
+    r = run.run({ "--automation-job", job, "--automation-preview", "--output", run.path("out.pdf"),
+        "--file-spool-dir", run.path("spool") });
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList { "Error: --automation-job --automation-preview cannot be combined with --output, "
+                      "--file-spool-dir." });
+    QVERIFY(r.out.isEmpty());
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
     QVERIFY(QDir(run.path("spool")).isEmpty());
     QVERIFY(QDir(run.tempDir()).isEmpty());
