@@ -57,6 +57,15 @@ QCommandLinkButton:hover { background: #edf4ff; border-color: #82a8f6; }
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox { background: #ffffff; border: 1px solid #cfd8e3; border-radius: 6px; padding: 4px 6px; }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus, QDoubleSpinBox:focus { border-color: #2563eb; }
 QComboBox::drop-down { border: 0; width: 22px; }
+QSpinBox, QDoubleSpinBox { padding-right: 22px; }
+QSpinBox::up-button, QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; width: 18px; border-left: 1px solid #cfd8e3; border-bottom: 1px solid #e3e8ee; border-top-right-radius: 6px; background: #f7f9fb; }
+QSpinBox::down-button, QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; width: 18px; border-left: 1px solid #cfd8e3; border-bottom-right-radius: 6px; background: #f7f9fb; }
+QSpinBox::up-button:hover, QDoubleSpinBox::up-button:hover, QSpinBox::down-button:hover, QDoubleSpinBox::down-button:hover { background: #edf4ff; }
+QSpinBox::up-button:pressed, QDoubleSpinBox::up-button:pressed, QSpinBox::down-button:pressed, QDoubleSpinBox::down-button:pressed { background: #dce9ff; }
+QSpinBox::up-arrow, QDoubleSpinBox::up-arrow { image: url(:/images/spin-up.svg); width: 10px; height: 10px; }
+QSpinBox::down-arrow, QDoubleSpinBox::down-arrow { image: url(:/images/spin-down.svg); width: 10px; height: 10px; }
+QSpinBox::up-arrow:disabled, QDoubleSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off, QDoubleSpinBox::up-arrow:off { image: url(:/images/spin-up-disabled.svg); }
+QSpinBox::down-arrow:disabled, QDoubleSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off, QDoubleSpinBox::down-arrow:off { image: url(:/images/spin-down-disabled.svg); }
 QTabWidget::pane { border: 1px solid #d6dde5; background: #ffffff; }
 QTabBar::tab { background: #edf1f5; border: 1px solid #d6dde5; padding: 7px 12px; }
 QTabBar::tab:selected { background: #ffffff; border-bottom-color: #ffffff; color: #0f3ca8; }

@@ -9,6 +9,8 @@
 #include "pages/ObjectEditor.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
@@ -128,6 +130,7 @@ private slots:
     void initTestCase();
     void everyIconIsShipped();
     void disabledEntriesLookDisabled();
+    void spinBoxesShowTheirArrows();
 };
 
 void TestAppearance::initTestCase()
@@ -231,6 +234,57 @@ void TestAppearance::disabledEntriesLookDisabled()
                            .arg(disabled.darkest)));
         QVERIFY2(disabled.disabledColoured > 0, pair.what);
         QVERIFY2(pair.enabled != pair.disabled, pair.what);
+    }
+}
+
+void TestAppearance::spinBoxesShowTheirArrows()
+{
+    // Every picture the style sheet names is shipped.
+    const QString sheet = QString::fromLatin1(ModernStyle::styleSheet());
+    for (const QRegularExpressionMatch &match :
+        QRegularExpression(QStringLiteral("url\\(([^)]+)\\)")).globalMatch(sheet)) {
+        QVERIFY2(QFile::exists(match.captured(1)), qPrintable(match.captured(1)));
+        QVERIFY2(!QImage(match.captured(1)).isNull(), qPrintable(match.captured(1)));
+    }
+
+    // An enabled box in the middle of its range, one at its minimum and a disabled one.
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *middle = new QSpinBox(&host);
+    middle->setRange(1, 99);
+    middle->setValue(5);
+    auto *atMinimum = new QDoubleSpinBox(&host);
+    atMinimum->setRange(0.0, 10.0);
+    atMinimum->setValue(0.0);
+    auto *disabled = new QSpinBox(&host);
+    disabled->setRange(1, 99);
+    disabled->setValue(5);
+    disabled->setEnabled(false);
+    for (QAbstractSpinBox *box : { static_cast<QAbstractSpinBox *>(middle),
+             static_cast<QAbstractSpinBox *>(atMinimum), static_cast<QAbstractSpinBox *>(disabled) }) {
+        box->setFixedWidth(120);
+        layout->addWidget(box);
+    }
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // The arrows live in the right-hand 20 pixels: the upper half holds the up arrow, the lower
+    // half the down arrow. An arrow that can be used is near black; one that cannot is grey.
+    const auto arrowInk = [](QAbstractSpinBox *box, bool up) {
+        const QImage image = grabbed(box);
+        const int half = image.height() / 2;
+        return inkOf(image.copy(image.width() - 20, up ? 2 : half, 18, half - 2));
+    };
+    QVERIFY2(arrowInk(middle, true).darkest < 60, "no up arrow");
+    QVERIFY2(arrowInk(middle, false).darkest < 60, "no down arrow");
+    QVERIFY2(arrowInk(atMinimum, true).darkest < 60, "no up arrow at the minimum");
+    const int offDown = arrowInk(atMinimum, false).darkest;
+    QVERIFY2(offDown > 90 && offDown < 230,
+        qPrintable(QStringLiteral("down arrow at the minimum: darkest %1").arg(offDown)));
+    for (bool up : { true, false }) {
+        const int darkest = arrowInk(disabled, up).darkest;
+        QVERIFY2(darkest > 90 && darkest < 230,
+            qPrintable(QStringLiteral("disabled arrow: darkest %1").arg(darkest)));
     }
 }
 
