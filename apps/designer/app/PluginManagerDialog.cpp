@@ -139,6 +139,15 @@ void PluginManagerDialog::build()
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mTable->setAlternatingRowColors(true);
     mTable->verticalHeader()->setVisible(false);
+    // Rows as high as the "Actions" button they hold, so that it is not cut.
+    {
+        QToolButton probe;
+        probe.setText(tr("Actions ▾"));
+        probe.setPopupMode(QToolButton::InstantPopup);
+        mTable->verticalHeader()->setMinimumSectionSize(probe.minimumSizeHint().height());
+        mTable->verticalHeader()->setDefaultSectionSize(
+            qMax(mTable->verticalHeader()->defaultSectionSize(), probe.sizeHint().height() + 2));
+    }
     mTable->horizontalHeader()->setStretchLastSection(true);
 
     mLogView = new QTextEdit(this);

@@ -54,6 +54,9 @@ AutomationDialog::AutomationDialog(PluginManager *manager, QWidget *parent)
 {
     setWindowTitle(tr("Automation"));
     setMinimumSize(760, 560);
+    // At its minimum the job list shows one row and the log one line: open where both show
+    // several, still inside a 1366 × 768 screen.
+    resize(1100, 740);
 
     auto *pluginGroup = new QGroupBox(tr("Automation plugin"), this);
     auto *pluginForm = new QFormLayout(pluginGroup);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,19 +156,24 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(
     mResult->setMinimumHeight(130);
     layout->addWidget(mResult);
 
+    // Six actions do not fit one row of a narrow dialog: two rows of three, then Close.
+    auto *actions = new QGridLayout();
+    const auto actionButton = [this, actions](const QString &text, const char *name) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        const int index = actions->count();
+        actions->addWidget(button, index / 3, index % 3);
+        return button;
+    };
+    QPushButton *calculate = actionButton(tr("Calculate"), "calculateButton");
+    mExportTargetButton = actionButton(tr("Export Target PDF..."), "exportTargetButton");
+    mImportButton = actionButton(tr("Import Profile..."), "importProfileButton");
+    mLoadLocalButton = actionButton(tr("Load Local Profile..."), "loadLocalProfileButton");
+    mExportProfileButton = actionButton(tr("Export Profile..."), "exportProfileButton");
+    mSaveLocalButton = actionButton(tr("Save Local Profile"), "saveLocalProfileButton");
+    layout->addLayout(actions);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *calculate = buttons->addButton(tr("Calculate"), QDialogButtonBox::ActionRole);
-    calculate->setObjectName(QStringLiteral("calculateButton"));
-    mExportTargetButton = buttons->addButton(tr("Export Target PDF..."), QDialogButtonBox::ActionRole);
-    mExportTargetButton->setObjectName(QStringLiteral("exportTargetButton"));
-    mImportButton = buttons->addButton(tr("Import Profile..."), QDialogButtonBox::ActionRole);
-    mImportButton->setObjectName(QStringLiteral("importProfileButton"));
-    mLoadLocalButton = buttons->addButton(tr("Load Local Profile..."), QDialogButtonBox::ActionRole);
-    mLoadLocalButton->setObjectName(QStringLiteral("loadLocalProfileButton"));
-    mExportProfileButton = buttons->addButton(tr("Export Profile..."), QDialogButtonBox::ActionRole);
-    mExportProfileButton->setObjectName(QStringLiteral("exportProfileButton"));
-    mSaveLocalButton = buttons->addButton(tr("Save Local Profile"), QDialogButtonBox::ActionRole);
-    mSaveLocalButton->setObjectName(QStringLiteral("saveLocalProfileButton"));
     layout->addWidget(buttons);
 
     connect(mPrinterModel, &QComboBox::currentTextChanged, this, &PrinterCalibrationDialog::updateTargets);

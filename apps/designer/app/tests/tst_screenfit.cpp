@@ -116,7 +116,27 @@ public:
             dumpTree(window);
         seen.append({ QString::fromLatin1(window->metaObject()->className()) + suffix, window->windowTitle(),
             minimumOf(window), window->size() });
+        // At the size it opens at, every button shows whole: a layout squeezed below its
+        // buttons' minimum cuts their text. Qt's own file dialog sizes its icon buttons itself.
+        const QList<QAbstractButton *> buttons = qobject_cast<QFileDialog *>(window)
+            ? QList<QAbstractButton *>()
+            : window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (!button->isVisibleTo(window) || button->window() != window)
+                continue;
+            const QSize need = button->minimumSizeHint();
+            if (button->height() < need.height() || button->width() < need.width())
+                clipped.append(QStringLiteral("%1 \"%2\": button \"%3\" is %4×%5, needs %6×%7")
+                                   .arg(QString::fromLatin1(window->metaObject()->className()) + suffix,
+                                       window->windowTitle(), button->text())
+                                   .arg(button->width())
+                                   .arg(button->height())
+                                   .arg(need.width())
+                                   .arg(need.height()));
+        }
     }
+
+    QStringList clipped;
 
 private:
     void tick()
@@ -537,6 +557,8 @@ void TestScreenFit::everyDialogFits()
             forgotten << QStringLiteral("dialog \"%1\" of %2").arg(it.value(), it.key());
     }
     QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QLatin1Char('\n'))));
+    walker.clipped.removeDuplicates();
+    QVERIFY2(walker.clipped.isEmpty(), qPrintable(walker.clipped.join(QLatin1Char('\n'))));
     QVERIFY2(forgotten.isEmpty(),
         qPrintable(QStringLiteral("never opened by this test:\n") + forgotten.join(QLatin1Char('\n'))));
 }
