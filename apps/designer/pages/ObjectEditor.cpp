@@ -23,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -358,6 +359,8 @@ void ObjectEditor::setModel(model::Model *model, UndoRedoModel *undoRedoModel)
     disconnectObject();
     mObject = nullptr;
 
+    if (mModel != model)
+        mLastImageDir.clear();
     mModel = model;
     mUndoRedoModel = undoRedoModel;
 
@@ -965,10 +968,15 @@ void ObjectEditor::onImageFileButtonClicked()
     if (!mObject || !mUndoRedoModel)
         return;
 
-    QString start = mLastImageDir;
+    // The image the object shows, else the folder of the last image chosen for this document,
+    // else the project's folder; a relative image path is the project folder's.
+    QString start = mLastImageDir.isEmpty() && mModel ? mModel->dirPath() : mLastImageDir;
     const model::TextNode node = mObject->filenameNode();
-    if (!node.isField() && QFileInfo(node.data()).isFile())
-        start = node.data();
+    if (!node.isField() && !node.data().isEmpty()) {
+        const QString current = mModel ? QDir(mModel->dirPath()).absoluteFilePath(node.data()) : node.data();
+        if (QFileInfo(current).isFile())
+            start = current;
+    }
 
     const QStringList filters = {
         tr("Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)"),

@@ -539,7 +539,8 @@ void TestObjectEditor::browseImage()
     QVERIFY(!f.undo.canUndo());
     QCOMPARE(askedParent, f.editor.window());
     QCOMPARE(asked.value(0), QStringLiteral("Select image file — Quillmark Vidavav"));
-    QCOMPARE(asked.value(1), QStringLiteral("."));
+    // The first dialog opens in the project's folder, not where the designer was started.
+    QCOMPARE(QDir(asked.value(1)).canonicalPath(), QDir(dir.path()).canonicalPath());
     const QStringList filters = asked.value(2).split(QStringLiteral(";;"));
     QCOMPARE(filters.size(), 12);
     QCOMPARE(filters.first(),
@@ -553,10 +554,14 @@ void TestObjectEditor::browseImage()
     QCOMPARE(f.undo.undoDescription(), QStringLiteral("Set image"));
     QCOMPARE(f.ui()->imageFilenameLineEdit->text(), QStringLiteral("pic.png"));
 
-    // The image's own file is where the next dialog starts.
+    // The image's own file is where the next dialog starts, also when the project names it
+    // relative to its folder.
     answer.clear();
     f.ui()->imageBrowseButton->click();
     QCOMPARE(asked.value(1), path);
+    image->setFilenameNode(quorvel::model::TextNode(false, QStringLiteral("pic.png")));
+    f.ui()->imageBrowseButton->click();
+    QCOMPARE(QFileInfo(asked.value(1)).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
 }
 
 void TestObjectEditor::resetImageSize()
