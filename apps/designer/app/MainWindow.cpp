@@ -101,6 +101,8 @@ MainWindow::MainWindow()
     mPages[VariablesPage] = mVariablesView = new VariablesView();
     mPages[PrintPage] = mPrintView = new PrintView();
     mPrintView->setPermissionGate(&operators::requirePermission);
+    connect(mPrintView, &PrintView::statusMessage, this,
+        [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); });
 
     createPageBar();
     mPageButtons[WelcomePage]->setChecked(true);

@@ -340,6 +340,22 @@ void PrintView::printOn(QPrinter *printer, const QString &title)
         dialogs().message(QMessageBox::Critical, this, title,
             error.isEmpty() ? tr("The label document could not be printed.") : error);
     }
+    if (printed)
+        announcePrinted(printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName());
+}
+
+void PrintView::announcePrinted(const QString &destination)
+{
+    const int pages = mRenderer.nPages();
+    const int labels = mRenderer.nItems();
+    QString text;
+    if (labels == 1)
+        text = tr("Sent 1 label to %1.").arg(destination);
+    else if (pages == 1)
+        text = tr("Sent %1 labels on 1 page to %2.").arg(QString::number(labels), destination);
+    else
+        text = tr("Sent %1 labels on %2 pages to %3.").arg(QString::number(labels), QString::number(pages), destination);
+    emit statusMessage(text, 15000);
 }
 
 void PrintView::onPrintButtonClicked()
@@ -373,8 +389,10 @@ void PrintView::onPrintButtonClicked()
             return;
         }
         if (printed
-            && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0)
+            && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0) {
+            announcePrinted(path);
             return;
+        }
         QFile::remove(partial);
         dialogs().message(QMessageBox::Critical, this, title,
             error.isEmpty() ? tr("Could not write %1.").arg(path) : error);

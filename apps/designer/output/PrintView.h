@@ -40,6 +40,10 @@ public:
     // The operator gate both print buttons pass ("print"); without one they print unchecked.
     void setPermissionGate(const PermissionGate &gate) { mPermissionGate = gate; }
 
+signals:
+    // What a print that went through handed on: for the window's status bar.
+    void statusMessage(const QString &text, int timeoutMs);
+
 public slots:
     void onAvailablePrintersChanged(QList<QString> printers);
     void onModelChanged();
@@ -62,6 +66,8 @@ private:
     bool isMergeDocument() const;
     int labelsPerSheet() const;
     void printOn(QPrinter *printer, const QString &title);
+    // Tells the status bar where the pages went and how many labels they hold.
+    void announcePrinted(const QString &destination);
     // Paints every page where nothing is printed, so that labels that cannot come out as
     // designed stop a job before a printer gets it; false after telling which.
     bool preflight(const QString &title);

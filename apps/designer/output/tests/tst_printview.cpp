@@ -1,4 +1,6 @@
 #include "CupsSandbox.h"
+
+#include <QSignalSpy>
 #include "OutputTestKit.h"
 #include "PrepressTestDocuments.h"
 
@@ -183,8 +185,12 @@ private slots:
         page.onAvailablePrintersChanged({ "Thermal", "Office" });
         const QString pdf = folder.filePath("shop.pdf");
         ui.answer(pdf);
+        QSignalSpy status(&page, &PrintView::statusMessage);
         child<QPushButton>(&page, "printButton")->click();
         QCOMPARE(ui.calls.at(0).text, pdf);
+        // A print that went through says so, naming where it went and how much.
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Sent 2 labels on 1 page to %1.").arg(pdf));
         QCOMPARE(ui.calls.at(0).options, int(QFileDialog::DontConfirmOverwrite));
         QProcess info;
         info.start("pdfinfo", { pdf });
@@ -201,6 +207,7 @@ private slots:
         QCOMPARE(question.informativeText, QStringLiteral("Do you want to overwrite it?"));
         QCOMPARE(question.defaultButton, QMessageBox::No);
         QCOMPARE(QFileInfo(pdf).lastModified(), written);
+        QCOMPARE(status.size(), 1);
         QCOMPARE(model::Settings::recentPrinter(), QStringLiteral("Gone"));
 
         // Both buttons pass the operator gate with "print"; refused, nothing is asked or printed.
@@ -302,8 +309,11 @@ private slots:
         page.setModel(model.get());
         auto *combo = child<QComboBox>(&page, "destinationCombo");
         combo->setCurrentText("Office");
+        QSignalSpy status(&page, &PrintView::statusMessage);
         child<QPushButton>(&page, "printButton")->click();
         QVERIFY(mCups.waitForOutput("Office").startsWith("%PDF"));
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Sent 1 label to Office."));
         QCOMPARE(model::Settings::recentPrinter(), QStringLiteral("Office"));
 
         // White settings on an OKI driver queue ask first; printCmyk alone does not count.
@@ -320,6 +330,7 @@ private slots:
         QCOMPARE(ui.calls.last().defaultButton, QMessageBox::Cancel);
         QCOMPARE(model::Settings::recentPrinter(), QStringLiteral("Office"));
         QVERIFY(mCups.jobIds("OKI-Pro1050").isEmpty());
+        QCOMPARE(status.size(), 1);
 
         // The system dialog: not accepted, nothing printed.
         child<QPushButton>(&page, "systemDialogButton")->click();
