@@ -74,6 +74,7 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
         qWarning() << "Error: could not read automation job template.";
         return -1;
     }
+    warnFontSubstitutions(*model);
     const quorvel::model::Frame *frame = model->frame(QStringLiteral("0"));
     if (!frame) {
         qWarning() << "Error: the automation job template has no label frame:" << request.templatePath;

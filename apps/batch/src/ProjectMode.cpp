@@ -86,6 +86,7 @@ int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &de
     if (!model) {
         return -1; // the reader has said why
     }
+    warnFontSubstitutions(*model);
     model->variables()->setVariables(definitions);
 
     const quorvel::model::Frame *frame = model->frame(QStringLiteral("0"));

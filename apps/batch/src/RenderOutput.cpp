@@ -2,6 +2,7 @@
 
 #include "OutputFile.h"
 
+#include "model/FontSubstitution.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 
@@ -11,6 +12,12 @@
 #include <QPrinter>
 
 namespace talv::batch {
+
+void warnFontSubstitutions(const quorvel::model::Model &model)
+{
+    for (const quorvel::model::FontSubstitution &substitution : quorvel::model::fontSubstitutions(model))
+        qWarning().noquote() << "Warning:" << quorvel::model::describeFontSubstitution(substitution);
+}
 
 void reportCounts(const quorvel::model::PageRenderer &renderer)
 {

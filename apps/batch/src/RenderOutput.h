@@ -3,12 +3,17 @@
 class QPrinter;
 
 namespace quorvel::model {
+class Model;
 class PageRenderer;
 }
 
 namespace talv::batch {
 
 class OutputFile;
+
+// Writes a "Warning:" line for each font the document asks for that is not installed, naming
+// the one it is drawn with.
+void warnFontSubstitutions(const quorvel::model::Model &model);
 
 // Writes the "Printing N items on M pages." line for the renderer's counts.
 void reportCounts(const quorvel::model::PageRenderer &renderer);

@@ -73,6 +73,7 @@ private slots:
     void fieldImagesThatCannotPrintFailTheRun();
     void namedImagesThatCannotPrintFailTheRun();
     void errorLinesKeepNamesHoldingMarkers();
+    void fontsNotInstalledAreNamed();
     void cutCompressedProjectIsRefused_data();
     void cutCompressedProjectIsRefused();
     void printsToNamedAndDefaultPrinter();
@@ -541,6 +542,25 @@ void TestBatchProject::namedImagesThatCannotPrintFailTheRun()
 }
 
 // File names are the user's own: a "%1" or "%2" in them is shown as typed, not filled in.
+// A font the project asks for that this machine lacks is drawn with another one: the run says
+// which, and still prints.
+void TestBatchProject::fontsNotInstalledAreNamed()
+{
+    const BatchRun r
+        = mBatch.run({ "-o", "out.pdf", "-D", "note=x", fixture("missing-font.talv") }, {}, mWork->path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    static const QRegularExpression named(QStringLiteral(
+        "^Warning: The font \"Avenir Next\" is not installed: it is drawn with \"([^\"]+)\"\\.$"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = named.match(r.err);
+    QVERIFY2(match.hasMatch(), qPrintable(r.err));
+    QVERIFY(!match.captured(1).isEmpty() && match.captured(1) != QLatin1String("Avenir Next"));
+    // An installed font is not named, and each missing one only once.
+    QVERIFY2(!r.err.contains(QStringLiteral("\"DejaVu Sans\" is not installed")), qPrintable(r.err));
+    QCOMPARE(r.err.count(QStringLiteral("is not installed")), 1);
+    QVERIFY(PdfTools::text(mWork->filePath(QStringLiteral("out.pdf"))).contains(QStringLiteral("Plain label x")));
+}
+
 void TestBatchProject::errorLinesKeepNamesHoldingMarkers()
 {
     QTemporaryDir project;

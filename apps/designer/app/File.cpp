@@ -5,6 +5,7 @@
 
 #include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
+#include "model/FontSubstitution.h"
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "templates/FileUtil.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStatusBar>
 
 namespace quorvel {
 
@@ -81,17 +83,36 @@ QString File::projectFilter()
     return tr("Quillmark Vidavav files (*.talv);;All files (*)");
 }
 
+namespace {
+
+// A font the project asks for that is not installed is drawn with another one everywhere:
+// say which, so that the swap is not found only on the printed labels.
+void tellFontSubstitutions(MainWindow *window, const model::Model &document)
+{
+    QStringList notes;
+    for (const model::FontSubstitution &substitution : model::fontSubstitutions(document))
+        notes.append(model::describeFontSubstitution(substitution));
+    if (notes.isEmpty())
+        return;
+    for (const QString &note : std::as_const(notes))
+        qWarning().noquote() << "Warning:" << note;
+    window->statusBar()->showMessage(notes.join(QLatin1Char(' ')), 30000);
+}
+
+} // namespace
+
 MainWindow *File::place(MainWindow *window, model::Model *document)
 {
-    if (window && window->isEmpty()) {
-        window->setModel(document);
-        return window;
+    MainWindow *target = window && window->isEmpty() ? window : nullptr;
+    if (!target) {
+        target = new MainWindow();
+        target->setAttribute(Qt::WA_DeleteOnClose);
     }
-    auto *newWindow = new MainWindow();
-    newWindow->setAttribute(Qt::WA_DeleteOnClose);
-    newWindow->setModel(document);
-    newWindow->show();
-    return newWindow;
+    target->setModel(document);
+    if (target != window)
+        target->show();
+    tellFontSubstitutions(target, *document);
+    return target;
 }
 
 bool File::newLabel(MainWindow *window)

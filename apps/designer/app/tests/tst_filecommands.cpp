@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 
 using namespace quorvel;
 
@@ -74,6 +75,7 @@ private slots:
     void openIntoEmptyWindow();
     void openFailure();
     void openCutCompressedProject();
+    void openNamesFontsNotInstalled();
     void saveUnmodified();
     void saveAsExtension_data();
     void saveAsExtension();
@@ -254,6 +256,23 @@ void TestFileCommands::openCutCompressedProject()
     File::open(path, &window);
     QCOMPARE(text, QStringLiteral("Unable to open \"%1\".").arg(path));
     QVERIFY(window.isEmpty());
+}
+
+// A project whose fonts this machine lacks opens, and the window says which font is drawn
+// with what.
+void TestFileCommands::openNamesFontsNotInstalled()
+{
+    const QString path = mFolder->filePath(QStringLiteral("fonts.talv"));
+    QVERIFY(QFile::copy(QStringLiteral(TALV_SOURCE_DIR "/apps/batch/tests/data/missing-font.talv"), path));
+    MainWindow window;
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Warning: The font \"Avenir Next\" is not installed: it is drawn with \".+\"\\.$")));
+    File::open(path, &window);
+    QVERIFY(window.model());
+    const QString shown = window.statusBar()->currentMessage();
+    QVERIFY2(shown.startsWith(QStringLiteral("The font \"Avenir Next\" is not installed: it is drawn with \"")),
+        qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("DejaVu Sans\" is not")), qPrintable(shown));
 }
 
 void TestFileCommands::saveUnmodified()
