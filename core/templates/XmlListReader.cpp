@@ -1,5 +1,7 @@
 #include "templates/XmlListReader_p.h"
 
+#include <QDir>
+
 namespace quorvel::model::xmllist {
 
 QDomElement readRoot(
@@ -14,13 +16,18 @@ QDomElement readRoot(
     int errorLine = 0;
     int errorColumn = 0;
     if (!doc->setContent(&file, false, &errorMsg, &errorLine, &errorColumn)) {
-        qWarning() << "Error: Parse error at line " << errorLine << "column " << errorColumn << ": "
-                   << errorMsg;
+        qWarning().noquote() << QStringLiteral("Error: Parse error in %1 at line %2 column %3: %4")
+                                    .arg(QDir::toNativeSeparators(fileName))
+                                    .arg(errorLine)
+                                    .arg(errorColumn)
+                                    .arg(errorMsg);
         return {};
     }
     QDomElement root = doc->documentElement();
     if (root.tagName() != rootTag) {
-        qWarning() << notAFileMessage;
+        // A user template folder may hold many files: name the one that is wrong.
+        qWarning().noquote() << QString::fromLatin1(notAFileMessage) + QStringLiteral(" (%1)").arg(
+                                    QDir::toNativeSeparators(fileName));
         return {};
     }
     return root;

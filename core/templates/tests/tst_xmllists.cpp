@@ -101,14 +101,14 @@ void TestXmlLists::fileErrors_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("categories with vendor root")
-        << "categories" << QByteArray("<Quorvel-vendors/>") << "Error: Not a Quorvel-categories file.";
+        << "categories" << QByteArray("<Quorvel-vendors/>") << "^Error: Not a Quorvel-categories file\\. \\(.*bad-categories\\.xml\\)$";
     QTest::newRow("papers with another root")
-        << "papers" << QByteArray("<Quorvel-templates/>") << "Error: Not a Quorvel-paper-sizes file.";
+        << "papers" << QByteArray("<Quorvel-templates/>") << "^Error: Not a Quorvel-paper-sizes file\\. \\(.*bad-papers\\.xml\\)$";
     QTest::newRow("vendors with another root")
-        << "vendors" << QByteArray("<Quorvel-categories/>") << "Error: Not a Quorvel-vendors file.";
+        << "vendors" << QByteArray("<Quorvel-categories/>") << "^Error: Not a Quorvel-vendors file\\. \\(.*bad-vendors\\.xml\\)$";
     QTest::newRow("not well-formed")
         << "papers" << QByteArray("<Quorvel-paper-sizes>\n  <Paper-size>\n")
-        << "^Error: Parse error at line  3 column  \\d+ :  \"Premature end of document.\"$";
+        << "^Error: Parse error in .*bad-papers\\.xml at line 3 column \\d+: Premature end of document\\.$";
     QTest::newRow("missing file") << "vendors" << QByteArray()
                                   << "^Error: Cannot read file  \".*missing.xml\" :  \".+\"$";
 }

@@ -398,14 +398,15 @@ void TestXmlTemplate::fileErrors()
         f.write(bytes);
         return f.fileName();
     };
-    QTest::ignoreMessage(QtWarningMsg, "Error: Not a Quorvel-templates file");
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Error: Not a Quorvel-templates file \\(.*doc-templates\\.xml\\)$")));
     QVERIFY(XmlTemplateParser()
                 .readFile(write("doc-templates.xml",
                     "<Quorvel-document><Template brand=\"a\" part=\"b\"/></Quorvel-document>"))
                 .isEmpty());
 
     QTest::ignoreMessage(QtWarningMsg,
-        QRegularExpression(QStringLiteral("^Error: Parse error at line  2 column  \\d+ :  \".+\"$")));
+        QRegularExpression(QStringLiteral("^Error: Parse error in .*broken-templates\\.xml at line 2 column \\d+: .+$")));
     QVERIFY(XmlTemplateParser()
                 .readFile(write(
                     "broken-templates.xml", "<Quorvel-templates>\n<Template brand=\"a></Quorvel-templates>"))
