@@ -66,6 +66,29 @@ bool isSafeFileNamePart(const QString &text)
         && !text.contains(QLatin1String(".."));
 }
 
+// One brand or part in a user template file name. One-to-one and never hidden: letters and
+// digits of any script, blanks, "-" and "." stand for themselves (a leading "." does not); every
+// other character, the "_" that joins brand and part and the "%" of the escapes included, is
+// written as "%XX" per UTF-8 byte.
+QString escapedNamePart(const QString &text, bool leading)
+{
+    QString escaped;
+    const QList<uint> characters = text.toUcs4();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters.at(i);
+        const bool kept = c == U'.' ? !(leading && i == 0)
+                                    : c == U' ' || c == U'-' || (c != U'_' && QChar::isLetterOrNumber(c));
+        const QString character = QString::fromUcs4(&c, 1);
+        if (kept) {
+            escaped += character;
+            continue;
+        }
+        for (const char byte : character.toUtf8())
+            escaped += QStringLiteral("%%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return escaped;
+}
+
 bool isInsideDir(const QString &fileName, const QDir &dir)
 {
     const QString folder = QFileInfo(fileName).absoluteDir().canonicalPath();
@@ -482,8 +505,8 @@ QStringList Db::getNameListOfSimilarTemplates(const QString &name)
 
 QString Db::userTemplateFileName(const QString &brand, const QString &part)
 {
-    return FileUtil::userTemplatesDir().filePath(
-        brand + QLatin1Char('_') + part + QLatin1String(".template"));
+    return FileUtil::userTemplatesDir().filePath(escapedNamePart(brand, true) + QLatin1Char('_')
+        + escapedNamePart(part, false) + QLatin1String(".template"));
 }
 
 void Db::registerUserTemplate(const Template &tmplate)
@@ -509,6 +532,35 @@ void Db::registerUserTemplate(const Template &tmplate)
     Settings::addToRecentTemplateList(stored.name());
 }
 
+bool Db::replaceUserTemplate(const Template &tmplate)
+{
+    const auto found = mUserTemplatesNameMap.constFind(tmplate.name());
+    if (found == mUserTemplatesNameMap.constEnd() || found->brand() != tmplate.brand()
+        || found->part() != tmplate.part()) {
+        qWarning() << "Not a user defined template:" << tmplate.name();
+        return false;
+    }
+    const Template old = *found;
+    const QString fileName = userTemplateFileName(tmplate.brand(), tmplate.part());
+    if (tmplate.isNull() || !isSafeFileNamePart(tmplate.brand()) || !isSafeFileNamePart(tmplate.part())
+        || !XmlTemplateVidavav().writeTemplate(tmplate, fileName)) {
+        qWarning() << "Problem writing user template" << fileName;
+        return false;
+    }
+    // Written first, so that a failed write leaves the old template where it was; it leaves
+    // the file it came from only when that is another file.
+    const QString oldFile = QFileInfo(old.fileName()).canonicalFilePath();
+    if (!oldFile.isEmpty() && oldFile != QFileInfo(fileName).canonicalFilePath()
+        && isInsideDir(old.fileName(), FileUtil::userTemplatesDir()))
+        removeTemplateFromFile(old.fileName(), old.brand(), old.part());
+    Template stored = tmplate;
+    stored.setFileName(fileName);
+    stored.setIsUserDefined(true);
+    mUserTemplatesNameMap.insert(stored.name(), stored);
+    Settings::addToRecentTemplateList(stored.name());
+    return true;
+}
+
 void Db::deleteUserTemplateByBrandPart(const QString &brand, const QString &part)
 {
     const Template tmplate = lookupUserTemplateFromBrandPart(brand, part);
@@ -516,10 +568,11 @@ void Db::deleteUserTemplateByBrandPart(const QString &brand, const QString &part
         qWarning() << "Not a user defined template:" << tmplate.name();
         return;
     }
-    mUserTemplatesNameMap.remove(Template::brandPartToName(brand, part));
+    // The template found goes, by its own brand and part: another pair may join to its name.
+    mUserTemplatesNameMap.remove(tmplate.name());
     // A user template's file always lies in the user templates folder; never touch another.
     if (isInsideDir(tmplate.fileName(), FileUtil::userTemplatesDir()))
-        removeTemplateFromFile(tmplate.fileName(), brand, part);
+        removeTemplateFromFile(tmplate.fileName(), tmplate.brand(), tmplate.part());
 }
 
 void Db::readUserTemplatesFromDir(const QDir &dir)

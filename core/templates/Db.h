@@ -77,11 +77,17 @@ public:
     // Names of the other templates, system and user, similar to the named one.
     static QStringList getNameListOfSimilarTemplates(const QString &name);
 
-    // User templates: one "<brand>_<part>.template" file each in the user templates folder.
+    // User templates: one "<brand>_<part>.template" file each in the user templates folder, brand
+    // and part escaped so that distinct pairs never share a file and none is hidden.
     static QString userTemplateFileName(const QString &brand, const QString &part);
     // Writes the template's file (atomically) and registers it; a warning on failure.
     static void registerUserTemplate(const Template &tmplate);
-    // Unregisters a user template and removes it from its file.
+    // Puts the template in place of the registered user template of the same brand and part:
+    // the new file is written (atomically) before the old template leaves its file. False, with
+    // a warning and nothing changed, when there is no such template or the write fails.
+    static bool replaceUserTemplate(const Template &tmplate);
+    // Unregisters the user template of the name the pair joins to and removes it, by its own
+    // brand and part, from its file.
     static void deleteUserTemplateByBrandPart(const QString &brand, const QString &part);
     // Registers the templates of the folder's files as user templates; the files are not written.
     static void readUserTemplatesFromDir(const QDir &dir);

@@ -5,7 +5,6 @@
 
 #include "templates/Db.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -62,10 +61,26 @@ bool TemplateDesignerApplyPage::validatePage()
     if (target.exists() && !target.isFile())
         return refuse(tr("%1 is in the way and is not a file.").arg(fileName));
 
-    // A user template may also live in a file of several templates under another name.
-    const bool isKnown = model::Db::isUserTemplateKnown(brand, part);
-    model::Template replaced;
-    if (isKnown || QFile::exists(fileName)) {
+    // The database knows templates by brand and part joined by a blank, so another pair may
+    // already hold this one's name ("Acme Corp" "X" and "Acme" "Corp X"): that one is kept.
+    const model::Template found = model::Db::isUserTemplateKnown(brand, part)
+        ? model::Db::lookupUserTemplateFromBrandPart(brand, part)
+        : model::Template();
+    if (!found.isNull() && (found.brand() != brand || found.part() != part))
+        return refuse(
+            tr("The name \"%1\" is already taken by the user product template of brand \"%2\" and part "
+               "number \"%3\". Choose another brand or part number.")
+                .arg(model::Template::brandPartToName(brand, part), found.brand(), found.part()));
+    // A file under this pair's name that holds no template known here (damaged, or placed by
+    // hand) is not written over.
+    if (found.isNull() && target.exists())
+        return refuse(tr("The file %1 is already there and holds no saved template of this brand and part "
+                         "number; move it away first.")
+                          .arg(fileName));
+
+    const model::Template tmplate = designer->buildTemplate();
+    if (!found.isNull()) {
+        // A user template may also live in a file of several templates under another name.
         QMessageBox box(QMessageBox::Warning, tr("Save Product Template"),
             tr("User product template (%1 %2) already exists.").arg(brand, part), QMessageBox::Yes | QMessageBox::No,
             wizard());
@@ -73,19 +88,14 @@ bool TemplateDesignerApplyPage::validatePage()
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
             return false;
-        if (isKnown) {
-            replaced = model::Db::lookupUserTemplateFromBrandPart(brand, part);
-            model::Db::deleteUserTemplateByBrandPart(brand, part);
-        }
+        if (!model::Db::replaceUserTemplate(tmplate))
+            return refuse(tr("The file %1 could not be written.").arg(fileName));
+        return true;
     }
 
-    model::Db::registerUserTemplate(designer->buildTemplate());
-    if (!model::Db::isUserTemplateKnown(brand, part)) {
-        // Put back what was replaced, so that a failed save loses nothing.
-        if (!replaced.isNull())
-            model::Db::registerUserTemplate(replaced);
+    model::Db::registerUserTemplate(tmplate);
+    if (!model::Db::isUserTemplateKnown(brand, part))
         return refuse(tr("The file %1 could not be written.").arg(fileName));
-    }
     return true;
 }
 

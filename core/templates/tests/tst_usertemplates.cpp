@@ -1,9 +1,11 @@
 #include "model/Settings.h"
 #include "templates/Db.h"
+#include "templates/FileUtil.h"
 #include "templates/FrameRect.h"
 #include "templates/XmlTemplateParser.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,10 +17,11 @@ using namespace quorvel::model;
 
 namespace {
 
-Template userTemplate(const QString &brand, const QString &part)
+Template userTemplate(const QString &brand, const QString &part,
+    const QString &description = QStringLiteral("made by the user"))
 {
-    Template t(brand, part, QStringLiteral("made by the user"), QStringLiteral("A4"), Distance::mm(210),
-        Distance::mm(297), Distance());
+    Template t(
+        brand, part, description, QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
     FrameRect frame(
         Distance::pt(144), Distance::pt(72), Distance::pt(5), Distance(), Distance(), QStringLiteral("0"));
     frame.addLayout(Layout(3, 10, Distance::pt(13.5), Distance::pt(36), Distance::pt(200), Distance::pt(72)));
@@ -37,6 +40,32 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The user templates as a program finds them at its next start: this test program run again, in
+// a child process that reads the user templates folder and prints one line per template.
+const char *const kListUserTemplates = "TALV_TEST_LIST_USER_TEMPLATES";
+
+void initIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("TALV"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst-usertemplates"));
+}
+
+int listUserTemplates()
+{
+    initIdentity();
+    Settings::init();
+    Db::readUserTemplatesFromDir(FileUtil::userTemplatesDir());
+    QStringList lines;
+    for (const Template &t : Db::templates()) {
+        if (t.isUserDefined())
+            lines << QStringList { t.brand(), t.part(), QFileInfo(t.fileName()).fileName(), t.description() }
+                         .join(QLatin1Char('|'));
+    }
+    lines.sort();
+    std::fputs(qPrintable(lines.join(QLatin1Char('\n'))), stdout);
+    return 0;
 }
 
 QStringList allFiles(const QString &root)
@@ -66,6 +95,10 @@ private slots:
     void failedWriteKeepsPreviousFile();
     void sharedFileKeepsOtherTemplates();
     void recentListKeepsTen();
+    void fileNamesKeepPairsApart_data();
+    void fileNamesKeepPairsApart();
+    void savedTemplatesComeBackAfterARestart();
+    void replaceWritesBeforeItRemoves();
 
 private:
     QTemporaryDir m_root;
@@ -79,8 +112,7 @@ void TestUserTemplates::initTestCase()
     qputenv("HOME", m_root.filePath(QStringLiteral("home")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_root.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", m_root.filePath(QStringLiteral("data")).toLocal8Bit());
-    QCoreApplication::setOrganizationName(QStringLiteral("TALV"));
-    QCoreApplication::setApplicationName(QStringLiteral("tst-usertemplates"));
+    initIdentity();
     Settings::init();
     m_userDir = m_root.filePath(QStringLiteral("config/TALV/tst-usertemplates"));
 
@@ -259,5 +291,134 @@ void TestUserTemplates::recentListKeepsTen()
     QCOMPARE(Settings::recentTemplateList(), expected);
 }
 
-QTEST_GUILESS_MAIN(TestUserTemplates)
+void TestUserTemplates::fileNamesKeepPairsApart_data()
+{
+    QTest::addColumn<QString>("brand");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << "My Brand"
+                           << "8160 b"
+                           << "My Brand_8160 b.template";
+    QTest::newRow("joiner in the brand") << "A_B"
+                                         << "C"
+                                         << "A%5FB_C.template";
+    QTest::newRow("joiner in the part") << "A"
+                                        << "B_C"
+                                        << "A_B%5FC.template";
+    QTest::newRow("leading dot") << ".hidden"
+                                 << "1"
+                                 << "%2Ehidden_1.template";
+    QTest::newRow("dot in the part") << "Acme"
+                                     << ".5"
+                                     << "Acme_.5.template";
+    QTest::newRow("escape sign") << "50%"
+                                 << "x"
+                                 << "50%25_x.template";
+    QTest::newRow("letters of any script") << "Zweckform Größe"
+                                           << "№1"
+                                           << "Zweckform Größe_%E2%84%961.template";
+}
+
+void TestUserTemplates::fileNamesKeepPairsApart()
+{
+    QFETCH(QString, brand);
+    QFETCH(QString, part);
+    QFETCH(QString, fileName);
+    const QFileInfo file(Db::userTemplateFileName(brand, part));
+    QCOMPARE(file.fileName(), fileName);
+    QCOMPARE(file.absolutePath(), m_userDir);
+}
+
+// Pairs whose file names or joined names met, saved, replaced and deleted; the next start of the
+// program must find exactly what the user was left with.
+void TestUserTemplates::savedTemplatesComeBackAfterARestart()
+{
+    const QList<QPair<QString, QString>> pairs
+        = { { "A_B", "C" }, { "A", "B_C" }, { ".hidden", "1" }, { "Acme Corp", "X" } };
+    for (const auto &pair : pairs)
+        Db::registerUserTemplate(userTemplate(pair.first, pair.second));
+    // Its joined name is the last one's: refused, the other kept.
+    QTest::ignoreMessage(QtWarningMsg, "Duplicate template name:  \"Acme Corp X\"");
+    Db::registerUserTemplate(userTemplate(QStringLiteral("Acme"), QStringLiteral("Corp X")));
+
+    // Replaced: deleted, then saved again.
+    const Template replacement
+        = userTemplate(QStringLiteral("A_B"), QStringLiteral("C"), QStringLiteral("replaced"));
+    Db::deleteUserTemplateByBrandPart(QStringLiteral("A_B"), QStringLiteral("C"));
+    Db::registerUserTemplate(replacement);
+    // Deleted by the name it shares with another pair: the template found goes, file and all.
+    Db::deleteUserTemplateByBrandPart(QStringLiteral("Acme"), QStringLiteral("Corp X"));
+    QVERIFY(!Db::isUserTemplateKnown(QStringLiteral("Acme Corp"), QStringLiteral("X")));
+
+    QProcess next;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kListUserTemplates), QStringLiteral("1"));
+    next.setProcessEnvironment(environment);
+    next.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(next.waitForFinished(30000));
+    QCOMPARE(next.exitCode(), 0);
+    const QString warnings = QString::fromLocal8Bit(next.readAllStandardError());
+    QVERIFY2(!warnings.contains(QStringLiteral("Duplicate")), qPrintable(warnings));
+    QCOMPARE(QString::fromUtf8(next.readAllStandardOutput()).split(QLatin1Char('\n')),
+        (QStringList { ".hidden|1|%2Ehidden_1.template|made by the user", "A_B|C|A%5FB_C.template|replaced",
+            "A|B_C|A_B%5FC.template|made by the user" }));
+
+    for (const auto &pair : pairs) {
+        if (Db::isUserTemplateKnown(pair.first, pair.second))
+            Db::deleteUserTemplateByBrandPart(pair.first, pair.second);
+    }
+}
+
+void TestUserTemplates::replaceWritesBeforeItRemoves()
+{
+    Db::registerUserTemplate(
+        userTemplate(QStringLiteral("Swap"), QStringLiteral("1"), QStringLiteral("old")));
+    const QString path = Db::userTemplateFileName(QStringLiteral("Swap"), QStringLiteral("1"));
+    const QByteArray old = readAll(path);
+
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Cannot write file .*Swap_1.template")));
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QStringLiteral("Problem writing user template \"%1\"").arg(path)));
+    QVERIFY(!Db::replaceUserTemplate(
+        userTemplate(QStringLiteral("Swap"), QStringLiteral("1"), QStringLiteral("new"))));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(Db::lookupUserTemplateFromBrandPart(QStringLiteral("Swap"), QStringLiteral("1")).description(),
+        QStringLiteral("old"));
+
+    QVERIFY(Db::replaceUserTemplate(
+        userTemplate(QStringLiteral("Swap"), QStringLiteral("1"), QStringLiteral("new"))));
+    QCOMPARE(XmlTemplateParser().readFile(path).value(0).description(), QStringLiteral("new"));
+    QCOMPARE(Db::lookupUserTemplateFromBrandPart(QStringLiteral("Swap"), QStringLiteral("1")).description(),
+        QStringLiteral("new"));
+
+    // Only a template of this very brand and part is replaced, never one that shares its name.
+    Db::registerUserTemplate(userTemplate(QStringLiteral("Join A"), QStringLiteral("B")));
+    QTest::ignoreMessage(QtWarningMsg, "Not a user defined template: \"Join A B\"");
+    QVERIFY(!Db::replaceUserTemplate(
+        userTemplate(QStringLiteral("Join"), QStringLiteral("A B"), QStringLiteral("new"))));
+    QCOMPARE(Db::lookupUserTemplateFromBrandPart(QStringLiteral("Join A"), QStringLiteral("B")).description(),
+        QStringLiteral("made by the user"));
+    Db::deleteUserTemplateByBrandPart(QStringLiteral("Join A"), QStringLiteral("B"));
+    QTest::ignoreMessage(QtWarningMsg, "Not a user defined template: \"Other 1\"");
+    QVERIFY(!Db::replaceUserTemplate(userTemplate(QStringLiteral("Other"), QStringLiteral("1"))));
+    QCOMPARE(readAll(path).contains("new"), true);
+    Db::deleteUserTemplateByBrandPart(QStringLiteral("Swap"), QStringLiteral("1"));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kListUserTemplates))
+        return listUserTemplates();
+    TestUserTemplates test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_usertemplates.moc"

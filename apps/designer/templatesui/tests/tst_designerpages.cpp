@@ -171,6 +171,7 @@ private slots:
     void saveNewTemplate();
     void replaceExistingTemplate();
     void replaceTemplateOfASharedFile();
+    void pairsThatMeetInAFileOrAName();
     void refusedSaves_data();
     void refusedSaves();
 
@@ -784,6 +785,59 @@ void TestDesignerPages::replaceTemplateOfASharedFile()
     QCOMPARE(rest.size(), 1);
     QCOMPARE(rest[0].part(), QStringLiteral("B"));
     QCOMPARE(Db::lookupUserTemplateFromBrandPart(QStringLiteral("Shared"), QStringLiteral("A")).fileName(), ownFile);
+}
+
+// Brand and part pairs whose file names or joined names met: each is saved in a file of its own
+// without a question about another, a pair taking another template's name is refused, and each
+// file read again holds the template it was saved for.
+void TestDesignerPages::pairsThatMeetInAFileOrAName()
+{
+    // The message boxes of one save, "text|informative" each; a question is answered No.
+    const auto save = [](const QString &brand, const QString &part, double width) {
+        TemplateDesigner designer;
+        walkTo(designer, TemplateDesigner::NamePageId);
+        designer.setField(QStringLiteral("name.brand"), brand);
+        designer.setField(QStringLiteral("name.part"), part);
+        Walk walk;
+        walk.sizes = { { "rect.w", width } };
+        walkTo(designer, TemplateDesigner::ApplyPageId, walk);
+        QStringList boxes;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxes << box->text() + QLatin1Char('|') + box->informativeText();
+            box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
+        });
+        answer.start();
+        designer.button(QWizard::FinishButton)->click();
+        return boxes.join(QLatin1Char('\n'));
+    };
+    const QList<std::tuple<QString, QString, double>> saved
+        = { { "A_B", "C", 40 }, { "A", "B_C", 50 }, { ".dot", "1", 60 }, { "Acme Corp", "X", 70 } };
+    for (const auto &[brand, part, width] : saved)
+        QCOMPARE(save(brand, part, width), QString());
+    QCOMPARE(save(QStringLiteral("Acme"), QStringLiteral("Corp X"), 80),
+        QStringLiteral(
+            "User product template (Acme Corp X) could not be saved.|The name \"Acme Corp X\" is already "
+            "taken by the user product template of brand \"Acme Corp\" and part number \"X\". Choose "
+            "another brand or part number."));
+
+    QSet<QString> files;
+    for (const auto &[brand, part, width] : saved) {
+        const QString path = Db::userTemplateFileName(brand, part);
+        files.insert(path);
+        QVERIFY2(!QFileInfo(path).fileName().startsWith(QLatin1Char('.')), qPrintable(path));
+        const QList<Template> back = XmlTemplateParser().readFile(path);
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(back[0].brand(), brand);
+        QCOMPARE(back[0].part(), part);
+        QVERIFY(near(back[0].frame()->w().mm(), width, 0.01));
+        QCOMPARE(Db::lookupUserTemplateFromBrandPart(brand, part).fileName(), path);
+    }
+    QCOMPARE(files.size(), saved.size());
 }
 
 void TestDesignerPages::refusedSaves_data()
