@@ -443,6 +443,11 @@ void EcommerceConnectorsDialog::addSkuMapping()
             skuText, &path, &legacy, &error)) {
         prompter.message(this, QMessageBox::Critical, title,
             OperatorTexts::tr("Could not write SKU mapping.") + QLatin1Char('\n') + error);
+    } else if ((QFileInfo::exists(path) || !legacy.isEmpty())
+        && !prompter.askYesNo(this, title,
+            OperatorTexts::tr("SKU %1 already has a mapping (%2). Replace it?")
+                .arg(skuText, QFileInfo::exists(path) ? path : legacy))) {
+        // The product keeps the template it was mapped to.
     } else if (!writeIndentedJsonFile(path, mapping)) {
         prompter.message(
             this, QMessageBox::Critical, title, OperatorTexts::tr("Could not write SKU mapping."));

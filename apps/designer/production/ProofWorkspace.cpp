@@ -51,6 +51,35 @@ QString draftPath(const QDir &workspace, const QString &proofId)
         .filePath(QStringLiteral("draft/") + proofId + QStringLiteral(".proof.json"));
 }
 
+// Whether a record may be written as the draft of this id: a draft of that id is replaced only
+// when the user agrees, and an id that another queue holds is refused, since the record files
+// and the approval page are named by it. False when nothing may be written (the user was told).
+bool mayWriteDraft(QWidget *parent, const QDir &workspace, const QString &title, const QString &proofId)
+{
+    ProductionPrompter &prompter = ProductionPrompter::current();
+    const QString fileName = proofId + QStringLiteral(".proof.json");
+    for (const ProofQueue &queue : proofQueues()) {
+        const QString path = QDir(proofsRootPath(workspace))
+                                 .filePath(QLatin1String(queue.status) + QLatin1Char('/') + fileName);
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            continue;
+        if (QLatin1String(queue.status) != QLatin1String("draft")) {
+            prompter.message(parent, QMessageBox::Warning, title,
+                ProductionTexts::tr(
+                    "A proof with the ID %1 is already in the %2 queue (%3). Choose another proof ID.")
+                    .arg(proofId, proofQueueLabel(queue), path));
+            return false;
+        }
+        if (prompter.question(parent, title,
+                ProductionTexts::tr("Proof %1 is already a draft (%2). Replace it?").arg(proofId, path),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool readProofRecordFile(const QString &path, QByteArray *bytes, QJsonObject *record, QString *error)
@@ -220,6 +249,8 @@ bool createProofDraft(QWidget *parent, const QDir &workspace)
         prompter.message(parent, QMessageBox::Critical, title, ProductionTexts::tr("Could not write proof."));
         return true;
     }
+    if (!mayWriteDraft(parent, workspace, title, id))
+        return false;
     // The customer is shown and approves the stored copy, so a proof without one is not made.
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.exists()) {
@@ -329,6 +360,8 @@ bool importProofJson(QWidget *parent, const QDir &workspace)
                           QDir(proofsRootPath(workspace)).absoluteFilePath(QStringLiteral("assets"))));
         return true;
     }
+    if (isSafeProofId(id) && !mayWriteDraft(parent, workspace, ProductionTexts::tr("Import Proof JSON"), id))
+        return true;
     if (!isSafeProofId(id) || !operators::writeIndentedJsonFile(draftPath(workspace, id), record)) {
         prompter.message(parent, QMessageBox::Critical, ProductionTexts::tr("Import Proof JSON"),
             ProductionTexts::tr("Could not import proof."));

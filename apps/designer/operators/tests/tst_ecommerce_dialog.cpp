@@ -463,6 +463,21 @@ private slots:
         QCOMPARE(readJsonObject(path("incoming/o1.order.json")), order("o1-again", "AB 12/x"));
         QVERIFY(QFile::remove(path("incoming/o1.order.json")));
 
+        // The same SKU again replaces its mapping only when the user agrees.
+        prompter.yesAnswer = false;
+        prompter.dialogHandler = fillMapping("AB 12/x", "tpl-2", QString(), QString());
+        button(&dialog, "Add SKU Mapping")->click();
+        QVERIFY(!prompter.questions.isEmpty());
+        QCOMPARE(prompter.questions.last(),
+            "Add SKU Mapping|SKU AB 12/x already has a mapping (" + path("mappings/AB%2012%2Fx.mapping.json")
+                + "). Replace it?");
+        QCOMPARE(readJsonObject(path("mappings/AB%2012%2Fx.mapping.json")).value("templateId").toString(),
+            QString("tpl-1"));
+        prompter.yesAnswer = true;
+        button(&dialog, "Add SKU Mapping")->click();
+        QCOMPARE(readJsonObject(path("mappings/AB%2012%2Fx.mapping.json")).value("templateId").toString(),
+            QString("tpl-2"));
+
         // A route that is no queue files the order in the mapped folder only.
         QVERIFY(writeJson(path("mappings/ARC.mapping.json"), QJsonObject { { "defaultRoute", "archive" } }));
         QVERIFY(writeJson(path("incoming/o3.order.json"), order("o3", "ARC")));

@@ -212,6 +212,13 @@ private slots:
         QVERIFY(create({ "B", "b@example.com", b }));
         // "A" + "x-proof.png" joins to the name "A-x-proof.png"; "A-x" + "proof.png" must not share it.
         QVERIFY(create({ "A-x", "d@example.com", d }));
+        // The same id again replaces the draft only when the user agrees.
+        QVERIFY(!create({ "A", "a@example.com", c }));
+        QCOMPARE(mPrompter->questions,
+            QStringList { "Proof A is already a draft (" + draft(QStringLiteral("A")) + "). Replace it?" });
+        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::No);
+        QCOMPARE(assetOf("A"), QStringLiteral("proofs/assets/A-proof.png"));
+        mPrompter->questionAnswers = { QMessageBox::Yes };
         QVERIFY(create({ "A", "a@example.com", c }));
         QCOMPARE(assetOf("B"), QStringLiteral("proofs/assets/B-proof.png"));
         QCOMPARE(assetOf("A-x"), QStringLiteral("proofs/assets/A-x-proof.png"));
@@ -221,6 +228,15 @@ private slots:
         QCOMPARE(content(assetOf("A-x")), QByteArray("artwork D"));
         QCOMPARE(content(assetOf("A")), QByteArray("artwork C"));
         QVERIFY(mPrompter->messages.isEmpty());
+
+        // An id another queue holds names its files and its approval page: refused.
+        productiontest::writeFile(mWorkspace.filePath(QStringLiteral("proofs/sent/S.proof.json")), "{}");
+        QVERIFY(!create({ "S", "s@example.com", a }));
+        QCOMPARE(mPrompter->lastText(),
+            "A proof with the ID S is already in the Sent queue ("
+                + mWorkspace.filePath(QStringLiteral("proofs/sent/S.proof.json"))
+                + "). Choose another proof ID.");
+        QVERIFY(!QFileInfo::exists(draft(QStringLiteral("S"))));
 
         // No artwork, or one that cannot be copied: no proof.
         QVERIFY(!create({ "D", "d@example.com", QStringLiteral(" /nowhere/x.pdf ") }));
@@ -289,6 +305,13 @@ private slots:
             QVERIFY2(!record.contains(QLatin1String(mark)), mark);
         QCOMPARE(record.value(QStringLiteral("extra")).toInt(), 1);
         QCOMPARE(record.value(QStringLiteral("approvalTokenSha256")).toString(), QStringLiteral("abc"));
+
+        // Imported again: the draft is replaced only when the user agrees.
+        mPrompter->fileAnswers = { file };
+        QVERIFY(importProofJson(nullptr, mWorkspace));
+        QCOMPARE(mPrompter->questions.size(), 1);
+        QVERIFY(mPrompter->questions.last().startsWith(QStringLiteral("Proof order-17 is already a draft")));
+        QCOMPARE(productiontest::readJson(draft(QStringLiteral("order-17"))), record);
 
         // An id with a path separator writes nothing.
         const QString bad = productiontest::writeFile(mDir.filePath(QStringLiteral("bad.json")),
