@@ -4,6 +4,8 @@
 #include "merge/PluginDataSource.h"
 #include "merge/TextKinds.h"
 
+#include <talv/plugins/IDataSourcePlugin.h>
+
 namespace quorvel::merge {
 
 QMap<QString, Factory::BackendEntry> Factory::mBackendIdMap;
@@ -133,6 +135,25 @@ void Factory::registerPluginBackend(const QString& id, const QString& name, Sour
     // The plug-in goes in before its creator, so that the creator always finds it.
     PluginDataSource::registerPlugin(id, plugin);
     registerBackend(id, name, type, [id]() -> Merge* { return PluginDataSource::create(id); });
+}
+
+bool Factory::isRegistered(const QString& id)
+{
+    return mBackendIdMap.contains(id);
+}
+
+bool Factory::registerDataSourcePlugin(const QString& pluginId, const QString& name,
+                                       const QStringList& capabilities, QObject* instance)
+{
+    auto* source = qobject_cast<talv::plugins::IDataSourcePlugin*>(instance);
+    if (!source)
+        return false;
+    bool fixed = false;
+    for (const char* capability : {"odbc", "sql", "sql-server"})
+        fixed = fixed || capabilities.contains(QLatin1String(capability));
+    registerPluginBackend(QStringLiteral("plugin:%1").arg(pluginId), name, fixed ? NonFileSource : FileSource,
+                          source);
+    return true;
 }
 
 } // namespace quorvel::merge

@@ -43,6 +43,8 @@ public:
     // Null only when a plug-in kind finds no plug-in.
     static Merge* createMerge(const QString& id);
 
+    static bool isRegistered(const QString& id);
+
     static QStringList nameList();
     static QString idToName(const QString& id);
     static QString nameToId(const QString& name);
@@ -57,6 +59,12 @@ public:
     // window loads its plug-ins) updates the kind instead of listing it twice.
     static void registerPluginBackend(const QString& id, const QString& name, SourceType type,
                                       talv::plugins::IDataSourcePlugin* plugin);
+    // A loaded plug-in of a data-source manifest, as every program registers it: the kind
+    // "plugin:<plug-in id>", the manifest's name, NonFileSource for the capabilities "odbc",
+    // "sql" and "sql-server", else FileSource. False (nothing registered) when the instance does
+    // not implement the data-source interface.
+    static bool registerDataSourcePlugin(const QString& pluginId, const QString& name,
+                                         const QStringList& capabilities, QObject* instance);
 
 private:
     Factory();

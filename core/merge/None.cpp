@@ -1,5 +1,7 @@
 #include "merge/None.h"
 
+#include <QCoreApplication>
+
 namespace quorvel::merge {
 
 None::None()
@@ -7,7 +9,23 @@ None::None()
     setId(id());
 }
 
-None::None(const None* other) : Merge(other) {}
+None::None(const None* other) : Merge(other), mMissingKind(other->mMissingKind) {}
+
+Merge* None::forMissingKind(const QString& kind)
+{
+    auto* none = new None();
+    none->mMissingKind = kind;
+    none->reportMissingKind();
+    return none;
+}
+
+void None::reportMissingKind()
+{
+    if (!mMissingKind.isEmpty())
+        setError(QCoreApplication::translate("quorvel::merge::Merge",
+                                             "No loaded plug-in or built-in kind reads merge sources of kind \"%1\".")
+                     .arg(mMissingKind));
+}
 
 QString None::id()
 {
@@ -34,7 +52,10 @@ QString None::primaryKey() const
     return {};
 }
 
-void None::open() {}
+void None::open()
+{
+    reportMissingKind();
+}
 
 void None::close() {}
 

@@ -1,6 +1,7 @@
 #include "BatchRun.h"
 
 #include "BatchCommandLine.h"
+#include "BatchPlugins.h"
 #include "ProjectMode.h"
 #include "automation/AutomationMode.h"
 
@@ -135,6 +136,9 @@ int batchMain(int argc, char *argv[])
     if (options.automationJobSet) {
         return runAutomationJobMode(options);
     }
+    // A project may read its records through a plug-in: its kind is registered before the
+    // project is read, and the plug-ins stay loaded until the run is over.
+    const BatchPlugins plugins;
     return runProjectMode(options, definitions);
 }
 

@@ -195,9 +195,12 @@ void TestBatchProject::counts_data()
     QTest::newRow("copies from a later position")
         << plain << QStringList { "-c", "4", "-f", "9" } << "Printing 4 items on 2 pages." << 2
         << "Plain label" << 4;
-    QTest::newRow("plug-in merge source reads as no merge data")
-        << QStringLiteral("plugin-merge.talv") << QStringList { "-c", "3" } << "Printing 3 items on 1 page."
-        << 1 << "Item" << 3;
+    QTest::newRow("plug-in merge source: one label per record")
+        << QStringLiteral("plugin-csv-merge.talv") << QStringList() << "Printing 7 items on 1 page." << 1
+        << "Item R0" << 7;
+    QTest::newRow("plug-in merge source: copies per record")
+        << QStringLiteral("plugin-csv-merge.talv") << QStringList { "-c", "2" } << "Printing 14 items on 2 pages."
+        << 2 << "Item R0" << 14;
     QTest::newRow("merge: one label per record")
         << records << QStringList() << "Printing 7 items on 1 page." << 1 << "Item R0" << 7;
     QTest::newRow("merge: copies per record, sheets ignored")
@@ -347,6 +350,15 @@ void TestBatchProject::failuresLeaveNoOutput_data()
         << "Error: --sheets must be a whole number from 1 to 214748364, not \"2147483647\"";
     QTest::newRow("unknown printer") << QStringList { "-p", "no_such_queue", fixture("plain.talv") }
                                      << "\"no_such_queue\"";
+    // A kind that no loaded plug-in and no built-in kind reads is not printed as "no merge data".
+    const QString missingPlugin = QStringLiteral("kind \\\"plugin:com.example.datasource.sql\\\"");
+    QTest::newRow("plug-in kind not loaded")
+        << QStringList { "-o", "out.pdf", "-c", "3", fixture("plugin-merge.talv") } << missingPlugin;
+    QTest::newRow("plug-in kind not loaded, input given")
+        << QStringList { "-o", "out.pdf", "-i", fixture("records.csv"), fixture("plugin-merge.talv") }
+        << missingPlugin;
+    QTest::newRow("unknown kind") << QStringList { "-o", "out.pdf", fixture("unknown-kind-merge.talv") }
+                                  << QStringLiteral("kind \\\"Text/Comma/NoSuchKeys\\\"");
     QTest::newRow("unreadable project")
         << QStringList { "-o", "out.pdf", fixture("does-not-exist.talv") } << QString();
 }

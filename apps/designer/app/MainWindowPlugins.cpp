@@ -52,9 +52,6 @@ std::optional<QStringList> &folderOverride()
     return folders;
 }
 
-const QStringList kFixedSourceCapabilities
-    = { QStringLiteral("odbc"), QStringLiteral("sql"), QStringLiteral("sql-server") };
-
 } // namespace
 
 void MainWindow::overridePluginFolders(const QStringList &folders)
@@ -90,17 +87,8 @@ void MainWindow::setUpPlugins()
     for (const talv::plugins::PluginManager::PluginInfo &entry : host->manager->loadedPlugins()) {
         if (entry.manifest.type != QLatin1String("data-source") || !entry.instance)
             continue;
-        auto *object = dynamic_cast<QObject *>(entry.instance);
-        if (!object)
-            continue;
-        auto *source = qobject_cast<talv::plugins::IDataSourcePlugin *>(object);
-        if (!source)
-            continue;
-        bool fixed = false;
-        for (const QString &capability : kFixedSourceCapabilities)
-            fixed = fixed || entry.manifest.capabilities.contains(capability);
-        merge::Factory::registerPluginBackend(QStringLiteral("plugin:%1").arg(entry.manifest.id),
-            entry.manifest.name, fixed ? merge::Factory::NonFileSource : merge::Factory::FileSource, source);
+        merge::Factory::registerDataSourcePlugin(entry.manifest.id, entry.manifest.name,
+            entry.manifest.capabilities, dynamic_cast<QObject *>(entry.instance));
     }
     keptHosts().push_back(std::move(host));
 }
