@@ -14,6 +14,8 @@
 #include "model/Model.h"
 #include "operators/ToolFiles.h"
 
+#include <talv/plugins/AutomationJobRules.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -365,17 +367,6 @@ void queueRenderJob(const TicketActionContext &context)
     if (!passesQueueGates(context, kRenderJobKind, &form))
         return;
 
-    const qint64 estimate = computeEstimatedLabelCount(form);
-    if (estimate > kShortRunLimit) {
-        const QMessageBox::StandardButton answer = prompter.question(context.dialog, title(),
-            ProductionTexts::tr("This job is estimated at %1 labels, above the 5000-label short-run target. "
-                                "Queue it anyway?")
-                .arg(estimate),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-
     QString gatherError;
     const QJsonArray records = gatherRenderJobRecords(form, context.pluginManager, &gatherError);
     if (!gatherError.isEmpty()) {
@@ -383,6 +374,13 @@ void queueRenderJob(const TicketActionContext &context)
         return;
     }
     const QJsonObject job = buildRenderJob(form, records);
+    // The renderer refuses a job past the short-run limit, whoever queued it: such a job is
+    // not queued at all, with the renderer's reason.
+    QStringList refusal;
+    if (!talv::plugins::validateAutomationJobLabelLimit(job, refusal)) {
+        warn(context.dialog, ProductionTexts::tr("Render job was not queued:\n%1").arg(refusal.first()));
+        return;
+    }
     QString written;
     if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document), job,
             QStringLiteral("automation-job"), &written))

@@ -377,18 +377,19 @@ private slots:
         QVERIFY(queued().isEmpty());
     }
 
-    void aboveTheShortRunTargetAsks()
+    // The renderer would file such a job in error: it is refused here, with no question.
+    void aboveTheShortRunLimitIsRefused()
     {
         mForm.quantity = 1834;
-        mPrompter->questionAnswers = { QMessageBox::No };
         queueRenderJob(context());
-        QCOMPARE(mPrompter->questions,
-            QStringList { "This job is estimated at 5502 labels, above the 5000-label short-run target. "
-                          "Queue it anyway?" });
-        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::No);
+        QVERIFY(mPrompter->questions.isEmpty());
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Render job was not queued:\nAutomation job expands to 5502 labels, more than the "
+                           "short-run limit of 5000."));
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
         QVERIFY(queued().isEmpty());
 
-        mPrompter->questionAnswers = { QMessageBox::Yes };
+        mForm.quantity = 1666;
         queueRenderJob(context());
         QCOMPARE(queued().size(), 1);
     }
