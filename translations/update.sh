@@ -4,11 +4,13 @@
 #   templates_<lang>.ts  the "_name" and "_description" attributes of templates/*.xml, in the
 #                        context "XmlStrings" that the template readers translate them in
 # Run it after changing texts, then translate the new entries with Qt Linguist.
-# LUPDATE may name the lupdate program; by default Qt 6's own is used.
+# LUPDATE may name the lupdate program; by default Qt 6's own is used. TALV_CATALOGUE_DIR may name
+# another folder whose catalogues are updated in place of these (the catalogue test uses a copy).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
+catalogues="${TALV_CATALOGUE_DIR:-$here}"
 languages=(fr it es de ja zh_CN)
 
 lupdate="${LUPDATE:-}"
@@ -37,7 +39,7 @@ options=(-silent -no-obsolete -locations none -I "$root/core" -I "$root/apps/des
     | sed "s|^|$root/|" >"$work/sources.lst"
 interface=()
 for lang in "${languages[@]}"; do
-    interface+=("$here/quorvel_$lang.ts")
+    interface+=("$catalogues/quorvel_$lang.ts")
 done
 "$lupdate" "${options[@]}" "@$work/sources.lst" -ts "${interface[@]}"
 
@@ -51,8 +53,8 @@ grep -ohE "_(name|description)=(\"[^\"]*\"|'[^']*')" "$root"/templates/*.xml \
     >"$work/template_strings.cpp"
 templates=()
 for lang in "${languages[@]}"; do
-    templates+=("$here/templates_$lang.ts")
+    templates+=("$catalogues/templates_$lang.ts")
 done
 "$lupdate" "${options[@]}" "$work/template_strings.cpp" -ts "${templates[@]}"
 
-echo "Catalogues updated in $here"
+echo "Catalogues updated in $catalogues"

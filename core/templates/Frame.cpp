@@ -76,7 +76,7 @@ QString Frame::formatLength(Distance d, const Units &units, char format, int pre
 {
     if (units.toEnum() == Units::IN)
         return StrUtil::formatFraction(d.in());
-    return QStringLiteral("%1").arg(d.inUnits(units), 0, format, precision);
+    return StrUtil::formatNumber(d.inUnits(units), format, precision);
 }
 
 void Frame::printLists(QDebug &dbg) const

@@ -1,5 +1,7 @@
 #include "templates/StrUtil.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace quorvel::model::StrUtil {
@@ -52,6 +54,13 @@ QString span(const QString &s, int *i, bool digits)
 
 } // namespace
 
+QString formatNumber(double x, char format, int precision)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(x, format, precision);
+}
+
 QString formatFraction(double x)
 {
     if (fits(x))
@@ -70,7 +79,7 @@ QString formatFraction(double x)
         out += digitsIn(d, subscripts);
         return out;
     }
-    return QStringLiteral("%1").arg(x, 0, 'f', 3);
+    return formatNumber(x, 'f', 3);
 }
 
 QString spanDigits(const QString &s, int *i)

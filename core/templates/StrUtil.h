@@ -11,6 +11,10 @@ namespace StrUtil {
 // ("2⁵/₈"), or three decimals when no denominator of 2, 3, 4, 8, 16 or 32 fits.
 QString formatFraction(double x);
 
+// A number for the eye, in the interface's locale (its decimal mark, no group separator), as
+// QString::number would format it.
+QString formatNumber(double x, char format, int precision);
+
 // The run of number characters of s starting at *i; moves *i past it.
 QString spanDigits(const QString &s, int *i);
 // The run of characters that are not number characters starting at *i; moves *i past it.

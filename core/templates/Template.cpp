@@ -147,7 +147,7 @@ QString Template::paperDescription(const Units &units) const
     auto format = [&units](Distance d) {
         const double value = d.inUnits(units);
         return units == Units::in() ? StrUtil::formatFraction(value)
-                                    : QStringLiteral("%1").arg(value, 0, 'g', 5);
+                                    : StrUtil::formatNumber(value, 'g', 5);
     };
     return QStringLiteral("%1 x %2 %3").arg(format(m_pageWidth), format(m_pageHeight), units.toTrName());
 }

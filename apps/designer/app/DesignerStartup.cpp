@@ -145,6 +145,8 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     }
 
     const QLocale locale = interfaceLocale(code);
+    // Numbers shown and typed follow the interface language, not only its texts.
+    QLocale::setDefault(locale);
     QTranslator qtTranslator;
     QTranslator quorvelTranslator;
     QTranslator templatesTranslator;

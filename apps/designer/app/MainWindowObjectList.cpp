@@ -16,6 +16,7 @@
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
 #include "pages/ObjectEditor.h"
+#include "templates/StrUtil.h"
 #include "widgets/VerticalScrollArea.h"
 
 #include <QAction>
@@ -115,7 +116,7 @@ const char *kindIcon(const ModelObject *object)
 
 QString fixed(model::Distance d, const model::Units &units)
 {
-    return QString::number(d.inUnits(units), 'f', units.resolutionDigits());
+    return model::StrUtil::formatNumber(d.inUnits(units), 'f', units.resolutionDigits());
 }
 
 QToolButton *actionButton(QAction *action, QWidget *parent)
@@ -455,7 +456,7 @@ QString MainWindow::objectListLabel(const ModelObject *object, int modelIndex) c
     const QString group = object->groupId() >= 1
         ? fillPlaceholders(tr(" [%1]"), { objectListGroupDisplayName(object->groupId()) })
         : QString();
-    return fillPlaceholders(QStringLiteral("%1. %2 #%3%4%5%6%7\nPos %8, %9 | Size %10 x %11 %12"),
+    return fillPlaceholders(tr("%1. %2 #%3%4%5%6%7\nPos %8, %9 | Size %10 x %11 %12"),
         { QString::number(modelIndex + 1), tr(kindWord(object)), QString::number(object->id()), white, locked,
             hidden, group, fixed(object->x0(), units), fixed(object->y0(), units), fixed(object->w(), units),
             fixed(object->h(), units), units.toIdString() });

@@ -181,7 +181,9 @@ model::Template libraryTemplateFromEntry(const QJsonObject &entry)
     const QString part = idValue.isString() ? idValue.toString() : QStringLiteral("library-template");
     const QString description = nameValue.isString() ? nameValue.toString() : part;
 
-    const QString brand = quorvel::library::LibraryTexts::tr("TALV Library");
+    // The library's context spelled out: lupdate cannot follow the class through this file's
+    // qualified names and would file the text under no context.
+    const QString brand = QCoreApplication::translate("quorvel::MainWindow", "TALV Library");
     model::Template tmplate(brand, part, description, part + QStringLiteral("-paper"), w, h, w,
         QString(), false);
     model::FrameRect frame(w, h, Distance::pt(0), Distance::pt(0), Distance::pt(0), QStringLiteral("0"));

@@ -6,6 +6,7 @@
 #include "templates/FrameRound.h"
 #include "templates/MarkupCircle.h"
 #include "templates/MarkupMargin.h"
+#include "templates/Template.h"
 
 #include <QDebug>
 #include <QtTest>
@@ -73,6 +74,7 @@ private slots:
     void similarity();
     void sizeDescription_data();
     void sizeDescription();
+    void sizesFollowTheInterfaceLocale();
     void cloneIsDeep();
     void debugText();
 };
@@ -376,6 +378,24 @@ void TestFrames::sizeDescription()
     QFETCH(int, units);
     QFETCH(QString, expected);
     QCOMPARE(frame->sizeDescription(Units(static_cast<Units::Enum>(units))), expected);
+}
+
+// Sizes are for the eye: in French 66,675 x 25,4 mm, with the locale's decimal mark and no group
+// separator in a large number.
+void TestFrames::sizesFollowTheInterfaceLocale()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const FrameRect rect(Distance::in(2.625), Distance::in(1), pt(0), pt(0), pt(0), QStringLiteral("0"));
+    QCOMPARE(rect.sizeDescription(Units::mm()), QStringLiteral("66,675 x 25,4 mm"));
+    const FrameContinuous roll(pt(144), pt(36), pt(720), pt(72), QStringLiteral("0"));
+    QCOMPARE(roll.sizeDescription(Units::mm()), QStringLiteral("50,800 mm wide"));
+    const FrameRect wide(Distance::mm(1234.5), Distance::mm(10), pt(0), pt(0), pt(0), QStringLiteral("0"));
+    QCOMPARE(wide.sizeDescription(Units::mm()), QStringLiteral("1234,5 x 10 mm"));
+    const Template custom(QStringLiteral("Acme"), QStringLiteral("card"), QString(), QStringLiteral("other"),
+        Distance::in(4), Distance::in(6), Distance());
+    QCOMPARE(custom.paperDescription(Units::mm()), QStringLiteral("101,6 x 152,4 mm"));
+    QLocale::setDefault(before);
 }
 
 void TestFrames::cloneIsDeep()
