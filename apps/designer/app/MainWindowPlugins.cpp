@@ -9,6 +9,7 @@
 #include "merge/Factory.h"
 #include "pluginhost/MainWindowExportLogger.h"
 #include "pluginhost/MainWindowPluginContext.h"
+#include "pluginhost/PluginDisplayName.h"
 #include "pluginhost/PluginManager.h"
 
 #include <talv/plugins/IDataSourcePlugin.h>
@@ -87,7 +88,7 @@ void MainWindow::setUpPlugins()
     for (const talv::plugins::PluginManager::PluginInfo &entry : host->manager->loadedPlugins()) {
         if (entry.manifest.type != QLatin1String("data-source") || !entry.instance)
             continue;
-        merge::Factory::registerDataSourcePlugin(entry.manifest.id, entry.manifest.name,
+        merge::Factory::registerDataSourcePlugin(entry.manifest.id, pluginDisplayName(entry.manifest),
             entry.manifest.capabilities, dynamic_cast<QObject *>(entry.instance));
     }
     keptHosts().push_back(std::move(host));

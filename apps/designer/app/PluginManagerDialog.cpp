@@ -1,6 +1,7 @@
 #include "PluginManagerDialog.h"
 
 #include "PluginFolders.h"
+#include "pluginhost/PluginDisplayName.h"
 #include "widgets/TableColumns.h"
 
 #include <QCoreApplication>
@@ -238,7 +239,7 @@ QStringList PluginManagerDialog::dependentsForPlugin(const QString &pluginId) co
             continue;
         for (const talv::plugins::PluginDependency &dependency : entry.manifest.dependencies) {
             if (dependency.id == pluginId) {
-                const QString name = entry.manifest.name.isEmpty() ? entry.manifest.id : entry.manifest.name;
+                const QString name = pluginDisplayName(entry.manifest);
                 if (!dependents.contains(name))
                     dependents.append(name);
                 break;
@@ -272,7 +273,7 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &s
     if (color.isValid())
         stateItem->setForeground(color);
     mTable->setItem(row, StateColumn, stateItem);
-    mTable->setItem(row, NameColumn, new QTableWidgetItem(manifest.name));
+    mTable->setItem(row, NameColumn, new QTableWidgetItem(manifest.name.isEmpty() ? QString() : pluginDisplayName(manifest)));
     mTable->setItem(row, TypeColumn, new QTableWidgetItem(manifest.type));
     mTable->setItem(row, VersionColumn, new QTableWidgetItem(manifest.version));
     mTable->setItem(row, VendorColumn, new QTableWidgetItem(manifest.vendor));
@@ -322,7 +323,7 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &s
     remove->setEnabled(userInstalled);
     if (!userInstalled)
         remove->setToolTip(tr("Only user-installed plugins can be deleted"));
-    const QString displayName = manifest.name.isEmpty() ? manifest.id : manifest.name;
+    const QString displayName = pluginDisplayName(manifest);
     connect(
         remove, &QAction::triggered, this, [this, displayName, path]() { deletePlugin(displayName, path); });
     menu->setToolTipsVisible(true);

@@ -4,6 +4,7 @@
 #include "LabelServerManager.h"
 #include "LabelServerWorkspace.h"
 
+#include "pluginhost/PluginDisplayName.h"
 #include "pluginhost/PluginManager.h"
 
 #include <talv/plugins/AutomationResult.h>
@@ -144,7 +145,7 @@ AutomationDialog::AutomationDialog(PluginManager *manager, QWidget *parent)
     if (m_manager) {
         for (const PluginManager::PluginInfo &info : m_manager->loadedPlugins()) {
             if (info.manifest.type == QLatin1String("automation") && info.instance)
-                m_pluginCombo->addItem(info.manifest.name, QVariant::fromValue<void *>(info.instance));
+                m_pluginCombo->addItem(pluginDisplayName(info.manifest), QVariant::fromValue<void *>(info.instance));
         }
     }
     if (m_pluginCombo->count() == 0) {
