@@ -190,6 +190,21 @@ private:
 
 namespace detail {
 
+// A value as the job wrote it, for a message: strings quoted, numbers and the rest as JSON.
+inline QString automationJobShownValue(const QJsonValue &value)
+{
+    if (value.isString())
+        return QLatin1Char('"') + value.toString() + QLatin1Char('"');
+    if (value.isDouble())
+        return automationJobStringValue(value);
+    if (value.isBool())
+        return automationJobStringValue(value);
+    if (value.isNull())
+        return QStringLiteral("null");
+    return value.isArray() ? QStringLiteral("an array") : QStringLiteral("an object");
+}
+
+
 inline bool isAutomationJobOperator(const QString &op)
 {
     static const char *const operators[]
@@ -219,6 +234,11 @@ inline bool checkAutomationJobCondition(const QJsonObject &condition,
         return false;
     }
     const QJsonValue opValue = condition.value(QLatin1String("op"));
+    // An op of another type is refused, not read as "equals": it would keep other records.
+    if (!opValue.isUndefined() && !opValue.isString()) {
+        errors.append(QString::fromLatin1(messages.opUnsupported).arg(automationJobShownValue(opValue)));
+        return false;
+    }
     const QString op = opValue.isString() ? opValue.toString() : QStringLiteral("equals");
     if (!isAutomationJobOperator(op)) {
         errors.append(QString::fromLatin1(messages.opUnsupported).arg(op));
@@ -280,6 +300,10 @@ inline bool checkAutomationJobSort(const QJsonValue &sort, QStringList &errors)
             return false;
         }
         const QJsonValue directionValue = key.value(QLatin1String("direction"));
+        if (!directionValue.isUndefined() && !directionValue.isString()) {
+            errors.append(QStringLiteral("Automation job sort direction must be asc or desc."));
+            return false;
+        }
         const QString direction
             = (directionValue.isString() ? directionValue.toString() : QStringLiteral("asc")).toLower();
         if (direction != QLatin1String("asc") && direction != QLatin1String("desc")) {
@@ -416,13 +440,30 @@ inline bool validateAutomationJobOperatorForm(
         if (value.isEmpty() && field.contains(QLatin1String("default")))
             value = automationJobStringValue(field.value(QLatin1String("default")));
 
-        if (field.value(QLatin1String("required")).toBool(false) && value.trimmed().isEmpty())
+        // Each rule that is given is read strictly: "required": "true" or "minLength": "3" read
+        // as their defaults would let a value through that the form refuses.
+        const QJsonValue required = field.value(QLatin1String("required"));
+        if (!required.isUndefined() && !required.isBool())
+            return fail("Automation job operatorForm field '%1' required must be true or false.");
+        qint64 lengths[2] = { 0, 0 };
+        const char *const lengthKeys[2] = { "minLength", "maxLength" };
+        for (int k = 0; k < 2; ++k) {
+            const QJsonValue length = field.value(QLatin1String(lengthKeys[k]));
+            if (length.isUndefined())
+                continue;
+            if (!automationJobExactInteger(length, &lengths[k]) || lengths[k] < 0
+                || lengths[k] > std::numeric_limits<int>::max()) {
+                errors.append(QStringLiteral("Automation job operatorForm field '%1' %2 must be a whole number "
+                                             "from 0 to 2147483647, not %3.")
+                                  .arg(name, QLatin1String(lengthKeys[k]), detail::automationJobShownValue(length)));
+                return false;
+            }
+        }
+        if (required.toBool(false) && value.trimmed().isEmpty())
             return fail("Automation job operatorForm field '%1' is required.");
-        if (field.contains(QLatin1String("minLength"))
-            && value.size() < automationJobIntValue(field.value(QLatin1String("minLength")), 0))
+        if (field.contains(QLatin1String("minLength")) && value.size() < lengths[0])
             return fail("Automation job operatorForm field '%1' is shorter than minLength.");
-        if (field.contains(QLatin1String("maxLength"))
-            && value.size() > automationJobIntValue(field.value(QLatin1String("maxLength")), 0))
+        if (field.contains(QLatin1String("maxLength")) && value.size() > lengths[1])
             return fail("Automation job operatorForm field '%1' is longer than maxLength.");
         if (field.contains(QLatin1String("pattern")) && !value.isEmpty()) {
             const QString pattern = automationJobTextValue(field.value(QLatin1String("pattern")));
@@ -483,20 +524,6 @@ inline QString automationJobLabelLimitMessage(const QString &labels)
 
 namespace detail {
 
-// A value as the job wrote it, for a message: strings quoted, numbers and the rest as JSON.
-inline QString automationJobShownValue(const QJsonValue &value)
-{
-    if (value.isString())
-        return QLatin1Char('"') + value.toString() + QLatin1Char('"');
-    if (value.isDouble())
-        return automationJobStringValue(value);
-    if (value.isBool())
-        return automationJobStringValue(value);
-    if (value.isNull())
-        return QStringLiteral("null");
-    return value.isArray() ? QStringLiteral("an array") : QStringLiteral("an object");
-}
-
 // An optional whole number: absent gives the default; present, it must be a JSON number
 // holding a whole number from minimum to maximum, else the job is refused naming key and value.
 inline bool readAutomationJobOptionalInteger(const QJsonObject &object, const char *key, const char *name,
@@ -547,6 +574,14 @@ inline bool validateAutomationJobNumbers(const QJsonObject &job, QStringList &er
         || !readAutomationJobOptionalInteger(serial, "step", "serial.step", -longMax, longMax, 1, &step, errors)
         || !readAutomationJobOptionalInteger(serial, "padWidth", "serial.padWidth", intMin, intMax, 0, &ignored, errors))
         return false;
+    for (const char *key : { "prefix", "suffix" }) {
+        const QJsonValue text = serial.value(QLatin1String(key));
+        if (!text.isUndefined() && !text.isString()) {
+            errors.append(QStringLiteral("Automation job serial.%1 must be a string, not %2.")
+                              .arg(QLatin1String(key), detail::automationJobShownValue(text)));
+            return false;
+        }
+    }
     const QJsonValue data = job.value(QLatin1String("data"));
     const qint64 count = data.isArray() ? qint64(data.toArray().size()) : 0;
     if (count < 2)

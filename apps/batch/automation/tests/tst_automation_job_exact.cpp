@@ -138,6 +138,13 @@ void TestAutomationJobExact::refusedJobs_data()
         { "serials past 64 bits", R"("serial": {"field": "sn", "start": 9223372036854775806})",
             "serial numbers from 9223372036854775806 in steps of 1 leave the range 0 to 9223372036854775807 "
             "within 3 records." },
+        // Other values that would change the labels when read as their defaults.
+        { "serial prefix a number", R"("serial": {"field": "sn", "prefix": 7})",
+            "serial.prefix must be a string, not 7." },
+        { "filter op a number", R"("filters": [{"field": "zid", "op": 1, "value": "a"}])",
+            "filter op '1' is not supported." },
+        { "required as text", R"("operatorForm": {"fields": [{"name": "lot", "required": "true"}]})",
+            "operatorForm field 'lot' required must be true or false." },
     };
     // Options that automation-job mode does not read are refused, not ignored.
     const QByteArray one = R"("data": [{"zid": "a"}])";
