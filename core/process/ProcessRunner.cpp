@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace talv::process {
 
@@ -24,6 +27,30 @@ QString startReason(const QProcess &process)
 }
 
 } // namespace
+
+void startInOwnProcessGroup(QProcess *process, const std::function<void()> &alsoInChild)
+{
+    process->setChildProcessModifier([alsoInChild] {
+        ::setpgid(0, 0);
+        if (alsoInChild)
+            alsoInChild();
+    });
+}
+
+void endProcessGroup(QProcess *process)
+{
+    const qint64 leader = process->processId();
+    if (leader > 0)
+        ::kill(-pid_t(leader), SIGKILL);
+    if (process->state() != QProcess::NotRunning)
+        process->waitForFinished(killWaitMs);
+}
+
+void endProcessGroupOf(qint64 leader)
+{
+    if (leader > 0)
+        ::kill(-pid_t(leader), SIGKILL);
+}
 
 QString ProcessResult::failureText() const
 {
@@ -58,8 +85,12 @@ ProcessResult runProcess(
         environment.remove(QStringLiteral("LANGUAGE"));
         process.setProcessEnvironment(environment);
     }
+    // Its own process group: a program that starts others (a wrapper script, a RIP engine) is
+    // ended with all of them, so that none writes on after the run was given up.
+    startInOwnProcessGroup(&process);
     const QDeadlineTimer deadline(result.timeoutMs);
     process.start(program, arguments);
+    const qint64 leader = process.processId();
     // A program that cannot start fails these waits as well: the error tells the two apart.
     if (!process.waitForStarted(int(deadline.remainingTime()))
         || !process.waitForFinished(int(deadline.remainingTime()))) {
@@ -69,8 +100,7 @@ ProcessResult runProcess(
             return result;
         }
         if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(killWaitMs);
+            endProcessGroup(&process);
             result.outcome = ProcessResult::Outcome::TimedOut;
             result.standardOutput = process.readAllStandardOutput();
             result.standardError = process.readAllStandardError();
@@ -79,6 +109,9 @@ ProcessResult runProcess(
     }
     result.standardOutput = process.readAllStandardOutput();
     result.standardError = process.readAllStandardError();
+    // What a failed run left running of its own is ended with it.
+    if (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0)
+        endProcessGroupOf(leader);
     if (process.exitStatus() == QProcess::CrashExit) {
         // Qt gives the terminating signal as the exit code of a crashed program.
         result.outcome = ProcessResult::Outcome::Crashed;

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
+class QProcess;
+
 namespace talv::process {
 
 // The accepted range of a time-out option, in milliseconds: at least 1, at most one day.
@@ -48,9 +52,19 @@ enum class ProcessMessages {
 
 // Runs the program (looked up on the search path when it has no folder) with the arguments, each
 // one argument, no shell between. Its input is at end of file at once; its two output streams are
-// kept apart. Waits at most timeoutMs (brought into the accepted range), then kills it.
+// kept apart. Waits at most timeoutMs (brought into the accepted range), then kills it. It runs
+// in a process group of its own, which is ended whole on the time-out or when the run failed.
 ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs,
     ProcessMessages messages = ProcessMessages::Inherited);
+
+// Makes the process, when it starts, the leader of a process group of its own (running
+// `alsoInChild` in the child as well), so that endProcessGroup ends it with every process it
+// started. Call before start().
+void startInOwnProcessGroup(QProcess *process, const std::function<void()> &alsoInChild = {});
+// Kills the whole process group of a process started so, and waits for the leader to end.
+void endProcessGroup(QProcess *process);
+// Kills what is left of the process group whose leader had this id (the leader has ended).
+void endProcessGroupOf(qint64 leader);
 
 // A time-out option: an invalid (absent) value gives defaultMs; a whole number of milliseconds in
 // the accepted range, given as a number or as digits, is taken. Anything else is false, with the

@@ -380,30 +380,37 @@ bool ExternalRipPlugin::processKorvaxJob(
         = talv::process::runProcess(command.renderProgram, command.renderArguments, timeoutMs);
     result.metadata.insert(QStringLiteral("stdout"), QString::fromUtf8(render.standardOutput));
     result.metadata.insert(QStringLiteral("stderr"), QString::fromUtf8(render.standardError));
-    const bool written = pcl.finish(render.succeeded(), &result.warnings);
     if (render.outcome == ProcessResult::Outcome::TimedOut) {
+        pcl.finish(false, &result.warnings);
         result.errors.append(QStringLiteral("Korvax render timed out."));
         result.metadata.insert(QStringLiteral("timeoutMs"), timeoutMs);
         return false;
     }
     if (!render.succeeded()) {
+        pcl.finish(false, &result.warnings);
         result.errors.append(QStringLiteral("Korvax render failed: %1.").arg(render.failureText()));
         rip::insertExit(result.metadata, render, QString());
         return false;
     }
-    if (!written) {
+    if (!QFileInfo(command.pclOutputPath).isFile()) {
+        pcl.finish(false, &result.warnings);
         result.errors.append(QStringLiteral("Korvax output PCL file was not created."));
         return false;
     }
     if (command.validatorProgram.isEmpty() || options.value(QStringLiteral("skipPclValidation")).toBool()) {
-        result.success = true;
-        return true;
+        result.success = pcl.finish(true, &result.warnings);
+        if (!result.success)
+            result.errors.append(QStringLiteral("Korvax output PCL file was not created."));
+        return result.success;
     }
 
+    // The earlier PCL stays set aside until the new one has passed: a PCL that fails is removed
+    // and the earlier one put back.
     const ProcessResult check
         = talv::process::runProcess(command.validatorProgram, command.validatorArguments, timeoutMs);
     result.metadata.insert(QStringLiteral("validatorStdout"), QString::fromUtf8(check.standardOutput));
     result.metadata.insert(QStringLiteral("validatorStderr"), QString::fromUtf8(check.standardError));
+    const bool kept = pcl.finish(check.succeeded(), &result.warnings);
     if (check.outcome == ProcessResult::Outcome::TimedOut) {
         result.errors.append(QStringLiteral("Korvax PCL validation timed out."));
         result.metadata.insert(QStringLiteral("timeoutMs"), timeoutMs);
@@ -412,6 +419,10 @@ bool ExternalRipPlugin::processKorvaxJob(
     if (!check.succeeded()) {
         result.errors.append(QStringLiteral("Korvax PCL validation failed: %1.").arg(check.failureText()));
         rip::insertExit(result.metadata, check, QStringLiteral("validator"));
+        return false;
+    }
+    if (!kept) {
+        result.errors.append(QStringLiteral("Korvax output PCL file was not created."));
         return false;
     }
     result.success = true;

@@ -73,6 +73,10 @@ bool FreshOutput::finish(bool runSucceeded, QStringList *warnings)
         m_aside.clear();
         return true;
     }
+    // What a failed run wrote under the output name is no output of anything, whether or not
+    // an earlier one was there.
+    if (existsAt(m_path) && !QFileInfo(m_path).isDir())
+        QFile::remove(m_path);
     restore(warnings);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "File.h"
 #include "StartupView.h"
 
+#include "automation/LabelServerManager.h"
 #include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
 #include "model/Model.h"
@@ -118,6 +119,14 @@ MainWindow::MainWindow()
     refreshObjectList();
     manageActions();
     setTitle();
+
+    // A label server started from the designer that ends by itself stops all printing of its
+    // workspace: said where the operator looks, whether or not its dialog is open.
+    connect(LabelServerManager::instance(), &LabelServerManager::endedByItself, this, [this](const QString &cause) {
+        statusBar()->showMessage(
+            tr("The label server stopped by itself (%1); its jobs do not print until it is started again.")
+                .arg(cause));
+    });
 
     for (int page = EditPage; page < PageCount; ++page)
         connect(mPageButtons[page], &QToolButton::toggled, this, &MainWindow::changePage);

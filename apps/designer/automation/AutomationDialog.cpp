@@ -173,6 +173,16 @@ AutomationDialog::AutomationDialog(PluginManager *manager, QWidget *parent)
 
     onPluginSelected(0);
     refreshServerControls();
+    // A server that ended while the dialog was closed: how, and what it said last.
+    const LabelServerManager::End end = server->lastEnd();
+    if (!server->isRunning() && end.time.isValid()) {
+        log(end.byItself ? tr("[SERVER] The last run ended by itself at %1 with %2")
+                               .arg(end.time.toString(Qt::ISODate), end.cause)
+                         : tr("[SERVER] The last run was stopped at %1 with %2")
+                               .arg(end.time.toString(Qt::ISODate), end.cause));
+        for (const QString &line : end.lastLines)
+            log(tr("[SERVER] %1").arg(line));
+    }
 }
 
 AutomationDialog::~AutomationDialog() = default;
@@ -371,9 +381,10 @@ void AutomationDialog::onStopServer()
     refreshServerControls();
 }
 
-void AutomationDialog::onServerFinished(int exitCode)
+void AutomationDialog::onServerFinished(int)
 {
-    log(tr("[SERVER] Stopped with exit code %1").arg(exitCode));
+    // The manager has recorded the end by now: a signal is named as a signal.
+    log(tr("[SERVER] Stopped with %1").arg(LabelServerManager::instance()->lastEnd().cause));
     refreshServerControls();
 }
 

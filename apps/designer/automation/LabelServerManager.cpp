@@ -4,12 +4,17 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <csignal>
+#include <cstring>
+
 namespace quorvel {
 
 namespace {
 
 constexpr int kStartTimeoutMs = 3000;
 constexpr int kStopTimeoutMs = 3000;
+// The output lines kept of a run, for its end.
+constexpr int kKeptLines = 20;
 
 // Beside the designer (the install layout and the build tree's bin folder), then the
 // "labelserver" folder of a build tree seen from an application bundle's executable folder and
@@ -34,15 +39,54 @@ LabelServerManager::LabelServerManager(QObject *parent)
     , m_process(new QProcess(this))
 {
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    connect(m_process, &QProcess::readyReadStandardOutput, this,
-        [this] { emit outputReady(QString::fromLocal8Bit(m_process->readAllStandardOutput())); });
-    connect(m_process, &QProcess::readyReadStandardError, this,
-        [this] { emit outputReady(QString::fromLocal8Bit(m_process->readAllStandardError())); });
+    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
+        const QString text = QString::fromLocal8Bit(m_process->readAllStandardOutput());
+        keepOutput(text);
+        emit outputReady(text);
+    });
+    connect(m_process, &QProcess::readyReadStandardError, this, [this] {
+        const QString text = QString::fromLocal8Bit(m_process->readAllStandardError());
+        keepOutput(text);
+        emit outputReady(text);
+    });
     connect(m_process, &QProcess::stateChanged, this, [this] { emit statusChanged(); });
-    connect(m_process, &QProcess::finished, this, [this](int exitCode) {
+    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        const bool crashed = status == QProcess::CrashExit;
+        QStringList lines = m_recentLines;
+        if (!m_partialLine.trimmed().isEmpty())
+            lines.append(m_partialLine.trimmed());
+        m_lastEnd = End { QDateTime::currentDateTime(), endCause(exitCode, crashed), !m_stopRequested,
+            lines.mid(qMax(0, int(lines.size()) - kKeptLines)) };
+        m_recentLines.clear();
+        m_partialLine.clear();
+        const bool byItself = m_lastEnd.byItself;
+        m_stopRequested = false;
         emit stopped(exitCode);
         emit statusChanged();
+        if (byItself)
+            emit endedByItself(m_lastEnd.cause);
     });
+}
+
+QString LabelServerManager::endCause(int exitCode, bool crashed)
+{
+    if (!crashed)
+        return tr("exit code %1").arg(exitCode);
+    // Qt gives the signal of a crashed process as its exit code.
+    const char *name = ::sigabbrev_np(exitCode);
+    return name ? tr("signal SIG%1 (%2)").arg(QLatin1String(name)).arg(exitCode) : tr("signal %1").arg(exitCode);
+}
+
+void LabelServerManager::keepOutput(const QString &text)
+{
+    QStringList lines = QString(m_partialLine + text).split(QLatin1Char('\n'));
+    m_partialLine = lines.takeLast();
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            m_recentLines.append(line.trimmed());
+    }
+    while (m_recentLines.size() > kKeptLines)
+        m_recentLines.removeFirst();
 }
 
 LabelServerManager::~LabelServerManager()
@@ -116,6 +160,7 @@ bool LabelServerManager::start(const QString &workspace)
     const QString program = executablePath();
     if (program.isEmpty())
         return false;
+    m_stopRequested = false;
     m_process->start(program, serverArguments(workspace) + m_extraArguments, QIODevice::ReadWrite);
     return m_process->waitForStarted(kStartTimeoutMs);
 }
@@ -124,6 +169,7 @@ void LabelServerManager::stop()
 {
     if (m_process->state() == QProcess::NotRunning)
         return;
+    m_stopRequested = true;
     m_process->terminate();
     if (!m_process->waitForFinished(kStopTimeoutMs))
         m_process->kill();

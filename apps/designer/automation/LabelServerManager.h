@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,8 @@ namespace quorvel {
 
 // Owns the designer's one talv-label-server child process: finds the executable, starts it on a
 // workspace with its long-running workers and the REST API, stops it, and passes its console
-// output and state changes on as signals. It keeps no state of its own; every answer comes from
-// the process object. Destroying the manager stops a server that still runs as stop() does
+// output and state changes on as signals. Besides the process object it keeps only the last
+// lines of output and how the last run ended. Destroying the manager stops a server that still runs as stop() does
 // (terminate, wait, and kill only one that does not end), so a server never outlives the
 // designer. GUI thread only.
 class LabelServerManager : public QObject
@@ -55,17 +56,38 @@ public:
     // For tests: the process object.
     QProcess *process() const { return m_process; }
 
+    // How the last server run ended, kept until the next one ends, so that a dialog opened
+    // later can show it. Empty `time` while no run has ended.
+    struct End
+    {
+        QDateTime time;
+        QString cause;          // "exit code 0", "signal SIGSEGV (11)"
+        bool byItself = false;  // not through stop()
+        QStringList lastLines;  // the last lines of its console output
+    };
+    End lastEnd() const { return m_lastEnd; }
+    // The cause of an end in the words of End::cause.
+    static QString endCause(int exitCode, bool crashed);
+
 signals:
     // One chunk of console output, standard error merged in, decoded as local 8-bit text.
     void outputReady(const QString &text);
     // Every change of process state, and once more right after stopped().
     void statusChanged();
     void stopped(int exitCode);
+    // The server ended without being asked to (crashed, killed, or failed); lastEnd() says how.
+    void endedByItself(const QString &cause);
 
 private:
+    void keepOutput(const QString &text);
+
     QProcess *m_process;
     QStringList m_extraArguments;
     QString m_searchFolder;
+    bool m_stopRequested = false;
+    QString m_partialLine;
+    QStringList m_recentLines;
+    End m_lastEnd;
 };
 
 } // namespace quorvel

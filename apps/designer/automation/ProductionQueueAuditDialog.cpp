@@ -558,13 +558,27 @@ void ProductionQueueAuditDialog::runQueueAction(QueueJobAction action)
         showAutomationMessage(this, QMessageBox::Information, title, refusal);
         return;
     }
+    const QString fileName = QFileInfo(path).fileName();
     if (action == QueueJobAction::Retry) {
         const QString earlierPrint = queueJobEarlierPrint(queue, path);
+        const QString question = queue.startsWith(QLatin1String("print-spool."))
+            ? tr("The print-spool job %1 may already have printed (%2).\nRetrying it may print it a second "
+                 "time.\n\nRetry it anyway?")
+            : tr("The job %1 may already have printed (%2).\nRetrying it may print it a second time; "
+                 "Reprint prints it again on purpose.\n\nRetry it anyway?");
         if (!earlierPrint.isEmpty()
+            && !confirmAutomationQuestion(this, title, question.arg(fileName, earlierPrint)))
+            return;
+    } else if (action == QueueJobAction::Cancel) {
+        // The render goes on meanwhile; the server drops its output when it finds the job gone,
+        // but a render that has already reached the print spool prints. (Priority takes only
+        // incoming jobs, which no render has started.)
+        const QString started = queueJobRenderInProgress(queue, path);
+        if (!started.isEmpty()
             && !confirmAutomationQuestion(this, title,
-                tr("The print-spool job %1 may already have printed (%2).\nRetrying it may print it a second "
-                   "time.\n\nRetry it anyway?")
-                    .arg(QFileInfo(path).fileName(), earlierPrint)))
+                tr("The label server started rendering the job %1 at %2.\nIf that render has already reached "
+                   "the print spool, the job prints although it is cancelled.\n\nCancel it anyway?")
+                    .arg(fileName, started)))
             return;
     }
     QString reason;

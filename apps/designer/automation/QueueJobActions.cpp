@@ -182,14 +182,34 @@ Payload sidecarPayload(const QJsonObject &sidecar, const QString &sidecarPath)
 
 // Payloads are moved and copied only from beside their sidecar, so that a job file cannot pull
 // a file from elsewhere into the workspace or push one out of it.
+// True when the file is a link whose target lies outside the link's own folder (or is gone):
+// copying it would bring that file's bytes into the workspace.
+bool linkedOutsideItsFolder(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isSymLink())
+        return false;
+    const QString target = file.canonicalFilePath();
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return target.isEmpty() || folder.isEmpty() || QFileInfo(target).absolutePath() != folder;
+}
+
 bool payloadBesideSidecar(const Payload &payload, const QString &sidecarPath)
 {
+    // A link in the right folder that points elsewhere is refused too, as the label server does.
+    if (linkedOutsideItsFolder(payload.path))
+        return false;
     const QString payloadFolder = QFileInfo(payload.path).absolutePath();
     const QString sidecarFolder = QFileInfo(sidecarPath).absolutePath();
     if (QDir::cleanPath(payloadFolder) == QDir::cleanPath(sidecarFolder))
         return true;
     const QString canonicalPayload = QFileInfo(payloadFolder).canonicalFilePath();
     return !canonicalPayload.isEmpty() && canonicalPayload == QFileInfo(sidecarFolder).canonicalFilePath();
+}
+
+QString linkedJobError(const QString &path)
+{
+    return QueueAuditTexts::tr("Job file %1 is a link to a file outside its folder.").arg(path);
 }
 
 QString payloadOutsideError(const Payload &payload)
@@ -330,6 +350,8 @@ bool duplicateJob(
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return fail(error, QueueAuditTexts::tr("Selected job file does not exist."));
+    if (linkedOutsideItsFolder(path))
+        return fail(error, linkedJobError(path));
     QJsonObject job;
     if (!readJobObject(path, &job, error))
         return false;
@@ -377,6 +399,8 @@ bool reprintJob(
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return fail(error, QueueAuditTexts::tr("Selected job file does not exist."));
+    if (linkedOutsideItsFolder(path))
+        return fail(error, linkedJobError(path));
     const QString folder = queueStateFolder(workspace, queue, QStringLiteral("reprint"));
     QString target;
     if (isSidecar(queue, path)) {
@@ -584,8 +608,33 @@ QString queueJobActionReasonPrompt(QueueJobAction action)
     return prompt ? QueueAuditTexts::tr(prompt) : QString();
 }
 
+QString queueJobRenderInProgress(const QString &queue, const QString &path)
+{
+    if (queue.startsWith(QLatin1String("print-spool.")) || path.isEmpty())
+        return QString();
+    const QFileInfo job(path);
+    const QString record = job.absolutePath() + QLatin1String("/.") + job.fileName() + QLatin1String(".render");
+    if (!QFileInfo(record).isFile())
+        return QString();
+    QByteArray bytes;
+    const QJsonObject object = readFile(record, &bytes) ? QJsonDocument::fromJson(bytes).object() : QJsonObject();
+    const QString started = object.value(QLatin1String("startedAt")).toString();
+    return started.isEmpty() ? QueueAuditTexts::tr("an unknown time") : started;
+}
+
 QString queueJobEarlierPrint(const QString &queue, const QString &path)
 {
+    // An automation job that was rendered, or is being rendered, went to the print spool.
+    if (queue.startsWith(QLatin1String("automation."))) {
+        const QString started = queueJobRenderInProgress(queue, path);
+        if (!started.isEmpty())
+            return QueueAuditTexts::tr("its render started at %1").arg(started);
+        if (queue == QLatin1String("automation.done"))
+            return QueueAuditTexts::tr("it is filed as done");
+        if (queue == QLatin1String("automation.processing"))
+            return QueueAuditTexts::tr("the label server is working on it");
+        return QString();
+    }
     QByteArray bytes;
     if (!isSidecar(queue, path) || !readFile(path, &bytes))
         return QString();

@@ -49,9 +49,15 @@ QString queueJobActionRefusal(QueueJobAction action, const QString &queue);
 // empty when the action asks nothing.
 QString queueJobActionReasonPrompt(QueueJobAction action);
 
-// Why the job of a print-spool sidecar may already have printed (process/EarlierPrint.h), or
-// empty for any other job. Retrying such a job may print it a second time: the operator is asked.
+// Why the job may already have printed, or empty: a print-spool sidecar by its dispatch state
+// (process/EarlierPrint.h); an automation job that is done, in processing or has a render
+// started. Retrying such a job may print it a second time: the operator is asked.
 QString queueJobEarlierPrint(const QString &queue, const QString &path);
+
+// When the label server has started a render of the automation job (its hidden record
+// ".<file name>.render" lies beside the job file): the start time the record names; empty when
+// there is none. The render may reach the print spool whatever the operator does meanwhile.
+QString queueJobRenderInProgress(const QString &queue, const QString &path);
 
 // Runs an action whose selection and queue checks have passed; `reason` as the operator typed
 // it. False with the error text on failure. `targetPath` receives the file the action produced.

@@ -90,7 +90,7 @@ bool lineMatchesJobId(const QJsonObject &line, const QString &jobId)
         return true;
     for (const char *key : kJobArrays) {
         for (const QJsonValue &job : line.value(QLatin1String(key)).toArray()) {
-            if (stringValue(job.toObject(), "jobId") == jobId)
+            if (jobObjectMatchesJobId(job.toObject(), jobId))
                 return true;
         }
     }
@@ -99,7 +99,7 @@ bool lineMatchesJobId(const QJsonObject &line, const QString &jobId)
 
 QJsonObject activityItem(const QJsonObject &line, const QJsonObject &job)
 {
-    return QJsonObject{
+    QJsonObject item{
         {QStringLiteral("timestamp"), stringValue(line, "createdAt")},
         {QStringLiteral("eventType"), stringValue(line, "eventType")},
         {QStringLiteral("jobId"), stringValue(job, "jobId")},
@@ -107,6 +107,13 @@ QJsonObject activityItem(const QJsonObject &line, const QJsonObject &job)
         {QStringLiteral("queue"), stringValue(job, "queue")},
         {QStringLiteral("fileName"), stringValue(job, "fileName")},
     };
+    // A print-spool job answers for the job it was rendered from, and a failure says why.
+    for (const char *key : {"automationJobId", "error"}) {
+        const QString value = stringValue(job, key);
+        if (!value.isEmpty())
+            item.insert(QLatin1String(key), value);
+    }
+    return item;
 }
 
 } // namespace
@@ -292,7 +299,7 @@ QJsonObject automationActivity(const QString &workspace, int limit, const QStrin
         return {};
     }
     const auto wanted = [&jobId](const QJsonObject &job) {
-        return jobId.isEmpty() || stringValue(job, "jobId") == jobId;
+        return jobId.isEmpty() || jobObjectMatchesJobId(job, jobId);
     };
     const auto collect = [&]() {
         QJsonArray items;

@@ -130,6 +130,15 @@ QJsonObject jobObject(const QString &path, const QString &absolutePath, const QS
         job.insert(QStringLiteral("scheduledAt"), scheduledAt);
     for (const char *key : kCopiedKeysAfterSchedule)
         copyStringKey(content, key, &job);
+    // A sidecar has an id of its own; the id its job was submitted under travels in its
+    // options, and the filters by job id follow it there, through to the print outcome.
+    const QJsonValue submitted = content.value(QStringLiteral("options")).toObject().value(QStringLiteral("automationJobId"));
+    if (queue == printSpoolQueueName() && submitted.isString() && !submitted.toString().isEmpty())
+        job.insert(QStringLiteral("automationJobId"), submitted.toString());
+    // Why a job that failed did, where its file could carry it.
+    const QJsonValue reason = content.value(QStringLiteral("error"));
+    if (state == QLatin1String("error") && reason.isString())
+        job.insert(QStringLiteral("error"), reason.toString());
     return job;
 }
 
@@ -142,6 +151,7 @@ struct CachedJob
     bool read = false; // `job` holds what the file gave
     QJsonObject job;
     QString jobId; // the job object's "jobId", for the filters
+    QString submittedId; // a sidecar's "automationJobId", which the filters match as well
     QByteArray text; // the job object as compact JSON, made when first asked for
 };
 
@@ -281,6 +291,7 @@ QList<CachedJob> folderJobs(
                 = jobObject(filePath, QFileInfo(filePath).absoluteFilePath(), file.name, file.identity.size,
                     QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC), queue, state);
             file.jobId = file.job.value(QLatin1String("jobId")).toString();
+            file.submittedId = file.job.value(QLatin1String("automationJobId")).toString();
             file.read = true;
         }
         if (texts && file.text.isEmpty())
@@ -526,7 +537,7 @@ QByteArrayList queueJobTexts(
         texts.reserve(texts.size() + files.size());
         for (const CachedJob &file : files) {
             texts.append(file.text);
-            if (jobs && (jobId.isEmpty() || file.jobId == jobId))
+            if (jobs && (jobId.isEmpty() || file.jobId == jobId || file.submittedId == jobId))
                 jobs->append(file.job);
         }
     }
@@ -591,7 +602,7 @@ QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QStri
             for (const CachedJob &file :
                 folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + word),
                     QString::fromLatin1(tree.queue), word, true, false)) {
-                if (jobId.isEmpty() || file.jobId == jobId)
+                if (jobId.isEmpty() || file.jobId == jobId || file.submittedId == jobId)
                     jobs.append(file.job);
             }
         }
@@ -652,7 +663,9 @@ QJsonArray jobPayloads(const QJsonArray &jobs)
 
 bool jobObjectMatchesJobId(const QJsonObject &job, const QString &jobId)
 {
-    return !jobId.isEmpty() && job.value(QStringLiteral("jobId")).toString() == jobId;
+    return !jobId.isEmpty()
+           && (job.value(QStringLiteral("jobId")).toString() == jobId
+               || job.value(QStringLiteral("automationJobId")).toString() == jobId);
 }
 
 QString safeJobToken(const QString &value, const QString &fallback)

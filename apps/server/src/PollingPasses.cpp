@@ -138,7 +138,7 @@ QJsonObject dispatchOperationState(const QString &workspace, const WorkerResult 
 
 PollReport runHotFolderPoll(const QString &workspace, int minAgeMs, PollMemory *memory)
 {
-    const QueueResult claim = claimIncomingJobs(workspace, minAgeMs);
+    const QueueResult claim = claimIncomingJobs(workspace, minAgeMs, &memory->claims);
     const QString waiting = waitingSignature(claim.waiting);
     const bool waitingChanged = waiting != memory->waitingSignature;
     memory->waitingSignature = waiting;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProcessingWorkers.h"
+#include "QueueTransitions.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -17,6 +18,7 @@ struct PollMemory
 {
     QString waitingSignature;  // the waiting jobs last recorded by the hot-folder pass
     QString failureSignature;  // the failures last recorded by the pass
+    ClaimMemory claims;        // the hot-folder pass: the job files as it last saw them
 };
 
 enum class PollStatus {

@@ -355,7 +355,10 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         if (!jobError.isEmpty()) {
             QJsonObject moved = job;
             QString cause;
-            if (fileJobUnderError(dir, &moved, &cause)) {
+            // The reason goes with the sidecar when it could be read, for whoever asks later.
+            if (!sidecar.isEmpty())
+                sidecar.insert(QStringLiteral("error"), jobError);
+            if (fileJobUnderError(dir, &moved, &cause, sidecar.isEmpty() ? nullptr : &sidecar)) {
                 moved.insert(QStringLiteral("state"), QStringLiteral("error"));
                 moved.insert(QStringLiteral("failedAt"), utcNow());
                 moved.insert(QStringLiteral("worker"), worker);
@@ -400,6 +403,8 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
 
         const bool dispatchedOk = outcome == OfficialDriverResult::MarkedReady
                                   || outcome == OfficialDriverResult::Submitted;
+        if (!dispatchedOk)
+            sidecar.insert(QStringLiteral("error"), driverError);
         const QString target = dispatchedOk ? QStringLiteral("done") : QStringLiteral("error");
         QJsonObject moved = job;
         QString cause;

@@ -6,6 +6,8 @@
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
 
+#include "process/ProcessRunner.h"
+
 #include <talv/plugins/ProductionTicketReadiness.h>
 
 #include <QCoreApplication>
@@ -54,23 +56,25 @@ RunEnd waitForBatch(QProcess *process)
 {
     if (!process->waitForStarted(kRenderKillWaitMs))
         return RunEnd::FailedToStart;
+    const qint64 leader = process->processId();
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        if (process->waitForFinished(100) || process->state() == QProcess::NotRunning)
+        if (process->waitForFinished(100) || process->state() == QProcess::NotRunning) {
+            if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+                talv::process::endProcessGroupOf(leader);
             return RunEnd::Finished;
+        }
         if (ShutdownSignals::isStopRequested()) {
             // Quick enough for a caller that kills the server a few seconds after asking it to stop.
             process->terminate();
-            if (!process->waitForFinished(2000)) {
-                process->kill();
-                process->waitForFinished(kRenderKillWaitMs);
-            }
+            if (!process->waitForFinished(2000))
+                talv::process::endProcessGroup(process);
+            talv::process::endProcessGroupOf(leader);
             return RunEnd::Interrupted;
         }
         if (clock.elapsed() >= kRenderTimeoutMs) {
-            process->kill();
-            process->waitForFinished(kRenderKillWaitMs);
+            talv::process::endProcessGroup(process);
             return RunEnd::TimedOut;
         }
     }
@@ -434,8 +438,9 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         // A server killed outright takes its render with it, rather than leaving it to spool
         // a job that the next run finds unspooled and renders again. A server that died
         // before the child could ask for that is noticed through the parent's id.
+        // In a process group of its own, ended whole, so that nothing it started spools on.
         const pid_t server = ::getpid();
-        batch.setChildProcessModifier([server] {
+        talv::process::startInOwnProcessGroup(&batch, [server] {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != server)
                 ::_exit(127);
@@ -477,7 +482,26 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         const QString target = succeeded ? QStringLiteral("done") : QStringLiteral("error");
         QJsonObject moved = job;
         QString cause;
-        if (!moveJobFileToState(dir, &moved, target, &cause)) {
+        const bool filed = moveJobFileToState(dir, &moved, target, &cause);
+        if (!filed && !QFileInfo::exists(path)) {
+            // The job file left processing while it was rendered (an operator's Cancel or Retry):
+            // nothing of this run may print, as for a render cut short.
+            removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);
+            QFile::remove(output);
+            QFile::remove(output + QLatin1String(".tmp"));
+            QFile::remove(recordPath);
+            QJsonObject record = job;
+            record.insert(QStringLiteral("worker"), worker);
+            record.insert(QStringLiteral("batchExecutable"), program);
+            record.insert(QStringLiteral("renderDiscarded"), true);
+            record.insert(QStringLiteral("error"),
+                          QStringLiteral("automation job '%1' left processing while it was rendered; its output "
+                                         "was not spooled.")
+                              .arg(path));
+            failed.append(record);
+            continue;
+        }
+        if (!filed) {
             // A rendered job stays in processing with its render record, which files it as done
             // on a later pass without rendering it again; filed under error it could be retried
             // and printed twice. A failed one goes to error where it can.

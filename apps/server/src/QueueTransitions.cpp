@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSet>
 #include <QStringList>
 
 namespace talv {
@@ -91,7 +94,50 @@ QJsonObject failedJobRecord(const QDir &workspace, const QJsonObject &job, const
     return failed;
 }
 
-QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs)
+namespace {
+
+// Why a job file's content is not a JSON object, or empty when it is one.
+QString unparsedReason(const QString &path)
+{
+    QByteArray bytes;
+    QString reason;
+    if (!readJsonFileBytes(path, &bytes, &reason))
+        return reason.isEmpty() ? QStringLiteral("could not be read") : reason;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+    return document.isObject() ? QString() : QStringLiteral("not a JSON object");
+}
+
+enum class Settling { Ready, Waiting, NeverParsed };
+
+// Whether the watching pass may take the file now; a file still being written is left alone
+// without a word, as a temporary file is.
+Settling settling(ClaimMemory *memory, const QString &path, qint64 nowMs, QString *reason)
+{
+    FileIdentity identity;
+    if (!fileIdentity(path, &identity))
+        return Settling::Ready;  // gone: the move says so
+    auto seen = memory->files.find(path);
+    const bool firstLook = seen == memory->files.end();
+    if (firstLook || seen->identity != identity) {
+        const qint64 modifiedMs = identity.modifiedMs();
+        // Seen for the first time but written a while ago: no writer is at it.
+        const bool old = firstLook && (modifiedMs <= 0 || nowMs - modifiedMs >= kSettledJobFileMs);
+        seen = memory->files.insert(path, ClaimMemory::Seen{identity, nowMs});
+        if (!old)
+            return Settling::Waiting;
+    }
+    *reason = unparsedReason(path);
+    if (reason->isEmpty())
+        return Settling::Ready;
+    return nowMs - seen->unchangedSinceMs >= kUnparsedJobGraceMs ? Settling::NeverParsed : Settling::Waiting;
+}
+
+} // namespace
+
+QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemory *memory)
 {
     const QDir dir(workspace);
     QueueResult result;
@@ -101,19 +147,42 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs)
     // print-spool/reprint, and it is sent from there like an incoming sidecar.
     appendAll(&candidates, reprintJobs(dir));
 
+    QSet<QString> present;
     for (const QJsonValue &value : candidates) {
         QJsonObject job = value.toObject();
         const QString path = job.value(QStringLiteral("path")).toString();
         const QDateTime now = QDateTime::currentDateTimeUtc();
+        present.insert(path);
+        // Looked at on every pass, also while the file is too young, so that a file that has
+        // stood still since is taken as soon as it is old enough.
+        QString unparsed;
+        const Settling settled = memory ? settling(memory, path, now.toMSecsSinceEpoch(), &unparsed) : Settling::Ready;
         if (minAgeMs > 0) {
             const QFileInfo file(path);
-            if (file.exists() && file.lastModified().toUTC().msecsTo(now) < minAgeMs) {
+            // A time that cannot be told (0, archives and copy tools give it) counts as old.
+            const QDateTime modified = file.lastModified();
+            if (file.exists() && modified.isValid() && modified.toUTC().msecsTo(now) < minAgeMs) {
                 job.insert(QStringLiteral("state"), QStringLiteral("waiting"));
                 job.insert(QStringLiteral("waitingReason"), QStringLiteral("fileAgeBelowMinAgeMs"));
                 job.insert(QStringLiteral("minAgeMs"), minAgeMs);
                 result.waiting.append(job);
                 continue;
             }
+        }
+        if (settled == Settling::Waiting)
+            continue;
+        if (settled == Settling::NeverParsed) {
+            const QString message = QStringLiteral("incoming job '%1' is not a JSON object (%2).").arg(path, unparsed);
+            QJsonObject record = job;
+            QString cause;
+            if (fileJobUnderError(dir, &record, &cause)) {
+                record.insert(QStringLiteral("state"), QStringLiteral("error"));
+                record.insert(QStringLiteral("failedAt"), utcNow());
+            }
+            record.insert(QStringLiteral("error"), cause.isEmpty() ? message : message + QLatin1Char(' ') + cause);
+            result.errorJobs.append(record);
+            memory->files.remove(path);
+            continue;
         }
         const QDateTime notBefore = parseScheduledAtUtc(job.value(QStringLiteral("scheduledAt")).toString());
         if (notBefore.isValid() && notBefore > now) {
@@ -134,6 +203,10 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs)
             result.errorJobs.append(failedJobRecord(
                 dir, job, QStringLiteral("could not claim incoming job '%1'.").arg(path), cause, true));
         }
+    }
+    if (memory) {
+        for (auto it = memory->files.begin(); it != memory->files.end();)
+            it = present.contains(it.key()) ? std::next(it) : memory->files.erase(it);
     }
     return result;
 }
@@ -168,7 +241,8 @@ QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter)
     QueueResult result;
     for (const QJsonValue &value : queueJobs(dir, QStringLiteral("error"))) {
         const QJsonObject job = value.toObject();
-        if (!jobIdFilter.isEmpty() && job.value(QStringLiteral("jobId")).toString() != jobIdFilter)
+        // A job id also names the print-spool job rendered from the job submitted under it.
+        if (!jobIdFilter.isEmpty() && !jobObjectMatchesJobId(job, jobIdFilter))
             continue;
         const QString path = job.value(QStringLiteral("path")).toString();
         const QString earlierPrint = earlierPrintOfJob(job);
@@ -251,7 +325,8 @@ QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QSt
     appendAll(&candidates, processingJobs(dir));
     for (const QJsonValue &value : candidates) {
         const QJsonObject job = value.toObject();
-        if (job.value(QStringLiteral("jobId")).toString() != jobId)
+        // Cancelled means not printed: the spooled copy of the submitted job goes as well.
+        if (!jobObjectMatchesJobId(job, jobId))
             continue;
         const QString path = job.value(QStringLiteral("path")).toString();
         QString cause;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FileIdentity.h"
+
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -23,9 +26,27 @@ struct QueueResult
     QString error;         // the operation could not run at all
 };
 
+// What the hot-folder pass saw of each job file on its last look, so that a file still being
+// written (its size or time changed since, or it does not parse yet) is left where it is.
+struct ClaimMemory
+{
+    struct Seen
+    {
+        FileIdentity identity;
+        qint64 unchangedSinceMs = 0;  // when the file was first seen as it is now
+    };
+    QHash<QString, Seen> files;
+};
+
 // Takes the jobs of "incoming", then the automation jobs of "retry" and "reprint", in that
-// order and in file-name order within each folder.
-QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs);
+// order and in file-name order within each folder. A file whose modification time cannot be
+// told counts as old enough. With `memory` (the watching passes), a file is taken only when it
+// is as the previous pass saw it (or, seen first, its time lies a settling time back) and its
+// content parses as a JSON object; a file that stays unparsed and unchanged for
+// `kUnparsedJobGraceMs` is filed under error with the parse message.
+QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemory *memory = nullptr);
+constexpr qint64 kSettledJobFileMs = 1000;
+constexpr qint64 kUnparsedJobGraceMs = 5000;
 QueueResult finishProcessingJobs(const QString &workspace, const QString &targetState,
                                  const QString &timeKey);
 // Without a job id, a print-spool job that may already have printed stays in error and is

@@ -11,6 +11,7 @@
 #include "ServerState.h"
 #include "ShutdownSignals.h"
 #include "WorkerTimers.h"
+#include "WorkspaceLock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -442,6 +443,12 @@ int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
     }
     QString error;
     if (!prepareWorkspace(workspace, &error)) {
+        writeFailureLine(error);
+        return -1;
+    }
+    // Before any recovery or pass: this run is the workspace's one owner until it ends.
+    WorkspaceLock lock;
+    if (!lock.acquire(workspace, &error)) {
         writeFailureLine(error);
         return -1;
     }

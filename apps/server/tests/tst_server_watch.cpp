@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSysInfo>
 #include <QThread>
 
 #include <csignal>
@@ -246,6 +247,97 @@ private slots:
         QCOMPARE(server.stop(SIGTERM), 0);
         QCOMPARE(QJsonDocument::fromJson(server.readStandardOutput()).object().value(QStringLiteral("port")).toInt(), port);
         QCOMPARE(logEvents(ws), (QStringList{"server.ready", "server.stopped"}));
+    }
+
+    // A hot-folder writer that pauses halfway: the half is not claimed; the whole job is, once
+    // it stands still and parses. A file that never parses goes to error with the parse
+    // message; one whose time reads 0 is old enough.
+    void hotFolderClaimWaitsForAWholeJob()
+    {
+        const QString ws = freshWorkspace();
+        const QString incoming = ws + QStringLiteral("/automation/incoming");
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--process-processing"),
+                              QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--process-ms"), QStringLiteral("50"),
+                              QStringLiteral("--min-age-ms"), QStringLiteral("500")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+
+        // Archived with no time at all: claimed at once, not kept waiting for ever.
+        const QString epoch = writeAutomationJob(incoming, QStringLiteral("epoch.json"), {{"jobId", "E"}});
+        setModified(epoch, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+        QVERIFY2(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/done/epoch.json")); }, 5000),
+                 qPrintable(logEvents(ws).join(',')));
+
+        const QByteArray whole = QJsonDocument(QJsonObject{{"format", "TALV_AUTOMATION_JOB"}, {"jobId", "PAUSED"},
+                                                           {"data", QJsonArray{QJsonObject{{"orderNo", "1"}}}}})
+                                     .toJson();
+        QFile writer(incoming + QStringLiteral("/paused.json"));
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write(whole.left(whole.size() / 2));
+        writer.flush();
+        QThread::msleep(1600);
+        QCOMPARE(fileNames(incoming), QStringList{"paused.json"});
+        writer.write(whole.mid(whole.size() / 2));
+        writer.close();
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/done/paused.json")); }, 5000));
+        QCOMPARE(readBytes(ws + QStringLiteral("/automation/done/paused.json")), whole);
+
+        writeBytes(incoming + QStringLiteral("/broken.json"), "{\"jobId\": \"B\", ");
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/error/broken.json")); }, 15000));
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/error")), QStringList{"broken.json"});
+        QCOMPARE(server.stop(SIGTERM), 0);
+        bool told = false;
+        for (const QJsonObject &line : logLines(ws)) {
+            for (const QJsonValue &job : line.value(QStringLiteral("failedJobs")).toArray())
+                told = told || job.toObject().value(QStringLiteral("error")).toString().contains(QLatin1String("broken.json' is not a JSON object ("));
+        }
+        QVERIFY(told);
+        QVERIFY(server.readStandardError().contains("is not a JSON object ("));
+    }
+
+    // A workspace has one owner: a second server, long-running or one-shot, refuses to start
+    // and names the holder; a lock whose holder was killed is taken over.
+    void secondServerOnAWorkspaceRefuses()
+    {
+        const QString ws = freshWorkspace();
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+        ServerProcess first;
+        QVERIFY(first.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0")},
+                            m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        const QByteArray state = readBytes(ws + QStringLiteral("/server-state.json"));
+        setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("a.json"), {{"jobId", "A"}}), old);
+
+        const QList<QStringList> seconds{
+            {QStringLiteral("--watch-hotfolders"), QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--min-age-ms"),
+             QStringLiteral("0")},
+            {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--watch-hotfolders")},
+            {QStringLiteral("--claim-incoming")},
+        };
+        const QByteArray holder = QStringLiteral("pid %1 on host '%2'")
+                                      .arg(first.processId())
+                                      .arg(QSysInfo::machineHostName())
+                                      .toLocal8Bit();
+        for (const QStringList &mode : seconds) {
+            const ProgramRun second = runServer(QStringList{QStringLiteral("-w"), ws} + mode, m_dir.path());
+            QVERIFY2(second.finished, qPrintable(mode.join(' ')));
+            QCOMPARE(second.exitCode, 255);
+            QVERIFY2(second.err.contains("is in use by another label server") && second.err.contains(holder),
+                     second.err.constData());
+            QCOMPARE(second.out, QByteArray());
+        }
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"a.json"});
+        QCOMPARE(readBytes(ws + QStringLiteral("/server-state.json")), state);
+        QCOMPARE(logEvents(ws), QStringList{"server.ready"});
+
+        // Killed outright, the holder leaves its lock behind; the next server takes it over.
+        first.stop(SIGKILL);
+        QVERIFY(QFile::exists(ws + QStringLiteral("/server.lock")));
+        const ProgramRun next = runServer({QStringLiteral("-w"), ws, QStringLiteral("--claim-incoming")}, m_dir.path());
+        QVERIFY2(next.exitCode == 0, next.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
+        QVERIFY(!QFile::exists(ws + QStringLiteral("/server.lock")));
     }
 
     void stopDuringARender()

@@ -1,6 +1,7 @@
 #include "RipTestSupport.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 using talv::plugins::RipJob;
 using talv::plugins::RipResult;
@@ -22,6 +23,7 @@ private slots:
     void timeoutsRefused_data();
     void timeoutsRefused();
     void expectedOutput();
+    void failedRunLeavesNothing();
 
 private:
     RipJob job(const QVariantMap &calibration) const;
@@ -255,6 +257,39 @@ void RipGenericEngineTest::expectedOutput()
     QCOMPARE(result.errors, QStringList { "RIP output path is a folder: " + tif });
     QVERIFY(standins.calls().size() == 4);
     QVERIFY(QFileInfo(tif).isDir());
+}
+
+// An engine that is a wrapper: what it started is ended with it at the time-out and writes
+// nothing afterwards; an engine that writes part of its output and fails leaves nothing under
+// the output name.
+void RipGenericEngineTest::failedRunLeavesNothing()
+{
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    const QString tif = m_dir->filePath(QStringLiteral("rip/out/L-7.tif"));
+    const QString engine = m_dir->filePath(QStringLiteral("engine.sh"));
+    qputenv("TALV_RIP_ENGINE", QFile::encodeName(engine));
+    qputenv("STANDIN_OUTPUT", QFile::encodeName(tif));
+    const auto script = [&](const QByteArray &body) {
+        QVERIFY(writeBytes(engine, "#!/bin/sh\n" + body));
+        QVERIFY(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+
+    script("( sleep 1; echo LATE > \"$STANDIN_OUTPUT\" ) &\nsleep 30\n");
+    QVERIFY(writeBytes(tif, "earlier run"));
+    RipJob timed = job({ { "expectedOutputPath", tif } });
+    timed.calibration.insert("engineTimeoutMs", 300);
+    RipResult result;
+    QVERIFY(!hosted.rip->processJob(timed, result));
+    QCOMPARE(result.errors, QStringList { "External RIP engine timed out." });
+    QThread::msleep(2000);
+    QCOMPARE(readBytes(tif), QByteArray("earlier run"));
+
+    QVERIFY(QFile::remove(tif));
+    script("echo PARTIAL > \"$STANDIN_OUTPUT\"\nexit 1\n");
+    QVERIFY(!hosted.rip->processJob(job({ { "expectedOutputPath", tif } }), result));
+    QVERIFY2(!QFileInfo::exists(tif), readBytes(tif).constData());
+    qunsetenv("STANDIN_OUTPUT");
 }
 
 QTEST_GUILESS_MAIN(RipGenericEngineTest)

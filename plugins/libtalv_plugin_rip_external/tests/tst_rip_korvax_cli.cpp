@@ -457,8 +457,17 @@ void RipKorvaxCliTest::earlierPclIsNoOutput()
     QCOMPARE(readBytes(pcl), QByteArray("earlier job's PCL"));
     QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.pcl" }));
 
-    // A good run replaces it and leaves nothing else.
+    // A new PCL that fails its check replaces nothing, and is not left behind.
     qunsetenv("STANDIN_KORVAX_RENDER_SLEEP_MS");
+    qputenv("STANDIN_KORVAX_PCL_INFO_EXIT", "3");
+    QVERIFY(!hosted.rip->processJob(example(), result));
+    QVERIFY2(result.errors.join('\n').startsWith(QLatin1String("Korvax PCL validation failed")),
+        qPrintable(result.errors.join('\n')));
+    QCOMPARE(readBytes(pcl), QByteArray("earlier job's PCL"));
+    QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.pcl" }));
+    qunsetenv("STANDIN_KORVAX_PCL_INFO_EXIT");
+
+    // A good run replaces it and leaves nothing else.
     QVERIFY2(hosted.rip->processJob(example(), result), qPrintable(result.errors.join('\n')));
     QCOMPARE(readBytes(pcl), QByteArray("\x1b%-12345X@PJL stand-in\n"));
     QCOMPARE(files(), (QStringList { "L-7.job.json", "L-7.pcl" }));

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <csignal>
 #include <QTimer>
 
 using automationtest::child;
@@ -93,6 +94,7 @@ private slots:
     void browsingReplacesTheWorkspace();
     void startsAndStopsTheRealServer();
     void serverEndingByItselfIsLogged();
+    void crashedServerIsNamedAndRemembered();
     void serverOutputIsLoggedLineByLine();
     void toolCommandChecksPermissionAndPlugins();
 
@@ -362,13 +364,76 @@ void TestAutomationDialog::serverEndingByItselfIsLogged()
     QVERIFY(child<QPushButton>(&dialog, "startServerButton")->isEnabled());
 }
 
+// The real server, crashed by a signal while no dialog is open: the manager keeps how it ended
+// and what it said last, tells whoever listens, and the next dialog shows it.
+void TestAutomationDialog::crashedServerIsNamedAndRemembered()
+{
+    QTemporaryDir workspace;
+    ServerFolder tree(QStringLiteral(TALV_BIN_DIR "/talv-label-server"));
+    LabelServerManager *server = LabelServerManager::instance();
+    server->setExtraArguments({ QStringLiteral("--port"), QStringLiteral("0") });
+    QSignalSpy ended(server, &LabelServerManager::endedByItself);
+    LoadedPlugins plugins({});
+    {
+        AutomationDialog dialog(plugins.manager.get());
+        child<QLineEdit>(&dialog, "workspaceEdit")->setText(workspace.path());
+        click(dialog, "startServerButton");
+        QVERIFY(server->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(dialog).contains(QStringLiteral("[SERVER] \"mode\": \"rest\",")), 20000);
+        ::kill(pid_t(server->process()->processId()), SIGSEGV);
+        QTRY_VERIFY_WITH_TIMEOUT(!server->isRunning(), 10000);
+        QVERIFY2(logLines(dialog).contains(QStringLiteral("[SERVER] Stopped with signal SIGSEGV (11)")),
+            qPrintable(logLines(dialog).join('\n')));
+    }
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.at(0).at(0).toString(), QStringLiteral("signal SIGSEGV (11)"));
+
+    // Started again and killed with the dialog closed, as the out-of-memory killer does.
+    QSignalSpy output(server, &LabelServerManager::outputReady);
+    QVERIFY(server->start(workspace.path()));
+    const auto stateWritten = [&output] {
+        QString text;
+        for (const QList<QVariant> &chunk : output)
+            text += chunk.at(0).toString();
+        return text.contains(QStringLiteral("\n}"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stateWritten(), 20000);
+    ::kill(pid_t(server->process()->processId()), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(!server->isRunning(), 10000);
+    QCOMPARE(ended.size(), 2);
+    const LabelServerManager::End end = server->lastEnd();
+    QCOMPARE(end.cause, QStringLiteral("signal SIGKILL (9)"));
+    QVERIFY(end.byItself);
+    QVERIFY2(!end.lastLines.isEmpty() && end.lastLines.last() == QLatin1String("}")
+            && end.lastLines.contains(QStringLiteral("\"workspace\": \"%1\"").arg(workspace.path())),
+        qPrintable(end.lastLines.join('\n')));
+
+    AutomationDialog reopened(plugins.manager.get());
+    const QStringList lines = logLines(reopened);
+    QVERIFY2(!lines.isEmpty()
+            && lines.first().startsWith(QStringLiteral("[SERVER] The last run ended by itself at "))
+            && lines.first().endsWith(QStringLiteral(" with signal SIGKILL (9)")),
+        qPrintable(lines.join('\n')));
+    QCOMPARE(lines.mid(1).size(), end.lastLines.size());
+    QCOMPARE(lines.last(), QStringLiteral("[SERVER] }"));
+
+    // A server stopped from the dialog is no server that ended by itself.
+    QVERIFY(server->start(workspace.path()));
+    server->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!server->isRunning(), 10000);
+    QCOMPARE(ended.size(), 2);
+    QVERIFY(!server->lastEnd().byItself);
+}
+
 void TestAutomationDialog::serverOutputIsLoggedLineByLine()
 {
     LoadedPlugins plugins({});
     AutomationDialog dialog(plugins.manager.get());
+    // After what the dialog said of the last run when it opened.
+    const int before = int(logLines(dialog).size());
     emit LabelServerManager::instance()->outputReady(QStringLiteral("first\r\n\nsecond\n   \nhalf"));
     emit LabelServerManager::instance()->outputReady(QStringLiteral(" line\n"));
-    QCOMPARE(logLines(dialog),
+    QCOMPARE(logLines(dialog).mid(before),
         QStringList({ "[SERVER] first", "[SERVER] second", "[SERVER] ", "[SERVER] half", "[SERVER] line" }));
 }
 

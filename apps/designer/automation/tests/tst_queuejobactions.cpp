@@ -89,6 +89,7 @@ private slots:
     void buttonsCheckSelectionStateAndReason();
     void retryOfAJobThatMayHavePrintedAsksFirst();
     void copiesStartWithoutTheOriginalsDispatch();
+    void linkedFilesAreNeverCopied();
 
 private:
     PromptRecorder m_prompts;
@@ -770,6 +771,50 @@ void TestQueueJobActions::copiesStartWithoutTheOriginalsDispatch()
     }
     // The original keeps everything it says about its own sending.
     QCOMPARE(readJson(ws.path(QStringLiteral("print-spool/processing/a.pdf.job.json"))), original);
+}
+
+// A payload or job file that is a link to a file elsewhere: Duplicate and Reprint refuse it, as
+// the label server does, rather than copy the target's bytes into the spool.
+void TestQueueJobActions::linkedFilesAreNeverCopied()
+{
+    Workspace ws;
+    QTemporaryDir elsewhere;
+    const QString secret = elsewhere.filePath(QStringLiteral("secret"));
+    writeFile(secret, "%PDF secret");
+    const QString payload = ws.path(QStringLiteral("print-spool/done/x.pdf"));
+    QDir().mkpath(QFileInfo(payload).absolutePath());
+    QVERIFY(QFile::link(secret, payload));
+    writeJson(payload + QStringLiteral(".job.json"), sidecar(payload));
+    writeJson(elsewhere.filePath(QStringLiteral("job.json")), { { "jobId", "outside" } });
+    QDir().mkpath(ws.path(QStringLiteral("automation/done")));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("job.json")), ws.path(QStringLiteral("automation/done/link.json"))));
+
+    const struct
+    {
+        QueueJobAction action;
+        const char *queue;
+        const char *file;
+        const char *error;
+    } cases[] = {
+        { QueueJobAction::Duplicate, "print-spool.done", "print-spool/done/x.pdf.job.json",
+            "Print-spool payload %1 is not in the folder of its sidecar." },
+        { QueueJobAction::Reprint, "print-spool.done", "print-spool/done/x.pdf.job.json",
+            "Print-spool payload %1 is not in the folder of its sidecar." },
+        { QueueJobAction::Duplicate, "automation.done", "automation/done/link.json",
+            "Job file %1 is a link to a file outside its folder." },
+        { QueueJobAction::Reprint, "automation.done", "automation/done/link.json",
+            "Job file %1 is a link to a file outside its folder." },
+    };
+    for (const auto &entry : cases) {
+        QString error;
+        QVERIFY(!run(entry.action, ws, QLatin1String(entry.queue), QLatin1String(entry.file), QString(), &error));
+        const QString named = QLatin1String(entry.file).startsWith(QLatin1String("print")) ? payload
+                                                                                          : ws.path(QLatin1String(entry.file));
+        QCOMPARE(error, QString::fromLatin1(entry.error).arg(named));
+    }
+    for (const char *folder : { "print-spool/incoming", "print-spool/reprint", "automation/incoming", "automation/reprint" })
+        QVERIFY2(QDir(ws.path(QLatin1String(folder))).entryList(QDir::Files | QDir::Hidden).isEmpty(), folder);
+    QVERIFY(!ws.exists(QStringLiteral("logs/jobs.jsonl")));
 }
 
 QTEST_MAIN(TestQueueJobActions)

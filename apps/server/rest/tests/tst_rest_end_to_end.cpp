@@ -18,6 +18,7 @@ class TestRestEndToEnd : public QObject
 
 private slots:
     void submitClaimRenderDispatch();
+    void refusedPrintIsToldUnderTheSubmittedId();
 };
 
 void TestRestEndToEnd::submitClaimRenderDispatch()
@@ -84,6 +85,70 @@ void TestRestEndToEnd::submitClaimRenderDispatch()
         events.append(line.value("eventType").toString());
     QCOMPARE(events, (QStringList{"server.ready", "server.jobQueued", "server.claim", "server.render", "server.claim",
                                   "server.printSpoolDispatch"}));
+}
+
+// A queue that refuses jobs: the client that polls the id it submitted learns that the job
+// did not print and why, from every route that takes a job id.
+void TestRestEndToEnd::refusedPrintIsToldUnderTheSubmittedId()
+{
+    const QString missing = missingBatchRenderer();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QString cupsProblem = CupsTestServer::missingRequirement();
+    if (!cupsProblem.isEmpty())
+        QSKIP(qPrintable(cupsProblem));
+
+    CupsTestServer cups;
+    QString error;
+    QVERIFY2(cups.start(&error) && cups.addFileQueue(QStringLiteral("aq"), nullptr, &error), qPrintable(error));
+    QCOMPARE(cups.runClient(QStringLiteral("cupsreject"), {QStringLiteral("aq")}), 0);
+
+    TestWorkspace workspace;
+    RestServerProcess server;
+    QVERIFY(server.start(workspace.path(),
+                         {QStringLiteral("--batch-executable"), batchProgram(), QStringLiteral("--watch-hotfolders"),
+                          QStringLiteral("--render-processing"), QStringLiteral("--dispatch-print-spool"),
+                          QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--render-ms"),
+                          QStringLiteral("50"), QStringLiteral("--dispatch-ms"), QStringLiteral("50"),
+                          QStringLiteral("--min-age-ms"), QStringLiteral("0")},
+                         cups.environment()));
+    const QJsonObject job{
+        {"jobId", "order-77"},
+        {"template", testDataPath(QStringLiteral("order-label.talv"))},
+        {"printer", "aq"},
+        {"outputRoute", "official-driver"},
+        {"data", QJsonArray{QJsonObject{{"orderNo", "77"}}}},
+    };
+    QCOMPARE(server.post("/automation/jobs", QJsonDocument(job).toJson()).status, 201);
+    QVERIFY(ServerProcess::waitFor([&] { return workspace.files("print-spool/error").size() == 2; }, 60000));
+    QCOMPARE(cups.jobIds(QStringLiteral("aq")), QStringList());
+
+    const auto isRefusal = [](const QJsonObject &object) {
+        return object.value("queue").toString() == QLatin1String("printSpool")
+               && object.value("state").toString() == QLatin1String("error")
+               && object.value("automationJobId").toString() == QLatin1String("order-77")
+               && object.value("error").toString().contains(QLatin1String("not accepting jobs"));
+    };
+    const auto anyRefusal = [&](const QJsonArray &jobs) {
+        return std::any_of(jobs.begin(), jobs.end(), [&](const QJsonValue &value) { return isRefusal(value.toObject()); });
+    };
+    const QJsonObject listing = server.get("/automation/jobs?jobId=order-77").json();
+    QVERIFY2(anyRefusal(listing.value("matchingJobs").toArray()), QJsonDocument(listing).toJson().constData());
+    const QJsonObject detail = server.get("/automation/jobs/detail?jobId=order-77").json();
+    QVERIFY2(anyRefusal(detail.value("jobs").toArray()), QJsonDocument(detail).toJson().constData());
+    QCOMPARE(detail.value("totalMatches").toInt(), 2);
+
+    // The log and the activity name the failed dispatch under the submitted id.
+    const QJsonObject logs = server.get("/automation/logs?jobId=order-77").json();
+    bool dispatchLogged = false;
+    for (const QJsonValue &entry : logs.value("entries").toArray()) {
+        if (entry.toObject().value("eventType").toString() == QLatin1String("server.printSpoolDispatch"))
+            dispatchLogged = anyRefusal(entry.toObject().value("failedJobs").toArray());
+    }
+    QVERIFY2(dispatchLogged, QJsonDocument(logs).toJson().constData());
+    const QByteArray activity = server.get("/automation/activity?jobId=order-77").body;
+    QVERIFY2(activity.contains("not accepting jobs"), activity.constData());
+    QVERIFY(server.stop());
 }
 
 QTEST_GUILESS_MAIN(TestRestEndToEnd)

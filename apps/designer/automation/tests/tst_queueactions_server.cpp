@@ -1,0 +1,295 @@
+// The queue actions of the Production Queue Audit against a running label server: the real
+// talv-label-server with its render and dispatch workers, the real batch renderer behind a
+// wrapper that makes each render last long enough to act on it, and a private CUPS scheduler
+// that keeps every job. What printed is read back from the scheduler's documents.
+#include "AutomationTestSupport.h"
+#include "automation/ProductionQueueAuditDialog.h"
+#include "automation/QueueJobActions.h"
+
+#include "CupsTestServer.h"
+#include "RestTestSupport.h"
+#include "ServerTestSupport.h"
+
+#include <talv/plugins/IAutomationPlugin.h>
+#include <talv/plugins/PluginCast.h>
+
+#include <QJsonArray>
+#include <QMap>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+using automationtest::child;
+using automationtest::LoadedPlugins;
+using automationtest::PromptRecorder;
+namespace st = talv::server::test;
+
+namespace {
+
+const QString kQueue = QStringLiteral("TalvAudit");
+
+// Where the dialog lists a job file, or -1.
+int rowOf(QTableWidget *table, const QString &queue, const QString &fileName)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue && table->item(row, 3)->text() == fileName)
+            return row;
+    }
+    return -1;
+}
+
+QStringList jobFiles(const QString &folder, const QString &pattern = QStringLiteral("*"))
+{
+    QStringList names = QDir(folder).entryList({ pattern }, QDir::Files);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                    [](const QString &name) { return name.endsWith(QLatin1String(".tmp")); }),
+        names.end());
+    return names;
+}
+
+// A label server with every worker on a workspace, a scheduler with one file queue, and a batch
+// renderer that waits `renderDelay` seconds after it has rendered and spooled.
+struct ServerBench
+{
+    QTemporaryDir dir;
+    QString ws = dir.filePath(QStringLiteral("ws"));
+    st::CupsTestServer cups;
+    QString problem;
+
+    bool prepare(const QByteArray &renderDelay)
+    {
+        problem = st::missingBatchRenderer();
+        if (problem.isEmpty())
+            problem = st::CupsTestServer::missingRequirement();
+        if (problem.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            problem = QStringLiteral("pdftotext is not installed (package poppler-utils)");
+        if (!problem.isEmpty())
+            return false;
+        QString error;
+        if (!cups.start(&error) || !cups.addFileQueue(kQueue, nullptr, &error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        QDir().mkpath(ws);
+        // The render is done and spooled before the wait: an action in that window meets a job
+        // whose labels already lie in the print spool.
+        st::writeScript(wrapper(),
+            "'" + QFile::encodeName(st::batchProgram()) + "' \"$@\"\nstatus=$?\nsleep " + renderDelay
+                + "\nexit $status\n");
+        return true;
+    }
+
+    QString wrapper() const { return dir.filePath(QStringLiteral("slow-batch")); }
+
+    QStringList serverArguments(bool serve) const
+    {
+        QStringList arguments { QStringLiteral("--workspace"), ws, QStringLiteral("--watch-hotfolders"),
+            QStringLiteral("--render-processing"), QStringLiteral("--dispatch-print-spool"),
+            QStringLiteral("--batch-executable"), wrapper(), QStringLiteral("--poll-ms"), QStringLiteral("50"),
+            QStringLiteral("--render-ms"), QStringLiteral("50"), QStringLiteral("--dispatch-ms"),
+            QStringLiteral("50"), QStringLiteral("--min-age-ms"), QStringLiteral("0") };
+        if (serve)
+            arguments << QStringLiteral("--serve") << QStringLiteral("--port") << QStringLiteral("0");
+        return arguments;
+    }
+
+    QString path(const QString &relative) const { return ws + QLatin1Char('/') + relative; }
+
+    // A hot-folder job of one label printing "Order <orderNo>".
+    void drop(const QString &fileName, const QString &jobId) const
+    {
+        st::writeAutomationJob(path(QStringLiteral("automation/incoming")), fileName,
+            { { "jobId", jobId }, { "template", st::testDataPath(QStringLiteral("order-label.talv")) },
+                { "printer", kQueue }, { "outputRoute", "official-driver" }, { "quantity", 1 },
+                { "data", QJsonArray { QJsonObject { { "orderNo", jobId } } } } });
+    }
+
+    bool renderStarted(const QString &fileName) const
+    {
+        return QFileInfo::exists(path(QStringLiteral("automation/processing/.") + fileName + QStringLiteral(".render")));
+    }
+
+    // The render of the job has spooled its labels, and its job file is still in processing.
+    bool spooledWhileRendering(const QString &fileName, const QString &jobId) const
+    {
+        if (!renderStarted(fileName))
+            return false;
+        const QString spool = path(QStringLiteral("print-spool/incoming"));
+        for (const QString &name : jobFiles(spool, QStringLiteral("*.job.json"))) {
+            const QJsonObject sidecar = st::readJson(spool + QLatin1Char('/') + name);
+            if (sidecar.value(QStringLiteral("options")).toObject().value(QStringLiteral("automationJobId")).toString() == jobId)
+                return true;
+        }
+        return false;
+    }
+
+    bool settled() const
+    {
+        return jobFiles(path(QStringLiteral("automation/incoming"))).isEmpty()
+            && jobFiles(path(QStringLiteral("automation/processing"))).isEmpty()
+            && jobFiles(path(QStringLiteral("print-spool/incoming")), QStringLiteral("*.job.json")).isEmpty()
+            && jobFiles(path(QStringLiteral("print-spool/processing")), QStringLiteral("*.job.json")).isEmpty()
+            && cups.jobIds(kQueue, QStringLiteral("not-completed")).isEmpty();
+    }
+
+    // How often each order number came out of the printer.
+    QMap<QString, int> printed() const
+    {
+        QMap<QString, int> orders;
+        const QRegularExpression order(QStringLiteral("Order (\\S+)"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        for (const QString &cupsJob : cups.jobIds(kQueue, QStringLiteral("completed"))) {
+            QTemporaryFile document;
+            if (!document.open())
+                continue;
+            document.write(cups.jobDocument(cupsJob));
+            document.close();
+            const st::ProgramRun text
+                = st::runProgram(pdftotext, { document.fileName(), QStringLiteral("-") }, QDir::tempPath());
+            const QRegularExpressionMatch match = order.match(QString::fromUtf8(text.out));
+            ++orders[match.hasMatch() ? match.captured(1) : QStringLiteral("<unreadable %1>").arg(cupsJob)];
+        }
+        return orders;
+    }
+};
+
+} // namespace
+
+class TestQueueActionsServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cancelOrRetryDuringARender();
+    void retryOfAPrintedJobAsks();
+
+private:
+    PromptRecorder m_prompts;
+};
+
+void TestQueueActionsServer::init()
+{
+    m_prompts = PromptRecorder();
+    m_prompts.install();
+}
+
+void TestQueueActionsServer::cleanup()
+{
+    quorvel::resetAutomationPrompts();
+}
+
+// Cancel on a job being rendered: asked, and then it never prints. Retry at that moment: it
+// prints once, from a fresh render, not twice.
+void TestQueueActionsServer::cancelOrRetryDuringARender()
+{
+    ServerBench bench;
+    if (!bench.prepare("2"))
+        QSKIP(qPrintable(bench.problem.isEmpty() ? QStringLiteral("no private scheduler") : bench.problem));
+    LoadedPlugins plugins({ QStringLiteral("production_queue") });
+    auto *plugin = talv::plugins::pluginInterface<talv::plugins::IAutomationPlugin>(
+        plugins.plugin(QStringLiteral("com.talv.plugins.production.queue")));
+    QVERIFY(plugin);
+
+    st::ServerProcess server;
+    QVERIFY(server.start(bench.serverArguments(false), bench.dir.path(), bench.cups.environment()));
+    bench.drop(QStringLiteral("a.json"), QStringLiteral("cancel-me"));
+    bench.drop(QStringLiteral("b.json"), QStringLiteral("retry-me"));
+    quorvel::ProductionQueueAuditDialog dialog(plugin, bench.ws);
+
+    // The render of a.json has spooled: Cancel asks, and with Yes the job goes to error.
+    QVERIFY2(st::ServerProcess::waitFor(
+                 [&] { return bench.spooledWhileRendering(QStringLiteral("a.json"), QStringLiteral("cancel-me")); },
+                 90000),
+        server.readStandardError().constData());
+    dialog.refreshQueueAudit();
+    QTableWidget *table = dialog.jobTable();
+    table->setCurrentCell(rowOf(table, QStringLiteral("automation.processing"), QStringLiteral("a.json")), 0);
+    m_prompts.confirmAnswers = { true };
+    m_prompts.textAnswers = { QStringLiteral("wrong stock") };
+    child<QPushButton>(&dialog, "cancelButton")->click();
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QCOMPARE(m_prompts.questions.at(0).first, QStringLiteral("Cancel"));
+    QVERIFY2(m_prompts.questions.at(0).second.startsWith(
+                 QStringLiteral("The label server started rendering the job a.json at ")),
+        qPrintable(m_prompts.questions.at(0).second));
+    QVERIFY2(m_prompts.messages.isEmpty(), qPrintable(m_prompts.lastText()));
+    QVERIFY(QFileInfo::exists(bench.path(QStringLiteral("automation/error/a.json"))));
+
+    // The render of b.json has spooled: Retry asks, and with Yes the job goes back to incoming.
+    QVERIFY2(st::ServerProcess::waitFor(
+                 [&] { return bench.spooledWhileRendering(QStringLiteral("b.json"), QStringLiteral("retry-me")); },
+                 90000),
+        qPrintable(QString::fromLocal8Bit(server.readStandardError()) + QLatin1Char('\n')
+            + st::fileNames(bench.path(QStringLiteral("automation/processing"))).join(' ') + QLatin1Char('|')
+            + st::fileNames(bench.path(QStringLiteral("automation/error"))).join(' ')));
+    dialog.refreshQueueAudit();
+    table->setCurrentCell(rowOf(table, QStringLiteral("automation.processing"), QStringLiteral("b.json")), 0);
+    m_prompts.confirmAnswers = { true };
+    child<QPushButton>(&dialog, "retryButton")->click();
+    QCOMPARE(m_prompts.questions.size(), 2);
+    QCOMPARE(m_prompts.questions.at(1).first, QStringLiteral("Retry"));
+    QVERIFY2(m_prompts.questions.at(1).second.contains(QStringLiteral("may already have printed (its render started at ")),
+        qPrintable(m_prompts.questions.at(1).second));
+    QVERIFY2(m_prompts.messages.isEmpty(), qPrintable(m_prompts.lastText()));
+
+    QVERIFY2(st::ServerProcess::waitFor([&] { return bench.settled(); }, 120000), server.readStandardError().constData());
+    QCOMPARE(server.stop(SIGTERM), 0);
+    const QMap<QString, int> printed = bench.printed();
+    QCOMPARE(printed, (QMap<QString, int> { { QStringLiteral("retry-me"), 1 } }));
+    QCOMPARE(jobFiles(bench.path(QStringLiteral("automation/done"))), QStringList { "b.json" });
+    QCOMPARE(jobFiles(bench.path(QStringLiteral("automation/error"))), QStringList { "a.json" });
+    QCOMPARE(jobFiles(bench.path(QStringLiteral("print-spool/done")), QStringLiteral("*.job.json")).size(), 1);
+    QCOMPARE(jobFiles(bench.path(QStringLiteral("print-spool/error")), QStringLiteral("*.job.json")), QStringList());
+    // Nothing of the dropped renders is left behind.
+    QCOMPARE(QDir(bench.path(QStringLiteral("rendered"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Retry on an automation job that is done asks first, as for a sidecar that may have printed;
+// No sends nothing.
+void TestQueueActionsServer::retryOfAPrintedJobAsks()
+{
+    ServerBench bench;
+    if (!bench.prepare("0"))
+        QSKIP(qPrintable(bench.problem.isEmpty() ? QStringLiteral("no private scheduler") : bench.problem));
+    LoadedPlugins plugins({ QStringLiteral("production_queue") });
+    auto *plugin = talv::plugins::pluginInterface<talv::plugins::IAutomationPlugin>(
+        plugins.plugin(QStringLiteral("com.talv.plugins.production.queue")));
+    QVERIFY(plugin);
+
+    st::ServerProcess server;
+    QVERIFY(server.start(bench.serverArguments(false), bench.dir.path(), bench.cups.environment()));
+    bench.drop(QStringLiteral("order-88.json"), QStringLiteral("order-88"));
+    QVERIFY2(st::ServerProcess::waitFor([&] {
+        return bench.settled() && QFileInfo::exists(bench.path(QStringLiteral("automation/done/order-88.json")));
+    }, 60000),
+        server.readStandardError().constData());
+    QCOMPARE(bench.printed(), (QMap<QString, int> { { QStringLiteral("order-88"), 1 } }));
+
+    quorvel::ProductionQueueAuditDialog dialog(plugin, bench.ws);
+    dialog.refreshQueueAudit();
+    QTableWidget *table = dialog.jobTable();
+    table->setCurrentCell(rowOf(table, QStringLiteral("automation.done"), QStringLiteral("order-88.json")), 0);
+    child<QPushButton>(&dialog, "retryButton")->click();
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QCOMPARE(m_prompts.questions.at(0).first, QStringLiteral("Retry"));
+    QCOMPARE(m_prompts.questions.at(0).second,
+        QStringLiteral("The job order-88.json may already have printed (it is filed as done).\nRetrying it may "
+                       "print it a second time; Reprint prints it again on purpose.\n\nRetry it anyway?"));
+    QThread::msleep(1500);
+    QVERIFY(QFileInfo::exists(bench.path(QStringLiteral("automation/done/order-88.json"))));
+    QVERIFY(bench.settled());
+    QCOMPARE(server.stop(SIGTERM), 0);
+    QCOMPARE(bench.printed(), (QMap<QString, int> { { QStringLiteral("order-88"), 1 } }));
+}
+
+QTEST_MAIN(TestQueueActionsServer)
+#include "tst_queueactions_server.moc"
