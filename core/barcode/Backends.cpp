@@ -4,6 +4,12 @@
 #include "barcode/Zint.h"
 #include "brekode/Factory.h"
 
+#include <QRegularExpression>
+
+#include <iterator>
+#include <memory>
+#include <string>
+
 namespace quorvel::barcode {
 
 QStringList Backends::mBackendIdList;
@@ -37,7 +43,9 @@ const BackendRow BackendTable[] = {
     { "zint", "Zint" },
 };
 
-struct StyleRow
+} // namespace
+
+struct Backends::StyleRow
 {
     const char *backendId;
     const char *id;
@@ -48,6 +56,8 @@ struct StyleRow
     // Encoder creator for the factory; the built-in encoders register themselves.
     brekode::Factory::BarcodeCreateFct create;
 };
+
+namespace {
 
 const BackendRow *findBackend(const QString &id)
 {
@@ -60,7 +70,7 @@ const BackendRow *findBackend(const QString &id)
 
 } // namespace
 
-Backends::Backends()
+const Backends::StyleRow *Backends::styleTable(std::size_t *count)
 {
     // Every style, in registration order. Built-in styles have the empty backend id.
     static const StyleRow StyleTable[] = {
@@ -196,8 +206,16 @@ Backends::Backends()
         { "zint", "vin", QT_TR_NOOP("VIN (Vehicle ID Number)"), TT | C, "12345678701234567", 27,
             &Zint::Vin::create },
     };
+    *count = std::size(StyleTable);
+    return StyleTable;
+}
 
-    for (const StyleRow &row : StyleTable) {
+Backends::Backends()
+{
+    std::size_t count = 0;
+    const StyleRow *table = styleTable(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const StyleRow &row = table[i];
         const QString backendId = QString::fromLatin1(row.backendId);
         if (!backendId.isEmpty() && !mBackendIdList.contains(backendId)) {
             const BackendRow *backend = findBackend(backendId);
@@ -256,12 +274,91 @@ bool Backends::encodesGs1(const Style &style, const QString &data)
 {
     if (style.backendId() != QLatin1String("zint"))
         return false;
-    const QString &id = style.id();
-    // The zint adapters choose GS1 mode on the same terms; zint itself forces it for DataBar
-    // Expanded.
-    if (id == QLatin1String("gs1-128") || id == QLatin1String("rssexp") || id == QLatin1String("rssse"))
-        return true;
-    return (id == QLatin1String("dmtx") || id == QLatin1String("qr")) && data.startsWith(QLatin1Char('['));
+    // The adapter's own answer, so that no check can differ from what it encodes. The adapter is
+    // made from the table, not the factory: a plug-in asks this without a registry of its own.
+    std::size_t count = 0;
+    const StyleRow *table = styleTable(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (style.backendId() != QLatin1String(table[i].backendId) || style.id() != QLatin1String(table[i].id))
+            continue;
+        std::unique_ptr<brekode::Barcode> encoder(table[i].create ? table[i].create() : nullptr);
+        auto *adapter = dynamic_cast<Zint::Base *>(encoder.get());
+        if (!adapter)
+            return false;
+        adapter->encode(std::string());
+        return Zint::encodesGs1(adapter->symbology(), data.toStdString());
+    }
+    return false;
+}
+
+bool Backends::looksLikeGs1(const QString &data)
+{
+    static const QRegularExpression bracketedAi(QStringLiteral("^\\s*[\\[\\(][0-9]{2,4}[\\]\\)]"));
+    return bracketedAi.match(data).hasMatch();
+}
+
+bool Backends::carriesGs1AsText(const Style &style, const QString &data)
+{
+    return looksLikeGs1(data) && !encodesGs1(style, data);
+}
+
+Backends::DataCheck Backends::dataCheck(const Style &style, const QString &data)
+{
+    if (encodesGs1(style, data))
+        return DataCheck::Gs1;
+    QString key = style.fullId().isEmpty() ? style.id() : style.fullId();
+    key = key.toUpper().replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (key.contains(QLatin1String("EAN_13")) || key == QLatin1String("EAN13"))
+        return DataCheck::Ean13;
+    if (key.contains(QLatin1String("EAN_8")) || key == QLatin1String("EAN8"))
+        return DataCheck::Ean8;
+    if (key.contains(QLatin1String("UPC_A")) || key == QLatin1String("UPCA"))
+        return DataCheck::UpcA;
+    return DataCheck::None;
+}
+
+int Backends::eanUpcLength(DataCheck check)
+{
+    switch (check) {
+    case DataCheck::Ean13:
+        return 13;
+    case DataCheck::Ean8:
+        return 8;
+    case DataCheck::UpcA:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
+QString Backends::eanUpcName(DataCheck check)
+{
+    switch (check) {
+    case DataCheck::Ean13:
+        return QStringLiteral("EAN-13");
+    case DataCheck::Ean8:
+        return QStringLiteral("EAN-8");
+    case DataCheck::UpcA:
+        return QStringLiteral("UPC-A");
+    default:
+        return QString();
+    }
+}
+
+QString Backends::eanUpcPrintedNumber(const QString &data, int length)
+{
+    if (length < 2 || data.size() != length - 1)
+        return data;
+    int sum = 0;
+    int weight = 3; // the digit next to the check digit weighs 3
+    for (qsizetype i = data.size() - 1; i >= 0; --i) {
+        const QChar c = data.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return data;
+        sum += weight * (c.unicode() - '0');
+        weight = 4 - weight;
+    }
+    return data + QChar('0' + (10 - sum % 10) % 10);
 }
 
 void Backends::registerBackend(const QString &id, const QString &name)

@@ -27,7 +27,41 @@ void fitRatio(int symbology, double fw, double fh, double &w, double &h)
     }
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A GS1 element string never starts or ends with white space; a field value may.
+std::string trimmed(const std::string &data)
+{
+    std::size_t first = 0;
+    std::size_t last = data.size();
+    while (first < last && isSpace(data[first]))
+        ++first;
+    while (last > first && isSpace(data[last - 1]))
+        --last;
+    return data.substr(first, last - first);
+}
+
 } // namespace
+
+bool encodesGs1(int symbology, const std::string &data)
+{
+    switch (symbology) {
+    case BARCODE_GS1_128:
+    case BARCODE_DBAR_EXP:
+    case BARCODE_DBAR_EXPSTK:
+        return true;
+    case BARCODE_DATAMATRIX:
+    case BARCODE_QRCODE: {
+        const std::string element = trimmed(data);
+        return !element.empty() && element[0] == '[';
+    }
+    default:
+        return false;
+    }
+}
 
 bool Base::validate(const std::string &rawData)
 {
@@ -37,9 +71,11 @@ bool Base::validate(const std::string &rawData)
 void Base::vectorize(
     const std::string &, const std::string &, const std::string &cookedData, double &w, double &h)
 {
+    mErrorText.clear();
     // An older libzint replaces a symbology it lacks by Code 128 and only warns; that would print
     // a different symbol than the one chosen, so such data is invalid for the style instead.
     if (!ZBarcode_ValidID(mSymbology)) {
+        mErrorText = "symbology " + std::to_string(mSymbology) + " is not in the linked zint";
         qDebug().noquote() << QStringLiteral(
             "Zint::ZBarcode_ValidID: symbology %1 is not in the linked zint %2")
                                   .arg(mSymbology)
@@ -55,9 +91,7 @@ void Base::vectorize(
         return;
     }
     symbol->symbology = mSymbology;
-    const bool gs1 = mSymbology == BARCODE_GS1_128
-        || (!cookedData.empty() && cookedData[0] == '['
-            && (mSymbology == BARCODE_DATAMATRIX || mSymbology == BARCODE_QRCODE));
+    const bool gs1 = encodesGs1(mSymbology, cookedData);
     symbol->input_mode = gs1 ? GS1_MODE : UNICODE_MODE;
     symbol->scale = 0.5f;
     symbol->option_2 = mOption2;
@@ -65,53 +99,21 @@ void Base::vectorize(
     symbol->output_options |= quietZone() ? BARCODE_QUIET_ZONES : BARCODE_NO_QUIET_ZONES;
 
     // The real length: a NUL byte is data, not the end of it.
-    const auto *data = reinterpret_cast<const unsigned char *>(cookedData.data());
-    const int length = int(cookedData.size());
-    if (gs1) {
-        const int result = ZBarcode_Encode_and_Buffer(symbol, data, length, 0);
-        if (result >= ZINT_ERROR)
-            fail("Zint::ZBarcode_Encode_and_Buffer: ", symbol);
-        else
-            vectorizeRaster(symbol, w, h);
+    const std::string input = gs1 ? trimmed(cookedData) : cookedData;
+    const auto *data = reinterpret_cast<const unsigned char *>(input.data());
+    // GS1 data that zint only warns about (a check it could not make) never reaches a label.
+    const int refused = gs1 ? ZINT_WARN_NONCOMPLIANT : ZINT_ERROR;
+    int result = ZBarcode_Encode(symbol, data, int(input.size()));
+    if (result >= refused) {
+        fail("Zint::ZBarcode_Encode: ", symbol);
     } else {
-        int result = ZBarcode_Encode(symbol, data, length);
-        if (result >= ZINT_ERROR) {
-            fail("Zint::ZBarcode_Encode: ", symbol);
-        } else {
-            result = ZBarcode_Buffer_Vector(symbol, 0);
-            if (result >= ZINT_ERROR || !symbol->vector)
-                fail("Zint::ZBarcode_Buffer_Vector: ", symbol);
-            else
-                vectorizeVector(symbol, w, h);
-        }
+        result = ZBarcode_Buffer_Vector(symbol, 0);
+        if (result >= refused || !symbol->vector)
+            fail("Zint::ZBarcode_Buffer_Vector: ", symbol);
+        else
+            vectorizeVector(symbol, w, h);
     }
     ZBarcode_Delete(symbol);
-}
-
-void Base::vectorizeRaster(zint_symbol *symbol, double &w, double &h)
-{
-    w = std::max(w, MinSize);
-    h = std::max(h, MinSize);
-    const int fw = std::max(symbol->bitmap_width, 1);
-    const int fh = std::max(symbol->bitmap_height, 1);
-    fitRatio(mSymbology, fw, fh, w, h);
-
-    const double px = w / fw;
-    const double py = h / fh;
-    w = px * fw;
-    h = py * fh;
-
-    setModule(px, symbol->rows > 1 ? py : 0);
-    if (!symbol->bitmap)
-        return;
-    // Three bytes (red, green, blue) per pixel; text drawn by zint comes out as dark pixels too.
-    const unsigned char *pixel = symbol->bitmap;
-    for (int i = 0; i < symbol->bitmap_height; ++i) {
-        for (int j = 0; j < symbol->bitmap_width; ++j, pixel += 3) {
-            if (pixel[0] < 128 || pixel[1] < 128 || pixel[2] < 128)
-                addBox(j * px, i * py, px, py);
-        }
-    }
 }
 
 void Base::vectorizeVector(zint_symbol *symbol, double &w, double &h)
@@ -150,6 +152,7 @@ void Base::vectorizeVector(zint_symbol *symbol, double &w, double &h)
 
 void Base::fail(const char *call, const zint_symbol *symbol)
 {
+    mErrorText = symbol->errtxt;
     qDebug().noquote() << QString::fromLatin1(call) + QString::fromUtf8(symbol->errtxt);
     setIsDataValid(false);
     clear();

@@ -2,18 +2,29 @@
 
 #include "brekode/Barcode1dBase.h"
 
+#include <string>
+
 struct zint_symbol;
 
 namespace quorvel::barcode::Zint {
 
+// The one rule for what a zint symbol holds: true when the symbology reads the data as a GS1
+// element string (FNC1 first, bracketed application identifiers as elements). GS1-128 and GS1
+// DataBar Expanded (stacked or not) always; Data Matrix and QR Code when the data, less leading
+// white space, begins with "["; every other symbology carries the data as text, brackets
+// included.
+bool encodesGs1(int symbology, const std::string &data);
+
 // Adapter over libzint: hands the data and options to zint when drawing and turns zint's
-// vector (or, for GS1 data, raster) output into primitives scaled to the requested size.
+// vector output into primitives scaled to the requested size.
 class Base : public brekode::Barcode1dBase
 {
 public:
     // Both 0 until encode() runs.
     int symbology() const { return mSymbology; }
     int option2() const { return mOption2; }
+    // zint's reason for the last refusal; empty after a build that drew.
+    const std::string &errorText() const { return mErrorText; }
 
 protected:
     bool validate(const std::string &rawData) override;
@@ -24,9 +35,10 @@ protected:
     int mOption2 = 0;
 
 private:
-    void vectorizeRaster(zint_symbol *symbol, double &w, double &h);
     void vectorizeVector(zint_symbol *symbol, double &w, double &h);
     void fail(const char *call, const zint_symbol *symbol);
+
+    std::string mErrorText;
 };
 
 // How a symbology's option 2 follows the barcode's check-digit flag.

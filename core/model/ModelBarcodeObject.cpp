@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include <zint.h>
-
 #include <algorithm>
 
 namespace quorvel::model {
@@ -28,15 +26,6 @@ const QColor fillColor(224, 224, 224);
 
 const int placeHolderLength = 32;
 const int problemDataLength = 64;
-
-// Zint styles that take GS1 element strings: a GS1 style, or any zint style given data that
-// starts with an application identifier in brackets.
-bool needsGs1Mode(const barcode::Style &style, const QString &data)
-{
-    return style.backendId() == QLatin1String("zint")
-        && (style.id().contains(QLatin1String("gs1"), Qt::CaseInsensitive)
-            || data.trimmed().startsWith(QLatin1Char('[')));
-}
 
 // The data as a message shows it: control characters (a NUL byte among them) written as \xNN,
 // so that the message neither ends early nor hides them.
@@ -53,112 +42,6 @@ QString shortData(const QString &data)
     }
     return data.size() > problemDataLength ? shown + QStringLiteral("...") : shown;
 }
-
-// A zint symbol encoded in GS1 mode. zint checks the element strings (application identifiers,
-// lengths, check digits); anything it only warns about counts as invalid here, so that a GTIN
-// with a wrong check digit never reaches a label.
-class Gs1Barcode : public brekode::Barcode
-{
-public:
-    Gs1Barcode(int symbology, int option2)
-        : mSymbology(symbology)
-        , mOption2(option2)
-    { }
-
-    const QString &error() const { return mError; }
-
-    void build(const std::string &data, double w, double h) override
-    {
-        clear();
-        setWidth(0);
-        setHeight(0);
-        mError.clear();
-        if (data.empty()) {
-            setIsEmpty(true);
-            setIsDataValid(false);
-            return;
-        }
-        setIsEmpty(false);
-        setIsDataValid(false);
-        if (!ZBarcode_ValidID(mSymbology)) {
-            mError = QStringLiteral("symbology %1 is not in the linked zint").arg(mSymbology);
-            return;
-        }
-        if (!ZBarcode_Cap(mSymbology, ZINT_CAP_GS1)) {
-            mError = QStringLiteral("the symbology does not take GS1 data");
-            return;
-        }
-        zint_symbol *symbol = ZBarcode_Create();
-        if (!symbol) {
-            mError = QStringLiteral("out of memory");
-            return;
-        }
-        symbol->symbology = mSymbology;
-        symbol->input_mode = GS1_MODE;
-        symbol->scale = 0.5f;
-        symbol->option_2 = mOption2;
-        symbol->show_hrt = showText() ? 1 : 0;
-        symbol->output_options |= quietZone() ? BARCODE_QUIET_ZONES : BARCODE_NO_QUIET_ZONES;
-
-        const auto *bytes = reinterpret_cast<const unsigned char *>(data.c_str());
-        int result = ZBarcode_Encode(symbol, bytes, int(data.size()));
-        if (result < ZINT_WARN_NONCOMPLIANT)
-            result = ZBarcode_Buffer_Vector(symbol, 0);
-        if (result >= ZINT_WARN_NONCOMPLIANT || !symbol->vector) {
-            mError = QString::fromUtf8(symbol->errtxt);
-            ZBarcode_Delete(symbol);
-            return;
-        }
-        vectorize(symbol->vector, symbol->rows, w, h);
-        ZBarcode_Delete(symbol);
-        setIsDataValid(true);
-        setWidth(w);
-        setHeight(h);
-    }
-
-private:
-    void vectorize(const zint_vector *vector, int rows, double &w, double &h)
-    {
-        const double minSize = 5;
-        w = std::max(w, minSize);
-        h = std::max(h, minSize);
-        const double vw = vector->width > 0 ? vector->width : 1;
-        const double vh = vector->height > 0 ? vector->height : 1;
-        if (ZBarcode_Cap(mSymbology, ZINT_CAP_FIXED_RATIO)) {
-            if (vw == vh)
-                w = h = std::min(w, h);
-            else if (h < w)
-                w = h * vw / vh;
-            else
-                h = w * vh / vw;
-        }
-        const double sx = w / vw;
-        const double sy = h / vh;
-        // One vector unit is one module, as in the zint adapter.
-        setModule(sx, rows > 1 ? sy : 0);
-        for (const zint_vector_rect *r = vector->rectangles; r; r = r->next)
-            addBox(sx * r->x, sy * r->y, sx * r->width, sy * r->height);
-        for (const zint_vector_circle *c = vector->circles; c; c = c->next)
-            addRing(sx * c->x, sy * c->y, sx * c->diameter / 2, sx * c->width);
-        // zint gives a hexagon's flat diameter; the primitive takes its height.
-        const double hexagonHeightPerDiameter = 1.1547005383792515;
-        for (const zint_vector_hexagon *x = vector->hexagons; x; x = x->next) {
-            const double t = sy * x->diameter * hexagonHeightPerDiameter;
-            addHexagon(sx * x->x, sy * x->y - t / 2, t);
-        }
-        if (showText()) {
-            for (const zint_vector_string *s = vector->strings; s; s = s->next) {
-                addText(sx * s->x, sy * s->y, std::min(sx, sy) * s->fsize,
-                    std::string(reinterpret_cast<const char *>(s->text)),
-                    static_cast<brekode::HAlign>(s->halign));
-            }
-        }
-    }
-
-    int mSymbology;
-    int mOption2;
-    QString mError;
-};
 
 } // namespace
 
@@ -351,10 +234,8 @@ void ModelBarcodeObject::update()
             qWarning() << "Invalid barcode style" << mBcStyle.fullId() << "is not available; kept as stored.";
         }
     } else {
-        if (!needsGs1Mode(mBcStyle, mBcData.toString())) {
-            mEditorBarcode.reset(createEncoder());
-            mEditorBarcode->build(mBcData.toStdString(), w().pt(), h().pt());
-        }
+        mEditorBarcode.reset(createEncoder());
+        mEditorBarcode->build(mBcData.toStdString(), w().pt(), h().pt());
         mSampleBarcode.reset(createEncoder());
         mSampleBarcode->build(mBcStyle.defaultDigits().toStdString(), w().pt(), h().pt());
 
@@ -410,34 +291,15 @@ void ModelBarcodeObject::prepareOutput(const merge::Record &record, const Variab
         return;
     }
 
+    // The style's own encoder decides what the symbol holds (GS1 or text), as every check does.
     std::unique_ptr<brekode::Barcode> encoder(createEncoder());
-    if (needsGs1Mode(mBcStyle, data)) {
-        // The style's adapter knows the zint symbology and its options; GS1 mode is set here.
-        auto *adapter = dynamic_cast<barcode::Zint::Base *>(encoder.get());
-        if (!adapter) {
-            mOutputProblem = tr("Invalid barcode data \"%1\" for style %2: not a zint style")
-                                 .arg(shortData(data), mBcStyle.fullId());
-            return;
-        }
-        adapter->encode(std::string());
-        auto gs1 = std::make_shared<Gs1Barcode>(adapter->symbology(), adapter->option2());
-        gs1->setChecksum(mBcChecksumFlag);
-        gs1->setShowText(mBcTextFlag);
-        gs1->setQuietZone(mBcQuietZoneFlag);
-        gs1->build(data.trimmed().toStdString(), w().pt(), h().pt());
-        if (!gs1->isDataValid()) {
-            mOutputProblem = tr("Invalid barcode data \"%1\" for style %2: %3")
-                                 .arg(shortData(data), mBcStyle.fullId(), gs1->error());
-            return;
-        }
-        mOutputBarcode = std::move(gs1);
-        return;
-    }
-
     encoder->build(data.toStdString(), w().pt(), h().pt());
     if (!encoder->isDataValid()) {
-        mOutputProblem
-            = tr("Invalid barcode data \"%1\" for style %2").arg(shortData(data), mBcStyle.fullId());
+        const auto *adapter = dynamic_cast<const barcode::Zint::Base *>(encoder.get());
+        const QString reason = adapter ? QString::fromStdString(adapter->errorText()) : QString();
+        mOutputProblem = reason.isEmpty()
+            ? tr("Invalid barcode data \"%1\" for style %2").arg(shortData(data), mBcStyle.fullId())
+            : tr("Invalid barcode data \"%1\" for style %2: %3").arg(shortData(data), mBcStyle.fullId(), reason);
         return;
     }
     mOutputBarcode = std::move(encoder);
@@ -480,10 +342,8 @@ void ModelBarcodeObject::drawObject(
         painter->setPen(color);
         brekode::QtRenderer renderer(painter);
         mEditorBarcode->render(renderer);
-    } else if (mEditorBarcode)
+    } else
         drawPlaceHolder(painter, color, tr("Invalid barcode data"));
-    else
-        drawPlaceHolder(painter, color, tr("Plugin barcode"));
 }
 
 void ModelBarcodeObject::drawObjectOnDots(

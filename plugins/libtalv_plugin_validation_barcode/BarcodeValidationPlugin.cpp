@@ -3,12 +3,12 @@
 #include "ValidationIssues.h"
 
 #include "barcode/Backends.h"
+#include "barcode/DataCheck.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 
 #include <talv/plugins/Gs1Checks.h>
 
-#include <QRegularExpression>
 #include <QSet>
 
 using namespace talv::plugins;
@@ -25,31 +25,6 @@ const PluginIdentity identity = {
     "Barcode validation plugin shut down.",
 };
 
-// EAN/UPC styles, first match wins: the symbology key contains the first text or equals the
-// second.
-struct EanUpcRule
-{
-    const char *contains;
-    const char *equals;
-    const char *label;
-    int digits;
-};
-
-const EanUpcRule eanUpcRules[] = {
-    { "EAN_13", "EAN13", "EAN-13", 13 },
-    { "EAN_8", "EAN8", "EAN-8", 8 },
-    { "UPC_A", "UPCA", "UPC-A", 12 },
-};
-
-const EanUpcRule *eanUpcRuleFor(const QString &key)
-{
-    for (const EanUpcRule &rule : eanUpcRules) {
-        if (key.contains(QLatin1String(rule.contains)) || key == QLatin1String(rule.equals))
-            return &rule;
-    }
-    return nullptr;
-}
-
 // The style's full id (its id alone for a built-in style), upper case, "-" as "_":
 // "zint::gs1-128" gives ZINT::GS1_128.
 QString symbologyKey(const quorvel::barcode::Style &style)
@@ -58,12 +33,6 @@ QString symbologyKey(const quorvel::barcode::Style &style)
     if (key.isEmpty())
         key = style.id();
     return key.toUpper().replace(QLatin1Char('-'), QLatin1Char('_'));
-}
-
-bool looksLikeGs1(const QString &key, const QString &data)
-{
-    static const QRegularExpression bracketedAi(QStringLiteral("^\\s*[\\[\\(][0-9]{2,4}[\\]\\)]"));
-    return key.contains(QLatin1String("GS1")) || bracketedAi.match(data).hasMatch();
 }
 
 void addError(BarcodeValidationResult &result, const QString &text)
@@ -174,14 +143,16 @@ void BarcodeValidationPlugin::validateBarcodeObject(
     result.metadata.insert(QStringLiteral("quietZone"), object.bcQuietZoneFlag());
     result.metadata.insert(QStringLiteral("dataLength"), qint64(data.size()));
 
-    if (looksLikeGs1(key, data) && !quorvel::barcode::Backends::encodesGs1(object.bcStyle(), data)) {
+    using quorvel::barcode::Backends;
+    const Backends::DataCheck check = Backends::dataCheck(object.bcStyle(), data);
+    if (Backends::carriesGs1AsText(object.bcStyle(), data)) {
         // Such a symbol carries the brackets as text; a GS1 verdict would be about data it
         // does not hold.
         result.warnings.append(tr("Symbology %1 does not encode GS1: the data will be encoded as plain text, "
                                   "brackets included.")
                                    .arg(key));
-    } else if (looksLikeGs1(key, data)) {
-        validateGs1ApplicationIdentifiers(data, result);
+    } else if (check == Backends::DataCheck::Gs1) {
+        quorvel::barcode::runDataCheck(object.bcStyle(), data, result);
         const auto human = result.metadata.constFind(QStringLiteral("humanReadable"));
         if (human != result.metadata.constEnd())
             result.metadata.insert(QStringLiteral("hri"), human.value());
@@ -196,10 +167,11 @@ void BarcodeValidationPlugin::validateBarcodeObject(
                     result.metadata.insert(QStringLiteral("sectorRules"), sectors.join(QLatin1Char(',')));
             }
         }
-    } else if (const EanUpcRule *rule = eanUpcRuleFor(key)) {
-        validateEanUpcCheckDigit(data, rule->digits, QLatin1String(rule->label), result);
+    } else if (check != Backends::DataCheck::None) {
+        quorvel::barcode::runDataCheck(object.bcStyle(), data, result);
         if (result.valid)
-            result.metadata.insert(QStringLiteral("hri"), data);
+            result.metadata.insert(QStringLiteral("hri"),
+                Backends::eanUpcPrintedNumber(data, Backends::eanUpcLength(check)));
     } else {
         result.warnings.append(tr("No detailed business validation rule is available for symbology %1.")
                                    .arg(key.isEmpty() ? tr("unknown") : key));

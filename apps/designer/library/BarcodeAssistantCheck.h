@@ -38,16 +38,14 @@ struct AssistantCheckResult
 AssistantCheckResult checkAssistantBarcode(const barcode::Style &style, const QString &data, bool showText,
     bool checksum, bool quietZone, double widthMm, double heightMm);
 
-// The data check of a style, at most one: GS1 (style key holds "GS1", or the data starts with a
-// bracketed AI of two to four digits, and the style encodes the data as GS1), EAN-13, EAN-8 or
-// UPC-A; false when none applies. The
-// built-in EAN-13 and UPC-A encoders take their data without the check digit and add it
-// themselves, so for those two the check runs on the data completed with its check digit.
+// The data check of a style, at most one, as the registry picks it (Backends::dataCheck): GS1
+// where the style encodes the data as GS1, EAN-13, EAN-8 or UPC-A; false when none applies. EAN/UPC
+// data one digit short is checked with the check digit its encoder adds.
 bool runAssistantDataCheck(
     const barcode::Style &style, const QString &data, talv::plugins::BarcodeValidationResult *result);
 
 // True when the data begins with an application identifier in brackets ("[01]" or "(01)") but
-// the style does not encode GS1: it will carry the text as it stands.
+// the style does not encode GS1 (Backends::carriesGs1AsText): it will carry the text as it stands.
 bool assistantDataIsPlainTextGs1(const barcode::Style &style, const QString &data);
 
 } // namespace quorvel::library

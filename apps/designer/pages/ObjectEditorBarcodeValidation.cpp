@@ -1,10 +1,13 @@
-// The live verdict on the barcode page's data: the encoder's, then the GS1 or EAN/UPC rules.
+// The live verdict on the barcode page's data: the encoder's, then the GS1 or EAN/UPC rules that
+// the registry picks for the style and data.
 
 #include "pages/BarcodeMenuButton.h"
 #include "pages/ObjectEditor.h"
 
 #include "ui_ObjectEditor.h"
 
+#include "barcode/Backends.h"
+#include "barcode/DataCheck.h"
 #include "brekode/Barcode.h"
 #include "brekode/Factory.h"
 
@@ -15,50 +18,6 @@
 #include <memory>
 
 namespace quorvel {
-
-namespace {
-
-enum class Check { None, Gs1, Ean13, Ean8, UpcA };
-
-Check checkFor(const barcode::Style &style)
-{
-    QString name = style.fullId().isEmpty() ? style.id() : style.fullId();
-    name = name.toUpper().replace(QLatin1Char('-'), QLatin1Char('_'));
-    if (name.contains(QLatin1String("GS1")))
-        return Check::Gs1;
-    if (name.contains(QLatin1String("EAN_13")) || name == QLatin1String("EAN13"))
-        return Check::Ean13;
-    if (name.contains(QLatin1String("EAN_8")) || name == QLatin1String("EAN8"))
-        return Check::Ean8;
-    if (name.contains(QLatin1String("UPC_A")) || name == QLatin1String("UPCA"))
-        return Check::UpcA;
-    return Check::None;
-}
-
-bool isAsciiDigits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
-QChar mod10CheckDigit(const QString &digits)
-{
-    int sum = 0;
-    bool triple = true; // the rightmost data digit weighs 3
-    for (int i = int(digits.size()) - 1; i >= 0; --i) {
-        const int d = digits.at(i).unicode() - '0';
-        sum += triple ? 3 * d : d;
-        triple = !triple;
-    }
-    return QChar('0' + (10 - sum % 10) % 10);
-}
-
-} // namespace
 
 void ObjectEditor::updateBarcodeValidation()
 {
@@ -107,21 +66,7 @@ void ObjectEditor::updateBarcodeValidation()
 
     talv::plugins::BarcodeValidationResult result;
     result.valid = true;
-    const Check check = checkFor(style);
-    if (check == Check::Gs1) {
-        talv::plugins::validateGs1ApplicationIdentifiers(data, result);
-    } else if (check != Check::None) {
-        const int length = check == Check::Ean13 ? 13 : check == Check::Ean8 ? 8 : 12;
-        const QString symbology = check == Check::Ean13 ? QStringLiteral("EAN-13")
-            : check == Check::Ean8                      ? QStringLiteral("EAN-8")
-                                                        : QStringLiteral("UPC-A");
-        // The encoder accepted data one digit short: it adds the check digit itself, so the
-        // number it prints is checked.
-        QString number = data;
-        if (number.size() == length - 1 && isAsciiDigits(number))
-            number += mod10CheckDigit(number);
-        talv::plugins::validateEanUpcCheckDigit(number, length, symbology, result);
-    }
+    const bool checked = barcode::runDataCheck(style, data, result);
 
     if (!result.errors.isEmpty()) {
         label->setText(tr("✗ Invalid: %1").arg(result.errors.join(QLatin1Char(' '))));
@@ -131,7 +76,12 @@ void ObjectEditor::updateBarcodeValidation()
         label->setText(tr("⚠ Valid with warning: %1").arg(result.warnings.join(QLatin1Char(' '))));
         label->setStyleSheet(QStringLiteral("color: #9a6700;"));
         label->setToolTip(QString());
-    } else if (check != Check::None && result.metadata.contains(QStringLiteral("humanReadable"))) {
+    } else if (barcode::Backends::carriesGs1AsText(style, data)) {
+        label->setText(tr("⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets "
+                          "included."));
+        label->setStyleSheet(QStringLiteral("color: #9a6700;"));
+        label->setToolTip(QString());
+    } else if (checked && result.metadata.contains(QStringLiteral("humanReadable"))) {
         label->setText(
             tr("✓ Valid - HRI: %1").arg(result.metadata.value(QStringLiteral("humanReadable")).toString()));
         label->setStyleSheet(QStringLiteral("color: #2a7a2a;"));

@@ -66,6 +66,7 @@ struct ZintVector
     double width = 0, height = 0;
     double hexX = 0, hexY = 0, hexDiameter = 0;
     double ringDiameter = 0, ringWidth = 0;
+    std::size_t rectangles = 0;
 };
 
 ZintVector rawZint(int symbology, const char *data, int inputMode = UNICODE_MODE)
@@ -82,6 +83,8 @@ ZintVector rawZint(int symbology, const char *data, int inputMode = UNICODE_MODE
     if (v.result < ZINT_ERROR && ZBarcode_Buffer_Vector(symbol, 0) < ZINT_ERROR) {
         v.width = symbol->vector->width;
         v.height = symbol->vector->height;
+        for (const zint_vector_rect *r = symbol->vector->rectangles; r; r = r->next)
+            ++v.rectangles;
         if (symbol->vector->hexagons) {
             v.hexX = symbol->vector->hexagons->x;
             v.hexY = symbol->vector->hexagons->y;
@@ -151,39 +154,41 @@ private slots:
         QVERIFY(b.debug[0].startsWith(QLatin1String("Zint::ZBarcode_ValidID: ")));
     }
 
+    // The input mode follows Zint::encodesGs1: the adapter draws exactly zint's bars of that mode.
     void inputModes_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("symbology");
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<bool>("raster");
+        QTest::addColumn<bool>("gs1");
 
-        QTest::newRow("gs1-128") << "zint::gs1-128" << QByteArray("[01]12345678901231") << true;
-        QTest::newRow("data matrix gs1") << "zint::dmtx" << QByteArray("[01]12345678901231") << true;
-        QTest::newRow("qr gs1") << "zint::qr" << QByteArray("[01]12345678901231") << true;
-        QTest::newRow("data matrix plain") << "zint::dmtx" << QByteArray("0000000000") << false;
-        QTest::newRow("data matrix parenthesis") << "zint::dmtx" << QByteArray("(01)12345678901231") << false;
-        QTest::newRow("code128 bracket") << "zint::code128" << QByteArray("[01]12345678901231") << false;
+        QTest::newRow("gs1-128") << "zint::gs1-128" << BARCODE_GS1_128 << QByteArray("[01]12345678901231") << true;
+        QTest::newRow("data matrix gs1")
+            << "zint::dmtx" << BARCODE_DATAMATRIX << QByteArray("[01]12345678901231") << true;
+        QTest::newRow("qr gs1") << "zint::qr" << BARCODE_QRCODE << QByteArray("[01]12345678901231") << true;
+        QTest::newRow("databar expanded")
+            << "zint::rssexp" << BARCODE_DBAR_EXP << QByteArray("[01]12345678901231") << true;
+        QTest::newRow("data matrix plain") << "zint::dmtx" << BARCODE_DATAMATRIX << QByteArray("0000000000") << false;
+        QTest::newRow("data matrix parenthesis")
+            << "zint::dmtx" << BARCODE_DATAMATRIX << QByteArray("(01)12345678901231") << false;
+        QTest::newRow("code128 bracket")
+            << "zint::code128" << BARCODE_CODE128 << QByteArray("[01]12345678901231") << false;
+        QTest::newRow("pdf417 bracket") << "zint::pdf" << BARCODE_PDF417 << QByteArray("[LOT 7]") << false;
     }
 
     void inputModes()
     {
         QFETCH(QString, type);
+        QFETCH(int, symbology);
         QFETCH(QByteArray, data);
-        QFETCH(bool, raster);
+        QFETCH(bool, gs1);
+        QCOMPARE(quorvel::barcode::Zint::encodesGs1(symbology, data.toStdString()), gs1);
         const Built b = build(type.toLatin1().constData(), data, 100, 100);
         QVERIFY(b.barcode->isDataValid());
-        QCOMPARE(allBoxesAlike(b.drawing), raster);
+        const ZintVector raw = rawZint(symbology, data.constData(), gs1 ? GS1_MODE : UNICODE_MODE);
+        QVERIFY(raw.result < ZINT_ERROR);
+        QCOMPARE(b.drawing.of(DrawCall::Box).size(), raw.rectangles);
         QVERIFY(b.drawing.of(DrawCall::Text).empty());
-    }
-
-    // DataBar Expanded stays in UTF-8 input mode: valid exactly when zint takes the data so.
-    void dataBarExpandedKeepsUtf8Mode()
-    {
-        const bool zintAccepts = rawZint(BARCODE_DBAR_EXP, "[01]12345678901231").result < ZINT_ERROR;
-        const Built b = build("zint::rssexp", "[01]12345678901231", 100, 40, true);
-        QCOMPARE(b.barcode->isDataValid(), zintAccepts);
-        if (zintAccepts)
-            QVERIFY(!allBoxesAlike(b.drawing));
     }
 
     void sizes_data()
@@ -203,7 +208,7 @@ private slots:
             << "zint::qr" << QByteArray("0000000000") << 100.0 << 40.0 << 40.0 << 40.0;
         QTest::newRow("square fixed ratio, tall box")
             << "zint::dmtx" << QByteArray("0000000000") << 30.0 << 90.0 << 30.0 << 30.0;
-        QTest::newRow("raster path raised")
+        QTest::newRow("gs1 mode raised")
             << "zint::gs1-128" << QByteArray("[01]12345678901231") << 1.0 << 1.0 << 5.0 << 5.0;
     }
 
@@ -348,7 +353,7 @@ private slots:
 
         QTest::newRow("ean letters") << "zint::ean" << QByteArray("ABC") << "Zint::ZBarcode_Encode: ";
         QTest::newRow("gs1-128 without AI")
-            << "zint::gs1-128" << QByteArray("12345") << "Zint::ZBarcode_Encode_and_Buffer: ";
+            << "zint::gs1-128" << QByteArray("12345") << "Zint::ZBarcode_Encode: ";
         QTest::newRow("upc-a too long")
             << "zint::upc-a" << QByteArray("1234567890123456") << "Zint::ZBarcode_Encode: ";
     }

@@ -1,3 +1,5 @@
+#include "../../brekode/tests/ScanSupport.h"
+
 #include "barcode/Backends.h"
 #include "brekode/Barcode.h"
 #include "brekode/Factory.h"
@@ -138,6 +140,8 @@ private slots:
     void editorPlaceHolders();
     void printedValueDecodes_data();
     void printedValueDecodes();
+    void bracketedTextPrintsAsText_data();
+    void bracketedTextPrintsAsText();
     void outputWithoutSymbol_data();
     void outputWithoutSymbol();
     void unknownStyleIsKept();
@@ -234,9 +238,11 @@ void TstBarcodeObject::editorPlaceHolders_data()
     QTest::newRow("invalid data") << "ean-13"
                                   << "12" << true;
     QTest::newRow("GS1 style") << "zint::gs1-128"
-                               << "[01]09501101530003" << true;
+                               << "[01]09501101530003" << false;
     QTest::newRow("bracketed data on a zint style") << "zint::code128"
-                                                    << " [01]09501101530003" << true;
+                                                    << " [01]09501101530003" << false;
+    QTest::newRow("GS1 data the style refuses") << "zint::gs1-128"
+                                                << "[01]09501101530004" << true;
     QTest::newRow("bracketed data on a built-in style") << "code39ext"
                                                         << "[01]" << false;
     QTest::newRow("unknown style") << "acme::foo"
@@ -276,6 +282,16 @@ void TstBarcodeObject::printedValueDecodes_data()
     QTest::newRow("GS1-128 in GS1 mode") << "zint::gs1-128"
                                          << "[01]09501101530003"
                                          << "CODE-128" << true << "0109501101530003";
+    QTest::newRow("bracketed text on zint code 128") << "zint::code128"
+                                                     << "[LOT 7]"
+                                                     << "CODE-128" << false << "[LOT 7]";
+    QTest::newRow("application identifier as text on zint code 128")
+        << "zint::code128"
+        << "[01]09501101530003"
+        << "CODE-128" << false << "[01]09501101530003";
+    QTest::newRow("bracketed text on zint code 93") << "zint::code93"
+                                                    << "[LOT 7]"
+                                                    << "CODE-93" << false << "[LOT 7]";
     QTest::newRow("bracketed data on zint QR") << "zint::qr"
                                                << "[01]09501101530003[10]AB1"
                                                << "QR-Code" << true << "010950110153000310AB1";
@@ -300,6 +316,35 @@ void TstBarcodeObject::printedValueDecodes()
     QCOMPARE(symbols.first().data, decoded);
 }
 
+// Only the styles that take GS1 read a leading "[" as an application identifier; the others print
+// the brackets as text, read back by zxing-cpp (linear symbols are read by zbarimg above).
+void TstBarcodeObject::bracketedTextPrintsAsText_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("pdf417") << "zint::pdf" << "PDF417";
+    QTest::newRow("aztec") << "zint::aztec" << "Aztec";
+    QTest::newRow("maxicode") << "zint::maxi" << "MaxiCode";
+    QTest::newRow("libqrencode") << "qrencode::qrcode" << "QRCode";
+    QTest::newRow("built-in data matrix") << "datamatrix" << "DataMatrix";
+}
+
+void TstBarcodeObject::bracketedTextPrintsAsText()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, format);
+    if (!scan::haveZxing())
+        QFAIL("zxing-cpp for the system Python is needed: scripts/install-deps.sh");
+    auto object = makeBarcode(style, QStringLiteral("${v}"), false, 150, 80);
+    const Record record = recordOf(QStringLiteral("v"), QStringLiteral("[LOT 7]"));
+    Variables variables;
+    QCOMPARE(object->outputProblem(record, variables), QString());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("symbol.png"));
+    QVERIFY(render(*object, false, record).save(path));
+    QCOMPARE(scan::zxing(path, format), QList<QByteArray> { "[LOT 7]" });
+}
+
 void TstBarcodeObject::outputWithoutSymbol_data()
 {
     QTest::addColumn<QString>("style");
@@ -318,10 +363,6 @@ void TstBarcodeObject::outputWithoutSymbol_data()
     QTest::newRow("GS1 style without AI") << "zint::gs1-128"
                                           << "0950110153000"
                                           << "Invalid barcode data \"0950110153000\" for style zint::gs1-128";
-    QTest::newRow("GS1 data on a symbology without GS1")
-        << "zint::code128"
-        << "[01]09501101530003"
-        << "Invalid barcode data \"[01]09501101530003\" for style zint::code128";
     QTest::newRow("NUL byte on a symbology without it")
         << "zint::code39" << QString::fromLatin1("AB\0CD", 5)
         << "Invalid barcode data \"AB\\x00CD\" for style zint::code39";

@@ -124,11 +124,11 @@ void BarcodeValidationTest::barcodeObject_data()
         << QString::fromUtf8("\uFF14\uFF10\uFF10\uFF16\uFF13\uFF18\uFF11\uFF13\uFF13\uFF13\uFF19\uFF13\uFF11")
         << QStringList { invalid("EAN-13 must be numeric.") } << ""
         << "";
-    QTest::newRow("UPC-A of 11 digits")
-        << ""
-        << "upc-a"
-        << "03600029145" << QStringList { invalid("UPC-A must contain 12 digits.") } << ""
-        << "";
+    // The encoder adds the check digit: the check judges the number printed.
+    QTest::newRow("UPC-A of 11 digits") << ""
+                                        << "upc-a"
+                                        << "03600029145" << QStringList { valid } << "036000291452"
+                                        << "";
     QTest::newRow("UPC-A") << ""
                            << "upc-a"
                            << "036000291452" << QStringList { valid } << "036000291452"

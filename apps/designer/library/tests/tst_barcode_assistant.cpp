@@ -150,11 +150,11 @@ void BarcodeAssistantTest::liveCheck_data()
         << ""
         << "upc-a"
         << "03600029145" << AssistantCheckResult::HumanReadable << "Valid - HRI: 036000291452" << green;
-    // zint adds a missing check digit, but the check asks for the full twelve.
+    // zint adds a missing check digit: the check judges the number printed.
     QTest::newRow("zint upc-a without check digit")
         << "zint"
         << "upc-a"
-        << "03600029145" << AssistantCheckResult::Errors << "Invalid: UPC-A must contain 12 digits." << red;
+        << "03600029145" << AssistantCheckResult::HumanReadable << "Valid - HRI: 036000291452" << green;
     QTest::newRow("zint upc-a with check digit")
         << "zint"
         << "upc-a"
@@ -372,8 +372,9 @@ void BarcodeAssistantTest::toolTipCarriesOverUntilValid()
     dialog.presetBox()->setCurrentIndex(2);
     const QString tip = QStringLiteral("Machine-readable value: [00]340123451234567895");
     QCOMPARE(dialog.statusLabel()->toolTip(), tip);
+    // The wrong check digit: zint refuses it here exactly as when the label is printed.
     dialog.dataEdit()->setPlainText(QStringLiteral("[00]340123451234567896"));
-    QVERIFY(dialog.statusLabel()->text().startsWith(QStringLiteral("Invalid: ")));
+    QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Invalid data for this barcode type."));
     QCOMPARE(dialog.statusLabel()->toolTip(), tip);
     QVERIFY(!dialog.insertButton()->isEnabled());
     pickFromMenu(dialog.symbologyButton(), QString(), QStringLiteral("code39"));

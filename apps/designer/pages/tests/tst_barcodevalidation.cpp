@@ -91,6 +91,22 @@ void TestBarcodeValidation::verdicts_data()
                                      << "400638133393"
                                      << "✓ Valid - HRI: 4006381333931" << green
                                      << "Machine-readable value: 4006381333931";
+    // The registry's GS1 rule, not the style's name, picks the GS1 check.
+    QTest::newRow("gs1 on data matrix") << "zint"
+                                        << "dmtx"
+                                        << "[01]12345678901231[99]ABC"
+                                        << "⚠ Valid with warning: GS1 AI 99 is not in the built-in validation table."
+                                        << amber << "";
+    QTest::newRow("bracketed ai on code 128 is text")
+        << "zint"
+        << "code128"
+        << "[01]12345678901231"
+        << "⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets included." << amber
+        << "";
+    QTest::newRow("bracketed text on code 128") << "zint"
+                                                << "code128"
+                                                << "[LOT 7]"
+                                                << "✓ Valid" << green << "";
     QTest::newRow("zint upc-a") << "zint"
                                 << "upc-a"
                                 << "03600029145"
