@@ -288,10 +288,18 @@ void ProofApprovalDialog::openProofAsset()
             this, QMessageBox::Information, title(), ProductionTexts::tr("Select a proof first."));
         return;
     }
-    const QString path = resolveProofAssetPath(workspace(), entry->record);
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    const QString named = resolveProofAssetPath(workspace(), entry->record);
+    if (named.isEmpty() || !QFileInfo::exists(named)) {
         ProductionPrompter::current().message(
             this, QMessageBox::Warning, title(), ProductionTexts::tr("Proof asset was not found."));
+        return;
+    }
+    // Only a file of the store is handed to the desktop, never one a record names elsewhere.
+    const QString path = storedProofAssetPath(workspace(), entry->record);
+    if (path.isEmpty()) {
+        ProductionPrompter::current().message(this, QMessageBox::Warning, title(),
+            ProductionTexts::tr("The proof asset %1 is not a file in %2; it was not opened.")
+                .arg(named, QDir(proofsRootPath(workspace())).absoluteFilePath(QStringLiteral("assets"))));
         return;
     }
     ProductionPrompter::current().openUrl(QUrl::fromLocalFile(path));

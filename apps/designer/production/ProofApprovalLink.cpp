@@ -107,8 +107,10 @@ QString htmlEscape(const QString &text)
 
 QString proofAssetFragment(const QDir &workspace, const QJsonObject &record)
 {
-    const QString path = resolveProofAssetPath(workspace, record);
-    const QString url = !path.isEmpty() && QFileInfo::exists(path) ? readableFileUrl(path) : QString();
+    // The page goes to the customer: it shows a file of the store, never one a record names
+    // elsewhere on this disk.
+    const QString path = storedProofAssetPath(workspace, record);
+    const QString url = path.isEmpty() ? QString() : readableFileUrl(path);
     const QString lower = url.toLower();
     if (lower.endsWith(QLatin1String(".png")) || lower.endsWith(QLatin1String(".jpg"))
         || lower.endsWith(QLatin1String(".jpeg")))

@@ -164,7 +164,9 @@ QString resolveProofAssetPath(const QDir &workspace, const QJsonObject &record)
 
 bool isSafeProofId(const QString &proofId)
 {
-    return !proofId.trimmed().isEmpty() && operators::isPlainFileName(proofId);
+    // A leading dot would make a hidden file that no queue lists.
+    return !proofId.trimmed().isEmpty() && operators::isPlainFileName(proofId)
+        && !proofId.startsWith(QLatin1Char('.'));
 }
 
 void browseProofAsset(QWidget *parent, QLineEdit *assetField)

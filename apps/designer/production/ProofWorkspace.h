@@ -41,8 +41,8 @@ bool readProofRecordFile(const QString &path, QByteArray *bytes, QJsonObject *re
 QStringList validateProofJson(const QJsonObject &record);
 // The record's "assetPath" as a file path: relative ones against W; empty stays empty.
 QString resolveProofAssetPath(const QDir &workspace, const QJsonObject &record);
-// A proof id that names a file directly in a status folder: not blank, no "/" or "\", not "."
-// or "..". Ids from forms and imported files are only ever used as file names when they pass.
+// A proof id that names a listed file directly in a status folder: not blank, no "/" or "\",
+// no leading ".". Ids from forms and imported files are only ever used as file names when they pass.
 bool isSafeProofId(const QString &proofId);
 
 // "Create Proof": runs the form and writes a draft into proofs/draft with its own copy of the

@@ -227,10 +227,17 @@ private slots:
             select(row);
             mDialog->button(QStringLiteral("Open Asset"))->click();
         }
+        // A file outside the store is not handed to the desktop.
         QCOMPARE(mPrompter->openedUrls,
-            (QList<QUrl> { QUrl::fromLocalFile(absolute),
-                QUrl::fromLocalFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf")) }));
-        QCOMPARE(mPrompter->lastText(), QStringLiteral("Proof asset was not found."));
+            (QList<QUrl> { QUrl::fromLocalFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf")) }));
+        QStringList texts;
+        for (const auto &message : mPrompter->messages)
+            texts << message.text;
+        texts.sort();
+        QCOMPARE(texts,
+            (QStringList { QStringLiteral("Proof asset was not found."),
+                QStringLiteral("The proof asset %1 is not a file in %2; it was not opened.")
+                    .arg(absolute, mWorkspace + QStringLiteral("/proofs/assets")) }));
     }
 
     void workspaceButtons()
@@ -518,8 +525,12 @@ private slots:
         QTest::addColumn<QString>("fragment");
         QTest::newRow("pdf") << "proofs/assets/p.pdf" << true
                              << "<p><a class=\"asset\" href=\"%1\">Open proof PDF / asset</a></p>";
-        QTest::newRow("folder") << "proofs/assets" << false
-                                << "<p><a class=\"asset\" href=\"%1\">Open proof PDF / asset</a></p>";
+        const QString missing
+            = QStringLiteral("<p class=\"warning\">Proof asset is missing on this workstation.</p>");
+        // The store's folder, or a file outside it, is never put into a customer's page.
+        QTest::newRow("folder") << "proofs/assets" << false << missing;
+        QTest::newRow("outside the store") << "proofs/portal/other.png" << true << missing;
+        QTest::newRow("out by ..") << "proofs/assets/../portal/o.png" << true << missing;
         QTest::newRow("jpeg") << "proofs/assets/p.JPEG" << true
                               << "<img class=\"proof\" src=\"%1\" alt=\"Proof asset\">";
         QTest::newRow("missing") << "proofs/assets/none.png" << false

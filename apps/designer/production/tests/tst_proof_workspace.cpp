@@ -270,6 +270,13 @@ private slots:
         QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Critical);
         QVERIFY(!QFileInfo::exists(mDir.filePath(QStringLiteral("escaped.proof.json"))));
         QVERIFY(!QFileInfo::exists(mWorkspace.filePath(QStringLiteral("escaped.proof.json"))));
+        // Nor one that would be a hidden file no queue lists.
+        const QString asset = productiontest::writeFile(mDir.filePath(QStringLiteral("h.png")), "png");
+        const qsizetype shown = mPrompter->messages.size();
+        QVERIFY(create({ ".hidden", "shop@example.com", asset }));
+        QCOMPARE(mPrompter->messages.size(), shown + 1);
+        QCOMPARE(mPrompter->lastText(), QStringLiteral("Could not write proof."));
+        QVERIFY(!QFileInfo::exists(draft(QStringLiteral(".hidden"))));
     }
 
     void createFormDefaults()
