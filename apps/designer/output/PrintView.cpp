@@ -323,7 +323,10 @@ bool PrintView::hasLabels(const QString &title)
 {
     if (mRenderer.nItems() > 0 && mRenderer.nPages() > 0)
         return true;
-    dialogs().message(QMessageBox::Critical, this, title, tr("Nothing to print: the run has no labels."));
+    // A source that could not be read is the likely reason; it is named, as the batch does.
+    const QString reason = mModel && mModel->merge() ? mModel->merge()->lastError() : QString();
+    dialogs().message(QMessageBox::Critical, this, title, tr("Nothing to print: the run has no labels."),
+        QMessageBox::Ok, QMessageBox::NoButton, reason);
     return false;
 }
 

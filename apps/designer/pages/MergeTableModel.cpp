@@ -63,9 +63,11 @@ bool MergeTableModel::setData(const QModelIndex &index, const QVariant &value, i
         || index.row() >= mMerge->recordList().size())
         return false;
 
-    const bool wasBlocked = mMerge->blockSignals(true);
+    // The source announces the tick: the page's summary, the document and the renderers that
+    // count the selected records all follow it. Only the ticked cell needs repainting here.
+    mTickedRow = index.row();
     mMerge->setSelected(index.row(), value.toInt() != 0);
-    mMerge->blockSignals(wasBlocked);
+    mTickedRow = -1;
     return true;
 }
 
@@ -80,6 +82,10 @@ Qt::ItemFlags MergeTableModel::flags(const QModelIndex &index) const
 
 void MergeTableModel::onSelectionChanged()
 {
+    if (mTickedRow >= 0) {
+        emit dataChanged(index(mTickedRow, 0), index(mTickedRow, 0), { Qt::CheckStateRole });
+        return;
+    }
     const int n = rowCount();
     for (int row = 0; row < n; ++row)
         emit dataChanged(index(row, 0), index(row, 0), { Qt::CheckStateRole });

@@ -23,8 +23,7 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    // Ticks a record without the source announcing it: neither the page nor the document
-    // react to a single toggle.
+    // Ticks a record through the source, which announces the change to everyone who prints.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
@@ -34,6 +33,7 @@ private slots:
 private:
     QPointer<merge::Merge> mMerge; // the source may go before the page replaces this model
     QStringList mKeys;
+    int mTickedRow = -1; // the row setData() is changing, while it does
 };
 
 } // namespace quorvel

@@ -6,6 +6,7 @@
 
 #include "output/PrintView.h"
 #include "output/PrinterMonitor.h"
+#include "pages/MergeView.h"
 
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +41,30 @@ template<typename W> W *child(QWidget *page, const char *name)
 QString description(QWidget *page)
 {
     return child<QLabel>(page, "printDescriptionLabel")->text();
+}
+
+// Clicks the check box of a record in the Merge page's table, as a user does.
+void clickTick(QTableView *table, int row)
+{
+    const QModelIndex index = table->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.rect = table->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+QStringList pdfPageTexts(const QByteArray &pdf, const QString &folder)
+{
+    QFile file(folder + "/job.pdf");
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(pdf);
+    file.close();
+    QStringList texts = outputtest::pageTexts(file.fileName());
+    for (QString &text : texts)
+        text = text.trimmed();
+    return texts;
 }
 
 } // namespace
@@ -265,6 +292,66 @@ private slots:
         QCOMPARE(mCups.jobIds("Office").size(), jobs);
     }
 
+    // The records ticked on the Merge page, through the model or by a click, are what the Print
+    // page counts and what reaches the file and the printer; the page's summary follows each tick.
+    void tickedRecordsAreTheRun()
+    {
+        QTemporaryDir folder;
+        QFile csv(folder.filePath("r.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name\nalpha\nbravo\ncharlie\n");
+        csv.close();
+        auto model = document(rectSheet(50, 30));
+        model->setFileName(folder.filePath("shop.talv"));
+        addText(*model, 5, 5, "${name}");
+        merge::Merge *source = merge::Factory::createMerge("Text/Comma/Line1Keys");
+        source->setSource(csv.fileName());
+        model->setMerge(source);
+
+        MergeView merge(nullptr);
+        merge.resize(1366, 768);
+        merge.setModel(model.get(), nullptr);
+        merge.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&merge));
+        auto *table = merge.findChild<QTableView *>("recordsTableView");
+        auto *summary = merge.findChild<QLabel *>("recordPreviewSummaryLabel");
+        ScriptedUi ui;
+        PrintView page;
+        page.setCommandUi(&ui);
+        page.setModel(model.get());
+        auto *combo = child<QComboBox>(&page, "destinationCombo");
+        combo->setCurrentIndex(combo->count() - 1);
+        const QString pdf = folder.filePath("shop.pdf");
+
+        QVERIFY(table->model()->setData(table->model()->index(1, 0), int(Qt::Unchecked), Qt::CheckStateRole));
+        QVERIFY(table->model()->setData(table->model()->index(2, 0), int(Qt::Unchecked), Qt::CheckStateRole));
+        QCOMPARE(description(&page), QStringLiteral("(Will print a total of 1 item on 1 page.)"));
+        ui.answer(pdf).answer(int(QMessageBox::Yes));
+        child<QPushButton>(&page, "printButton")->click();
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(pdfPageTexts(written.readAll(), folder.path()), QStringList { "alpha" });
+
+        // Unselect all, then tick the records again by clicking their boxes.
+        merge.findChild<QPushButton *>("unselectAllButton")->click();
+        QCOMPARE(description(&page), QStringLiteral("(Will print a total of 0 items on 0 pages.)"));
+        for (int row = 0; row < 3; ++row)
+            clickTick(table, row);
+        QCOMPARE(source->nSelectedRecords(), 3);
+        QCOMPARE(description(&page), QStringLiteral("(Will print a total of 3 items on 3 pages.)"));
+        table->setCurrentIndex(table->model()->index(1, 0));
+        QVERIFY2(summary->text().contains(" | Selected | "), qPrintable(summary->text()));
+        clickTick(table, 1);
+        QVERIFY2(summary->text().contains(" | Skipped | "), qPrintable(summary->text()));
+        QCOMPARE(description(&page), QStringLiteral("(Will print a total of 2 items on 2 pages.)"));
+
+        combo->setCurrentText("Office");
+        ui.calls.clear();
+        child<QPushButton>(&page, "printButton")->click();
+        QCOMPARE(pdfPageTexts(mCups.waitForOutput("Office"), folder.path()),
+            (QStringList { "alpha", "charlie" }));
+    }
+
     // A merge without records: nothing goes to a printer or a file, and the user is told.
     void runWithoutLabelsPrintsNothing()
     {
@@ -294,8 +381,22 @@ private slots:
             QCOMPARE(ui.calls.last().kind, QStringLiteral("message"));
             QCOMPARE(ui.calls.last().icon, QMessageBox::Critical);
             QCOMPARE(ui.calls.last().text, QStringLiteral("Nothing to print: the run has no labels."));
+            QCOMPARE(ui.calls.last().informativeText, QString());
             QVERIFY(!QFileInfo::exists(pdf));
             QCOMPARE(mCups.jobIds("Office").size(), jobs);
+        }
+
+        // A merge file that is gone: the refusal names it and why, as the batch renderer does.
+        QVERIFY(QFile::remove(csv.fileName()));
+        source->reloadSource();
+        for (const QString &destination : { combo->itemText(combo->count() - 1), QStringLiteral("Office") }) {
+            combo->setCurrentText(destination);
+            ui.calls.clear();
+            child<QPushButton>(&page, "printButton")->click();
+            QCOMPARE(ui.calls.size(), 1);
+            QCOMPARE(ui.calls.last().text, QStringLiteral("Nothing to print: the run has no labels."));
+            QCOMPARE(ui.calls.last().informativeText,
+                "Cannot open the merge source \"" + csv.fileName() + "\": No such file or directory");
         }
     }
 

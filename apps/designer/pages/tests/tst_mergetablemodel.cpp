@@ -45,7 +45,7 @@ private slots:
     void columnsPutPrimaryKeyFirstOnce();
     void noneSourceHasEmptyColumns();
     void cellsAndHeaders();
-    void tickingIsSilent();
+    void tickingIsAnnounced();
     void selectAllNotifiesEachCheckBox();
 };
 
@@ -93,7 +93,10 @@ void TestMergeTableModel::cellsAndHeaders()
     QCOMPARE(model.flags(QModelIndex()), Qt::ItemFlags(Qt::NoItemFlags));
 }
 
-void TestMergeTableModel::tickingIsSilent()
+// A tick is a selection change like any other: the source announces it, so the page, the
+// document and every renderer counting the selected records hear of it; the view repaints the
+// one check box.
+void TestMergeTableModel::tickingIsAnnounced()
 {
     QTemporaryDir dir;
     auto merge = csvSource(dir, "k\n1\n2\n3\n4\n");
@@ -102,16 +105,23 @@ void TestMergeTableModel::tickingIsSilent()
     QSignalSpy modelSpy(&model, &QAbstractItemModel::dataChanged);
 
     QVERIFY(model.setData(model.index(3, 0), int(Qt::Unchecked), Qt::CheckStateRole));
-    QCOMPARE(sourceSpy.count(), 0);
-    QCOMPARE(modelSpy.count(), 0);
+    QCOMPARE(sourceSpy.count(), 1);
+    QCOMPARE(modelSpy.count(), 1);
+    QCOMPARE(modelSpy.at(0).at(0).toModelIndex(), model.index(3, 0));
+    QCOMPARE(modelSpy.at(0).at(1).toModelIndex(), model.index(3, 0));
+    QCOMPARE(merge->nSelectedRecords(), 3);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(merge->recordList().at(i).isSelected(), i != 3);
+    QCOMPARE(model.data(model.index(3, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QVERIFY(!merge->signalsBlocked());
 
     // Anything but the check box of column 0 is refused.
+    sourceSpy.clear();
     QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x"), Qt::EditRole));
     QVERIFY(!model.setData(model.index(0, 1), 0, Qt::CheckStateRole));
+    QVERIFY(!model.setData(model.index(9, 0), 0, Qt::CheckStateRole));
     QVERIFY(merge->recordList().at(0).isSelected());
+    QCOMPARE(sourceSpy.count(), 0);
 }
 
 void TestMergeTableModel::selectAllNotifiesEachCheckBox()
