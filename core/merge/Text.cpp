@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <talv/plugins/RegularFile.h>
+#include <talv/plugins/TextFileEncoding.h>
 
 namespace quorvel::merge {
 
@@ -79,6 +80,27 @@ void Text::open()
                 .arg(source(), reason));
         return;
     }
+    // The whole file is decoded first: a UTF-16 file (by its byte-order mark) is parsed as the
+    // same text in UTF-8, and a file that is not valid in its encoding gives no records at all.
+    const QByteArray bytes = mFile.readAll();
+    if (mFile.error() != QFileDevice::NoError)
+        return; // close() names the read error
+    QString text;
+    QString invalid;
+    if (!talv::plugins::decodeTextFile(bytes, &text, &invalid)) {
+        setError(
+            QCoreApplication::translate("quorvel::merge::Merge", "Cannot read the merge source \"%1\": %2")
+                .arg(source(), invalid));
+        mFile.close();
+        return;
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        mBuffer = text.toUtf8();
+    } else {
+        mBuffer = bytes;
+        mBufferPos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    }
+
     if (!mLine1Keys)
         return;
 

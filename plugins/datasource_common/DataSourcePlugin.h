@@ -80,10 +80,10 @@ protected:
     // The JSON document rules: a top-level array of objects, an array under the "recordsKey"
     // member of a top-level object, or (with "allowSingleObject") the object itself as one
     // record. Appends through appendRecord(); at the first failure logs one line and returns
-    // false, keeping the records appended before a bad array element.
+    // false, keeping the records appended before a bad array element. Numbers are kept as the
+    // text writes them; a nested array or object is held as its compact JSON text.
     bool appendJsonRecords(
         const QByteArray &payload, const DataSourceConfig &config, const JsonRecordMessages &messages);
-    bool appendRecordValue(const QJsonValue &value, int index, const JsonRecordMessages &messages);
 
     QStringList fieldNames;
     QList<QVariantMap> recordList;

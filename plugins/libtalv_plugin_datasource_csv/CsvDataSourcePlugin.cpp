@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <talv/plugins/RegularFile.h>
+#include <talv/plugins/TextFileEncoding.h>
 
 using talv::plugins::DataSourceConfig;
 
@@ -98,11 +99,15 @@ bool CsvDataSourcePlugin::open(const DataSourceConfig &config)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    QString text = QString::fromUtf8(bytes);
+    // Decoded as the core's delimited-text merge decodes it: by the byte-order mark.
+    QString text;
+    QString invalid;
+    if (!talv::plugins::decodeTextFile(bytes, &text, &invalid)) {
+        log().error(QStringLiteral("Could not read CSV data source %1: %2").arg(config.source, invalid));
+        return false;
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
 
     const QChar delimiter = delimiterFrom(textOption(config, "delimiter", QStringLiteral(",")));
     const bool trimFields = flagOption(config, "trimFields", false);

@@ -122,6 +122,18 @@ private:
     std::unique_ptr<zip_t, ZipCloser> m_archive;
 };
 
+// A part that is not well-formed XML is refused whole: what was read before the damage would
+// pass for the complete part.
+bool damaged(const QXmlStreamReader &xml, const QString &part, QString &error)
+{
+    if (!xml.hasError())
+        return false;
+    error = QStringLiteral("Package part %1 is not well-formed XML at line %2, column %3: %4")
+                .arg(part, QString::number(xml.lineNumber()), QString::number(xml.columnNumber()),
+                    xml.errorString());
+    return true;
+}
+
 struct SheetEntry
 {
     QString name;
@@ -145,12 +157,16 @@ bool readSheetList(const QByteArray &workbook, QList<SheetEntry> &sheets, QStrin
                 attributes.value(QLatin1String("r:id")).toString() });
         }
     }
-    return true;
+    // A missing part is no damage; it has no sheets.
+    return workbook.isEmpty() || !damaged(xml, QStringLiteral("xl/workbook.xml"), error);
 }
 
-// The worksheet part that relationshipId points at, or empty text when none does.
-QString relationshipTarget(const QByteArray &relationships, const QString &relationshipId)
+// The worksheet part that relationshipId points at, or empty text when none does; false with
+// error set when the relationships part is damaged.
+bool relationshipTarget(
+    const QByteArray &relationships, const QString &relationshipId, QString &target, QString &error)
 {
+    target.clear();
     QXmlStreamReader xml(relationships);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Relationship"))
@@ -158,10 +174,11 @@ QString relationshipTarget(const QByteArray &relationships, const QString &relat
         const QXmlStreamAttributes attributes = xml.attributes();
         if (attributes.value(QLatin1String("Id")) != relationshipId)
             continue;
-        const QString target = attributes.value(QLatin1String("Target")).toString();
-        return target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
+        const QString named = attributes.value(QLatin1String("Target")).toString();
+        target = named.startsWith(QLatin1Char('/')) ? named.mid(1) : QStringLiteral("xl/") + named;
+        return true;
     }
-    return QString();
+    return relationships.isEmpty() || !damaged(xml, QStringLiteral("xl/_rels/workbook.xml.rels"), error);
 }
 
 // The column of a cell reference such as "AB12" (A = 1), 0 when it starts with no letter, or
@@ -277,7 +294,9 @@ bool ExcelDataSourcePlugin::readXlsx(
         chosen = qBound(qsizetype(0), qsizetype(sheetIndex), sheets.size() - 1);
     }
 
-    QString partName = relationshipTarget(relationshipsPart, sheets.at(chosen).relationshipId);
+    QString partName;
+    if (!relationshipTarget(relationshipsPart, sheets.at(chosen).relationshipId, partName, error))
+        return false;
     if (partName.isEmpty())
         partName = QStringLiteral("xl/worksheets/sheet%1.xml").arg(chosen + 1);
 
@@ -290,7 +309,7 @@ bool ExcelDataSourcePlugin::readXlsx(
     }
 
     QString limitError;
-    sheet = parseSheet(sheetPart, sharedStrings, true, &limitError);
+    sheet = parseSheet(sheetPart, sharedStrings, true, &limitError, partName);
     if (!limitError.isEmpty()) {
         error = limitError;
         return false;
@@ -303,18 +322,23 @@ bool ExcelDataSourcePlugin::readSharedStrings(const QByteArray &bytes, QStringLi
     strings.clear();
     QString current;
     bool collecting = false;
+    int phonetic = 0; // inside a phonetic reading (rPh): a reading aid, never shown
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             if (xml.name() == QLatin1String("si"))
                 current.clear();
+            else if (xml.name() == QLatin1String("rPh"))
+                ++phonetic;
             else if (xml.name() == QLatin1String("t"))
-                collecting = true;
+                collecting = phonetic == 0;
             break;
         case QXmlStreamReader::EndElement:
             if (xml.name() == QLatin1String("t")) {
                 collecting = false;
+            } else if (xml.name() == QLatin1String("rPh")) {
+                --phonetic;
             } else if (xml.name() == QLatin1String("si")) {
                 if (strings.size() == maxSharedStrings) {
                     error = QStringLiteral("Shared string table holds more than %1 strings.")
@@ -334,18 +358,25 @@ bool ExcelDataSourcePlugin::readSharedStrings(const QByteArray &bytes, QStringLi
             break;
         }
     }
+    if (damaged(xml, QStringLiteral("xl/sharedStrings.xml"), error)) {
+        strings.clear();
+        return false;
+    }
     return true;
 }
 
-ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
-    const QByteArray &bytes, const QStringList &sharedStrings, bool headerRow, QString *error)
+ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(const QByteArray &bytes,
+    const QStringList &sharedStrings, bool headerRow, QString *error, const QString &partName)
 {
     QList<QStringList> rows;
     int rowPosition = -1; // none
+    int lastColumn = 0; // of the row being read; a cell without a reference follows it
     QString reference;
+    int column = 0;
     QString type;
     QString value;
     bool collecting = false;
+    int phonetic = 0; // inside a phonetic reading (rPh) of an inline string
     int widest = 0;
     qint64 heldRows = 0;
     const qint64 allowance = cellsAllowedFor(bytes.size()); // counted on the unpacked part
@@ -357,24 +388,37 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
         case QXmlStreamReader::StartElement: {
             const QStringView name = xml.name();
             if (name == QLatin1String("row")) {
+                // The reference is optional: a row without one follows the row before it.
                 const QStringView attribute = xml.attributes().value(QLatin1String("r"));
                 bool ok = false;
-                const qint64 number = attribute.toLongLong(&ok);
+                qint64 number = attribute.toLongLong(&ok);
+                if (attribute.isNull()) {
+                    number = qint64(rowPosition) + 2;
+                    ok = true;
+                }
                 if ((ok && number > maxRows) || (!ok && isDecimal(attribute))) {
                     limitError = QStringLiteral("Sheet data names row %1, beyond the last worksheet row %2.")
-                                     .arg(attribute.toString(), QString::number(maxRows));
+                                     .arg(attribute.isNull() ? QString::number(number) : attribute.toString(),
+                                         QString::number(maxRows));
                     break;
                 }
                 rowPosition = ok && number >= 1 ? int(number - 1) : -1;
+                lastColumn = 0;
                 if (rows.size() <= rowPosition)
                     rows.resize(rowPosition + 1);
             } else if (name == QLatin1String("c")) {
                 const QXmlStreamAttributes attributes = xml.attributes();
                 reference = attributes.value(QLatin1String("r")).toString();
+                // The reference is optional: a cell without one follows the cell before it.
+                column = attributes.hasAttribute(QLatin1String("r")) ? columnOf(reference) : lastColumn + 1;
+                if (reference.isEmpty())
+                    reference = QString::number(column);
                 type = attributes.value(QLatin1String("t")).toString();
                 value.clear();
+            } else if (name == QLatin1String("rPh")) {
+                ++phonetic;
             } else if (name == QLatin1String("v") || name == QLatin1String("t")) {
-                collecting = true;
+                collecting = phonetic == 0;
             }
             break;
         }
@@ -382,12 +426,12 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
             const QStringView name = xml.name();
             if (name == QLatin1String("v") || name == QLatin1String("t")) {
                 collecting = false;
+            } else if (name == QLatin1String("rPh")) {
+                --phonetic;
             } else if (name == QLatin1String("c")) {
-                if (rowPosition < 0 || reference.isEmpty())
+                if (rowPosition < 0 || column < 1)
                     break;
-                const int column = columnOf(reference);
-                if (column < 1)
-                    break;
+                lastColumn = column;
                 if (column > maxColumns) {
                     limitError = QStringLiteral("Cell %1 lies beyond the last worksheet column %2.")
                                      .arg(reference, QString::number(maxColumns));
@@ -420,6 +464,11 @@ ExcelDataSourcePlugin::XlsxSheet ExcelDataSourcePlugin::parseSheet(
                                  QString::number(heldRows), QString::number(widest));
     }
 
+    if (limitError.isEmpty()) {
+        QString damage;
+        if (damaged(xml, partName.isEmpty() ? QStringLiteral("worksheet") : partName, damage))
+            limitError = damage;
+    }
     XlsxSheet sheet;
     if (!limitError.isEmpty()) {
         if (error)

@@ -38,10 +38,12 @@ public:
 
     static bool readXlsx(
         const QString &path, const QString &sheetName, int sheetIndex, XlsxSheet &sheet, QString &error);
-    // Stops at the first XML error, or (false with error set) past maxSharedStrings.
+    // False with error set for a part that is not well-formed XML (naming its line) or one past
+    // maxSharedStrings.
     static bool readSharedStrings(const QByteArray &bytes, QStringList &strings, QString &error);
     // With error set, a worksheet beyond the limits above gives an empty sheet and the reason.
-    static XlsxSheet parseSheet(
-        const QByteArray &bytes, const QStringList &sharedStrings, bool headerRow, QString *error = nullptr);
+    // A part that is not well-formed XML fails with an error naming partName and the line.
+    static XlsxSheet parseSheet(const QByteArray &bytes, const QStringList &sharedStrings, bool headerRow,
+        QString *error = nullptr, const QString &partName = QString());
     static QString cellValue(const QString &type, const QString &value, const QStringList &sharedStrings);
 };

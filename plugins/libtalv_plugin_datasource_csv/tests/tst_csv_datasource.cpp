@@ -39,6 +39,8 @@ private slots:
     void unclosedQuoteFailsNamingItsLine_data();
     void unclosedQuoteFailsNamingItsLine();
     void refusesMoreCellsThanTheLimit();
+    void invalidTextFailsNamingItsLine_data();
+    void invalidTextFailsNamingItsLine();
 
 private:
     QString write(const QByteArray &bytes);
@@ -134,8 +136,12 @@ void CsvDataSourceTest::reads_data()
     QTest::newRow("empty file") << QByteArray() << none << QStringList {} << Rows {};
     QTest::newRow("blank and comment lines only")
         << QByteArray("\n\r\n#c\n") << QVariantMap { { "commentPrefix", "#" } } << QStringList {} << Rows {};
-    QTest::newRow("invalid UTF-8 is replaced, not refused") << QByteArray(
-        "k\n\xFF\n") << none << QStringList { "k" } << Rows { { QString(QChar::ReplacementCharacter) } };
+    QTest::newRow("UTF-16 little endian by its byte-order mark")
+        << QByteArray("\xFF\xFEk\0,\0v\0\r\0\n\0\xE9\0,\0\x2C\x67\n\0", 20) << none << QStringList { "k", "v" }
+        << Rows { { QString::fromUtf8("é"), QString::fromUtf8("本") } };
+    QTest::newRow("UTF-16 big endian by its byte-order mark")
+        << QByteArray("\xFE\xFF\0k\0,\0v\0\n\0\xE9\0,\x67\x2C", 16) << none << QStringList { "k", "v" }
+        << Rows { { QString::fromUtf8("é"), QString::fromUtf8("本") } };
 }
 
 void CsvDataSourceTest::reads()
@@ -215,6 +221,37 @@ void CsvDataSourceTest::unclosedQuoteFailsNamingItsLine()
                 .arg(path)
                 .arg(line) });
     QVERIFY(host.source->fields().isEmpty());
+    QCOMPARE(host.source->recordCount(), 0);
+}
+
+// Bytes that are not valid in the file's encoding would print as junk: refused, with the line.
+void CsvDataSourceTest::invalidTextFailsNamingItsLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("UTF-8, line feeds") << QByteArray("k\nok\n\xFF\n") << "not valid UTF-8 on line 3";
+    QTest::newRow("UTF-8 with its mark, CRLF") << QByteArray("\xEF\xBB\xBFk\r\n\xC3\x28\r\n")
+                                               << "not valid UTF-8 on line 2";
+    QTest::newRow("UTF-8, carriage returns") << QByteArray("k\ra\rb\r\xE2\x82\r") << "not valid UTF-8 on line 4";
+    QTest::newRow("cut in the middle of a character") << QByteArray("k\n\xE2\x82") << "not valid UTF-8 on line 2";
+    QTest::newRow("UTF-16 little endian, lone surrogate")
+        << QByteArray("\xFF\xFEk\0\n\0\x00\xD8\n\0", 10) << "not valid UTF-16 little endian on line 2";
+    QTest::newRow("UTF-16 big endian, odd length")
+        << QByteArray("\xFE\xFF\0k\0\n\0", 7) << "not valid UTF-16 big endian on line 2";
+}
+
+void CsvDataSourceTest::invalidTextFailsNamingItsLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+
+    HostedDataSource host(QStringLiteral("com.talv.plugins.datasource.csv"));
+    QVERIFY(host.source);
+    const QString path = write(text);
+    QVERIFY(!host.open(path));
+    QCOMPARE(host.logger.lines,
+        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: the text is %2.").arg(path, reason) });
     QCOMPARE(host.source->recordCount(), 0);
 }
 

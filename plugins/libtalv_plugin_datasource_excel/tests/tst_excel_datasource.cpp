@@ -31,8 +31,13 @@ QByteArray sharedStringsPart(const QStringList &strings)
 {
     QByteArray xml = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
     for (const QString &text : strings) {
-        // Entries starting with "rich:" are split into two runs at the first '|'.
-        if (text.startsWith(QLatin1String("rich:"))) {
+        // Entries starting with "rich:" are split into two runs at the first '|'; with "phonetic:"
+        // the part after the '|' is the reading, in a phonetic run.
+        if (text.startsWith(QLatin1String("phonetic:"))) {
+            const QStringList parts = text.mid(9).split(QLatin1Char('|'));
+            xml += "<si><t>" + parts.value(0).toUtf8() + "</t><rPh sb=\"0\" eb=\"2\"><t>" + parts.value(1).toUtf8()
+                + "</t></rPh><phoneticPr fontId=\"1\"/></si>";
+        } else if (text.startsWith(QLatin1String("rich:"))) {
             const QStringList runs = text.mid(5).split(QLatin1Char('|'));
             xml += "<si><r><rPr><b/></rPr><t>" + runs.value(0).toUtf8()
                 + "</t></r><r><t xml:space=\"preserve\">" + runs.value(1).toUtf8() + "</t></r></si>";
@@ -111,6 +116,8 @@ private slots:
     void refusesHostilePackages_data();
     void refusesHostilePackages();
     void readsUpToTheLastWorksheetRow();
+    void damagedPartsFailNamingPartAndLine_data();
+    void damagedPartsFailNamingPartAndLine();
 
 private:
     QString nextPath(const QString &suffix = QStringLiteral(".xlsx"));
@@ -168,11 +175,20 @@ void ExcelDataSourceTest::reads_data()
         << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
                       "<row r=\"2\"><c r=\"B2\"><v>5</v></c></row>")
         << QStringList { " sku ", "  " } << QStringList { " sku ", "Column2" } << Rows { { "", "5" } };
-    QTest::newRow("rows and cells without a reference are dropped; letters in any case")
+    QTest::newRow("rows and cells without a reference follow the one before; letters in any case")
         << QByteArray("<row r=\"1\"><c r=\"a1\"><v>h</v></c><c r=\"b1\"><v>i</v></c></row>"
-                      "<row><c r=\"A2\"><v>lost</v></c></row>"
-                      "<row r=\"3\"><c><v>lost</v></c><c r=\"B3\"><v>kept</v></c></row>")
-        << QStringList {} << QStringList { "h", "i" } << Rows { { "", "" }, { "", "kept" } };
+                      "<row><c r=\"A2\"><v>two</v></c></row>"
+                      "<row r=\"4\"><c><v>a4</v></c><c r=\"C4\"><v>c4</v></c><c><v>d4</v></c></row>"
+                      "<row><c><v>a5</v></c><c><v>b5</v></c></row>")
+        << QStringList {} << QStringList { "h", "i", "Column3", "Column4" }
+        << Rows { { "two", "", "", "" }, { "", "", "", "" }, { "a4", "", "c4", "d4" }, { "a5", "b5", "", "" } };
+    QTest::newRow("phonetic readings are not part of the text")
+        << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+                      "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v></c><c r=\"B2\" t=\"inlineStr\"><is><t>大阪</t>"
+                      "<rPh sb=\"0\" eb=\"2\"><t>オオサカ</t></rPh></is></c></row>")
+        << QStringList { "city", "branch", QString::fromUtf8("phonetic:東京|トウキョウ") }
+        << QStringList { "city", "branch" }
+        << Rows { { QString::fromUtf8("東京"), QString::fromUtf8("大阪") } };
     QTest::newRow("empty worksheet") << QByteArray() << QStringList {} << QStringList {} << Rows {};
 }
 
@@ -466,6 +482,44 @@ void ExcelDataSourceTest::readsUpToTheLastWorksheetRow()
     QCOMPARE(last.size(), 9);
     for (const QVariant &value : last)
         QCOMPARE(value.toString(), QString());
+}
+
+void ExcelDataSourceTest::damagedPartsFailNamingPartAndLine_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QStringList>("shared");
+    QTest::addColumn<QString>("start");
+
+    // One row a line: the worksheet's rows start on line 2 of the part.
+    QByteArray rows;
+    for (int i = 1; i <= 10; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        rows += i == 4 ? QByteArray("<row r=\"4\"><c r=\"A4\"><v>4</c></row>\n")
+                       : "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + n + "</v></c></row>\n";
+    }
+    QTest::newRow("worksheet damaged in row 4 of 10")
+        << rows << QStringList {}
+        << "ERROR Excel datasource: Package part xl/worksheets/sheet1.xml is not well-formed XML at line 5, column ";
+    QTest::newRow("shared strings damaged")
+        << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>") << QStringList { "a<b" }
+        << "ERROR Excel datasource: Package part xl/sharedStrings.xml is not well-formed XML at line 1, column ";
+}
+
+// A part read past an XML error would give the records before the damage as the whole sheet.
+void ExcelDataSourceTest::damagedPartsFailNamingPartAndLine()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, shared);
+    QFETCH(QString, start);
+
+    const QString path = nextPath();
+    QVERIFY(writeWorkbook(path, { { QStringLiteral("Sheet1"), rows } }, shared));
+    HostedDataSource host { QLatin1String(pluginId) };
+    QVERIFY(host.source);
+    QVERIFY(!host.open(path));
+    QCOMPARE(host.logger.lines.size(), 1);
+    QVERIFY2(host.logger.lines.first().startsWith(start), qPrintable(host.logger.lines.first()));
+    QCOMPARE(host.source->recordCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(ExcelDataSourceTest)

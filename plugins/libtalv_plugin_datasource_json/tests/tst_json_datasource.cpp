@@ -12,7 +12,7 @@ private slots:
     void initTestCase();
     void reads_data();
     void reads();
-    void valuesKeepTheirJsonKinds();
+    void valuesAsWritten();
     void failures_data();
     void failures();
 
@@ -63,10 +63,10 @@ void JsonDataSourceTest::reads_data()
         << QList<QVariantMap> { { { "c", "3" } } };
     QTest::newRow("single object is the one record")
         << QByteArray(R"({"sku":"A1","dims":{"w":"2"}})") << QVariantMap {} << QStringList { "dims", "sku" }
-        << QList<QVariantMap> { { { "sku", "A1" }, { "dims", QVariantMap { { "w", "2" } } } } };
+        << QList<QVariantMap> { { { "sku", "A1" }, { "dims", R"({"w":"2"})" } } };
     QTest::newRow("records key in other letter case is absent")
         << QByteArray(R"({"Records":[{"a":"1"}]})") << QVariantMap {} << QStringList { "Records" }
-        << QList<QVariantMap> { { { "Records", QVariantList { QVariantMap { { "a", "1" } } } } } };
+        << QList<QVariantMap> { { { "Records", R"([{"a":"1"}])" } } };
 }
 
 void JsonDataSourceTest::reads()
@@ -84,17 +84,30 @@ void JsonDataSourceTest::reads()
     QVERIFY(host.logger.lines.isEmpty());
 }
 
-void JsonDataSourceTest::valuesKeepTheirJsonKinds()
+// A label prints what the file says: numbers keep every digit and their written form; a
+// nested array or object is its compact JSON text, numbers and escapes as written.
+void JsonDataSourceTest::valuesAsWritten()
 {
     HostedDataSource host(QStringLiteral("com.talv.plugins.datasource.json"));
     QVERIFY(host.source);
-    QVERIFY(host.open(write(R"([{"text":"7","number":7.5,"flag":true,"none":null,"list":[1,"a"]}])")));
+    const QByteArray json = R"([{"text":"7\u00e9\n\"q\"","number":7.5,"big":12345678901234567890,)"
+                            R"("price":19.90,"exp":1e21,"neg":-0.0,"flag":true,"none":null,)"
+                            R"("list":[1, "a\"b", 2.50],"obj":{ "w" : {"d":[]} }}])";
+    QVERIFY(host.open(write(json)));
     const QVariantMap record = host.source->record(0);
-    QCOMPARE(record.value("text").userType(), QMetaType::QString);
-    QCOMPARE(record.value("number").toDouble(), 7.5);
+    QCOMPARE(record.value("text"), QVariant(QStringLiteral("7é\n\"q\"")));
+    QCOMPARE(record.value("number"), QVariant(QStringLiteral("7.5")));
+    QCOMPARE(record.value("big"), QVariant(QStringLiteral("12345678901234567890")));
+    QCOMPARE(record.value("price"), QVariant(QStringLiteral("19.90")));
+    QCOMPARE(record.value("exp"), QVariant(QStringLiteral("1e21")));
+    QCOMPARE(record.value("neg"), QVariant(QStringLiteral("-0.0")));
     QCOMPARE(record.value("flag").userType(), QMetaType::Bool);
+    QCOMPARE(record.value("flag").toString(), QStringLiteral("true"));
     QVERIFY(record.contains("none") && record.value("none").isNull());
-    QCOMPARE(record.value("list").toList().size(), 2);
+    const QString list = QStringLiteral(R"([1,"a\"b",2.50])");
+    const QString object = QStringLiteral(R"({"w":{"d":[]}})");
+    QCOMPARE(record.value("list"), QVariant(list));
+    QCOMPARE(record.value("obj"), QVariant(object));
 }
 
 void JsonDataSourceTest::failures_data()
