@@ -445,15 +445,11 @@ void XmlLabelParser::parseMergeNode(const QDomElement &node, Model *model)
     const QString type = XmlUtil::getStringAttr(node, QStringLiteral("type"), QStringLiteral("None"));
     const QString src = XmlUtil::getStringAttr(node, QStringLiteral("src"), QString());
 
-    // A kind this program does not know (a plug-in that is not loaded, a misspelt id) reads
-    // as no data only in name: the stand-in reports the kind, and printing programs refuse it.
-    merge::Merge *source = merge::Factory::isRegistered(type) ? merge::Factory::createMerge(type) : nullptr;
-    if (!source)
-        source = type == merge::None::id() ? new merge::None() : merge::None::forMissingKind(type);
-    // An empty name stays empty: resolved, it would name the project's folder.
-    if (merge::Factory::idToType(type) == merge::Factory::FileSource && !src.isEmpty())
-        source->setSource(QDir::cleanPath(model->dir().absoluteFilePath(src)));
-    model->setMerge(source);
+    QVariantMap options;
+    for (QDomElement option = node.firstChildElement(QStringLiteral("Option")); !option.isNull();
+         option = option.nextSiblingElement(QStringLiteral("Option")))
+        options.insert(option.attribute(QStringLiteral("name")), option.text());
+    model->setMerge(merge::Factory::createFromProject(type, src, model->dir(), options));
 }
 
 void XmlLabelParser::parseGroupNamesNode(const QDomElement &node, Model *model)

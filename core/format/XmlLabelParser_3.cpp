@@ -422,13 +422,10 @@ void XmlLabelParser_3::parseMergeNode(const QDomElement &node, Model *model)
     const QString type = XmlUtil::getStringAttr(node, QStringLiteral("type"), QStringLiteral("None"));
     QString src = XmlUtil::getStringAttr(node, QStringLiteral("src"), QString());
 
-    merge::Merge *source = merge::Factory::createMerge(type);
-    if (!source)
-        source = new merge::None();
+    merge::Merge *source = merge::Factory::createFromProject(type, src, model->dir());
     // Only a file source's name is a path; other sources take it as written.
-    if (merge::Factory::idToType(type) == merge::Factory::FileSource && !src.isEmpty())
-        src = QDir::cleanPath(model->dir().absoluteFilePath(src));
-    source->setSource(src);
+    if (merge::Factory::isRegistered(type) && merge::Factory::idToType(type) != merge::Factory::FileSource)
+        source->setSource(src);
     model->setMerge(source);
 }
 

@@ -4,6 +4,7 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "merge/None.h"
+#include "merge/Unavailable.h"
 #include "model/DataCache.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
@@ -295,9 +296,19 @@ void XmlLabelVidavav::createMergeNode(QDomElement &parent, const Model *model, c
         return;
     QDomElement node = appendElement(parent, QStringLiteral("Merge"));
     XmlUtil::setStringAttr(node, QStringLiteral("type"), source->id());
-    if (merge::Factory::idToType(source->id()) == merge::Factory::FileSource)
+    // A kind this program cannot read keeps the location it was opened with.
+    const bool unavailable = dynamic_cast<const merge::Unavailable *>(source) && !source->source().isEmpty();
+    if (merge::Factory::idToType(source->id()) == merge::Factory::FileSource || unavailable)
         XmlUtil::setStringAttr(
             node, QStringLiteral("src"), FileUtil::makeRelativeIfInDir(baseDir, source->source()));
+    else if (merge::Factory::idToType(source->id()) == merge::Factory::NonFileSource && !source->source().isEmpty())
+        XmlUtil::setStringAttr(node, QStringLiteral("src"), source->source()); // a connection, as written
+    const QVariantMap options = source->options();
+    for (auto it = options.constBegin(); it != options.constEnd(); ++it) {
+        QDomElement option = appendElement(node, QStringLiteral("Option"));
+        option.setAttribute(QStringLiteral("name"), it.key());
+        option.appendChild(node.ownerDocument().createTextNode(it.value().toString()));
+    }
 }
 
 void XmlLabelVidavav::createVariablesNode(QDomElement &parent, const Model *model)

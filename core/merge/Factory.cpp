@@ -3,6 +3,9 @@
 #include "merge/None.h"
 #include "merge/PluginDataSource.h"
 #include "merge/TextKinds.h"
+#include "merge/Unavailable.h"
+
+#include <QDir>
 
 #include <talv/plugins/IDataSourcePlugin.h>
 
@@ -65,6 +68,31 @@ Merge* Factory::createMerge(const QString& id)
     if (it == mBackendIdMap.constEnd())
         return new None();
     return it->create();
+}
+
+Merge* Factory::createFromProject(const QString& id, const QString& location, const QDir& projectDir,
+                                  const QVariantMap& options)
+{
+    const auto it = mBackendIdMap.constFind(id);
+    Merge* source = it != mBackendIdMap.constEnd() ? it->create() : nullptr;
+    if (source)
+        source->setOptions(options);
+    if (!source) {
+        source = new Unavailable(id);
+        source->setOptions(options);
+        // The location of an unknown kind may be a file beside the project; kept resolved, it is
+        // written back relative when the project is saved in the same folder.
+        if (!location.isEmpty())
+            source->setSource(QDir::isRelativePath(location) ? QDir::cleanPath(projectDir.absoluteFilePath(location))
+                                                             : location);
+        return source;
+    }
+    // An empty name stays empty: resolved, it would name the project's folder.
+    if (it->type == FileSource && !location.isEmpty())
+        source->setSource(QDir::cleanPath(projectDir.absoluteFilePath(location)));
+    else if (it->type == NonFileSource && !location.isEmpty())
+        source->setSource(location);
+    return source;
 }
 
 QStringList Factory::nameList()

@@ -4,8 +4,11 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
+
+class QDir;
 
 namespace talv::plugins {
 class IDataSourcePlugin;
@@ -42,6 +45,14 @@ public:
     // A new source of that kind, owned by the caller; a None for an unregistered id.
     // Null only when a plug-in kind finds no plug-in.
     static Merge* createMerge(const QString& id);
+
+    // The source a project file names, read at once: the kind with its location resolved
+    // against the project's folder (file kinds only; other kinds take it as written). A kind
+    // this process cannot read (not registered, or its plug-in gone) is kept as an Unavailable
+    // source holding kind and location, so that it is neither printed empty nor dropped on Save.
+    // A kind without a file reads its location (a connection) as written, when there is one.
+    static Merge* createFromProject(const QString& id, const QString& location, const QDir& projectDir,
+                                    const QVariantMap& options = {});
 
     static bool isRegistered(const QString& id);
 

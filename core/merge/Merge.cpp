@@ -7,7 +7,8 @@ namespace quorvel::merge {
 Merge::Merge() = default;
 
 Merge::Merge(const Merge* other)
-    : mId(other->mId), mSource(other->mSource), mRecords(other->mRecords), mError(other->mError)
+    : mId(other->mId), mSource(other->mSource), mRecords(other->mRecords), mError(other->mError),
+      mOptions(other->mOptions)
 {
 }
 

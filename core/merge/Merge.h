@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace quorvel::merge {
 
@@ -25,6 +26,11 @@ public:
     void setSource(const QString& source);
     // Reads the same source again; records keep their selection by primary-key value.
     void reloadSource();
+
+    // What a kind needs besides its location to read (a database source's query); saved with
+    // the project and handed to a data-source plug-in with every read.
+    QVariantMap options() const { return mOptions; }
+    void setOptions(const QVariantMap& options) { mOptions = options; }
 
     const QList<Record>& recordList() const { return mRecords; }
 
@@ -65,6 +71,7 @@ private:
     QString mSource;
     QList<Record> mRecords;
     QString mError;
+    QVariantMap mOptions;
 };
 
 } // namespace quorvel::merge

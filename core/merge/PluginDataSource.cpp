@@ -62,7 +62,8 @@ void PluginDataSource::open()
 
     talv::plugins::DataSourceConfig config;
     config.source = source();
-    // Empty options: each plug-in applies its own defaults.
+    // What the project holds for the kind (a query); each plug-in defaults the rest.
+    config.options = options();
     if (!mPlugin->open(config)) {
         // The location may be a URL with credentials; the message is shown and logged.
         setError(QCoreApplication::translate(

@@ -21,6 +21,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <utility>
 
 namespace quorvel {
 
@@ -79,15 +80,20 @@ QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
     // project's own; the batch renderer and the server look beside the project only.
     model::ModelImageObject::setCurrentFolderFallback(true);
     QList<MainWindow *> windows;
+    // A window loads the plug-ins, which register their merge kinds ("plugin:<id>"): it is made
+    // before a file is read, or a project's plug-in source would be read as an unknown kind.
+    MainWindow *next = nullptr;
     for (const QString &file : files) {
         // The same project named twice gets one window.
         if (File::windowShowing(file))
             continue;
+        if (!next)
+            next = new MainWindow();
         model::Model *document = model::XmlLabelParser::readFile(file);
         if (!document)
             continue;
         File::rememberDiskState(document);
-        auto *window = new MainWindow();
+        MainWindow *window = std::exchange(next, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setModel(document);
         window->show();
@@ -95,11 +101,12 @@ QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
         windows.append(window);
     }
     if (windows.isEmpty()) {
-        auto *window = new MainWindow();
+        MainWindow *window = next ? std::exchange(next, nullptr) : new MainWindow();
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         windows.append(window);
     }
+    delete next;
     return windows;
 }
 

@@ -6,6 +6,7 @@
 #include "automation/LabelServerManager.h"
 #include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
+#include "merge/Merge.h"
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "operators/PermissionGate.h"
@@ -252,7 +253,26 @@ void MainWindow::setModel(model::Model *newModel)
         connect(mModel, &model::Model::selectionChanged, this, &MainWindow::onSelectionChanged);
         connect(mModel, &model::Model::changed, this, &MainWindow::onLabelChanged);
         connect(mUndoRedoModel, &UndoRedoModel::changed, this, &MainWindow::onUndoRedoChanged);
+        tellMergeSourceProblem();
     }
+}
+
+void MainWindow::tellMergeSourceProblem()
+{
+    // Whatever road opened the project (command line, File > Open, a recent file, a recovery
+    // copy), a merge source that gave nothing for a reason is said at once, not first at Print.
+    const QString reason = mModel->merge()->lastError();
+    if (reason.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Merge data cannot be read"),
+        tr("The project's merge data cannot be read. Nothing will print from it until the source is "
+           "available."),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("mergeSourceProblemBox"));
+    box->setInformativeText(reason);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 void MainWindow::setTitle()

@@ -501,6 +501,7 @@ private:
     QWidget *createObjectToolsPanel();
     void createPageBar();
     void setUpPlugins();
+    void tellMergeSourceProblem();
 
     // The gated edit of the object and edit commands: permission "design", a document, an undo
     // model, optionally a selection, then one checkpoint.

@@ -76,6 +76,24 @@ MergeView::MergeView(QWidget *parent)
 
     createFieldsPanel();
 
+    mQueryLabel = new QLabel(tr("Query:"));
+    mQueryLabel->setObjectName(QStringLiteral("queryLabel"));
+    mQueryEdit = new QLineEdit;
+    mQueryEdit->setObjectName(QStringLiteral("queryLineEdit"));
+    mQueryEdit->setPlaceholderText(tr("SELECT ... FROM ..."));
+    mReadRecordsButton = new QPushButton(tr("Read Records"));
+    mReadRecordsButton->setObjectName(QStringLiteral("readRecordsButton"));
+    auto *queryRow = new QHBoxLayout;
+    queryRow->addWidget(mQueryEdit);
+    queryRow->addWidget(mReadRecordsButton);
+    mUi->gridLayout->addWidget(mQueryLabel, 2, 0);
+    mUi->gridLayout->addLayout(queryRow, 2, 1);
+    mQueryLabel->hide();
+    mQueryEdit->hide();
+    mReadRecordsButton->hide();
+    connect(mReadRecordsButton, &QPushButton::clicked, this, &MergeView::onReadRecordsButtonClicked);
+    connect(mQueryEdit, &QLineEdit::returnPressed, this, &MergeView::onReadRecordsButtonClicked);
+
     connect(mUi->selectAllButton, &QPushButton::clicked, this, &MergeView::onSelectAllButtonClicked);
     connect(mUi->unselectAllButton, &QPushButton::clicked, this, &MergeView::onUnselectAllButtonClicked);
     connect(mUi->pushButton, &QPushButton::clicked, this, &MergeView::onReloadButtonClicked);
@@ -174,7 +192,11 @@ void MergeView::setModel(model::Model *model, UndoRedoModel *undoRedoModel)
     mUi->formatCombo->setCurrentIndex(-1);
     mUi->locationLabel->setEnabled(false);
     mUi->locationLineEdit->clear();
+    mUi->locationLineEdit->setReadOnly(true);
     mUi->locationBrowseButton->hide();
+    mQueryLabel->hide();
+    mQueryEdit->hide();
+    mReadRecordsButton->hide();
     if (QItemSelectionModel *selection = mUi->recordsTableView->selectionModel())
         disconnect(
             selection, &QItemSelectionModel::currentRowChanged, this, &MergeView::onCurrentRecordChanged);
@@ -211,6 +233,9 @@ void MergeView::disconnectSource()
 
 QString MergeView::locationText() const
 {
+    // A connection is shown as written; only a file is shown relative to the project.
+    if (merge::Factory::idToType(source()->id()) == merge::Factory::NonFileSource)
+        return source()->source();
     return model::FileUtil::makeRelativeIfInDir(mModel->dir(), source()->source());
 }
 
@@ -222,10 +247,31 @@ void MergeView::onMergeChanged()
 
     disconnectSource();
 
-    mOldFormatComboIndex = int(mFormatNames.indexOf(merge::Factory::idToName(merge->id())));
+    // A kind this program cannot read is shown by its id, with the location it came with; it
+    // is not one of the kinds on offer.
+    const bool available = merge::Factory::isRegistered(merge->id());
+    mOldFormatComboIndex = available ? int(mFormatNames.indexOf(merge::Factory::idToName(merge->id()))) : -1;
+    mUi->formatCombo->setPlaceholderText(
+        available ? QString() : tr("%1 (not available)").arg(merge->id()));
     mUi->formatCombo->setCurrentIndex(mOldFormatComboIndex);
 
-    if (merge::Factory::idToType(merge->id()) == merge::Factory::FileSource) {
+    const bool database = available && merge::Factory::idToType(merge->id()) == merge::Factory::NonFileSource;
+    mUi->locationLineEdit->setReadOnly(!database);
+    mUi->locationLineEdit->setPlaceholderText(
+        database ? tr("Connection: a data source name or a connection string") : QString());
+    mQueryLabel->setVisible(database);
+    mQueryEdit->setVisible(database);
+    mReadRecordsButton->setVisible(database);
+    if (database) {
+        mUi->locationLabel->setEnabled(true);
+        mUi->locationLineEdit->setText(locationText());
+        mUi->locationBrowseButton->hide();
+        mQueryEdit->setText(merge->options().value(QStringLiteral("query")).toString());
+    } else if (!available) {
+        mUi->locationLabel->setEnabled(true);
+        mUi->locationLineEdit->setText(locationText());
+        mUi->locationBrowseButton->hide();
+    } else if (merge::Factory::idToType(merge->id()) == merge::Factory::FileSource) {
         mUi->locationLabel->setEnabled(true);
         mUi->locationBrowseButton->show();
         mUi->locationLineEdit->setText(locationText());
@@ -320,7 +366,10 @@ void MergeView::updateRecordPreview()
     } else {
         mUi->recordPreviewLabel->setPixmap(QPixmap());
         mUi->recordPreviewLabel->setText(tr("No record preview available."));
-        mUi->recordPreviewSummaryLabel->setText(tr("No records loaded."));
+        // Why a source gave nothing (a missing file, a kind not available here) is said here.
+        const QString reason = merge->lastError();
+        mUi->recordPreviewSummaryLabel->setText(
+            reason.isEmpty() ? tr("No records loaded.") : tr("No records loaded: %1").arg(reason));
         updateNavButtons();
     }
 }
@@ -658,6 +707,10 @@ void MergeView::onFormatComboActivated()
         return;
     const QString id = merge::Factory::indexToId(index);
     mOldFormatComboIndex = index;
+    // The bound source is replaced: one undo step gives it back. Named by the kind chosen, so
+    // that a switch after a source was read is a step of its own, not merged into the last.
+    if (mUndoRedoModel)
+        mUndoRedoModel->checkpoint(tr("Merge Format: %1").arg(mFormatNames.value(index)));
     mModel->setMerge(merge::Factory::createMerge(id));
 }
 
@@ -671,6 +724,23 @@ void MergeView::onLocationBrowseButtonClicked()
         return;
     merge->setSource(fileName);
     mCwd = QFileInfo(fileName).absolutePath();
+}
+
+void MergeView::onReadRecordsButtonClicked()
+{
+    merge::Merge *merge = source();
+    if (!merge || merge::Factory::idToType(merge->id()) != merge::Factory::NonFileSource)
+        return;
+    QVariantMap options = merge->options();
+    const QString query = mQueryEdit->text().trimmed();
+    if (query.isEmpty())
+        options.remove(QStringLiteral("query"));
+    else
+        options.insert(QStringLiteral("query"), query);
+    merge->setOptions(options);
+    // Read even when only the query changed: the document is marked modified and the table
+    // shows what the query gives.
+    merge->setSource(mUi->locationLineEdit->text().trimmed());
 }
 
 void MergeView::onSelectAllButtonClicked()

@@ -90,6 +90,7 @@ private slots:
     void onFieldsListCurrentRowChanged(int row);
     void onFieldsFilterChanged(const QString &text);
     void onModelSelectionChanged();
+    void onReadRecordsButtonClicked();
 
 private:
     void createFieldsPanel();
@@ -127,6 +128,12 @@ private:
     QPushButton *mCopyRecordJsonButton = nullptr;
     QPushButton *mCopyRecordTsvButton = nullptr;
     QPushButton *mAssignFieldButton = nullptr;
+
+    // A kind without a file (a database) reads through a connection, typed into the location,
+    // and a query.
+    QLabel *mQueryLabel = nullptr;
+    QLineEdit *mQueryEdit = nullptr;
+    QPushButton *mReadRecordsButton = nullptr;
 };
 
 } // namespace quorvel

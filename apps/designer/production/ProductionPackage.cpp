@@ -18,10 +18,12 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/Model.h"
+#include "model/ModelImageObject.h"
 #include "operators/ToolFiles.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,29 +68,84 @@ public:
         return true;
     }
 
-    // The label document for the package: a copy of the saved project whose file merge source
-    // names the packaged data file (relative, beside it), so that the package alone reproduces
-    // the run; a byte copy when there is no file merge or no packaged data.
+    // The label document for the package, written so that the package alone reproduces the run:
+    // every image the label links is embedded (one that cannot be read refuses the package,
+    // naming it), and the merge source names the packaged data file beside it, with the kind the
+    // render job reads it by (the delimiter found in a CSV file, the JSON or spreadsheet source).
+    // A byte copy only when the project cannot be read here.
     bool copyDocument(const QString &source, const QString &name, const QString &dataPackageFile,
         const QString &failure)
     {
-        std::unique_ptr<model::Model> project;
-        if (!dataPackageFile.isEmpty())
-            project.reset(model::XmlLabelParser::readFile(source));
-        const merge::Merge *merge = project ? project->merge() : nullptr;
-        if (!merge || merge::Factory::idToType(merge->id()) != merge::Factory::FileSource)
+        std::unique_ptr<model::Model> project(model::XmlLabelParser::readFile(source));
+        if (!project)
             return copy(source, name, failure);
 
-        merge::Merge *packaged = merge::Factory::createMerge(merge->id());
-        if (!packaged)
-            return fail(failure.arg(source));
-        packaged->setSource(filePath(dataPackageFile));
-        project->setMerge(packaged);
+        const QString imageProblem = unpackableImage(*project);
+        if (!imageProblem.isEmpty())
+            return fail(imageProblem);
+        for (model::ModelObject *object : project->objectList()) {
+            auto *image = dynamic_cast<model::ModelImageObject *>(object);
+            if (!image || image->filenameNode().isField() || image->filenameNode().data().isEmpty())
+                continue;
+            // Named by content, the embedded data and the object find each other wherever the
+            // package is unpacked.
+            if (!image->image().isNull())
+                image->setImage(image->image());
+            else
+                image->setSvg(QStringLiteral("%svg_%1%").arg(QString::fromLatin1(
+                                  QCryptographicHash::hash(image->svg(), QCryptographicHash::Sha256).toHex())),
+                    image->svg());
+        }
+
+        if (!dataPackageFile.isEmpty()) {
+            const QString kind = packagedDataKind(filePath(dataPackageFile), project->merge());
+            if (!kind.isEmpty())
+                project->setMerge(merge::Factory::createFromProject(kind, dataPackageFile, mFolder));
+        }
         QString error;
         if (!model::XmlLabelVidavav::writeFile(project.get(), filePath(name), &error))
             return fail(failure.arg(source) + QLatin1Char('\n') + error);
         mFiles.append(name);
         return true;
+    }
+
+    // Why an image the label shows (not one a merge field names) cannot be embedded in the
+    // package, or empty.
+    static QString unpackableImage(const model::Model &project)
+    {
+        for (const model::ModelObject *object : project.objectList()) {
+            const auto *image = dynamic_cast<const model::ModelImageObject *>(object);
+            if (!image || image->filenameNode().isField() || image->filenameNode().data().isEmpty())
+                continue;
+            if (image->contentProblem().isEmpty() && (!image->image().isNull() || !image->svg().isEmpty()))
+                continue;
+            return ProductionTexts::tr("The label's image cannot go into the production package, so the "
+                                       "package could not reproduce the run:\n%1")
+                .arg(image->contentProblem().isEmpty() ? image->filenameNode().data() : image->contentProblem());
+        }
+        return QString();
+    }
+
+    // The kind the render job reads the data file by (by its suffix; a CSV file by the delimiter
+    // found on its first line); for another file, the project's own file kind, or none.
+    static QString packagedDataKind(const QString &path, const merge::Merge *current)
+    {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("csv")) {
+            const QString delimiter = readCsvDataRecords(path).delimiterName;
+            if (delimiter == QLatin1String("semicolon"))
+                return QStringLiteral("Text/Semicolon/Keys");
+            if (delimiter == QLatin1String("tab"))
+                return QStringLiteral("Text/Tab/Line1Keys");
+            return QStringLiteral("Text/Comma/Line1Keys");
+        }
+        if (suffix == QLatin1String("json"))
+            return QStringLiteral("plugin:com.talv.plugins.datasource.json");
+        if (suffix == QLatin1String("xlsx"))
+            return QStringLiteral("plugin:com.talv.plugins.datasource.excel");
+        if (current && merge::Factory::idToType(current->id()) == merge::Factory::FileSource)
+            return current->id();
+        return QString();
     }
 
     bool fail(const QString &text)
@@ -176,6 +233,17 @@ void writeProductionPackage(const TicketActionContext &context)
         prompter.message(context.dialog, QMessageBox::Warning, ProductionTexts::tr("Production Job Ticket"),
             dataProblem + QLatin1Char('\n') + ProductionTexts::tr("No production package was saved."));
         return;
+    }
+
+    // Nor one whose label shows an image that cannot travel with it.
+    if (document && !document->fileName().trimmed().isEmpty() && !document->isModified()) {
+        const std::unique_ptr<model::Model> project(model::XmlLabelParser::readFile(document->fileName().trimmed()));
+        const QString imageProblem = project ? PackageWriter::unpackableImage(*project) : QString();
+        if (!imageProblem.isEmpty()) {
+            prompter.message(context.dialog, QMessageBox::Warning, ProductionTexts::tr("Production Job Ticket"),
+                imageProblem + QLatin1Char('\n') + ProductionTexts::tr("No production package was saved."));
+            return;
+        }
     }
 
     const QString stem = sanitizeFileStem(document, QStringLiteral("production-package"));

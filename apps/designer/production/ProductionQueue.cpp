@@ -367,12 +367,31 @@ void queueRenderJob(const TicketActionContext &context)
     if (!passesQueueGates(context, kRenderJobKind, &form))
         return;
 
+    // Gathered first: the ticket's range was counted on the file as the dialog last read it, and
+    // a job of fewer records than its ticket would print other labels than the ticket says.
     QString gatherError;
     const QJsonArray records = gatherRenderJobRecords(form, context.pluginManager, &gatherError);
     if (!gatherError.isEmpty()) {
         warn(context.dialog, gatherError + QLatin1Char('\n') + ProductionTexts::tr("Nothing was queued."));
         return;
     }
+    if (form.recordRangeEnabled) {
+        const TakenRange range = takenRange(form);
+        const qint64 counted = qint64(range.upper) - range.first + 1;
+        if (records.size() != counted) {
+            warn(context.dialog,
+                ProductionTexts::tr("The ticket counts %1 records (records %2 to %3), but the data file %4 now "
+                                    "gives %5 in that range. The ticket has been read again; check it and queue "
+                                    "again.")
+                        .arg(QString::number(counted), QString::number(range.first), QString::number(range.upper),
+                            QDir::toNativeSeparators(form.dataFilePath.trimmed()), QString::number(records.size()))
+                    + QLatin1Char('\n') + ProductionTexts::tr("Nothing was queued."));
+            if (context.refreshTicket)
+                context.refreshTicket();
+            return;
+        }
+    }
+
     const QJsonObject job = buildRenderJob(form, records);
     // The renderer refuses a job past the short-run limit, whoever queued it: such a job is
     // not queued at all, with the renderer's reason.

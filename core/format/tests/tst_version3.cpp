@@ -445,8 +445,12 @@ private slots:
         QCOMPARE(model->merge()->source(), dir.filePath(QStringLiteral("data.csv")));
         QCOMPARE(model->merge()->recordList().size(), 1);
 
+        // A kind this program cannot read is kept, and says so; it is not read as no merge data.
         model = read("<Quorvel-document><Merge type=\"Text/NoSuchKind\" src=\"x\"/></Quorvel-document>");
-        QCOMPARE(model->merge()->id(), QStringLiteral("None"));
+        QCOMPARE(model->merge()->id(), QStringLiteral("Text/NoSuchKind"));
+        QVERIFY(model->merge()->recordList().isEmpty());
+        QVERIFY2(model->merge()->lastError().contains(QLatin1String("\"Text/NoSuchKind\" is not available")),
+            qPrintable(model->merge()->lastError()));
     }
 };
 

@@ -4,11 +4,14 @@
 #include "TestSupport.h"
 
 #include "format/XmlLabelVidavav.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
 #include "merge/Record.h"
 #include "model/ModelImageObject.h"
 #include "model/Variables.h"
 #include "model/Version.h"
 
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QTranslator>
@@ -65,6 +68,7 @@ private slots:
     void loadTranslator();
     void openWindows();
     void openWindowsWithoutReadableFiles();
+    void missingMergeFileIsNamedOnOpening();
     void openedImagesAlsoSearchTheCurrentFolder();
     void applicationIdentity();
     void imagePlaceholderIsACheckerboard();
@@ -243,6 +247,26 @@ void TestStartup::openWindowsWithoutReadableFiles()
         QCOMPARE(windows.first()->windowTitle(), QStringLiteral("Quillmark Vidavav"));
         qDeleteAll(windows);
     }
+}
+
+void TestStartup::missingMergeFileIsNamedOnOpening()
+{
+    QTemporaryDir folder;
+    std::unique_ptr<model::Model> document(testsupport::makeModel(1));
+    merge::Merge *source = merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+    const QString csv = folder.filePath(QStringLiteral("addresses.csv"));
+    source->setSource(csv);
+    document->setMerge(source);
+    const QString path = folder.filePath(QStringLiteral("mailing.talv"));
+    QVERIFY(model::XmlLabelVidavav::writeFile(document.get(), path));
+
+    const QList<MainWindow *> windows = DesignerStartup::openWindows({ path });
+    QCOMPARE(windows.size(), 1);
+    auto *box = windows.first()->findChild<QMessageBox *>(QStringLiteral("mergeSourceProblemBox"));
+    QVERIFY(box);
+    QCOMPARE(box->informativeText(),
+        "Cannot open the merge source \"" + csv + "\": No such file or directory");
+    qDeleteAll(windows);
 }
 
 void TestStartup::openedImagesAlsoSearchTheCurrentFolder()

@@ -330,12 +330,23 @@ void TestMergeView::formatComboChangesKind()
     QVERIFY(f.ui()->locationBrowseButton->isVisibleTo(&f.view));
     QCOMPARE(f.ui()->recordsTableView->model()->rowCount(), 0);
 
+    // The switch replaced the bound file: one undo step brings it back.
+    QVERIFY(f.undo.canUndo());
+    QCOMPARE(f.undo.undoDescription(), "Merge Format: " + Factory::idToName(QStringLiteral("Text/Tab")));
+
     combo->setCurrentIndex(0);
     emit combo->activated(0);
     QCOMPARE(f.model.merge()->id(), QStringLiteral("None"));
     QVERIFY(!f.ui()->locationLabel->isEnabled());
     QVERIFY(!f.ui()->locationBrowseButton->isVisibleTo(&f.view));
-    QVERIFY(!f.undo.canUndo()); // the source is not part of the undo history
+
+    f.undo.undo();
+    QCOMPARE(f.model.merge()->id(), QStringLiteral("Text/Tab"));
+    f.undo.undo();
+    QCOMPARE(f.model.merge(), before);
+    QCOMPARE(combo->currentText(), Factory::idToName(QStringLiteral("Text/Comma/Line1Keys")));
+    QCOMPARE(f.ui()->locationLineEdit->text(), QStringLiteral("records.csv"));
+    QCOMPARE(f.ui()->recordsTableView->model()->rowCount(), 1);
 }
 
 void TestMergeView::reloadClampsCurrentRecord()

@@ -11,6 +11,7 @@
 
 #include "merge/Factory.h"
 #include "merge/Merge.h"
+#include "model/ModelImageObject.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -65,6 +66,39 @@ class TestProductionPackage : public QObject
         const QString text = QString::fromUtf8(file.readAll());
         return text.endsWith(QLatin1Char('\n')) ? text.chopped(1).split(QLatin1Char('\n'))
                                                 : QStringList { "no final line feed" };
+    }
+
+    // The package's files copied into a fresh folder, the originals gone, rendered there by
+    // talv-label-batch: the text of the PDF, or the batch's log after "FAILED:".
+    QString renderMovedPackage(const QString &folder, const QString &projectFolder)
+    {
+        QTemporaryDir fresh;
+        for (const QString &name : productiontest::fileNames(folder))
+            QFile::copy(folder + QLatin1Char('/') + name, fresh.filePath(name));
+        QDir(projectFolder).removeRecursively();
+        QDir(folder).removeRecursively();
+        QProcess batch;
+        batch.setWorkingDirectory(fresh.path());
+        batch.setProcessChannelMode(QProcess::MergedChannels);
+        batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"),
+            { QStringLiteral("-o"), QStringLiteral("x.pdf"), QStringLiteral("label-document.talv") });
+        batch.waitForFinished(120000);
+        const QByteArray log = batch.readAll();
+        if (batch.exitStatus() != QProcess::NormalExit || batch.exitCode() != 0)
+            return QStringLiteral("FAILED: ") + QString::fromUtf8(log);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { fresh.filePath(QStringLiteral("x.pdf")), QStringLiteral("-") });
+        text.waitForFinished(60000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
+    QDomElement packagedMerge(const QString &folder)
+    {
+        QFile project(folder + QStringLiteral("/label-document.talv"));
+        project.open(QIODevice::ReadOnly);
+        QDomDocument xml;
+        xml.setContent(project.readAll());
+        return xml.documentElement().firstChildElement(QStringLiteral("Merge"));
     }
 
 private slots:
@@ -163,8 +197,9 @@ private slots:
         QCOMPARE(snapshot.value(QStringLiteral("packageId")).toString(), packageId);
         QCOMPARE(snapshot.value(QStringLiteral("jobId")).toString(), jobId);
         QCOMPARE(snapshot.value(QStringLiteral("createdAt")).toString(), createdAt);
+        // The packaged project names the packaged data file: it is the copy's digest.
         QCOMPARE(snapshot.value(QStringLiteral("documentSha256")).toString(),
-            fileSha256Hex(mWindow.model->fileName()));
+            fileSha256Hex(folder + QStringLiteral("/label-document.talv")));
         QCOMPARE(snapshot.value(QStringLiteral("dataSha256")).toString(), fileSha256Hex(mForm.dataFilePath));
         QCOMPARE(snapshot.value(QStringLiteral("documentWasCopied")).toBool(), true);
 
@@ -245,6 +280,73 @@ private slots:
         const QString words = QString::fromUtf8(text.readAllStandardOutput());
         for (const char *name : { "Ada Quill", "Bob Marsh", "Cleo Tarn" })
             QVERIFY2(words.contains(QLatin1String(name)), qPrintable(words));
+    }
+
+    // The render job read the ticket's file by its delimiter; the packaged project reads it by
+    // the same one, whatever kind the project had.
+    void packagedProjectReadsTheDataAsTheRenderJob()
+    {
+        quorvel::merge::Factory::init();
+        const QString projectFolder = mDir.filePath(QStringLiteral("semicolons"));
+        const QString csv = productiontest::writeFile(
+            projectFolder + QStringLiteral("/addresses.csv"), "name;city\nAda Quill;Oslo\nBob Marsh;Bergen\n");
+        mWindow.model = productiontest::document(50, 30);
+        prepresstest::addText(*mWindow.model, 2, 2, QStringLiteral("${name} in ${city}"));
+        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        merge->setSource(csv);
+        mWindow.model->setMerge(merge);
+        QVERIFY(productiontest::save(*mWindow.model, projectFolder + QStringLiteral("/Post.talv")));
+        mForm.dataFilePath = csv;
+        const QString folder = package(mDir.filePath(QStringLiteral("semicolon-package")));
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(packagedMerge(folder).attribute(QStringLiteral("type")), QStringLiteral("Text/Semicolon/Keys"));
+        QCOMPARE(packagedMerge(folder).attribute(QStringLiteral("src")), QStringLiteral("data-source.csv"));
+        // A long line may wrap on the label.
+        const QString words = renderMovedPackage(folder, projectFolder).simplified();
+        for (const char *line : { "Ada Quill in Oslo", "Bob Marsh in Bergen" })
+            QVERIFY2(words.contains(QLatin1String(line)), qPrintable(words));
+    }
+
+    // An image the project links beside itself goes into the package; one that is gone refuses
+    // the package, naming it.
+    void linkedImagesTravelWithThePackage()
+    {
+        const QString projectFolder = mDir.filePath(QStringLiteral("photo-shop"));
+        QDir().mkpath(projectFolder);
+        QImage photo(40, 20, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(projectFolder + QStringLiteral("/photo.png")));
+        mWindow.model = productiontest::document(50, 30);
+        auto *image = new quorvel::model::ModelImageObject;
+        mWindow.model->addObject(image);
+        mWindow.model->setFileName(projectFolder + QStringLiteral("/Photo.talv"));
+        image->setFilenameNode(quorvel::model::TextNode(false, QStringLiteral("photo.png")));
+        QVERIFY(productiontest::save(*mWindow.model, projectFolder + QStringLiteral("/Photo.talv")));
+        // As a project made elsewhere holds it: the image linked, not embedded.
+        {
+            QFile file(projectFolder + QStringLiteral("/Photo.talv"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QDomDocument xml;
+            QVERIFY(xml.setContent(file.readAll()));
+            file.close();
+            for (QDomElement data = xml.documentElement().firstChildElement(QStringLiteral("Data")); !data.isNull();
+                 data = xml.documentElement().firstChildElement(QStringLiteral("Data")))
+                xml.documentElement().removeChild(data);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(xml.toByteArray());
+        }
+        mForm.dataFilePath.clear();
+
+        QVERIFY(QFile::rename(projectFolder + QStringLiteral("/photo.png"), projectFolder + QStringLiteral("/p.png")));
+        QVERIFY(package(mDir.filePath(QStringLiteral("no-photo"))).isEmpty());
+        QVERIFY2(mPrompter->lastText().contains(projectFolder + QStringLiteral("/photo.png")),
+            qPrintable(mPrompter->lastText()));
+        QVERIFY(QFile::rename(projectFolder + QStringLiteral("/p.png"), projectFolder + QStringLiteral("/photo.png")));
+
+        const QString folder = package(mDir.filePath(QStringLiteral("photo-package")));
+        QVERIFY(!folder.isEmpty());
+        const QString words = renderMovedPackage(folder, projectFolder);
+        QVERIFY2(!words.startsWith(QLatin1String("FAILED")), qPrintable(words));
     }
 
     void unsavedDocumentAndNoData()

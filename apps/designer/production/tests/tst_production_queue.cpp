@@ -491,6 +491,32 @@ private slots:
         QDir(path).removeRecursively();
     }
 
+    // The ticket counted 3 records; the file now gives fewer in its range: nothing is
+    // queued, the user is told both counts, and the dialog reads the file again.
+    void fewerRecordsThanTheTicketIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("gathered");
+        QTest::newRow("rewritten with fewer") << QByteArray("name\nAda\n") << 1;
+        QTest::newRow("one record less") << QByteArray("name\nAda\nBob\n") << 2;
+    }
+    void fewerRecordsThanTheTicketIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, gathered);
+        productiontest::writeFile(mForm.dataFilePath, content);
+        queueRenderJob(context());
+        QVERIFY(queued().isEmpty());
+        QCOMPARE(mRefreshes, 1);
+        QCOMPARE(mPrompter->messages.size(), 1);
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("The ticket counts 3 records (records 1 to 3), but the data file %1 now gives %2 in "
+                           "that range. The ticket has been read again; check it and queue again.\nNothing was "
+                           "queued.")
+                .arg(mForm.dataFilePath)
+                .arg(gathered));
+    }
+
     // The hand-written approval file of a shop floor mishap never lets a render job through.
     void fakeApprovalFileIsRefused()
     {
