@@ -74,18 +74,20 @@ bool ProductionQueuePlugin::prepareWorkspace(const QString &workspacePath, Autom
 
 QList<AutomationJob> ProductionQueuePlugin::pendingJobs(const QString &workspacePath) const
 {
-    QList<AutomationJob> jobs;
-    for (const QueueSpec &queue : queueSpecs()) {
-        for (const QFileInfo &file : queueaudit::listQueue(workspacePath, queue)) {
-            AutomationJob job;
-            job.jobId = file.completeBaseName();
-            job.inputPath = file.absoluteFilePath();
-            job.folder = workspacePath;
-            job.metadata.insert(QStringLiteral("queue"), queue.name);
-            jobs.append(job);
-        }
-    }
-    return jobs;
+    // The work of this plug-in is one audit of the whole workspace, never one per queued file:
+    // each run audits every queue, so a job per file made "Run all" audit it once per file.
+    const QString folder = workspacePath.isEmpty() ? QDir::currentPath() : workspacePath;
+    if (!QFileInfo(folder).isDir())
+        return {};
+    int files = 0;
+    for (const QueueSpec &queue : queueSpecs())
+        files += int(queueaudit::listQueue(workspacePath, queue).size());
+    AutomationJob job;
+    job.jobId = QStringLiteral("queue-audit");
+    job.inputPath = QFileInfo(folder).absoluteFilePath();
+    job.folder = workspacePath;
+    job.metadata.insert(QStringLiteral("queuedFiles"), files);
+    return { job };
 }
 
 bool ProductionQueuePlugin::processJob(const AutomationJob &job, AutomationResult &result)

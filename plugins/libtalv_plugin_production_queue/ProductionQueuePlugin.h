@@ -25,7 +25,8 @@ public:
     QString automationType() const override;
     // Creates the missing queue folders, then audits.
     bool prepareWorkspace(const QString &workspacePath, talv::plugins::AutomationResult &result) override;
-    // Every file of every queue; claims nothing.
+    // One audit job for an existing workspace ("queuedFiles": how many files its queues hold),
+    // none for a missing one; claims nothing.
     QList<talv::plugins::AutomationJob> pendingJobs(const QString &workspacePath) const override;
     // Audits the job's workspace; the job's file is not read. Always true.
     bool processJob(

@@ -40,11 +40,29 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// The job's id, and for a sidecar the id of the job it was rendered from, so that the operator
+// line can be found by either; empty when the file holds none.
+QJsonObject jobIdsOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject job = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject ids;
+    const QJsonValue jobId = job.value(QLatin1String("jobId"));
+    if (jobId.isString() && !jobId.toString().isEmpty())
+        ids.insert(QLatin1String("jobId"), jobId);
+    const QJsonValue submitted = job.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId"));
+    if (submitted.isString() && !submitted.toString().isEmpty())
+        ids.insert(QLatin1String("automationJobId"), submitted);
+    return ids;
+}
+
 // The end of every successful action: the operator log line, and the job's new path for the caller.
 bool done(const QString &workspace, const QString &action, const QString &path, const QString &target,
     QString *targetPath, const QString &reason = QString())
 {
-    appendOperatorJobEvent(workspace, action, path, target, reason);
+    appendOperatorJobEvent(workspace, action, path, target, reason, jobIdsOf(target));
     if (targetPath)
         *targetPath = target;
     return true;
@@ -567,14 +585,14 @@ bool moveQueueJob(const QString &workspace, const QString &queue, const QString 
 }
 
 void appendOperatorJobEvent(const QString &workspace, const QString &action, const QString &sourcePath,
-    const QString &targetPath, const QString &reason)
+    const QString &targetPath, const QString &reason, const QJsonObject &jobIds)
 {
     const QString logs = workspace + QLatin1String("/logs");
     QDir().mkpath(logs);
     QFile file(logs + QLatin1String("/jobs.jsonl"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
-    QJsonObject event;
+    QJsonObject event = jobIds;
     event.insert(QLatin1String("action"), action);
     event.insert(QLatin1String("eventType"), QString(QStringLiteral("quillmark.operator.") + action));
     if (!reason.isEmpty())

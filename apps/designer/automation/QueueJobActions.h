@@ -33,10 +33,10 @@ bool moveQueueJob(const QString &workspace, const QString &queue, const QString 
     const QString &targetState, const QString &action, QString *error, const QString &reason = QString());
 
 // Appends {"action", "eventType": "quillmark.operator.<action>", "reason" (when not empty),
-// "sourcePath", "targetPath", "timestamp"} as one line. A log that cannot be written is skipped
-// silently.
+// "sourcePath", "targetPath", "timestamp"} and the `jobIds` ("jobId", "automationJobId") as one
+// line. A log that cannot be written is skipped silently.
 void appendOperatorJobEvent(const QString &workspace, const QString &action, const QString &sourcePath,
-    const QString &targetPath, const QString &reason = QString());
+    const QString &targetPath, const QString &reason = QString(), const QJsonObject &jobIds = QJsonObject());
 
 // The eight queue actions, in the order of their buttons.
 enum class QueueJobAction { Priority, Pause, Resume, Retry, Cancel, Reprint, Delete, Duplicate };

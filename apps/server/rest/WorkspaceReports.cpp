@@ -86,6 +86,9 @@ bool lineMatchesJobId(const QJsonObject &line, const QString &jobId)
 {
     if (stringValue(line, "jobIdFilter") == jobId)
         return true;
+    // The designer's operator lines name the job they acted on at the top level.
+    if (jobObjectMatchesJobId(line, jobId))
+        return true;
     if (stringValue(line.value(QStringLiteral("queuedJob")).toObject(), "jobId") == jobId)
         return true;
     for (const char *key : kJobArrays) {

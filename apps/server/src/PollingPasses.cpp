@@ -4,9 +4,11 @@
 #include "OperationRecord.h"
 #include "PrintDispatch.h"
 #include "QueueTransitions.h"
+#include "ServerRun.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QSet>
 
 #include <algorithm>
 
@@ -43,11 +45,33 @@ bool isRepeatedFailure(PollMemory *memory, int moved, const QJsonArray &errorJob
     return repeated;
 }
 
+// When the record itself cannot be written (a full disk), standard error is the one place left
+// where the jobs that failed in the pass and their reasons are told: each on a line of its own.
+void writeUnrecordedFailures(const OperationRecord &record)
+{
+    QSet<QString> told;
+    QJsonArray jobs = record.errorJobs;
+    for (const QJsonValue &job : record.keys.value(QStringLiteral("failedJobs")).toArray())
+        jobs.append(job);
+    for (const QJsonValue &value : std::as_const(jobs)) {
+        const QJsonObject job = value.toObject();
+        const QString reason = job.value(QStringLiteral("error")).toString();
+        const QString name = job.value(QStringLiteral("path")).toString();
+        const QString line = QStringLiteral("job '%1' (%2) failed: %3")
+                                 .arg(name, job.value(QStringLiteral("jobId")).toString(), reason);
+        if (!reason.isEmpty() && !told.contains(line)) {
+            told.insert(line);
+            writeFailureLine(line);
+        }
+    }
+}
+
 PollReport recordPass(const QString &workspace, const OperationRecord &record)
 {
     PollReport report;
     QString writeError;
     if (recordOperation(workspace, record, &writeError).isEmpty()) {
+        writeUnrecordedFailures(record);
         report.status = PollStatus::Failed;
         report.error = writeError;
         return report;

@@ -189,6 +189,9 @@ int runOneShot(const ServerCommandLine &options, const QString &workspace)
                         outcome.error},
         &error);
     if (state.isEmpty()) {
+        writeJobFailureLines(outcome.errorJobs);
+        for (const QJsonValue &job : outcome.keys.value(QStringLiteral("failedJobs")).toArray())
+            writeFailureLine(job.toObject().value(QStringLiteral("error")).toString());
         if (!outcome.error.isEmpty())
             writeFailureLine(outcome.error);
         writeFailureLine(error);

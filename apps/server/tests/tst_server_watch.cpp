@@ -296,6 +296,36 @@ private slots:
         QVERIFY(server.readStandardError().contains("is not a JSON object ("));
     }
 
+    // The state file and the job log cannot be written (as on a full disk): every job that
+    // failed still reaches standard error with its reason.
+    void unrecordedFailuresReachStandardError()
+    {
+        const QString ws = freshWorkspace();
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/logs")));
+        const QString batch = m_dir.filePath(QStringLiteral("no-stock-batch"));
+        writeScript(batch, "echo 'Error: no label stock left' >&2\nexit 1\n");
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--render-processing"),
+                              QStringLiteral("--batch-executable"), batch, QStringLiteral("--poll-ms"), QStringLiteral("50"),
+                              QStringLiteral("--render-ms"), QStringLiteral("50"), QStringLiteral("--min-age-ms"), QStringLiteral("0")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+        // From now on nothing more can be recorded.
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/server-state.json.tmp")));
+        QVERIFY(QFile::remove(ws + QStringLiteral("/logs/jobs.jsonl")));
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/logs/jobs.jsonl")));
+        for (const char *id : {"full-1", "full-2"})
+            setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QLatin1String(id) + QStringLiteral(".json"),
+                                           {{"jobId", QLatin1String(id)}}),
+                        QDateTime::currentDateTime().addSecs(-60));
+        QVERIFY(ServerProcess::waitFor([&] { return fileNames(ws + QStringLiteral("/automation/error")).size() == 2; }));
+        QThread::msleep(300);
+        server.stop(SIGTERM);
+        const QByteArray err = server.readStandardError();
+        for (const char *id : {"full-1", "full-2"})
+            QVERIFY2(err.contains(QByteArray("(" + QByteArray(id) + ") failed: Error: no label stock left")), err.constData());
+    }
+
     // A workspace has one owner: a second server, long-running or one-shot, refuses to start
     // and names the holder; a lock whose holder was killed is taken over.
     void secondServerOnAWorkspaceRefuses()

@@ -385,26 +385,25 @@ void ProductionQueueTest::pendingJobs()
     ws.put("print-spool/done/a1.pdf.job.json", "{}");
     ws.put("automation/incoming/order-7.talvjob", "{}");
 
+    // One audit of the whole workspace, however many files its queues hold.
     const QList<AutomationJob> jobs = queue->pendingJobs(ws.dir.path());
-    QStringList seen;
-    for (const AutomationJob &job : jobs)
-        seen.append(job.metadata.value("queue").toString() + ":" + job.jobId);
-    QCOMPARE(seen,
-        (QStringList { "automation.incoming:order-7", "print-spool.done:a1.pdf.job", "legacy.reprint:c",
-            "legacy.reprint:a", "legacy.reprint:b" }));
-    QCOMPARE(jobs.constFirst().inputPath, ws.folder("automation/incoming/order-7.talvjob"));
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.constFirst().jobId, QStringLiteral("queue-audit"));
+    QCOMPARE(jobs.constFirst().inputPath, ws.dir.path());
     QCOMPARE(jobs.constFirst().folder, ws.dir.path());
-    QCOMPARE(jobs.constFirst().metadata.size(), 1);
-    QCOMPARE(queue->pendingJobs(ws.dir.path()).size(), 5); // listing claims nothing
+    QCOMPARE(jobs.constFirst().metadata, (QVariantMap { { "queuedFiles", 5 } }));
+    QCOMPARE(queue->pendingJobs(ws.dir.path()).size(), 1); // listing claims nothing
 
     // A relative workspace is taken from the current folder, an empty one is that folder.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(ws.dir.path());
-    const int relative = int(queue->pendingJobs(QStringLiteral(".")).size());
-    const int empty = int(queue->pendingJobs(QString()).size());
+    const QList<AutomationJob> relative = queue->pendingJobs(QStringLiteral("."));
+    const QList<AutomationJob> empty = queue->pendingJobs(QString());
     QDir::setCurrent(previous);
-    QCOMPARE(relative, 5);
-    QCOMPARE(empty, 5);
+    QCOMPARE(relative.size(), 1);
+    QCOMPARE(relative.constFirst().metadata.value("queuedFiles").toInt(), 5);
+    QCOMPARE(empty.size(), 1);
+    QCOMPARE(empty.constFirst().metadata.value("queuedFiles").toInt(), 5);
 }
 
 void ProductionQueueTest::processJobOnlyReads()

@@ -3,6 +3,7 @@
 // wrapper that makes each render last long enough to act on it, and a private CUPS scheduler
 // that keeps every job. What printed is read back from the scheduler's documents.
 #include "AutomationTestSupport.h"
+#include "automation/LabelServerManager.h"
 #include "automation/ProductionQueueAuditDialog.h"
 #include "automation/QueueJobActions.h"
 
@@ -13,11 +14,13 @@
 #include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/PluginCast.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryFile>
@@ -171,6 +174,7 @@ private slots:
     void cleanup();
     void cancelOrRetryDuringARender();
     void retryOfAPrintedJobAsks();
+    void stressWithTwoServersAndRandomActions();
 
 private:
     PromptRecorder m_prompts;
@@ -289,6 +293,125 @@ void TestQueueActionsServer::retryOfAPrintedJobAsks()
     QVERIFY(bench.settled());
     QCOMPARE(server.stop(SIGTERM), 0);
     QCOMPARE(bench.printed(), (QMap<QString, int> { { QStringLiteral("order-88"), 1 } }));
+}
+
+// Two servers on one workspace (the designer's, and a service started after it, which must
+// refuse), 50 jobs, and the operator's Cancel and Retry at random while they render: every job
+// not cancelled prints exactly once, no cancelled job prints, and each job's end and its reason
+// can be asked for by the id it was submitted under.
+void TestQueueActionsServer::stressWithTwoServersAndRandomActions()
+{
+    ServerBench bench;
+    if (!bench.prepare("0.3"))
+        QSKIP(qPrintable(bench.problem.isEmpty() ? QStringLiteral("no private scheduler") : bench.problem));
+    LoadedPlugins plugins({ QStringLiteral("production_queue") });
+    auto *plugin = talv::plugins::pluginInterface<talv::plugins::IAutomationPlugin>(
+        plugins.plugin(QStringLiteral("com.talv.plugins.production.queue")));
+    QVERIFY(plugin);
+
+    // The designer's server, as the automation dialog starts it, printing on the private scheduler.
+    automationtest::ScopedEnvironment cupsServer("CUPS_SERVER", QFile::encodeName(bench.cups.socketPath()));
+    QTemporaryDir programFolder;
+    QVERIFY(QFile::link(st::serverProgram(), programFolder.filePath(QStringLiteral("talv-label-server"))));
+    quorvel::LabelServerManager designerServer;
+    designerServer.setSearchFolderForTests(programFolder.path());
+    QStringList extra = bench.serverArguments(false).mid(2);
+    extra.removeAll(QStringLiteral("--watch-hotfolders"));
+    extra.removeAll(QStringLiteral("--render-processing"));
+    extra.removeAll(QStringLiteral("--dispatch-print-spool"));
+    designerServer.setExtraArguments(extra + QStringList { QStringLiteral("--port"), QStringLiteral("0") });
+    QVERIFY(designerServer.start(bench.ws));
+    QVERIFY(st::ServerProcess::waitFor([&] {
+        return st::readJson(bench.path(QStringLiteral("server-state.json"))).value(QStringLiteral("mode")).toString()
+            == QLatin1String("rest");
+    }));
+    const quint16 port = quint16(st::readJson(bench.path(QStringLiteral("server-state.json"))).value(QStringLiteral("port")).toInt());
+    QVERIFY(port > 0);
+
+    // The service on the same workspace refuses to start and names the designer's server.
+    st::ServerProcess service;
+    QVERIFY(service.start(bench.serverArguments(false), bench.dir.path(), bench.cups.environment()));
+    QCOMPARE(service.waitForExit(), 255);
+    QVERIFY(service.readStandardError().contains(
+        QStringLiteral("pid %1 on host").arg(designerServer.process()->processId()).toLocal8Bit()));
+
+    constexpr int kJobs = 50;
+    const auto idOf = [](int number) { return QStringLiteral("S-%1").arg(number, 2, 10, QLatin1Char('0')); };
+    for (int number = 1; number <= kJobs; ++number)
+        bench.drop(idOf(number) + QStringLiteral(".json"), idOf(number));
+
+    const quint32 seed = qEnvironmentVariableIsSet("TALV_QUEUE_STRESS_SEED")
+        ? quint32(qEnvironmentVariableIntValue("TALV_QUEUE_STRESS_SEED"))
+        : QRandomGenerator::global()->generate();
+    qInfo("queue stress seed %u", seed);
+    QRandomGenerator random(seed);
+    quorvel::ProductionQueueAuditDialog dialog(plugin, bench.ws);
+    QTableWidget *table = dialog.jobTable();
+    QSet<QString> cancelled;
+    int retried = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // At most 30 actions in at most 90 s, on jobs that the server is rendering or about to.
+    for (int action = 0; action < 30 && clock.elapsed() < 90000 && !bench.settled(); ++action) {
+        QTest::qWait(int(random.bounded(100, 400)));
+        dialog.refreshQueueAudit();
+        QList<int> rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == QLatin1String("automation.processing"))
+                rows.append(row);
+        }
+        if (rows.isEmpty())
+            continue;
+        const int row = rows.at(int(random.bounded(rows.size())));
+        const QString fileName = table->item(row, 3)->text();
+        const QString jobId = QFileInfo(fileName).completeBaseName();
+        const bool cancel = random.bounded(2) == 0;
+        table->setCurrentCell(row, 0);
+        m_prompts.messages.clear();
+        m_prompts.confirmAnswers = { true };
+        m_prompts.textAnswers = { QStringLiteral("operator stop %1").arg(jobId) };
+        child<QPushButton>(&dialog, cancel ? "cancelButton" : "retryButton")->click();
+        // Too late (the server filed it first) is a refusal, and then nothing was done.
+        if (!m_prompts.messages.isEmpty())
+            continue;
+        if (cancel)
+            cancelled.insert(jobId);
+        else
+            ++retried;
+    }
+    QVERIFY2(st::ServerProcess::waitFor([&] { return bench.settled(); }, 180000),
+        qPrintable(QString::fromLocal8Bit(designerServer.process()->readAll())));
+    qInfo("%lld cancelled, %d retried", qlonglong(cancelled.size()), retried);
+
+    const QMap<QString, int> printed = bench.printed();
+    for (int number = 1; number <= kJobs; ++number) {
+        const QString id = idOf(number);
+        const int times = printed.value(id);
+        if (cancelled.contains(id))
+            QVERIFY2(times == 0, qPrintable(QStringLiteral("cancelled %1 printed %2 times").arg(id).arg(times)));
+        else
+            QVERIFY2(times == 1, qPrintable(QStringLiteral("%1 printed %2 times").arg(id).arg(times)));
+
+        // Asked by its id: where it ended, and for a cancelled one why.
+        const st::HttpReply reply = st::exchange(port, { st::request("GET", "/automation/jobs?jobId=" + id.toUtf8(), port) });
+        const QJsonArray jobs = reply.json().value(QStringLiteral("matchingJobs")).toArray();
+        QStringList ends;
+        for (const QJsonValue &value : jobs) {
+            const QJsonObject job = value.toObject();
+            ends.append(job.value(QStringLiteral("queue")).toString() + QLatin1Char('.') + job.value(QStringLiteral("state")).toString());
+        }
+        ends.sort();
+        const QStringList expected = cancelled.contains(id) ? QStringList { "automation.error" }
+                                                            : QStringList { "automation.done", "printSpool.done" };
+        QVERIFY2(ends == expected, qPrintable(id + QLatin1String(": ") + ends.join(' ')));
+        if (cancelled.contains(id)) {
+            const QByteArray logs
+                = st::exchange(port, { st::request("GET", "/automation/logs?limit=0&jobId=" + id.toUtf8(), port) }).body;
+            QVERIFY2(logs.contains(QByteArray("operator stop " + id.toUtf8())), logs.constData());
+        }
+    }
+    QVERIFY(QSet<QString>(printed.keyBegin(), printed.keyEnd()).size() == kJobs - cancelled.size());
+    designerServer.stop();
 }
 
 QTEST_MAIN(TestQueueActionsServer)

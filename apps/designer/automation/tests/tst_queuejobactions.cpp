@@ -222,9 +222,10 @@ void TestQueueJobActions::movesAndLogsPlainJobs()
 
     const QStringList lines = readLines(ws.path(QStringLiteral("logs/jobs.jsonl")));
     QCOMPARE(lines.size(), 1);
-    // Keys in ascending order, compact, no format or reason.
+    // Keys in ascending order, compact, no format or reason; the job's id, so that the line is
+    // found by it.
     QVERIFY2(lines.at(0).startsWith(
-                 QStringLiteral("{\"action\":\"retry\",\"eventType\":\"quillmark.operator.retry\","
+                 QStringLiteral("{\"action\":\"retry\",\"eventType\":\"quillmark.operator.retry\",\"jobId\":\"J\","
                                 "\"sourcePath\":\"%1\",\"targetPath\":\"%2\",\"timestamp\":\"")
                      .arg(ws.path(QStringLiteral("automation/incoming/job.json")), target)),
         qPrintable(lines.at(0)));
