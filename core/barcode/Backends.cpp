@@ -291,6 +291,17 @@ bool Backends::encodesGs1(const Style &style, const QString &data)
     return false;
 }
 
+bool Backends::isKnownStyle(const Style &style)
+{
+    std::size_t count = 0;
+    const StyleRow *table = styleTable(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (style.backendId() == QLatin1String(table[i].backendId) && style.id() == QLatin1String(table[i].id))
+            return true;
+    }
+    return false;
+}
+
 bool Backends::looksLikeGs1(const QString &data)
 {
     static const QRegularExpression bracketedAi(QStringLiteral("^\\s*[\\[\\(][0-9]{2,4}[\\]\\)]"));

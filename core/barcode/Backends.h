@@ -37,6 +37,10 @@ public:
     // less leading white space, begins with "[". Every other style encodes bracketed data as
     // plain text, brackets included. The output, the live check, the assistant and the
     // validation plug-in all ask this.
+    // True when the style's backend id and id are those of a registered style. Read from the
+    // style table itself, so that a plug-in may ask it without a registry of its own.
+    static bool isKnownStyle(const Style &style);
+
     static bool encodesGs1(const Style &style, const QString &data);
     // The data, less leading white space, begins with an application identifier of two to four
     // digits in brackets of either kind ("[01]", "(01)").

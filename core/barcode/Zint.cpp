@@ -1,5 +1,7 @@
 #include "barcode/Zint.h"
 
+#include <talv/plugins/Gs1Checks.h>
+
 #include <QDebug>
 
 #include <zint.h>
@@ -42,6 +44,25 @@ std::string trimmed(const std::string &data)
     while (last > first && isSpace(data[last - 1]))
         --last;
     return data.substr(first, last - first);
+}
+
+// The element string zint reads: round brackets (the form printed under the symbol) are read as
+// the shared GS1 checks read them and handed on in square brackets. Empty, with the reason, when
+// the checks cannot split the data into elements.
+std::string gs1Input(const std::string &data, std::string *error)
+{
+    const std::string element = trimmed(data);
+    if (element.find('(') == std::string::npos)
+        return element;
+    talv::plugins::BarcodeValidationResult parsed;
+    parsed.valid = true;
+    const QList<talv::plugins::Gs1Element> elements
+        = talv::plugins::parseGs1ApplicationIdentifiers(QString::fromStdString(element), parsed);
+    if (!parsed.errors.isEmpty()) {
+        *error = parsed.errors.first().toStdString();
+        return std::string();
+    }
+    return talv::plugins::gs1MachineText(elements).toStdString();
 }
 
 } // namespace
@@ -98,8 +119,18 @@ void Base::vectorize(
     symbol->show_hrt = showText() ? 1 : 0;
     symbol->output_options |= quietZone() ? BARCODE_QUIET_ZONES : BARCODE_NO_QUIET_ZONES;
 
+    std::string input = cookedData;
+    if (gs1) {
+        input = gs1Input(cookedData, &mErrorText);
+        if (!mErrorText.empty()) {
+            qDebug().noquote() << QStringLiteral("Zint::GS1: ") + QString::fromStdString(mErrorText);
+            ZBarcode_Delete(symbol);
+            setIsDataValid(false);
+            clear();
+            return;
+        }
+    }
     // The real length: a NUL byte is data, not the end of it.
-    const std::string input = gs1 ? trimmed(cookedData) : cookedData;
     const auto *data = reinterpret_cast<const unsigned char *>(input.data());
     // GS1 data that zint only warns about (a check it could not make) never reaches a label.
     const int refused = gs1 ? ZINT_WARN_NONCOMPLIANT : ZINT_ERROR;

@@ -5,7 +5,10 @@
 #include "barcode/Backends.h"
 #include "barcode/DataCheck.h"
 #include "model/Model.h"
+#include "merge/Record.h"
 #include "model/ModelObject.h"
+#include "model/RawText.h"
+#include "model/Variables.h"
 
 #include <talv/plugins/Gs1Checks.h>
 
@@ -144,8 +147,27 @@ void BarcodeValidationPlugin::validateBarcodeObject(
     result.metadata.insert(QStringLiteral("dataLength"), qint64(data.size()));
 
     using quorvel::barcode::Backends;
-    const Backends::DataCheck check = Backends::dataCheck(object.bcStyle(), data);
-    if (Backends::carriesGs1AsText(object.bcStyle(), data)) {
+    const quorvel::barcode::Style style = object.bcStyle();
+    if (!Backends::isKnownStyle(style)) {
+        // The export refuses such an object whatever its data.
+        addError(result, tr("Unknown barcode style \"%1\"").arg(style.fullId().isEmpty() ? style.id() : style.fullId()));
+        appendIssues(objectText, id, result, report);
+        return;
+    }
+    const bool hasFields = quorvel::model::RawText(object.bcData()).hasPlaceHolders();
+    if (!hasFields) {
+        // The style's own encoder, as the export runs it: "passed" means it prints.
+        const QString problem = object.outputProblem(quorvel::merge::Record(), quorvel::model::Variables());
+        if (!problem.isEmpty())
+            addError(result, problem);
+    }
+
+    const Backends::DataCheck check = Backends::dataCheck(style, data);
+    if (hasFields) {
+        // The rules would judge the field names; each record's value is encoded when printing.
+        result.warnings.append(tr("The data holds merge fields: each record's value is checked by the "
+                                  "barcode's encoder when the labels are printed."));
+    } else if (Backends::carriesGs1AsText(style, data)) {
         // Such a symbol carries the brackets as text; a GS1 verdict would be about data it
         // does not hold.
         result.warnings.append(tr("Symbology %1 does not encode GS1: the data will be encoded as plain text, "
@@ -177,6 +199,12 @@ void BarcodeValidationPlugin::validateBarcodeObject(
                                    .arg(key.isEmpty() ? tr("unknown") : key));
     }
 
+    appendIssues(objectText, id, result, report);
+}
+
+void BarcodeValidationPlugin::appendIssues(
+    const QString &objectText, int id, const BarcodeValidationResult &result, ValidationReport &report)
+{
     for (const QString &error : qAsConst(result.errors))
         report.issues.append(validationIssue(SeverityError, QStringLiteral("barcode-invalid"),
             tr("Invalid barcode data"), tr("Barcode object %1: %2").arg(objectText, error), id));

@@ -2,6 +2,7 @@
 
 #include "PluginFrame.h"
 
+#include <talv/plugins/BarcodeValidationResult.h>
 #include <talv/plugins/IValidationPlugin.h>
 
 namespace quorvel::model {
@@ -27,4 +28,7 @@ private:
     // Appends the issues of one barcode object, each carrying the object's id.
     void validateBarcodeObject(
         const quorvel::model::ModelObject &object, talv::plugins::ValidationReport &report) const;
+    // Its errors, then its warnings, then "barcode-valid" when nothing failed.
+    static void appendIssues(const QString &objectText, int id, const talv::plugins::BarcodeValidationResult &result,
+        talv::plugins::ValidationReport &report);
 };

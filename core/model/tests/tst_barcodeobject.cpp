@@ -282,6 +282,13 @@ void TstBarcodeObject::printedValueDecodes_data()
     QTest::newRow("GS1-128 in GS1 mode") << "zint::gs1-128"
                                          << "[01]09501101530003"
                                          << "CODE-128" << true << "0109501101530003";
+    // The form printed under the symbol reads as the bracketed one.
+    QTest::newRow("GS1-128 in round brackets") << "zint::gs1-128"
+                                               << "(01)09501101530003(10)ABC"
+                                               << "CODE-128" << true << "010950110153000310ABC";
+    QTest::newRow("GS1-128 in mixed brackets") << "zint::gs1-128"
+                                               << "[01]09501101530003(10)ABC"
+                                               << "CODE-128" << true << "010950110153000310ABC";
     QTest::newRow("bracketed text on zint code 128") << "zint::code128"
                                                      << "[LOT 7]"
                                                      << "CODE-128" << false << "[LOT 7]";
@@ -363,6 +370,10 @@ void TstBarcodeObject::outputWithoutSymbol_data()
     QTest::newRow("GS1 style without AI") << "zint::gs1-128"
                                           << "0950110153000"
                                           << "Invalid barcode data \"0950110153000\" for style zint::gs1-128";
+    QTest::newRow("GS1 value with an opening bracket")
+        << "zint::gs1-128"
+        << "[10]AB(C"
+        << "Invalid barcode data \"[10]AB(C\" for style zint::gs1-128: GS1 AI bracket is not closed.";
     QTest::newRow("NUL byte on a symbology without it")
         << "zint::code39" << QString::fromLatin1("AB\0CD", 5)
         << "Invalid barcode data \"AB\\x00CD\" for style zint::code39";

@@ -2,6 +2,7 @@
 #include "ValidationTestKit.h"
 
 #include "barcode/Backends.h"
+#include "model/ModelBarcodeObject.h"
 
 #include <talv/plugins/IValidationPlugin.h>
 
@@ -42,6 +43,14 @@ const QString foodNoLot
 const QString foodBothDates
     = QStringLiteral("Food labels normally use either best-before AI 15 or expiry AI 17, not both.");
 
+// zint's own wording of a refusal varies between its versions; the export's message up to it
+// is compared.
+QString zintReasonElided(QString message)
+{
+    static const QRegularExpression reason(QStringLiteral("( for style zint::[^:]+): .*$"));
+    return message.replace(reason, QStringLiteral("\\1: \u2026"));
+}
+
 } // namespace
 
 class BarcodeValidationTest : public QObject
@@ -55,7 +64,9 @@ private slots:
     void validDetailsCarryTheObjectAndTheData();
     void documentWithoutBarcode();
     void issuesCarryObjectIdsAndOnlyBarcodesCount();
-    void styleWithoutIdIsUnknown();
+    void unknownStylesAreErrors_data();
+    void unknownStylesAreErrors();
+    void fieldsAreLeftToThePrint();
 
 private:
     // "severity code: message" for each issue, with the object's id written as "#".
@@ -87,9 +98,9 @@ QStringList BarcodeValidationTest::run(
             lines.append(QStringLiteral("objectIndex %1 is not the id %2").arg(issue.objectIndex).arg(id));
         lines.append(QStringLiteral("%1 %2: %3")
                          .arg(QString::number(issue.severity), issue.code,
-                             QString(issue.message)
-                                 .replace(QStringLiteral("Barcode object %1").arg(id),
-                                     QStringLiteral("Barcode object #"))));
+                             zintReasonElided(QString(issue.message)
+                                     .replace(QStringLiteral("Barcode object %1").arg(id),
+                                         QStringLiteral("Barcode object #")))));
     }
     if (reportOut)
         *reportOut = report;
@@ -108,31 +119,51 @@ void BarcodeValidationTest::barcodeObject_data()
 
     const QString full = QStringLiteral("[01]09501101530003[17]270630[10]LOT123[21]SN123456");
 
+    // The built-in EAN-13 and UPC-A encoders take the data without its check digit and add it:
+    // the check judges the number printed, and data the encoder refuses never passes.
     QTest::newRow("EAN-13") << ""
                             << "ean-13"
-                            << " 4006381333931 " << QStringList { valid } << "4006381333931"
+                            << " 400638133393 " << QStringList { valid } << "4006381333931"
                             << "";
+    QTest::newRow("EAN-13 with its check digit")
+        << ""
+        << "ean-13"
+        << "4006381333931"
+        << QStringList { invalid("Invalid barcode data \"4006381333931\" for style ean-13") } << ""
+        << "";
     QTest::newRow("EAN-13 wrong check digit")
         << ""
         << "ean-13"
-        << "4006381333932" << QStringList { invalid("EAN-13 has an invalid modulo-10 check digit.") } << ""
+        << "4006381333932"
+        << QStringList { invalid("Invalid barcode data \"4006381333932\" for style ean-13"),
+               invalid("EAN-13 has an invalid modulo-10 check digit.") }
+        << ""
         << "";
     // Full-width digits are no digits of a symbol (the shared checker takes ASCII only).
     QTest::newRow("EAN-13 in full-width digits")
         << ""
         << "ean-13"
         << QString::fromUtf8("\uFF14\uFF10\uFF10\uFF16\uFF13\uFF18\uFF11\uFF13\uFF13\uFF13\uFF19\uFF13\uFF11")
-        << QStringList { invalid("EAN-13 must be numeric.") } << ""
+        << QStringList { invalid(QString::fromUtf8("Invalid barcode data \"\uFF14\uFF10\uFF10\uFF16\uFF13\uFF18\uFF11"
+                                                   "\uFF13\uFF13\uFF13\uFF19\uFF13\uFF11\" for style ean-13")),
+               invalid("EAN-13 must be numeric.") }
+        << ""
         << "";
     // The encoder adds the check digit: the check judges the number printed.
     QTest::newRow("UPC-A of 11 digits") << ""
                                         << "upc-a"
                                         << "03600029145" << QStringList { valid } << "036000291452"
                                         << "";
-    QTest::newRow("UPC-A") << ""
-                           << "upc-a"
-                           << "036000291452" << QStringList { valid } << "036000291452"
-                           << "";
+    QTest::newRow("UPC-A with its check digit")
+        << ""
+        << "upc-a"
+        << "036000291452" << QStringList { invalid("Invalid barcode data \"036000291452\" for style upc-a") }
+        << ""
+        << "";
+    QTest::newRow("zint UPC-A") << "zint"
+                                << "upc-a"
+                                << "036000291452" << QStringList { valid } << "036000291452"
+                                << "";
     QTest::newRow("blank data")
         << ""
         << "ean-13"
@@ -176,7 +207,8 @@ void BarcodeValidationTest::barcodeObject_data()
         << "zint"
         << "qr"
         << "[01]124"
-        << QStringList { invalid("GS1 AI 01 must contain 14 characters."),
+        << QStringList { invalid("Invalid barcode data \"[01]124\" for style zint::qr: \u2026"),
+               invalid("GS1 AI 01 must contain 14 characters."),
                invalid("GS1 AI 01 has an invalid modulo-10 check digit.") }
         << ""
         << "";
@@ -202,7 +234,9 @@ void BarcodeValidationTest::barcodeObject_data()
         << "zint"
         << "gs1-128"
         << "0109501101530003"
-        << QStringList { invalid("GS1 data must use bracketed AIs such as [01] or (01).") } << ""
+        << QStringList { invalid("Invalid barcode data \"0109501101530003\" for style zint::gs1-128: \u2026"),
+               invalid("GS1 data must use bracketed AIs such as [01] or (01).") }
+        << ""
         << "";
     QTest::newRow("GS1-128 unknown AI")
         << "zint"
@@ -263,7 +297,10 @@ void BarcodeValidationTest::barcodeObject_data()
     QTest::newRow("failing element skips the sector rules")
         << "zint"
         << "dmtx"
-        << "[17]271330" << QStringList { invalid("GS1 AI 17 must use a valid YYMMDD date.") } << ""
+        << "[17]271330"
+        << QStringList { invalid("Invalid barcode data \"[17]271330\" for style zint::dmtx: \u2026"),
+               invalid("GS1 AI 17 must use a valid YYMMDD date.") }
+        << ""
         << "";
 }
 
@@ -346,25 +383,54 @@ void BarcodeValidationTest::issuesCarryObjectIdsAndOnlyBarcodesCount()
     const QString secondId = QString::number(second->id());
     QCOMPARE(lines(report),
         (QStringList { "2 barcode-invalid " + thirdId + ": Barcode object " + thirdId
-                + ": UPC-A must contain 12 digits.",
+                + ": Invalid barcode data \"1\" for style upc-a",
+            "2 barcode-invalid " + thirdId + ": Barcode object " + thirdId + ": UPC-A must contain 12 digits.",
             "2 barcode-empty-data " + secondId + ": Barcode object " + secondId + " has no encoded data." }));
     QCOMPARE(report.summary.value("barcodeCount").toInt(), 2);
     // The same document gives the same report again.
     QCOMPARE(lines(m_host->plugin->validateDocument(*model, QVariantMap())), lines(report));
 }
 
-void BarcodeValidationTest::styleWithoutIdIsUnknown()
+// A style this build does not have is refused, as the export refuses it, whatever the data.
+void BarcodeValidationTest::unknownStylesAreErrors_data()
 {
+    QTest::addColumn<QString>("backendId");
+    QTest::addColumn<QString>("styleId");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no id") << "" << "" << "";
+    QTest::newRow("zint without its style") << "zint" << "" << "zint::";
+    QTest::newRow("zint ean13") << "zint" << "ean13" << "zint::ean13";
+    QTest::newRow("built-in ean13") << "" << "ean13" << "ean13";
+}
+
+void BarcodeValidationTest::unknownStylesAreErrors()
+{
+    QFETCH(QString, backendId);
+    QFETCH(QString, styleId);
+    QFETCH(QString, shown);
     auto model = document();
     auto *barcode = addBarcode(*model, "", "code39", "ABC");
-    barcode->setBcStyle(quorvel::barcode::Style());
+    if (!shown.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Invalid barcode style")));
+    barcode->setBcStyle(quorvel::model::ModelBarcodeObject::lookupStyle(backendId, styleId));
+    const ValidationReport report = m_host->plugin->validateDocument(*model, QVariantMap());
+    QCOMPARE(lines(report),
+        QStringList { QStringLiteral("2 barcode-invalid %1: Barcode object %1: Unknown barcode style \"%2\"")
+                          .arg(barcode->id())
+                          .arg(shown) });
+}
+
+// Merge fields are encoded per record when printing; their names are no data to judge.
+void BarcodeValidationTest::fieldsAreLeftToThePrint()
+{
+    auto model = document();
+    auto *barcode = addBarcode(*model, "", "ean-13", "${sku}");
     const ValidationReport report = m_host->plugin->validateDocument(*model, QVariantMap());
     QCOMPARE(codes(report), (QStringList { "barcode-warning", "barcode-valid" }));
     QCOMPARE(report.issues.first().message,
-        QStringLiteral(
-            "Barcode object %1: No detailed business validation rule is available for symbology unknown.")
+        QStringLiteral("Barcode object %1: The data holds merge fields: each record's value is checked by the "
+                       "barcode's encoder when the labels are printed.")
             .arg(barcode->id()));
-    QCOMPARE(report.issues.last().details.value("symbology").toString(), QString());
 }
 
 QTEST_MAIN(BarcodeValidationTest)
