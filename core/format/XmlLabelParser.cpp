@@ -309,8 +309,11 @@ Model *XmlLabelParser::parseRootNode(
     return model.release();
 }
 
-QList<ModelObject *> XmlLabelParser::deserializeObjects(const QByteArray &data, const Model *model)
+QList<ModelObject *> XmlLabelParser::deserializeObjects(
+    const QByteArray &data, const Model *model, QHash<int, QString> *groupNames)
 {
+    if (groupNames)
+        groupNames->clear();
     QDomDocument doc;
     if (!parseXml(data, doc))
         return {};
@@ -331,6 +334,18 @@ QList<ModelObject *> XmlLabelParser::deserializeObjects(const QByteArray &data, 
         // Only the last "Objects" counts; the objects of earlier ones are not handed out.
         qDeleteAll(objects);
         objects = parseObjectsNode(child, model, cache);
+    }
+    if (groupNames) {
+        for (QDomElement child = root.firstChildElement(QStringLiteral("GroupNames")); !child.isNull();
+             child = child.nextSiblingElement(QStringLiteral("GroupNames"))) {
+            for (QDomElement entry = child.firstChildElement(QStringLiteral("GroupName")); !entry.isNull();
+                 entry = entry.nextSiblingElement(QStringLiteral("GroupName"))) {
+                const int id = XmlUtil::getIntAttr(entry, QStringLiteral("id"), 0);
+                const QString name = XmlUtil::getStringAttr(entry, QStringLiteral("name"), QString()).trimmed();
+                if (id > 0 && !name.isEmpty())
+                    groupNames->insert(id, name);
+            }
+        }
     }
     return objects;
 }

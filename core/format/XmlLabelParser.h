@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -37,7 +38,9 @@ public:
     static Model *readBuffer(const QByteArray &data);
     static Model *parseRootNode(const QDomElement &root, const QString &fileName);
     // New objects without parent, in stream order, owned by the caller; empty on any failure.
-    static QList<ModelObject *> deserializeObjects(const QByteArray &data, const Model *model);
+    // groupNames, when given, receives the names the stream gives the objects' group ids.
+    static QList<ModelObject *> deserializeObjects(
+        const QByteArray &data, const Model *model, QHash<int, QString> *groupNames = nullptr);
 
     // Inflates gzip data; returns the zlib status of ending the stream (or of a failed start).
     // Output past MaxInflatedSize is dropped: out is then empty and *tooLarge is set. *complete

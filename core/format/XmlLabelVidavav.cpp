@@ -193,6 +193,11 @@ QByteArray XmlLabelVidavav::serializeObjects(const QList<ModelObject *> &objects
     doc.appendChild(root);
     createDataNode(root, baseDir, objects);
     createObjectsNode(root, baseDir, objects, false);
+    // The names of the objects' groups travel with them.
+    QList<int> groups;
+    for (const ModelObject *object : objects)
+        groups.append(object->groupId());
+    createGroupNamesNode(root, model, groups);
     return toBytes(doc);
 }
 
@@ -269,7 +274,13 @@ void XmlLabelVidavav::createGroupNamesNode(QDomElement &parent, const Model *mod
     if (names.isEmpty())
         return;
     QList<int> ids = names.keys();
+    createGroupNamesNode(parent, model, ids);
+}
+
+void XmlLabelVidavav::createGroupNamesNode(QDomElement &parent, const Model *model, QList<int> ids)
+{
     std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
     QDomElement node = appendElement(parent, QStringLiteral("GroupNames"));
     for (int id : std::as_const(ids)) {

@@ -46,6 +46,8 @@ public:
     static void createObjectsNode(
         QDomElement &parent, const Model *model, const QList<ModelObject *> &objects, bool rotate);
     static void createGroupNamesNode(QDomElement &parent, const Model *model);
+    // The names the model gives to those of the group ids that have one.
+    static void createGroupNamesNode(QDomElement &parent, const Model *model, QList<int> ids);
     static void createMergeNode(QDomElement &parent, const Model *model);
     static void createVariablesNode(QDomElement &parent, const Model *model);
     static void createVariableNode(QDomElement &parent, const Variable &variable);

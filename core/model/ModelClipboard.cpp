@@ -6,6 +6,7 @@
 
 #include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
+#include "model/IncomingObjects.h"
 #include "model/ImageReading.h"
 #include "model/ModelImageObject.h"
 #include "model/ModelObject.h"
@@ -99,13 +100,12 @@ void Model::paste(const Point &point)
 void Model::pasteAsNativeObjects(const QMimeData *mimeData, const Point &point)
 {
     // A damaged stream gives no objects (after the reader's warning); the selection is cleared anyway.
-    const QList<ModelObject *> objects = XmlLabelParser::deserializeObjects(mimeData->data(MIME_TYPE), this);
-    unselectAll();
-    for (ModelObject *object : objects) {
+    QHash<int, QString> groupNames;
+    const QList<ModelObject *> objects
+        = XmlLabelParser::deserializeObjects(mimeData->data(MIME_TYPE), this, &groupNames);
+    for (ModelObject *object : objects)
         object->setPositionRelative(point.x(), point.y());
-        addObject(object);
-        selectObject(object);
-    }
+    addIncomingObjects(this, objects, groupNames);
 }
 
 void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
@@ -113,6 +113,7 @@ void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
     Distance x = point.x();
     Distance y = point.y();
     unselectAll();
+    QList<ModelObject *> objects;
     for (const QUrl &url : mimeData->urls()) {
         if (!url.isLocalFile()) {
             // Only where it points: a pasted address may carry credentials.
@@ -131,11 +132,12 @@ void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
         object->setImage(path, image);
         object->setSize(object->naturalSize());
         object->setPosition(x, y);
-        addObject(object);
-        selectObject(object);
+        objects.append(object);
         x = nextPastePosition(x, w());
         y = nextPastePosition(y, h());
     }
+    if (!objects.isEmpty())
+        addIncomingObjects(this, objects);
 }
 
 void Model::pasteAsImage(const QMimeData *mimeData, const Point &point)

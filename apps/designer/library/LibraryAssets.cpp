@@ -9,6 +9,7 @@
 #include "editor/UndoRedoModel.h"
 #include "format/XmlLabelParser.h"
 #include "model/ColorNode.h"
+#include "model/IncomingObjects.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
@@ -329,7 +330,9 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
         }
         // Read before anything changes, and straight into the document: the user's clipboard
         // is not ours to overwrite, and a payload without objects is no insertion.
-        const QList<model::ModelObject *> objects = model::XmlLabelParser::deserializeObjects(payload, model);
+        QHash<int, QString> groupNames;
+        const QList<model::ModelObject *> objects
+            = model::XmlLabelParser::deserializeObjects(payload, model, &groupNames);
         if (objects.isEmpty()) {
             information(host, parent,
                 LibraryTexts::tr("The selected reusable object asset holds no label objects: its payload is "
@@ -338,11 +341,7 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
             return false;
         }
         undo->checkpoint(LibraryTexts::tr("Insert Reusable Object"));
-        model->unselectAll();
-        for (model::ModelObject *object : objects) {
-            model->addObject(object);
-            model->selectObject(object);
-        }
+        model::addIncomingObjects(model, objects, groupNames);
         return true;
     }
 

@@ -7,6 +7,7 @@
 
 #include "editor/UndoRedoModel.h"
 #include "model/ColorNode.h"
+#include "model/IncomingObjects.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
 
@@ -151,9 +152,7 @@ void addImportedImageAsset(model::Model *model, const talv::plugins::ImportedAss
         object->setSize(w, h);
         object->setPosition(x, y);
     }
-    model->unselectAll();
-    model->addObject(object);
-    model->selectObject(object);
+    model::addIncomingObjects(model, { object });
 }
 
 } // namespace quorvel

@@ -6,6 +6,7 @@
 #include "library/ReusableObjects.h"
 
 #include "editor/UndoRedoModel.h"
+#include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
@@ -18,6 +19,8 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvel;
@@ -49,6 +52,63 @@ model::ModelBoxObject *box(model::Model *document, double xMm)
     return object;
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray squareSvg(const char *colour)
+{
+    return QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+                             "<rect width='10' height='10' fill='")
+        + colour + QByteArrayLiteral("'/></svg>");
+}
+
+// An image object showing the file, at x mm, 10 x 10 mm.
+model::ModelImageObject *imageFrom(const QString &path, double xMm, double yMm)
+{
+    auto *object = new model::ModelImageObject;
+    object->setFilenameNode(model::TextNode(false, path));
+    object->setSize(model::Distance::mm(10), model::Distance::mm(10));
+    object->setPosition(model::Distance::mm(xMm), model::Distance::mm(yMm));
+    return object;
+}
+
+// The first label of the project as talv-label-batch prints it, at 72 dpi; null on failure.
+QImage printed(const QString &project)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        environment.insert(QString::fromLatin1(name), dir.filePath(QString::fromLatin1(name)));
+    QProcess batch;
+    batch.setProcessEnvironment(environment);
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"), { QStringLiteral("--output"), pdf, project });
+    if (!batch.waitForFinished(120000) || batch.exitStatus() != QProcess::NormalExit || batch.exitCode() != 0) {
+        qWarning() << batch.readAllStandardError();
+        return QImage();
+    }
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+            dir.filePath(QStringLiteral("page")) });
+    if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
+        return QImage();
+    return QImage(dir.filePath(QStringLiteral("page.png")));
+}
+
+// The colour printed at the centre of a 10 mm square whose corner is at (x, y) mm.
+QColor printedAt(const QImage &page, double xMm, double yMm)
+{
+    const double dotsPerMm = 72 / 25.4;
+    return page.pixelColor(qRound((xMm + 5) * dotsPerMm), qRound((yMm + 5) * dotsPerMm));
+}
+
 } // namespace
 
 class LibraryAssetsTest : public QObject
@@ -70,6 +130,8 @@ private slots:
     void reusableObjectEmptyPayload();
     void reusableObjectForeignPayload();
     void reusableObjectNeedsUndoModel();
+    void sameImageNamesKeepTheirContent();
+    void insertedGroupsAreNewGroups();
 
 private:
     std::unique_ptr<TestEnvironment> mEnv;
@@ -293,6 +355,120 @@ void LibraryAssetsTest::reusableObjectNeedsUndoModel()
         entry(
             R"({"format":"TALV_REUSABLE_OBJECT_ASSET","type":"reusable-object","name":"A","payloadBase64":"QQ=="})")));
     QVERIFY(fx.ui.messages().isEmpty());
+}
+
+void LibraryAssetsTest::sameImageNamesKeepTheirContent()
+{
+    // Two brands each saved their "logo.svg" as a reusable object; the user's label folder has a
+    // "Fragile.svg" of its own beside which the library's Fragile pictogram is inserted.
+    QTemporaryDir root;
+    const QString brandA = root.filePath(QStringLiteral("brand-a"));
+    const QString brandB = root.filePath(QStringLiteral("brand-b"));
+    const QString labels = root.filePath(QStringLiteral("labels"));
+    writeFile(brandA + QStringLiteral("/logo.svg"), squareSvg("#ff0000"));
+    writeFile(brandB + QStringLiteral("/logo.svg"), squareSvg("#0000ff"));
+    writeFile(labels + QStringLiteral("/Fragile.svg"), squareSvg("#00ff00"));
+    QList<QJsonObject> records;
+    for (const QString &folder : QStringList { brandA, brandB }) {
+        auto source = labelDocument(100, 50);
+        source->setFileName(folder + QStringLiteral("/brand.talv"));
+        model::ModelImageObject *logo = imageFrom(folder + QStringLiteral("/logo.svg"), folder == brandA ? 2 : 14, 2);
+        source->addObject(logo);
+        records.append(newReusableObjectRecord(QStringLiteral("Brand logo"), { logo }, source.get()));
+    }
+
+    HostFixture fx(100, 50);
+    fx.model->setFileName(labels + QStringLiteral("/label.talv"));
+    fx.model->addObject(imageFrom(labels + QStringLiteral("/Fragile.svg"), 2, 36));
+    QVERIFY(insertLibraryAsset(fx.host(), nullptr, records.at(0)));
+    QVERIFY(insertLibraryAsset(fx.host(), nullptr, records.at(1)));
+    QVERIFY(insertLibraryAsset(
+        fx.host(), nullptr, entry(R"({"type":"pictogram","id":"fragile","name":"Fragile"})")));
+    // A second insertion of the same content shares its name.
+    QVERIFY(insertLibraryAsset(fx.host(), nullptr, records.at(0)));
+    QCOMPARE(fx.model->objectList().size(), 5);
+    QCOMPARE(fx.model->objectList().at(4)->filenameNode(), fx.model->objectList().at(1)->filenameNode());
+    fx.model->deleteObject(fx.model->objectList().at(4));
+
+    const QString project = labels + QStringLiteral("/label.talv");
+    QString error;
+    QVERIFY2(model::XmlLabelVidavav::writeFile(fx.model.get(), project, &error), qPrintable(error));
+    // Only what the project embeds is printed.
+    const QStringList sources { brandA + QStringLiteral("/logo.svg"), brandB + QStringLiteral("/logo.svg"),
+        labels + QStringLiteral("/Fragile.svg") };
+    for (const QString &file : sources)
+        QVERIFY2(QFile::remove(file), qPrintable(file));
+
+    std::unique_ptr<model::Model> reopened(model::XmlLabelParser::readFile(project));
+    QVERIFY(reopened);
+    const QList<model::ModelObject *> &objects = reopened->objectList();
+    QCOMPARE(objects.size(), 4);
+    QCOMPARE(objects.at(0)->svg(), squareSvg("#00ff00"));
+    QCOMPARE(objects.at(1)->svg(), squareSvg("#ff0000"));
+    QCOMPARE(objects.at(2)->svg(), squareSvg("#0000ff"));
+    QCOMPARE(objects.at(3)->svg(), libraryPictogramSvg(QStringLiteral("fragile")).toUtf8());
+    QStringList names;
+    for (const model::ModelObject *object : objects)
+        names << object->filenameNode().data();
+    QCOMPARE(names, (QStringList { "Fragile.svg", "logo.svg", "logo-2.svg", "Fragile-2.svg" }));
+
+    const QImage page = printed(project);
+    QVERIFY(!page.isNull());
+    QCOMPARE(printedAt(page, 2, 36), QColor(0, 255, 0));
+    QCOMPARE(printedAt(page, 2, 2), QColor(255, 0, 0));
+    QCOMPARE(printedAt(page, 14, 2), QColor(0, 0, 255));
+    // The pictogram's white plate and dark strokes, no green of the user's file.
+    const double dotsPerMm = 72 / 25.4;
+    int green = 0;
+    int dark = 0;
+    for (int y = qRound(13 * dotsPerMm); y < qRound(37 * dotsPerMm); ++y) {
+        for (int x = qRound(38 * dotsPerMm); x < qRound(62 * dotsPerMm); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            green += c.green() > 200 && c.red() < 100;
+            dark += c.red() < 80 && c.green() < 80;
+        }
+    }
+    QCOMPARE(green, 0);
+    QVERIFY(dark > 0);
+}
+
+void LibraryAssetsTest::insertedGroupsAreNewGroups()
+{
+    auto source = labelDocument(100, 50);
+    QList<model::ModelObject *> saved { box(source.get(), 10), box(source.get(), 30) };
+    source->selectObjects(saved);
+    source->groupSelection();
+    source->setGroupDisplayName(saved.first()->groupId(), QStringLiteral("Sender"));
+    const QJsonObject record = newReusableObjectRecord(QStringLiteral("Sender"), saved, source.get());
+
+    HostFixture fx(100, 50);
+    QList<model::ModelObject *> address { box(fx.model.get(), 0), box(fx.model.get(), 50) };
+    fx.model->selectObjects(address);
+    fx.model->groupSelection();
+    QCOMPARE(address.first()->groupId(), 1);
+    fx.model->setGroupDisplayName(1, QStringLiteral("Address block"));
+    QVERIFY(insertLibraryAsset(fx.host(), nullptr, record));
+    QVERIFY(insertLibraryAsset(fx.host(), nullptr, record));
+
+    const QList<model::ModelObject *> &objects = fx.model->objectList();
+    QCOMPARE(objects.size(), 6);
+    QList<int> groups;
+    for (const model::ModelObject *object : objects)
+        groups << object->groupId();
+    QCOMPARE(groups, (QList<int> { 1, 1, 2, 2, 3, 3 }));
+    QCOMPARE(fx.model->groupDisplayName(1), QStringLiteral("Address block"));
+    QCOMPARE(fx.model->groupDisplayName(2), QStringLiteral("Sender"));
+    QCOMPARE(fx.model->groupDisplayName(3), QStringLiteral("Sender"));
+
+    // Copy and paste in the same document makes a new group too, with the name.
+    fx.model->selectObjects(address);
+    fx.model->copySelection();
+    fx.model->paste(model::Point(model::Distance(), model::Distance()));
+    QCOMPARE(objects.size(), 8);
+    QCOMPARE(objects.at(6)->groupId(), 4);
+    QCOMPARE(objects.at(7)->groupId(), 4);
+    QCOMPARE(fx.model->groupDisplayName(4), QStringLiteral("Address block"));
+    QCOMPARE(fx.model->groupDisplayName(1), QStringLiteral("Address block"));
 }
 
 QTEST_MAIN(LibraryAssetsTest)
