@@ -7,6 +7,7 @@
 #include "ui_ObjectEditor.h"
 
 #include "editor/UndoRedoModel.h"
+#include "model/IncomingObjects.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
@@ -600,6 +601,7 @@ void ObjectEditor::loadRectSizePage()
     setUnitFormat(mUi->sizeHSpin);
     loadSpin(mUi->sizeWSpin, mObject->w().inUnits(mUnits));
     loadSpin(mUi->sizeHSpin, mObject->h().inUnits(mUnits));
+    keepSizeRatio();
     mUi->sizeAspectCheck->setChecked(mObject->lockAspectRatio());
     const model::Size natural = mObject->naturalSize();
     mUi->sizeOriginalSizeLabel->setText(
@@ -619,7 +621,15 @@ void ObjectEditor::loadLineSizePage()
     const double dy = mObject->h().inUnits(mUnits);
     loadSpin(mUi->sizeLineLengthSpin, std::sqrt(dx * dx + dy * dy));
     loadSpin(mUi->sizeLineAngleSpin, std::atan2(dy, dx) * 180 / M_PI);
+    if (dx != 0 || dy != 0)
+        mLineAngle = std::atan2(mObject->h().pt(), mObject->w().pt());
     mBusy = false;
+}
+
+void ObjectEditor::keepSizeRatio()
+{
+    if (mObject && mObject->w().pt() > 0 && mObject->h().pt() > 0)
+        mSizeRatio = mObject->h().pt() / mObject->w().pt();
 }
 
 void ObjectEditor::loadImagePage()
@@ -815,16 +825,27 @@ void ObjectEditor::onRectSizeControlsChanged()
     const model::Distance h = readLength(mUi->sizeHSpin, mObject->h());
     if (mUi->sizeAspectCheck->isChecked()) {
         mObject->setLockAspectRatio(true);
-        if (model::fabs(w - mObject->w()) > model::fabs(h - mObject->h())) {
-            mObject->setWHonorAspect(w);
-            loadSpin(mUi->sizeHSpin, mObject->h().inUnits(mUnits));
+        // The ratio kept from before the edit: typing "0.8" passes through 0, which has none.
+        const bool widthEdited = model::fabs(w - mObject->w()) > model::fabs(h - mObject->h());
+        if (mSizeRatio <= 0) {
+            if (widthEdited)
+                mObject->setWHonorAspect(w);
+            else
+                mObject->setHHonorAspect(h);
+            keepSizeRatio();
+        } else if (widthEdited) {
+            mObject->setSize(w, w * mSizeRatio);
         } else {
-            mObject->setHHonorAspect(h);
-            loadSpin(mUi->sizeWSpin, mObject->w().inUnits(mUnits));
+            mObject->setSize(h / mSizeRatio, h);
         }
+        if (widthEdited)
+            loadSpin(mUi->sizeHSpin, mObject->h().inUnits(mUnits));
+        else
+            loadSpin(mUi->sizeWSpin, mObject->w().inUnits(mUnits));
     } else {
         mObject->setLockAspectRatio(false);
         mObject->setSize(w, h);
+        keepSizeRatio();
     }
     markLoaded(mUi->sizeWSpin);
     markLoaded(mUi->sizeHSpin);
@@ -844,8 +865,10 @@ void ObjectEditor::onLineSizeControlsChanged()
         const double dy = mObject->h().pt();
         const model::Distance length
             = readLength(mUi->sizeLineLengthSpin, model::Distance::pt(std::hypot(dx, dy)));
-        const double angle
-            = readDouble(mUi->sizeLineAngleSpin, std::atan2(dy, dx) * 180 / M_PI) * kRadiansPerDegree;
+        // The direction kept from before: a length passing through 0 while typed has none.
+        if (isTouched(mUi->sizeLineAngleSpin))
+            mLineAngle = mUi->sizeLineAngleSpin->value() * kRadiansPerDegree;
+        const double angle = mLineAngle;
         mObject->setSize(length * std::cos(angle), length * std::sin(angle));
     } else {
         mObject->setSize(mObject->w(), mObject->h());
@@ -1000,6 +1023,9 @@ void ObjectEditor::onImageFileButtonClicked()
 
     mUndoRedoModel->checkpoint(tr("Set image"));
     mObject->setFilenameNode(model::TextNode(false, fileName));
+    // The project keeps one content per name; another image of the same name must not swap in.
+    if (mModel)
+        model::makeEmbeddedNamesDistinct(mModel, { mObject });
     mLastImageDir = QFileInfo(fileName).absolutePath();
 }
 

@@ -92,6 +92,7 @@ private:
     void loadLineFillPage();
     void loadPositionPage();
     void loadRectSizePage();
+    void keepSizeRatio();
     void loadLineSizePage();
     void loadImagePage();
     void loadTextPage();
@@ -156,6 +157,10 @@ private:
 
     // What each spin box showed right after it was last loaded or written.
     QHash<const QAbstractSpinBox *, double> mLoadedValues;
+    // Height over width of the object when its size was last loaded or set freely, and the
+    // direction of a line: a value passing through zero while being typed must not lose them.
+    double mSizeRatio = 0;
+    double mLineAngle = 0;
 };
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include "widgets/VerticalScrollArea.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -55,11 +57,49 @@ QSize VerticalScrollArea::sizeHint() const
     return QSize(hint.width() + scrollBarWidth() + frame, hint.height() + frame);
 }
 
+namespace {
+
+const char *const WheelGuardedProperty = "talvWheelGuarded";
+
+bool takesWheelSteps(const QObject *object)
+{
+    return qobject_cast<const QAbstractSpinBox *>(object) || qobject_cast<const QComboBox *>(object);
+}
+
+} // namespace
+
+void VerticalScrollArea::guardWheelSteps()
+{
+    QWidget *content = widget();
+    if (!content)
+        return;
+    const QList<QWidget *> children = content->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        // Marked on the box itself: it may outlive this area's members while the area is destroyed.
+        if (!takesWheelSteps(child) || child->property(WheelGuardedProperty).toBool())
+            continue;
+        child->setProperty(WheelGuardedProperty, true);
+        // A wheel turned to scroll the area must not give a box the focus on its way past.
+        if (child->focusPolicy() == Qt::WheelFocus)
+            child->setFocusPolicy(Qt::StrongFocus);
+        child->installEventFilter(this);
+    }
+}
+
 bool VerticalScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     // The content's needs change with what it shows (another object's page, longer texts).
-    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         updateGeometry();
+        guardWheelSteps();
+    }
+    // A box under the pointer takes the wheel only when the user is working in it; otherwise
+    // the event goes on to the area, which scrolls.
+    if (event->type() == QEvent::Wheel && takesWheelSteps(watched)
+        && !static_cast<QWidget *>(watched)->hasFocus()) {
+        event->ignore();
+        return true;
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

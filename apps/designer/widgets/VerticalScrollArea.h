@@ -32,6 +32,8 @@ protected:
 
 private:
     int scrollBarWidth() const;
+    // Spin and combo boxes of the content leave the wheel to the area unless they have the focus.
+    void guardWheelSteps();
 
     int mMinimumContentHeight = 120;
     int mWidthLimit = 0;

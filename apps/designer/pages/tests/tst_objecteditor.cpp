@@ -16,11 +16,18 @@
 #include "model/ModelImageObject.h"
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
+#include "widgets/VerticalScrollArea.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
+#include <cmath>
 #include <functional>
 
 using pagestest::EditorFixture;
@@ -74,7 +81,10 @@ private slots:
 
     // Edits
     void typingIsOneUndoStep();
+    void aspectLockedResize_data();
     void aspectLockedResize();
+    void lineKeepsItsAngleWhileTyped();
+    void wheelScrollsPastUnfocusedBoxes();
     void lineFromLengthAndAngle();
     void barcodeStyleChoice();
     void insertFieldIntoText();
@@ -420,26 +430,78 @@ void TestObjectEditor::typingIsOneUndoStep()
     QCOMPARE(f.ui()->textEdit->toPlainText(), QStringLiteral("Hi")); // the panel follows the restored copy
 }
 
+// Replaces the box's text key by key, as a user types it, and confirms with Return.
+static void typeInto(QDoubleSpinBox *spin, const QString &keys)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, keys);
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+
+void TestObjectEditor::aspectLockedResize_data()
+{
+    QTest::addColumn<bool>("inches");
+    QTest::addColumn<bool>("height");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("wMm");
+    QTest::addColumn<double>("hMm");
+    QTest::newRow("width 60") << false << false << "60" << 60.0 << 30.0;
+    QTest::newRow("width 0.5 passes through 0") << false << false << "0.5" << 0.5 << 0.25;
+    QTest::newRow("width 05") << false << false << "05" << 5.0 << 2.5;
+    QTest::newRow("height 0.8") << false << true << "0.8" << 1.6 << 0.8;
+    QTest::newRow("width 0.75 in") << true << false << "0.75" << 19.05 << 9.525;
+}
+
 void TestObjectEditor::aspectLockedResize()
 {
+    QFETCH(bool, inches);
+    QFETCH(bool, height);
+    QFETCH(QString, keys);
+    QFETCH(double, wMm);
+    QFETCH(double, hMm);
     EditorFixture f;
     auto *box = new quorvel::model::ModelBoxObject;
     box->setSize(Distance::mm(40), Distance::mm(20));
     f.add(box);
+    if (inches)
+        Settings::setUnits(Units::in());
     f.ui()->sizeAspectCheck->setChecked(true);
     QVERIFY(qAbs(box->w().mm() - 40) < 1e-9);
     QVERIFY(box->lockAspectRatio());
 
-    f.ui()->sizeWSpin->setValue(60);
-    QVERIFY(qAbs(box->w().mm() - 60) < 1e-6);
-    QVERIFY(qAbs(box->h().mm() - 30) < 1e-6);
-    QCOMPARE(f.ui()->sizeHSpin->text(), QStringLiteral("30.00 mm"));
+    typeInto(height ? f.ui()->sizeHSpin : f.ui()->sizeWSpin, keys);
+    QVERIFY2(qAbs(box->w().mm() - wMm) < 1e-6, qPrintable(QString::number(box->w().mm())));
+    QVERIFY2(qAbs(box->h().mm() - hMm) < 1e-6, qPrintable(QString::number(box->h().mm())));
     QCOMPARE(f.undo.undoDescription(), QStringLiteral("Size"));
 
     f.ui()->sizeAspectCheck->setChecked(false);
-    f.ui()->sizeWSpin->setValue(70);
-    QVERIFY(qAbs(box->w().mm() - 70) < 1e-6);
-    QVERIFY(qAbs(box->h().mm() - 30) < 1e-6);
+    typeInto(f.ui()->sizeWSpin, inches ? QStringLiteral("2") : QStringLiteral("70"));
+    QVERIFY(qAbs(box->w().mm() - (inches ? 50.8 : 70)) < 1e-6);
+    QVERIFY(qAbs(box->h().mm() - hMm) < 1e-3);
+    // The new ratio holds once the lock is on again.
+    f.ui()->sizeAspectCheck->setChecked(true);
+    typeInto(f.ui()->sizeHSpin, QStringLiteral("0"));
+    typeInto(f.ui()->sizeHSpin, inches ? QStringLiteral("0.5") : QStringLiteral("10"));
+    QVERIFY(qAbs(box->w().mm() / box->h().mm() - (inches ? 50.8 : 70) / hMm) < 1e-2);
+}
+
+void TestObjectEditor::lineKeepsItsAngleWhileTyped()
+{
+    EditorFixture f;
+    auto *line = new quorvel::model::ModelLineObject;
+    line->setSize(Distance::mm(30) * M_SQRT1_2, Distance::mm(30) * M_SQRT1_2);
+    f.add(line);
+    QCOMPARE(f.ui()->sizeLineAngleSpin->value(), 45.0);
+    typeInto(f.ui()->sizeLineLengthSpin, QStringLiteral("0.5"));
+    QVERIFY(qAbs(line->w().mm() - 0.5 * M_SQRT1_2) < 1e-6);
+    QVERIFY(qAbs(line->h().mm() - 0.5 * M_SQRT1_2) < 1e-6);
+    QCOMPARE(f.ui()->sizeLineAngleSpin->value(), 45.0);
+    typeInto(f.ui()->sizeLineLengthSpin, QStringLiteral("0"));
+    typeInto(f.ui()->sizeLineAngleSpin, QStringLiteral("-30"));
+    typeInto(f.ui()->sizeLineLengthSpin, QStringLiteral("20"));
+    QVERIFY(qAbs(line->w().mm() - 20 * std::cos(M_PI / 6)) < 1e-6);
+    QVERIFY(qAbs(line->h().mm() + 10) < 1e-6);
 }
 
 void TestObjectEditor::lineFromLengthAndAngle()
@@ -456,6 +518,74 @@ void TestObjectEditor::lineFromLengthAndAngle()
     f.ui()->sizeLineAngleSpin->setValue(-45);
     QVERIFY(line->h().pt() < 0);
     QVERIFY(qAbs(line->w().pt() + line->h().pt()) < 1e-9);
+}
+
+// One notch down over the middle of the widget, as the window system delivers a mouse wheel.
+static void wheelDown(QWidget *widget)
+{
+    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    // Only a spontaneous wheel event goes on to the parents that a widget leaves it to;
+    // sendEvent() would clear the flag.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(widget, &event);
+}
+
+void TestObjectEditor::wheelScrollsPastUnfocusedBoxes()
+{
+    EditorFixture f;
+    // As the main window holds the panel: in a scroll area lower than the panel.
+    quorvel::VerticalScrollArea area;
+    area.setWidget(&f.editor);
+    const auto release = qScopeGuard([&area] { area.takeWidget(); });
+    area.resize(420, 240);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    for (ModelObject *object : QList<ModelObject *> { new quorvel::model::ModelBoxObject,
+             new quorvel::model::ModelTextObject, new quorvel::model::ModelBarcodeObject }) {
+        object->setPosition(Distance::mm(10), Distance::mm(4.23));
+        object->setSize(Distance::mm(20), Distance::mm(10));
+        object->setShadow(true);
+        f.add(object);
+        f.model.clearModified();
+        QCoreApplication::processEvents();
+        const QList<QWidget *> children = f.editor.findChildren<QWidget *>();
+        int boxes = 0;
+        for (QWidget *box : children) {
+            auto *spin = qobject_cast<QAbstractSpinBox *>(box);
+            auto *combo = qobject_cast<QComboBox *>(box);
+            if ((!spin && !combo) || !box->isEnabled())
+                continue;
+            ++boxes;
+            const QString before = spin ? spin->text() : combo->currentText();
+            for (int notch = 0; notch < 3; ++notch)
+                wheelDown(box);
+            QCOMPARE(spin ? spin->text() : combo->currentText(), before);
+            QVERIFY2(!f.model.isModified(), qPrintable(box->objectName()));
+            QVERIFY2(!f.undo.canUndo(), qPrintable(box->objectName()));
+        }
+        QVERIFY(boxes > 8);
+        QCOMPARE(object->y0().mm(), 4.23);
+    }
+
+    // The wheel scrolled the panel instead.
+    QVERIFY(area.verticalScrollBar()->maximum() > 0);
+    QVERIFY(area.verticalScrollBar()->value() > 0);
+
+    // A box the user works in still takes it.
+    area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    for (int i = 0; i < f.ui()->notebook->count(); ++i) {
+        if (f.ui()->notebook->widget(i)->isAncestorOf(f.ui()->posYSpin))
+            f.ui()->notebook->setCurrentIndex(i);
+    }
+    f.ui()->posYSpin->setFocus();
+    QVERIFY(f.ui()->posYSpin->hasFocus());
+    wheelDown(f.ui()->posYSpin);
+    QVERIFY(f.model.objectList().last()->y0().mm() < 4.23);
+    QCOMPARE(f.undo.undoDescription(), QStringLiteral("Position"));
 }
 
 void TestObjectEditor::barcodeStyleChoice()
