@@ -172,6 +172,9 @@ void PropertiesView::onLengthSpinChanged()
 {
     if (!mModel)
         return;
+    // Steps of the same edit (arrows, typing) merge into one.
+    if (mUndoRedoModel)
+        mUndoRedoModel->checkpoint(tr("Label Length"));
     mInLengthSpinChanged = true;
     mModel->setH(model::Distance(mUi->lengthSpin->value(), mUnits));
     mInLengthSpinChanged = false;

@@ -79,7 +79,7 @@ private slots:
     void orientation_data();
     void orientation();
     void squareLabelHasNoOrientation();
-    void continuousLengthIsNoUndoStep();
+    void continuousLengthIsOneUndoStep();
     void displayUnitRelabelsThePage();
     void similarProducts();
     void changeProduct();
@@ -254,7 +254,7 @@ void TestPropertiesView::squareLabelHasNoOrientation()
     QCOMPARE(page.orientation()->currentIndex(), 0);
 }
 
-void TestPropertiesView::continuousLengthIsNoUndoStep()
+void TestPropertiesView::continuousLengthIsOneUndoStep()
 {
     Page page(fixtures::rollerTape);
     QVERIFY(child<QGroupBox>(&page.view, "parametersGroupBox")->isVisibleTo(&page.view));
@@ -270,9 +270,30 @@ void TestPropertiesView::continuousLengthIsNoUndoStep()
     length->setValue(150.55);
     QCOMPARE(sizeSpy.count(), 1);
     QVERIFY(qAbs(page.model.h().mm() - 150.55) < 1e-6);
-    QVERIFY(!page.undo.canUndo());
+    QCOMPARE(page.undo.undoDescription(), QStringLiteral("Label Length"));
     QCOMPARE(length->value(), 150.55);
     QCOMPARE(page.text("labelSizeLabel"), page.model.frame()->sizeDescription(Units::mm()));
+    page.undo.undo();
+    QVERIFY(qAbs(page.model.h().mm() - 100) < 1e-6);
+    QVERIFY(qAbs(length->value() - 100) < 1e-6);
+    QVERIFY(!page.undo.canUndo());
+
+    // Another edit, then the length typed key by key: one step of its own, undone alone.
+    page.undo.checkpoint(QStringLiteral("Move"));
+    page.model.setPrepressZones(Distance::mm(1), Distance(), Distance());
+    length->setFocus();
+    length->selectAll();
+    QTest::keyClicks(length, QStringLiteral("300"));
+    QTest::keyClick(length, Qt::Key_Return);
+    QVERIFY(qAbs(page.model.h().mm() - 300) < 1e-6);
+    QCOMPARE(page.undo.undoDescription(), QStringLiteral("Label Length"));
+    page.undo.undo();
+    QVERIFY(qAbs(page.model.h().mm() - 100) < 1e-6);
+    QCOMPARE(page.model.prepressBleed(), Distance::mm(1));
+    QCOMPARE(page.undo.undoDescription(), QStringLiteral("Move"));
+    page.undo.redo();
+    QVERIFY(qAbs(page.model.h().mm() - 300) < 1e-6);
+    QVERIFY(qAbs(length->value() - 300) < 1e-6);
 }
 
 void TestPropertiesView::displayUnitRelabelsThePage()
