@@ -175,8 +175,23 @@ bool libraryEntryCanInsert(const QJsonObject &entry)
 
 bool isLocalReusableObjectEntry(const QJsonObject &entry)
 {
-    return entry.value(QStringLiteral("format")).toString() == QLatin1String(ReusableObjectFormat)
-        && !entry.value(QStringLiteral("assetPath")).toString().isEmpty();
+    if (entry.value(QStringLiteral("format")).toString() != QLatin1String(ReusableObjectFormat))
+        return false;
+    // A catalogue row may carry any keys; only a file of the library folder is the library's
+    // to delete, rename or export.
+    const QString path = entry.value(QStringLiteral("assetPath")).toString();
+    const QString folder = reusableObjectsFolder();
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.isAbsolute() || info.suffix() != QLatin1String("labelasset"))
+        return false;
+    auto same = [](const QString &a, const QString &b) {
+        const QString ca = QFileInfo(a).canonicalFilePath();
+        const QString cb = QFileInfo(b).canonicalFilePath();
+        return !ca.isEmpty() && !cb.isEmpty() ? ca == cb : QDir::cleanPath(a) == QDir::cleanPath(b);
+    };
+    return same(info.absolutePath(), folder);
 }
 
 } // namespace quorvel::library

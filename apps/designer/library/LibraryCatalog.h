@@ -48,7 +48,8 @@ bool libraryEntryHasPageSize(const QJsonObject &entry);
 // A reusable object with a payload, or an asset entry (non-empty "type" and "name", neither
 // "templates" nor "assets").
 bool libraryEntryCanInsert(const QJsonObject &entry);
-// A listed local reusable object: the right "format" and a non-empty "assetPath".
+// A listed local reusable object: the right "format" and an "assetPath" naming a ".labelasset"
+// file directly in the reusable objects folder.
 bool isLocalReusableObjectEntry(const QJsonObject &entry);
 
 } // namespace quorvel::library

@@ -38,6 +38,17 @@ QJsonObject parseObject(const QByteArray &bytes)
     return QJsonDocument::fromJson(bytes).object();
 }
 
+// The library reads reusable objects up to MaxAssetFileBytes; a larger file would be written
+// and then never listed, inserted or checked.
+QString tooLargeText(qint64 bytes)
+{
+    const double mib = 1024.0 * 1024.0;
+    return LibraryTexts::tr("The reusable object would be %1 MiB; the library reads reusable objects of up to "
+                            "%2 MiB. Select fewer or smaller objects (large images take the most room).")
+        .arg(QString::number(double(bytes) / mib, 'f', 1))
+        .arg(QString::number(double(MaxAssetFileBytes) / mib, 'f', 0));
+}
+
 // The file of the selected entry when it is a local reusable object, else an empty path.
 QString selectedLocalReusableObject(const QTreeWidget *tree)
 {
@@ -80,6 +91,10 @@ void TemplateAssetLibraryDialog::saveReusableObject()
         return;
 
     const QByteArray bytes = indentedJson(newReusableObjectRecord(name, selection, model));
+    if (bytes.size() > MaxAssetFileBytes) {
+        warn(LibraryTexts::tr("Save Reusable Object"), tooLargeText(bytes.size()));
+        return;
+    }
     // The name is claimed exclusively: a file that appears at the free name meanwhile is never
     // replaced, the save moves on to the next free name instead.
     QString path = uniqueReusableObjectPath(folder, name);
@@ -98,7 +113,7 @@ void TemplateAssetLibraryDialog::saveReusableObject()
 
 void TemplateAssetLibraryDialog::copyReusableObjectPath()
 {
-    const QString path = selectedLibraryEntry(mTree).value(QStringLiteral("assetPath")).toString();
+    const QString path = selectedLocalReusableObject(mTree);
     if (path.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(path);
@@ -107,7 +122,7 @@ void TemplateAssetLibraryDialog::copyReusableObjectPath()
 
 void TemplateAssetLibraryDialog::revealReusableObject()
 {
-    const QString path = selectedLibraryEntry(mTree).value(QStringLiteral("assetPath")).toString();
+    const QString path = selectedLocalReusableObject(mTree);
     if (path.isEmpty())
         return;
     if (!mHost.dialogs().openUrl(QUrl::fromLocalFile(path)))
@@ -208,7 +223,12 @@ bool TemplateAssetLibraryDialog::readReusableObject(
 bool TemplateAssetLibraryDialog::rewriteReusableObject(
     const QString &title, const QString &asset, const QJsonObject &object)
 {
-    if (operators::replaceFileContent(asset, indentedJson(object)))
+    const QByteArray bytes = indentedJson(object);
+    if (bytes.size() > MaxAssetFileBytes) {
+        warn(title, tooLargeText(bytes.size()));
+        return false;
+    }
+    if (operators::replaceFileContent(asset, bytes))
         return true;
     warn(title, LibraryTexts::tr("Could not update reusable object:\n%1").arg(asset));
     return false;
@@ -237,7 +257,12 @@ void TemplateAssetLibraryDialog::duplicateReusableObject()
     object.insert(QStringLiteral("name"), name);
     object.insert(QStringLiteral("duplicatedAt"), isoUtcNow());
     object.insert(QStringLiteral("duplicatedFrom"), info.fileName());
-    if (!writeNewFile(target, indentedJson(object))) {
+    const QByteArray bytes = indentedJson(object);
+    if (bytes.size() > MaxAssetFileBytes) {
+        warn(title, tooLargeText(bytes.size()));
+        return;
+    }
+    if (!writeNewFile(target, bytes)) {
         warn(title, LibraryTexts::tr("Could not create reusable object duplicate:\n%1").arg(target));
         return;
     }

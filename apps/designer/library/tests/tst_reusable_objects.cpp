@@ -11,16 +11,20 @@
 #include "format/XmlLabelVidavav.h"
 #include "model/Model.h"
 #include "model/ModelBoxObject.h"
+#include "model/ModelImageObject.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -95,6 +99,8 @@ private slots:
     void deleteAsset();
     void refresh();
     void copyAndReveal();
+    void catalogueRowsAreNotLocal();
+    void oversizedSelectionIsRefused();
 
 private:
     // A library file "crate.labelasset" named Crate, holding one box, with an extra key.
@@ -601,6 +607,75 @@ void ReusableObjectsTest::copyAndReveal()
     QCOMPARE(fx.statuses, (QStringList { "Reusable object path copied", "Reusable object revealed" }));
     dialog.button(Dialog::OpenLocalFolder)->click();
     QCOMPARE(fx.ui.callsOf(QStringLiteral("url")).last().text, mFolder);
+}
+
+void ReusableObjectsTest::catalogueRowsAreNotLocal()
+{
+    // A catalogue asset may carry any keys, the format and a path to a user's file among them.
+    QTemporaryDir elsewhere;
+    const QString userFile = elsewhere.filePath(QStringLiteral("orders.labelasset"));
+    writeAll(userFile, "the user's own file");
+    const QString inSubfolder = mFolder + QStringLiteral("/sub/crate.labelasset");
+    writeAll(inSubfolder, "a file below the library folder");
+    QJsonObject catalog;
+    QJsonArray assets;
+    for (const QString &path : { userFile, inSubfolder }) {
+        QJsonObject asset;
+        asset.insert(QStringLiteral("type"), QStringLiteral("reusable-object"));
+        asset.insert(QStringLiteral("name"), QFileInfo(path).completeBaseName());
+        asset.insert(QStringLiteral("format"), QStringLiteral("TALV_REUSABLE_OBJECT_ASSET"));
+        asset.insert(QStringLiteral("assetPath"), path);
+        asset.insert(QStringLiteral("payloadBase64"), QStringLiteral("QQ=="));
+        assets.append(asset);
+    }
+    QJsonObject pack;
+    pack.insert(QStringLiteral("name"), QStringLiteral("Pack"));
+    pack.insert(QStringLiteral("assets"), assets);
+    catalog.insert(QStringLiteral("assetPacks"), QJsonArray { pack });
+
+    HostFixture fx;
+    Dialog dialog(fx.host(), QString(), catalog);
+    for (const QString &name : { QStringLiteral("orders"), QStringLiteral("crate") }) {
+        const QList<QTreeWidgetItem *> rows = dialog.tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(rows.size(), 1);
+        dialog.tree()->setCurrentItem(rows.first());
+        for (auto button : { Dialog::DeleteAsset, Dialog::ExportAsset, Dialog::RenameAsset, Dialog::UpdateAsset,
+                 Dialog::DuplicateAsset, Dialog::CopyAssetPath, Dialog::RevealAsset })
+            QVERIFY2(!dialog.button(button)->isEnabled(), qPrintable(name));
+        fx.ui.answer(QMessageBox::Yes);
+        dialog.deleteReusableObject();
+        fx.ui.answer(elsewhere.filePath(QStringLiteral("copy.labelasset")));
+        dialog.exportReusableObject();
+    }
+    QCOMPARE(readAll(userFile), QByteArray("the user's own file"));
+    QCOMPARE(readAll(inSubfolder), QByteArray("a file below the library folder"));
+    QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("copy.labelasset"))));
+    QVERIFY(fx.ui.callsOf(QStringLiteral("message")).isEmpty());
+    QVERIFY(fx.ui.callsOf(QStringLiteral("save")).isEmpty());
+}
+
+void ReusableObjectsTest::oversizedSelectionIsRefused()
+{
+    // Noise does not compress: its embedded PNG, Base64 in the stream and again in the file,
+    // makes a file past the size the library reads.
+    QImage noise(3200, 3200, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    random.fillRange(reinterpret_cast<quint32 *>(noise.bits()), noise.sizeInBytes() / 4);
+    HostFixture fx;
+    auto *image = new model::ModelImageObject;
+    image->setImage(QStringLiteral("noise.png"), noise);
+    fx.model->addObject(image);
+    fx.model->selectObjects({ image });
+    Dialog dialog(fx.host(), QString(), QJsonObject());
+    fx.ui.answer(QStringLiteral("Noise"));
+    dialog.button(Dialog::SaveSelection)->click();
+
+    QVERIFY(fileNames(mFolder).isEmpty());
+    QVERIFY(fx.statuses.isEmpty());
+    const QList<ScriptedUi::Call> messages = fx.ui.callsOf(QStringLiteral("message"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().icon, QMessageBox::Warning);
+    QVERIFY2(messages.first().text.contains(QStringLiteral("up to 64 MiB")), qPrintable(messages.first().text));
 }
 
 QTEST_MAIN(ReusableObjectsTest)
