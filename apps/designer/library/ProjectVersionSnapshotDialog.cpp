@@ -209,8 +209,10 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
         const QString suffix = document.suffix().isEmpty() ? QStringLiteral("quorvel") : document.suffix();
         const QString base = QFileInfo(entryName).completeBaseName();
         QString archiveName = QStringLiteral("%1.%2").arg(base, suffix);
-        for (int n = 1;
-             QFileInfo::exists(dir.filePath(archiveName)) || QFileInfo(dir.filePath(archiveName)).isSymLink();
+        // A ".json" document would otherwise take the entry's own name, and the entry, written
+        // last, would replace the copy.
+        for (int n = 1; archiveName == entryName || QFileInfo::exists(dir.filePath(archiveName))
+             || QFileInfo(dir.filePath(archiveName)).isSymLink();
              ++n)
             archiveName = QStringLiteral("%1-%2.%3").arg(base, QString::number(n), suffix);
         const QString archivePath = dir.filePath(archiveName);

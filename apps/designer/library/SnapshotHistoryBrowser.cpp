@@ -45,6 +45,10 @@ QString restorableArchivedCopy(const QJsonObject &record, const QString &history
     const QString folder = QDir(historyFolder).canonicalPath();
     if (!info.isFile() || folder.isEmpty() || QFileInfo(info.canonicalFilePath()).absolutePath() != folder)
         return QString();
+    // A copy that no longer holds what was archived (replaced by another file) restores nothing.
+    const QString sha = record.value(QStringLiteral("historyArchivedDocumentSha256")).toString();
+    if (!sha.isEmpty() && sha.compare(fileSha256Hex(info.absoluteFilePath()), Qt::CaseInsensitive) != 0)
+        return QString();
     return info.absoluteFilePath();
 }
 

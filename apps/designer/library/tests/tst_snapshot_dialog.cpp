@@ -92,6 +92,7 @@ private slots:
     void browserCompareSelected();
     void restore();
     void restoreRefusesForeignPaths();
+    void jsonDocumentKeepsItsArchive();
     void copyPathAndFolder();
 
 private:
@@ -557,6 +558,42 @@ void SnapshotDialogTest::copyPathAndFolder()
     QCOMPARE(urls.at(0).text, mHistory);
     QCOMPARE(urls.at(1).text, mHistory);
     QCOMPARE(fx.statuses, QStringList { QStringLiteral("Project snapshot path copied") });
+}
+
+void SnapshotDialogTest::jsonDocumentKeepsItsArchive()
+{
+    // A project saved under a ".json" name: its copy and the entry must be two files.
+    HostFixture fx;
+    addBox(fx.model.get());
+    const QString document = save(fx.model.get(), QDir(mEnv->home()).filePath(QStringLiteral("crate.json")));
+    ProjectVersionSnapshotDialog dialog(fx.host());
+    dialog.addSnapshotToHistory();
+    const QStringList files = jsonFiles(mHistory);
+    QCOMPARE(files.size(), 2);
+    QString entryPath;
+    for (const QString &file : files) {
+        if (QJsonDocument::fromJson(readAll(QDir(mHistory).filePath(file))).object().contains(
+                QStringLiteral("historyArchivedDocumentPath")))
+            entryPath = QDir(mHistory).filePath(file);
+    }
+    QVERIFY(!entryPath.isEmpty());
+    const QString archived = QJsonDocument::fromJson(readAll(entryPath))
+                                 .object()
+                                 .value(QStringLiteral("historyArchivedDocumentPath"))
+                                 .toString();
+    QVERIFY(QFileInfo(archived) != QFileInfo(entryPath));
+    QCOMPARE(readAll(archived), readAll(document));
+
+    SnapshotHistoryBrowser browser(&dialog, mHistory);
+    QCOMPARE(browser.table()->rowCount(), 1);
+    QCOMPARE(browser.table()->item(0, 5)->text(), QStringLiteral("restorable"));
+    // A copy replaced since it was archived restores nothing.
+    writeAll(archived, "{}");
+    browser.loadSnapshotHistoryRows();
+    QCOMPARE(browser.table()->item(0, 5)->text(), QStringLiteral("metadata only"));
+    browser.table()->setCurrentCell(0, 0);
+    browser.restoreSnapshotDocumentCopy();
+    QCOMPARE(fx.ui.messages().last(), QStringLiteral("This snapshot has no restorable document copy."));
 }
 
 QTEST_MAIN(SnapshotDialogTest)
