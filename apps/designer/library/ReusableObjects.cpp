@@ -4,6 +4,7 @@
 #include "library/LibraryFiles.h"
 #include "library/LibraryTexts_p.h"
 
+#include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
 #include "model/Model.h"
 #include "model/Version.h"
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorvel::library {
 
@@ -115,6 +115,8 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
           << LibraryTexts::tr("Catalog path: %1").arg(catalogPath)
           << LibraryTexts::tr("Reusable object library: %1").arg(folder);
 
+    // The payloads are read as Insert reads them, into a document of the library's own.
+    model::Model reader;
     int valid = 0;
     for (const QFileInfo &info : files) {
         const QString name = info.fileName();
@@ -134,15 +136,19 @@ ReusableObjectLibraryReport validateReusableObjectLibrary(
             } else if (decoded.isEmpty()) {
                 problem = QStringLiteral("empty object payload");
             } else {
-                ++valid;
-                // A count that is missing or not whole reads as 0; it is not checked against the payload.
-                const QJsonValue count = object.value(QStringLiteral("objectCount"));
-                const double n = count.toDouble();
-                const qint64 objects
-                    = count.isDouble() && std::fabs(n) < 9.0e15 && n == std::floor(n) ? qint64(n) : 0;
-                lines << QStringLiteral("OK %1 - %2 object(s), %3 byte(s)")
-                             .arg(name, QString::number(objects), QString::number(decoded.size()));
-                continue;
+                const QList<model::ModelObject *> objects
+                    = model::XmlLabelParser::deserializeObjects(decoded, &reader);
+                const qsizetype count = objects.size();
+                qDeleteAll(objects);
+                if (count == 0) {
+                    problem = QStringLiteral("payload holds no label objects");
+                } else {
+                    ++valid;
+                    // The count is what Insert would insert, whatever "objectCount" claims.
+                    lines << QStringLiteral("OK %1 - %2 object(s), %3 byte(s)")
+                                 .arg(name, QString::number(count), QString::number(decoded.size()));
+                    continue;
+                }
             }
         }
         lines << QStringLiteral("ERROR %1 - %2").arg(name, problem);

@@ -6,6 +6,9 @@
 #include "library/ReusableObjects.h"
 #include "library/TemplateAssetLibraryDialog.h"
 
+#include "format/XmlLabelVidavav.h"
+#include "model/Model.h"
+#include "model/ModelBoxObject.h"
 #include "model/Version.h"
 
 #include <QClipboard>
@@ -31,9 +34,41 @@ void writeAll(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-const QByteArray Valid
-    = R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects",)"
-      R"("objectCount":3,"payloadBase64":"PD94bWwg\nPz4="})";
+// The object stream of three boxes, as Save Selection stores it.
+QByteArray threeBoxes()
+{
+    static const QByteArray payload = [] {
+        model::Model document;
+        QList<model::ModelObject *> boxes;
+        for (int i = 0; i < 3; ++i) {
+            auto *box = new model::ModelBoxObject(model::Distance::mm(2 + 10 * i), model::Distance::mm(2),
+                model::Distance::mm(5), model::Distance::mm(5), false, model::Distance::pt(1),
+                model::ColorNode(QColor(0, 0, 0)), model::ColorNode());
+            document.addObject(box);
+            boxes << box;
+        }
+        return model::XmlLabelVidavav::serializeObjects(boxes, &document);
+    }();
+    return payload;
+}
+
+QByteArray asset(int objectCount, const QByteArray &payload)
+{
+    return QByteArrayLiteral(R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":)"
+                             R"("application/x-quorvel-objects","objectCount":)")
+        + QByteArray::number(objectCount) + QByteArrayLiteral(R"(,"payloadBase64":")") + payload.toBase64()
+        + QByteArrayLiteral("\"}");
+}
+
+QByteArray validAsset()
+{
+    return asset(3, threeBoxes());
+}
+
+QString okLine(const QString &file)
+{
+    return QStringLiteral("OK %1 - 3 object(s), %2 byte(s)").arg(file).arg(threeBoxes().size());
+}
 
 } // namespace
 
@@ -74,7 +109,7 @@ void LibraryValidationTest::verdicts_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("line");
-    QTest::newRow("valid") << Valid << "OK crate.labelasset - 3 object(s), 8 byte(s)";
+    QTest::newRow("valid") << validAsset() << okLine(QStringLiteral("crate.labelasset"));
     QTest::newRow("array") << QByteArray("[1]") << "ERROR crate.labelasset - invalid format";
     QTest::newRow("not json") << QByteArray("crate") << "ERROR crate.labelasset - invalid format";
     QTest::newRow("no mime type") << QByteArray(
@@ -86,9 +121,14 @@ void LibraryValidationTest::verdicts_data()
     QTest::newRow("payload of no bytes") << QByteArray(
         R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","payloadBase64":"*"})")
                                          << "ERROR crate.labelasset - empty object payload";
-    QTest::newRow("count missing or fractional") << QByteArray(
+    // Insert reads the stream: what holds no label objects is no reusable object.
+    QTest::newRow("payload not an object stream") << QByteArray(
         R"({"format":"TALV_REUSABLE_OBJECT_ASSET","payloadMimeType":"application/x-quorvel-objects","objectCount":2.5,"payloadBase64":"QUJD"})")
-                                                 << "OK crate.labelasset - 0 object(s), 3 byte(s)";
+                                                  << "ERROR crate.labelasset - payload holds no label objects";
+    QTest::newRow("stream without objects")
+        << asset(3, QByteArrayLiteral("<?xml version=\"1.0\"?><Quorvel-objects version=\"4.0\"/>"))
+        << "ERROR crate.labelasset - payload holds no label objects";
+    QTest::newRow("count is the stream's") << asset(7, threeBoxes()) << okLine(QStringLiteral("crate.labelasset"));
 }
 
 void LibraryValidationTest::verdicts()
@@ -110,7 +150,7 @@ void LibraryValidationTest::verdicts()
 
 void LibraryValidationTest::reportOrderAndHeader()
 {
-    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), Valid);
+    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), validAsset());
     writeAll(QDir(mFolder).filePath(QStringLiteral("B.labelasset")), "[]");
     writeAll(QDir(mFolder).filePath(QStringLiteral("c.labelasset")), "{}");
     writeAll(QDir(mFolder).filePath(QStringLiteral(".hidden.labelasset")), "{}");
@@ -134,9 +174,8 @@ void LibraryValidationTest::reportOrderAndHeader()
             + model::Version::LONG_STRING
             + QStringLiteral("\nCatalog path: /p/catalog.json\nReusable object library: ") + mFolder
             + QStringLiteral("\nERROR .hidden.labelasset - invalid format\n"
-                             "ERROR B.labelasset - invalid format\n"
-                             "OK a.labelasset - 3 object(s), 8 byte(s)\n"
-                             "ERROR c.labelasset - invalid format"));
+                             "ERROR B.labelasset - invalid format\n")
+            + okLine(QStringLiteral("a.labelasset")) + QStringLiteral("\nERROR c.labelasset - invalid format"));
 }
 
 void LibraryValidationTest::emptyFolder()
@@ -160,7 +199,7 @@ void LibraryValidationTest::noFolder()
 
 void LibraryValidationTest::showWithIssues()
 {
-    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), Valid);
+    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), validAsset());
     HostFixture fx;
     Dialog dialog(fx.host(), QStringLiteral("/c.json"), QJsonObject());
     QCOMPARE(dialog.localRow()->childCount(), 1);
@@ -182,7 +221,7 @@ void LibraryValidationTest::showWithoutIssuesReloads()
 {
     HostFixture fx;
     Dialog dialog(fx.host(), QStringLiteral("/c.json"), QJsonObject());
-    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), Valid);
+    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), validAsset());
     dialog.showReusableObjectLibraryValidation();
     QCOMPARE(fx.ui.callsOf(QStringLiteral("report")).first().icon, QMessageBox::Information);
     QCOMPARE(fx.ui.callsOf(QStringLiteral("report")).first().text,
@@ -192,7 +231,7 @@ void LibraryValidationTest::showWithoutIssuesReloads()
 
 void LibraryValidationTest::copyAndSave()
 {
-    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), Valid);
+    writeAll(QDir(mFolder).filePath(QStringLiteral("a.labelasset")), validAsset());
     HostFixture fx;
     Dialog dialog(fx.host(), QStringLiteral("/c.json"), QJsonObject());
     dialog.button(Dialog::CopyValidationReport)->click();
@@ -212,7 +251,7 @@ void LibraryValidationTest::copyAndSave()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     QVERIFY(saved.startsWith("1 file(s) checked"));
-    QVERIFY(saved.endsWith("OK a.labelasset - 3 object(s), 8 byte(s)"));
+    QVERIFY(saved.endsWith(okLine(QStringLiteral("a.labelasset")).toUtf8()));
 
     fx.ui.answer(QDir(mEnv->home()).filePath(QStringLiteral("no/such/folder/r.txt")));
     dialog.saveReusableObjectLibraryReport();
