@@ -22,6 +22,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvel::library {
 
 using model::Distance;
@@ -186,24 +189,65 @@ const LayoutBlock *findBlock(const QString &id)
     return nullptr;
 }
 
-model::ModelObject *addBlockObject(
-    model::Model *model, const BlockObject &o, Distance x0, Distance y0, Distance w0)
+// A block is laid out for a width of 0.78 of the label, but never narrower than leaves each of
+// its objects this much; a block larger than the label is scaled down to fit, and refused when
+// that would take its texts below half their size.
+constexpr double MinBlockObjectMm = 25;
+constexpr double MinBlockScale = 0.5;
+// The share of the label a scaled block takes.
+constexpr double FittedBlockShare = 0.96;
+
+struct BlockPlacement
 {
-    const Distance x = x0 + libraryMm(o.x);
-    const Distance y = y0 + libraryMm(o.y);
-    const Distance w = o.w.fromBlockWidth ? w0 + libraryMm(o.w.mm) : libraryMm(o.w.mm);
-    const Distance h = libraryMm(o.h);
+    double scale; // applied to every length and font size of the block
+    Distance x0, y0; // where the scaled block lies on the label
+    Distance w0; // the block width it is laid out for, before scaling
+    Distance minimumW, minimumH; // the smallest label the block fits
+};
+
+BlockPlacement placeBlock(const LayoutBlock &block, Distance w, Distance h)
+{
+    double narrowest = 0;
+    auto need = [&narrowest](const BlockObject &o) {
+        narrowest
+            = std::max(narrowest, o.w.fromBlockWidth ? MinBlockObjectMm - o.w.mm : o.x + o.w.mm);
+    };
+    for (const BlockRow &row : block.rows) {
+        need(row.object);
+        for (const BlockObject &stand : row.placeholder)
+            need(stand);
+    }
+    BlockPlacement p;
+    p.w0 = std::max(w * 0.78, libraryMm(narrowest));
+    const Distance hb = libraryMm(block.heightMm);
+    p.scale = 1;
+    if (p.w0 > w || hb > h)
+        p.scale = std::min(FittedBlockShare * (w / p.w0), FittedBlockShare * (h / hb));
+    p.x0 = (w - p.w0 * p.scale) / 2;
+    p.y0 = (h - hb * p.scale) / 2;
+    p.minimumW = libraryMm(narrowest) * (MinBlockScale / FittedBlockShare);
+    p.minimumH = hb * (MinBlockScale / FittedBlockShare);
+    return p;
+}
+
+model::ModelObject *addBlockObject(model::Model *model, const BlockObject &o, const BlockPlacement &p)
+{
+    const double s = p.scale;
+    const Distance x = p.x0 + libraryMm(o.x) * s;
+    const Distance y = p.y0 + libraryMm(o.y) * s;
+    const Distance w = (o.w.fromBlockWidth ? p.w0 + libraryMm(o.w.mm) : libraryMm(o.w.mm)) * s;
+    const Distance h = libraryMm(o.h) * s;
     switch (o.kind) {
     case BlockObject::Text:
         return addLibraryTextObject(model, LibraryTexts::tr(o.content), o.weight,
             model::ColorNode(o.grey ? Grey : Dark), o.centred ? Qt::AlignCenter : Qt::AlignLeft, x, y, w, h,
-            o.fontSize);
+            o.fontSize * s);
     case BlockObject::Barcode:
         return addLibraryBarcodeObject(model, model::ColorNode(Dark), QStringLiteral("zint"),
             QString::fromLatin1(o.styleId), QString::fromLatin1(o.content), false, x, y, w, h);
     case BlockObject::Box:
-        return addLibraryBoxObject(
-            model, x, y, w, h, o.lockAspect, o.lineWidth, model::ColorNode(Dark), model::ColorNode(White));
+        return addLibraryBoxObject(model, x, y, w, h, o.lockAspect, o.lineWidth * s, model::ColorNode(Dark),
+            model::ColorNode(White));
     }
     return nullptr;
 }
@@ -248,27 +292,35 @@ bool isBuiltInLayoutBlock(const QString &id)
     return findBlock(id) != nullptr;
 }
 
-bool addLibraryLayoutBlock(model::Model *model, const QString &id)
+QString layoutBlockRefusal(const model::Model *model, const QString &id)
 {
     const LayoutBlock *block = findBlock(id);
     if (!block)
+        return QString();
+    const BlockPlacement p = placeBlock(*block, model->w(), model->h());
+    if (p.scale >= MinBlockScale)
+        return QString();
+    return LibraryTexts::tr("The label is too small for this layout block: it needs a label of at least "
+                            "%1 x %2 mm.")
+        .arg(std::ceil(p.minimumW.mm()))
+        .arg(std::ceil(p.minimumH.mm()));
+}
+
+bool addLibraryLayoutBlock(model::Model *model, const QString &id)
+{
+    const LayoutBlock *block = findBlock(id);
+    if (!block || !layoutBlockRefusal(model, id).isEmpty())
         return false;
-    const Distance w = model->w();
-    const Distance h = model->h();
-    const Distance hb = libraryMm(block->heightMm);
-    const Distance w0 = w * 0.78;
-    // Centred on the label, neither clamped nor scaled.
-    const Distance x0 = (w - w0) / 2;
-    const Distance y0 = (h - hb) / 2;
+    const BlockPlacement p = placeBlock(*block, model->w(), model->h());
 
     model->unselectAll();
-    model::ModelObject *last = addLibraryBoxObject(
-        model, x0, y0, w0, hb, false, 1, model::ColorNode(Light), model::ColorNode(White));
+    model::ModelObject *last = addLibraryBoxObject(model, p.x0, p.y0, p.w0 * p.scale,
+        libraryMm(block->heightMm) * p.scale, false, 1, model::ColorNode(Light), model::ColorNode(White));
     for (const BlockRow &row : block->rows) {
-        model::ModelObject *made = addBlockObject(model, row.object, x0, y0, w0);
+        model::ModelObject *made = addBlockObject(model, row.object, p);
         if (!made) {
             for (const BlockObject &stand : row.placeholder)
-                made = addBlockObject(model, stand, x0, y0, w0);
+                made = addBlockObject(model, stand, p);
         }
         if (made)
             last = made;
@@ -357,6 +409,13 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
         checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
         addImportedImageAsset(model, asset);
         return true;
+    }
+    if (type == QLatin1String("layout-block")) {
+        const QString refusal = layoutBlockRefusal(model, id);
+        if (!refusal.isEmpty()) {
+            information(host, parent, refusal, QMessageBox::Warning);
+            return false;
+        }
     }
     checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
     if (type == QLatin1String("layout-block") && addLibraryLayoutBlock(model, id))

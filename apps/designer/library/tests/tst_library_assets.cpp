@@ -13,6 +13,8 @@
 #include "model/ModelBoxObject.h"
 #include "model/ModelImageObject.h"
 #include "model/ModelTextObject.h"
+#include "model/Variable.h"
+#include "model/Variables.h"
 
 #include <QClipboard>
 #include <QDomDocument>
@@ -122,6 +124,8 @@ private slots:
     void insertPictogram();
     void udiBlock();
     void gs1BlockOnSmallLabel();
+    void layoutBlocksFitTheLabel_data();
+    void layoutBlocksFitTheLabel();
     void descriptiveText_data();
     void descriptiveText();
     void refusals_data();
@@ -218,16 +222,86 @@ void LibraryAssetsTest::udiBlock()
 
 void LibraryAssetsTest::gs1BlockOnSmallLabel()
 {
-    // Not scaled or clamped: the block sticks out of a label lower than 34 mm by the same amount.
+    // The 34 mm block on a 20 mm label: scaled down to 96 % of the label height, centred.
     HostFixture fx(60, 20);
     QVERIFY(addLibraryLayoutBlock(fx.model.get(), QStringLiteral("gs1-hri-block")));
     const QList<model::ModelObject *> &objects = fx.model->objectList();
     QCOMPARE(objects.size(), 5);
-    QCOMPARE(geometry(objects.at(0)), QStringLiteral("6.60,-7.00 46.80x34.00"));
+    QCOMPARE(geometry(objects.at(0)), QStringLiteral("16.79,0.40 26.43x19.20"));
     QCOMPARE(objects.at(2)->bcStyle().fullId(), QStringLiteral("zint::gs1-128"));
     QCOMPARE(objects.at(4)->text(), QStringLiteral("(37) ${COUNT}  (15) ${BEST_BEFORE}"));
+    QVERIFY(qAbs(objects.at(1)->fontSize() - 7.5 * 19.2 / 34) < 1e-6);
     QVERIFY(!addLibraryLayoutBlock(fx.model.get(), QStringLiteral("unknown-block")));
     QCOMPARE(objects.size(), 5);
+}
+
+void LibraryAssetsTest::layoutBlocksFitTheLabel_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<double>("labelW");
+    QTest::addColumn<double>("labelH");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("udi on 25 x 15") << "udi-block" << 25.0 << 15.0 << false;
+    QTest::newRow("udi on 30 x 15") << "udi-block" << 30.0 << 15.0 << true;
+    QTest::newRow("udi on 40 x 20") << "udi-block" << 40.0 << 20.0 << true;
+    QTest::newRow("allergens on 30 x 12") << "allergen-block" << 30.0 << 12.0 << false;
+    QTest::newRow("allergens on 40 x 25") << "allergen-block" << 40.0 << 25.0 << true;
+}
+
+void LibraryAssetsTest::layoutBlocksFitTheLabel()
+{
+    QFETCH(QString, id);
+    QFETCH(double, labelW);
+    QFETCH(double, labelH);
+    QFETCH(bool, fits);
+    HostFixture fx(labelW, labelH);
+    const QJsonObject block { { "type", "layout-block" }, { "id", id }, { "name", id } };
+    QCOMPARE(insertLibraryAsset(fx.host(), nullptr, block), fits);
+    const QList<model::ModelObject *> &objects = fx.model->objectList();
+    if (!fits) {
+        // Refused, saying why, before anything changed.
+        QVERIFY(objects.isEmpty());
+        QVERIFY(!fx.undo->canUndo());
+        QCOMPARE(fx.ui.calls.size(), 1);
+        QCOMPARE(fx.ui.calls.first().icon, QMessageBox::Warning);
+        QVERIFY2(fx.ui.calls.first().text.startsWith(QStringLiteral("The label is too small for this layout "
+                                                                     "block: it needs a label of at least ")),
+            qPrintable(fx.ui.calls.first().text));
+        return;
+    }
+    QVERIFY(fx.ui.calls.isEmpty());
+    for (const model::ModelObject *object : objects) {
+        QVERIFY2(object->w().mm() > 1 && object->h().mm() > 1, qPrintable(geometry(object)));
+        QVERIFY2(object->x0().mm() >= 0 && object->y0().mm() >= 0, qPrintable(geometry(object)));
+        QVERIFY2((object->x0() + object->w()).mm() <= labelW + 1e-9, qPrintable(geometry(object)));
+        QVERIFY2((object->y0() + object->h()).mm() <= labelH + 1e-9, qPrintable(geometry(object)));
+    }
+
+    // What is inserted prints: its texts are in the PDF that talv-label-batch makes of the saved file.
+    using model::Variable;
+    for (const auto &[name, value] : { std::pair { "GTIN", "09506000134352" }, std::pair { "LOT", "A1" },
+             std::pair { "EXPIRY", "271231" } })
+        fx.model->variables()->addVariable(Variable(Variable::String, QString::fromLatin1(name),
+            QString::fromLatin1(value), Variable::Never, QStringLiteral("0")));
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("small.talv"));
+    QString error;
+    QVERIFY2(model::XmlLabelVidavav::writeFile(fx.model.get(), project, &error), qPrintable(error));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        environment.insert(QString::fromLatin1(name), dir.filePath(QString::fromLatin1(name)));
+    QProcess batch;
+    batch.setProcessEnvironment(environment);
+    const QString pdf = dir.filePath(QStringLiteral("small.pdf"));
+    batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"), { QStringLiteral("--output"), pdf, project });
+    QVERIFY(batch.waitForFinished(120000));
+    QVERIFY2(batch.exitCode() == 0, batch.readAllStandardError().constData());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    QVERIFY(text.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString first = id == QLatin1String("udi-block") ? QStringLiteral("UDI") : QStringLiteral("ALLERGENS");
+    QVERIFY2(printed.contains(first), qPrintable(printed));
 }
 
 void LibraryAssetsTest::descriptiveText_data()
