@@ -7,6 +7,7 @@
 #include "editor/UndoRedoModel.h"
 #include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
+#include "app/File.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "output/PrintView.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -177,6 +179,22 @@ void TestMainWindowPlugins::unreadableKindIsKeptAndSaid()
     QCOMPARE(saved.attribute(QStringLiteral("type")), gone);
     QCOMPARE(saved.attribute(QStringLiteral("src")), QStringLiteral("orders.db"));
     qDeleteAll(windows);
+
+    // The other roads a project comes by say it too: File > Open (and a recent file, which
+    // opens the same way) and a recovery copy.
+    for (const bool recovery : { false, true }) {
+        MainWindow empty;
+        if (recovery)
+            File::openRecoveryCopy(copy, &empty);
+        else
+            File::open(copy, &empty);
+        QVERIFY(empty.model());
+        QCOMPARE(empty.model()->merge()->id(), gone);
+        auto *told = empty.findChild<QMessageBox *>(QStringLiteral("mergeSourceProblemBox"));
+        QVERIFY2(told, recovery ? "recovery copy" : "File > Open");
+        QVERIFY(told->informativeText().contains(QLatin1String("is not available here")));
+        told->close();
+    }
 }
 
 // The ODBC kind through the Merge page: a connection typed in the location, a query, the
@@ -245,6 +263,17 @@ void TestMainWindowPlugins::databaseKindReadsThroughConnectionAndQuery()
     QCOMPARE(reopened->merge()->source(), QStringLiteral("TalvShop"));
     QCOMPARE(reopened->merge()->options().value(QStringLiteral("query")).toString(), query->text());
     QCOMPARE(reopened->merge()->recordList().size(), 2);
+
+    // The batch renderer reads the saved connection and query the same way: one label for each
+    // of the two records the query gives.
+    QProcess batch;
+    batch.setProcessChannelMode(QProcess::MergedChannels);
+    batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"),
+        { QStringLiteral("-o"), folder.filePath(QStringLiteral("stock.pdf")), path });
+    QVERIFY(batch.waitForFinished(120000));
+    const QByteArray log = batch.readAll();
+    QVERIFY2(batch.exitStatus() == QProcess::NormalExit && batch.exitCode() == 0, log.constData());
+    QVERIFY2(log.contains("Printing 2 items on 1 page."), log.constData());
 
     // Another kind, then undo: the binding is back.
     combo->setCurrentIndex(0);
