@@ -21,6 +21,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void timeOutKeepsWhatWasWritten();
+    void whatTheProgramStartedEndsWithIt_data();
+    void whatTheProgramStartedEndsWithIt();
     void inputIsAtEndAndArgumentsStayWhole();
     void untranslatedMessages();
     void timeoutOptions_data();
@@ -85,6 +87,32 @@ void ProcessRunnerTest::outcomes()
     }
     if (outcome == ProcessResult::Outcome::Crashed)
         QCOMPARE(result.signal, 15);
+}
+
+// A wrapper that leaves a child behind: at the time-out, and when the wrapper fails, the child
+// is ended with it and writes nothing afterwards; after a success it is left alone.
+void ProcessRunnerTest::whatTheProgramStartedEndsWithIt_data()
+{
+    QTest::addColumn<QString>("wrapperEnd");
+    QTest::addColumn<ProcessResult::Outcome>("outcome");
+    QTest::addColumn<bool>("childWrites");
+    QTest::newRow("time-out") << "sleep 30" << ProcessResult::Outcome::TimedOut << false;
+    QTest::newRow("failure") << "exit 1" << ProcessResult::Outcome::Exited << false;
+    QTest::newRow("success") << "exit 0" << ProcessResult::Outcome::Exited << true;
+}
+
+void ProcessRunnerTest::whatTheProgramStartedEndsWithIt()
+{
+    QFETCH(QString, wrapperEnd);
+    QFETCH(ProcessResult::Outcome, outcome);
+    QFETCH(bool, childWrites);
+    QTemporaryDir dir;
+    const QString late = dir.filePath(QStringLiteral("late"));
+    const ProcessResult result = runProcess(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral("(sleep 1; echo late > '%1') & %2").arg(late, wrapperEnd) }, 300);
+    QCOMPARE(result.outcome, outcome);
+    QTest::qWait(1800);
+    QCOMPARE(QFile::exists(late), childWrites);
 }
 
 void ProcessRunnerTest::timeOutKeepsWhatWasWritten()
