@@ -1,5 +1,7 @@
 #include "EarlierPrint.h"
 
+#include <QCoreApplication>
+
 namespace talv::process {
 
 namespace {
@@ -31,18 +33,19 @@ QString earlierPrintEvidence(const QJsonObject &sidecar)
     const QString status = trimmedText(sidecar, "dispatchStatus");
     for (const char *printed : kPrintedStatuses) {
         if (status == QLatin1String(printed))
-            return QStringLiteral("dispatch status '%1'").arg(status);
+            return QCoreApplication::translate("talv::process::EarlierPrint", "dispatch status '%1'").arg(status);
     }
     const QJsonObject options = sidecar.value(QStringLiteral("options")).toObject();
     for (const QJsonObject &object : { sidecar, options }) {
         for (const char *key : kRequestKeys) {
             const QString request = trimmedText(object, key);
             if (!request.isEmpty())
-                return QStringLiteral("lp accepted it as request '%1'").arg(request);
+                return QCoreApplication::translate("talv::process::EarlierPrint", "lp accepted it as request '%1'")
+                    .arg(request);
         }
     }
     if (sidecar.value(mayHavePrintedKey()).toBool())
-        return QStringLiteral("an earlier dispatch may have printed it");
+        return QCoreApplication::translate("talv::process::EarlierPrint", "an earlier dispatch may have printed it");
     return QString();
 }
 
