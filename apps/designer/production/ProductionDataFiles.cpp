@@ -143,6 +143,27 @@ QString dataFileProblem(const QString &path, talv::plugins::PluginManager *manag
     return QString();
 }
 
+int dataFileRecordCount(const QString &path, talv::plugins::PluginManager *manager)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty() || !QFileInfo::exists(trimmed))
+        return -1;
+    const QString suffix = QFileInfo(trimmed).suffix().toLower();
+    if (suffix == QLatin1String("csv")) {
+        const CsvDataRecords csv = readCsvDataRecords(trimmed);
+        return csv.error.isEmpty() ? csv.recordCount : -1;
+    }
+    if (suffix == QLatin1String("json")) {
+        const JsonDataRecords json = readJsonDataRecords(trimmed);
+        return json.error.isEmpty() ? json.recordCount : -1;
+    }
+    if (suffix == QLatin1String("xlsx")) {
+        const ExcelDataRecords excel = readExcelDataRecords(manager, trimmed);
+        return excel.error.isEmpty() ? excel.recordCount : -1;
+    }
+    return -1;
+}
+
 QString dataFileError(const QString &path, const QString &error)
 {
     const QString shown = QDir::toNativeSeparators(path);

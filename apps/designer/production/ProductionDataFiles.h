@@ -63,6 +63,9 @@ ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, con
 // without records. The text names the file; empty when the path is empty or the file is good.
 // A file of another kind is passed on by its path and only has to be readable.
 QString dataFileProblem(const QString &path, talv::plugins::PluginManager *manager);
+// The number of data records the CSV, JSON or Excel file at path holds now, as the dialog counts
+// them; -1 for a file of another kind or one that cannot be read.
+int dataFileRecordCount(const QString &path, talv::plugins::PluginManager *manager);
 // A reader's error for the data file at path, naming the file where the error does not already.
 QString dataFileError(const QString &path, const QString &error);
 

@@ -4,6 +4,7 @@
 #include "production/ProductionHost.h"
 #include "production/ProductionPreflight.h"
 #include "production/ProductionPrompter.h"
+#include "production/ProductionQueue.h"
 #include "production/ProductionReadiness.h"
 #include "production/ProductionReports.h"
 #include "production/ProductionTexts_p.h"
@@ -232,6 +233,17 @@ void writeProductionPackage(const TicketActionContext &context)
     if (!dataProblem.isEmpty()) {
         prompter.message(context.dialog, QMessageBox::Warning, ProductionTexts::tr("Production Job Ticket"),
             dataProblem + QLatin1Char('\n') + ProductionTexts::tr("No production package was saved."));
+        return;
+    }
+
+    // Nor one whose manifest would count other records than the copied file holds.
+    const QString changed = recordTotalChangedText(form, context.pluginManager);
+    if (!changed.isEmpty()) {
+        prompter.message(context.dialog, QMessageBox::Warning, ProductionTexts::tr("Production Job Ticket"),
+            changed + QLatin1Char(' ') + ProductionTexts::tr("The ticket has been read again; check it and save again.")
+                + QLatin1Char('\n') + ProductionTexts::tr("No production package was saved."));
+        if (context.refreshTicket)
+            context.refreshTicket();
         return;
     }
 

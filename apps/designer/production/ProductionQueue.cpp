@@ -216,6 +216,18 @@ QString renderJobOutputRoute(int routeIndex)
     }
 }
 
+QString recordTotalChangedText(const ProductionTicketForm &form, talv::plugins::PluginManager *manager)
+{
+    if (!form.recordRangeEnabled)
+        return QString();
+    const int total = dataFileRecordCount(form.dataFilePath, manager);
+    if (total < 0 || total == form.recordMaximum)
+        return QString();
+    return ProductionTexts::tr("The ticket counts %1 records in the data file %2, but it now holds %3.")
+        .arg(QString::number(form.recordMaximum), QDir::toNativeSeparators(form.dataFilePath.trimmed()),
+            QString::number(total));
+}
+
 QJsonArray gatherRenderJobRecords(
     const ProductionTicketForm &form, talv::plugins::PluginManager *manager, QString *error)
 {
@@ -351,6 +363,15 @@ void queueProductionTicket(const TicketActionContext &context)
     ProductionTicketForm form;
     if (!passesQueueGates(context, kTicketKind, &form))
         return;
+    const QString changed = recordTotalChangedText(form, context.pluginManager);
+    if (!changed.isEmpty()) {
+        warn(context.dialog,
+            changed + QLatin1Char(' ') + ProductionTexts::tr("The ticket has been read again; check it and queue again.")
+                + QLatin1Char('\n') + ProductionTexts::tr("Nothing was queued."));
+        if (context.refreshTicket)
+            context.refreshTicket();
+        return;
+    }
     QString written;
     if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document),
             buildProductionTicket(form), QStringLiteral("production-ticket"), &written))
@@ -376,15 +397,22 @@ void queueRenderJob(const TicketActionContext &context)
         return;
     }
     if (form.recordRangeEnabled) {
+        // The ticket describes the file as the dialog last read it (its record total and the
+        // range within it); a file rewritten since then is refused and read again, so that the
+        // job, its estimate and its ticket all count the records it holds.
         const TakenRange range = takenRange(form);
         const qint64 counted = qint64(range.upper) - range.first + 1;
-        if (records.size() != counted) {
+        QString changed = recordTotalChangedText(form, context.pluginManager);
+        if (records.size() != counted)
+            changed = ProductionTexts::tr("The ticket counts %1 records (records %2 to %3), but the data file %4 "
+                                          "now gives %5 in that range.")
+                          .arg(QString::number(counted), QString::number(range.first),
+                              QString::number(range.upper), QDir::toNativeSeparators(form.dataFilePath.trimmed()),
+                              QString::number(records.size()));
+        if (!changed.isEmpty()) {
             warn(context.dialog,
-                ProductionTexts::tr("The ticket counts %1 records (records %2 to %3), but the data file %4 now "
-                                    "gives %5 in that range. The ticket has been read again; check it and queue "
-                                    "again.")
-                        .arg(QString::number(counted), QString::number(range.first), QString::number(range.upper),
-                            QDir::toNativeSeparators(form.dataFilePath.trimmed()), QString::number(records.size()))
+                changed + QLatin1Char(' ')
+                    + ProductionTexts::tr("The ticket has been read again; check it and queue again.")
                     + QLatin1Char('\n') + ProductionTexts::tr("Nothing was queued."));
             if (context.refreshTicket)
                 context.refreshTicket();

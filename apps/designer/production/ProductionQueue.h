@@ -42,6 +42,11 @@ QString renderJobOutputRoute(int routeIndex);
 // placeholder ({"_dataFile": path} for a file of another kind, or {} without a data file)
 // when none was taken. A CSV, JSON or Excel file that cannot be read or gives no record in the
 // range gives no records and *error, naming the file.
+// When the ticket's data file no longer holds the number of records the dialog counted in it:
+// the text that says so (the file named), else empty. A ticket, job or package made now would
+// count other records than it carries.
+QString recordTotalChangedText(const ProductionTicketForm &form, talv::plugins::PluginManager *manager);
+
 QJsonArray gatherRenderJobRecords(
     const ProductionTicketForm &form, talv::plugins::PluginManager *manager, QString *error = nullptr);
 

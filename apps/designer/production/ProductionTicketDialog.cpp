@@ -416,7 +416,11 @@ TicketActionContext ProductionTicketDialog::actionContext()
     context.host = &mHost;
     context.pluginManager = mPluginManager;
     context.form = [this] { return form(); };
-    context.refreshTicket = [this] { refreshProductionTicket(); };
+    // After a refusal the file is read again too: the refusal may be that it changed.
+    context.refreshTicket = [this] {
+        refreshProductionDataStatus();
+        refreshProductionTicket();
+    };
     return context;
 }
 

@@ -32,6 +32,7 @@ class TestProductionPackage : public QObject
     ProductionHost mHost;
     std::unique_ptr<productiontest::FakePrompter> mPrompter;
     ProductionTicketForm mForm;
+    int mRefreshes = 0;
     productiontest::FakePrinterPlugin mPrinter { QStringLiteral("Fake Pro") };
 
     TicketActionContext context()
@@ -45,6 +46,7 @@ class TestProductionPackage : public QObject
             form.document = mWindow.model.get();
             return form;
         };
+        context.refreshTicket = [this] { ++mRefreshes; };
         return context;
     }
 
@@ -105,6 +107,7 @@ private slots:
     void init()
     {
         mPrompter = std::make_unique<productiontest::FakePrompter>();
+        mRefreshes = 0;
         mWindow.window.statusBar()->clearMessage();
         mWindow.model = productiontest::document(50, 30, mDir.filePath(QStringLiteral("Jam Jar.talv")));
         mForm = ProductionTicketForm();
@@ -126,6 +129,24 @@ private slots:
     }
 
     void cleanup() { mPrompter.reset(); }
+
+    // The ticket counted 2 records; the file now holds another number: no package whose
+    // manifest would count other records than its data file, and the dialog reads it again.
+    void dataFileChangedSinceTheTicketReadIt()
+    {
+        for (const QByteArray &content : { QByteArray("name\nAda\n"), QByteArray("name\nAda\nBob\nCleo\n") }) {
+            productiontest::writeFile(mForm.dataFilePath, content);
+            mPrompter->messages.clear();
+            mRefreshes = 0;
+            QVERIFY(package(mDir.filePath(QStringLiteral("changed"))).isEmpty());
+            QCOMPARE(mPrompter->lastText(),
+                QStringLiteral("The ticket counts 2 records in the data file %1, but it now holds %2. The ticket "
+                               "has been read again; check it and save again.\nNo production package was saved.")
+                    .arg(mForm.dataFilePath)
+                    .arg(content.count('\n') - 1));
+            QCOMPARE(mRefreshes, 1);
+        }
+    }
 
     void cancelledChoiceWritesNothing()
     {
@@ -282,14 +303,30 @@ private slots:
             QVERIFY2(words.contains(QLatin1String(name)), qPrintable(words));
     }
 
-    // The render job read the ticket's file by its delimiter; the packaged project reads it by
-    // the same one, whatever kind the project had.
+    // The render job read the ticket's file by its delimiter, or as JSON; the packaged project
+    // reads it the same way, whatever kind the project had.
+    void packagedProjectReadsTheDataAsTheRenderJob_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("semicolon") << "addresses.csv" << QByteArray("name;city\nAda Quill;Oslo\nBob Marsh;Bergen\n")
+                                   << "Text/Semicolon/Keys";
+        QTest::newRow("tab") << "addresses.csv" << QByteArray("name\tcity\nAda Quill\tOslo\nBob Marsh\tBergen\n")
+                             << "Text/Tab/Line1Keys";
+        QTest::newRow("json") << "addresses.json"
+                              << QByteArray("[{\"name\": \"Ada Quill\", \"city\": \"Oslo\"},\n"
+                                            " {\"name\": \"Bob Marsh\", \"city\": \"Bergen\"}]\n")
+                              << "plugin:com.talv.plugins.datasource.json";
+    }
     void packagedProjectReadsTheDataAsTheRenderJob()
     {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
         quorvel::merge::Factory::init();
-        const QString projectFolder = mDir.filePath(QStringLiteral("semicolons"));
-        const QString csv = productiontest::writeFile(
-            projectFolder + QStringLiteral("/addresses.csv"), "name;city\nAda Quill;Oslo\nBob Marsh;Bergen\n");
+        const QString projectFolder = mDir.filePath(QStringLiteral("reading-") + QTest::currentDataTag());
+        const QString csv = productiontest::writeFile(projectFolder + QLatin1Char('/') + fileName, content);
         mWindow.model = productiontest::document(50, 30);
         prepresstest::addText(*mWindow.model, 2, 2, QStringLiteral("${name} in ${city}"));
         quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
@@ -297,10 +334,11 @@ private slots:
         mWindow.model->setMerge(merge);
         QVERIFY(productiontest::save(*mWindow.model, projectFolder + QStringLiteral("/Post.talv")));
         mForm.dataFilePath = csv;
-        const QString folder = package(mDir.filePath(QStringLiteral("semicolon-package")));
+        const QString folder = package(mDir.filePath(QStringLiteral("package-") + QTest::currentDataTag()));
         QVERIFY(!folder.isEmpty());
-        QCOMPARE(packagedMerge(folder).attribute(QStringLiteral("type")), QStringLiteral("Text/Semicolon/Keys"));
-        QCOMPARE(packagedMerge(folder).attribute(QStringLiteral("src")), QStringLiteral("data-source.csv"));
+        QCOMPARE(packagedMerge(folder).attribute(QStringLiteral("type")), kind);
+        QCOMPARE(packagedMerge(folder).attribute(QStringLiteral("src")),
+            QStringLiteral("data-source.") + QFileInfo(fileName).suffix());
         // A long line may wrap on the label.
         const QString words = renderMovedPackage(folder, projectFolder).simplified();
         for (const char *line : { "Ada Quill in Oslo", "Bob Marsh in Bergen" })

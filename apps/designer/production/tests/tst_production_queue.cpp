@@ -517,6 +517,24 @@ private slots:
                 .arg(gathered));
     }
 
+    // A file that grew under the ticket still fills the range, but the ticket counts a total
+    // the file no longer has: neither the ticket nor the job is queued, and the dialog reads it again.
+    void grownFileIsRefusedForTicketAndJob()
+    {
+        productiontest::writeFile(mForm.dataFilePath, "name\nAda\nBob\nCleo\nDan\n");
+        for (const auto queue : { &queueProductionTicket, &queueRenderJob }) {
+            mPrompter->messages.clear();
+            mRefreshes = 0;
+            queue(context());
+            QVERIFY(queued().isEmpty());
+            QCOMPARE(mRefreshes, 1);
+            QCOMPARE(mPrompter->lastText(),
+                QStringLiteral("The ticket counts 3 records in the data file %1, but it now holds 4. The ticket "
+                               "has been read again; check it and queue again.\nNothing was queued.")
+                    .arg(mForm.dataFilePath));
+        }
+    }
+
     // The hand-written approval file of a shop floor mishap never lets a render job through.
     void fakeApprovalFileIsRefused()
     {

@@ -12,6 +12,7 @@
 #include "production/ProductionTicketDialog.h"
 #include "production/ProductionTools.h"
 
+#include "automation/LabelServerWorkspace.h"
 #include "operators/ToolPrompter.h"
 #include "operators/UsersStore.h"
 #include "output/PluginLookup.h"
@@ -379,6 +380,60 @@ private slots:
         ticket->recordFirst()->setValue(2);
         QCOMPARE(ticket->runEstimate()->text(),
             QStringLiteral("Estimated labels: 5000 / 5000. Short-run target OK."));
+    }
+
+    // The data file rewritten after the dialog read it: Queue Render Job refuses, naming both
+    // counts, and the dialog reads the file again, so the next press queues what it now shows.
+    void renderJobOfAFileChangedUnderTheTicket_data()
+    {
+        QTest::addColumn<int>("rewritten");
+        QTest::addColumn<int>("queuedRecords");
+        QTest::newRow("fewer records") << 5 << 5;
+        QTest::newRow("more records") << 30 << 20;
+    }
+    void renderJobOfAFileChangedUnderTheTicket()
+    {
+        QFETCH(int, rewritten);
+        QFETCH(int, queuedRecords);
+        const auto rows = [](int count) {
+            QByteArray csv("name\n");
+            for (int row = 1; row <= count; ++row)
+                csv += "Name " + QByteArray::number(row) + '\n';
+            return csv;
+        };
+        const QString intake = quorvel::defaultLabelServerWorkspace() + QStringLiteral("/automation/incoming");
+        QDir(intake).removeRecursively();
+        QVERIFY(productiontest::save(*mWindow.model, mWindow.model->fileName()));
+        auto ticket = dialog(PrinterPluginMap());
+        ticket->requireApprovedBat()->setChecked(false);
+        ticket->quantity()->setValue(10);
+        const QString path = data(QStringLiteral("changing.csv"), rows(20));
+        ticket->dataFile()->setText(path);
+        QCOMPARE(ticket->recordLast()->value(), 20);
+
+        productiontest::writeFile(path, rows(rewritten));
+        ticket->button(QStringLiteral("Queue Render Job"))->click();
+        QVERIFY(productiontest::fileNames(intake).isEmpty());
+        QVERIFY2(mPrompter->lastText().contains(QStringLiteral("20")), qPrintable(mPrompter->lastText()));
+        QVERIFY2(mPrompter->lastText().contains(QString::number(rewritten)), qPrintable(mPrompter->lastText()));
+        QVERIFY2(mPrompter->lastText().endsWith(QStringLiteral("Nothing was queued.")),
+            qPrintable(mPrompter->lastText()));
+        QCOMPARE(ticket->recordFirst()->maximum(), rewritten);
+        QCOMPARE(ticket->recordLast()->value(), queuedRecords);
+        QVERIFY2(ticket->dataStatus()->text().startsWith(QStringLiteral("%1 CSV record(s)").arg(rewritten)),
+            qPrintable(ticket->dataStatus()->text()));
+
+        ticket->button(QStringLiteral("Queue Render Job"))->click();
+        const QStringList files = productiontest::fileNames(intake);
+        QCOMPARE(files.size(), 1);
+        const QJsonObject job = productiontest::readJson(intake + QLatin1Char('/') + files.first());
+        QCOMPARE(job.value(QStringLiteral("data")).toArray().size(), queuedRecords);
+        QCOMPARE(job.value(QStringLiteral("estimatedLabelCount")).toInt(), 10 * queuedRecords);
+        QCOMPARE(job.value(QStringLiteral("sourceRecordTotal")).toInt(), rewritten);
+        const QJsonObject production
+            = job.value(QStringLiteral("productionTicket")).toObject().value(QStringLiteral("production")).toObject();
+        QCOMPARE(production.value(QStringLiteral("recordLast")).toInt(), queuedRecords);
+        QCOMPARE(production.value(QStringLiteral("dataRecordTotal")).toInt(), rewritten);
     }
 
     void readinessLine()
