@@ -419,7 +419,11 @@ void XmlLabelParser::addFile(
         }
         addPng(node, model, decodePng(text), data);
     } else if (mimetype == QLatin1String("image/svg+xml")) {
-        data.addSvg(fileKey(node, model), text);
+        // Artwork that is not stored as text is in base64; a file without the attribute holds text.
+        if (node.attribute(QStringLiteral("encoding")) == QLatin1String("base64"))
+            data.addSvg(fileKey(node, model), QByteArray::fromBase64(text));
+        else
+            data.addSvg(fileKey(node, model), text);
     }
 }
 

@@ -378,13 +378,37 @@ void XmlLabelVidavav::createPngFileNode(QDomElement &parent, const QString &name
     appendPngFileNode(parent, name, pngBase64(image));
 }
 
+// Whether SVG bytes come back from a CDATA section exactly as they went in: UTF-8 text of
+// characters XML stores as they are. A carriage return is read back as a line feed, "]]>" would
+// end the section, and other bytes (Latin-1 or UTF-16 text, compressed artwork, control
+// characters) cannot be stored as text at all.
+static bool readsBackAsCdata(const QByteArray &svg)
+{
+    const QString text = QString::fromUtf8(svg);
+    if (text.toUtf8() != svg || svg.contains('\r') || svg.contains("]]>"))
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != 0x9 && u != 0xA) || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
 void XmlLabelVidavav::createSvgFileNode(QDomElement &parent, const QString &name, const QByteArray &svg)
 {
     QDomElement node = appendElement(parent, QStringLiteral("File"));
     XmlUtil::setStringAttr(node, QStringLiteral("name"), name);
     XmlUtil::setStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/svg+xml"));
-    XmlUtil::setStringAttr(node, QStringLiteral("encoding"), QStringLiteral("cdata"));
-    node.appendChild(parent.ownerDocument().createCDATASection(QString::fromUtf8(svg)));
+    // The artwork is stored byte for byte: as readable text where that reads back the same, else
+    // in base64.
+    if (readsBackAsCdata(svg)) {
+        XmlUtil::setStringAttr(node, QStringLiteral("encoding"), QStringLiteral("cdata"));
+        node.appendChild(parent.ownerDocument().createCDATASection(QString::fromUtf8(svg)));
+    } else {
+        XmlUtil::setStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
+        node.appendChild(parent.ownerDocument().createTextNode(QString::fromLatin1(svg.toBase64())));
+    }
 }
 
 void XmlLabelVidavav::createObjectBoxNode(QDomElement &parent, const ModelBoxObject *object)

@@ -1,5 +1,6 @@
 #include "model/ColorManagement.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QVector>
@@ -58,6 +59,22 @@ CmykColor fallbackCmyk(const QColor &color)
     out.magenta = (1.0 - g - out.black) / rest;
     out.yellow = (1.0 - b - out.black) / rest;
     return out;
+}
+
+IccProfileDescription describe(cmsHPROFILE profile)
+{
+    const auto signatureText = [](quint32 signature) {
+        QByteArray text(4, ' ');
+        for (int i = 0; i < 4; ++i)
+            text[i] = char((signature >> (24 - 8 * i)) & 0xff);
+        return QString::fromLatin1(text).trimmed();
+    };
+    const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
+    IccProfileDescription description;
+    description.deviceClass = signatureText(quint32(cmsGetDeviceClass(profile)));
+    description.colorSpace = signatureText(quint32(space));
+    description.channels = int(cmsChannelsOf(space));
+    return description;
 }
 
 cmsHPROFILE openProfile(const QString &path)
@@ -193,6 +210,39 @@ bool ColorManagement::isValidProfile(const QString &path, QString *error)
     return true;
 }
 
+bool ColorManagement::isCmykOutputProfile(const QString &path, QString *error)
+{
+    if (error)
+        error->clear();
+    if (isBlank(path))
+        return true;
+    const auto refuse = [error, &path](const QString &why) {
+        if (error)
+            *error = QCoreApplication::translate("quorvel::model::ColorManagement",
+                "The destination ICC profile %1 cannot be used: %2")
+                         .arg(path, why);
+        return false;
+    };
+    if (!QFileInfo(path).isFile())
+        return refuse(QCoreApplication::translate("quorvel::model::ColorManagement", "it is no file."));
+    cmsHPROFILE profile = openProfile(path);
+    if (!profile)
+        return refuse(QCoreApplication::translate(
+            "quorvel::model::ColorManagement", "LittleCMS could not open it as an ICC profile."));
+    const IccProfileDescription description = describe(profile);
+    cmsCloseProfile(profile);
+    if (isCmykOutput(description))
+        return true;
+    return refuse(QCoreApplication::translate("quorvel::model::ColorManagement",
+        "it is not a CMYK output profile (its class is \"%1\", its colour space \"%2\").")
+                      .arg(description.deviceClass, description.colorSpace));
+}
+
+bool ColorManagement::isCmykOutput(const IccProfileDescription &description)
+{
+    return description.deviceClass == QLatin1String("prtr") && description.colorSpace == QLatin1String("CMYK");
+}
+
 bool ColorManagement::describeProfile(
     const QByteArray &data, IccProfileDescription *description, QString *error)
 {
@@ -217,18 +267,8 @@ bool ColorManagement::describeProfile(
             *error = QStringLiteral("LittleCMS could not open the ICC profile.");
         return false;
     }
-    const auto signatureText = [](quint32 signature) {
-        QByteArray text(4, ' ');
-        for (int i = 0; i < 4; ++i)
-            text[i] = char((signature >> (24 - 8 * i)) & 0xff);
-        return QString::fromLatin1(text).trimmed();
-    };
-    const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
-    if (description) {
-        description->deviceClass = signatureText(quint32(cmsGetDeviceClass(profile)));
-        description->colorSpace = signatureText(quint32(space));
-        description->channels = int(cmsChannelsOf(space));
-    }
+    if (description)
+        *description = describe(profile);
     cmsCloseProfile(profile);
     return true;
 }

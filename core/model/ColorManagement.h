@@ -37,6 +37,13 @@ public:
 
     // An empty or blank path is valid (no profile chosen).
     static bool isValidProfile(const QString &path, QString *error = nullptr);
+    // The one rule for the destination profile of a print, proof, RIP package or audit: a file
+    // that LittleCMS opens as an output ("prtr") profile with CMYK data, as a press or printer is.
+    // False otherwise, with a reason that names the profile. An empty or blank path (no profile
+    // chosen) passes.
+    static bool isCmykOutputProfile(const QString &path, QString *error = nullptr);
+    // The same rule on a profile's header.
+    static bool isCmykOutput(const IccProfileDescription &description);
     // The bytes of a profile: false, with the reason, when they are no profile LittleCMS opens.
     static bool describeProfile(
         const QByteArray &data, IccProfileDescription *description, QString *error = nullptr);

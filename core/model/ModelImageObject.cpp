@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QSvgRenderer>
 
+#include <talv/plugins/SvgDocument.h>
+
 namespace quorvel::model {
 
 namespace {
@@ -31,9 +33,23 @@ const QImage &defaultImage()
     return image;
 }
 
-bool isValidSvg(const QByteArray &svg)
+// The document that Qt SVG may read from stored or read SVG bytes: inflated when compressed, and
+// only when it refers to nothing outside itself (then *reference names what it refers to); empty
+// for bytes that are no drawable SVG.
+QByteArray drawableSvg(const QByteArray &svg, QString *reference = nullptr)
 {
-    return !svg.isEmpty() && QSvgRenderer(svg).isValid();
+    QByteArray document;
+    if (svg.isEmpty()
+        || talv::plugins::svgDocument(svg, qint64(SvgFileLimitMiB) * 1024 * 1024, &document)
+            >= talv::plugins::SvgText::TooLarge)
+        return QByteArray();
+    const QString outside = talv::plugins::svgOutsideReference(document);
+    if (!outside.isEmpty()) {
+        if (reference)
+            *reference = outside;
+        return QByteArray();
+    }
+    return QSvgRenderer(document).isValid() ? document : QByteArray();
 }
 
 QRectF frameRect(Distance w, Distance h)
@@ -98,8 +114,7 @@ ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distanc
     , mFilenameNode(false, filename)
 {
     setupBoxHandles();
-    if (isValidSvg(svg))
-        mSvg = svg;
+    keepSvg(svg);
     setEmbeddedContentProblem();
 }
 
@@ -122,7 +137,7 @@ Size ModelImageObject::naturalSize() const
     if (!mImage.isNull())
         return Size(Distance::pt(mImage.width()), Distance::pt(mImage.height()));
     if (!mSvg.isEmpty()) {
-        const QSize size = QSvgRenderer(mSvg).defaultSize();
+        const QSize size = QSvgRenderer(drawableSvg(mSvg)).defaultSize();
         return Size(Distance::pt(size.width()), Distance::pt(size.height()));
     }
     return Size(Distance::pt(72), Distance::pt(72));
@@ -175,9 +190,7 @@ void ModelImageObject::setSvg(const QString &name, const QByteArray &svg)
     if (svg.isEmpty())
         return;
     mImage = QImage();
-    mSvg.clear();
-    if (isValidSvg(svg))
-        mSvg = svg;
+    keepSvg(svg);
     mFilenameNode = TextNode(false, name);
     setEmbeddedContentProblem();
     emit changed();
@@ -255,14 +268,16 @@ bool ModelImageObject::readImageFile(
     QFile file;
     QSize tooLarge;
     bool svgTooLarge = false;
+    QString reference;
     if (path.isEmpty())
         why = tr("Image file \"%1\" does not exist").arg(candidates.value(0));
     else if (!QFileInfo(path).isFile())
         why = tr("Image file \"%1\" is not a regular file").arg(path);
     else if (!openRegularFile(path, file))
         why = tr("Image file \"%1\" cannot be opened").arg(path);
-    else if (!decode(file, path, image, svg, &tooLarge, &svgTooLarge))
-        why = svgTooLarge ? tr("Image file \"%1\" is larger than the %2 MiB an SVG image may take")
+    else if (!decode(file, path, image, svg, &tooLarge, &svgTooLarge, &reference))
+        why = !reference.isEmpty() ? svgReferenceProblem(path, reference)
+            : svgTooLarge ? tr("Image file \"%1\" is larger than the %2 MiB an SVG image may take")
                                 .arg(path, QString::number(SvgFileLimitMiB))
             : tooLarge.isValid()
             ? tr("Image file \"%1\" is %2 x %3 pixels, more than the %4 MiB an image may take")
@@ -274,8 +289,8 @@ bool ModelImageObject::readImageFile(
     return why.isEmpty();
 }
 
-bool ModelImageObject::decode(
-    QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge, bool *svgTooLarge)
+bool ModelImageObject::decode(QFile &file, const QString &path, QImage &image, QByteArray &svg,
+    QSize *tooLarge, bool *svgTooLarge, QString *svgReference)
 {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
         // The stated size is checked first, then what was read: the file may grow meanwhile.
@@ -286,8 +301,8 @@ bool ModelImageObject::decode(
             *svgTooLarge = true;
             return false;
         }
-        if (!isValidSvg(svg))
-            svg.clear();
+        // What is drawn is the artwork's own document, compressed or not.
+        svg = drawableSvg(svg, svgReference);
     } else {
         const ImageRead read = readImage(&file, QFileInfo(path).suffix().toLatin1());
         image = read.image;
@@ -305,11 +320,28 @@ QString ModelImageObject::embeddedProblem(const QString &name, const QSize &tooL
     return tr("Embedded image \"%1\" cannot be read as an image").arg(name);
 }
 
+void ModelImageObject::keepSvg(const QByteArray &svg)
+{
+    // Artwork that refers outside itself is kept, so that the project stores it as it came, but
+    // never drawn: its labels name the reference instead.
+    QString reference;
+    mSvg = !drawableSvg(svg, &reference).isEmpty() || !reference.isEmpty() ? svg : QByteArray();
+}
+
 void ModelImageObject::setEmbeddedContentProblem()
 {
     const bool empty = mImage.isNull() && mSvg.isEmpty();
-    mContentProblem
-        = empty && !mFilenameNode.data().isEmpty() ? embeddedProblem(mFilenameNode.data()) : QString();
+    QString reference;
+    if (!mSvg.isEmpty() && drawableSvg(mSvg, &reference).isEmpty() && !reference.isEmpty())
+        mContentProblem = svgReferenceProblem(mFilenameNode.data(), reference);
+    else
+        mContentProblem
+            = empty && !mFilenameNode.data().isEmpty() ? embeddedProblem(mFilenameNode.data()) : QString();
+}
+
+QString ModelImageObject::svgReferenceProblem(const QString &name, const QString &reference)
+{
+    return tr("SVG image \"%1\" refers to \"%2\" outside it; only data: URIs are drawn").arg(name, reference);
 }
 
 QString ModelImageObject::contentProblem() const
@@ -361,7 +393,11 @@ QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QB
         return tr("Image file \"%1\" of field \"%2\" cannot be opened").arg(path, field);
     QSize tooLarge;
     bool svgTooLarge = false;
-    if (!decode(file, real, image, svg, &tooLarge, &svgTooLarge)) {
+    QString reference;
+    if (!decode(file, real, image, svg, &tooLarge, &svgTooLarge, &reference)) {
+        if (!reference.isEmpty())
+            return tr("Image file \"%1\" of field \"%2\" refers to \"%3\" outside it; only data: URIs are drawn")
+                .arg(path, field, reference);
         if (svgTooLarge)
             return tr("Image file \"%1\" of field \"%2\" is larger than the %3 MiB an SVG image may take")
                 .arg(path, field, QString::number(SvgFileLimitMiB));
@@ -397,7 +433,7 @@ void ModelImageObject::loadImage()
     double cw = 0;
     double ch = 0;
     if (!mSvg.isEmpty()) {
-        const QRectF box = QSvgRenderer(mSvg).viewBoxF();
+        const QRectF box = QSvgRenderer(drawableSvg(mSvg)).viewBoxF();
         cw = box.width();
         ch = box.height();
     } else {
@@ -461,7 +497,7 @@ void ModelImageObject::drawContent(QPainter *painter, const QImage &image, const
     if (!image.isNull()) {
         painter->drawImage(rect, image);
     } else if (!svg.isEmpty()) {
-        QSvgRenderer renderer(svg);
+        QSvgRenderer renderer(drawableSvg(svg));
         renderer.render(painter, rect);
     }
 }
@@ -469,7 +505,8 @@ void ModelImageObject::drawContent(QPainter *painter, const QImage &image, const
 void ModelImageObject::drawObject(
     QPainter *painter, bool inEditor, const merge::Record &record, const Variables &variables) const
 {
-    const bool hasContent = !mImage.isNull() || !mSvg.isEmpty();
+    // Artwork that may not be drawn shows as missing.
+    const bool hasContent = !mImage.isNull() || (!mSvg.isEmpty() && mContentProblem.isEmpty());
     if (inEditor && (mFilenameNode.isField() || !hasContent)) {
         drawPlaceHolder(painter);
         return;

@@ -78,6 +78,8 @@ public:
     // The problem of embedded data under the name that gave no content; tooLarge is the image's
     // size when it was refused for its size, else invalid.
     static QString embeddedProblem(const QString &name, const QSize &tooLarge = QSize());
+    // The problem of SVG artwork under the name that refers to something outside it.
+    static QString svgReferenceProblem(const QString &name, const QString &reference);
 
     void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
         const Variables &variables) const override;
@@ -95,9 +97,11 @@ private:
     // value names none), else why not.
     QString readFieldImage(const QString &value, QImage &image, QByteArray &svg) const;
     // False when the file gave no content; tooLarge is then the image's size if it was refused
-    // for its size, and svgTooLarge true for an SVG file above SvgFileLimitMiB.
+    // for its size, svgTooLarge true for an SVG file above SvgFileLimitMiB, and svgReference what
+    // an SVG file refers to outside itself. An SVG is given as its drawable document.
     static bool decode(QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge,
-        bool *svgTooLarge);
+        bool *svgTooLarge, QString *svgReference);
+    void keepSvg(const QByteArray &svg);
     void setEmbeddedContentProblem();
 
     TextNode mFilenameNode;

@@ -10,7 +10,9 @@ namespace plugins {
 
 // The base of a PDF or prepress export plug-in: the shared plug-in frame (identity, capability
 // words, the two log lines, the interface cast, guarded logging) and the format words, all from
-// the plug-in's row of the table. A plug-in derives from it and implements exportDocument():
+// the plug-in's row of the table, and the refusal of a run on which a label cannot come out as
+// designed. A plug-in derives from it and implements exportLabels(), which the frame calls only
+// for a run whose labels all come out:
 //
 //   class PdfExportPlugin : public talv::plugins::PrepressExportPlugin
 //   {
@@ -18,7 +20,7 @@ namespace plugins {
 //       Q_PLUGIN_METADATA(IID "com.talv.plugins.IPlugin/1.0" FILE "plugin.json")
 //   public:
 //       PdfExportPlugin() : PrepressExportPlugin("com.talv.plugins.export.pdf") {}
-//       bool exportDocument(...) override;
+//       bool exportLabels(...) override;
 //   };
 //
 // The cast answers "talv::plugins::IExportPlugin" and the two interface ids, and leaves every
@@ -27,11 +29,19 @@ class PrepressExportPlugin : public PluginFrame<IExportPlugin>
 {
 public:
     QStringList supportedFormats() const override;
+    // Logs every label of the run (the options' LabelRun) that cannot come out as designed, one
+    // line each, and writes nothing when there is one; else exportLabels().
+    bool exportDocument(const quorvel::model::Model &model, const ExportSettings &settings,
+        const QString &outputPath) final;
 
     const PrepressExportRow &row() const { return *m_row; }
 
 protected:
     explicit PrepressExportPlugin(const char *pluginId);
+
+    virtual bool exportLabels(
+        const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
+        = 0;
 
 private:
     explicit PrepressExportPlugin(const PrepressExportRow &row);

@@ -21,6 +21,11 @@ struct PrepressExportRow
     // Information lines logged after initialize() and at shutdown().
     const char *initializedLine;
     const char *shutdownLine;
+    // The start of the plug-in's log lines under which the frame refuses, before the plug-in
+    // writes anything, a destination profile that is no CMYK output profile and a run on which a
+    // label cannot come out as designed; null for a plug-in that paints every label of the run
+    // and embeds its profile itself, refusing both as it does (PDF).
+    const char *refusalPrefix;
 
     QStringList capabilityList() const;
     QStringList formatList() const;

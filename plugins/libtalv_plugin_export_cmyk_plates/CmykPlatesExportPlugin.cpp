@@ -4,6 +4,7 @@
 #include "ExportOptions.h"
 
 #include "model/ColorManagement.h"
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 #include "prepress/StagedFiles.h"
@@ -33,7 +34,7 @@ CmykPlatesExportPlugin::CmykPlatesExportPlugin()
     : PrepressExportPlugin("com.talv.plugins.export.cmyk-plates")
 { }
 
-bool CmykPlatesExportPlugin::exportDocument(
+bool CmykPlatesExportPlugin::exportLabels(
     const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
 {
     const QDir folder(proofOutputFolder(outputPath));
@@ -51,9 +52,9 @@ bool CmykPlatesExportPlugin::exportDocument(
     const char *writerFormat = tiff ? "TIFF" : "PNG";
     const QString extension = tiff ? QStringLiteral("tif") : QStringLiteral("png");
 
+    // The first sheet of the run the batch renderer prints for these options.
     quorvel::model::PageRenderer renderer(&model);
-    renderer.setNCopies(1);
-    renderer.setStartItem(0);
+    quorvel::model::LabelRun::fromOptions(options).applyTo(renderer);
     const QRectF page = renderer.pageRect();
     if (!(page.width() > 0) || !(page.height() > 0)) {
         log().error(QStringLiteral("CMYK plates export: label has no page geometry."));

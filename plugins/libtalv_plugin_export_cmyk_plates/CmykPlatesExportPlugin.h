@@ -13,6 +13,6 @@ class CmykPlatesExportPlugin : public talv::plugins::PrepressExportPlugin
 public:
     CmykPlatesExportPlugin();
 
-    bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+    bool exportLabels(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 };

@@ -167,7 +167,7 @@ CutContourExportPlugin::CutContourExportPlugin()
     : PrepressExportPlugin("com.talv.plugins.export.cut-contour")
 { }
 
-bool CutContourExportPlugin::exportDocument(
+bool CutContourExportPlugin::exportLabels(
     const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
 {
     if (!ensureFolder(QFileInfo(outputPath).dir().path()))

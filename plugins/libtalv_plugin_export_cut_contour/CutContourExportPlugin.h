@@ -14,6 +14,6 @@ class CutContourExportPlugin : public talv::plugins::PrepressExportPlugin
 public:
     CutContourExportPlugin();
 
-    bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+    bool exportLabels(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 };

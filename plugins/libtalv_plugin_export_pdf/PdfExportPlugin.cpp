@@ -20,7 +20,7 @@ PdfExportPlugin::PdfExportPlugin()
     : PrepressExportPlugin("com.talv.plugins.export.pdf")
 { }
 
-bool PdfExportPlugin::exportDocument(
+bool PdfExportPlugin::exportLabels(
     const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
 {
     const QFileInfo target(outputPath);

@@ -15,6 +15,6 @@ public:
 
     // Reads "nCopies", "startItem", "collate" and "group" (the run, as the batch renderer takes
     // it), "printOutlines", "printCropMarks", "sourceIccPath" and "destinationIccPath".
-    bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+    bool exportLabels(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 };

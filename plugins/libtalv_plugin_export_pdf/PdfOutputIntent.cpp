@@ -102,7 +102,7 @@ bool appendPdfOutputIntent(const QString &pdfPath, const QString &iccPath, QStri
             *error = QStringLiteral("destination ICC profile is not valid: %1").arg(reason);
         return false;
     }
-    if (profile.deviceClass != QLatin1String("prtr") || profile.colorSpace != QLatin1String("CMYK")) {
+    if (!quorvel::model::ColorManagement::isCmykOutput(profile)) {
         if (error)
             *error
                 = QStringLiteral("destination ICC profile is not a CMYK output profile (its class is \"%1\", "

@@ -106,7 +106,7 @@ RipPackageExportPlugin::RipPackageExportPlugin()
     : PrepressExportPlugin("com.talv.plugins.export.rip-package")
 { }
 
-bool RipPackageExportPlugin::exportDocument(
+bool RipPackageExportPlugin::exportLabels(
     const Model &model, const ExportSettings &settings, const QString &outputPath)
 {
     const QFileInfo jobInfo(outputPath);

@@ -33,7 +33,7 @@ class RipPackageExportPlugin : public talv::plugins::PrepressExportPlugin
 public:
     RipPackageExportPlugin();
 
-    bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+    bool exportLabels(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 
 private:

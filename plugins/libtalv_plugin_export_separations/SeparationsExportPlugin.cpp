@@ -22,7 +22,7 @@ SeparationsExportPlugin::SeparationsExportPlugin()
     : PrepressExportPlugin("com.talv.plugins.export.separations")
 { }
 
-bool SeparationsExportPlugin::exportDocument(
+bool SeparationsExportPlugin::exportLabels(
     const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
 {
     const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));

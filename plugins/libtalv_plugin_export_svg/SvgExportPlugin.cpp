@@ -83,7 +83,11 @@ bool SvgExportPlugin::exportDocument(const quorvel::model::Model &model,
             renderer.printPage(&painter, 0);
             painter.end();
         }
-        const QList<quorvel::model::OutputProblem> problems = renderer.problems();
+        // The drawing holds the first sheet, but a run on which any label fails is refused as
+        // the batch renderer refuses it.
+        QList<quorvel::model::OutputProblem> problems = renderer.problems();
+        if (problems.isEmpty() && renderer.nPages() > 1)
+            problems = PageExport::runProblems(model, options);
         if (!problems.isEmpty()) {
             file.cancelWriting();
             for (const QString &line : PageExport::problemLines(problems, QStringLiteral("SVG export")))

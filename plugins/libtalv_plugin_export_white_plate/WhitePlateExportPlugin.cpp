@@ -60,7 +60,7 @@ WhitePlateExportPlugin::WhitePlateExportPlugin()
     : PrepressExportPlugin("com.talv.plugins.export.white-plate")
 { }
 
-bool WhitePlateExportPlugin::exportDocument(
+bool WhitePlateExportPlugin::exportLabels(
     const quorvel::model::Model &model, const ExportSettings &settings, const QString &outputPath)
 {
     const quorvel::model::Frame *frame = model.frame(QStringLiteral("0"));

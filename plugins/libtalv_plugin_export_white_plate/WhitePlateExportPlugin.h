@@ -13,6 +13,6 @@ class WhitePlateExportPlugin : public talv::plugins::PrepressExportPlugin
 public:
     WhitePlateExportPlugin();
 
-    bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+    bool exportLabels(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 };

@@ -1,5 +1,7 @@
 #include "SvgImportPlugin.h"
 
+#include <talv/plugins/SvgDocument.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -7,8 +9,6 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -111,41 +111,6 @@ QImage renderPreview(QSvgRenderer &renderer, const QSizeF &sizeMm)
     return preview;
 }
 
-enum class Inflated { Done, TooLarge, Damaged };
-
-// Compressed artwork (".svgz") is inflated here, within the same limit as plain files, before
-// Qt SVG sees it: left to itself the renderer inflates without bound.
-Inflated inflateGzip(const QByteArray &compressed, qint64 limit, QByteArray *document)
-{
-    z_stream stream {};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return Inflated::Damaged;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
-    stream.avail_in = uInt(compressed.size());
-    document->clear();
-    char chunk[64 * 1024];
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef *>(chunk);
-        stream.avail_out = sizeof chunk;
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
-            break;
-        document->append(chunk, qsizetype(sizeof chunk - stream.avail_out));
-        if (document->size() > limit) {
-            inflateEnd(&stream);
-            return Inflated::TooLarge;
-        }
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END ? Inflated::Done : Inflated::Damaged;
-}
-
-bool isGzip(const QByteArray &bytes)
-{
-    return bytes.startsWith("\x1f\x8b");
-}
-
 ImportResult failed(ImportResult result, const QString &error)
 {
     result.errors.append(error);
@@ -185,15 +150,18 @@ ImportResult SvgImportPlugin::importFile(const QString &path, const ImportSettin
     file.close();
 
     const QString invalid = QStringLiteral("Invalid SVG file: %1").arg(path);
-    QByteArray document = bytes;
-    if (isGzip(bytes)) {
-        const Inflated inflated = inflateGzip(bytes, maximumFileSize, &document);
-        if (inflated == Inflated::TooLarge)
-            return failed(result, tooLarge);
-        // A document inside is never compressed twice; the renderer would inflate that again.
-        if (inflated == Inflated::Damaged || isGzip(document))
-            return failed(result, invalid);
-    }
+    QByteArray document;
+    const talv::plugins::SvgText text = talv::plugins::svgDocument(bytes, maximumFileSize, &document);
+    if (text == talv::plugins::SvgText::TooLarge)
+        return failed(result, tooLarge);
+    if (text == talv::plugins::SvgText::Damaged)
+        return failed(result, invalid);
+    // The preview, and every label later, would open what the artwork names.
+    const QString reference = talv::plugins::svgOutsideReference(document);
+    if (!reference.isEmpty())
+        return failed(result,
+            QStringLiteral("SVG file refers to \"%1\" outside it (only data: URIs are allowed): %2")
+                .arg(reference, path));
 
     QSvgRenderer renderer(document);
     if (!renderer.isValid())

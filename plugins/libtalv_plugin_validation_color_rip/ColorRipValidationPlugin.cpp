@@ -155,9 +155,7 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
                 && ColorManagement::describeProfile(file.readAll(), &description, &reason);
             if (!valid && reason.isEmpty())
                 reason = file.errorString();
-            if (valid
-                && (description.deviceClass != QLatin1String("prtr")
-                    || description.colorSpace != QLatin1String("CMYK"))) {
+            if (valid && !ColorManagement::isCmykOutput(description)) {
                 valid = false;
                 reason = tr("The profile is not a CMYK output profile (class \"%1\", colour space \"%2\").")
                              .arg(description.deviceClass, description.colorSpace);

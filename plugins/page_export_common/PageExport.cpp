@@ -1,5 +1,6 @@
 #include "PageExport.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 
@@ -69,6 +70,20 @@ QList<quorvel::model::OutputProblem> PageExport::problemsOfEmptyRun(
 {
     QImage scratch(1, 1, QImage::Format_ARGB32);
     paintPage(renderer, 0, &scratch, 1.0);
+    return renderer.problems();
+}
+
+QList<quorvel::model::OutputProblem> PageExport::runProblems(
+    const quorvel::model::Model &model, const QVariantMap &options)
+{
+    quorvel::model::PageRenderer renderer(&model);
+    quorvel::model::LabelRun::fromOptions(options).applyTo(renderer);
+    if (isEmptyRun(renderer))
+        return problemsOfEmptyRun(renderer);
+    // Only the checks are wanted, not the pixels: the page falls outside a one-pixel surface.
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    for (int page = 0; page < renderer.nPages(); ++page)
+        paintPage(renderer, page, &scratch, 1.0);
     return renderer.problems();
 }
 

@@ -8,8 +8,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace quorvel::model {
+class Model;
 class PageRenderer;
 }
 
@@ -49,6 +51,12 @@ public:
     // renderer notes that only while painting, so an empty page is painted where nothing is kept.
     static QList<quorvel::model::OutputProblem> problemsOfEmptyRun(
         const quorvel::model::PageRenderer &renderer);
+
+    // The problems of every label of the run these options ask for (LabelRun, as the batch
+    // renderer takes it), each page laid out and checked on a scratch surface: what an exporter
+    // that draws its output some other way, or only part of the run, checks before it writes.
+    static QList<quorvel::model::OutputProblem> runProblems(
+        const quorvel::model::Model &model, const QVariantMap &options);
 
     // One error line per problem, for a log: "<prefix>: page P, label L: <message>" (both
     // counted from 1), or "<prefix>: <message>" for a problem of the whole run.

@@ -555,8 +555,14 @@ void MainWindow::viewConfigureSoftProof()
             this, tr("Soft Proof ICC"), tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
         return false;
     };
-    if (!valid(tr("Source ICC"), sourcePath) || !valid(tr("Destination ICC"), destinationPath))
+    if (!valid(tr("Source ICC"), sourcePath))
         return;
+    // The soft proof converts to the destination as the exports will: a CMYK output profile.
+    QString destinationError;
+    if (!model::ColorManagement::isCmykOutputProfile(destinationPath, &destinationError)) {
+        QMessageBox::warning(this, tr("Soft Proof ICC"), destinationError);
+        return;
+    }
     Settings::setSoftProofSourceIccPath(sourcePath);
     Settings::setSoftProofDestinationIccPath(destinationPath);
     Settings::setSoftProofRenderingIntent(intent->currentText());

@@ -5,6 +5,7 @@
 #include "output/OutputText_p.h"
 #include "output/PluginLookup.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 
 #include <talv/plugins/ExportSettings.h>
@@ -15,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QIcon>
 #include <QVBoxLayout>
@@ -122,6 +124,28 @@ int formatForFilter(const QString &filters, const QString &picked)
     return index >= 0 && index + 1 < int(std::size(formats)) ? index + 1 : 0;
 }
 
+// The format entry of the file name the user typed: its suffix when that names a format (a name
+// ending in ".svg" is an SVG cutline whatever filter was left selected), else the picked filter's.
+int formatForTarget(const QString &filters, const QString &picked, const QString &path)
+{
+    static const struct
+    {
+        const char *suffix;
+        const char *format;
+    } suffixes[] = { { "plt", "HPGL" }, { "hpgl", "HPGL" }, { "gcode", "GCODE" }, { "nc", "GCODE" },
+        { "svg", "SVG" }, { "json", "CUTJSON" } };
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const auto &entry : suffixes) {
+        if (suffix != QLatin1String(entry.suffix))
+            continue;
+        for (int i = 0; i < int(std::size(formats)); ++i) {
+            if (qstrcmp(formats[i].data, entry.format) == 0)
+                return i;
+        }
+    }
+    return formatForFilter(filters, picked);
+}
+
 } // namespace
 
 void addCutContourPreset(
@@ -173,7 +197,7 @@ void exportCutContourCommand(const OutputCommandContext &context)
     formatCombo->setObjectName(QStringLiteral("formatCombo"));
     for (const Choice &format : formats)
         formatCombo->addItem(tr(format.text), QString::fromLatin1(format.data));
-    formatCombo->setCurrentIndex(formatForFilter(filters, pickedFilter));
+    formatCombo->setCurrentIndex(formatForTarget(filters, pickedFilter, path));
     auto *presetCombo = new QComboBox(&dialog);
     presetCombo->setObjectName(QStringLiteral("presetCombo"));
     for (const Preset &preset : presets)
@@ -241,6 +265,8 @@ void exportCutContourCommand(const OutputCommandContext &context)
     settings.options.insert(QStringLiteral("registrationMarkSizeMm"), fields.at(MarkSize)->value());
     settings.options.insert(QStringLiteral("registrationMarkMarginMm"), fields.at(MarkMargin)->value());
     settings.options.insert(QStringLiteral("optimizeCutOrder"), optimize->isChecked());
+    // The run of the sheets the contours are cut from: a label that fails there stops the cut file.
+    settings.options.insert(model::LabelRun::forDocument(*context.model).toOptions());
     const bool ok = plugin->exportDocument(*context.model, settings, path);
     steps::reportOutcome(context, ok, title,
         tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported %1")).arg(path), host.logger.lines(),

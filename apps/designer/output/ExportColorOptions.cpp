@@ -53,10 +53,13 @@ bool applyMediaIcc(
         return false;
     }
     QString reason;
-    if (!ColorManagement::isValidProfile(path, &reason)) {
-        const QString text = source ? MainWindowText::tr("The source ICC profile is not valid: %1")
-                                    : MainWindowText::tr("The destination ICC profile is not valid: %1");
-        ui.message(QMessageBox::Warning, parent, title, text.arg(reason));
+    if (source && !ColorManagement::isValidProfile(path, &reason)) {
+        ui.message(QMessageBox::Warning, parent, title,
+            MainWindowText::tr("The source ICC profile is not valid: %1").arg(reason));
+        return false;
+    }
+    if (!source && !ColorManagement::isCmykOutputProfile(path, &reason)) {
+        ui.message(QMessageBox::Warning, parent, title, reason);
         return false;
     }
     map.insert(key, path);
@@ -254,9 +257,14 @@ bool editColorManagementOptions(QWidget *parent, QVariantMap &colorOptions, Comm
     }
     const QString source = sourceEdit->text().trimmed();
     const QString destination = destinationEdit->text().trimmed();
-    if (!checkIccProfilePath(&dialog, source, QObject::tr("Source ICC"), ui)
-        || !checkIccProfilePath(&dialog, destination, QObject::tr("Destination ICC"), ui))
+    if (!checkIccProfilePath(&dialog, source, QObject::tr("Source ICC"), ui))
         return false;
+    // Every output that takes this map converts to the destination: only a CMYK output profile.
+    QString reason;
+    if (!ColorManagement::isCmykOutputProfile(destination, &reason)) {
+        ui.message(QMessageBox::Warning, &dialog, QObject::tr("ICC Color Management"), reason);
+        return false;
+    }
     if (!source.isEmpty()) {
         colorOptions.insert(sourceKey, source);
         colorOptions.insert(QStringLiteral("sourceColorSpace"), QStringLiteral("ICC"));

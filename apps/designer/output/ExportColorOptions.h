@@ -27,7 +27,7 @@ QString chooseIccProfileFile(QWidget *parent, const QString &caption, CommandUi 
 
 // The "ICC Color Management" page: writes the colour-management keys of an export colour map and,
 // on a confirmed run with ICC on, remembers the profiles in the soft-proof settings. False when
-// cancelled or when a chosen profile is not valid.
+// cancelled or when a chosen profile is not valid, or the destination is no CMYK output profile.
 bool editColorManagementOptions(QWidget *parent, QVariantMap &colorOptions, CommandUi &ui);
 
 // Adds at most one user-named spot or Pantone colour ("spotColors", "pantone"). False when a

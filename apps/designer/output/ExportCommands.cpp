@@ -48,7 +48,9 @@ enum class FormatRule {
 
 enum OptionFlag {
     DpiOption = 0x1, // "dpi" = the resolution
-    LabelCopies = 0x2, // the run the batch renderer prints without options (LabelRun)
+    // The run the batch renderer prints without options (LabelRun): every export takes it, so that
+    // each holds the labels of the others and the proofs refuse the labels the prints refuse.
+    LabelCopies = 0x2,
     AnswerOptions = 0x4, // every answer that is neither "dpi" nor "format"
     ColorEntries = 0x8, // every entry of the colour map
     NestedColor = 0x10, // "color" = the colour map
@@ -138,7 +140,7 @@ const ExportCommandSpec &tiffSpec()
             "quorvel::MainWindow", "TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)"),
         { resolutionItem(resolutionLabel, "203,300,600,1200", "300") }, ColorSteps::PageAndMedia,
         "ICC_PREVIEW_RASTER", "com.talv.plugins.export.tiff", FormatRule::PngBySuffix, "TIFF", "PNG", 0, true,
-        ColorEntries, exported, exportFailed,
+        LabelCopies | ColorEntries, exported, exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The TIFF export plugin is not available.") };
     return spec;
 }
@@ -157,12 +159,11 @@ const ExportCommandSpec &eplSpec()
 
 const ExportCommandSpec &zplSpec()
 {
-    // No copies or start position: the plug-in's own defaults apply.
     static const ExportCommandSpec spec { QT_TRANSLATE_NOOP("quorvel::MainWindow", "ZPL export"), false,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export ZPL"), "", "label", ".zpl", Target::File,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "ZPL files (*.zpl);;All files (*)"),
         { resolutionItem(printerResolutionLabel, "203,300,600", "203") }, ColorSteps::None, nullptr,
-        "com.talv.plugins.export.zpl", FormatRule::Fixed, "ZPL2", nullptr, 0, true, DpiOption, exported,
+        "com.talv.plugins.export.zpl", FormatRule::Fixed, "ZPL2", nullptr, 0, true, DpiOption | LabelCopies, exported,
         exportFailed, QT_TRANSLATE_NOOP("quorvel::MainWindow", "The ZPL export plugin is not available.") };
     return spec;
 }
@@ -220,7 +221,7 @@ const ExportCommandSpec &separationsSpec()
         "label-separations", "", Target::Folder, nullptr,
         { proofFormat, resolutionItem(resolutionLabel, proofResolutions, "300") }, ColorSteps::None, nullptr,
         "com.talv.plugins.export.separations", FormatRule::TiffByItem, "SEPARATIONS_PNG", "SEPARATIONS_TIFF",
-        0, true, DpiOption, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported separation proofs to %1"),
+        0, true, DpiOption | LabelCopies, QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported separation proofs to %1"),
         exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The separation proof export plugin is not available.") };
     return spec;
@@ -235,7 +236,7 @@ const ExportCommandSpec &whitePlateSpec()
             "quorvel::MainWindow", "PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)"),
         { resolutionItem(resolutionLabel, proofResolutions, "300") }, ColorSteps::None, nullptr,
         "com.talv.plugins.export.white-plate", FormatRule::TiffBySuffix, "WHITE_PLATE_PNG",
-        "WHITE_PLATE_TIFF", 0, true, DpiOption,
+        "WHITE_PLATE_TIFF", 0, true, DpiOption | LabelCopies,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported white plate proof %1"), exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The white plate proof export plugin is not available.") };
     return spec;
@@ -248,7 +249,7 @@ const ExportCommandSpec &cmykPlatesSpec()
         "label-cmyk-plates", "", Target::Folder, nullptr,
         { proofFormat, resolutionItem(resolutionLabel, proofResolutions, "300") }, ColorSteps::PageAndMedia,
         "CMYK", "com.talv.plugins.export.cmyk-plates", FormatRule::TiffByItem, "CMYK_PLATES_PNG",
-        "CMYK_PLATES_TIFF", 0, true, DpiOption | ColorEntries,
+        "CMYK_PLATES_TIFF", 0, true, DpiOption | LabelCopies | ColorEntries,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported CMYK plate proofs to %1"), exportFailed,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "The CMYK plate proof export plugin is not available.") };
     return spec;

@@ -7,6 +7,11 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 #include "PrepressExportTable.h"
+#include "PrepressTestDocuments.h"
+
+#include "barcode/Backends.h"
+#include "model/LabelRun.h"
+#include "model/ModelBarcodeObject.h"
 
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -51,6 +56,10 @@ private slots:
     void logLines();
     void oneInstancePerLibrary_data() { addPluginRows(); }
     void oneInstancePerLibrary();
+    void aLabelThatFailsWritesNothing_data() { addPluginRows(); }
+    void aLabelThatFailsWritesNothing();
+    void aDestinationThatIsNoCmykOutputProfileWritesNothing_data();
+    void aDestinationThatIsNoCmykOutputProfileWritesNothing();
     void options();
     void outputFolders();
     void replacedFilesKeepUsualPermissions();
@@ -126,6 +135,92 @@ void ExportFrameTest::logLines()
     HostedExporter quiet(QLatin1String(row->id), false);
     QVERIFY(quiet.exporter);
     QCOMPARE(quiet.logger.lines(), QStringList());
+}
+
+// A sheet of four labels whose Code 128 has no data: every plug-in refuses it, naming the first
+// label, and leaves its target empty, whatever it draws (pages, plates, masks, cut paths).
+void ExportFrameTest::aLabelThatFailsWritesNothing()
+{
+    QFETCH(const PrepressExportRow *, row);
+    quorvel::barcode::Backends::init();
+    std::unique_ptr<quorvel::model::Model> model = prepresstest::document(prepresstest::rectSheet(50, 30, 2, 2));
+    prepresstest::addBox(*model, 5, 5, 20, 10);
+    model->addObject(new quorvel::model::ModelBarcodeObject(prepresstest::mm(5), prepresstest::mm(15),
+        prepresstest::mm(40), prepresstest::mm(12), false,
+        quorvel::model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, QString(),
+        quorvel::model::ColorNode(QColor(Qt::black)), QTransform()));
+
+    HostedExporter host(QLatin1String(row->id));
+    QVERIFY(host.exporter);
+    host.takeLines();
+    QTemporaryDir folder;
+    talv::plugins::ExportSettings settings;
+    settings.format = row->formatList().value(0);
+    settings.dpi = 96;
+    settings.pageSizeMm = QSizeF(100, 60);
+    settings.options = quorvel::model::LabelRun::forDocument(*model).toOptions();
+    const QString target = folder.filePath(QStringLiteral("out"));
+    QVERIFY(!host.exporter->exportDocument(*model, settings, target));
+    const QStringList lines = host.takeLines();
+    QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("^ERROR .*: page 1, label 1: No barcode data$"))),
+        qPrintable(lines.join(QLatin1Char('\n'))));
+    // Labels 2 to 4 fail alike and are named too.
+    QVERIFY2(lines.filter(QStringLiteral(": No barcode data")).size() == 4, qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void ExportFrameTest::aDestinationThatIsNoCmykOutputProfileWritesNothing_data()
+{
+    QTest::addColumn<const PrepressExportRow *>("row");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("inColorMap"); // as a RIP job carries it, else beside the other options
+    static const QList<PrepressExportRow> rows = prepressExportRows();
+    const struct
+    {
+        const char *name;
+        const char *path;
+    } profiles[] = { { "RGB display", "/usr/share/color/icc/sRGB.icc" },
+        { "Lab space", "/usr/share/color/icc/ghostscript/lab.icc" }, { "missing", "/nowhere/press.icc" } };
+    for (const PrepressExportRow &row : rows) {
+        for (const auto &profile : profiles) {
+            QTest::addRow("%s, %s", row.id, profile.name) << &row << QString::fromLatin1(profile.path) << false;
+            // The PDF takes its profile from the options only.
+            if (row.refusalPrefix)
+                QTest::addRow("%s, %s in the colour map", row.id, profile.name)
+                    << &row << QString::fromLatin1(profile.path) << true;
+        }
+    }
+}
+
+// A profile that is no CMYK output profile is refused by every plug-in, naming it, before any
+// file is written: no plate, mask or package is made with the uncalibrated conversion.
+void ExportFrameTest::aDestinationThatIsNoCmykOutputProfileWritesNothing()
+{
+    QFETCH(const PrepressExportRow *, row);
+    QFETCH(QString, profile);
+    QFETCH(bool, inColorMap);
+    std::unique_ptr<quorvel::model::Model> model = prepresstest::document(prepresstest::rectSheet(50, 30, 2, 2));
+    prepresstest::addBox(*model, 5, 5, 20, 10);
+
+    HostedExporter host(QLatin1String(row->id));
+    QVERIFY(host.exporter);
+    host.takeLines();
+    QTemporaryDir folder;
+    talv::plugins::ExportSettings settings;
+    settings.format = row->formatList().value(0);
+    settings.dpi = 96;
+    settings.pageSizeMm = QSizeF(100, 60);
+    settings.options = quorvel::model::LabelRun::forDocument(*model).toOptions();
+    if (inColorMap)
+        settings.options.insert(QStringLiteral("color"), QVariantMap { { "destinationIccPath", profile } });
+    else
+        settings.options.insert(QStringLiteral("destinationIccPath"), profile);
+    QVERIFY(!host.exporter->exportDocument(*model, settings, folder.filePath(QStringLiteral("out"))));
+    const QStringList lines = host.takeLines();
+    QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^ERROR .*profile ") + QRegularExpression::escape(profile)
+                 + QStringLiteral(" cannot be"))).size() == 1,
+        qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void ExportFrameTest::oneInstancePerLibrary()

@@ -160,15 +160,20 @@ void CmykPlatesExportTest::iccConversion()
     QCOMPARE(manifest.value("blackPointCompensation").toBool(), false);
     QCOMPARE(manifest.value("destinationIccPath").toString(), cmykProfile);
 
-    // A profile that cannot be opened falls back to the formula and says so.
-    QVERIFY(host->exporter->exportDocument(*model,
+    // A profile that cannot be used is refused, naming it: no plates from the uncalibrated
+    // formula, and the plates before stay as they were.
+    host->takeLines();
+    QVERIFY(!host->exporter->exportDocument(*model,
         settingsWith(QString(), { { "destinationIccPath", "/nowhere/press.icc" }, { "dpi", 72 } }),
         dir->path()));
-    QCOMPARE(readPlates(dir->path()).at(100, 30), QList<int>({ 0, 255, 255, 0 }));
+    QCOMPARE(host->takeLines(),
+        (QStringList { "ERROR CMYK plates export: The destination ICC profile /nowhere/press.icc cannot be used: "
+                       "it is no file.",
+            "ERROR CMYK plates export: nothing was written to " + dir->path() + "." }));
     QCOMPARE(readJsonObject(dir->filePath(QStringLiteral("cmyk-plates-manifest.json")))
-                 .value("firstConversionWarning")
+                 .value("destinationIccPath")
                  .toString(),
-        QStringLiteral("LittleCMS could not open the ICC transform profiles."));
+        cmykProfile);
 }
 
 void CmykPlatesExportTest::formats_data()

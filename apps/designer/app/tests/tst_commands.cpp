@@ -389,9 +389,13 @@ void TestCommands::softProof_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("valid source, no destination") << QStringLiteral("  %1  ") << QString() << QString();
     QTest::newRow("bad destination") << QString() << QStringLiteral("/no/such/profile.icc")
-                                     << QStringLiteral(
-                                            "Destination ICC profile is not valid:\n/no/such/profile.icc"
-                                            "\n\nICC profile file does not exist.");
+                                     << QStringLiteral("The destination ICC profile /no/such/profile.icc "
+                                                       "cannot be used: it is no file.");
+    // The soft proof converts to its destination as the exports do: only a CMYK output profile.
+    QTest::newRow("RGB destination") << QString() << QStringLiteral("/usr/share/color/icc/sRGB.icc")
+                                     << QStringLiteral("The destination ICC profile /usr/share/color/icc/sRGB.icc "
+                                                       "cannot be used: it is not a CMYK output profile (its "
+                                                       "class is \"mntr\", its colour space \"RGB\").");
 }
 
 void TestCommands::softProof()

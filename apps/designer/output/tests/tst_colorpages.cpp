@@ -129,6 +129,52 @@ private slots:
         QVERIFY(checkIccProfilePath(nullptr, QStringLiteral("   "), QStringLiteral("Source ICC"), ui));
     }
 
+    // The destination of every output that takes the page is a CMYK output profile; any other
+    // profile is refused naming it, and neither the map nor the remembered settings take it.
+    void destinationMustBeACmykOutputProfile_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("RGB display") << rgbProfile
+                                     << "it is not a CMYK output profile (its class is \"mntr\", its colour "
+                                        "space \"RGB\").";
+        QTest::newRow("Lab space") << "/usr/share/color/icc/ghostscript/lab.icc"
+                                   << "it is not a CMYK output profile (its class is \"spac\", its colour "
+                                      "space \"Lab\").";
+        QTest::newRow("no profile") << QStringLiteral(TALV_SOURCE_DIR "/CMakeLists.txt")
+                                    << "LittleCMS could not open it as an ICC profile.";
+        QTest::newRow("missing") << "/nowhere/press.icc"
+                                 << "it is no file.";
+    }
+
+    void destinationMustBeACmykOutputProfile()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, why);
+        const QString refusal = "The destination ICC profile " + profile + " cannot be used: " + why;
+        Settings::setSoftProofDestinationIccPath(cmykProfile);
+        ScriptedUi ui;
+        QVariantMap map { { "mode", "CMYK" } };
+        ui.onExec(colorPage(true, QString(), profile));
+        QVERIFY(!editColorManagementOptions(nullptr, map, ui));
+        QCOMPARE(ui.messages(), QStringList { refusal });
+        QVERIFY(!map.contains("destinationIccPath"));
+        QCOMPARE(Settings::softProofDestinationIccPath(), cmykProfile);
+
+        // A printer medium that names such a profile: the same refusal, and no destination.
+        writeOkiMedia("wrong.json",
+            QJsonObject { { "id", "wrong" }, { "name", "Wrong profile" }, { "destinationIccPath", profile } });
+        CommandPluginHost host;
+        QVERIFY(findPdfExportPlugin(&host.manager, outputtest::pluginFolders()));
+        ScriptedUi media;
+        QVariantMap chosen;
+        media.answer(int(QMessageBox::Yes)).answer("OKI C651").answer("Wrong profile");
+        QVERIFY(chooseMediaProfileIcc(nullptr, "T", &host.manager, chosen, media));
+        QVERIFY(!chosen.contains("destinationIccPath"));
+        if (QFileInfo::exists(profile))
+            QCOMPARE(media.messages().last(), refusal);
+    }
+
     void pageControls()
     {
         ScriptedUi ui;

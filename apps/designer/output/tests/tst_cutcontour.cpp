@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -101,6 +102,67 @@ private slots:
         QCOMPARE(window.status(), "Exported " + path);
     }
 
+    // A name typed with a format's suffix gets that format, whichever filter was left selected;
+    // a name without one keeps the filter's.
+    void formatFollowsTheTypedSuffix_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        const QString hpgl = QStringLiteral("HPGL plotter (*.plt *.hpgl)");
+        QTest::newRow("svg under the HPGL filter") << hpgl << QString::fromUtf8("cut é 1.svg") << "SVG";
+        QTest::newRow("upper-case SVG") << hpgl << "CUT.SVG"
+                                        << "SVG";
+        QTest::newRow("nc") << hpgl << "cut.nc"
+                            << "GCODE";
+        QTest::newRow("gcode under the SVG filter") << "SVG cutline (*.svg)" << "cut.gcode"
+                                                    << "GCODE";
+        QTest::newRow("json") << hpgl << "cut.json"
+                              << "CUTJSON";
+        QTest::newRow("hpgl under all files") << "All files (*)" << "cut.hpgl"
+                                              << "HPGL";
+        QTest::newRow("no format suffix keeps the filter") << "G-code (*.gcode *.nc)" << "cut.txt"
+                                                           << "GCODE";
+    }
+
+    void formatFollowsTheTypedSuffix()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QTemporaryDir folder;
+        outputtest::Window window;
+        window.folders = { QStringLiteral(TALV_OUTPUT_RECORDERS_DIR) };
+        window.ui.selectedFilter = filter;
+        const QString path = folder.filePath(name);
+        window.ui.answer(path).onExec([](QDialog *) { return int(QDialog::Accepted); });
+        exportCutContourCommand(window.context());
+        QCOMPARE(readJson(path).value("format").toString(), format);
+        QCOMPARE(window.status(), "Exported " + path);
+    }
+
+    // The real plug-in writes the cutline the typed name asks for.
+    void realPluginWritesWhatTheSuffixSays()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        window.ui.selectedFilter = "HPGL plotter (*.plt *.hpgl)";
+        const QString svg = folder.filePath(QString::fromUtf8("cut é 1.svg"));
+        window.ui.answer(svg).onExec([](QDialog *) { return int(QDialog::Accepted); });
+        exportCutContourCommand(window.context());
+        QCOMPARE(window.status(), "Exported " + svg);
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(!bytes.startsWith("IN;") && bytes.contains("<svg"), bytes.left(80).constData());
+        int exitCode = -1;
+        QProcess rsvg;
+        rsvg.start("rsvg-convert", { "-o", folder.filePath("check.png"), svg });
+        QVERIFY(rsvg.waitForFinished(60000));
+        exitCode = rsvg.exitStatus() == QProcess::NormalExit ? rsvg.exitCode() : -1;
+        QCOMPARE(exitCode, 0);
+    }
+
     void optionsAndPresets()
     {
         QTemporaryDir folder;
@@ -141,7 +203,8 @@ private slots:
             { "feedRate", 1500.0 }, { "safeZ", 5.0 }, { "cutZ", -0.2 }, { "strokeName", "CutContour" },
             { "deviceHint", "summa-hpgl" }, { "includeRegistrationMarks", true },
             { "registrationMarkSizeMm", 6.0 }, { "registrationMarkMarginMm", 8.0 },
-            { "optimizeCutOrder", false } };
+            { "optimizeCutOrder", false }, { "nCopies", 2 }, { "startItem", 0 }, { "collate", false },
+            { "group", false } };
         QCOMPARE(record.value("options").toObject(), QJsonObject::fromVariantMap(expected));
     }
 

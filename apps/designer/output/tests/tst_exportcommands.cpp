@@ -1,15 +1,22 @@
 #include "OutputTestKit.h"
 #include "PrepressTestDocuments.h"
+#include "ThermalReaders.h"
 
 #include "output/ExportCommands.h"
 
 #include "barcode/Backends.h"
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
+#include "format/XmlLabelVidavav.h"
+#include "model/ModelBarcodeObject.h"
+#include "model/ModelImageObject.h"
 #include "templates/Db.h"
+#include "templates/Frame.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +24,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
+
+#include <sys/stat.h>
 
 using namespace quorvel;
 
@@ -57,6 +68,115 @@ void prepare(outputtest::Window &window, const QTemporaryDir &folder)
 int acceptDialog(QDialog *)
 {
     return QDialog::Accepted;
+}
+
+// The labels that came out on a page image: each label position of the sheet with ink inside it
+// (away from its edges, so that a neighbour's antialiasing does not count).
+int labelsOn(const QImage &page, const model::Model &model, bool inkIsLight = false)
+{
+    const model::Frame *frame = model.frame(QStringLiteral("0"));
+    if (page.isNull() || !frame)
+        return -1;
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    const double scale = grey.width() / model.tmplate()->pageWidth().pt();
+    const double w = frame->w().pt();
+    const double h = frame->h().pt();
+    int count = 0;
+    for (const model::Point &origin : frame->getOrigins()) {
+        const QRect cell = QRectF((origin.x().pt() + 0.1 * w) * scale, (origin.y().pt() + 0.1 * h) * scale,
+            0.8 * w * scale, 0.8 * h * scale)
+                               .toAlignedRect()
+                               .intersected(grey.rect());
+        bool ink = false;
+        for (int y = cell.top(); !ink && y <= cell.bottom(); ++y) {
+            const uchar *line = grey.constScanLine(y);
+            for (int x = cell.left(); !ink && x <= cell.right(); ++x)
+                ink = inkIsLight ? line[x] > 127 : line[x] < 128;
+        }
+        count += ink;
+    }
+    return count;
+}
+
+// The labels on each page of a PDF, as pdftoppm rasters it.
+QList<int> labelsOfPdf(const QString &pdf, const model::Model &model)
+{
+    QTemporaryDir pages;
+    int exitCode = -1;
+    runTool("pdftoppm", { "-r", "30", "-gray", pdf, pages.filePath("p") }, &exitCode);
+    QList<int> counts;
+    if (exitCode != 0)
+        return counts;
+    QStringList names = QDir(pages.path()).entryList({ "p-*.pgm" }, QDir::Files, QDir::Name);
+    for (const QString &name : std::as_const(names))
+        counts.append(labelsOn(QImage(pages.filePath(name)), model));
+    return counts;
+}
+
+// The labels on each page of one export's output, read back with a tool or reader of its own.
+QList<int> labelsOfExport(const QString &reader, const QString &target, const model::Model &model)
+{
+    QList<int> counts;
+    if (reader == QLatin1String("pdf"))
+        return labelsOfPdf(target, model);
+    if (reader == QLatin1String("svg")) {
+        const QString png = target + QStringLiteral(".png");
+        int exitCode = -1;
+        runTool("rsvg-convert", { "-b", "white", "-o", png, target }, &exitCode);
+        if (exitCode == 0)
+            counts.append(labelsOn(QImage(png), model));
+        return counts;
+    }
+    if (reader == QLatin1String("raster")) {
+        const QFileInfo info(target);
+        if (info.exists()) {
+            counts.append(labelsOn(QImage(target), model));
+            return counts;
+        }
+        const QStringList names = info.dir().entryList(
+            { info.completeBaseName() + "_*." + info.suffix() }, QDir::Files, QDir::Name);
+        for (const QString &name : names)
+            counts.append(labelsOn(QImage(info.dir().filePath(name)), model));
+        return counts;
+    }
+    if (reader == QLatin1String("plates")) {
+        counts.append(labelsOn(QImage(QDir(target).filePath("plate-k.png")), model, true));
+        return counts;
+    }
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly))
+        return counts;
+    bool ok = false;
+    const int width = int(std::round(model.tmplate()->pageWidth().pt() * 203 / 72.0));
+    const QList<exporttest::PrinterPage> pages
+        = exporttest::readPrinterPages(reader, file.readAll(), width, &ok);
+    if (!ok)
+        return counts;
+    for (const exporttest::PrinterPage &page : pages)
+        counts.append(labelsOn(page.dots, model));
+    return counts;
+}
+
+// The bundled sample in a folder of its own, with or without its merge source.
+QString sampleCopy(const QTemporaryDir &folder, bool merged)
+{
+    QFile sample(outputtest::sampleProject());
+    if (!sample.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray text = sample.readAll();
+    // Without it, fixed texts: the barcode gets a number of its own.
+    if (!merged)
+        text.replace(QByteArrayLiteral("<Merge type=\"Text/Comma/Line1Keys\" src=\"shipping-labels.csv\"/>"),
+                QByteArray())
+            .replace(QByteArrayLiteral("data=\"${tracking}\""), QByteArrayLiteral("data=\"QM2612000199\""));
+    const QString project = folder.filePath("sample.talv");
+    QFile copy(project);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size())
+        return QString();
+    copy.close();
+    QFile::copy(QFileInfo(outputtest::sampleProject()).dir().filePath("shipping-labels.csv"),
+        folder.filePath("shipping-labels.csv"));
+    return project;
 }
 
 } // namespace
@@ -105,6 +225,180 @@ private slots:
             QCOMPARE(all.count(QLatin1String(name)), 1);
     }
 
+    // Every export of the sample holds the labels that talv-label-batch prints for it, page by page,
+    // with its merge source (20 records on 2 sheets) and without it (one full sheet of fixed texts).
+    // The single-page exports hold the first of those pages.
+    void everyExportHoldsTheBatchRun_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("target"); // a folder when it ends in "/"
+        QTest::addColumn<QVariantList>("answers"); // "icc" accepts the colour page
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<bool>("firstSheet");
+        const int no = QMessageBox::No;
+        struct Export
+        {
+            const char *name;
+            Command command;
+            const char *target;
+            QVariantList answers;
+            const char *reader;
+            bool firstSheet;
+        };
+        const QList<Export> exports {
+            { "PDF", exportPdfCommand, "out.pdf", { no }, "pdf", false },
+            { "SVG", exportSvgCommand, "out.svg", {}, "svg", true },
+            { "TIFF", exportTiffCommand, "out.tiff", { "96", "icc", no }, "raster", false },
+            { "PNG", exportTiffCommand, "out.png", { "96", "icc", no }, "raster", false },
+            { "EPL", exportEplCommand, "out.epl", { "203" }, "EPL", false },
+            { "ZPL", exportZplCommand, "out.zpl", { "203" }, "ZPL", false },
+            { "TSPL", exportTsplCommand, "out.tspl", { "203", 8, 4, 3.0 }, "TSPL", false },
+            { "CPCL", exportCpclCommand, "out.cpcl", { "203", 0, 4 }, "CPCL", false },
+            { "SBPL", exportSbplCommand, "out.sbpl", { "203", 3, 4 }, "SBPL", false },
+            { "CMYK plates", exportCmykPlatesCommand, "plates/", { "PNG", "96", "icc", no }, "plates", true },
+        };
+        for (const bool merged : { true, false }) {
+            for (const Export &e : exports)
+                QTest::addRow("%s, %s", e.name, merged ? "merged" : "no merge source")
+                    << e.command << QString::fromLatin1(e.target) << e.answers << QString::fromLatin1(e.reader)
+                    << e.firstSheet;
+        }
+    }
+
+    void everyExportHoldsTheBatchRun()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, target);
+        QFETCH(QVariantList, answers);
+        QFETCH(QString, reader);
+        QFETCH(bool, firstSheet);
+        const bool merged = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("merged"));
+
+        QTemporaryDir folder;
+        const QString project = sampleCopy(folder, merged);
+        QVERIFY(!project.isEmpty());
+        const QString printed = folder.filePath("batch.pdf");
+        const QString error = outputtest::runBatch({}, project, printed);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        outputtest::Window window;
+        window.model.reset(model::XmlLabelParser::readFile(project));
+        QVERIFY(window.model);
+        QList<int> expected = labelsOfPdf(printed, *window.model);
+        QCOMPARE(expected, merged ? (QList<int> { 10, 10 }) : (QList<int> { 10 }));
+        if (firstSheet)
+            expected = expected.mid(0, 1);
+
+        const bool isFolder = target.endsWith(QLatin1Char('/'));
+        const QString path = folder.filePath(isFolder ? target.chopped(1) : target);
+        if (isFolder)
+            QDir().mkpath(path);
+        window.ui.answer(path);
+        for (const QVariant &answer : std::as_const(answers)) {
+            if (answer == QVariant(QStringLiteral("icc")))
+                window.ui.onExec(acceptDialog);
+            else
+                window.ui.answer(answer);
+        }
+        command(window.context());
+        QVERIFY2(window.status().startsWith(QLatin1String("Exported")), qPrintable(window.ui.messages().join('\n')));
+        QCOMPARE(labelsOfExport(reader, path, *window.model), expected);
+    }
+
+    // A label whose Code 128 has no data stops every export, proofs included, with the same line
+    // and nothing written; the first of the sheet's four labels is named.
+    void everyExportRefusesAFailedLabel_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QVariantList>("answers");
+        const int no = QMessageBox::No;
+        QTest::newRow("PDF") << Command(exportPdfCommand) << "out.pdf" << QVariantList { no };
+        QTest::newRow("SVG") << Command(exportSvgCommand) << "out.svg" << QVariantList();
+        QTest::newRow("TIFF") << Command(exportTiffCommand) << "out.tiff" << QVariantList { "96", "icc", no };
+        QTest::newRow("EPL") << Command(exportEplCommand) << "out.epl" << QVariantList { "203" };
+        QTest::newRow("ZPL") << Command(exportZplCommand) << "out.zpl" << QVariantList { "203" };
+        QTest::newRow("TSPL") << Command(exportTsplCommand) << "out.tspl" << QVariantList { "203", 8, 4, 3.0 };
+        QTest::newRow("CPCL") << Command(exportCpclCommand) << "out.cpcl" << QVariantList { "203", 0, 4 };
+        QTest::newRow("SBPL") << Command(exportSbplCommand) << "out.sbpl" << QVariantList { "203", 3, 4 };
+        QTest::newRow("separations") << Command(exportSeparationsCommand) << "seps/" << QVariantList { "PNG", "96" };
+        QTest::newRow("white plate") << Command(exportWhitePlateCommand) << "white.png" << QVariantList { "96" };
+        QTest::newRow("CMYK plates") << Command(exportCmykPlatesCommand) << "plates/"
+                                     << QVariantList { "PNG", "96", "icc", no };
+    }
+
+    void everyExportRefusesAFailedLabel()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, target);
+        QFETCH(QVariantList, answers);
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window, folder);
+        window.model->addObject(new model::ModelBarcodeObject(prepresstest::mm(5), prepresstest::mm(15),
+            prepresstest::mm(40), prepresstest::mm(12), false,
+            model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, QString(),
+            model::ColorNode(QColor(Qt::black)), QTransform()));
+        const QString output = folder.filePath("output");
+        QDir().mkpath(output);
+        const bool isFolder = target.endsWith(QLatin1Char('/'));
+        const QString path = QDir(output).filePath(isFolder ? target.chopped(1) : target);
+        if (isFolder)
+            QDir().mkpath(path);
+        window.ui.answer(path);
+        for (const QVariant &answer : std::as_const(answers)) {
+            if (answer == QVariant(QStringLiteral("icc")))
+                window.ui.onExec(acceptDialog);
+            else
+                window.ui.answer(answer);
+        }
+        command(window.context());
+
+        QCOMPARE(window.status(), QString());
+        const ScriptedUi::Call box = window.ui.calls.last();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY2(box.text.contains(QRegularExpression("ERROR [^\\n]*: page 1, label 1: No barcode data\\n")),
+            qPrintable(box.text));
+        QDirIterator written(output, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!written.hasNext(), qPrintable(written.hasNext() ? written.next() : QString()));
+    }
+
+    // A project whose embedded artwork names a pipe (or any file) outside itself: the batch
+    // renderer and the designer's exports refuse it with the same per-label line, at once.
+    void embeddedArtworkThatRefersOutsideStopsEveryRoad()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe.png");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        outputtest::Window window;
+        prepare(window, folder);
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                               "width='20mm' height='10mm'><image width='20' height='10' xlink:href='"
+            + pipe.toUtf8() + "'/></svg>";
+        window.model->addObject(new model::ModelImageObject(prepresstest::mm(2), prepresstest::mm(2),
+            prepresstest::mm(20), prepresstest::mm(10), false, QStringLiteral("art.svg"), svg, QTransform(), false,
+            model::Distance(), model::Distance(), 1, model::ColorNode(QColor(Qt::black))));
+        QString error;
+        QVERIFY2(model::XmlLabelVidavav::writeFile(window.model.get(), window.model->fileName(), &error),
+            qPrintable(error));
+        const QString problem = "page 1, label 1: SVG image \"art.svg\" refers to \"" + pipe
+            + "\" outside it; only data: URIs are drawn";
+
+        QElapsedTimer timer;
+        timer.start();
+        const QString batch = outputtest::runBatch({}, window.model->fileName(), folder.filePath("batch.pdf"));
+        QVERIFY(timer.elapsed() < 30000);
+        // The batch renderer quotes the message.
+        QVERIFY2(batch.contains("Error: page 1, label 1: \"SVG image \\\"art.svg\\\" refers to \\\"" + pipe
+                     + "\\\" outside it; only data: URIs are drawn\""),
+            qPrintable(batch));
+
+        window.ui.answer(folder.filePath("out.pdf")).answer(int(QMessageBox::No));
+        exportPdfCommand(window.context());
+        QVERIFY2(window.ui.calls.last().text.contains(problem), qPrintable(window.ui.calls.last().text));
+        QVERIFY(!QFileInfo::exists(folder.filePath("out.pdf")));
+    }
+
     // What each command asks and exactly what it hands to its plug-in.
     void settingsReachThePlugin_data()
     {
@@ -123,6 +417,10 @@ private slots:
         // The sheet of 4 labels has no merge data: one full sheet, as the batch renderer prints it.
         const QVariantMap copies { { "nCopies", 4 }, { "startItem", 0 }, { "collate", false },
             { "group", false } };
+        const auto withRun = [&copies](QVariantMap options) {
+            options.insert(copies);
+            return options;
+        };
         const QVariantMap colorPage { { "colorManagement", true }, { "engine", "LittleCMS" },
             { "engineAvailable", true }, { "sourceColorSpace", "sRGB" },
             { "renderingIntent", "relative-colorimetric" }, { "blackPointCompensation", true } };
@@ -142,6 +440,7 @@ private slots:
                              << "Exported SVG %1";
 
         QVariantMap tiff = colorPage;
+        tiff.insert(copies);
         tiff.insert("mode", "ICC_PREVIEW_RASTER");
         tiff.insert("outputColorSpace", "ICC_PREVIEW_RASTER");
         QTest::newRow("TIFF/PNG as PNG")
@@ -163,7 +462,7 @@ private slots:
                              << "Exported %1";
         QTest::newRow("ZPL") << Command(exportZplCommand) << "a.zpl" << QVariantList { "600" }
                              << QStringList { "Printer resolution (DPI):" } << "shop.zpl"
-                             << "ZPL2" << 600 << true << QVariantMap { { "dpi", 600 } }
+                             << "ZPL2" << 600 << true << withRun({ { "dpi", 600 } })
                              << QStringList { "export|ZPL export" } << "Exported %1";
         QVariantMap tspl = epl;
         tspl.insert("density", 10);
@@ -195,17 +494,18 @@ private slots:
                                      << QVariantList { "TIFF", "600" }
                                      << QStringList { "Proof image format:", "Resolution (DPI):" }
                                      << "shop-separations"
-                                     << "SEPARATIONS_TIFF" << 600 << true << QVariantMap { { "dpi", 600 } }
+                                     << "SEPARATIONS_TIFF" << 600 << true << withRun({ { "dpi", 600 } })
                                      << QStringList { "export|separation export",
                                             "rip-output|separation export" }
                                      << "Exported separation proofs to %1";
         QTest::newRow("white plate") << Command(exportWhitePlateCommand) << "w.Tiff" << QVariantList { "96" }
                                      << QStringList { "Resolution (DPI):" } << "shop-white.png"
-                                     << "WHITE_PLATE_TIFF" << 96 << true << QVariantMap { { "dpi", 96 } }
+                                     << "WHITE_PLATE_TIFF" << 96 << true << withRun({ { "dpi", 96 } })
                                      << QStringList { "export|white plate export",
                                             "rip-output|white plate export" }
                                      << "Exported white plate proof %1";
         QVariantMap cmyk = colorPage;
+        cmyk.insert(copies);
         cmyk.insert("mode", "CMYK");
         cmyk.insert("outputColorSpace", "CMYK");
         cmyk.insert("dpi", 203);

@@ -5,14 +5,21 @@
 
 #include "output/ImportCommands.h"
 
+#include "format/XmlLabelParser.h"
+#include "format/XmlLabelVidavav.h"
 #include "model/ModelImageObject.h"
 
 #include <talv/plugins/ImportedAsset.h>
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace quorvel;
 
@@ -43,6 +50,24 @@ void writePdf(const QString &path, int pages)
             writer.newPage();
         painter.fillRect(0, 0, 100, 100, Qt::black);
     }
+}
+
+// Artwork with the texts a label shop puts in it, as UTF-8.
+QByteArray artwork(const QByteArray &extra = QByteArray())
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='20mm' height='10mm' viewBox='0 0 20 10'>"
+           "<rect width='20' height='10' fill='blue'/><text y='8'>Gr\xc3\xbc\xc3\x9f" "e caf\xc3\xa9</text>"
+        + extra + "</svg>\n";
+}
+
+QByteArray gzipped(const QByteArray &bytes)
+{
+    QProcess gzip;
+    gzip.start("gzip", { "-c", "-n" });
+    gzip.write(bytes);
+    gzip.closeWriteChannel();
+    gzip.waitForFinished(30000);
+    return gzip.readAllStandardOutput();
 }
 
 } // namespace
@@ -150,6 +175,115 @@ private slots:
         importPdfCommand(window.context());
         QVERIFY(window.ui.calls.isEmpty());
         QCOMPARE(window.model->objectList().size(), 1);
+    }
+
+    // Every artwork the import accepts is saved with the project and read back byte for byte,
+    // whatever its encoding, and the project saves again after it.
+    void acceptedImportsReopenByteForByte_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8") << "logo.svg" << artwork();
+        QTest::newRow("UTF-8, CR LF lines") << "logo.svg" << artwork("\r\n<g/>\r\n");
+        QTest::newRow("UTF-8, ]]> in a comment") << "logo.svg" << artwork("<!-- a ]]> b -->");
+        QTest::newRow("UTF-8 with a byte order mark") << "logo.svg" << "\xef\xbb\xbf" + artwork();
+        QByteArray latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>\n" + artwork();
+        latin1.replace("Gr\xc3\xbc\xc3\x9f" "e caf\xc3\xa9", "Gr\xfc\xdf" "e caf\xe9");
+        QTest::newRow("Latin-1") << "logo.svg" << latin1;
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        const QByteArray wide = utf16.encode(QString::fromUtf8(artwork()));
+        QTest::newRow("UTF-16") << "logo.svg" << wide;
+        QTest::newRow("svgz") << "logo.svgz" << gzipped(artwork());
+    }
+
+    void acceptedImportsReopenByteForByte()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!bytes.isEmpty());
+        QTemporaryDir folder;
+        outputtest::Window window;
+        const QString project = folder.filePath("shop.talv");
+        window.model->setFileName(project);
+        const QString art = folder.filePath(fileName);
+        writeFile(art, bytes);
+        window.ui.answer(art);
+        importSvgCommand(window.context());
+        QCOMPARE(window.status(), "Imported SVG " + fileName);
+        QCOMPARE(lastImage(*window.model)->svg(), bytes);
+
+        QString error;
+        QVERIFY2(model::XmlLabelVidavav::writeFile(window.model.get(), project, &error), qPrintable(error));
+        std::unique_ptr<model::Model> reopened(model::XmlLabelParser::readFile(project));
+        QVERIFY(reopened);
+        model::ModelImageObject *image = lastImage(*reopened);
+        QVERIFY(image);
+        QCOMPARE(image->svg(), bytes);
+        QCOMPARE(image->contentProblem(), QString());
+        // Saved again from what was read: the same bytes once more.
+        QVERIFY2(model::XmlLabelVidavav::writeFile(reopened.get(), project, &error), qPrintable(error));
+        std::unique_ptr<model::Model> again(model::XmlLabelParser::readFile(project));
+        QVERIFY(again && lastImage(*again));
+        QCOMPARE(lastImage(*again)->svg(), bytes);
+    }
+
+    // Artwork that names anything outside itself is refused at once: a pipe is never opened and
+    // a local file never shows; a data: URI and references within the document are kept.
+    void referencesOutsideTheArtworkAreRefused_data()
+    {
+        QTest::addColumn<QString>("reference"); // "FIFO" and "PNG" name files made by the test
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a FIFO") << "FIFO" << false;
+        QTest::newRow("a local PNG by absolute path") << "PNG" << false;
+        QTest::newRow("a file URL") << "file:///etc/hostname" << false;
+        QTest::newRow("a relative name") << "picture.png" << false;
+        QTest::newRow("a web address") << "http://127.0.0.1:9/picture.png" << false;
+        QTest::newRow("a data: URI")
+            << "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQ"
+               "DwAEhQGAhKmMIQAAAABJRU5ErkJggg=="
+            << true;
+        QTest::newRow("a fragment of the artwork") << "#box" << true;
+    }
+
+    void referencesOutsideTheArtworkAreRefused()
+    {
+        QFETCH(QString, reference);
+        QFETCH(bool, accepted);
+        QTemporaryDir folder;
+        if (reference == QLatin1String("FIFO")) {
+            reference = folder.filePath("pipe.png");
+            QCOMPARE(mkfifo(QFile::encodeName(reference).constData(), 0600), 0);
+        } else if (reference == QLatin1String("PNG")) {
+            reference = folder.filePath("photo.png");
+            QImage photo(8, 8, QImage::Format_RGB32);
+            photo.fill(Qt::red);
+            QVERIFY(photo.save(reference));
+        }
+        const bool useElement = reference.startsWith(QLatin1Char('#'));
+        const QByteArray body = useElement
+            ? QByteArray("<rect id='box' width='5' height='5'/><use xlink:href='" + reference.toUtf8() + "' x='10'/>")
+            : QByteArray("<image width='20' height='10' xlink:href='" + reference.toUtf8() + "'/>");
+        outputtest::Window window;
+        const QString art = folder.filePath("art.svg");
+        writeFile(art,
+            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+            "width='20mm' height='10mm' viewBox='0 0 20 10'>"
+                + body + "</svg>");
+        window.ui.answer(art);
+        QElapsedTimer timer;
+        timer.start();
+        importSvgCommand(window.context());
+        QVERIFY(timer.elapsed() < 10000);
+        if (accepted) {
+            QCOMPARE(window.status(), QStringLiteral("Imported SVG art.svg"));
+            QVERIFY(lastImage(*window.model));
+            return;
+        }
+        QCOMPARE(window.model->objectList().size(), 0);
+        QCOMPARE(window.ui.calls.last().icon, QMessageBox::Critical);
+        QVERIFY2(window.ui.calls.last().text.contains(
+                     "SVG file refers to \"" + reference + "\" outside it (only data: URIs are allowed): " + art),
+            qPrintable(window.ui.calls.last().text));
     }
 
     void importPdf()
