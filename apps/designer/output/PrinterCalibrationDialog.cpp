@@ -8,6 +8,7 @@
 #include "output/PluginLookup.h"
 
 #include <talv/plugins/ICalibrationPlugin.h>
+#include <talv/plugins/IPrinterProfilePlugin.h>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -99,15 +100,25 @@ void printerCalibrationCommand(const OutputCommandContext &context)
                 "The printer calibration plugin does not expose any supported printer model."));
         return;
     }
-    PrinterCalibrationDialog dialog(plugin, context.parent, context.ui);
+    PrinterCalibrationDialog dialog(plugin, context.parent, context.ui, printerMediaLookup(&host.manager));
     context.dialogs().exec(&dialog);
 }
 
+PrinterMediaLookup printerMediaLookup(talv::plugins::PluginManager *manager)
+{
+    const QMap<QString, talv::plugins::IPrinterProfilePlugin *> byModel = printerProfilePluginsByModel(manager);
+    return [byModel](const QString &model) {
+        talv::plugins::IPrinterProfilePlugin *plugin = byModel.value(model);
+        return plugin ? plugin->mediaProfiles(model) : QList<talv::plugins::MediaProfile>();
+    };
+}
+
 PrinterCalibrationDialog::PrinterCalibrationDialog(
-    talv::plugins::ICalibrationPlugin *plugin, QWidget *parent, CommandUi *ui)
+    talv::plugins::ICalibrationPlugin *plugin, QWidget *parent, CommandUi *ui, PrinterMediaLookup media)
     : QDialog(parent)
     , mPlugin(plugin)
     , mUi(ui)
+    , mMediaLookup(std::move(media))
 {
     mLastMeasurement.measuredScaleX = 1;
     mLastMeasurement.measuredScaleY = 1;
@@ -124,11 +135,11 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(
         mPrinterModel->addItems(mPlugin->supportedPrinterModels());
     mTarget = new QComboBox(setup);
     mTarget->setObjectName(QStringLiteral("targetCombo"));
-    mMediaId = new QLineEdit(QStringLiteral("default"), setup);
-    mMediaId->setObjectName(QStringLiteral("mediaIdEdit"));
+    mMedia = new QComboBox(setup);
+    mMedia->setObjectName(QStringLiteral("mediaCombo"));
     setupForm->addRow(tr("Printer model:"), mPrinterModel);
     setupForm->addRow(tr("Calibration target:"), mTarget);
-    setupForm->addRow(tr("Media profile id:"), mMediaId);
+    setupForm->addRow(tr("Media profile:"), mMedia);
     layout->addWidget(setup);
 
     auto *measured = new QGroupBox(tr("Measured values"), this);
@@ -177,6 +188,7 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(
     layout->addWidget(buttons);
 
     connect(mPrinterModel, &QComboBox::currentTextChanged, this, &PrinterCalibrationDialog::updateTargets);
+    connect(mPrinterModel, &QComboBox::currentTextChanged, this, &PrinterCalibrationDialog::updateMedia);
     connect(calculate, &QPushButton::clicked, this, &PrinterCalibrationDialog::calculateCorrection);
     connect(mExportTargetButton, &QPushButton::clicked, this, &PrinterCalibrationDialog::exportTargetPdf);
     connect(mImportButton, &QPushButton::clicked, this, &PrinterCalibrationDialog::importProfile);
@@ -186,6 +198,7 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     updateTargets();
+    updateMedia();
     calculateCorrection();
 }
 
@@ -243,6 +256,26 @@ void PrinterCalibrationDialog::updateTargets()
     }
 }
 
+QString PrinterCalibrationDialog::currentMediaId() const
+{
+    return mMedia->currentData().toString();
+}
+
+void PrinterCalibrationDialog::updateMedia()
+{
+    mMedia->clear();
+    const QList<talv::plugins::MediaProfile> media
+        = mMediaLookup ? mMediaLookup(mPrinterModel->currentText()) : QList<talv::plugins::MediaProfile>();
+    for (const talv::plugins::MediaProfile &medium : media) {
+        if (medium.id.isEmpty())
+            continue;
+        mMedia->addItem(medium.name.isEmpty() ? medium.id : medium.name, medium.id);
+        mMedia->setItemData(mMedia->count() - 1, medium.id, Qt::ToolTipRole);
+    }
+    // Without a media list the profile is for no medium in particular.
+    mMedia->setEnabled(mMedia->count() > 0);
+}
+
 void PrinterCalibrationDialog::calculateCorrection()
 {
     if (!mPlugin) {
@@ -253,7 +286,7 @@ void PrinterCalibrationDialog::calculateCorrection()
     }
     CalibrationMeasurement measurement;
     measurement.printerModel = mPrinterModel->currentText();
-    measurement.mediaId = mMediaId->text();
+    measurement.mediaId = currentMediaId();
     measurement.targetId = currentTargetId();
     measurement.measuredOffsetXMm = mOffsetX->value();
     measurement.measuredOffsetYMm = mOffsetY->value();
@@ -341,7 +374,7 @@ void PrinterCalibrationDialog::exportTargetPdf()
         font.setWeight(QFont::Normal);
         painter.setFont(font);
         painter.drawText(span(0, 80, w - 1, 149), Qt::AlignLeft | Qt::AlignVCenter,
-            tr("Media profile: %1").arg(mMediaId->text()));
+            tr("Media profile: %1").arg(mMedia->currentText()));
         const QString instruction = currentTarget().options.value(QStringLiteral("instruction")).toString();
         if (!instruction.isEmpty())
             painter.drawText(
@@ -527,6 +560,7 @@ bool PrinterCalibrationDialog::loadProfile(const QString &path, const QString &t
         mPrinterModel->setCurrentIndex(modelIndex);
     }
     updateTargets();
+    updateMedia();
     const int targetIndex = mTarget->findData(
         readCalibrationTargetId(profile), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (targetIndex < 0) {
@@ -534,7 +568,17 @@ bool PrinterCalibrationDialog::loadProfile(const QString &path, const QString &t
         return false;
     }
     mTarget->setCurrentIndex(targetIndex);
-    mMediaId->setText(readCalibrationMediaId(profile));
+    // A profile for a medium the printer does not list could never be offered for a job.
+    const QString mediaId = readCalibrationMediaId(profile);
+    const int mediaIndex = mMedia->findData(mediaId, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!mediaId.isEmpty() && mediaIndex < 0) {
+        critical(title,
+            tr("The calibration profile is for the medium \"%1\", which the selected printer model does not list.")
+                .arg(mediaId));
+        return false;
+    }
+    if (mediaIndex >= 0)
+        mMedia->setCurrentIndex(mediaIndex);
     mOffsetX->setValue(numberOr(measurement, QLatin1String("measuredOffsetXMm"), 0));
     mOffsetY->setValue(numberOr(measurement, QLatin1String("measuredOffsetYMm"), 0));
     mScaleX->setValue(numberOr(measurement, QLatin1String("measuredScaleX"), 1));

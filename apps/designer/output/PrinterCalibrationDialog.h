@@ -3,9 +3,13 @@
 #include <talv/plugins/CalibrationMeasurement.h>
 #include <talv/plugins/CalibrationResult.h>
 #include <talv/plugins/CalibrationTarget.h>
+#include <talv/plugins/MediaProfile.h>
 
 #include <QDialog>
 #include <QJsonObject>
+#include <QList>
+
+#include <functional>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -16,6 +20,7 @@ class QTextEdit;
 
 namespace talv::plugins {
 class ICalibrationPlugin;
+class PluginManager;
 }
 
 namespace quorvel {
@@ -26,7 +31,12 @@ struct OutputCommandContext;
 // Tools > Printer Calibration: loads the calibration plug-in and runs the dialog on it.
 void printerCalibrationCommand(const OutputCommandContext &context);
 
-// Printer calibration: pick a printer model, target and media id, print the target as a PDF,
+// The media a printer model takes, as its printer-profile plug-in lists them.
+using PrinterMediaLookup = std::function<QList<talv::plugins::MediaProfile>(const QString &model)>;
+// The media of the printer-profile plug-ins the manager has loaded; none for an unknown model.
+PrinterMediaLookup printerMediaLookup(talv::plugins::PluginManager *manager);
+
+// Printer calibration: pick a printer model, target and medium, print the target as a PDF,
 // enter what was measured, let the plug-in compute the correction, and save or load it as a
 // calibration profile. The dialog computes nothing itself.
 class PrinterCalibrationDialog : public QDialog
@@ -34,14 +44,18 @@ class PrinterCalibrationDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The plug-in is not owned and must outlive the dialog; ui null means the real dialogs.
-    PrinterCalibrationDialog(
-        talv::plugins::ICalibrationPlugin *plugin, QWidget *parent = nullptr, CommandUi *ui = nullptr);
+    // The plug-in is not owned and must outlive the dialog; ui null means the real dialogs. The
+    // medium is chosen among the printer's media from the lookup, by id, so that a saved profile
+    // names a medium the RIP export offers.
+    PrinterCalibrationDialog(talv::plugins::ICalibrationPlugin *plugin, QWidget *parent = nullptr,
+        CommandUi *ui = nullptr, PrinterMediaLookup media = PrinterMediaLookup());
     ~PrinterCalibrationDialog() override;
 
     // The target whose id is the selected one, asked afresh from the plug-in; empty when none.
     talv::plugins::CalibrationTarget currentTarget() const;
     QString currentTargetId() const;
+    // The id of the chosen medium; empty for a printer without a media list.
+    QString currentMediaId() const;
 
     // Profiles: beside the bundle, else "calibration-profiles" in the application data folder.
     QString localProfileDirectoryPath() const;
@@ -63,6 +77,7 @@ public:
 
 private slots:
     void updateTargets();
+    void updateMedia();
     void calculateCorrection();
     void exportTargetPdf();
     void importProfile();
@@ -80,7 +95,8 @@ private:
     CommandUi *mUi;
     QComboBox *mPrinterModel;
     QComboBox *mTarget;
-    QLineEdit *mMediaId;
+    PrinterMediaLookup mMediaLookup;
+    QComboBox *mMedia;
     QDoubleSpinBox *mOffsetX;
     QDoubleSpinBox *mOffsetY;
     QDoubleSpinBox *mScaleX;

@@ -311,12 +311,30 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         const QDir folder(profilesFolder);
         const QStringList files = folder.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
         QStringList matching;
+        QStringList otherMedia; // ids of the printer's saved profiles for other media
         const QString mediaId = choice.media.value(QStringLiteral("id")).toString();
         for (const QString &file : files) {
             bool opened = false;
             const QJsonObject profile = readJsonObjectFile(folder.filePath(file), &opened);
-            if (opened && calibrationProfileMatches(profile, choice.model, mediaId))
+            if (!opened)
+                continue;
+            if (calibrationProfileMatches(profile, choice.model, mediaId))
                 matching.append(file);
+            else if (calibrationProfileMatches(profile, choice.model, QString())
+                && !otherMedia.contains(readCalibrationMediaId(profile)))
+                otherMedia.append(readCalibrationMediaId(profile));
+        }
+        // A correction saved for this printer that does not fit the medium is not silently left out.
+        if (matching.isEmpty() && !otherMedia.isEmpty()) {
+            const QMessageBox::StandardButton answer = ui.message(QMessageBox::Warning, parent, title,
+                tr(QT_TRANSLATE_NOOP("quorvel::MainWindow",
+                       "Calibration profiles are saved for %1, but none for the medium \"%2\" (id \"%3\"); "
+                       "they are for the media ids %4. The package will hold no calibration correction."))
+                    .arg(choice.model, choice.media.value(QStringLiteral("name")).toString(), mediaId,
+                        otherMedia.join(QStringLiteral(", "))),
+                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+            if (answer != QMessageBox::Ok)
+                return;
         }
         if (!matching.isEmpty()) {
             const QString none = tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "None"));

@@ -5,6 +5,7 @@
 #include "output/PrinterCalibrationDialog.h"
 
 #include <talv/plugins/ICalibrationPlugin.h>
+#include <talv/plugins/IPrinterProfilePlugin.h>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -198,7 +199,7 @@ private slots:
             &host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
         QVERIFY(plugin);
         ScriptedUi ui;
-        PrinterCalibrationDialog dialog(plugin, nullptr, &ui);
+        PrinterCalibrationDialog dialog(plugin, nullptr, &ui, printerMediaLookup(&host.manager));
         auto *models = child<QComboBox>(&dialog, "printerModelCombo");
         auto *targets = child<QComboBox>(&dialog, "targetCombo");
         QCOMPARE(models->itemText(0), QStringLiteral("OKI Pro330"));
@@ -208,6 +209,8 @@ private slots:
         QVERIFY(targets->itemData(0, Qt::ToolTipRole).toString().startsWith("Print this target"));
         models->setCurrentText("OKI Pro1050");
         QCOMPARE(targets->count(), 3);
+        const QString medium = printerMediaLookup(&host.manager)("OKI Pro1050").value(0).id;
+        QVERIFY(!medium.isEmpty());
         QCOMPARE(targets->itemText(2), QStringLiteral("white - White density ramp"));
 
         // The constructor's own calculation already enabled the profile buttons.
@@ -220,11 +223,11 @@ private slots:
             (QStringList { "", "Correction offset X: -0.250 mm", "Correction offset Y: 0.000 mm",
                 "Correction scale X: 2.000000", "Correction scale Y: 1.000000",
                 "White spread/choke: 0.000 mm", "",
-                "Profile options:", "calibrationTargetId=position-crosshair", "mediaId=default",
+                "Profile options:", "calibrationTargetId=position-crosshair", "mediaId=" + medium,
                 "offsetXMm=-0.25", "offsetYMm=0", "scaleX=2", "scaleY=1", "whiteSpreadMm=0" }));
         QVERIFY(lines.at(0).startsWith("Print this target"));
         QCOMPARE(dialog.defaultProfileFileName(),
-            QStringLiteral("oki-pro1050-default-position-crosshair-calibration.json"));
+            "oki-pro1050-" + medium + "-position-crosshair-calibration.json");
 
         // The profile file: members in key order, "correction" first, whole numbers without fraction.
         QTemporaryDir folder;
@@ -242,7 +245,7 @@ private slots:
         QCOMPARE(written.value("profileOptions").toObject().value("scaleX").toDouble(), 2.0);
 
         // Read back into a fresh dialog.
-        PrinterCalibrationDialog other(plugin, nullptr, &ui);
+        PrinterCalibrationDialog other(plugin, nullptr, &ui, printerMediaLookup(&host.manager));
         QVERIFY(other.loadProfile(path, "Import"));
         QCOMPARE(child<QComboBox>(&other, "printerModelCombo")->currentText(), QStringLiteral("OKI Pro1050"));
         QCOMPARE(child<QDoubleSpinBox>(&other, "offsetXSpin")->value(), 0.25);
@@ -255,7 +258,7 @@ private slots:
         auto *plugin = findCalibrationPlugin(
             &host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
         ScriptedUi ui;
-        PrinterCalibrationDialog dialog(plugin, nullptr, &ui);
+        PrinterCalibrationDialog dialog(plugin, nullptr, &ui, printerMediaLookup(&host.manager));
         QTemporaryDir folder;
         const auto load = [&](const QJsonObject &object) {
             writeJson(folder.filePath("x.json"), object);
@@ -285,7 +288,15 @@ private slots:
         QCOMPARE(child<QDoubleSpinBox>(&dialog, "offsetYSpin")->value(), 0.0);
         QCOMPARE(child<QComboBox>(&dialog, "targetCombo")->currentData().toString(),
             QStringLiteral("density-cmyk-ramp"));
-        QCOMPARE(child<QLineEdit>(&dialog, "mediaIdEdit")->text(), QString());
+        // No medium in the profile: the printer's first one stays chosen.
+        QCOMPARE(dialog.currentMediaId(), printerMediaLookup(&host.manager)("OKI Pro330").value(0).id);
+        // A medium the printer does not list is refused.
+        QVERIFY(!load(profile({ { "printerModel", "OKI Pro330" }, { "targetId", "density-cmyk-ramp" },
+                                  { "mediaId", "default" } },
+            { { "mediaId", "default" } })));
+        QCOMPARE(ui.messages().last(),
+            QStringLiteral("The calibration profile is for the medium \"default\", which the selected printer "
+                           "model does not list."));
     }
 
     void localProfilesAndTargetPdf()
@@ -294,10 +305,12 @@ private slots:
         auto *plugin = findCalibrationPlugin(
             &host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
         ScriptedUi ui;
-        PrinterCalibrationDialog dialog(plugin, nullptr, &ui);
+        PrinterCalibrationDialog dialog(plugin, nullptr, &ui, printerMediaLookup(&host.manager));
         child<QComboBox>(&dialog, "printerModelCombo")->setCurrentText("OKI PLAVI ES9542R");
         child<QComboBox>(&dialog, "targetCombo")->setCurrentIndex(2);
-        child<QLineEdit>(&dialog, "mediaIdEdit")->setText("roll/white 2");
+        const QList<talv::plugins::MediaProfile> media = printerMediaLookup(&host.manager)("OKI PLAVI ES9542R");
+        QVERIFY(media.size() > 2);
+        child<QComboBox>(&dialog, "mediaCombo")->setCurrentIndex(2);
 
         // Saving recalculates first, so the edited media id is in the name.
         child<QPushButton>(&dialog, "loadLocalProfileButton")->click();
@@ -305,7 +318,7 @@ private slots:
         child<QPushButton>(&dialog, "saveLocalProfileButton")->click();
         const QString saved
             = QDir(calibrationProfilesFolder())
-                  .filePath("oki-plavi-es9542r-roll-white 2-density-white-ramp-calibration.json");
+                  .filePath("oki-plavi-es9542r-" + media.at(2).id + "-density-white-ramp-calibration.json");
         QCOMPARE(ui.messages().last(), "Saved calibration profile:\n" + saved);
         QVERIFY(QFileInfo::exists(saved));
 
@@ -315,7 +328,7 @@ private slots:
         QCOMPARE(ui.calls.last().text, QStringLiteral("Calibration profile:"));
         QCOMPARE(child<QComboBox>(&dialog, "printerModelCombo")->currentText(),
             QStringLiteral("OKI PLAVI ES9542R"));
-        QCOMPARE(child<QLineEdit>(&dialog, "mediaIdEdit")->text(), QStringLiteral("roll/white 2"));
+        QCOMPARE(dialog.currentMediaId(), media.at(2).id);
 
         QTemporaryDir folder;
         for (int target = 0; target < 3; ++target) {
@@ -333,6 +346,49 @@ private slots:
         // (pdftotext reads the "ff" ligature back as one character.)
         QVERIFY2(text.contains("from printed center lines."), qPrintable(text));
         QVERIFY(runTool("pdftotext", { folder.filePath("t2.pdf"), "-" }).contains("100%"));
+    }
+
+    // The medium is chosen among the printer plug-in's own media, by id, for each model; the
+    // dialog's defaults (the first model, its first medium) save a profile that the RIP export of
+    // that printer and medium offers.
+    void mediaAreThePrintersOwn()
+    {
+        CommandPluginHost host;
+        auto *plugin = findCalibrationPlugin(
+            &host.manager, outputtest::pluginFolders(), "com.talv.plugins.calibration.oki");
+        QVERIFY(plugin);
+        const QMap<QString, talv::plugins::IPrinterProfilePlugin *> printers
+            = printerProfilePluginsByModel(&host.manager);
+        ScriptedUi ui;
+        PrinterCalibrationDialog dialog(plugin, nullptr, &ui, printerMediaLookup(&host.manager));
+        auto *models = child<QComboBox>(&dialog, "printerModelCombo");
+        auto *media = child<QComboBox>(&dialog, "mediaCombo");
+        for (const QString &model : plugin->supportedPrinterModels()) {
+            models->setCurrentText(model);
+            QVERIFY2(printers.value(model), qPrintable(model));
+            const QList<talv::plugins::MediaProfile> listed = printers.value(model)->mediaProfiles(model);
+            QVERIFY2(!listed.isEmpty(), qPrintable(model));
+            QStringList ids;
+            QStringList shown;
+            for (int i = 0; i < media->count(); ++i) {
+                ids << media->itemData(i).toString();
+                shown << media->itemText(i);
+            }
+            QStringList expectedIds;
+            QStringList expectedNames;
+            for (const talv::plugins::MediaProfile &medium : listed) {
+                expectedIds << medium.id;
+                expectedNames << medium.name;
+            }
+            QCOMPARE(ids, expectedIds);
+            QCOMPARE(shown, expectedNames);
+        }
+        models->setCurrentIndex(0);
+        child<QPushButton>(&dialog, "calculateButton")->click();
+        const QString first = printers.value(models->currentText())->mediaProfiles(models->currentText()).at(0).id;
+        QCOMPARE(dialog.lastMeasurement().mediaId, first);
+        QCOMPARE(dialog.profileJson().value("mediaId").toString(), first);
+        QVERIFY(calibrationProfileMatches(dialog.profileJson(), models->currentText(), first));
     }
 
     void commandNeedsThePlugin()

@@ -2,12 +2,15 @@
 #include "PrepressTestDocuments.h"
 
 #include "output/CalibrationProfile.h"
+#include "output/PluginLookup.h"
 #include "output/RipPackageCommand.h"
 
 #include "barcode/Backends.h"
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 #include "templates/Db.h"
+
+#include <talv/plugins/IPrinterProfilePlugin.h>
 
 #include <QDialog>
 #include <QJsonArray>
@@ -175,6 +178,59 @@ private slots:
         QCOMPARE(calibration.value("offsetXMm").toDouble(), -0.5);
         QVERIFY(!calibration.contains("korvaxRenderPath"));
         QCOMPARE(calibration.value("engineTimeoutMs").toInt(), 300000);
+    }
+
+    // A correction saved for the printer but for another of its media is named, not silently left
+    // out; for its own medium it is offered. The media are the OKI plug-in's own.
+    void profileForAnotherMediumIsNamed()
+    {
+        CommandPluginHost host;
+        findExportPlugin(&host.manager, outputtest::pluginFolders(), "com.talv.plugins.export.pdf");
+        talv::plugins::IPrinterProfilePlugin *oki = printerProfilePluginsByModel(&host.manager).value("OKI Pro330");
+        QVERIFY(oki);
+        const QList<talv::plugins::MediaProfile> media = oki->mediaProfiles("OKI Pro330");
+        QVERIFY(media.size() >= 2);
+        const QString profiles = calibrationProfilesFolder();
+        QDir().mkpath(profiles);
+        QFile file(QDir(profiles).filePath("pro330-pp.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject { { "format", "TALV_CALIBRATION_PROFILE" }, { "schemaVersion", "1.0" },
+                                     { "printerModel", "OKI Pro330" }, { "mediaId", media.at(1).id },
+                                     { "measurement",
+                                         QJsonObject { { "printerModel", "OKI Pro330" }, { "mediaId", media.at(1).id },
+                                             { "targetId", "position-crosshair" } } },
+                                     { "profileOptions", QJsonObject { { "offsetXMm", -0.5 } } } })
+                       .toJson());
+        file.close();
+
+        QTemporaryDir folder;
+        outputtest::Window window;
+        prepare(window);
+        const QString path = folder.filePath("job.json");
+        const QString engine = QStringLiteral("TALV RIP Engine (recommended)");
+        window.ui.answer(path).answer("OKI Pro330").answer(engine).onExec(accept).answer(int(QMessageBox::No))
+            .answer(0)
+            .answer(int(QMessageBox::Ok));
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.pendingAnswers(), 0);
+        const ScriptedUi::Call warning = window.ui.callsOf("message").last();
+        QCOMPARE(warning.icon, QMessageBox::Warning);
+        QCOMPARE(warning.text,
+            "Calibration profiles are saved for OKI Pro330, but none for the medium \"" + media.at(0).name
+                + "\" (id \"" + media.at(0).id + "\"); they are for the media ids " + media.at(1).id
+                + ". The package will hold no calibration correction.");
+        QCOMPARE(window.status(), "Exported RIP package " + path);
+        QVERIFY(!readJson(path).value("calibration").toObject().contains("offsetXMm"));
+
+        // Its own medium: the profile is offered and its correction goes into the job.
+        const QString second = folder.filePath("job2.json");
+        window.ui.answer(second).answer("OKI Pro330").answer(engine).onExec(accept).answer(int(QMessageBox::No))
+            .answer(1)
+            .answer("pro330-pp.json");
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.ui.pendingAnswers(), 0);
+        QCOMPARE(window.ui.callsOf("item").last().text, QStringLiteral("Calibration profile:"));
+        QCOMPARE(readJson(second).value("calibration").toObject().value("offsetXMm").toDouble(), -0.5);
     }
 
     // The job's "copies" says what the payload holds in the batch renderer's terms: run with
