@@ -46,23 +46,20 @@ std::string trimmed(const std::string &data)
     return data.substr(first, last - first);
 }
 
-// The element string zint reads: round brackets (the form printed under the symbol) are read as
-// the shared GS1 checks read them and handed on in square brackets. Empty, with the reason, when
-// the checks cannot split the data into elements.
+// The element string zint reads, after the shared GS1 checks (the ones every verdict runs):
+// data they refuse is refused here too, with their reasons, so that nothing prints that a check
+// calls invalid. Round brackets (the form printed under the symbol) are handed on in square
+// brackets, as the checks read them.
 std::string gs1Input(const std::string &data, std::string *error)
 {
-    const std::string element = trimmed(data);
-    if (element.find('(') == std::string::npos)
-        return element;
-    talv::plugins::BarcodeValidationResult parsed;
-    parsed.valid = true;
-    const QList<talv::plugins::Gs1Element> elements
-        = talv::plugins::parseGs1ApplicationIdentifiers(QString::fromStdString(element), parsed);
-    if (!parsed.errors.isEmpty()) {
-        *error = parsed.errors.first().toStdString();
+    talv::plugins::BarcodeValidationResult checked;
+    checked.valid = true;
+    talv::plugins::validateGs1ApplicationIdentifiers(QString::fromStdString(trimmed(data)), checked);
+    if (!checked.errors.isEmpty()) {
+        *error = checked.errors.join(QLatin1Char(' ')).toStdString();
         return std::string();
     }
-    return talv::plugins::gs1MachineText(elements).toStdString();
+    return checked.metadata.value(QStringLiteral("machineReadable")).toString().toStdString();
 }
 
 } // namespace

@@ -145,9 +145,41 @@ void Gs1ChecksTest::gs1_data()
     QTest::newRow("mixed brackets") << "[01]09501101530003(10)ABC" << QStringList() << QStringList()
                                     << "(01)09501101530003(10)ABC"
                                     << "[01]09501101530003[10]ABC" << 2;
+    // ")" belongs to GS1's character set 82, "]" does not.
     QTest::newRow("closing brackets inside a value")
-        << "[10]A)B]" << QStringList() << QStringList() << "(10)A)B]"
+        << "[10]A)B]" << QStringList { "GS1 AI 10 holds \"]\", which is not in GS1 character set 82." }
+        << QStringList() << "(10)A)B]"
         << "[10]A)B]" << 1;
+    QTest::newRow("space in a lot") << "[10]LOT 12"
+                                    << QStringList { "GS1 AI 10 holds \" \", which is not in GS1 character set 82." }
+                                    << QStringList() << "(10)LOT 12"
+                                    << "[10]LOT 12" << 1;
+    QTest::newRow("hash in a serial") << "[21]SN#1"
+                                      << QStringList { "GS1 AI 21 holds \"#\", which is not in GS1 character set 82." }
+                                      << QStringList() << "(21)SN#1"
+                                      << "[21]SN#1" << 1;
+    QTest::newRow("tilde in a serial") << "[21]A~B"
+                                       << QStringList { "GS1 AI 21 holds \"~\", which is not in GS1 character set 82." }
+                                       << QStringList() << "(21)A~B"
+                                       << "[21]A~B" << 1;
+    // "(" would open the next element.
+    QTest::newRow("every character of set 82")
+        << "[99]!\"%&')*+,-./09:;<=>?AZ_az" << QStringList()
+        << QStringList { "GS1 AI 99 is not in the built-in validation table." } << "(99)!\"%&')*+,-./09:;<=>?AZ_az"
+        << "[99]!\"%&')*+,-./09:;<=>?AZ_az" << 1;
+    QTest::newRow("unknown AI outside set 82")
+        << "[99]A B" << QStringList { "GS1 AI 99 holds \" \", which is not in GS1 character set 82." }
+        << QStringList { "GS1 AI 99 is not in the built-in validation table." } << "(99)A B"
+        << "[99]A B" << 1;
+    QTest::newRow("an AI twice with two values")
+        << "[01]09501101530003[01]09501101530010"
+        << QStringList { "GS1 AI 01 appears twice with different values." } << QStringList()
+        << "(01)09501101530003(01)09501101530010"
+        << "[01]09501101530003[01]09501101530010" << 2;
+    QTest::newRow("an AI twice with one value")
+        << "[01]09501101530003[01]09501101530003" << QStringList() << QStringList()
+        << "(01)09501101530003(01)09501101530003"
+        << "[01]09501101530003[01]09501101530003" << 2;
     QTest::newRow("AI outside the table")
         << "[99]ABC" << QStringList() << QStringList { "GS1 AI 99 is not in the built-in validation table." }
         << "(99)ABC"

@@ -90,7 +90,10 @@ AssistantCheckResult checkAssistantBarcode(const barcode::Style &style, const QS
     // The record's own default is "invalid"; the checks only ever clear it.
     check.valid = true;
     const bool checked = runAssistantDataCheck(style, data, &check);
-    if (code->isEmpty() || !code->isDataValid()) {
+    // The encoder refuses GS1 data for the reasons of the GS1 check: those are shown below.
+    const bool gs1Reasons = barcode::Backends::dataCheck(style, data) == barcode::Backends::DataCheck::Gs1
+        && !check.errors.isEmpty();
+    if ((code->isEmpty() || !code->isDataValid()) && !gs1Reasons) {
         result.outcome = AssistantCheckResult::RejectedData;
         result.statusText = LibraryTexts::tr("Invalid data for this barcode type.");
         result.styleSheet = Red;

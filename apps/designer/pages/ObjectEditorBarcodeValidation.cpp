@@ -57,16 +57,18 @@ void ObjectEditor::updateBarcodeValidation()
         clear();
         return;
     }
-    if (!encoder->isDataValid()) {
+    talv::plugins::BarcodeValidationResult result;
+    result.valid = true;
+    const bool checked = barcode::runDataCheck(style, data, result);
+    // The encoder refuses GS1 data for the reasons of the GS1 check: those are shown.
+    const bool gs1Reasons
+        = barcode::Backends::dataCheck(style, data) == barcode::Backends::DataCheck::Gs1 && !result.errors.isEmpty();
+    if (!encoder->isDataValid() && !gs1Reasons) {
         label->setText(tr("✗ Invalid data for this barcode type"));
         label->setStyleSheet(QStringLiteral("color: #b00020;"));
         label->setToolTip(QString());
         return;
     }
-
-    talv::plugins::BarcodeValidationResult result;
-    result.valid = true;
-    const bool checked = barcode::runDataCheck(style, data, result);
 
     if (!result.errors.isEmpty()) {
         label->setText(tr("✗ Invalid: %1").arg(result.errors.join(QLatin1Char(' '))));

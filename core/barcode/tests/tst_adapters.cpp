@@ -353,7 +353,7 @@ private slots:
 
         QTest::newRow("ean letters") << "zint::ean" << QByteArray("ABC") << "Zint::ZBarcode_Encode: ";
         QTest::newRow("gs1-128 without AI")
-            << "zint::gs1-128" << QByteArray("12345") << "Zint::ZBarcode_Encode: ";
+            << "zint::gs1-128" << QByteArray("12345") << "Zint::GS1: ";
         QTest::newRow("upc-a too long")
             << "zint::upc-a" << QByteArray("1234567890123456") << "Zint::ZBarcode_Encode: ";
     }

@@ -374,6 +374,15 @@ void TstBarcodeObject::outputWithoutSymbol_data()
         << "zint::gs1-128"
         << "[10]AB(C"
         << "Invalid barcode data \"[10]AB(C\" for style zint::gs1-128: GS1 AI bracket is not closed.";
+    QTest::newRow("GS1 AI twice with two values")
+        << "zint::gs1-128"
+        << "[01]09501101530003[01]09501101530010"
+        << "Invalid barcode data \"[01]09501101530003[01]09501101530010\" for style zint::gs1-128: GS1 AI 01 "
+           "appears twice with different values.";
+    QTest::newRow("GS1 lot with a space") << "zint::dmtx"
+                                          << "[01]09501101530003[10]LOT 12"
+                                          << "Invalid barcode data \"[01]09501101530003[10]LOT 12\" for style "
+                                             "zint::dmtx: GS1 AI 10 holds \" \", which is not in GS1 character set 82.";
     QTest::newRow("NUL byte on a symbology without it")
         << "zint::code39" << QString::fromLatin1("AB\0CD", 5)
         << "Invalid barcode data \"AB\\x00CD\" for style zint::code39";

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -44,6 +45,22 @@ inline bool allDigits(QStringView text)
             return false;
     }
     return true;
+}
+
+// The position of the first character of the text outside GS1's character set 82 (the
+// characters every AI's value is made of), or -1 when there is none.
+inline qsizetype firstOutsideCset82(QStringView text)
+{
+    static const QLatin1String others("!\"%&'()*+,-./:;<=>?_");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool inSet = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c.unicode() < 0x80 && others.contains(c));
+        if (!inSet)
+            return i;
+    }
+    return -1;
 }
 
 } // namespace gs1detail
@@ -148,8 +165,27 @@ inline void validateGs1ApplicationIdentifiers(const QString &data, BarcodeValida
 {
     const QList<Gs1Element> elements = parseGs1ApplicationIdentifiers(data, result);
     const QMap<QString, Gs1AiSpec> &specs = gs1AiSpecs();
+    QMap<QString, QString> firstValues;
+    QSet<QString> repeated;
     for (const Gs1Element &element : elements) {
+        // One element string says one thing about each identifier.
+        const auto seen = firstValues.constFind(element.ai);
+        if (seen == firstValues.constEnd()) {
+            firstValues.insert(element.ai, element.value);
+        } else if (seen.value() != element.value && !repeated.contains(element.ai)) {
+            repeated.insert(element.ai);
+            gs1detail::addError(
+                result, QStringLiteral("GS1 AI %1 appears twice with different values.").arg(element.ai));
+        }
         const auto found = specs.constFind(element.ai);
+        // Every AI's value is made of character set 82; a numeric one fails its own test below.
+        if (found == specs.constEnd() || !found.value().numeric) {
+            const qsizetype outside = gs1detail::firstOutsideCset82(element.value);
+            if (outside >= 0)
+                gs1detail::addError(result,
+                    QStringLiteral("GS1 AI %1 holds \"%2\", which is not in GS1 character set 82.")
+                        .arg(element.ai, QString(element.value.at(outside))));
+        }
         if (found == specs.constEnd()) {
             result.warnings.append(
                 QStringLiteral("GS1 AI %1 is not in the built-in validation table.").arg(element.ai));

@@ -372,9 +372,9 @@ void BarcodeAssistantTest::toolTipCarriesOverUntilValid()
     dialog.presetBox()->setCurrentIndex(2);
     const QString tip = QStringLiteral("Machine-readable value: [00]340123451234567895");
     QCOMPARE(dialog.statusLabel()->toolTip(), tip);
-    // The wrong check digit: zint refuses it here exactly as when the label is printed.
+    // The wrong check digit: refused here, for the GS1 check's reason, exactly as when printing.
     dialog.dataEdit()->setPlainText(QStringLiteral("[00]340123451234567896"));
-    QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Invalid data for this barcode type."));
+    QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Invalid: GS1 AI 00 has an invalid modulo-10 check digit."));
     QCOMPARE(dialog.statusLabel()->toolTip(), tip);
     QVERIFY(!dialog.insertButton()->isEnabled());
     pickFromMenu(dialog.symbologyButton(), QString(), QStringLiteral("code39"));

@@ -60,10 +60,26 @@ void TestBarcodeValidation::verdicts_data()
                                          << "ean-13"
                                          << "12345"
                                          << "✗ Invalid data for this barcode type" << red << "";
+    // The encoder refuses GS1 data for the GS1 check's reasons, which are shown.
     QTest::newRow("rejected gs1") << "zint"
                                   << "gs1-128"
                                   << "no brackets"
-                                  << "✗ Invalid data for this barcode type" << red << "";
+                                  << "✗ Invalid: GS1 data must use bracketed AIs such as [01] or (01)." << red << "";
+    QTest::newRow("gs1 character outside set 82")
+        << "zint"
+        << "gs1-128"
+        << "[10]LOT 12"
+        << "✗ Invalid: GS1 AI 10 holds \" \", which is not in GS1 character set 82." << red << "";
+    QTest::newRow("gs1 AI twice") << "zint"
+                                  << "dmtx"
+                                  << "[01]09501101530003[01]09501101530010"
+                                  << "✗ Invalid: GS1 AI 01 appears twice with different values." << red << "";
+    QTest::newRow("gs1 in round brackets")
+        << "zint"
+        << "gs1-128"
+        << "(01)09501101530003(10)ABC"
+        << "✓ Valid - HRI: (01)09501101530003(10)ABC" << green
+        << "Machine-readable value: [01]09501101530003[10]ABC";
     QTest::newRow("no rule") << ""
                              << "code39"
                              << "ABC123"
