@@ -91,6 +91,7 @@ private slots:
     void preparesScansAndRunsJobs();
     void reportsWhatItCannotDo();
     void choosingAnotherPluginEmptiesTheList();
+    void runAllAuditsAWorkspaceOnce();
     void browsingReplacesTheWorkspace();
     void startsAndStopsTheRealServer();
     void serverEndingByItselfIsLogged();
@@ -269,6 +270,31 @@ void TestAutomationDialog::choosingAnotherPluginEmptiesTheList()
         child<QLabel>(&dialog, "descriptionLabel")->text().startsWith(QLatin1String("Audits Label Server")));
     // The run buttons keep their state until the next scan.
     QVERIFY(child<QPushButton>(&dialog, "runAllButton")->isEnabled());
+}
+
+// The real queue audit plug-in: "Run All" on a workspace with files in many queues is one audit,
+// logged once, whatever the number of files.
+void TestAutomationDialog::runAllAuditsAWorkspaceOnce()
+{
+    LoadedPlugins plugins({ QStringLiteral("production_queue") });
+    QTemporaryDir root;
+    const QStringList folders { "automation/incoming", "automation/done", "print-spool/error", "retry" };
+    for (int i = 0; i < 24; ++i) {
+        const QString folder = folders.at(i % folders.size());
+        const QString suffix = folder.startsWith(QLatin1String("print-spool")) ? ".pdf.job.json" : ".json";
+        QVERIFY(writeJson(root.filePath(folder + QStringLiteral("/J%1").arg(i) + suffix),
+            ticket(QStringLiteral("J%1").arg(i))));
+    }
+    AutomationDialog dialog(plugins.manager.get());
+    child<QLineEdit>(&dialog, "workspaceEdit")->setText(root.path());
+    const int before = int(logLines(dialog).size());
+    click(dialog, "scanButton");
+    QCOMPARE(child<QListWidget>(&dialog, "jobList")->count(), 1);
+    click(dialog, "runAllButton");
+    QCOMPARE(logLines(dialog).mid(before),
+        QStringList({ QStringLiteral("[SCAN] 1 pending job(s) found in ") + root.path(), "[OK]    Job queue-audit",
+            "Done — 1 succeeded, 0 failed.", QStringLiteral("[SCAN] 1 pending job(s) found in ") + root.path() }));
+    QVERIFY(m_prompts.messages.isEmpty());
 }
 
 void TestAutomationDialog::browsingReplacesTheWorkspace()
