@@ -2,7 +2,9 @@
 #include "ValidationTestKit.h"
 
 #include "barcode/Backends.h"
+#include "merge/Record.h"
 #include "model/ModelBarcodeObject.h"
+#include "model/Variables.h"
 
 #include <talv/plugins/IValidationPlugin.h>
 
@@ -67,6 +69,7 @@ private slots:
     void unknownStylesAreErrors_data();
     void unknownStylesAreErrors();
     void fieldsAreLeftToThePrint();
+    void verdictMatchesTheOutputOnEveryStyle();
 
 private:
     // "severity code: message" for each issue, with the object's id written as "#".
@@ -431,6 +434,40 @@ void BarcodeValidationTest::fieldsAreLeftToThePrint()
         QStringLiteral("Barcode object %1: The data holds merge fields: each record's value is checked by the "
                        "barcode's encoder when the labels are printed.")
             .arg(barcode->id()));
+}
+
+// Every registered style and a set of values: the validation plug-in passes exactly the data
+// that the output prints (the export's own problem check, as talv-label-batch runs it).
+void BarcodeValidationTest::verdictMatchesTheOutputOnEveryStyle()
+{
+    const QStringList values {
+        QStringLiteral("ABC123"),
+        QStringLiteral("[LOT 7]"),
+        QString::fromLatin1("AB\0CD", 5),
+        QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e 7"),
+        QStringLiteral("[01]09501101530003[10]ABC"),
+        QStringLiteral("(01)09501101530003(10)ABC"),
+        QStringLiteral("[01]09501101530003[10]LOT 12"),
+        QStringLiteral("400638133393"),
+        QStringLiteral("4006381333931"),
+    };
+    QStringList disagreements;
+    for (const quorvel::barcode::Style &style : quorvel::barcode::Backends::styleList()) {
+        QStringList styleValues = values;
+        styleValues.append(style.defaultDigits());
+        for (const QString &value : qAsConst(styleValues)) {
+            auto model = document();
+            auto *barcode = addBarcode(*model, style.backendId(), style.id(), value);
+            const bool prints = barcode->outputProblem(quorvel::merge::Record(), quorvel::model::Variables()).isEmpty();
+            const ValidationReport report = m_host->plugin->validateDocument(*model, QVariantMap());
+            const bool passes = codes(report).contains(QStringLiteral("barcode-valid"));
+            if (prints != passes)
+                disagreements.append(QStringLiteral("%1 \"%2\": prints %3, validation %4")
+                                         .arg(style.fullId(), value, prints ? "yes" : "no",
+                                             passes ? "passes" : "fails"));
+        }
+    }
+    QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(BarcodeValidationTest)
