@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <talv/plugins/DataSourceConfig.h>
 #include <talv/plugins/IDataSourcePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/RedactedUrl.h>
 
 namespace quorvel::merge {
@@ -64,15 +65,36 @@ void PluginDataSource::open()
     config.source = source();
     // What the project holds for the kind (a query); each plug-in defaults the rest.
     config.options = options();
-    if (!mPlugin->open(config)) {
-        // The location may be a URL with credentials; the message is shown and logged.
+    bool opened = false;
+    QString name = id();
+    QStringList fields;
+    QList<QVariantMap> records;
+    QString thrown;
+    const bool returned = talv::plugins::guardPluginCall(
+        [&] {
+            name = mPlugin->name();
+            opened = mPlugin->open(config);
+            if (opened) {
+                fields = mPlugin->fields();
+                records = mPlugin->records();
+            }
+        },
+        &thrown);
+    // The location may be a URL with credentials; the message is shown and logged.
+    if (!returned) {
         setError(QCoreApplication::translate(
-            "quorvel::merge::Merge", "The data source plug-in \"%1\" could not read \"%2\".")
-                     .arg(mPlugin->name(), talv::plugins::redactedUrls(source())));
+            "quorvel::merge::Merge", "The data source plug-in \"%1\" failed reading \"%2\": %3")
+                     .arg(name, talv::plugins::redactedUrls(source()), talv::plugins::redactedUrls(thrown)));
         return;
     }
-    mFields = mPlugin->fields();
-    mPluginRecords = mPlugin->records();
+    if (!opened) {
+        setError(QCoreApplication::translate(
+            "quorvel::merge::Merge", "The data source plug-in \"%1\" could not read \"%2\".")
+                     .arg(name, talv::plugins::redactedUrls(source())));
+        return;
+    }
+    mFields = fields;
+    mPluginRecords = records;
 }
 
 void PluginDataSource::close()

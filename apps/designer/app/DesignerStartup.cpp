@@ -3,6 +3,7 @@
 #include "File.h"
 #include "MainWindow.h"
 #include "ModernStyle.h"
+#include "PluginFolders.h"
 
 #include "barcode/Backends.h"
 #include "format/XmlLabelParser.h"
@@ -14,10 +15,16 @@
 #include "templates/Db.h"
 #include "templates/FileUtil.h"
 
+#include "pluginhost/PluginManager.h"
+
+#include <talv/plugins/UserDataPaths.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QFile>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTranslator>
 
 #include <cstdio>
@@ -110,6 +117,34 @@ QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
     return windows;
 }
 
+QString DesignerStartup::pluginLoadJournalPath()
+{
+    return talv::plugins::userDataPath(QStringLiteral("plugin-loading"));
+}
+
+QString DesignerStartup::disablePluginThatStoppedTheLastRun(const QString &journalPath)
+{
+    QString folder;
+    QString id;
+    if (!talv::plugins::PluginManager::readLoadJournal(journalPath, &folder, &id)) {
+        QFile::remove(journalPath);
+        return QString();
+    }
+    QFile::remove(journalPath);
+    const QString name = id.isEmpty() ? folder : id;
+    QString error;
+    if (talv::plugins::PluginManager::setPluginDisabled(folder, true, error)) {
+        return QCoreApplication::translate("quorvel::DesignerStartup",
+            "The plugin \"%1\" (%2) ended the designer the last time it was loaded and has been "
+            "disabled. You can enable it again in the Plugin Manager.")
+            .arg(name, folder);
+    }
+    return QCoreApplication::translate("quorvel::DesignerStartup",
+        "The plugin \"%1\" (%2) ended the designer the last time it was loaded, and it could not be "
+        "disabled: %3\nStart the designer with --no-user-plugins, or remove the plugin's folder.")
+        .arg(name, folder, error);
+}
+
 int DesignerStartup::designerMain(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -130,9 +165,14 @@ int DesignerStartup::designerMain(int argc, char *argv[])
         QStringLiteral("code"), model::Settings::interfaceLanguage());
     const QCommandLineOption listLanguages(QStringLiteral("list-languages"),
         QCoreApplication::translate("main", "List supported interface languages and exit."));
+    const QCommandLineOption noUserPlugins(QStringLiteral("no-user-plugins"),
+        QCoreApplication::translate("main",
+            "Start without loading the plugins of the user plugins folder (they can still be "
+            "disabled or deleted in the Plugin Manager)."));
     parser.addOption(detailedVersion);
     parser.addOption(language);
     parser.addOption(listLanguages);
+    parser.addOption(noUserPlugins);
     parser.addPositionalArgument(QStringLiteral("files"),
         QCoreApplication::translate("main", "Label project files to open, optionally."),
         QStringLiteral("[files...]"));
@@ -172,7 +212,19 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     merge::Factory::init();
     barcode::Backends::init();
 
-    openWindows(parser.positionalArguments());
+    setUserPluginsSkipped(parser.isSet(noUserPlugins));
+    const QString journal = pluginLoadJournalPath();
+    const QString stoppedLastRun = disablePluginThatStoppedTheLastRun(journal);
+    talv::plugins::PluginManager::setLoadJournal(journal);
+
+    const QList<MainWindow *> windows = openWindows(parser.positionalArguments());
+    if (!stoppedLastRun.isEmpty()) {
+        writeTo(stderr, stoppedLastRun + QLatin1Char('\n'));
+        auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("main", "Plugins"),
+            stoppedLastRun, QMessageBox::Ok, windows.value(0));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     return QApplication::exec();
 }
 

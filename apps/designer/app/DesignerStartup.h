@@ -35,6 +35,13 @@ public:
     // window when none could be read. The windows are shown. From then on relative image names
     // are also looked for in the current folder.
     static QList<MainWindow *> openWindows(const QStringList &files);
+    // The file in which loading notes the plug-in whose code runs ("plugin-loading" in the user
+    // data folder).
+    static QString pluginLoadJournalPath();
+    // When the journal names a plug-in, the process ended inside that plug-in's code last time:
+    // the plug-in is disabled and the journal removed. Gives the message for the user, naming the
+    // plug-in; empty when the journal names none.
+    static QString disablePluginThatStoppedTheLastRun(const QString &journalPath);
 };
 
 } // namespace quorvel

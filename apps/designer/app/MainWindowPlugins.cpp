@@ -15,6 +15,7 @@
 #include <talv/plugins/IDataSourcePlugin.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 
 #include <memory>
@@ -83,6 +84,14 @@ void MainWindow::setUpPlugins()
     for (const QString &folder : pluginFolders()) {
         QList<talv::plugins::PluginManager::PluginInfo> found = host->manager->scanDirectory(QDir(folder));
         host->manager->loadPlugins(found);
+        // Whoever started the designer from a terminal learns which plug-in failed and why.
+        for (const talv::plugins::PluginManager::PluginInfo &entry : std::as_const(found)) {
+            if (entry.state == talv::plugins::PluginManager::LoadFailed) {
+                qWarning().noquote() << QCoreApplication::translate("quorvel::MainWindow",
+                    "Plugin %1 in %2 failed to load: %3")
+                                            .arg(entry.manifest.id, entry.directory.absolutePath(), entry.error);
+            }
+        }
     }
 
     for (const talv::plugins::PluginManager::PluginInfo &entry : host->manager->loadedPlugins()) {

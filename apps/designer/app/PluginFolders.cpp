@@ -42,6 +42,12 @@ void addBundleFolders(const QString &bundle, QStringList *paths)
     paths->append(beside);
 }
 
+bool &skipUserPlugins()
+{
+    static bool skip = false;
+    return skip;
+}
+
 QStringList withoutDuplicates(const QStringList &paths)
 {
     QStringList result;
@@ -57,8 +63,8 @@ QStringList withoutDuplicates(const QStringList &paths)
 
 QStringList mainWindowPluginSearchPaths()
 {
-    return mainWindowPluginSearchPaths(
-        QCoreApplication::applicationDirPath(), talv::plugins::userDataFolder());
+    return mainWindowPluginSearchPaths(QCoreApplication::applicationDirPath(),
+        userPluginsSkipped() ? QString() : talv::plugins::userDataFolder());
 }
 
 QStringList mainWindowPluginSearchPaths(const QString &applicationDir, const QString &appDataDir)
@@ -93,6 +99,16 @@ QStringList pluginManagerSearchPaths(const QString &applicationDir, const QStrin
 QString userPluginsFolder()
 {
     return talv::plugins::userDataPath(QStringLiteral("plugins"));
+}
+
+void setUserPluginsSkipped(bool skipped)
+{
+    skipUserPlugins() = skipped;
+}
+
+bool userPluginsSkipped()
+{
+    return skipUserPlugins();
 }
 
 } // namespace quorvel

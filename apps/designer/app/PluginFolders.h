@@ -19,4 +19,10 @@ QStringList pluginManagerSearchPaths(const QString &applicationDir, const QStrin
 // "plugins" in the per-user data folder.
 QString userPluginsFolder();
 
+// Set for a run started without user plug-ins: the main window then leaves the user folder out,
+// and the plug-in manager dialog lists its plug-ins without loading them, so they can still be
+// disabled or deleted.
+void setUserPluginsSkipped(bool skipped);
+bool userPluginsSkipped();
+
 } // namespace quorvel

@@ -190,7 +190,11 @@ void PluginManagerDialog::refresh()
         QList<PluginInfo> scanned = mManager->scanDirectory(QDir(path));
         if (scanned.isEmpty())
             log(tr("No plugins found in %1").arg(path));
-        mManager->loadPlugins(scanned);
+        if (userPluginsSkipped() && QDir::cleanPath(path) == QDir::cleanPath(mUserPluginsPath))
+            log(tr("The designer was started without user plugins: the plugins in %1 are listed, not loaded.")
+                    .arg(path));
+        else
+            mManager->loadPlugins(scanned);
         mEntries.append(scanned);
         for (const PluginInfo &entry : qAsConst(scanned))
             addPluginRow(entry, path);

@@ -8,6 +8,7 @@
 #include "pluginhost/PluginManager.h"
 
 #include <talv/plugins/AutomationResult.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/PluginCast.h>
 
@@ -218,7 +219,9 @@ void AutomationDialog::onPluginSelected(int index)
         m_descriptionLabel->clear();
         return;
     }
-    m_typeLabel->setText(automation->automationType());
+    QString type;
+    talv::plugins::guardPluginCall([&] { type = automation->automationType(); });
+    m_typeLabel->setText(type);
     if (m_manager) {
         for (const PluginManager::PluginInfo &info : m_manager->loadedPlugins()) {
             if (info.instance == plugin) {
@@ -258,7 +261,13 @@ void AutomationDialog::onPrepareWorkspace()
     if (!plugin)
         return;
     AutomationResult result;
-    if (plugin->prepareWorkspace(path, result)) {
+    bool prepared = false;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { prepared = plugin->prepareWorkspace(path, result); }, &thrown)) {
+        prepared = false;
+        result.errors.append(tr("The plug-in failed: %1").arg(thrown));
+    }
+    if (prepared) {
         log(tr("[OK] Workspace prepared: %1").arg(path));
         for (const QString &warning : std::as_const(result.warnings))
             log(tr("  WARN: %1").arg(warning));
@@ -275,7 +284,11 @@ void AutomationDialog::onScanJobs()
     IAutomationPlugin *plugin = pluginForWorkspace(&path);
     if (!plugin)
         return;
-    m_pendingJobs = plugin->pendingJobs(path);
+    QList<AutomationJob> jobs;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { jobs = plugin->pendingJobs(path); }, &thrown))
+        log(tr("[ERROR] The plug-in failed: %1").arg(thrown));
+    m_pendingJobs = jobs;
     refreshJobList();
     log(tr("[SCAN] %1 pending job(s) found in %2").arg(m_pendingJobs.size()).arg(path));
 }
@@ -319,7 +332,13 @@ void AutomationDialog::onRunSelected()
             continue;
         const AutomationJob job = m_pendingJobs.at(row);
         AutomationResult result;
-        if (plugin->processJob(job, result)) {
+        bool processed = false;
+        QString thrown;
+        if (!talv::plugins::guardPluginCall([&] { processed = plugin->processJob(job, result); }, &thrown)) {
+            processed = false;
+            result.errors.append(tr("The plug-in failed: %1").arg(thrown));
+        }
+        if (processed) {
             log(tr("[OK]    Job %1").arg(job.jobId));
             ++succeeded;
         } else {

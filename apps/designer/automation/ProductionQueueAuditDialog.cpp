@@ -5,6 +5,7 @@
 #include "widgets/TableColumns.h"
 
 #include <talv/plugins/AutomationResult.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
 
 #include <QCheckBox>
@@ -417,7 +418,11 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
 void ProductionQueueAuditDialog::refreshQueueAudit()
 {
     AutomationResult result;
-    m_plugin->prepareWorkspace(m_workspace, result);
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { m_plugin->prepareWorkspace(m_workspace, result); }, &thrown)) {
+        result.success = false;
+        result.errors.append(tr("The plug-in failed: %1").arg(thrown));
+    }
     if (result.success) {
         applyQueueAuditResult(result);
         return;

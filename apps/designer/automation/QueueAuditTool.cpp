@@ -10,6 +10,7 @@
 #include "pluginhost/PluginManager.h"
 
 #include <talv/plugins/AutomationResult.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/PluginCast.h>
 
@@ -59,7 +60,11 @@ void runProductionQueueAudit(
     }
 
     AutomationResult result;
-    plugin->prepareWorkspace(workspace, result);
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { plugin->prepareWorkspace(workspace, result); }, &thrown)) {
+        result.success = false;
+        result.errors.append(QueueAuditTexts::tr("The plug-in failed: %1").arg(thrown));
+    }
     if (!result.success) {
         showAutomationMessage(mainWindow, QMessageBox::Critical, title,
             result.errors.isEmpty() ? QueueAuditTexts::tr("Production queue audit failed.")

@@ -9,6 +9,7 @@
 #include "model/Model.h"
 
 #include <talv/plugins/ExportSettings.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IExportPlugin.h>
 
 #include <QCheckBox>
@@ -267,7 +268,8 @@ void exportCutContourCommand(const OutputCommandContext &context)
     settings.options.insert(QStringLiteral("optimizeCutOrder"), optimize->isChecked());
     // The run of the sheets the contours are cut from: a label that fails there stops the cut file.
     settings.options.insert(model::LabelRun::forDocument(*context.model).toOptions());
-    const bool ok = plugin->exportDocument(*context.model, settings, path);
+    bool ok = false;
+    talv::plugins::guardPluginCall(host.logger, [&] { ok = plugin->exportDocument(*context.model, settings, path); });
     steps::reportOutcome(context, ok, title,
         tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported %1")).arg(path), host.logger.lines(),
         tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export failed.")));

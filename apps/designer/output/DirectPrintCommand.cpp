@@ -11,6 +11,7 @@
 #include "templates/Frame.h"
 
 #include <talv/plugins/ExportSettings.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IExportPlugin.h>
 #include <talv/plugins/IPrintBackendPlugin.h>
 #include <talv/plugins/PrintBackendDestination.h>
@@ -57,7 +58,8 @@ void printViaBackendCommand(const OutputCommandContext &context)
         return;
     }
 
-    const QList<talv::plugins::PrintBackendDestination> destinations = backend->availableDestinations();
+    QList<talv::plugins::PrintBackendDestination> destinations;
+    talv::plugins::guardPluginCall(host.logger, [&] { destinations = backend->availableDestinations(); });
     if (destinations.isEmpty()) {
         const QStringList problems = loggerProblemLines(host.logger);
         steps::warning(context, title,
@@ -102,7 +104,10 @@ void printViaBackendCommand(const OutputCommandContext &context)
     // A printer of known resolution prints whole dots: its barcodes are drawn on them.
     if (const int dots = talv::print::printerDotsPerInch(printerName); dots > 0)
         settings.options.insert(QStringLiteral("printerDotsPerInch"), dots);
-    if (!pdf->exportDocument(*context.model, settings, pdfPath)) {
+    bool rendered = false;
+    talv::plugins::guardPluginCall(
+        host.logger, [&] { rendered = pdf->exportDocument(*context.model, settings, pdfPath); });
+    if (!rendered) {
         const QStringList problems = loggerProblemLines(host.logger);
         steps::critical(context, title,
             problems.isEmpty()
@@ -120,7 +125,16 @@ void printViaBackendCommand(const OutputCommandContext &context)
     const QString shortName = context.model->shortName();
     job.options.insert(
         QStringLiteral("title"), shortName.isEmpty() ? QStringLiteral("TALV Quillmark") : shortName);
-    const talv::plugins::PrintResult result = backend->printFile(job);
+    talv::plugins::PrintResult result;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { result = backend->printFile(job); }, &thrown)) {
+        // Whether the job reached the printer is unknown: say so rather than offer a retry.
+        result = talv::plugins::PrintResult();
+        result.errors.append(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow",
+            "The print backend plug-in failed while submitting the job; check the printer's queue "
+            "before printing again: %1"))
+                                 .arg(thrown));
+    }
     if (result.success) {
         context.showStatus(result.requestId.isEmpty()
                 ? tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Submitted print job to %1")).arg(printer)

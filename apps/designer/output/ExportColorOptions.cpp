@@ -9,6 +9,7 @@
 #include "model/SpotColor.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/MediaProfile.h>
 
 #include <QCheckBox>
@@ -125,7 +126,13 @@ bool chooseMediaProfileIcc(QWidget *parent, const QString &title, talv::plugins:
     talv::plugins::IPrinterProfilePlugin *plugin = byModel.value(model);
     if (!plugin)
         return true;
-    const QList<talv::plugins::MediaProfile> media = plugin->mediaProfiles(model);
+    QList<talv::plugins::MediaProfile> media;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { media = plugin->mediaProfiles(model); }, &thrown)) {
+        ui.message(QMessageBox::Warning, parent, title,
+            MainWindowText::tr("The printer profile plug-in failed: %1").arg(thrown));
+        return false;
+    }
     QStringList names;
     for (const talv::plugins::MediaProfile &profile : media) {
         if (!profile.properties.value(sourceKey).toString().isEmpty()

@@ -11,6 +11,7 @@
 #include "templates/Frame.h"
 
 #include <talv/plugins/ExportSettings.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IExportPlugin.h>
 
 #include <QFileDialog>
@@ -384,7 +385,9 @@ void runExportCommand(const OutputCommandContext &context, const ExportCommandSp
             settings.options.insert(it.key(), it.value());
     }
 
-    const bool ok = plugin->exportDocument(*context.model, settings, target);
+    bool ok = false;
+    talv::plugins::guardPluginCall(
+        host.logger, [&] { ok = plugin->exportDocument(*context.model, settings, target); });
     steps::reportOutcome(
         context, ok, title, tr(spec.success).arg(target), host.logger.lines(), tr(spec.failure));
 }

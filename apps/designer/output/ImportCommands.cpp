@@ -12,6 +12,7 @@
 #include "model/ModelImageObject.h"
 
 #include <talv/plugins/IImportPlugin.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/ImportResult.h>
 #include <talv/plugins/ImportSettings.h>
 #include <talv/plugins/ImportedAsset.h>
@@ -70,7 +71,12 @@ QString runImport(const OutputCommandContext &context, const ImportSpec &spec, A
         steps::critical(context, title, tr(spec.notAvailable));
         return QString();
     }
-    const talv::plugins::ImportResult result = plugin->importFile(path, settings);
+    talv::plugins::ImportResult result;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { result = plugin->importFile(path, settings); }, &thrown)) {
+        result = talv::plugins::ImportResult();
+        result.errors.append(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The plug-in failed: %1")).arg(thrown));
+    }
     if (result.success && !result.assets.isEmpty()) {
         if (context.undoRedoModel)
             context.undoRedoModel->checkpoint(title);

@@ -1,6 +1,7 @@
 #include "PluginLookup.h"
 
 #include <talv/plugins/ICalibrationPlugin.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IExportPlugin.h>
 #include <talv/plugins/IImportPlugin.h>
 #include <talv/plugins/IPrintBackendPlugin.h>
@@ -83,7 +84,9 @@ QMap<QString, talv::plugins::IPrinterProfilePlugin *> printerProfilePluginsByMod
         auto *profiles = talv::plugins::pluginInterface<talv::plugins::IPrinterProfilePlugin>(entry.instance);
         if (!profiles)
             continue;
-        const QStringList models = profiles->printerModels();
+        // A plug-in that throws here offers no models.
+        QStringList models;
+        talv::plugins::guardPluginCall([&] { models = profiles->printerModels(); });
         for (const QString &model : models)
             byModel.insert(model, profiles);
     }

@@ -9,6 +9,7 @@
 
 #include <talv/plugins/ICalibrationPlugin.h>
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -94,7 +95,13 @@ void printerCalibrationCommand(const OutputCommandContext &context)
             context, title, MainWindowText::tr("The printer calibration plugin is not available."));
         return;
     }
-    if (plugin->supportedPrinterModels().isEmpty()) {
+    QStringList models;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { models = plugin->supportedPrinterModels(); }, &thrown)) {
+        steps::critical(context, title, MainWindowText::tr("The printer calibration plugin failed: %1").arg(thrown));
+        return;
+    }
+    if (models.isEmpty()) {
         steps::critical(context, title,
             MainWindowText::tr(
                 "The printer calibration plugin does not expose any supported printer model."));
@@ -109,7 +116,11 @@ PrinterMediaLookup printerMediaLookup(talv::plugins::PluginManager *manager)
     const QMap<QString, talv::plugins::IPrinterProfilePlugin *> byModel = printerProfilePluginsByModel(manager);
     return [byModel](const QString &model) {
         talv::plugins::IPrinterProfilePlugin *plugin = byModel.value(model);
-        return plugin ? plugin->mediaProfiles(model) : QList<talv::plugins::MediaProfile>();
+        // A plug-in that throws offers no media.
+        QList<talv::plugins::MediaProfile> media;
+        if (plugin && !talv::plugins::guardPluginCall([&] { media = plugin->mediaProfiles(model); }))
+            media.clear();
+        return media;
     };
 }
 
@@ -131,8 +142,11 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(
     auto *setupForm = new QFormLayout(setup);
     mPrinterModel = new QComboBox(setup);
     mPrinterModel->setObjectName(QStringLiteral("printerModelCombo"));
-    if (mPlugin)
-        mPrinterModel->addItems(mPlugin->supportedPrinterModels());
+    if (mPlugin) {
+        QStringList models;
+        talv::plugins::guardPluginCall([&] { models = mPlugin->supportedPrinterModels(); });
+        mPrinterModel->addItems(models);
+    }
     mTarget = new QComboBox(setup);
     mTarget->setObjectName(QStringLiteral("targetCombo"));
     mMedia = new QComboBox(setup);
@@ -230,7 +244,8 @@ CalibrationTarget PrinterCalibrationDialog::currentTarget() const
     if (!mPlugin)
         return CalibrationTarget();
     const QString id = currentTargetId();
-    const QList<CalibrationTarget> targets = mPlugin->targets(mPrinterModel->currentText());
+    QList<CalibrationTarget> targets;
+    talv::plugins::guardPluginCall([&] { targets = mPlugin->targets(mPrinterModel->currentText()); });
     for (const CalibrationTarget &target : targets) {
         if (target.id == id)
             return target;
@@ -248,7 +263,8 @@ void PrinterCalibrationDialog::updateTargets()
     mTarget->clear();
     if (!mPlugin)
         return;
-    const QList<CalibrationTarget> targets = mPlugin->targets(mPrinterModel->currentText());
+    QList<CalibrationTarget> targets;
+    talv::plugins::guardPluginCall([&] { targets = mPlugin->targets(mPrinterModel->currentText()); });
     for (const CalibrationTarget &target : targets) {
         mTarget->addItem(QIcon(), QStringLiteral("%1 - %2").arg(target.category, target.name), target.id);
         mTarget->setItemData(mTarget->count() - 1,
@@ -293,7 +309,12 @@ void PrinterCalibrationDialog::calculateCorrection()
     measurement.measuredScaleX = mScaleX->value();
     measurement.measuredScaleY = mScaleY->value();
     measurement.whiteSpreadMm = mWhiteSpread->value();
-    const CalibrationResult result = mPlugin->applyMeasurement(measurement);
+    CalibrationResult result;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall([&] { result = mPlugin->applyMeasurement(measurement); }, &thrown)) {
+        result = CalibrationResult();
+        result.errors.append(tr("The calibration plug-in failed: %1").arg(thrown));
+    }
     mLastMeasurement = measurement;
     mLastResult = result;
 

@@ -13,6 +13,7 @@
 #include "templates/Frame.h"
 
 #include <talv/plugins/ExportSettings.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IExportPlugin.h>
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/MediaProfile.h>
@@ -171,9 +172,21 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         if (!ok)
             return;
         talv::plugins::IPrinterProfilePlugin *profiles = byModel.value(choice.model);
-        const talv::plugins::PrinterProfile profile = profiles->defaultProfile(choice.model);
-        const talv::plugins::PrinterCapabilities capabilities = profiles->capabilities(choice.model);
-        const QList<talv::plugins::MediaProfile> mediaList = profiles->mediaProfiles(choice.model);
+        talv::plugins::PrinterProfile profile;
+        talv::plugins::PrinterCapabilities capabilities;
+        QList<talv::plugins::MediaProfile> mediaList;
+        QString thrown;
+        if (!talv::plugins::guardPluginCall(
+                [&] {
+                    profile = profiles->defaultProfile(choice.model);
+                    capabilities = profiles->capabilities(choice.model);
+                    mediaList = profiles->mediaProfiles(choice.model);
+                },
+                &thrown)) {
+            steps::critical(context, title,
+                tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The printer profile plug-in failed: %1")).arg(thrown));
+            return;
+        }
 
         choice.printer.insert(QStringLiteral("profileId"), profile.id);
         choice.printer.insert(QStringLiteral("profileName"), profile.name);
@@ -360,7 +373,10 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     payload.dpi = dpi;
     const model::LabelRun run = model::LabelRun::forDocument(*context.model);
     payload.options = run.toOptions();
-    if (!pdf->exportDocument(*context.model, payload, payloadPath)) {
+    bool rendered = false;
+    talv::plugins::guardPluginCall(
+        host.logger, [&] { rendered = pdf->exportDocument(*context.model, payload, payloadPath); });
+    if (!rendered) {
         steps::reportOutcome(context, false, title, QString(), host.logger.lines(),
             tr(QT_TRANSLATE_NOOP(
                 "quorvel::MainWindow", "Could not render the PDF payload for the RIP package.")));
@@ -388,7 +404,10 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     // Made in the workspace first and then put beside the job file as a whole.
     const QString stagedFolder = workspace.filePath(QStringLiteral("package"));
     const QString stagedJob = QDir(stagedFolder).filePath(QFileInfo(path).fileName());
-    if (!rip->exportDocument(*context.model, job, stagedJob)) {
+    bool exported = false;
+    talv::plugins::guardPluginCall(
+        host.logger, [&] { exported = rip->exportDocument(*context.model, job, stagedJob); });
+    if (!exported) {
         steps::reportOutcome(context, false, title, QString(), host.logger.lines(),
             tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not export the RIP package.")));
         return;

@@ -10,6 +10,7 @@
 #include "model/Model.h"
 
 #include <talv/plugins/IValidationPlugin.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/ValidationReport.h>
 
 #include <QApplication>
@@ -240,7 +241,14 @@ void runCheck(const OutputCommandContext &context, const Check &check)
         steps::critical(context, title, tr(check.notAvailable));
         return;
     }
-    const talv::plugins::ValidationReport report = plugin->validateDocument(*context.model, options);
+    talv::plugins::ValidationReport report;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall(
+            [&] { report = plugin->validateDocument(*context.model, options); }, &thrown)) {
+        steps::critical(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The plug-in failed: %1")).arg(thrown));
+        return;
+    }
     showReport(context, check, report);
 }
 

@@ -3,6 +3,7 @@
 #include <talv/plugins/ILogger.h>
 #include <talv/plugins/IPlugin.h>
 #include <talv/plugins/PluginContext.h>
+#include <talv/plugins/PluginGuard.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -156,7 +157,67 @@ QStringList loadedIds(const QList<PluginManager::PluginInfo> &loaded)
     return ids;
 }
 
+QString &journalPath()
+{
+    static QString path;
+    return path;
+}
+
+// Names the plug-in whose code runs while it lives. Written straight to the file and flushed:
+// what must survive is a process that ends inside the plug-in's code.
+class LoadJournalEntry
+{
+public:
+    explicit LoadJournalEntry(const PluginManager::PluginInfo &entry)
+        : m_path(journalPath())
+    {
+        if (m_path.isEmpty())
+            return;
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write((entry.directory.absolutePath() + QLatin1Char('\n') + entry.manifest.id + QLatin1Char('\n'))
+                           .toUtf8());
+            file.flush();
+        }
+    }
+    ~LoadJournalEntry()
+    {
+        if (!m_path.isEmpty())
+            QFile::remove(m_path);
+    }
+    LoadJournalEntry(const LoadJournalEntry &) = delete;
+    LoadJournalEntry &operator=(const LoadJournalEntry &) = delete;
+
+private:
+    QString m_path;
+};
+
 } // namespace
+
+void PluginManager::setLoadJournal(const QString &path)
+{
+    journalPath() = path;
+}
+
+QString PluginManager::loadJournal()
+{
+    return journalPath();
+}
+
+bool PluginManager::readLoadJournal(const QString &path, QString *pluginFolder, QString *pluginId)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(QLatin1Char('\n'));
+    const QString folder = lines.value(0).trimmed();
+    if (folder.isEmpty())
+        return false;
+    *pluginFolder = folder;
+    *pluginId = lines.value(1).trimmed();
+    return true;
+}
 
 PluginManager::PluginManager(PluginContext *context)
     : m_context(context)
@@ -421,17 +482,24 @@ bool PluginManager::loadPlugin(PluginInfo &entry)
     // Every symbol is bound now, so that a library calling a function nobody defines fails here,
     // with the loader's message, instead of ending the process at its first call.
     shared.loader.setLoadHints(shared.loader.loadHints() | QLibrary::ResolveAllSymbolsHint);
-    if (!shared.loader.load()) {
+    // From here on the plug-in's own code runs, until initialize() returned.
+    const LoadJournalEntry journal(entry);
+    // Loading runs the library's static constructors, and instance() its plug-in constructor.
+    bool libraryLoaded = false;
+    QObject *object = nullptr;
+    QString thrown;
+    const bool returned = guardPluginCall(
+        [&] {
+            libraryLoaded = shared.loader.load();
+            if (libraryLoaded)
+                object = shared.loader.instance();
+        },
+        &thrown);
+    if (!returned || !libraryLoaded || !object) {
         entry.state = LoadFailed;
-        entry.error = shared.loader.errorString();
+        entry.error = returned ? shared.loader.errorString()
+                               : tr("Loading the plugin library threw an exception: %1").arg(thrown);
         // Lets the next attempt load the file again.
-        shared.loader.unload();
-        return false;
-    }
-    QObject *object = shared.loader.instance();
-    if (!object) {
-        entry.state = LoadFailed;
-        entry.error = shared.loader.errorString();
         shared.loader.unload();
         return false;
     }
@@ -444,10 +512,18 @@ bool PluginManager::loadPlugin(PluginInfo &entry)
     }
 
     shared.holders.append({ this, m_context });
-    if (!plugin->initialize(&shared)) {
+    bool initialized = false;
+    if (!guardPluginCall([&] { initialized = plugin->initialize(&shared); }, &thrown)) {
+        // A plug-in that threw out of initialize() is half set up: it gets no shutdown().
+        initialized = false;
+    } else {
+        thrown.clear();
+    }
+    if (!initialized) {
         shared.release(this);
         entry.state = LoadFailed;
-        entry.error = tr("Plugin initialization failed.");
+        entry.error = thrown.isEmpty() ? tr("Plugin initialization failed.")
+                                       : tr("Plugin initialization failed: %1").arg(thrown);
         // Holders left from before an outside unload keep the library; only the last one unloads.
         if (shared.holders.isEmpty())
             shared.loader.unload();
@@ -534,8 +610,13 @@ void PluginManager::unloadAll()
             continue;
         SharedPlugin &shared = found->second;
         if (shared.holders.size() == 1 && shared.holders.constFirst().manager == this) {
-            if (IPlugin *plugin = shared.liveInstance())
-                plugin->shutdown();
+            if (IPlugin *plugin = shared.liveInstance()) {
+                QString thrown;
+                if (!guardPluginCall([plugin] { plugin->shutdown(); }, &thrown)) {
+                    if (ILogger *logger = m_context ? m_context->logger() : nullptr)
+                        logger->error(tr("Plugin '%1' failed to shut down: %2").arg(entry.manifest.id, thrown));
+                }
+            }
         }
         shared.release(this);
         if (shared.holders.isEmpty())

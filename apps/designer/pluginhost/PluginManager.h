@@ -87,6 +87,14 @@ public:
     // Shuts down (where this manager is the last user) and unloads everything it loaded.
     void unloadAll();
 
+    // Process-wide, empty (off) by default. While set, every load writes the plug-in's folder
+    // and id to this file before the plug-in's code runs and removes the file once that code
+    // returned or threw, so a file left behind names the plug-in that ended the process.
+    static void setLoadJournal(const QString &path);
+    static QString loadJournal();
+    // The folder and id a journal left behind names; false when there is none.
+    static bool readLoadJournal(const QString &path, QString *pluginFolder, QString *pluginId);
+
 private:
     bool checkLibraryMetadata(QPluginLoader &loader, PluginInfo &entry) const;
 

@@ -5,6 +5,7 @@
 #include "production/ProductionTexts_p.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -65,7 +66,9 @@ void loadExternalOkiMediaProfiles(
         media->clear();
         const QString model = targetPrinter->currentText();
         if (talv::plugins::IPrinterProfilePlugin *plugin = printerPlugins.value(model, nullptr)) {
-            for (const talv::plugins::MediaProfile &profile : plugin->mediaProfiles(model)) {
+            QList<talv::plugins::MediaProfile> profiles;
+            talv::plugins::guardPluginCall([&] { profiles = plugin->mediaProfiles(model); });
+            for (const talv::plugins::MediaProfile &profile : std::as_const(profiles)) {
                 const bool external
                     = profile.properties.value(QStringLiteral("externalOkiMediaProfile")).toBool();
                 const QString text

@@ -6,6 +6,7 @@
 #include "pluginhost/PluginManager.h"
 
 #include <talv/plugins/IDataSourcePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/PluginCast.h>
 #include <talv/plugins/RegularFile.h>
 
@@ -381,13 +382,30 @@ ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, con
     talv::plugins::DataSourceConfig config;
     config.source = path;
     config.options.insert(QStringLiteral("sheetIndex"), 0);
-    if (!source->open(config)) {
+    bool opened = false;
+    ExcelDataRecords read;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall(
+            [&] {
+                opened = source->open(config);
+                if (opened) {
+                    read.fields = source->fields();
+                    read.records = source->records();
+                    read.recordCount = source->recordCount();
+                }
+            },
+            &thrown)) {
+        result.error = ProductionTexts::tr("Unable to read Excel data file %1: %2")
+                           .arg(QDir::toNativeSeparators(path), thrown);
+        return result;
+    }
+    if (!opened) {
         result.error = ProductionTexts::tr("Unable to read Excel data file %1.").arg(QDir::toNativeSeparators(path));
         return result;
     }
-    result.fields = source->fields();
-    result.records = source->records();
-    result.recordCount = source->recordCount();
+    result.fields = read.fields;
+    result.records = read.records;
+    result.recordCount = read.recordCount;
     result.fieldCount = int(result.fields.size());
     return result;
 }

@@ -23,6 +23,7 @@
 #include "operators/ToolFiles.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -371,12 +372,18 @@ void writeProductionPackage(const TicketActionContext &context)
     manifest.insert(QStringLiteral("scheduledAt"), scheduledAtText(form.scheduleEnabled, form.scheduleTime));
     if (talv::plugins::IPrinterProfilePlugin *plugin
         = form.printerPlugins.value(form.targetPrinter, nullptr)) {
-        const talv::plugins::PrinterProfile profile = plugin->defaultProfile(form.targetPrinter);
-        manifest.insert(QStringLiteral("printerProfileId"), profile.id);
-        manifest.insert(QStringLiteral("printerColorMode"), profile.colorMode);
-        manifest.insert(QStringLiteral("printerDpi"), profile.dpi);
-        manifest.insert(
-            QStringLiteral("printerWhiteChannel"), plugin->capabilities(form.targetPrinter).whiteChannel);
+        // A plug-in that throws describes nothing: the manifest names the printer alone.
+        talv::plugins::PrinterProfile profile;
+        talv::plugins::PrinterCapabilities capabilities;
+        if (talv::plugins::guardPluginCall([&] {
+                profile = plugin->defaultProfile(form.targetPrinter);
+                capabilities = plugin->capabilities(form.targetPrinter);
+            })) {
+            manifest.insert(QStringLiteral("printerProfileId"), profile.id);
+            manifest.insert(QStringLiteral("printerColorMode"), profile.colorMode);
+            manifest.insert(QStringLiteral("printerDpi"), profile.dpi);
+            manifest.insert(QStringLiteral("printerWhiteChannel"), capabilities.whiteChannel);
+        }
     }
     manifest.insert(QStringLiteral("quantity"), form.quantity);
     manifest.insert(QStringLiteral("operator"), form.operatorText.trimmed());

@@ -9,6 +9,7 @@
 #include "templates/Frame.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/RegularFile.h>
 
 #include <QDir>
@@ -163,7 +164,10 @@ talv::plugins::PrinterCapabilities selectedPrinterCapabilities(
     const PrinterPluginMap &printerPlugins, const QString &targetPrinter)
 {
     talv::plugins::IPrinterProfilePlugin *plugin = printerPlugins.value(targetPrinter, nullptr);
-    return plugin ? plugin->capabilities(targetPrinter) : talv::plugins::PrinterCapabilities();
+    talv::plugins::PrinterCapabilities capabilities;
+    if (plugin && !talv::plugins::guardPluginCall([&] { capabilities = plugin->capabilities(targetPrinter); }))
+        capabilities = talv::plugins::PrinterCapabilities();
+    return capabilities;
 }
 
 bool isSheetFedCapabilities(const talv::plugins::PrinterCapabilities &capabilities)

@@ -16,6 +16,7 @@
 #include "templates/Template.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 
 #include <QJsonArray>
 #include <QUuid>
@@ -107,8 +108,15 @@ QJsonArray spotColorsJson(const model::Model *document)
 
 QJsonObject printerProfileJson(talv::plugins::IPrinterProfilePlugin *plugin, const QString &model)
 {
-    const talv::plugins::PrinterProfile profile = plugin->defaultProfile(model);
-    const talv::plugins::PrinterCapabilities capabilities = plugin->capabilities(model);
+    talv::plugins::PrinterProfile profile;
+    talv::plugins::PrinterCapabilities capabilities;
+    if (!talv::plugins::guardPluginCall([&] {
+            profile = plugin->defaultProfile(model);
+            capabilities = plugin->capabilities(model);
+        })) {
+        profile = talv::plugins::PrinterProfile();
+        capabilities = talv::plugins::PrinterCapabilities();
+    }
     const QVariantMap &options = profile.options;
     QJsonObject json;
     json.insert(QStringLiteral("profileId"), profile.id);

@@ -18,6 +18,7 @@
 #include "widgets/VerticalScrollArea.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
+#include <talv/plugins/PluginGuard.h>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -615,8 +616,19 @@ void ProductionTicketDialog::refreshPrinterSummary()
         mPrinterProfile->setStyleSheet(QLatin1String(kWarningStyle));
         return;
     }
-    const talv::plugins::PrinterProfile profile = plugin->defaultProfile(model);
-    const talv::plugins::PrinterCapabilities capabilities = plugin->capabilities(model);
+    talv::plugins::PrinterProfile profile;
+    talv::plugins::PrinterCapabilities capabilities;
+    QString thrown;
+    if (!talv::plugins::guardPluginCall(
+            [&] {
+                profile = plugin->defaultProfile(model);
+                capabilities = plugin->capabilities(model);
+            },
+            &thrown)) {
+        mPrinterProfile->setText(ProductionTexts::tr("The printer profile plug-in failed: %1").arg(thrown));
+        mPrinterProfile->setStyleSheet(QLatin1String(kWarningStyle));
+        return;
+    }
     const ProductionTicketForm current = form();
     QStringList lines;
     lines.append(ProductionTexts::tr("Profile: %1").arg(profile.name.isEmpty() ? profile.id : profile.name));

@@ -11,6 +11,7 @@
 #include "model/Variables.h"
 #include "model/Version.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -48,6 +49,55 @@ Run runDesigner(const QStringList &arguments, const QString &home)
     return run;
 }
 
+// The plug-in host's fixture that throws (or aborts) where TALV_FIXTURE_THROW says, installed
+// where Install Plugin… puts plug-ins.
+QString installThrowingUserPlugin(const QString &home)
+{
+    const QString folder = home + QStringLiteral("/data/TALV/talv-quillmark/plugins/throwing");
+    const QString fixture
+        = QStringLiteral(TALV_BUILD_DIR "/tests/fixtures/pluginhost/libtalv_plugin_fixture_throwing");
+    QDir().mkpath(folder);
+    for (const QString &name : QDir(fixture).entryList(QDir::Files)) {
+        if (!QFile::copy(fixture + QLatin1Char('/') + name, folder + QLatin1Char('/') + name))
+            return QString();
+    }
+    return folder;
+}
+
+QProcess *startDesigner(QObject *owner, const QString &home, const QStringList &arguments, const QByteArray &where)
+{
+    auto *process = new QProcess(owner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("TALV_FIXTURE_THROW"), QString::fromLatin1(where));
+    env.insert(QStringLiteral("TALV_FIXTURE_LOG"), home + QStringLiteral("/fixture.log"));
+    process->setProcessEnvironment(env);
+    process->start(QStringLiteral(TALV_BIN_DIR "/talv-quillmark"), arguments);
+    return process;
+}
+
+// Reads standard error until it holds text (or the process ends or a minute passes).
+QString waitForError(QProcess *process, const QString &text)
+{
+    QString err;
+    QElapsedTimer clock;
+    clock.start();
+    while (!err.contains(text) && process->state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+        process->waitForReadyRead(500);
+        err += QString::fromLocal8Bit(process->readAllStandardError());
+    }
+    err += QString::fromLocal8Bit(process->readAllStandardError());
+    return err;
+}
+
+void stop(QProcess *process)
+{
+    process->kill();
+    process->waitForFinished();
+}
+
 const QString kCatalogues = QStringLiteral(TALV_BUILD_DIR "/tests/fixtures/designerapp/translations");
 
 } // namespace
@@ -72,6 +122,8 @@ private slots:
     void openedImagesAlsoSearchTheCurrentFolder();
     void applicationIdentity();
     void imagePlaceholderIsACheckerboard();
+    void aUserPluginThatThrowsDoesNotStopTheStart();
+    void aUserPluginThatEndedTheStartIsDisabledNextTime();
 };
 
 void TestStartup::commandLine_data()
@@ -325,6 +377,60 @@ void TestStartup::imagePlaceholderIsACheckerboard()
     QVERIFY(image.pixel(2, 2) != image.pixel(12, 2));
     QCOMPARE(image.pixel(2, 2), image.pixel(12, 12));
     QCOMPARE(qAlpha(image.pixel(2, 2)), 255);
+}
+
+
+// A user plug-in whose initialize() throws is "Load failed" with the exception's text; the
+// designer still starts and runs. Started without user plug-ins it does not even load it.
+void TestStartup::aUserPluginThatThrowsDoesNotStopTheStart()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(!installThrowingUserPlugin(home.path()).isEmpty());
+
+    QProcess *designer = startDesigner(this, home.path(), {}, "initialize");
+    const QString err = waitForError(designer, QStringLiteral("cannot initialize"));
+    // Still running well after the plug-in threw: the window was built.
+    const bool ended = designer->waitForFinished(3000);
+    const int status = designer->exitCode();
+    stop(designer);
+    QVERIFY2(!ended, qPrintable(QStringLiteral("status %1: %2").arg(status).arg(err)));
+    QVERIFY2(err.contains(QStringLiteral("failed to load: Plugin initialization failed: "
+                                         "com.talv.plugins.data-source.throwing cannot initialize")),
+        qPrintable(err));
+
+    QFile::remove(home.filePath(QStringLiteral("fixture.log")));
+    QProcess *safe = startDesigner(this, home.path(), { QStringLiteral("--no-user-plugins") }, "initialize");
+    const bool safeEnded = safe->waitForFinished(4000);
+    stop(safe);
+    QVERIFY(!safeEnded);
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("fixture.log"))));
+}
+
+// A user plug-in that ends the process while it loads is named and disabled at the next start,
+// which then runs without it.
+void TestStartup::aUserPluginThatEndedTheStartIsDisabledNextTime()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = installThrowingUserPlugin(home.path());
+    QVERIFY(!folder.isEmpty());
+
+    QProcess *first = startDesigner(this, home.path(), {}, "initialize-abort");
+    QVERIFY(first->waitForFinished(60000));
+    QCOMPARE(first->exitStatus(), QProcess::CrashExit);
+
+    QProcess *second = startDesigner(this, home.path(), {}, "initialize-abort");
+    const QString err = waitForError(second, QStringLiteral("has been disabled"));
+    const bool ended = second->waitForFinished(3000);
+    stop(second);
+    QVERIFY2(!ended, qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("The plugin \"com.talv.plugins.data-source.throwing\" (%1) ended the "
+                                         "designer the last time it was loaded and has been disabled.")
+                              .arg(folder)),
+        qPrintable(err));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/plugin-loading"))));
 }
 
 DESIGNER_TEST_MAIN(TestStartup)

@@ -3,6 +3,8 @@
 #include "pluginhost/MainWindowPluginContext.h"
 #include "pluginhost/PluginManager.h"
 
+#include "merge/PluginDataSource.h"
+
 #include <talv/plugins/IDataSourcePlugin.h>
 #include <talv/plugins/IExportPlugin.h>
 #include <talv/plugins/IValidationPlugin.h>
@@ -57,6 +59,9 @@ private slots:
     void temporaryManagerLeavesNoDanglingContext();
     void managersGoInAnyOrder();
     void outsideUnloadLeavesNoCallToAGoneObject();
+    void aThrowEndsThatCallOnly_data();
+    void aThrowEndsThatCallOnly();
+    void loadJournalNamesThePluginWhoseCodeRuns();
 
 private:
     QString events() const
@@ -463,4 +468,106 @@ void TestPluginLoading::outsideUnloadLeavesNoCallToAGoneObject()
 }
 
 QTEST_GUILESS_MAIN(TestPluginLoading)
+// A plug-in that throws out of any call the host makes ends that call, with the exception's text
+// where the caller reports failures; the plug-in beside it and the host go on.
+void TestPluginLoading::aThrowEndsThatCallOnly_data()
+{
+    QTest::addColumn<QByteArray>("where");
+    QTest::addColumn<QString>("loadError");
+    QTest::addColumn<QString>("mergeError");
+    QTest::addColumn<QString>("logLine");
+    const QString id = QStringLiteral("com.talv.plugins.data-source.throwing");
+    QTest::newRow("initialize") << QByteArray("initialize")
+                                << QStringLiteral("Plugin initialization failed: %1 cannot initialize").arg(id)
+                                << QString() << QString();
+    QTest::newRow("initialize, not a std::exception")
+        << QByteArray("initialize-other") << QStringLiteral("Plugin initialization failed: unknown exception")
+        << QString() << QString();
+    QTest::newRow("open") << QByteArray("open") << QString()
+                          << QStringLiteral("The data source plug-in \"Fixture\" failed reading \"fixture\": "
+                                            "%1 cannot open")
+                                 .arg(id)
+                          << QString();
+    QTest::newRow("records") << QByteArray("records") << QString()
+                             << QStringLiteral("The data source plug-in \"Fixture\" failed reading "
+                                               "\"fixture\": %1 cannot records")
+                                    .arg(id)
+                             << QString();
+    QTest::newRow("shutdown") << QByteArray("shutdown") << QString() << QString()
+                              << QStringLiteral("ERROR Plugin '%1' failed to shut down: %1 cannot shutdown").arg(id);
+}
+
+void TestPluginLoading::aThrowEndsThatCallOnly()
+{
+    QFETCH(QByteArray, where);
+    QFETCH(QString, loadError);
+    QFETCH(QString, mergeError);
+    QFETCH(QString, logLine);
+    qputenv("TALV_FIXTURE_THROW", where);
+    const auto restore = qScopeGuard([] { qunsetenv("TALV_FIXTURE_THROW"); });
+
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("a_throwing"), QStringLiteral("throwing")));
+    QVERIFY(fixtures::install(root, QStringLiteral("b_tool"), QStringLiteral("tool")));
+    MainWindowExportLogger logger;
+    MainWindowPluginContext context(&logger);
+    {
+        PluginManager manager(&context);
+        QList<PluginManager::PluginInfo> entries = manager.scanDirectory(QDir(root));
+        QCOMPARE(entries.size(), 2);
+        manager.loadPlugins(entries);
+        QCOMPARE(entries.at(1).state, State::Loaded);
+        if (!loadError.isEmpty()) {
+            QCOMPARE(entries.at(0).state, State::LoadFailed);
+            QCOMPARE(entries.at(0).error, loadError);
+            QVERIFY(!entries.at(0).instance);
+            QCOMPARE(ids(manager.loadedPlugins()), QStringList { QStringLiteral("com.talv.plugins.tool.fixture") });
+        } else {
+            QCOMPARE(entries.at(0).state, State::Loaded);
+            auto *source = talv::plugins::pluginInterface<IDataSourcePlugin>(entries.at(0).instance);
+            QVERIFY(source);
+            // The merge source the designer and the batch renderer read plug-in data through.
+            quorvel::merge::PluginDataSource merge(QStringLiteral("plugin:throwing"), source);
+            merge.setSource(QStringLiteral("fixture"));
+            QCOMPARE(merge.lastError(), mergeError);
+            if (mergeError.isEmpty())
+                QCOMPARE(merge.recordList().size(), 1);
+            else
+                QVERIFY(merge.recordList().isEmpty());
+        }
+    }
+    // The tool beside it was shut down all the same; a plug-in that threw out of initialize()
+    // gets no shutdown().
+    const QString log = events();
+    QVERIFY2(log.contains(QLatin1String("shutdown com.talv.plugins.tool.fixture")), qPrintable(log));
+    QCOMPARE(log.contains(QLatin1String("shutdown com.talv.plugins.data-source.throwing")), loadError.isEmpty());
+    if (!logLine.isEmpty())
+        QVERIFY2(logger.lines().contains(logLine), qPrintable(logger.lines().join(QLatin1Char('\n'))));
+}
+
+void TestPluginLoading::loadJournalNamesThePluginWhoseCodeRuns()
+{
+    const QString root = m_plugins->path();
+    QVERIFY(fixtures::install(root, QStringLiteral("tool"), QStringLiteral("tool")));
+    const QString journal = m_log.filePath(QStringLiteral("journal/plugin-loading"));
+    PluginManager::setLoadJournal(journal);
+    const auto restore = qScopeGuard([] { PluginManager::setLoadJournal(QString()); });
+
+    // While initialize() runs the journal names the plug-in; a fixture log line shows it.
+    qputenv("TALV_FIXTURE_JOURNAL", QFile::encodeName(journal));
+    PluginManager manager(nullptr);
+    QList<PluginManager::PluginInfo> entries = manager.scanDirectory(QDir(root));
+    manager.loadPlugins(entries);
+    qunsetenv("TALV_FIXTURE_JOURNAL");
+    QCOMPARE(entries.at(0).state, State::Loaded);
+    QVERIFY2(events().contains(QLatin1String("journal ") + QDir(root).filePath(QStringLiteral("tool"))
+                 + QLatin1String(" com.talv.plugins.tool.fixture")),
+        qPrintable(events()));
+    // Once it returned the journal is gone, and an absent journal names nothing.
+    QVERIFY(!QFileInfo::exists(journal));
+    QString folder;
+    QString id;
+    QVERIFY(!PluginManager::readLoadJournal(journal, &folder, &id));
+}
+
 #include "tst_pluginloading.moc"
