@@ -366,6 +366,19 @@ bool MainWindow::isOkToClose()
     if (!mModel || !mModel->isModified())
         return true;
 
+    // Save and Save As are refused to an operator who may not design; so is this road to them.
+    if (!operators::operatorHasPermission(QStringLiteral("design"))) {
+        QMessageBox refused(QMessageBox::Warning, tr("Close project?"),
+            QStringLiteral("<b>") + tr("Close project \"%1\" without saving its changes?").arg(mModel->shortName())
+                + QStringLiteral("</b><p>")
+                + tr("The active operator may not design, so the changes cannot be saved.")
+                + QStringLiteral("</p>"),
+            QMessageBox::Discard | QMessageBox::Cancel, this);
+        refused.setTextFormat(Qt::RichText);
+        refused.setDefaultButton(QMessageBox::Cancel);
+        return refused.exec() == QMessageBox::Discard;
+    }
+
     QMessageBox box(QMessageBox::Warning, tr("Save project?"),
         QStringLiteral("<b>") + tr("Save changes to project \"%1\" before closing?").arg(mModel->shortName())
             + QStringLiteral("</b><p>") + tr("Your changes will be lost if you don't save them.")

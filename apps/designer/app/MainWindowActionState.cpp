@@ -2,11 +2,13 @@
 
 #include "MainWindow.h"
 
+#include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
 #include "operators/PermissionGate.h"
+#include "pages/ObjectEditor.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -98,6 +100,13 @@ void MainWindow::manageActions()
     bool allowed[PermissionCount];
     for (int p = 0; p < PermissionCount; ++p)
         allowed[p] = operatorHasPermission(QLatin1String(kPermissions[p]));
+
+    // Without "design" the document is shown, not changed: the canvas and the property panel are
+    // read-only, as the commands that change it are refused.
+    if (mLabelEditor)
+        mLabelEditor->setReadOnly(!allowed[Design]);
+    if (mObjectEditor)
+        mObjectEditor->setReadOnly(!allowed[Design]);
 
     const auto set = [this](ActionId id, bool enabled) { mActions[id]->setEnabled(enabled); };
     const auto setAll = [&set](std::initializer_list<ActionId> ids, bool enabled) {

@@ -812,7 +812,12 @@ library::LibraryHost MainWindow::libraryHost()
     host.window = this;
     host.model = [this] { return mModel; };
     host.undoRedoModel = [this] { return mUndoRedoModel; };
-    host.fileSave = [this] { fileSave(); };
+    // Save is refused to an operator who may not design, also when a tool asks for it.
+    host.fileSave = [this] {
+        if (operators::operatorHasPermission(QStringLiteral("design")))
+            fileSave();
+    };
+    host.mayDesign = [] { return operators::operatorHasPermission(QStringLiteral("design")); };
     host.showStatus
         = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };
     host.pluginSearchPaths = pluginFolders();

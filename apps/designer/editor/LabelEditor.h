@@ -88,6 +88,11 @@ public:
     bool snapToGrid() const { return mSnapToGrid; }
     bool snapToGuides() const { return mSnapToGuides; }
     bool snapToObjects() const { return mSnapToObjects; }
+    // Read-only, the canvas still selects, zooms and pans, but moves, resizes, creates,
+    // deletes, drops and drags guides nothing: for an operator who may not design.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return mReadOnly; }
+
     void setSnapToGrid(bool snap) { mSnapToGrid = snap; }
     void setSnapToGuides(bool snap) { mSnapToGuides = snap; }
     void setSnapToObjects(bool snap) { mSnapToObjects = snap; }
@@ -218,6 +223,7 @@ private:
     bool mGridVisible = true;
     bool mGuidesVisible = true;
     bool mPrepressZonesVisible = false;
+    bool mReadOnly = false;
     bool mSnapToGrid = true;
     bool mSnapToGuides = true;
     bool mSnapToObjects = true;

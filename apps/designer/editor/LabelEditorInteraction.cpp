@@ -205,8 +205,27 @@ int LabelEditor::activeGroupAt(Distance x, Distance y) const
 
 // Mouse
 
+void LabelEditor::setReadOnly(bool readOnly)
+{
+    if (mReadOnly == readOnly)
+        return;
+    mReadOnly = readOnly;
+    if (readOnly && mState != Idle && mState != SelectRegion) {
+        // A drag under way stops where it is; an object being created stays as drawn so far.
+        if (mState == CreateDrag)
+            finishCreate();
+        mState = Idle;
+        mResizeObject = nullptr;
+        clearSnapIndicators();
+        setCursor(Qt::ArrowCursor);
+        update();
+    }
+}
+
 void LabelEditor::startMove(const Point &snapped)
 {
+    if (mReadOnly)
+        return;
     mMoveLastX = snapped.x();
     mMoveLastY = snapped.y();
     mState = MoveSelection;
@@ -233,6 +252,8 @@ void LabelEditor::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         const Point g(snapX(p.x()), snapY(p.y()));
 
+        if (mState == CreateIdle && mReadOnly)
+            mState = Idle;
         if (mState == CreateIdle) {
             ModelObject *object = nullptr;
             switch (mCreateObjectType) {
@@ -272,10 +293,11 @@ void LabelEditor::mousePressEvent(QMouseEvent *event)
             return;
         }
 
-        const Handle handle = unlockedHandleAt(p.x(), p.y());
+        const Handle handle = mReadOnly ? Handle() : unlockedHandleAt(p.x(), p.y());
         const int badge = activeGroupBadgeAt(p.x(), p.y());
-        const int verticalGuide = mGuidesVisible ? verticalGuideIndexAt(p.x()) : -1;
-        const int horizontalGuide = mGuidesVisible ? horizontalGuideIndexAt(p.y()) : -1;
+        const bool guides = mGuidesVisible && !mReadOnly;
+        const int verticalGuide = guides ? verticalGuideIndexAt(p.x()) : -1;
+        const int horizontalGuide = guides ? horizontalGuideIndexAt(p.y()) : -1;
 
         if (verticalGuide >= 0) {
             beginGuideDrag(true, verticalGuide);
@@ -285,7 +307,7 @@ void LabelEditor::mousePressEvent(QMouseEvent *event)
             const QList<ModelObject *> members = groupMembers(badge);
             if (!members.isEmpty()) {
                 mModel->selectObjects(members);
-                if ((event->modifiers() & Qt::AltModifier) && mUndoRedoModel) {
+                if ((event->modifiers() & Qt::AltModifier) && mUndoRedoModel && !mReadOnly) {
                     mUndoRedoModel->checkpoint(tr("Duplicate"));
                     mModel->duplicateSelection();
                 }
@@ -362,7 +384,9 @@ void LabelEditor::mouseMoveEvent(QMouseEvent *event)
     switch (mState) {
     case Idle:
         clearSnapIndicators();
-        if (activeGroupBadgeAt(p.x(), p.y()) >= 1)
+        if (mReadOnly)
+            setCursor(Qt::ArrowCursor);
+        else if (activeGroupBadgeAt(p.x(), p.y()) >= 1)
             setCursor(Cursors::Move());
         else if (mGuidesVisible && verticalGuideIndexAt(p.x()) >= 0)
             setCursor(Qt::SplitHCursor);
@@ -665,7 +689,7 @@ void LabelEditor::leaveEvent(QEvent *event)
 
 void LabelEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (!mModel || !mUndoRedoModel || mState != Idle) {
+    if (!mModel || !mUndoRedoModel || mState != Idle || mReadOnly) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -707,7 +731,7 @@ void LabelEditor::keyPressEvent(QKeyEvent *event)
 
 void LabelEditor::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (offersData(event->mimeData()))
+    if (!mReadOnly && offersData(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -715,7 +739,7 @@ void LabelEditor::dragEnterEvent(QDragEnterEvent *event)
 
 void LabelEditor::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (offersData(event->mimeData()))
+    if (!mReadOnly && offersData(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -724,7 +748,7 @@ void LabelEditor::dragMoveEvent(QDragMoveEvent *event)
 void LabelEditor::dropEvent(QDropEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    if (!mModel || !mUndoRedoModel || !data) {
+    if (!mModel || !mUndoRedoModel || !data || mReadOnly) {
         event->ignore();
         return;
     }

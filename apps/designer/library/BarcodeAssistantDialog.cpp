@@ -193,7 +193,7 @@ void BarcodeAssistantDialog::updateAssistantValidation()
         mStatus->setToolTip(result.toolTip);
     if (!result.preview.isNull())
         mPreview->setPixmap(QPixmap::fromImage(result.preview));
-    mInsert->setEnabled(result.insertEnabled);
+    mInsert->setEnabled(mInsertAllowed && result.insertEnabled);
 }
 
 model::ModelBarcodeObject *BarcodeAssistantDialog::createBarcodeObject(Distance labelW, Distance labelH) const
@@ -207,6 +207,15 @@ model::ModelBarcodeObject *BarcodeAssistantDialog::createBarcodeObject(Distance 
         QTransform(), mQuietZone->isChecked());
 }
 
+void BarcodeAssistantDialog::setInsertAllowed(bool allowed)
+{
+    mInsertAllowed = allowed;
+    if (!allowed) {
+        mInsert->setEnabled(false);
+        mInsert->setToolTip(LibraryTexts::tr("The active operator may not design, so nothing can be inserted."));
+    }
+}
+
 void runBarcodeAssistant(const LibraryHost &host)
 {
     model::Model *model = host.currentModel();
@@ -217,8 +226,11 @@ void runBarcodeAssistant(const LibraryHost &host)
         return;
     }
     BarcodeAssistantDialog dialog(host.window);
+    // Without "design" the assistant still checks data, but inserts nothing.
+    dialog.setInsertAllowed(host.designAllowed());
     // Only a passing live check enables Insert; nothing else may insert.
-    if (host.dialogs().exec(&dialog) != QDialog::Accepted || !dialog.insertButton()->isEnabled())
+    if (host.dialogs().exec(&dialog) != QDialog::Accepted || !dialog.insertButton()->isEnabled()
+        || !host.designAllowed())
         return;
     model::ModelBarcodeObject *object = dialog.createBarcodeObject(model->w(), model->h());
     undo->checkpoint(LibraryTexts::tr("Barcode Assistant"));

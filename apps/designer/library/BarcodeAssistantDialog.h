@@ -67,6 +67,8 @@ public:
     QLabel *statusLabel() const { return mStatus; }
     QLabel *previewLabel() const { return mPreview; }
     QPushButton *insertButton() const { return mInsert; }
+    // False: Insert stays disabled whatever the check says (an operator who may not design).
+    void setInsertAllowed(bool allowed);
     // The style the last check or options update took from the symbology button.
     barcode::Style currentStyle() const { return mCurrentStyle; }
 
@@ -96,6 +98,7 @@ private:
     QLabel *mStatus = nullptr;
     QLabel *mPreview = nullptr;
     QPushButton *mInsert = nullptr;
+    bool mInsertAllowed = true;
 };
 
 } // namespace quorvel::library

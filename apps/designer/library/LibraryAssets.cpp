@@ -352,6 +352,8 @@ void addDescriptiveLibraryText(model::Model *model, const QJsonObject &entry)
 
 bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObject &entry)
 {
+    if (!host.designAllowed())
+        return false;
     model::Model *model = host.currentModel();
     if (!model || !model->frame(QStringLiteral("0"))) {
         information(host, parent,

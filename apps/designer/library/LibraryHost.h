@@ -43,9 +43,13 @@ struct LibraryHost
     std::function<model::Model *(const model::Template &)> newLabelWindowFromTemplate;
     // Null: the real dialogs. Tests answer through their own.
     LibraryUi *ui = nullptr;
+    // Whether the active operator may change documents ("design"); unset: yes. Without it the
+    // tools only show: nothing is inserted and no document is made.
+    std::function<bool()> mayDesign;
 
     model::Model *currentModel() const { return model ? model() : nullptr; }
     UndoRedoModel *currentUndoRedoModel() const { return undoRedoModel ? undoRedoModel() : nullptr; }
+    bool designAllowed() const { return !mayDesign || mayDesign(); }
     LibraryUi &dialogs() const;
     void status(const QString &text, int timeoutMs = 5000) const
     {

@@ -300,9 +300,10 @@ void TemplateAssetLibraryDialog::updateLibraryButtons()
     const bool hasSamples = hasVariables && entry.value(QStringLiteral("sampleValues")).isObject();
 
     const bool enabled[ButtonCount] = {
-        // A build without a way to open a new document has no Create Label.
-        libraryEntryHasPageSize(entry) && bool(mHost.newLabelWindowFromTemplate),
-        libraryEntryCanInsert(entry),
+        // A build without a way to open a new document has no Create Label; an operator who may
+        // not design neither creates nor inserts.
+        libraryEntryHasPageSize(entry) && bool(mHost.newLabelWindowFromTemplate) && mHost.designAllowed(),
+        libraryEntryCanInsert(entry) && mHost.designAllowed(),
         selection,
         !entry.isEmpty(),
         hasVariables,
@@ -338,7 +339,7 @@ void TemplateAssetLibraryDialog::createLabelFromLibraryTemplate()
             LibraryTexts::tr("Select a template entry with a page size first."));
         return;
     }
-    if (!mHost.newLabelWindowFromTemplate)
+    if (!mHost.newLabelWindowFromTemplate || !mHost.designAllowed())
         return;
     model::Model *document = mHost.newLabelWindowFromTemplate(tmplate);
     if (!document)

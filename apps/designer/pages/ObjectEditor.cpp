@@ -323,6 +323,14 @@ QString ObjectEditor::objectSummaryText() const
             unitNumber(white.choke.inUnits(mUnits)), unitId);
 }
 
+void ObjectEditor::setReadOnly(bool readOnly)
+{
+    if (mReadOnly == readOnly)
+        return;
+    mReadOnly = readOnly;
+    updateLockedState();
+}
+
 void ObjectEditor::updateLockedState()
 {
     QTabWidget *notebook = mUi->notebook;
@@ -333,8 +341,10 @@ void ObjectEditor::updateLockedState()
         notebook->setToolTip(QString());
         return;
     }
-    notebook->setEnabled(mObject->isVisible() && !mObject->isLocked());
-    if (!mObject->isVisible())
+    notebook->setEnabled(!mReadOnly && mObject->isVisible() && !mObject->isLocked());
+    if (mReadOnly)
+        notebook->setToolTip(tr("The active operator may not design: the properties are shown, not edited."));
+    else if (!mObject->isVisible())
         notebook->setToolTip(tr("This object is hidden. Show it from the Objects menu or the object list to "
                                 "edit its properties."));
     else if (mObject->isLocked())

@@ -50,6 +50,10 @@ public:
     // Neither is owned; a null model detaches the panel.
     void setModel(model::Model *model, UndoRedoModel *undoRedoModel);
 
+    // Read-only, the properties are shown but not edited: for an operator who may not design.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return mReadOnly; }
+
     // Replaces the image file dialog (tests answer it in code).
     void setOpenFileChooser(const OpenFileChooser &chooser) { mOpenFileChooser = chooser; }
 
@@ -124,6 +128,7 @@ private:
 
     std::unique_ptr<Ui::ObjectEditor> mUi;
     model::Model *mModel = nullptr;
+    bool mReadOnly = false;
     UndoRedoModel *mUndoRedoModel = nullptr;
     model::ModelObject *mObject = nullptr;
 

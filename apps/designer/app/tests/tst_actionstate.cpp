@@ -5,6 +5,7 @@
 
 #include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
+#include "pages/ObjectEditor.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,7 +13,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QSet>
 
 using namespace quorvel;
@@ -65,6 +70,8 @@ private slots:
     void undoRedoTexts();
     void offTheEditPage();
     void operatorWithoutDesign();
+    void withoutDesignTheLabelIsShownNotChanged_data();
+    void withoutDesignTheLabelIsShownNotChanged();
     void toolPermissions();
     void damagedUsersStoreDisablesEveryGatedCommand();
     void pasteFollowsTheClipboard();
@@ -249,6 +256,73 @@ void TestActionState::operatorWithoutDesign()
         QStringList { QStringLiteral("Permission required|The active operator 'tester' is not allowed to use "
                                      "Delete.\nRequired permission: design") });
     QVERIFY(!f.window.undoRedoModel()->canUndo());
+}
+
+// The roads into the document beside the commands: a drag on the canvas, a key on it, the
+// property panel and the close prompt's Save. Without "design" none of them changes the label.
+void TestActionState::withoutDesignTheLabelIsShownNotChanged_data()
+{
+    QTest::addColumn<bool>("design");
+    QTest::newRow("without design") << false;
+    QTest::newRow("with design") << true;
+}
+
+void TestActionState::withoutDesignTheLabelIsShownNotChanged()
+{
+    QFETCH(bool, design);
+    testsupport::Operator tester(design ? operators::allPermissionNames()
+                                        : testsupport::allPermissionsBut({ QStringLiteral("design") }));
+    Fixture f(0);
+    auto *box = new model::ModelBoxObject();
+    box->setPosition(model::Distance::pt(20), model::Distance::pt(20));
+    box->setSize(model::Distance::pt(40), model::Distance::pt(20));
+    f.model->addObject(box);
+    f.model->clearModified();
+    f.window.resize(1366, 768);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    LabelEditor *editor = f.window.labelEditor();
+    const double x0 = box->x0().pt();
+    const auto pixel = [editor](double x, double y) {
+        return QPointF(editor->labelX0Pixels() + x * editor->scale(), editor->labelY0Pixels() + y * editor->scale());
+    };
+    const auto mouse = [editor](QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, editor->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &event);
+    };
+    const QPointF from = pixel(x0 + 10, box->y0().pt() + 10);
+    const QPointF to = pixel(x0 + 70, box->y0().pt() + 10);
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    // The click still selects: the operator sees the object's properties.
+    QVERIFY(box->isSelected());
+    QCOMPARE(box->x0().pt() != x0, design);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &right);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &del);
+    QCOMPARE(f.model->objectList().size(), design ? 0 : 1);
+    QCOMPARE(f.model->isModified(), design);
+    auto *properties = f.window.objectEditor()->findChild<QTabWidget *>(QStringLiteral("notebook"));
+    QVERIFY(properties);
+    QCOMPARE(properties->isEnabled(), design && !f.model->objectList().isEmpty());
+
+    // The close prompt offers Save only where Save is allowed.
+    f.model->setModified();
+    QStringList offered;
+    const auto script = testsupport::answerModals({ [&offered](QWidget *modal) {
+        auto *prompt = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(prompt);
+        for (QAbstractButton *button : prompt->buttons())
+            offered.append(button->text());
+        prompt->button(QMessageBox::Cancel)->click();
+    } });
+    QVERIFY(!f.window.isOkToClose());
+    QCOMPARE(offered.contains(QStringLiteral("Save")), design);
+    QVERIFY(offered.contains(QStringLiteral("Cancel")));
+    f.model->clearModified();
 }
 
 void TestActionState::toolPermissions()
