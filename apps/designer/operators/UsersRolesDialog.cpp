@@ -273,6 +273,23 @@ int UsersRolesDialog::selectedUserIndex()
     return -1;
 }
 
+namespace {
+
+// The name of the store's active operator when his entry is disabled; empty otherwise.
+QString disabledActiveOperator(const QJsonObject &store)
+{
+    const QString active = store.value(QStringLiteral("activeOperator")).toString();
+    const int index = active.isEmpty() ? -1 : userIndexByName(store, active);
+    if (index < 0)
+        return QString();
+    const QJsonObject entry = store.value(QStringLiteral("users")).toArray().at(index).toObject();
+    return entry.value(QStringLiteral("enabled")) == QJsonValue(false)
+        ? entry.value(QStringLiteral("name")).toString()
+        : QString();
+}
+
+} // namespace
+
 bool UsersRolesDialog::commitChange(const StoreChange &change)
 {
     ToolPrompter &prompter = ToolPrompter::current();
@@ -292,6 +309,14 @@ bool UsersRolesDialog::commitChange(const StoreChange &change)
     if (applied && !hasEnabledAdministrator(candidate))
         refusal = OperatorTexts::tr("This change would leave no enabled administrator, and no one could "
                                     "manage users any more. It was not saved.");
+    // The gate refuses a disabled active operator everything, this dialog included: whoever sits
+    // at the workstation would be locked out by his own change.
+    const QString disabledActive = disabledActiveOperator(candidate);
+    if (applied && refusal.isEmpty() && !disabledActive.isEmpty()
+        && disabledActiveOperator(current.store).isEmpty())
+        refusal = OperatorTexts::tr("User '%1' is the active operator and cannot be disabled. Make another user "
+                                    "the active operator first. It was not saved.")
+                      .arg(disabledActive);
     if (!applied || !refusal.isEmpty()) {
         m_store = current.store;
         refreshUsersTable();

@@ -339,36 +339,65 @@ private slots:
 
     void theLastEnabledAdministratorStays_data()
     {
+        QTest::addColumn<QByteArray>("store");
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("role");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("own Enabled unticked") << "Edit..." << 0 << "admin" << false;
-        QTest::newRow("own role lowered") << "Edit..." << 0 << "viewer" << true;
-        QTest::newRow("deleted") << "Delete" << 0 << QString() << true;
+        QTest::addColumn<QString>("refusal");
+        // Ben is an administrator too, but a disabled one.
+        const QByteArray oneAdmin = R"({"activeOperator": "Ann", "users": [
+            {"name": "Ann", "role": "admin"}, {"name": "Ben", "role": "admin", "enabled": false},
+            {"name": "Cid", "role": "operator"}]})";
+        const QString noAdmin("This change would leave no enabled administrator, and no one could manage users "
+                              "any more. It was not saved.");
+        QTest::newRow("own Enabled unticked") << oneAdmin << "Edit..." << 0 << "admin" << false << noAdmin;
+        QTest::newRow("own role lowered") << oneAdmin << "Edit..." << 0 << "viewer" << true << noAdmin;
+        QTest::newRow("deleted") << oneAdmin << "Delete" << 0 << QString() << true << noAdmin;
+        // Beside a second enabled administrator, the active one still may not disable himself: the
+        // gate would refuse him everything, Users & Roles included.
+        const QByteArray twoAdmins = R"({"activeOperator": "Ann", "users": [
+            {"name": "Ann", "role": "admin"}, {"name": "Dee", "role": "admin"},
+            {"name": "Cid", "role": "operator"}]})";
+        QTest::newRow("active admin beside another unticks Enabled")
+            << twoAdmins << "Edit..." << 0 << "admin" << false
+            << QString("User 'Ann' is the active operator and cannot be disabled. Make another user the active "
+                       "operator first. It was not saved.");
     }
     void theLastEnabledAdministratorStays()
     {
+        QFETCH(QByteArray, store);
         QFETCH(QString, command);
         QFETCH(int, row);
         QFETCH(QString, role);
         QFETCH(bool, enabled);
+        QFETCH(QString, refusal);
         RecordingPrompter prompter;
-        // Ben is an administrator too, but a disabled one.
-        const QByteArray store = R"({"activeOperator": "Ann", "users": [
-            {"name": "Ann", "role": "admin"}, {"name": "Ben", "role": "admin", "enabled": false},
-            {"name": "Cid", "role": "operator"}]})";
         UsersRolesDialog dialog(nullptr, onDisk(store));
         dialog.usersTable()->selectRow(row);
         prompter.dialogHandler = fillEditor("Ann", role, {}, enabled);
         button(&dialog, command)->click();
+        QVERIFY(!prompter.messages.isEmpty());
         QCOMPARE(prompter.messages.last().icon, QMessageBox::Warning);
-        QCOMPARE(prompter.lastText(),
-            QString("This change would leave no enabled administrator, and no one could manage users any "
-                    "more. It was not saved."));
+        QCOMPARE(prompter.lastText(), refusal);
         QCOMPARE(readJsonObject(usersStorePath()), storeOf(store));
         QVERIFY(!QFile::exists(auditLogPath()));
         QCOMPARE(cell(dialog.usersTable(), 0, 3), QString("admin"));
+        QCOMPARE(cell(dialog.usersTable(), 0, 1), QString("Yes"));
+    }
+
+    // Disabling an administrator who is not the active operator is an ordinary change.
+    void anotherAdministratorMayBeDisabled()
+    {
+        RecordingPrompter prompter;
+        UsersRolesDialog dialog(nullptr, onDisk(R"({"activeOperator": "Ann", "users": [
+            {"name": "Ann", "role": "admin"}, {"name": "Dee", "role": "admin"}]})"));
+        dialog.usersTable()->selectRow(1);
+        prompter.dialogHandler = fillEditor("Dee", "admin", {}, false);
+        button(&dialog, "Edit...")->click();
+        const QJsonObject saved = readJsonObject(usersStorePath());
+        QCOMPARE(saved.value("users").toArray().at(1).toObject().value("enabled"), QJsonValue(false));
+        QCOMPARE(saved.value("activeOperator").toString(), QString("Ann"));
     }
 
     void twoDialogsKeepEachOthersChanges()
