@@ -185,6 +185,7 @@ public:
         ToolsEcommerceConnectors,
         ToolsProofApproval,
         ToolsUsersRoles,
+        ToolsSwitchOperator,
         ToolsHotfolderManager,
         ToolsProductionJobTicket,
         ToolsProjectVersionSnapshot,
@@ -431,6 +432,7 @@ public slots:
     void toolsMediaInventory();
     void toolsEcommerceConnectors();
     void toolsUsersRoles();
+    void toolsSwitchOperator();
     void toolsHotfolderManager();
     void toolsProductionJobTicket();
     void toolsProjectVersionSnapshot();

@@ -207,6 +207,7 @@ void MainWindow::manageActions()
     set(ToolsMediaInventory, allowed[ManageInventory]);
     set(ToolsProofApproval, allowed[ApproveProof]);
     set(ToolsUsersRoles, allowed[ManageUsers]);
+    set(ToolsSwitchOperator, true);
     set(ToolsHotfolderManager, allowed[ConfigureHotfolders]);
     set(ToolsProductionJobTicket, labelFrame && allowed[Production]);
     set(ToolsTemplateAssetLibrary, true);

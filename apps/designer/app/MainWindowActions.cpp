@@ -374,6 +374,9 @@ const MainWindow::ActionEntry MainWindow::kActionTable[ActionCount] = {
         QT_TRANSLATE_NOOP("quorvel::MainWindow",
             "Manage local production operators, roles, permissions and audit identity"),
         RUN(toolsUsersRoles) },
+    { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Switch Operator..."), NOKEY, nullptr,
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Hand the workstation to another enabled operator"),
+        RUN(toolsSwitchOperator) },
     { QT_TRANSLATE_NOOP("quorvel::MainWindow", "&Hotfolder Manager..."), NOKEY, nullptr,
         QT_TRANSLATE_NOOP("quorvel::MainWindow", "Configure Label Server, print-spool and RIP hotfolders"),
         RUN(toolsHotfolderManager) },
@@ -558,7 +561,7 @@ void MainWindow::createMenus()
         { ToolsPrinterCalibration, ToolsSeparationPreview, ToolsPrepressValidation, ToolsColorRipAudit,
             ToolsInkCoverageAudit, ToolsBarcodeAssistant, ToolsBarcodeValidation, ToolsAutomation,
             ToolsProductionQueueAudit, ToolsMediaInventory, ToolsEcommerceConnectors, ToolsProofApproval,
-            ToolsUsersRoles, ToolsHotfolderManager, ToolsProductionJobTicket, ToolsProjectVersionSnapshot,
+            ToolsUsersRoles, ToolsSwitchOperator, ToolsHotfolderManager, ToolsProductionJobTicket, ToolsProjectVersionSnapshot,
             ToolsTemplateAssetLibrary, ToolsShortRunAssistant, kSeparator, ToolsPluginManager });
 
     mHelpMenu = bar->addMenu(tr("&Help"));

@@ -868,6 +868,13 @@ void MainWindow::toolsUsersRoles()
     operators::runUsersRolesTool(this);
 }
 
+void MainWindow::toolsSwitchOperator()
+{
+    operators::runSwitchOperatorTool(this);
+    // The new operator's permissions decide what the window offers.
+    manageActions();
+}
+
 void MainWindow::toolsPluginManager()
 {
     if (!requirePermission(this, QStringLiteral("manage-plugins"), tr("Plugin Manager")))

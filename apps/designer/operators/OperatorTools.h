@@ -14,4 +14,10 @@ void runEcommerceConnectorsTool(QMainWindow *mainWindow);
 // "manage-inventory"
 void runMediaInventoryTool(QMainWindow *mainWindow);
 
+// Not gated: hands the workstation to any enabled user of the store. There are no passwords, so
+// a gate here would protect nothing and, after a hand-over to an operator who may not manage
+// users, lock the shop out. The choice goes into the store and the setting and is audited
+// ("operator-switched", details "from" and "to").
+void runSwitchOperatorTool(QMainWindow *mainWindow);
+
 } // namespace quorvel::operators

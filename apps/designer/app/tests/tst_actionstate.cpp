@@ -100,7 +100,8 @@ void TestActionState::windowWithoutDocument()
         MainWindow::ViewConfigurePrepressZones, MainWindow::ViewConfigureSoftProof,
         MainWindow::ToolsPrinterCalibration, MainWindow::ToolsAutomation,
         MainWindow::ToolsProductionQueueAudit, MainWindow::ToolsMediaInventory,
-        MainWindow::ToolsEcommerceConnectors, MainWindow::ToolsUsersRoles, MainWindow::ToolsHotfolderManager,
+        MainWindow::ToolsEcommerceConnectors, MainWindow::ToolsUsersRoles, MainWindow::ToolsSwitchOperator,
+        MainWindow::ToolsHotfolderManager,
         MainWindow::ToolsPluginManager, MainWindow::ToolsTemplateAssetLibrary, MainWindow::ToolsProofApproval,
         MainWindow::ToolsShortRunAssistant, MainWindow::HelpContents, MainWindow::HelpReportBug,
         MainWindow::HelpAbout };
@@ -370,8 +371,8 @@ void TestActionState::damagedUsersStoreDisablesEveryGatedCommand()
         MainWindow::FileExit, MainWindow::EditPreferences, MainWindow::ViewFileToolBar,
         MainWindow::ViewEditorToolBar, MainWindow::ViewObjectToolsPanel, MainWindow::ViewCanvasFocusMode,
         MainWindow::ViewConfigureSoftProof, MainWindow::ToolsPrinterCalibration,
-        MainWindow::ToolsTemplateAssetLibrary, MainWindow::HelpContents, MainWindow::HelpReportBug,
-        MainWindow::HelpAbout };
+        MainWindow::ToolsTemplateAssetLibrary, MainWindow::ToolsSwitchOperator, MainWindow::HelpContents,
+        MainWindow::HelpReportBug, MainWindow::HelpAbout };
     QCOMPARE(enabled, expected);
 }
 

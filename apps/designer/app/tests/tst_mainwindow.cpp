@@ -300,7 +300,7 @@ void TestMainWindow::menuBar()
         QStringList({ "Align Left", "Align Center", "Align Right", "|", "Align Top", "Align Middle",
             "Align Bottom" }));
     const QMenu *tools = window.menuBar()->actions().at(4)->menu();
-    QCOMPARE(tools->actions().size(), 20);
+    QCOMPARE(tools->actions().size(), 21);
     QCOMPARE(tools->actions().at(5)->text(), QStringLiteral("Barcode &Assistant..."));
     QCOMPARE(tools->actions().last()->text(), QStringLiteral("Plugin &Manager..."));
     QCOMPARE(entryTexts(window.menuBar()->actions().at(5)->menu()),

@@ -547,6 +547,7 @@ void TestScreenFit::everyDialogFits()
         { QStringLiteral("EcommerceConnectorsDialog.cpp:createManualEcommerceOrder"),
             QStringLiteral("Create Manual E-commerce Order") },
         { QStringLiteral("EcommerceConnectorsDialog.cpp:addSkuMapping"), QStringLiteral("Add SKU Mapping") },
+        { QStringLiteral("OperatorTools.cpp:runSwitchOperatorTool"), QStringLiteral("Switch Operator") },
     };
     for (const QString &site : sources.builtIn) {
         if (!builtIn.contains(site))

@@ -1,4 +1,5 @@
 #include "operators/OperatorTools.h"
+#include "operators/PermissionGate.h"
 #include "operators/UserEditor.h"
 #include "operators/UsersRolesDialog.h"
 #include "operators/UsersStore.h"
@@ -175,6 +176,50 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages.first().title, QString("Permission required"));
         QCOMPARE(auditActions(), QStringList { "permission-denied" });
+    }
+
+    // Handing the workstation to a viewer is not one-way: switching needs no permission, offers
+    // every enabled user and is audited.
+    void switchOperatorHandsOverAndBack()
+    {
+        RecordingPrompter prompter;
+        onDisk(R"({"activeOperator": "Ann", "users": [
+            {"name": "Ann", "role": "admin"}, {"name": "Vic", "role": "viewer", "permissions": []},
+            {"name": "Old", "role": "admin", "enabled": false}]})");
+        setActiveOperatorSetting("Ann");
+        QMainWindow window;
+        QStringList offered;
+        const auto choose = [&offered](const QString &name) {
+            return [&offered, name](QDialog *dialog) {
+                auto *combo = dialog->findChild<QComboBox *>("operatorCombo");
+                if (!combo)
+                    return int(QDialog::Rejected);
+                offered.clear();
+                for (int i = 0; i < combo->count(); ++i)
+                    offered.append(combo->itemText(i));
+                combo->setCurrentText(name);
+                return int(QDialog::Accepted);
+            };
+        };
+        prompter.dialogHandler = choose("Vic");
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(offered, QStringList({ "Ann", "Vic" }));
+        QCOMPARE(activeOperatorName(), QString("Vic"));
+        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Vic"));
+        QVERIFY(!operatorHasPermission("manage-users"));
+
+        // The viewer cannot open Users & Roles, but hands the workstation back.
+        operators::runUsersRolesTool(&window);
+        QCOMPARE(prompter.messages.last().title, QString("Permission required"));
+        prompter.dialogHandler = choose("Ann");
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(activeOperatorName(), QString("Ann"));
+        QVERIFY(operatorHasPermission("manage-users"));
+        QCOMPARE(auditActions(), QStringList({ "operator-switched", "permission-denied", "operator-switched" }));
+        const QJsonObject last = lastAuditLine();
+        QCOMPARE(last.value("activeOperator").toString(), QString("Vic"));
+        QCOMPARE(last.value("details").toObject(), QJsonObject({ { "from", "Vic" }, { "to", "Ann" } }));
+        QCOMPARE(prompter.statusMessages.last(), QString("Active operator: Ann"));
     }
 
     void toolRunsTheDialogWhenAllowed()
