@@ -6,9 +6,20 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <dlfcn.h>
+
 using talv::plugins::DataSourceConfig;
 
 namespace {
+
+// Drivers (the SQLite ODBC driver among them) open the ODBC installer library to read their
+// settings at every connection and close it again, which strands what that library cached: a
+// little lost at each connection of a long run. Held open once here, its cache stays its own.
+void keepOdbcInstallerLoaded()
+{
+    static void *const installer = dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_GLOBAL);
+    (void)installer;
+}
 
 const talv::plugins::PluginIdentity identity = {
     "com.talv.plugins.datasource.odbc",
@@ -199,8 +210,10 @@ bool OdbcDataSourcePlugin::open(const DataSourceConfig &config)
         QSqlDatabase database = QSqlDatabase::addDatabase(driver, connectionName);
         // The text check above is the first guard; where the driver can, the connection itself
         // refuses writes as well.
-        if (driver == QLatin1String("QODBC"))
+        if (driver == QLatin1String("QODBC")) {
+            keepOdbcInstallerLoaded();
             database.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
+        }
         else if (driver == QLatin1String("QSQLITE"))
             database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         const QString connectionString = textOption(config, "connectionString").trimmed();

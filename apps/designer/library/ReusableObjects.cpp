@@ -7,6 +7,7 @@
 #include "format/XmlLabelParser.h"
 #include "format/XmlLabelVidavav.h"
 #include "model/Model.h"
+#include "model/ModelObject.h"
 #include "model/Version.h"
 
 #include <QDir>
