@@ -117,8 +117,14 @@ public:
     {
         for (const model::ModelObject *object : project.objectList()) {
             const auto *image = dynamic_cast<const model::ModelImageObject *>(object);
-            if (!image || image->filenameNode().isField() || image->filenameNode().data().isEmpty())
+            if (!image || image->filenameNode().data().isEmpty())
                 continue;
+            // The files a merge field names lie beside the project, where the package is not.
+            if (image->filenameNode().isField())
+                return ProductionTexts::tr("The label's image field \"%1\" names image files beside the project, "
+                                           "which cannot go into the production package, so the package could "
+                                           "not reproduce the run.")
+                    .arg(image->filenameNode().data());
             if (image->contentProblem().isEmpty() && (!image->image().isNull() || !image->svg().isEmpty()))
                 continue;
             return ProductionTexts::tr("The label's image cannot go into the production package, so the "

@@ -387,6 +387,29 @@ private slots:
         QVERIFY2(!words.startsWith(QLatin1String("FAILED")), qPrintable(words));
     }
 
+    // Images a merge field names are files beside the project that the package does not
+    // carry: the package is refused, naming the field.
+    void imagesNamedByAFieldRefuseThePackage()
+    {
+        const QString projectFolder = mDir.filePath(QStringLiteral("field-photos"));
+        QDir().mkpath(projectFolder);
+        QImage photo(40, 20, QImage::Format_RGB32);
+        photo.fill(Qt::darkRed);
+        QVERIFY(photo.save(projectFolder + QStringLiteral("/ada.png")));
+        mForm.dataFilePath = productiontest::writeFile(
+            projectFolder + QStringLiteral("/people.csv"), "name,photo\nAda,ada.png\nBob,ada.png\n");
+        mWindow.model = productiontest::document(50, 30);
+        auto *image = new quorvel::model::ModelImageObject;
+        image->setFilenameNode(quorvel::model::TextNode(true, QStringLiteral("photo")));
+        mWindow.model->addObject(image);
+        QVERIFY(productiontest::save(*mWindow.model, projectFolder + QStringLiteral("/People.talv")));
+        QVERIFY(package(mDir.filePath(QStringLiteral("field-package"))).isEmpty());
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("The label's image field \"photo\" names image files beside the project, which cannot "
+                           "go into the production package, so the package could not reproduce the run.\nNo "
+                           "production package was saved."));
+    }
+
     void unsavedDocumentAndNoData()
     {
         mWindow.model = productiontest::document();
