@@ -26,6 +26,7 @@
 #include <QDomDocument>
 #include <QKeySequence>
 #include <QLayout>
+#include <QListWidget>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -309,7 +310,10 @@ struct InstalledLanguage
             qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         loaded = DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder)
             && DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder);
+        // As the designer does: numbers follow the interface language.
+        QLocale::setDefault(locale);
     }
+    ~InstalledLanguage() { QLocale::setDefault(QLocale::c()); }
 
     bool loaded = true;
     QTranslator qt;
@@ -601,6 +605,18 @@ void TestCatalogues::mainWindowInEachLanguage()
                               .arg(minimum.width())
                               .arg(minimum.height());
         }
+    }
+    // The object list speaks the language too, with its numbers: no English words left in its
+    // rows, and the language's decimal mark.
+    const QString decimal = QLocale().decimalPoint();
+    for (int row = 0; row < window->objectList()->count(); ++row) {
+        const QString text = window->objectList()->item(row)->text();
+        if (!isEnglish && (text.contains(QLatin1String("Pos ")) || text.contains(QLatin1String("Size "))))
+            faults << QStringLiteral("object list row \"%1\" is not translated").arg(text);
+        static const QRegularExpression number(QStringLiteral("\\d[.,]\\d"));
+        const QRegularExpressionMatch match = number.match(text);
+        if (match.hasMatch() && match.captured(0).mid(1, 1) != decimal)
+            faults << QStringLiteral("object list row \"%1\" does not use \"%2\" as decimal mark").arg(text, decimal);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
