@@ -78,6 +78,14 @@
         <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
         <translation>Die Symbologie %1 kodiert kein GS1: Die Daten werden als reiner Text kodiert, samt Klammern.</translation>
     </message>
+    <message>
+        <source>Unknown barcode style &quot;%1&quot;</source>
+        <translation>Unbekannter Barcode-Stil „%1“</translation>
+    </message>
+    <message>
+        <source>The data holds merge fields: each record&apos;s value is checked by the barcode&apos;s encoder when the labels are printed.</source>
+        <translation>Die Daten enthalten Seriendruckfelder: Der Wert jedes Datensatzes wird beim Drucken der Etiketten vom Barcode-Encoder geprüft.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -1994,6 +2002,14 @@
         <source>TALV Quillmark batch front-end</source>
         <translation>TALV Quillmark – Stapelverarbeitung</translation>
     </message>
+    <message>
+        <source>Start without loading the plugins of the user plugins folder (they can still be disabled or deleted in the Plugin Manager).</source>
+        <translation>Ohne die Plugins aus dem Ordner der Benutzer-Plugins starten (sie lassen sich in der Plugin-Verwaltung weiterhin deaktivieren oder löschen).</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2185,10 +2201,6 @@
         <translation>[SERVER] Wird angehalten</translation>
     </message>
     <message>
-        <source>[SERVER] Stopped with exit code %1</source>
-        <translation>[SERVER] Beendet mit Exit-Code %1</translation>
-    </message>
-    <message>
         <source>[SERVER] %1</source>
         <translation>[SERVER] %1</translation>
     </message>
@@ -2199,6 +2211,26 @@
     <message>
         <source>No automation plugins are available.</source>
         <translation>Es sind keine Automatisierungs-Plugins verfügbar.</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run ended by itself at %1 with %2</source>
+        <translation>[SERVER] Der letzte Lauf endete am %1 von selbst mit %2</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run was stopped at %1 with %2</source>
+        <translation>[SERVER] Der letzte Lauf wurde am %1 mit %2 angehalten</translation>
+    </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Das Plugin ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] The plug-in failed: %1</source>
+        <translation>[FEHLER] Das Plugin ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopped with %1</source>
+        <translation>[SERVER] Beendet mit %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2432,19 @@
     </message>
 </context>
 <context>
+    <name>quorvel::DesignerStartup</name>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded and has been disabled. You can enable it again in the Plugin Manager.</source>
+        <translation>Das Plugin „%1“ (%2) hat den Designer beim letzten Laden beendet und wurde deaktiviert. Sie können es in der Plugin-Verwaltung wieder aktivieren.</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded, and it could not be disabled: %3
+Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</source>
+        <translation>Das Plugin „%1“ (%2) hat den Designer beim letzten Laden beendet und konnte nicht deaktiviert werden: %3
+Starten Sie den Designer mit --no-user-plugins oder entfernen Sie den Ordner des Plugins.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
@@ -2462,6 +2507,14 @@
     <message>
         <source>Save Project As — Quillmark Vidavav</source>
         <translation>Projekt speichern unter — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since this window opened or last saved it.</source>
+        <translation>%1 wurde auf der Festplatte geändert, seit dieses Fenster die Datei geöffnet oder zuletzt gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with this window&apos;s version?</source>
+        <translation>Möchten Sie die Datei durch die Version aus diesem Fenster ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2755,21 @@
     <message>
         <source>Drop</source>
         <translation>Ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LabelServerManager</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>signal SIG%1 (%2)</source>
+        <translation>Signal SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
     </message>
 </context>
 <context>
@@ -6617,10 +6685,6 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Das ICC-Quellprofil ist ungültig: %1</translation>
     </message>
     <message>
-        <source>The destination ICC profile is not valid: %1</source>
-        <translation>Das ICC-Zielprofil ist ungültig: %1</translation>
-    </message>
-    <message>
         <source>Use an ICC profile from a printer media profile?</source>
         <translation>ICC-Profil aus einem Medienprofil des Druckers verwenden?</translation>
     </message>
@@ -6757,10 +6821,6 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <source>Columns: %1</source>
         <translation>Spalten: %1</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation>Geschätzte Etiketten: %1 / 5000. Über dem Ziel für Kleinauflagen; vor dem Einreihen ist eine Bestätigung nötig.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
@@ -6985,10 +7045,6 @@ Erforderliche Berechtigung: %3</translation>
 %1</source>
         <translation>Der Renderauftrag wurde nicht eingereiht:
 %1</translation>
-    </message>
-    <message>
-        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation>Dieser Auftrag umfasst geschätzt %1 Etiketten, mehr als das Ziel von 5000 Etiketten für Kleinauflagen. Trotzdem einreihen?</translation>
     </message>
     <message>
         <source>Render job queued</source>
@@ -8154,6 +8210,162 @@ Erforderliche Berechtigung: %3</translation>
         <source>The selected data file %1 was not found.</source>
         <translation>Die gewählte Datendatei %1 wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>Der Label Server hat sich von selbst beendet (%1); seine Aufträge werden erst gedruckt, wenn er wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>Merge data cannot be read</source>
+        <translation>Seriendruckdaten können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The project&apos;s merge data cannot be read. Nothing will print from it until the source is available.</source>
+        <translation>Die Seriendruckdaten des Projekts können nicht gelesen werden. Bis die Quelle verfügbar ist, wird daraus nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>Close project?</source>
+        <translation>Projekt schließen?</translation>
+    </message>
+    <message>
+        <source>Close project &quot;%1&quot; without saving its changes?</source>
+        <translation>Projekt „%1“ schließen, ohne die Änderungen zu speichern?</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so the changes cannot be saved.</source>
+        <translation>Der aktive Bediener darf nicht gestalten, daher können die Änderungen nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Switch Operator...</source>
+        <translation>Bediener wechseln...</translation>
+    </message>
+    <message>
+        <source>Hand the workstation to another enabled operator</source>
+        <translation>Den Arbeitsplatz an einen anderen aktivierten Bediener übergeben</translation>
+    </message>
+    <message>
+        <source>%1. %2 #%3%4%5%6%7
+Pos %8, %9 | Size %10 x %11 %12</source>
+        <translation>%1. %2 #%3%4%5%6%7
+Position %8, %9 | Größe %10 x %11 %12</translation>
+    </message>
+    <message>
+        <source>Plugin %1 in %2 failed to load: %3</source>
+        <translation>Das Plugin %1 in %2 konnte nicht geladen werden: %3</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so nothing can be inserted.</source>
+        <translation>Der aktive Bediener darf nicht gestalten, daher kann nichts eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm.</source>
+        <translation>Das Etikett ist für diesen Layoutblock zu klein: Er benötigt ein Etikett von mindestens %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>The reusable object would be %1 MiB; the library reads reusable objects of up to %2 MiB. Select fewer or smaller objects (large images take the most room).</source>
+        <translation>Das wiederverwendbare Objekt wäre %1 MiB groß; die Bibliothek liest wiederverwendbare Objekte bis %2 MiB. Wählen Sie weniger oder kleinere Objekte (große Bilder brauchen den meisten Platz).</translation>
+    </message>
+    <message>
+        <source>The order file %1 changed since the list was read. Refresh the list and check it again.</source>
+        <translation>Die Auftragsdatei %1 hat sich seit dem Einlesen der Liste geändert. Aktualisieren Sie die Liste und prüfen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already has a mapping (%2). Replace it?</source>
+        <translation>Die SKU %1 hat bereits eine Zuordnung (%2). Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Switch Operator</source>
+        <translation>Bediener wechseln</translation>
+    </message>
+    <message>
+        <source>There are no enabled users to switch to, so every command is open. Users &amp; Roles creates the users.</source>
+        <translation>Es gibt keine aktivierten Benutzer, zu denen gewechselt werden kann, daher stehen alle Befehle offen. Die Benutzer legen Sie unter „Benutzer &amp; Rollen“ an.</translation>
+    </message>
+    <message>
+        <source>Active operator:</source>
+        <translation>Aktiver Bediener:</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is no longer an enabled user. Nothing was changed.</source>
+        <translation>Benutzer „%1“ ist kein aktivierter Benutzer mehr. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
+        <translation>Der Bediener wurde gewechselt, der Wechsel konnte aber nicht im Prüfprotokoll %1 vermerkt werden.</translation>
+    </message>
+    <message>
+        <source>Active operator: %1</source>
+        <translation>Aktiver Bediener: %1</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is the active operator and cannot be disabled. Make another user the active operator first. It was not saved.</source>
+        <translation>Benutzer „%1“ ist der aktive Bediener und kann nicht deaktiviert werden. Machen Sie zuerst einen anderen Benutzer zum aktiven Bediener. Die Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The printer profile plug-in failed: %1</source>
+        <translation>Das Plugin für Druckerprofile ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin failed: %1</source>
+        <translation>Das Plugin für die Druckerkalibrierung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1: %2</source>
+        <translation>Die Excel-Datendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
+        <translation>Geschätzte Etiketten: %1 / 5000. Über der Grenze für Kleinauflagen; ein Renderauftrag dieser Größe wird nicht eingereiht.</translation>
+    </message>
+    <message>
+        <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
+%1</source>
+        <translation>Das Bild des Etiketts kann nicht ins Produktionspaket übernommen werden; mit dem Paket ließe sich die Auflage daher nicht reproduzieren:
+%1</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and save again.</source>
+        <translation>Das Ticket wurde neu eingelesen; prüfen Sie es und speichern Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records in the data file %2, but it now holds %3.</source>
+        <translation>Laut Ticket hat die Datendatei %2 genau %1 Datensätze, jetzt enthält sie aber %3.</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and queue again.</source>
+        <translation>Das Ticket wurde neu eingelesen; prüfen Sie es und reihen Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records (records %2 to %3), but the data file %4 now gives %5 in that range.</source>
+        <translation>Laut Ticket sind es %1 Datensätze (Datensätze %2 bis %3), die Datendatei %4 liefert in diesem Bereich jetzt aber %5.</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 is not a file in %2; it was not opened.</source>
+        <translation>Die Proof-Datei %1 ist keine Datei in %2; sie wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>A proof with the ID %1 is already in the %2 queue (%3). Choose another proof ID.</source>
+        <translation>Ein Proof mit der ID %1 ist bereits in der Warteschlange %2 (%3). Wählen Sie eine andere Proof-ID.</translation>
+    </message>
+    <message>
+        <source>Proof %1 is already a draft (%2). Replace it?</source>
+        <translation>Proof %1 ist bereits als Entwurf vorhanden (%2). Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 does not exist.</source>
+        <translation>Die Proof-Datei %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2 (%3); the proof was not created.</source>
+        <translation>Die Proof-Datei %1 konnte nicht nach %2 kopiert werden (%3); der Proof wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2: no free file name; the proof was not created.</source>
+        <translation>Die Proof-Datei %1 konnte nicht nach %2 kopiert werden: kein freier Dateiname; der Proof wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
+        <translation>Seine Datei „%1“ ist keine Datei in %2. Kopieren Sie die Datei dorthin, tragen Sie ihren Namen im Datensatz ein und importieren Sie ihn dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8279,6 +8491,34 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Query:</source>
+        <translation>Abfrage:</translation>
+    </message>
+    <message>
+        <source>SELECT ... FROM ...</source>
+        <translation>SELECT ... FROM ...</translation>
+    </message>
+    <message>
+        <source>Read Records</source>
+        <translation>Datensätze lesen</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Connection: a data source name or a connection string</source>
+        <translation>Verbindung: ein Datenquellenname oder eine Verbindungszeichenfolge</translation>
+    </message>
+    <message>
+        <source>No records loaded: %1</source>
+        <translation>Keine Datensätze geladen: %1</translation>
+    </message>
+    <message>
+        <source>Merge Format: %1</source>
+        <translation>Seriendruckformat: %1</translation>
     </message>
 </context>
 <context>
@@ -8651,6 +8891,14 @@ Erforderliche Berechtigung: %3</translation>
         <source>Select image file — Quillmark Vidavav</source>
         <translation>Bilddatei wählen — Quillmark Vidavav</translation>
     </message>
+    <message>
+        <source>The active operator may not design: the properties are shown, not edited.</source>
+        <translation>Der aktive Bediener darf nicht gestalten: Die Eigenschaften werden angezeigt, aber nicht bearbeitet.</translation>
+    </message>
+    <message>
+        <source>⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets included.</source>
+        <translation>⚠ Reiner Text, kein GS1: Diese Symbologie kodiert die Daten unverändert, samt Klammern.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
@@ -8854,6 +9102,193 @@ Check write permissions on:
 Prüfen Sie die Schreibrechte für:
 %1</translation>
     </message>
+    <message>
+        <source>The designer was started without user plugins: the plugins in %1 are listed, not loaded.</source>
+        <translation>Der Designer wurde ohne Benutzer-Plugins gestartet: Die Plugins in %1 werden aufgeführt, aber nicht geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PluginNames</name>
+    <message>
+        <source>Barcode Validation</source>
+        <translation>Barcode-Prüfung</translation>
+    </message>
+    <message>
+        <source>CLI Automation</source>
+        <translation>CLI-Automatisierung</translation>
+    </message>
+    <message>
+        <source>CMYK Plate Proof Export</source>
+        <translation>CMYK-Plattenproof-Export</translation>
+    </message>
+    <message>
+        <source>CPCL Export</source>
+        <translation>CPCL-Export</translation>
+    </message>
+    <message>
+        <source>CSV Data Source</source>
+        <translation>CSV-Datenquelle</translation>
+    </message>
+    <message>
+        <source>CSV Watch Automation</source>
+        <translation>Automatisierung per CSV-Überwachung</translation>
+    </message>
+    <message>
+        <source>CUPS Print Backend</source>
+        <translation>CUPS-Druck-Backend</translation>
+    </message>
+    <message>
+        <source>Cloud Proof Approval</source>
+        <translation>Cloud-Proof-Freigabe</translation>
+    </message>
+    <message>
+        <source>Color/RIP Audit</source>
+        <translation>Farb-/RIP-Prüfung</translation>
+    </message>
+    <message>
+        <source>Cut Contour Export</source>
+        <translation>Schneidkontur-Export</translation>
+    </message>
+    <message>
+        <source>E-commerce Connectors</source>
+        <translation>E-Commerce-Anbindungen</translation>
+    </message>
+    <message>
+        <source>EPL Export</source>
+        <translation>EPL-Export</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Driver Backend</source>
+        <translation>Epson-ColorWorks-Treiber-Backend</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Printer Profiles</source>
+        <translation>Epson-ColorWorks-Druckerprofile</translation>
+    </message>
+    <message>
+        <source>Excel Data Source</source>
+        <translation>Excel-Datenquelle</translation>
+    </message>
+    <message>
+        <source>External RIP Bridge</source>
+        <translation>Externe RIP-Brücke</translation>
+    </message>
+    <message>
+        <source>HelloWorld Plugin</source>
+        <translation>HelloWorld-Plugin</translation>
+    </message>
+    <message>
+        <source>Hot Folder Automation</source>
+        <translation>Hotfolder-Automatisierung</translation>
+    </message>
+    <message>
+        <source>Ink Coverage Audit</source>
+        <translation>Farbauftragsprüfung</translation>
+    </message>
+    <message>
+        <source>JSON Data Source</source>
+        <translation>JSON-Datenquelle</translation>
+    </message>
+    <message>
+        <source>ODBC / SQL Data Source</source>
+        <translation>ODBC-/SQL-Datenquelle</translation>
+    </message>
+    <message>
+        <source>OKI Calibration Tool</source>
+        <translation>OKI-Kalibrierwerkzeug</translation>
+    </message>
+    <message>
+        <source>OKI Printer Profiles</source>
+        <translation>OKI-Druckerprofile</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>PDF-Export</translation>
+    </message>
+    <message>
+        <source>PDF Import</source>
+        <translation>PDF-Import</translation>
+    </message>
+    <message>
+        <source>Prepress Validation</source>
+        <translation>Druckvorstufen-Prüfung</translation>
+    </message>
+    <message>
+        <source>Production Inventory</source>
+        <translation>Produktionsbestand</translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation>Prüfung der Produktionswarteschlangen</translation>
+    </message>
+    <message>
+        <source>REST API Automation</source>
+        <translation>REST-API-Automatisierung</translation>
+    </message>
+    <message>
+        <source>REST Data Source</source>
+        <translation>REST-Datenquelle</translation>
+    </message>
+    <message>
+        <source>RIP Package Export</source>
+        <translation>RIP-Paket-Export</translation>
+    </message>
+    <message>
+        <source>SATO SBPL Export</source>
+        <translation>SATO-SBPL-Export</translation>
+    </message>
+    <message>
+        <source>SQLite Data Source</source>
+        <translation>SQLite-Datenquelle</translation>
+    </message>
+    <message>
+        <source>SVG Export</source>
+        <translation>SVG-Export</translation>
+    </message>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG-Import</translation>
+    </message>
+    <message>
+        <source>Separation Proof Export</source>
+        <translation>Separationsproof-Export</translation>
+    </message>
+    <message>
+        <source>TIFF Export</source>
+        <translation>TIFF-Export</translation>
+    </message>
+    <message>
+        <source>TSPL Export</source>
+        <translation>TSPL-Export</translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library</source>
+        <translation>Vorlagen- &amp; Elementbibliothek</translation>
+    </message>
+    <message>
+        <source>Webhook Automation</source>
+        <translation>Webhook-Automatisierung</translation>
+    </message>
+    <message>
+        <source>White Plate Proof Export</source>
+        <translation>Weißplatten-Proof-Export</translation>
+    </message>
+    <message>
+        <source>XML Data Source</source>
+        <translation>XML-Datenquelle</translation>
+    </message>
+    <message>
+        <source>ZPL Export</source>
+        <translation>ZPL-Export</translation>
+    </message>
+    <message>
+        <source>Zint Barcode</source>
+        <translation>Zint-Barcode</translation>
+    </message>
+    <message>
+        <source>macOS Print Backend Adapter</source>
+        <translation>Adapter für das macOS-Druck-Backend</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
@@ -8936,6 +9371,18 @@ Prüfen Sie die Schreibrechte für:
         <source>Nothing to print: the run has no labels.</source>
         <translation>Nichts zu drucken: Die Auflage enthält keine Etiketten.</translation>
     </message>
+    <message>
+        <source>Sent 1 label to %1.</source>
+        <translation>1 Etikett an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on 1 page to %2.</source>
+        <translation>%1 Etiketten auf 1 Seite an %2 gesendet.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on %2 pages to %3.</source>
+        <translation>%1 Etiketten auf %2 Seiten an %3 gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
@@ -8954,10 +9401,6 @@ Prüfen Sie die Schreibrechte für:
     <message>
         <source>Calibration target:</source>
         <translation>Kalibrierziel:</translation>
-    </message>
-    <message>
-        <source>Media profile id:</source>
-        <translation>Medienprofil-ID:</translation>
     </message>
     <message>
         <source>Measured values</source>
@@ -9128,6 +9571,18 @@ Prüfen Sie die Schreibrechte für:
 %1</source>
         <translation>Kalibrierprofil gespeichert:
 %1</translation>
+    </message>
+    <message>
+        <source>Media profile:</source>
+        <translation>Medienprofil:</translation>
+    </message>
+    <message>
+        <source>The calibration plug-in failed: %1</source>
+        <translation>Das Kalibrier-Plugin ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The calibration profile is for the medium &quot;%1&quot;, which the selected printer model does not list.</source>
+        <translation>Das Kalibrierprofil gilt für das Medium „%1“, das beim gewählten Druckermodell nicht aufgeführt ist.</translation>
     </message>
 </context>
 <context>
@@ -9494,6 +9949,50 @@ Trotzdem wiederholen?</translation>
         <source>Unreadable: the job file %1.</source>
         <translation>Nicht lesbar: Die Auftragsdatei %1.</translation>
     </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Das Plugin ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 may already have printed (%2).
+Retrying it may print it a second time; Reprint prints it again on purpose.
+
+Retry it anyway?</source>
+        <translation>Der Auftrag %1 wurde möglicherweise bereits gedruckt (%2).
+Ein erneuter Versuch kann ihn ein zweites Mal drucken; „Nachdruck“ druckt ihn bewusst erneut.
+
+Trotzdem wiederholen?</translation>
+    </message>
+    <message>
+        <source>The label server started rendering the job %1 at %2.
+If that render has already reached the print spool, the job prints although it is cancelled.
+
+Cancel it anyway?</source>
+        <translation>Der Label Server hat mit dem Rendern des Auftrags %1 begonnen (Beginn: %2).
+Wenn dieses Rendering den Druck-Spool bereits erreicht hat, wird der Auftrag gedruckt, obwohl er abgebrochen ist.
+
+Trotzdem abbrechen?</translation>
+    </message>
+    <message>
+        <source>Job file %1 is a link to a file outside its folder.</source>
+        <translation>Die Auftragsdatei %1 ist ein Link auf eine Datei außerhalb ihres Ordners.</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>its render started at %1</source>
+        <translation>Rendern gestartet: %1</translation>
+    </message>
+    <message>
+        <source>it is filed as done</source>
+        <translation>er ist als erledigt abgelegt</translation>
+    </message>
+    <message>
+        <source>the label server is working on it</source>
+        <translation>der Label Server bearbeitet ihn</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
@@ -9508,6 +10007,10 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>Change Product</source>
         <translation>Produkt ändern</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Etikettenlänge</translation>
     </message>
 </context>
 <context>
@@ -9649,6 +10152,14 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already taken by the user product template of brand &quot;%2&quot; and part number &quot;%3&quot;. Choose another brand or part number.</source>
+        <translation>Der Name „%1“ ist bereits durch die Benutzer-Produktvorlage der Marke „%2“ mit der Artikelnummer „%3“ belegt. Wählen Sie eine andere Marke oder Artikelnummer.</translation>
+    </message>
+    <message>
+        <source>The file %1 is already there and holds no saved template of this brand and part number; move it away first.</source>
+        <translation>Die Datei %1 ist bereits vorhanden und enthält keine gespeicherte Vorlage dieser Marke und Artikelnummer; verschieben Sie sie zuerst an einen anderen Ort.</translation>
     </message>
 </context>
 <context>
@@ -10238,6 +10749,48 @@ Trotzdem wiederholen?</translation>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
+        <translation>Kein geladenes Plugin und kein eingebauter Typ liest Seriendruckquellen vom Typ „%1“.</translation>
+    </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
+        <translation>Das Datenquellen-Plugin „%1“ ist beim Lesen von „%2“ fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); no records can be read.</source>
+        <translation>Der Seriendruckquellen-Typ „%1“ ist hier nicht verfügbar (sein Plugin ist nicht installiert oder wurde nicht geladen); es können keine Datensätze gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
+        <translation>Der Seriendruckquellen-Typ „%1“ ist hier nicht verfügbar (sein Plugin ist nicht installiert oder wurde nicht geladen); die Seriendruckquelle „%2“ kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ColorManagement</name>
+    <message>
+        <source>The destination ICC profile %1 cannot be used: %2</source>
+        <translation>Das Ziel-ICC-Profil %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>it is no file.</source>
+        <translation>Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>LittleCMS could not open it as an ICC profile.</source>
+        <translation>LittleCMS konnte es nicht als ICC-Profil öffnen.</translation>
+    </message>
+    <message>
+        <source>it is not a CMYK output profile (its class is &quot;%1&quot;, its colour space &quot;%2&quot;).</source>
+        <translation>Es ist kein CMYK-Ausgabeprofil (Klasse „%1“, Farbraum „%2“).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::FontSubstitution</name>
+    <message>
+        <source>The font &quot;%1&quot; is not installed: it is drawn with &quot;%2&quot;.</source>
+        <translation>Die Schrift „%1“ ist nicht installiert: Sie wird mit „%2“ dargestellt.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
@@ -10257,10 +10810,6 @@ Trotzdem wiederholen?</translation>
         <translation>Keine Barcodedaten</translation>
     </message>
     <message>
-        <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation>Ungültige Barcodedaten „%1“ für Stil %2: kein zint-Stil</translation>
-    </message>
-    <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
         <translation>Ungültige Barcodedaten „%1“ für Stil %2: %3</translation>
     </message>
@@ -10275,10 +10824,6 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>Invalid barcode data</source>
         <translation>Ungültige Barcodedaten</translation>
-    </message>
-    <message>
-        <source>Plugin barcode</source>
-        <translation>Plugin-Barcode</translation>
     </message>
 </context>
 <context>
@@ -10346,6 +10891,14 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
         <translation>Die Bilddatei „%1“ des Felds „%2“ ist größer als die %3 MiB, die ein SVG-Bild haben darf</translation>
+    </message>
+    <message>
+        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
+        <translation>Das SVG-Bild „%1“ verweist auf „%2“ außerhalb der Datei; es werden nur data:-URIs gezeichnet</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“ verweist auf „%3“ außerhalb der Datei; es werden nur data:-URIs gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -10475,6 +11028,33 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
         <translation>Plugin-Abhängigkeiten sind nicht geladen: %1.</translation>
+    </message>
+    <message>
+        <source>Loading the plugin library threw an exception: %1</source>
+        <translation>Beim Laden der Plugin-Bibliothek wurde eine Ausnahme ausgelöst: %1</translation>
+    </message>
+    <message>
+        <source>Plugin initialization failed: %1</source>
+        <translation>Initialisierung des Plugins fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
+        <translation>Das Plugin „%1“ konnte nicht beendet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>talv::process::EarlierPrint</name>
+    <message>
+        <source>dispatch status &apos;%1&apos;</source>
+        <translation>Sendestatus „%1“</translation>
+    </message>
+    <message>
+        <source>lp accepted it as request &apos;%1&apos;</source>
+        <translation>lp hat ihn als Anforderung „%1“ angenommen</translation>
+    </message>
+    <message>
+        <source>an earlier dispatch may have printed it</source>
+        <translation>ein früheres Senden hat ihn möglicherweise bereits gedruckt</translation>
     </message>
 </context>
 </TS>

@@ -78,6 +78,14 @@
         <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
         <translation>La simbología %1 no codifica GS1: los datos se codificarán como texto sin formato, paréntesis incluidos.</translation>
     </message>
+    <message>
+        <source>Unknown barcode style &quot;%1&quot;</source>
+        <translation>Estilo de código de barras desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The data holds merge fields: each record&apos;s value is checked by the barcode&apos;s encoder when the labels are printed.</source>
+        <translation>Los datos contienen campos de combinación: el codificador del código de barras comprueba el valor de cada registro al imprimir las etiquetas.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -1994,6 +2002,14 @@
         <source>TALV Quillmark batch front-end</source>
         <translation>Interfaz por lotes de TALV Quillmark</translation>
     </message>
+    <message>
+        <source>Start without loading the plugins of the user plugins folder (they can still be disabled or deleted in the Plugin Manager).</source>
+        <translation>Iniciar sin cargar los complementos de la carpeta de complementos del usuario (se pueden seguir deshabilitando o eliminando en el Administrador de complementos).</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Complementos</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2185,10 +2201,6 @@
         <translation>[SERVER] Deteniendo</translation>
     </message>
     <message>
-        <source>[SERVER] Stopped with exit code %1</source>
-        <translation>[SERVER] Detenido con el código de salida %1</translation>
-    </message>
-    <message>
         <source>[SERVER] %1</source>
         <translation>[SERVER] %1</translation>
     </message>
@@ -2199,6 +2211,26 @@
     <message>
         <source>No automation plugins are available.</source>
         <translation>No hay complementos de automatización disponibles.</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run ended by itself at %1 with %2</source>
+        <translation>[SERVER] La última ejecución terminó por sí sola el %1 con %2</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run was stopped at %1 with %2</source>
+        <translation>[SERVER] La última ejecución se detuvo el %1 con %2</translation>
+    </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Error del complemento: %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] The plug-in failed: %1</source>
+        <translation>[ERROR] Error del complemento: %1</translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopped with %1</source>
+        <translation>[SERVER] Detenido con %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2432,19 @@
     </message>
 </context>
 <context>
+    <name>quorvel::DesignerStartup</name>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded and has been disabled. You can enable it again in the Plugin Manager.</source>
+        <translation>El complemento &quot;%1&quot; (%2) cerró el diseñador la última vez que se cargó y se ha deshabilitado. Puede volver a habilitarlo en el Administrador de complementos.</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded, and it could not be disabled: %3
+Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</source>
+        <translation>El complemento &quot;%1&quot; (%2) cerró el diseñador la última vez que se cargó y no se pudo deshabilitar: %3
+Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
@@ -2462,6 +2507,14 @@
     <message>
         <source>Save Project As — Quillmark Vidavav</source>
         <translation>Guardar proyecto como — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since this window opened or last saved it.</source>
+        <translation>%1 se ha modificado en el disco desde que esta ventana lo abrió o lo guardó por última vez.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with this window&apos;s version?</source>
+        <translation>¿Desea reemplazarlo por la versión de esta ventana?</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2755,21 @@
     <message>
         <source>Drop</source>
         <translation>Soltar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LabelServerManager</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>el código de salida %1</translation>
+    </message>
+    <message>
+        <source>signal SIG%1 (%2)</source>
+        <translation>la señal SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>la señal %1</translation>
     </message>
 </context>
 <context>
@@ -6617,10 +6685,6 @@ Permiso necesario: %3</translation>
         <translation>El perfil ICC de origen no es válido: %1</translation>
     </message>
     <message>
-        <source>The destination ICC profile is not valid: %1</source>
-        <translation>El perfil ICC de destino no es válido: %1</translation>
-    </message>
-    <message>
         <source>Use an ICC profile from a printer media profile?</source>
         <translation>¿Usar un perfil ICC de un perfil de soporte de impresora?</translation>
     </message>
@@ -6757,10 +6821,6 @@ Permiso necesario: %3</translation>
     <message>
         <source>Columns: %1</source>
         <translation>Columnas: %1</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation>Etiquetas estimadas: %1 / 5000. Por encima del objetivo de tirada corta; se pedirá confirmación antes de ponerlo en cola.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
@@ -6985,10 +7045,6 @@ Permiso necesario: %3</translation>
 %1</source>
         <translation>El trabajo de renderizado no se puso en cola:
 %1</translation>
-    </message>
-    <message>
-        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation>Este trabajo se estima en %1 etiquetas, por encima del objetivo de tirada corta de 5000 etiquetas. ¿Ponerlo en cola de todos modos?</translation>
     </message>
     <message>
         <source>Render job queued</source>
@@ -8154,6 +8210,162 @@ Permiso necesario: %3</translation>
         <source>The selected data file %1 was not found.</source>
         <translation>No se encontró el archivo de datos seleccionado %1.</translation>
     </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>El servidor de etiquetas se detuvo por sí solo con %1; sus trabajos no se imprimen hasta que se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Merge data cannot be read</source>
+        <translation>No se pueden leer los datos de combinación</translation>
+    </message>
+    <message>
+        <source>The project&apos;s merge data cannot be read. Nothing will print from it until the source is available.</source>
+        <translation>Los datos de combinación del proyecto no se pueden leer. No se imprimirá nada a partir de ellos hasta que el origen esté disponible.</translation>
+    </message>
+    <message>
+        <source>Close project?</source>
+        <translation>¿Cerrar el proyecto?</translation>
+    </message>
+    <message>
+        <source>Close project &quot;%1&quot; without saving its changes?</source>
+        <translation>¿Cerrar el proyecto &quot;%1&quot; sin guardar sus cambios?</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so the changes cannot be saved.</source>
+        <translation>El operador activo no tiene permiso para diseñar, por lo que no se pueden guardar los cambios.</translation>
+    </message>
+    <message>
+        <source>Switch Operator...</source>
+        <translation>Cambiar de operador...</translation>
+    </message>
+    <message>
+        <source>Hand the workstation to another enabled operator</source>
+        <translation>Pasar el puesto de trabajo a otro operador habilitado</translation>
+    </message>
+    <message>
+        <source>%1. %2 #%3%4%5%6%7
+Pos %8, %9 | Size %10 x %11 %12</source>
+        <translation>%1. %2 n.º %3%4%5%6%7
+Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
+    </message>
+    <message>
+        <source>Plugin %1 in %2 failed to load: %3</source>
+        <translation>No se pudo cargar el complemento %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so nothing can be inserted.</source>
+        <translation>El operador activo no tiene permiso para diseñar, por lo que no se puede insertar nada.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm.</source>
+        <translation>La etiqueta es demasiado pequeña para este bloque de composición: necesita una etiqueta de al menos %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>The reusable object would be %1 MiB; the library reads reusable objects of up to %2 MiB. Select fewer or smaller objects (large images take the most room).</source>
+        <translation>El objeto reutilizable ocuparía %1 MiB; la biblioteca lee objetos reutilizables de hasta %2 MiB. Seleccione menos objetos u objetos más pequeños (las imágenes grandes son las que más ocupan).</translation>
+    </message>
+    <message>
+        <source>The order file %1 changed since the list was read. Refresh the list and check it again.</source>
+        <translation>El archivo de pedido %1 cambió desde que se leyó la lista. Actualice la lista y vuelva a comprobarlo.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already has a mapping (%2). Replace it?</source>
+        <translation>El SKU %1 ya tiene una asignación (%2). ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Switch Operator</source>
+        <translation>Cambiar de operador</translation>
+    </message>
+    <message>
+        <source>There are no enabled users to switch to, so every command is open. Users &amp; Roles creates the users.</source>
+        <translation>No hay ningún usuario habilitado al que cambiar, por lo que todos los comandos están abiertos. Los usuarios se crean en Usuarios y roles.</translation>
+    </message>
+    <message>
+        <source>Active operator:</source>
+        <translation>Operador activo:</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is no longer an enabled user. Nothing was changed.</source>
+        <translation>El usuario &apos;%1&apos; ya no es un usuario habilitado. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
+        <translation>Se cambió el operador, pero no se pudo anotar en el registro de auditoría %1.</translation>
+    </message>
+    <message>
+        <source>Active operator: %1</source>
+        <translation>Operador activo: %1</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is the active operator and cannot be disabled. Make another user the active operator first. It was not saved.</source>
+        <translation>El usuario &apos;%1&apos; es el operador activo y no se puede deshabilitar. Haga primero operador activo a otro usuario. No se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The printer profile plug-in failed: %1</source>
+        <translation>Error del complemento de perfiles de impresora: %1</translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin failed: %1</source>
+        <translation>Error del complemento de calibración de impresoras: %1</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1: %2</source>
+        <translation>No se puede leer el archivo de datos Excel %1: %2</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
+        <translation>Etiquetas estimadas: %1 / 5000. Por encima del límite de tirada corta; un trabajo de renderizado de este tamaño no se pone en cola.</translation>
+    </message>
+    <message>
+        <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
+%1</source>
+        <translation>La imagen de la etiqueta no puede incluirse en el paquete de producción, por lo que el paquete no podría reproducir la tirada:
+%1</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and save again.</source>
+        <translation>La orden se ha vuelto a leer; revísela y vuelva a guardarla.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records in the data file %2, but it now holds %3.</source>
+        <translation>La orden cuenta %1 registros en el archivo de datos %2, pero el archivo contiene ahora %3.</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and queue again.</source>
+        <translation>La orden se ha vuelto a leer; revísela y vuelva a ponerla en cola.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records (records %2 to %3), but the data file %4 now gives %5 in that range.</source>
+        <translation>La orden cuenta %1 registros (registros %2 a %3), pero el archivo de datos %4 da ahora %5 en ese intervalo.</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 is not a file in %2; it was not opened.</source>
+        <translation>El recurso de la prueba %1 no es un archivo dentro de %2; no se abrió.</translation>
+    </message>
+    <message>
+        <source>A proof with the ID %1 is already in the %2 queue (%3). Choose another proof ID.</source>
+        <translation>Ya hay una prueba con el ID %1 en la cola &quot;%2&quot; (%3). Elija otro ID de prueba.</translation>
+    </message>
+    <message>
+        <source>Proof %1 is already a draft (%2). Replace it?</source>
+        <translation>La prueba %1 ya es un borrador (%2). ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 does not exist.</source>
+        <translation>El recurso de la prueba %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2 (%3); the proof was not created.</source>
+        <translation>No se pudo copiar el recurso de la prueba %1 a %2 (%3); no se creó la prueba.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2: no free file name; the proof was not created.</source>
+        <translation>No se pudo copiar el recurso de la prueba %1 a %2: no hay ningún nombre de archivo libre; no se creó la prueba.</translation>
+    </message>
+    <message>
+        <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
+        <translation>Su recurso &quot;%1&quot; no es un archivo dentro de %2. Copie el recurso allí e indíquelo en el registro; después vuelva a importar la prueba.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8279,6 +8491,34 @@ Permiso necesario: %3</translation>
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Query:</source>
+        <translation>Consulta:</translation>
+    </message>
+    <message>
+        <source>SELECT ... FROM ...</source>
+        <translation>SELECT ... FROM ...</translation>
+    </message>
+    <message>
+        <source>Read Records</source>
+        <translation>Leer registros</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (no disponible)</translation>
+    </message>
+    <message>
+        <source>Connection: a data source name or a connection string</source>
+        <translation>Conexión: un nombre de origen de datos o una cadena de conexión</translation>
+    </message>
+    <message>
+        <source>No records loaded: %1</source>
+        <translation>No hay registros cargados: %1</translation>
+    </message>
+    <message>
+        <source>Merge Format: %1</source>
+        <translation>Formato de combinación: %1</translation>
     </message>
 </context>
 <context>
@@ -8651,6 +8891,14 @@ Permiso necesario: %3</translation>
         <source>Select image file — Quillmark Vidavav</source>
         <translation>Seleccionar archivo de imagen — Quillmark Vidavav</translation>
     </message>
+    <message>
+        <source>The active operator may not design: the properties are shown, not edited.</source>
+        <translation>El operador activo no tiene permiso para diseñar: las propiedades se muestran, pero no se pueden editar.</translation>
+    </message>
+    <message>
+        <source>⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets included.</source>
+        <translation>⚠ Texto sin formato, no GS1: esta simbología codifica los datos tal cual, paréntesis incluidos.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
@@ -8854,6 +9102,193 @@ Check write permissions on:
 Compruebe los permisos de escritura en:
 %1</translation>
     </message>
+    <message>
+        <source>The designer was started without user plugins: the plugins in %1 are listed, not loaded.</source>
+        <translation>El diseñador se inició sin los complementos del usuario: los complementos de %1 aparecen en la lista, pero no se cargan.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PluginNames</name>
+    <message>
+        <source>Barcode Validation</source>
+        <translation>Validación de códigos de barras</translation>
+    </message>
+    <message>
+        <source>CLI Automation</source>
+        <translation>Automatización CLI</translation>
+    </message>
+    <message>
+        <source>CMYK Plate Proof Export</source>
+        <translation>Exportación de pruebas de las planchas CMYK</translation>
+    </message>
+    <message>
+        <source>CPCL Export</source>
+        <translation>Exportación CPCL</translation>
+    </message>
+    <message>
+        <source>CSV Data Source</source>
+        <translation>Origen de datos CSV</translation>
+    </message>
+    <message>
+        <source>CSV Watch Automation</source>
+        <translation>Automatización por vigilancia de CSV</translation>
+    </message>
+    <message>
+        <source>CUPS Print Backend</source>
+        <translation>Backend de impresión CUPS</translation>
+    </message>
+    <message>
+        <source>Cloud Proof Approval</source>
+        <translation>Aprobación de pruebas en la nube</translation>
+    </message>
+    <message>
+        <source>Color/RIP Audit</source>
+        <translation>Auditoría de color/RIP</translation>
+    </message>
+    <message>
+        <source>Cut Contour Export</source>
+        <translation>Exportación de contornos de corte</translation>
+    </message>
+    <message>
+        <source>E-commerce Connectors</source>
+        <translation>Conectores de comercio electrónico</translation>
+    </message>
+    <message>
+        <source>EPL Export</source>
+        <translation>Exportación EPL</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Driver Backend</source>
+        <translation>Backend del controlador Epson ColorWorks</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Printer Profiles</source>
+        <translation>Perfiles de impresora Epson ColorWorks</translation>
+    </message>
+    <message>
+        <source>Excel Data Source</source>
+        <translation>Origen de datos Excel</translation>
+    </message>
+    <message>
+        <source>External RIP Bridge</source>
+        <translation>Puente a RIP externo</translation>
+    </message>
+    <message>
+        <source>HelloWorld Plugin</source>
+        <translation>Complemento HelloWorld</translation>
+    </message>
+    <message>
+        <source>Hot Folder Automation</source>
+        <translation>Automatización por hotfolder</translation>
+    </message>
+    <message>
+        <source>Ink Coverage Audit</source>
+        <translation>Auditoría de cobertura de tinta</translation>
+    </message>
+    <message>
+        <source>JSON Data Source</source>
+        <translation>Origen de datos JSON</translation>
+    </message>
+    <message>
+        <source>ODBC / SQL Data Source</source>
+        <translation>Origen de datos ODBC / SQL</translation>
+    </message>
+    <message>
+        <source>OKI Calibration Tool</source>
+        <translation>Herramienta de calibración OKI</translation>
+    </message>
+    <message>
+        <source>OKI Printer Profiles</source>
+        <translation>Perfiles de impresora OKI</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>Exportación PDF</translation>
+    </message>
+    <message>
+        <source>PDF Import</source>
+        <translation>Importación PDF</translation>
+    </message>
+    <message>
+        <source>Prepress Validation</source>
+        <translation>Validación de preimpresión</translation>
+    </message>
+    <message>
+        <source>Production Inventory</source>
+        <translation>Inventario de producción</translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation>Auditoría de colas de producción</translation>
+    </message>
+    <message>
+        <source>REST API Automation</source>
+        <translation>Automatización por API REST</translation>
+    </message>
+    <message>
+        <source>REST Data Source</source>
+        <translation>Origen de datos REST</translation>
+    </message>
+    <message>
+        <source>RIP Package Export</source>
+        <translation>Exportación de paquete RIP</translation>
+    </message>
+    <message>
+        <source>SATO SBPL Export</source>
+        <translation>Exportación SATO SBPL</translation>
+    </message>
+    <message>
+        <source>SQLite Data Source</source>
+        <translation>Origen de datos SQLite</translation>
+    </message>
+    <message>
+        <source>SVG Export</source>
+        <translation>Exportación SVG</translation>
+    </message>
+    <message>
+        <source>SVG Import</source>
+        <translation>Importación SVG</translation>
+    </message>
+    <message>
+        <source>Separation Proof Export</source>
+        <translation>Exportación de pruebas de separación</translation>
+    </message>
+    <message>
+        <source>TIFF Export</source>
+        <translation>Exportación TIFF</translation>
+    </message>
+    <message>
+        <source>TSPL Export</source>
+        <translation>Exportación TSPL</translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library</source>
+        <translation>Biblioteca de plantillas &amp; recursos</translation>
+    </message>
+    <message>
+        <source>Webhook Automation</source>
+        <translation>Automatización por webhook</translation>
+    </message>
+    <message>
+        <source>White Plate Proof Export</source>
+        <translation>Exportación de la prueba de la plancha de blanco</translation>
+    </message>
+    <message>
+        <source>XML Data Source</source>
+        <translation>Origen de datos XML</translation>
+    </message>
+    <message>
+        <source>ZPL Export</source>
+        <translation>Exportación ZPL</translation>
+    </message>
+    <message>
+        <source>Zint Barcode</source>
+        <translation>Código de barras Zint</translation>
+    </message>
+    <message>
+        <source>macOS Print Backend Adapter</source>
+        <translation>Adaptador del backend de impresión de macOS</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
@@ -8936,6 +9371,18 @@ Compruebe los permisos de escritura en:
         <source>Nothing to print: the run has no labels.</source>
         <translation>Nada que imprimir: la tirada no tiene etiquetas.</translation>
     </message>
+    <message>
+        <source>Sent 1 label to %1.</source>
+        <translation>1 etiqueta enviada a %1.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on 1 page to %2.</source>
+        <translation>%1 etiquetas enviadas en 1 página a %2.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on %2 pages to %3.</source>
+        <translation>%1 etiquetas enviadas en %2 páginas a %3.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
@@ -8954,10 +9401,6 @@ Compruebe los permisos de escritura en:
     <message>
         <source>Calibration target:</source>
         <translation>Carta de calibración:</translation>
-    </message>
-    <message>
-        <source>Media profile id:</source>
-        <translation>ID del perfil de soporte:</translation>
     </message>
     <message>
         <source>Measured values</source>
@@ -9128,6 +9571,18 @@ Compruebe los permisos de escritura en:
 %1</source>
         <translation>Perfil de calibración guardado:
 %1</translation>
+    </message>
+    <message>
+        <source>Media profile:</source>
+        <translation>Perfil de soporte:</translation>
+    </message>
+    <message>
+        <source>The calibration plug-in failed: %1</source>
+        <translation>Error del complemento de calibración: %1</translation>
+    </message>
+    <message>
+        <source>The calibration profile is for the medium &quot;%1&quot;, which the selected printer model does not list.</source>
+        <translation>El perfil de calibración es para el soporte &quot;%1&quot;, que el modelo de impresora seleccionado no incluye.</translation>
     </message>
 </context>
 <context>
@@ -9494,6 +9949,50 @@ Reintentarlo puede imprimirlo por segunda vez.
         <source>Unreadable: the job file %1.</source>
         <translation>Ilegible: el archivo del trabajo %1.</translation>
     </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Error del complemento: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 may already have printed (%2).
+Retrying it may print it a second time; Reprint prints it again on purpose.
+
+Retry it anyway?</source>
+        <translation>Es posible que el trabajo %1 ya se haya impreso (%2).
+Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a propósito.
+
+¿Reintentarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The label server started rendering the job %1 at %2.
+If that render has already reached the print spool, the job prints although it is cancelled.
+
+Cancel it anyway?</source>
+        <translation>El servidor de etiquetas empezó a renderizar el trabajo %1 en %2.
+Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime aunque esté cancelado.
+
+¿Cancelarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Job file %1 is a link to a file outside its folder.</source>
+        <translation>El archivo del trabajo %1 es un enlace a un archivo fuera de su carpeta.</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>un momento desconocido</translation>
+    </message>
+    <message>
+        <source>its render started at %1</source>
+        <translation>su renderizado empezó en %1</translation>
+    </message>
+    <message>
+        <source>it is filed as done</source>
+        <translation>está archivado como terminado</translation>
+    </message>
+    <message>
+        <source>the label server is working on it</source>
+        <translation>el servidor de etiquetas está trabajando en él</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
@@ -9508,6 +10007,10 @@ Reintentarlo puede imprimirlo por segunda vez.
     <message>
         <source>Change Product</source>
         <translation>Cambiar producto</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Longitud de la etiqueta</translation>
     </message>
 </context>
 <context>
@@ -9649,6 +10152,14 @@ Reintentarlo puede imprimirlo por segunda vez.
     <message>
         <source>The file %1 could not be written.</source>
         <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already taken by the user product template of brand &quot;%2&quot; and part number &quot;%3&quot;. Choose another brand or part number.</source>
+        <translation>El nombre &quot;%1&quot; ya lo usa la plantilla de producto del usuario de marca &quot;%2&quot; y referencia &quot;%3&quot;. Elija otra marca u otra referencia.</translation>
+    </message>
+    <message>
+        <source>The file %1 is already there and holds no saved template of this brand and part number; move it away first.</source>
+        <translation>El archivo %1 ya existe ahí y no contiene ninguna plantilla guardada de esta marca y referencia; muévalo antes a otro lugar.</translation>
     </message>
 </context>
 <context>
@@ -10238,6 +10749,48 @@ Reintentarlo puede imprimirlo por segunda vez.
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
+        <translation>Ningún complemento cargado ni tipo integrado lee orígenes de combinación de tipo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
+        <translation>El complemento de origen de datos &quot;%1&quot; falló al leer &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); no records can be read.</source>
+        <translation>El tipo de origen de combinación &quot;%1&quot; no está disponible aquí (su complemento no está instalado o no se cargó); no se puede leer ningún registro.</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
+        <translation>El tipo de origen de combinación &quot;%1&quot; no está disponible aquí (su complemento no está instalado o no se cargó); no se puede leer el origen de combinación &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ColorManagement</name>
+    <message>
+        <source>The destination ICC profile %1 cannot be used: %2</source>
+        <translation>No se puede usar el perfil ICC de destino %1: %2</translation>
+    </message>
+    <message>
+        <source>it is no file.</source>
+        <translation>no es un archivo.</translation>
+    </message>
+    <message>
+        <source>LittleCMS could not open it as an ICC profile.</source>
+        <translation>LittleCMS no pudo abrirlo como perfil ICC.</translation>
+    </message>
+    <message>
+        <source>it is not a CMYK output profile (its class is &quot;%1&quot;, its colour space &quot;%2&quot;).</source>
+        <translation>no es un perfil de salida CMYK (su clase es &quot;%1&quot; y su espacio de color, &quot;%2&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::FontSubstitution</name>
+    <message>
+        <source>The font &quot;%1&quot; is not installed: it is drawn with &quot;%2&quot;.</source>
+        <translation>La fuente &quot;%1&quot; no está instalada: el texto se dibuja con &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
@@ -10257,10 +10810,6 @@ Reintentarlo puede imprimirlo por segunda vez.
         <translation>No hay datos de código de barras</translation>
     </message>
     <message>
-        <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation>Datos de código de barras &quot;%1&quot; no válidos para el estilo %2: no es un estilo de zint</translation>
-    </message>
-    <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
         <translation>Datos de código de barras &quot;%1&quot; no válidos para el estilo %2: %3</translation>
     </message>
@@ -10275,10 +10824,6 @@ Reintentarlo puede imprimirlo por segunda vez.
     <message>
         <source>Invalid barcode data</source>
         <translation>Datos de código de barras no válidos</translation>
-    </message>
-    <message>
-        <source>Plugin barcode</source>
-        <translation>Código de barras de complemento</translation>
     </message>
 </context>
 <context>
@@ -10346,6 +10891,14 @@ Reintentarlo puede imprimirlo por segunda vez.
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
         <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; supera los %3 MiB permitidos para una imagen SVG</translation>
+    </message>
+    <message>
+        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
+        <translation>La imagen SVG &quot;%1&quot; hace referencia a &quot;%2&quot;, externo a ella; solo se dibujan los URI data:</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; hace referencia a &quot;%3&quot;, externo a él; solo se dibujan los URI data:</translation>
     </message>
 </context>
 <context>
@@ -10475,6 +11028,33 @@ Reintentarlo puede imprimirlo por segunda vez.
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
         <translation>Las dependencias del complemento no están cargadas: %1.</translation>
+    </message>
+    <message>
+        <source>Loading the plugin library threw an exception: %1</source>
+        <translation>Al cargar la biblioteca del complemento se produjo una excepción: %1</translation>
+    </message>
+    <message>
+        <source>Plugin initialization failed: %1</source>
+        <translation>Error al inicializar el complemento: %1</translation>
+    </message>
+    <message>
+        <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
+        <translation>El complemento &apos;%1&apos; no se pudo cerrar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>talv::process::EarlierPrint</name>
+    <message>
+        <source>dispatch status &apos;%1&apos;</source>
+        <translation>estado de envío &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>lp accepted it as request &apos;%1&apos;</source>
+        <translation>lp lo aceptó como solicitud &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>an earlier dispatch may have printed it</source>
+        <translation>un envío anterior puede haberlo impreso</translation>
     </message>
 </context>
 </TS>

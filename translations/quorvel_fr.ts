@@ -78,6 +78,14 @@
         <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
         <translation>La symbologie %1 ne code pas le GS1 : les données seront codées en texte brut, parenthèses comprises.</translation>
     </message>
+    <message>
+        <source>Unknown barcode style &quot;%1&quot;</source>
+        <translation>Style de code-barres inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>The data holds merge fields: each record&apos;s value is checked by the barcode&apos;s encoder when the labels are printed.</source>
+        <translation>Les données contiennent des champs de fusion : la valeur de chaque enregistrement est vérifiée par l&apos;encodeur du code-barres lors de l&apos;impression des étiquettes.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -1994,6 +2002,14 @@
         <source>TALV Quillmark batch front-end</source>
         <translation>Interface de traitement par lots de TALV Quillmark</translation>
     </message>
+    <message>
+        <source>Start without loading the plugins of the user plugins folder (they can still be disabled or deleted in the Plugin Manager).</source>
+        <translation>Démarrer sans charger les extensions du dossier des extensions de l&apos;utilisateur (elles peuvent toujours être désactivées ou supprimées dans le Gestionnaire d&apos;extensions).</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Extensions</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2185,10 +2201,6 @@
         <translation>[SERVER] Arrêt</translation>
     </message>
     <message>
-        <source>[SERVER] Stopped with exit code %1</source>
-        <translation>[SERVER] Arrêté avec le code de sortie %1</translation>
-    </message>
-    <message>
         <source>[SERVER] %1</source>
         <translation>[SERVER] %1</translation>
     </message>
@@ -2199,6 +2211,26 @@
     <message>
         <source>No automation plugins are available.</source>
         <translation>Aucune extension d&apos;automatisation n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run ended by itself at %1 with %2</source>
+        <translation>[SERVER] La dernière exécution s&apos;est terminée d&apos;elle-même le %1 avec %2</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run was stopped at %1 with %2</source>
+        <translation>[SERVER] La dernière exécution a été arrêtée le %1 avec %2</translation>
+    </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Échec de l&apos;extension : %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] The plug-in failed: %1</source>
+        <translation>[ERROR] Échec de l&apos;extension : %1</translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopped with %1</source>
+        <translation>[SERVER] Arrêté avec %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2432,19 @@
     </message>
 </context>
 <context>
+    <name>quorvel::DesignerStartup</name>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded and has been disabled. You can enable it again in the Plugin Manager.</source>
+        <translation>L&apos;extension « %1 » (%2) a provoqué l&apos;arrêt du concepteur lors de son dernier chargement et a été désactivée. Vous pouvez la réactiver dans le Gestionnaire d&apos;extensions.</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded, and it could not be disabled: %3
+Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</source>
+        <translation>L&apos;extension « %1 » (%2) a provoqué l&apos;arrêt du concepteur lors de son dernier chargement, et elle n&apos;a pas pu être désactivée : %3
+Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apos;extension.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
@@ -2462,6 +2507,14 @@
     <message>
         <source>Save Project As — Quillmark Vidavav</source>
         <translation>Enregistrer le projet sous — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since this window opened or last saved it.</source>
+        <translation>%1 a été modifié sur le disque depuis que cette fenêtre l&apos;a ouvert ou enregistré pour la dernière fois.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with this window&apos;s version?</source>
+        <translation>Voulez-vous le remplacer par la version de cette fenêtre ?</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2755,21 @@
     <message>
         <source>Drop</source>
         <translation>Déposer</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LabelServerManager</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>le code de sortie %1</translation>
+    </message>
+    <message>
+        <source>signal SIG%1 (%2)</source>
+        <translation>le signal SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>le signal %1</translation>
     </message>
 </context>
 <context>
@@ -6617,10 +6685,6 @@ Droit requis : %3</translation>
         <translation>Le profil ICC source n&apos;est pas valide : %1</translation>
     </message>
     <message>
-        <source>The destination ICC profile is not valid: %1</source>
-        <translation>Le profil ICC de destination n&apos;est pas valide : %1</translation>
-    </message>
-    <message>
         <source>Use an ICC profile from a printer media profile?</source>
         <translation>Utiliser un profil ICC provenant d&apos;un profil de support d&apos;imprimante ?</translation>
     </message>
@@ -6757,10 +6821,6 @@ Droit requis : %3</translation>
     <message>
         <source>Columns: %1</source>
         <translation>Colonnes : %1</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation>Étiquettes estimées : %1 / 5000. Au-delà de l&apos;objectif de petite série ; une confirmation sera demandée avant la mise en file.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
@@ -6985,10 +7045,6 @@ Droit requis : %3</translation>
 %1</source>
         <translation>Le travail de rendu n&apos;a pas été mis en file :
 %1</translation>
-    </message>
-    <message>
-        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation>Ce travail est estimé à %1 étiquettes, au-delà de l&apos;objectif de petite série de 5000 étiquettes. Le mettre en file quand même ?</translation>
     </message>
     <message>
         <source>Render job queued</source>
@@ -8154,6 +8210,162 @@ Droit requis : %3</translation>
         <source>The selected data file %1 was not found.</source>
         <translation>Le fichier de données choisi %1 est introuvable.</translation>
     </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>Le serveur d&apos;étiquettes s&apos;est arrêté de lui-même avec %1 ; ses travaux ne s&apos;impriment pas tant qu&apos;il n&apos;est pas redémarré.</translation>
+    </message>
+    <message>
+        <source>Merge data cannot be read</source>
+        <translation>Données de fusion illisibles</translation>
+    </message>
+    <message>
+        <source>The project&apos;s merge data cannot be read. Nothing will print from it until the source is available.</source>
+        <translation>Les données de fusion du projet ne peuvent pas être lues. Rien ne sera imprimé à partir de celles-ci tant que la source n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Close project?</source>
+        <translation>Fermer le projet ?</translation>
+    </message>
+    <message>
+        <source>Close project &quot;%1&quot; without saving its changes?</source>
+        <translation>Fermer le projet « %1 » sans enregistrer ses modifications ?</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so the changes cannot be saved.</source>
+        <translation>L&apos;opérateur actif n&apos;a pas le droit de concevoir, les modifications ne peuvent donc pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Switch Operator...</source>
+        <translation>Changer d&apos;opérateur...</translation>
+    </message>
+    <message>
+        <source>Hand the workstation to another enabled operator</source>
+        <translation>Passer le poste de travail à un autre opérateur activé</translation>
+    </message>
+    <message>
+        <source>%1. %2 #%3%4%5%6%7
+Pos %8, %9 | Size %10 x %11 %12</source>
+        <translation>%1. %2 n° %3%4%5%6%7
+Pos. %8, %9 | Taille %10 x %11 %12</translation>
+    </message>
+    <message>
+        <source>Plugin %1 in %2 failed to load: %3</source>
+        <translation>L&apos;extension %1 dans %2 n&apos;a pas pu être chargée : %3</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so nothing can be inserted.</source>
+        <translation>L&apos;opérateur actif n&apos;a pas le droit de concevoir, rien ne peut donc être inséré.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm.</source>
+        <translation>L&apos;étiquette est trop petite pour ce bloc de mise en page : il faut une étiquette d&apos;au moins %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>The reusable object would be %1 MiB; the library reads reusable objects of up to %2 MiB. Select fewer or smaller objects (large images take the most room).</source>
+        <translation>L&apos;objet réutilisable ferait %1 Mio ; la bibliothèque lit les objets réutilisables jusqu&apos;à %2 Mio. Choisissez moins d&apos;objets ou des objets plus petits (ce sont les grandes images qui prennent le plus de place).</translation>
+    </message>
+    <message>
+        <source>The order file %1 changed since the list was read. Refresh the list and check it again.</source>
+        <translation>Le fichier de commande %1 a changé depuis la lecture de la liste. Actualisez la liste et vérifiez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already has a mapping (%2). Replace it?</source>
+        <translation>Le SKU %1 a déjà une correspondance (%2). La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Switch Operator</source>
+        <translation>Changer d&apos;opérateur</translation>
+    </message>
+    <message>
+        <source>There are no enabled users to switch to, so every command is open. Users &amp; Roles creates the users.</source>
+        <translation>Il n&apos;y a aucun utilisateur activé vers qui changer, toutes les commandes sont donc ouvertes. Les utilisateurs se créent dans Utilisateurs et rôles.</translation>
+    </message>
+    <message>
+        <source>Active operator:</source>
+        <translation>Opérateur actif :</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is no longer an enabled user. Nothing was changed.</source>
+        <translation>L&apos;utilisateur « %1 » n&apos;est plus un utilisateur activé. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
+        <translation>L&apos;opérateur a été changé, mais le changement n&apos;a pas pu être inscrit dans le journal d&apos;audit %1.</translation>
+    </message>
+    <message>
+        <source>Active operator: %1</source>
+        <translation>Opérateur actif : %1</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is the active operator and cannot be disabled. Make another user the active operator first. It was not saved.</source>
+        <translation>L&apos;utilisateur « %1 » est l&apos;opérateur actif et ne peut pas être désactivé. Faites d&apos;abord d&apos;un autre utilisateur l&apos;opérateur actif. La modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The printer profile plug-in failed: %1</source>
+        <translation>Échec de l&apos;extension de profils d&apos;imprimante : %1</translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin failed: %1</source>
+        <translation>Échec de l&apos;extension de calibrage d&apos;imprimante : %1</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1: %2</source>
+        <translation>Impossible de lire le fichier de données Excel %1 : %2</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
+        <translation>Étiquettes estimées : %1 / 5000. Au-delà de la limite de petite série ; un travail de rendu de cette taille n&apos;est pas mis en file.</translation>
+    </message>
+    <message>
+        <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
+%1</source>
+        <translation>L&apos;image de l&apos;étiquette ne peut pas être incluse dans le paquet de production ; le paquet ne pourrait donc pas reproduire le tirage :
+%1</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and save again.</source>
+        <translation>La fiche a été relue ; vérifiez-la et enregistrez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records in the data file %2, but it now holds %3.</source>
+        <translation>La fiche compte %1 enregistrements dans le fichier de données %2, mais celui-ci en contient maintenant %3.</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and queue again.</source>
+        <translation>La fiche a été relue ; vérifiez-la et remettez-la en file.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records (records %2 to %3), but the data file %4 now gives %5 in that range.</source>
+        <translation>La fiche compte %1 enregistrements (enregistrements %2 à %3), mais le fichier de données %4 en donne maintenant %5 dans cette plage.</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 is not a file in %2; it was not opened.</source>
+        <translation>La ressource du BAT %1 n&apos;est pas un fichier situé dans %2 ; elle n&apos;a pas été ouverte.</translation>
+    </message>
+    <message>
+        <source>A proof with the ID %1 is already in the %2 queue (%3). Choose another proof ID.</source>
+        <translation>Un BAT avec l&apos;ID %1 se trouve déjà dans la file « %2 » (%3). Choisissez un autre ID de BAT.</translation>
+    </message>
+    <message>
+        <source>Proof %1 is already a draft (%2). Replace it?</source>
+        <translation>Le BAT %1 est déjà un brouillon (%2). Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 does not exist.</source>
+        <translation>La ressource du BAT %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2 (%3); the proof was not created.</source>
+        <translation>Impossible de copier la ressource du BAT %1 dans %2 (%3) ; le BAT n&apos;a pas été créé.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2: no free file name; the proof was not created.</source>
+        <translation>Impossible de copier la ressource du BAT %1 dans %2 : aucun nom de fichier libre ; le BAT n&apos;a pas été créé.</translation>
+    </message>
+    <message>
+        <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
+        <translation>Sa ressource « %1 » n&apos;est pas un fichier situé dans %2. Copiez-y la ressource et indiquez-la dans l&apos;enregistrement, puis importez de nouveau le BAT.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8279,6 +8491,34 @@ Droit requis : %3</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Query:</source>
+        <translation>Requête :</translation>
+    </message>
+    <message>
+        <source>SELECT ... FROM ...</source>
+        <translation>SELECT ... FROM ...</translation>
+    </message>
+    <message>
+        <source>Read Records</source>
+        <translation>Lire les enregistrements</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (non disponible)</translation>
+    </message>
+    <message>
+        <source>Connection: a data source name or a connection string</source>
+        <translation>Connexion : un nom de source de données ou une chaîne de connexion</translation>
+    </message>
+    <message>
+        <source>No records loaded: %1</source>
+        <translation>Aucun enregistrement chargé : %1</translation>
+    </message>
+    <message>
+        <source>Merge Format: %1</source>
+        <translation>Format de fusion : %1</translation>
     </message>
 </context>
 <context>
@@ -8651,6 +8891,14 @@ Droit requis : %3</translation>
         <source>Select image file — Quillmark Vidavav</source>
         <translation>Choisir un fichier image — Quillmark Vidavav</translation>
     </message>
+    <message>
+        <source>The active operator may not design: the properties are shown, not edited.</source>
+        <translation>L&apos;opérateur actif n&apos;a pas le droit de concevoir : les propriétés sont affichées, mais ne peuvent pas être modifiées.</translation>
+    </message>
+    <message>
+        <source>⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets included.</source>
+        <translation>⚠ Texte brut, pas du GS1 : cette symbologie code les données telles quelles, parenthèses comprises.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
@@ -8854,6 +9102,193 @@ Check write permissions on:
 Vérifiez les droits d&apos;écriture sur :
 %1</translation>
     </message>
+    <message>
+        <source>The designer was started without user plugins: the plugins in %1 are listed, not loaded.</source>
+        <translation>Le concepteur a été démarré sans les extensions de l&apos;utilisateur : les extensions de %1 sont listées, mais pas chargées.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PluginNames</name>
+    <message>
+        <source>Barcode Validation</source>
+        <translation>Validation des codes-barres</translation>
+    </message>
+    <message>
+        <source>CLI Automation</source>
+        <translation>Automatisation CLI</translation>
+    </message>
+    <message>
+        <source>CMYK Plate Proof Export</source>
+        <translation>Export des épreuves des plaques CMJN</translation>
+    </message>
+    <message>
+        <source>CPCL Export</source>
+        <translation>Export CPCL</translation>
+    </message>
+    <message>
+        <source>CSV Data Source</source>
+        <translation>Source de données CSV</translation>
+    </message>
+    <message>
+        <source>CSV Watch Automation</source>
+        <translation>Automatisation par surveillance CSV</translation>
+    </message>
+    <message>
+        <source>CUPS Print Backend</source>
+        <translation>Système d&apos;impression CUPS</translation>
+    </message>
+    <message>
+        <source>Cloud Proof Approval</source>
+        <translation>Validation des BAT dans le cloud</translation>
+    </message>
+    <message>
+        <source>Color/RIP Audit</source>
+        <translation>Audit couleur/RIP</translation>
+    </message>
+    <message>
+        <source>Cut Contour Export</source>
+        <translation>Export des contours de découpe</translation>
+    </message>
+    <message>
+        <source>E-commerce Connectors</source>
+        <translation>Connecteurs e-commerce</translation>
+    </message>
+    <message>
+        <source>EPL Export</source>
+        <translation>Export EPL</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Driver Backend</source>
+        <translation>Système d&apos;impression par pilote Epson ColorWorks</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Printer Profiles</source>
+        <translation>Profils d&apos;imprimante Epson ColorWorks</translation>
+    </message>
+    <message>
+        <source>Excel Data Source</source>
+        <translation>Source de données Excel</translation>
+    </message>
+    <message>
+        <source>External RIP Bridge</source>
+        <translation>Passerelle RIP externe</translation>
+    </message>
+    <message>
+        <source>HelloWorld Plugin</source>
+        <translation>Extension HelloWorld</translation>
+    </message>
+    <message>
+        <source>Hot Folder Automation</source>
+        <translation>Automatisation par dossier surveillé</translation>
+    </message>
+    <message>
+        <source>Ink Coverage Audit</source>
+        <translation>Audit de couverture d&apos;encre</translation>
+    </message>
+    <message>
+        <source>JSON Data Source</source>
+        <translation>Source de données JSON</translation>
+    </message>
+    <message>
+        <source>ODBC / SQL Data Source</source>
+        <translation>Source de données ODBC / SQL</translation>
+    </message>
+    <message>
+        <source>OKI Calibration Tool</source>
+        <translation>Outil de calibrage OKI</translation>
+    </message>
+    <message>
+        <source>OKI Printer Profiles</source>
+        <translation>Profils d&apos;imprimante OKI</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF Import</source>
+        <translation>Import PDF</translation>
+    </message>
+    <message>
+        <source>Prepress Validation</source>
+        <translation>Vérification prépresse</translation>
+    </message>
+    <message>
+        <source>Production Inventory</source>
+        <translation>Inventaire de production</translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation>Audit des files de production</translation>
+    </message>
+    <message>
+        <source>REST API Automation</source>
+        <translation>Automatisation par API REST</translation>
+    </message>
+    <message>
+        <source>REST Data Source</source>
+        <translation>Source de données REST</translation>
+    </message>
+    <message>
+        <source>RIP Package Export</source>
+        <translation>Export en paquet RIP</translation>
+    </message>
+    <message>
+        <source>SATO SBPL Export</source>
+        <translation>Export SATO SBPL</translation>
+    </message>
+    <message>
+        <source>SQLite Data Source</source>
+        <translation>Source de données SQLite</translation>
+    </message>
+    <message>
+        <source>SVG Export</source>
+        <translation>Export SVG</translation>
+    </message>
+    <message>
+        <source>SVG Import</source>
+        <translation>Import SVG</translation>
+    </message>
+    <message>
+        <source>Separation Proof Export</source>
+        <translation>Export des épreuves de séparation</translation>
+    </message>
+    <message>
+        <source>TIFF Export</source>
+        <translation>Export TIFF</translation>
+    </message>
+    <message>
+        <source>TSPL Export</source>
+        <translation>Export TSPL</translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library</source>
+        <translation>Bibliothèque de modèles &amp; ressources</translation>
+    </message>
+    <message>
+        <source>Webhook Automation</source>
+        <translation>Automatisation par webhook</translation>
+    </message>
+    <message>
+        <source>White Plate Proof Export</source>
+        <translation>Export de l&apos;épreuve de la plaque de blanc</translation>
+    </message>
+    <message>
+        <source>XML Data Source</source>
+        <translation>Source de données XML</translation>
+    </message>
+    <message>
+        <source>ZPL Export</source>
+        <translation>Export ZPL</translation>
+    </message>
+    <message>
+        <source>Zint Barcode</source>
+        <translation>Code-barres Zint</translation>
+    </message>
+    <message>
+        <source>macOS Print Backend Adapter</source>
+        <translation>Adaptateur du système d&apos;impression macOS</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
@@ -8936,6 +9371,18 @@ Vérifiez les droits d&apos;écriture sur :
         <source>Nothing to print: the run has no labels.</source>
         <translation>Rien à imprimer : le tirage ne contient aucune étiquette.</translation>
     </message>
+    <message>
+        <source>Sent 1 label to %1.</source>
+        <translation>1 étiquette envoyée à %1.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on 1 page to %2.</source>
+        <translation>%1 étiquettes envoyées sur 1 page à %2.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on %2 pages to %3.</source>
+        <translation>%1 étiquettes envoyées sur %2 pages à %3.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
@@ -8954,10 +9401,6 @@ Vérifiez les droits d&apos;écriture sur :
     <message>
         <source>Calibration target:</source>
         <translation>Mire de calibrage :</translation>
-    </message>
-    <message>
-        <source>Media profile id:</source>
-        <translation>ID du profil de support :</translation>
     </message>
     <message>
         <source>Measured values</source>
@@ -9128,6 +9571,18 @@ Vérifiez les droits d&apos;écriture sur :
 %1</source>
         <translation>Profil de calibrage enregistré :
 %1</translation>
+    </message>
+    <message>
+        <source>Media profile:</source>
+        <translation>Profil de support :</translation>
+    </message>
+    <message>
+        <source>The calibration plug-in failed: %1</source>
+        <translation>Échec de l&apos;extension de calibrage : %1</translation>
+    </message>
+    <message>
+        <source>The calibration profile is for the medium &quot;%1&quot;, which the selected printer model does not list.</source>
+        <translation>Le profil de calibrage est destiné au support « %1 », que le modèle d&apos;imprimante choisi ne répertorie pas.</translation>
     </message>
 </context>
 <context>
@@ -9494,6 +9949,50 @@ Réessayer quand même ?</translation>
         <source>Unreadable: the job file %1.</source>
         <translation>Illisible : le fichier du travail %1.</translation>
     </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Échec de l&apos;extension : %1</translation>
+    </message>
+    <message>
+        <source>The job %1 may already have printed (%2).
+Retrying it may print it a second time; Reprint prints it again on purpose.
+
+Retry it anyway?</source>
+        <translation>Le travail %1 a peut-être déjà été imprimé (%2).
+Réessayer risque de l&apos;imprimer une seconde fois ; Réimprimer l&apos;imprime de nouveau volontairement.
+
+Réessayer quand même ?</translation>
+    </message>
+    <message>
+        <source>The label server started rendering the job %1 at %2.
+If that render has already reached the print spool, the job prints although it is cancelled.
+
+Cancel it anyway?</source>
+        <translation>Le serveur d&apos;étiquettes a commencé le rendu du travail %1 à %2.
+Si ce rendu a déjà atteint le spouleur d&apos;impression, le travail s&apos;imprime bien qu&apos;il soit annulé.
+
+L&apos;annuler quand même ?</translation>
+    </message>
+    <message>
+        <source>Job file %1 is a link to a file outside its folder.</source>
+        <translation>Le fichier du travail %1 est un lien vers un fichier situé hors de son dossier.</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>une heure inconnue</translation>
+    </message>
+    <message>
+        <source>its render started at %1</source>
+        <translation>son rendu a commencé à %1</translation>
+    </message>
+    <message>
+        <source>it is filed as done</source>
+        <translation>il est classé comme terminé</translation>
+    </message>
+    <message>
+        <source>the label server is working on it</source>
+        <translation>le serveur d&apos;étiquettes est en train de le traiter</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
@@ -9508,6 +10007,10 @@ Réessayer quand même ?</translation>
     <message>
         <source>Change Product</source>
         <translation>Changer de produit</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Longueur de l&apos;étiquette</translation>
     </message>
 </context>
 <context>
@@ -9649,6 +10152,14 @@ Réessayer quand même ?</translation>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already taken by the user product template of brand &quot;%2&quot; and part number &quot;%3&quot;. Choose another brand or part number.</source>
+        <translation>Le nom « %1 » est déjà pris par le modèle de produit utilisateur de marque « %2 » et de référence « %3 ». Choisissez une autre marque ou une autre référence.</translation>
+    </message>
+    <message>
+        <source>The file %1 is already there and holds no saved template of this brand and part number; move it away first.</source>
+        <translation>Le fichier %1 existe déjà à cet emplacement et ne contient aucun modèle enregistré de cette marque et de cette référence ; déplacez-le d&apos;abord ailleurs.</translation>
     </message>
 </context>
 <context>
@@ -10238,6 +10749,48 @@ Réessayer quand même ?</translation>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
+        <translation>Aucune extension chargée ni aucun type intégré ne lit les sources de fusion de type « %1 ».</translation>
+    </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
+        <translation>L&apos;extension de source de données « %1 » a échoué en lisant « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); no records can be read.</source>
+        <translation>Le type de source de fusion « %1 » n&apos;est pas disponible ici (son extension n&apos;est pas installée ou ne s&apos;est pas chargée) ; aucun enregistrement ne peut être lu.</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
+        <translation>Le type de source de fusion « %1 » n&apos;est pas disponible ici (son extension n&apos;est pas installée ou ne s&apos;est pas chargée) ; la source de fusion « %2 » ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ColorManagement</name>
+    <message>
+        <source>The destination ICC profile %1 cannot be used: %2</source>
+        <translation>Le profil ICC de destination %1 est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>it is no file.</source>
+        <translation>ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>LittleCMS could not open it as an ICC profile.</source>
+        <translation>LittleCMS n&apos;a pas pu l&apos;ouvrir comme profil ICC.</translation>
+    </message>
+    <message>
+        <source>it is not a CMYK output profile (its class is &quot;%1&quot;, its colour space &quot;%2&quot;).</source>
+        <translation>ce n&apos;est pas un profil de sortie CMJN (sa classe est « %1 », son espace colorimétrique « %2 »).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::FontSubstitution</name>
+    <message>
+        <source>The font &quot;%1&quot; is not installed: it is drawn with &quot;%2&quot;.</source>
+        <translation>La police « %1 » n&apos;est pas installée : le texte est dessiné avec « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
@@ -10257,10 +10810,6 @@ Réessayer quand même ?</translation>
         <translation>Aucune donnée de code-barres</translation>
     </message>
     <message>
-        <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation>Données de code-barres « %1 » non valides pour le style %2 : ce n&apos;est pas un style zint</translation>
-    </message>
-    <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
         <translation>Données de code-barres « %1 » non valides pour le style %2 : %3</translation>
     </message>
@@ -10275,10 +10824,6 @@ Réessayer quand même ?</translation>
     <message>
         <source>Invalid barcode data</source>
         <translation>Données de code-barres non valides</translation>
-    </message>
-    <message>
-        <source>Plugin barcode</source>
-        <translation>Code-barres d&apos;extension</translation>
     </message>
 </context>
 <context>
@@ -10346,6 +10891,14 @@ Réessayer quand même ?</translation>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
         <translation>Le fichier image « %1 » du champ « %2 » dépasse les %3 Mio permis pour une image SVG</translation>
+    </message>
+    <message>
+        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
+        <translation>L&apos;image SVG « %1 » fait référence à « %2 », extérieur à l&apos;image ; seules les URI data: sont dessinées</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
+        <translation>Le fichier image « %1 » du champ « %2 » fait référence à « %3 », extérieur à l&apos;image ; seules les URI data: sont dessinées</translation>
     </message>
 </context>
 <context>
@@ -10475,6 +11028,33 @@ Réessayer quand même ?</translation>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
         <translation>Les dépendances de l&apos;extension ne sont pas chargées : %1.</translation>
+    </message>
+    <message>
+        <source>Loading the plugin library threw an exception: %1</source>
+        <translation>Le chargement de la bibliothèque d&apos;extension a levé une exception : %1</translation>
+    </message>
+    <message>
+        <source>Plugin initialization failed: %1</source>
+        <translation>Échec de l&apos;initialisation de l&apos;extension : %1</translation>
+    </message>
+    <message>
+        <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
+        <translation>L&apos;extension « %1 » n&apos;a pas pu s&apos;arrêter : %2</translation>
+    </message>
+</context>
+<context>
+    <name>talv::process::EarlierPrint</name>
+    <message>
+        <source>dispatch status &apos;%1&apos;</source>
+        <translation>état d&apos;envoi &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>lp accepted it as request &apos;%1&apos;</source>
+        <translation>lp l&apos;a accepté comme requête &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>an earlier dispatch may have printed it</source>
+        <translation>un envoi précédent l&apos;a peut-être imprimé</translation>
     </message>
 </context>
 </TS>

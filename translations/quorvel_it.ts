@@ -78,6 +78,14 @@
         <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
         <translation>La simbologia %1 non codifica GS1: i dati saranno codificati come testo semplice, parentesi incluse.</translation>
     </message>
+    <message>
+        <source>Unknown barcode style &quot;%1&quot;</source>
+        <translation>Stile di codice a barre sconosciuto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The data holds merge fields: each record&apos;s value is checked by the barcode&apos;s encoder when the labels are printed.</source>
+        <translation>I dati contengono campi unione: il valore di ogni record viene verificato dal codificatore del codice a barre quando le etichette vengono stampate.</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -1994,6 +2002,14 @@
         <source>TALV Quillmark batch front-end</source>
         <translation>Front-end batch di TALV Quillmark</translation>
     </message>
+    <message>
+        <source>Start without loading the plugins of the user plugins folder (they can still be disabled or deleted in the Plugin Manager).</source>
+        <translation>Avvia senza caricare i plugin della cartella dei plugin dell&apos;utente (possono comunque essere disabilitati o eliminati in Gestione plugin).</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugin</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2185,10 +2201,6 @@
         <translation>[SERVER] Arresto</translation>
     </message>
     <message>
-        <source>[SERVER] Stopped with exit code %1</source>
-        <translation>[SERVER] Arrestato con codice di uscita %1</translation>
-    </message>
-    <message>
         <source>[SERVER] %1</source>
         <translation>[SERVER] %1</translation>
     </message>
@@ -2199,6 +2211,26 @@
     <message>
         <source>No automation plugins are available.</source>
         <translation>Nessun plugin di automazione disponibile.</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run ended by itself at %1 with %2</source>
+        <translation>[SERVER] L&apos;ultima esecuzione è terminata da sola il %1 con %2</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run was stopped at %1 with %2</source>
+        <translation>[SERVER] L&apos;ultima esecuzione è stata arrestata il %1 con %2</translation>
+    </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Errore del plugin: %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] The plug-in failed: %1</source>
+        <translation>[ERROR] Errore del plugin: %1</translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopped with %1</source>
+        <translation>[SERVER] Arrestato con %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2432,19 @@
     </message>
 </context>
 <context>
+    <name>quorvel::DesignerStartup</name>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded and has been disabled. You can enable it again in the Plugin Manager.</source>
+        <translation>Il plugin &quot;%1&quot; (%2) ha causato la chiusura del designer l&apos;ultima volta che è stato caricato ed è stato disabilitato. È possibile riabilitarlo in Gestione plugin.</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded, and it could not be disabled: %3
+Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</source>
+        <translation>Il plugin &quot;%1&quot; (%2) ha causato la chiusura del designer l&apos;ultima volta che è stato caricato e non è stato possibile disabilitarlo: %3
+Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
@@ -2462,6 +2507,14 @@
     <message>
         <source>Save Project As — Quillmark Vidavav</source>
         <translation>Salva progetto con nome — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since this window opened or last saved it.</source>
+        <translation>%1 è stato modificato sul disco da quando questa finestra lo ha aperto o salvato l&apos;ultima volta.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with this window&apos;s version?</source>
+        <translation>Sostituirlo con la versione di questa finestra?</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2755,21 @@
     <message>
         <source>Drop</source>
         <translation>Rilascia</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LabelServerManager</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>codice di uscita %1</translation>
+    </message>
+    <message>
+        <source>signal SIG%1 (%2)</source>
+        <translation>segnale SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>segnale %1</translation>
     </message>
 </context>
 <context>
@@ -6617,10 +6685,6 @@ Permesso richiesto: %3</translation>
         <translation>Il profilo ICC di origine non è valido: %1</translation>
     </message>
     <message>
-        <source>The destination ICC profile is not valid: %1</source>
-        <translation>Il profilo ICC di destinazione non è valido: %1</translation>
-    </message>
-    <message>
         <source>Use an ICC profile from a printer media profile?</source>
         <translation>Usare un profilo ICC da un profilo supporto della stampante?</translation>
     </message>
@@ -6757,10 +6821,6 @@ Permesso richiesto: %3</translation>
     <message>
         <source>Columns: %1</source>
         <translation>Colonne: %1</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation>Etichette stimate: %1 / 5000. Oltre l&apos;obiettivo di tiratura breve; prima di mettere in coda sarà chiesta una conferma.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
@@ -6985,10 +7045,6 @@ Permesso richiesto: %3</translation>
 %1</source>
         <translation>Il lavoro di elaborazione non è stato messo in coda:
 %1</translation>
-    </message>
-    <message>
-        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation>Questo lavoro è stimato in %1 etichette, oltre l&apos;obiettivo di tiratura breve di 5000 etichette. Metterlo comunque in coda?</translation>
     </message>
     <message>
         <source>Render job queued</source>
@@ -8154,6 +8210,162 @@ Permesso richiesto: %3</translation>
         <source>The selected data file %1 was not found.</source>
         <translation>Il file di dati selezionato %1 non è stato trovato.</translation>
     </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>Il server di etichette si è arrestato da solo (%1); i suoi lavori non vengono stampati finché non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>Merge data cannot be read</source>
+        <translation>Impossibile leggere i dati di unione</translation>
+    </message>
+    <message>
+        <source>The project&apos;s merge data cannot be read. Nothing will print from it until the source is available.</source>
+        <translation>I dati di unione del progetto non possono essere letti. Non verrà stampato nulla da questi dati finché la sorgente non sarà disponibile.</translation>
+    </message>
+    <message>
+        <source>Close project?</source>
+        <translation>Chiudere il progetto?</translation>
+    </message>
+    <message>
+        <source>Close project &quot;%1&quot; without saving its changes?</source>
+        <translation>Chiudere il progetto &quot;%1&quot; senza salvarne le modifiche?</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so the changes cannot be saved.</source>
+        <translation>L&apos;operatore attivo non ha il permesso di progettare, quindi le modifiche non possono essere salvate.</translation>
+    </message>
+    <message>
+        <source>Switch Operator...</source>
+        <translation>Cambia operatore...</translation>
+    </message>
+    <message>
+        <source>Hand the workstation to another enabled operator</source>
+        <translation>Passa la postazione a un altro operatore abilitato</translation>
+    </message>
+    <message>
+        <source>%1. %2 #%3%4%5%6%7
+Pos %8, %9 | Size %10 x %11 %12</source>
+        <translation>%1. %2 n. %3%4%5%6%7
+Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
+    </message>
+    <message>
+        <source>Plugin %1 in %2 failed to load: %3</source>
+        <translation>Impossibile caricare il plugin %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so nothing can be inserted.</source>
+        <translation>L&apos;operatore attivo non ha il permesso di progettare, quindi non è possibile inserire nulla.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm.</source>
+        <translation>L&apos;etichetta è troppo piccola per questo blocco di layout: serve un&apos;etichetta di almeno %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>The reusable object would be %1 MiB; the library reads reusable objects of up to %2 MiB. Select fewer or smaller objects (large images take the most room).</source>
+        <translation>L&apos;oggetto riutilizzabile occuperebbe %1 MiB; la libreria legge oggetti riutilizzabili fino a %2 MiB. Selezionare meno oggetti o oggetti più piccoli (le immagini grandi sono quelle che occupano più spazio).</translation>
+    </message>
+    <message>
+        <source>The order file %1 changed since the list was read. Refresh the list and check it again.</source>
+        <translation>Il file dell&apos;ordine %1 è cambiato da quando l&apos;elenco è stato letto. Aggiornare l&apos;elenco e ricontrollarlo.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already has a mapping (%2). Replace it?</source>
+        <translation>Lo SKU %1 ha già un&apos;associazione (%2). Sostituirla?</translation>
+    </message>
+    <message>
+        <source>Switch Operator</source>
+        <translation>Cambia operatore</translation>
+    </message>
+    <message>
+        <source>There are no enabled users to switch to, so every command is open. Users &amp; Roles creates the users.</source>
+        <translation>Non ci sono utenti abilitati a cui passare, quindi ogni comando è aperto. Gli utenti si creano in Utenti e ruoli.</translation>
+    </message>
+    <message>
+        <source>Active operator:</source>
+        <translation>Operatore attivo:</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is no longer an enabled user. Nothing was changed.</source>
+        <translation>L&apos;utente &apos;%1&apos; non è più un utente abilitato. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
+        <translation>L&apos;operatore è stato cambiato, ma non è stato possibile registrare il cambio nel registro di audit %1.</translation>
+    </message>
+    <message>
+        <source>Active operator: %1</source>
+        <translation>Operatore attivo: %1</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is the active operator and cannot be disabled. Make another user the active operator first. It was not saved.</source>
+        <translation>L&apos;utente &apos;%1&apos; è l&apos;operatore attivo e non può essere disabilitato. Rendere prima operatore attivo un altro utente. La modifica non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The printer profile plug-in failed: %1</source>
+        <translation>Errore del plugin dei profili stampante: %1</translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin failed: %1</source>
+        <translation>Errore del plugin di calibrazione della stampante: %1</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1: %2</source>
+        <translation>Impossibile leggere il file di dati Excel %1: %2</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
+        <translation>Etichette stimate: %1 / 5000. Oltre il limite di tiratura breve; un lavoro di elaborazione di queste dimensioni non viene messo in coda.</translation>
+    </message>
+    <message>
+        <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
+%1</source>
+        <translation>L&apos;immagine dell&apos;etichetta non può entrare nel pacchetto di produzione, quindi il pacchetto non potrebbe riprodurre la tiratura:
+%1</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and save again.</source>
+        <translation>La scheda è stata riletta; controllarla e salvarla di nuovo.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records in the data file %2, but it now holds %3.</source>
+        <translation>La scheda conta %1 record nel file di dati %2, ma ora il file ne contiene %3.</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and queue again.</source>
+        <translation>La scheda è stata riletta; controllarla e metterla di nuovo in coda.</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records (records %2 to %3), but the data file %4 now gives %5 in that range.</source>
+        <translation>La scheda conta %1 record (record da %2 a %3), ma il file di dati %4 ora ne dà %5 in quell&apos;intervallo.</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 is not a file in %2; it was not opened.</source>
+        <translation>La risorsa della bozza %1 non è un file all&apos;interno di %2; non è stata aperta.</translation>
+    </message>
+    <message>
+        <source>A proof with the ID %1 is already in the %2 queue (%3). Choose another proof ID.</source>
+        <translation>Una bozza con ID %1 è già nella coda &quot;%2&quot; (%3). Scegliere un altro ID bozza.</translation>
+    </message>
+    <message>
+        <source>Proof %1 is already a draft (%2). Replace it?</source>
+        <translation>La bozza %1 è già nello stato &quot;In preparazione&quot; (%2). Sostituirla?</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 does not exist.</source>
+        <translation>La risorsa della bozza %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2 (%3); the proof was not created.</source>
+        <translation>Impossibile copiare la risorsa della bozza %1 in %2 (%3); la bozza non è stata creata.</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2: no free file name; the proof was not created.</source>
+        <translation>Impossibile copiare la risorsa della bozza %1 in %2: nessun nome di file libero; la bozza non è stata creata.</translation>
+    </message>
+    <message>
+        <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
+        <translation>La sua risorsa &quot;%1&quot; non è un file all&apos;interno di %2. Copiare la risorsa in quella cartella e indicarla nel record, quindi importare di nuovo la bozza.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8279,6 +8491,34 @@ Permesso richiesto: %3</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Query:</source>
+        <translation>Query:</translation>
+    </message>
+    <message>
+        <source>SELECT ... FROM ...</source>
+        <translation>SELECT ... FROM ...</translation>
+    </message>
+    <message>
+        <source>Read Records</source>
+        <translation>Leggi record</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (non disponibile)</translation>
+    </message>
+    <message>
+        <source>Connection: a data source name or a connection string</source>
+        <translation>Connessione: un nome di origine dati o una stringa di connessione</translation>
+    </message>
+    <message>
+        <source>No records loaded: %1</source>
+        <translation>Nessun record caricato: %1</translation>
+    </message>
+    <message>
+        <source>Merge Format: %1</source>
+        <translation>Formato di unione: %1</translation>
     </message>
 </context>
 <context>
@@ -8651,6 +8891,14 @@ Permesso richiesto: %3</translation>
         <source>Select image file — Quillmark Vidavav</source>
         <translation>Seleziona file immagine — Quillmark Vidavav</translation>
     </message>
+    <message>
+        <source>The active operator may not design: the properties are shown, not edited.</source>
+        <translation>L&apos;operatore attivo non ha il permesso di progettare: le proprietà vengono mostrate, ma non possono essere modificate.</translation>
+    </message>
+    <message>
+        <source>⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets included.</source>
+        <translation>⚠ Testo semplice, non GS1: questa simbologia codifica i dati così come sono, parentesi incluse.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
@@ -8854,6 +9102,193 @@ Check write permissions on:
 Controllare i permessi di scrittura su:
 %1</translation>
     </message>
+    <message>
+        <source>The designer was started without user plugins: the plugins in %1 are listed, not loaded.</source>
+        <translation>Il designer è stato avviato senza i plugin dell&apos;utente: i plugin in %1 sono elencati, ma non caricati.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PluginNames</name>
+    <message>
+        <source>Barcode Validation</source>
+        <translation>Verifica codici a barre</translation>
+    </message>
+    <message>
+        <source>CLI Automation</source>
+        <translation>Automazione CLI</translation>
+    </message>
+    <message>
+        <source>CMYK Plate Proof Export</source>
+        <translation>Esportazione prove delle lastre CMYK</translation>
+    </message>
+    <message>
+        <source>CPCL Export</source>
+        <translation>Esportazione CPCL</translation>
+    </message>
+    <message>
+        <source>CSV Data Source</source>
+        <translation>Origine dati CSV</translation>
+    </message>
+    <message>
+        <source>CSV Watch Automation</source>
+        <translation>Automazione con monitoraggio CSV</translation>
+    </message>
+    <message>
+        <source>CUPS Print Backend</source>
+        <translation>Backend di stampa CUPS</translation>
+    </message>
+    <message>
+        <source>Cloud Proof Approval</source>
+        <translation>Approvazione bozze nel cloud</translation>
+    </message>
+    <message>
+        <source>Color/RIP Audit</source>
+        <translation>Audit colore/RIP</translation>
+    </message>
+    <message>
+        <source>Cut Contour Export</source>
+        <translation>Esportazione contorni di taglio</translation>
+    </message>
+    <message>
+        <source>E-commerce Connectors</source>
+        <translation>Connettori e-commerce</translation>
+    </message>
+    <message>
+        <source>EPL Export</source>
+        <translation>Esportazione EPL</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Driver Backend</source>
+        <translation>Backend del driver Epson ColorWorks</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Printer Profiles</source>
+        <translation>Profili stampante Epson ColorWorks</translation>
+    </message>
+    <message>
+        <source>Excel Data Source</source>
+        <translation>Origine dati Excel</translation>
+    </message>
+    <message>
+        <source>External RIP Bridge</source>
+        <translation>Collegamento a RIP esterno</translation>
+    </message>
+    <message>
+        <source>HelloWorld Plugin</source>
+        <translation>Plugin HelloWorld</translation>
+    </message>
+    <message>
+        <source>Hot Folder Automation</source>
+        <translation>Automazione hotfolder</translation>
+    </message>
+    <message>
+        <source>Ink Coverage Audit</source>
+        <translation>Audit copertura inchiostro</translation>
+    </message>
+    <message>
+        <source>JSON Data Source</source>
+        <translation>Origine dati JSON</translation>
+    </message>
+    <message>
+        <source>ODBC / SQL Data Source</source>
+        <translation>Origine dati ODBC / SQL</translation>
+    </message>
+    <message>
+        <source>OKI Calibration Tool</source>
+        <translation>Strumento di calibrazione OKI</translation>
+    </message>
+    <message>
+        <source>OKI Printer Profiles</source>
+        <translation>Profili stampante OKI</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>Esportazione PDF</translation>
+    </message>
+    <message>
+        <source>PDF Import</source>
+        <translation>Importazione PDF</translation>
+    </message>
+    <message>
+        <source>Prepress Validation</source>
+        <translation>Verifica prestampa</translation>
+    </message>
+    <message>
+        <source>Production Inventory</source>
+        <translation>Inventario di produzione</translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation>Audit code di produzione</translation>
+    </message>
+    <message>
+        <source>REST API Automation</source>
+        <translation>Automazione tramite API REST</translation>
+    </message>
+    <message>
+        <source>REST Data Source</source>
+        <translation>Origine dati REST</translation>
+    </message>
+    <message>
+        <source>RIP Package Export</source>
+        <translation>Esportazione pacchetto RIP</translation>
+    </message>
+    <message>
+        <source>SATO SBPL Export</source>
+        <translation>Esportazione SATO SBPL</translation>
+    </message>
+    <message>
+        <source>SQLite Data Source</source>
+        <translation>Origine dati SQLite</translation>
+    </message>
+    <message>
+        <source>SVG Export</source>
+        <translation>Esportazione SVG</translation>
+    </message>
+    <message>
+        <source>SVG Import</source>
+        <translation>Importazione SVG</translation>
+    </message>
+    <message>
+        <source>Separation Proof Export</source>
+        <translation>Esportazione prove di separazione</translation>
+    </message>
+    <message>
+        <source>TIFF Export</source>
+        <translation>Esportazione TIFF</translation>
+    </message>
+    <message>
+        <source>TSPL Export</source>
+        <translation>Esportazione TSPL</translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library</source>
+        <translation>Libreria di modelli &amp; risorse</translation>
+    </message>
+    <message>
+        <source>Webhook Automation</source>
+        <translation>Automazione tramite webhook</translation>
+    </message>
+    <message>
+        <source>White Plate Proof Export</source>
+        <translation>Esportazione prova della lastra del bianco</translation>
+    </message>
+    <message>
+        <source>XML Data Source</source>
+        <translation>Origine dati XML</translation>
+    </message>
+    <message>
+        <source>ZPL Export</source>
+        <translation>Esportazione ZPL</translation>
+    </message>
+    <message>
+        <source>Zint Barcode</source>
+        <translation>Codice a barre Zint</translation>
+    </message>
+    <message>
+        <source>macOS Print Backend Adapter</source>
+        <translation>Adattatore backend di stampa macOS</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
@@ -8936,6 +9371,18 @@ Controllare i permessi di scrittura su:
         <source>Nothing to print: the run has no labels.</source>
         <translation>Niente da stampare: la tiratura non contiene etichette.</translation>
     </message>
+    <message>
+        <source>Sent 1 label to %1.</source>
+        <translation>1 etichetta inviata a %1.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on 1 page to %2.</source>
+        <translation>%1 etichette inviate su 1 pagina a %2.</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on %2 pages to %3.</source>
+        <translation>%1 etichette inviate su %2 pagine a %3.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
@@ -8954,10 +9401,6 @@ Controllare i permessi di scrittura su:
     <message>
         <source>Calibration target:</source>
         <translation>Mira di calibrazione:</translation>
-    </message>
-    <message>
-        <source>Media profile id:</source>
-        <translation>ID profilo supporto:</translation>
     </message>
     <message>
         <source>Measured values</source>
@@ -9128,6 +9571,18 @@ Controllare i permessi di scrittura su:
 %1</source>
         <translation>Profilo di calibrazione salvato:
 %1</translation>
+    </message>
+    <message>
+        <source>Media profile:</source>
+        <translation>Profilo supporto:</translation>
+    </message>
+    <message>
+        <source>The calibration plug-in failed: %1</source>
+        <translation>Errore del plugin di calibrazione: %1</translation>
+    </message>
+    <message>
+        <source>The calibration profile is for the medium &quot;%1&quot;, which the selected printer model does not list.</source>
+        <translation>Il profilo di calibrazione è per il supporto &quot;%1&quot;, che il modello di stampante selezionato non elenca.</translation>
     </message>
 </context>
 <context>
@@ -9494,6 +9949,50 @@ Riprovare comunque?</translation>
         <source>Unreadable: the job file %1.</source>
         <translation>Non leggibile: il file del lavoro %1.</translation>
     </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>Errore del plugin: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 may already have printed (%2).
+Retrying it may print it a second time; Reprint prints it again on purpose.
+
+Retry it anyway?</source>
+        <translation>Il lavoro %1 potrebbe essere già stato stampato (%2).
+Riprovarlo potrebbe stamparlo una seconda volta; Ristampa lo stampa di nuovo intenzionalmente.
+
+Riprovare comunque?</translation>
+    </message>
+    <message>
+        <source>The label server started rendering the job %1 at %2.
+If that render has already reached the print spool, the job prints although it is cancelled.
+
+Cancel it anyway?</source>
+        <translation>Il server di etichette ha iniziato a elaborare il lavoro %1 a %2.
+Se l&apos;elaborazione ha già raggiunto lo spooler di stampa, il lavoro viene stampato anche se è annullato.
+
+Annullarlo comunque?</translation>
+    </message>
+    <message>
+        <source>Job file %1 is a link to a file outside its folder.</source>
+        <translation>Il file del lavoro %1 è un collegamento a un file esterno alla sua cartella.</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>un&apos;ora sconosciuta</translation>
+    </message>
+    <message>
+        <source>its render started at %1</source>
+        <translation>la sua elaborazione è iniziata a %1</translation>
+    </message>
+    <message>
+        <source>it is filed as done</source>
+        <translation>è archiviato come completato</translation>
+    </message>
+    <message>
+        <source>the label server is working on it</source>
+        <translation>il server di etichette ci sta lavorando</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
@@ -9508,6 +10007,10 @@ Riprovare comunque?</translation>
     <message>
         <source>Change Product</source>
         <translation>Cambia prodotto</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Lunghezza etichetta</translation>
     </message>
 </context>
 <context>
@@ -9649,6 +10152,14 @@ Riprovare comunque?</translation>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already taken by the user product template of brand &quot;%2&quot; and part number &quot;%3&quot;. Choose another brand or part number.</source>
+        <translation>Il nome &quot;%1&quot; è già usato dal modello di prodotto dell&apos;utente con marca &quot;%2&quot; e codice articolo &quot;%3&quot;. Scegliere un&apos;altra marca o un altro codice articolo.</translation>
+    </message>
+    <message>
+        <source>The file %1 is already there and holds no saved template of this brand and part number; move it away first.</source>
+        <translation>Il file %1 è già presente e non contiene alcun modello salvato con questa marca e questo codice articolo; spostarlo prima altrove.</translation>
     </message>
 </context>
 <context>
@@ -10238,6 +10749,48 @@ Riprovare comunque?</translation>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
+    <message>
+        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
+        <translation>Nessun plugin caricato né tipo integrato legge sorgenti di unione di tipo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
+        <translation>Il plugin origine dati &quot;%1&quot; non è riuscito a leggere &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); no records can be read.</source>
+        <translation>Il tipo di sorgente di unione &quot;%1&quot; non è disponibile qui (il suo plugin non è installato o non è stato caricato); non è possibile leggere alcun record.</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
+        <translation>Il tipo di sorgente di unione &quot;%1&quot; non è disponibile qui (il suo plugin non è installato o non è stato caricato); la sorgente di unione &quot;%2&quot; non può essere letta.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ColorManagement</name>
+    <message>
+        <source>The destination ICC profile %1 cannot be used: %2</source>
+        <translation>Il profilo ICC di destinazione %1 non può essere usato: %2</translation>
+    </message>
+    <message>
+        <source>it is no file.</source>
+        <translation>non è un file.</translation>
+    </message>
+    <message>
+        <source>LittleCMS could not open it as an ICC profile.</source>
+        <translation>LittleCMS non è riuscito ad aprirlo come profilo ICC.</translation>
+    </message>
+    <message>
+        <source>it is not a CMYK output profile (its class is &quot;%1&quot;, its colour space &quot;%2&quot;).</source>
+        <translation>non è un profilo di output CMYK (la sua classe è &quot;%1&quot;, il suo spazio colore &quot;%2&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::FontSubstitution</name>
+    <message>
+        <source>The font &quot;%1&quot; is not installed: it is drawn with &quot;%2&quot;.</source>
+        <translation>Il carattere &quot;%1&quot; non è installato: il testo viene disegnato con &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
@@ -10257,10 +10810,6 @@ Riprovare comunque?</translation>
         <translation>Nessun dato del codice a barre</translation>
     </message>
     <message>
-        <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation>Dati del codice a barre &quot;%1&quot; non validi per lo stile %2: non è uno stile zint</translation>
-    </message>
-    <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
         <translation>Dati del codice a barre &quot;%1&quot; non validi per lo stile %2: %3</translation>
     </message>
@@ -10275,10 +10824,6 @@ Riprovare comunque?</translation>
     <message>
         <source>Invalid barcode data</source>
         <translation>Dati del codice a barre non validi</translation>
-    </message>
-    <message>
-        <source>Plugin barcode</source>
-        <translation>Codice a barre da plugin</translation>
     </message>
 </context>
 <context>
@@ -10346,6 +10891,14 @@ Riprovare comunque?</translation>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
         <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; supera i %3 MiB consentiti per un&apos;immagine SVG</translation>
+    </message>
+    <message>
+        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
+        <translation>L&apos;immagine SVG &quot;%1&quot; fa riferimento a &quot;%2&quot;, esterno all&apos;immagine; vengono disegnati solo gli URI data:</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; fa riferimento a &quot;%3&quot;, esterno all&apos;immagine; vengono disegnati solo gli URI data:</translation>
     </message>
 </context>
 <context>
@@ -10475,6 +11028,33 @@ Riprovare comunque?</translation>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
         <translation>Le dipendenze del plugin non sono caricate: %1.</translation>
+    </message>
+    <message>
+        <source>Loading the plugin library threw an exception: %1</source>
+        <translation>Il caricamento della libreria del plugin ha generato un&apos;eccezione: %1</translation>
+    </message>
+    <message>
+        <source>Plugin initialization failed: %1</source>
+        <translation>Inizializzazione del plugin non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
+        <translation>Arresto del plugin &apos;%1&apos; non riuscito: %2</translation>
+    </message>
+</context>
+<context>
+    <name>talv::process::EarlierPrint</name>
+    <message>
+        <source>dispatch status &apos;%1&apos;</source>
+        <translation>stato di invio &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>lp accepted it as request &apos;%1&apos;</source>
+        <translation>lp lo ha accettato come richiesta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>an earlier dispatch may have printed it</source>
+        <translation>un invio precedente potrebbe averlo stampato</translation>
     </message>
 </context>
 </TS>

@@ -78,6 +78,14 @@
         <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
         <translation>シンボル体系 %1 は GS1 をエンコードしません。データは括弧も含めてプレーンテキストとしてエンコードされます。</translation>
     </message>
+    <message>
+        <source>Unknown barcode style &quot;%1&quot;</source>
+        <translation>不明なバーコードスタイル「%1」</translation>
+    </message>
+    <message>
+        <source>The data holds merge fields: each record&apos;s value is checked by the barcode&apos;s encoder when the labels are printed.</source>
+        <translation>データに差し込みフィールドが含まれています。各レコードの値は、ラベルの印刷時にバーコードのエンコーダーで検証されます。</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -1994,6 +2002,14 @@
         <source>TALV Quillmark batch front-end</source>
         <translation>TALV Quillmark バッチフロントエンド</translation>
     </message>
+    <message>
+        <source>Start without loading the plugins of the user plugins folder (they can still be disabled or deleted in the Plugin Manager).</source>
+        <translation>ユーザープラグインフォルダーのプラグインを読み込まずに起動します (プラグイン管理で引き続き無効化または削除できます)。</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>プラグイン</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2185,10 +2201,6 @@
         <translation>[SERVER] 停止しています</translation>
     </message>
     <message>
-        <source>[SERVER] Stopped with exit code %1</source>
-        <translation>[SERVER] 終了コード %1 で停止しました</translation>
-    </message>
-    <message>
         <source>[SERVER] %1</source>
         <translation>[SERVER] %1</translation>
     </message>
@@ -2199,6 +2211,26 @@
     <message>
         <source>No automation plugins are available.</source>
         <translation>利用できる自動化プラグインがありません。</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run ended by itself at %1 with %2</source>
+        <translation>[SERVER] 前回の実行は %1 に %2 で自ら終了しました</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run was stopped at %1 with %2</source>
+        <translation>[SERVER] 前回の実行は %1 に %2 で停止されました</translation>
+    </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>プラグインが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] The plug-in failed: %1</source>
+        <translation>[ERROR] プラグインが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopped with %1</source>
+        <translation>[SERVER] %1 で停止しました</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2432,19 @@
     </message>
 </context>
 <context>
+    <name>quorvel::DesignerStartup</name>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded and has been disabled. You can enable it again in the Plugin Manager.</source>
+        <translation>プラグイン「%1」(%2) は前回の読み込み時にデザイナーを終了させたため、無効にしました。プラグイン管理で再び有効にできます。</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded, and it could not be disabled: %3
+Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</source>
+        <translation>プラグイン「%1」(%2) は前回の読み込み時にデザイナーを終了させましたが、無効にできませんでした: %3
+--no-user-plugins を付けてデザイナーを起動するか、プラグインのフォルダーを削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
@@ -2462,6 +2507,14 @@
     <message>
         <source>Save Project As — Quillmark Vidavav</source>
         <translation>名前を付けてプロジェクトを保存 — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since this window opened or last saved it.</source>
+        <translation>%1 は、このウィンドウで開いたか最後に保存した後に、ディスク上で変更されました。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with this window&apos;s version?</source>
+        <translation>このウィンドウの内容で置き換えますか?</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2755,21 @@
     <message>
         <source>Drop</source>
         <translation>ドロップ</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LabelServerManager</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>終了コード %1</translation>
+    </message>
+    <message>
+        <source>signal SIG%1 (%2)</source>
+        <translation>シグナル SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>シグナル %1</translation>
     </message>
 </context>
 <context>
@@ -6617,10 +6685,6 @@ Required permission: %3</source>
         <translation>入力 ICC プロファイルが無効です: %1</translation>
     </message>
     <message>
-        <source>The destination ICC profile is not valid: %1</source>
-        <translation>出力 ICC プロファイルが無効です: %1</translation>
-    </message>
-    <message>
         <source>Use an ICC profile from a printer media profile?</source>
         <translation>プリンターのメディアプロファイルの ICC プロファイルを使用しますか?</translation>
     </message>
@@ -6757,10 +6821,6 @@ Required permission: %3</source>
     <message>
         <source>Columns: %1</source>
         <translation>列: %1</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation>推定ラベル数: %1 / 5000。小ロットの目標を超えているため、キューに登録する前に確認が必要です。</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
@@ -6985,10 +7045,6 @@ Required permission: %3</source>
 %1</source>
         <translation>レンダリングジョブはキューに登録されませんでした:
 %1</translation>
-    </message>
-    <message>
-        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation>このジョブの推定ラベル数は %1 枚で、小ロットの目標 5000 枚を超えています。それでもキューに登録しますか?</translation>
     </message>
     <message>
         <source>Render job queued</source>
@@ -8151,6 +8207,162 @@ Required permission: %3</source>
         <source>The selected data file %1 was not found.</source>
         <translation>選択したデータファイル %1 が見つかりません。</translation>
     </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>ラベルサーバーが自ら停止しました (%1)。再び開始するまで、そのジョブは印刷されません。</translation>
+    </message>
+    <message>
+        <source>Merge data cannot be read</source>
+        <translation>差し込みデータを読み込めません</translation>
+    </message>
+    <message>
+        <source>The project&apos;s merge data cannot be read. Nothing will print from it until the source is available.</source>
+        <translation>プロジェクトの差し込みデータを読み込めません。データソースが利用できるようになるまで、このデータからは何も印刷されません。</translation>
+    </message>
+    <message>
+        <source>Close project?</source>
+        <translation>プロジェクトを閉じますか?</translation>
+    </message>
+    <message>
+        <source>Close project &quot;%1&quot; without saving its changes?</source>
+        <translation>変更を保存せずにプロジェクト「%1」を閉じますか?</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so the changes cannot be saved.</source>
+        <translation>アクティブなオペレーターにはデザインの権限がないため、変更を保存できません。</translation>
+    </message>
+    <message>
+        <source>Switch Operator...</source>
+        <translation>オペレーターを切り替え...</translation>
+    </message>
+    <message>
+        <source>Hand the workstation to another enabled operator</source>
+        <translation>作業端末を別の有効なオペレーターに引き渡し</translation>
+    </message>
+    <message>
+        <source>%1. %2 #%3%4%5%6%7
+Pos %8, %9 | Size %10 x %11 %12</source>
+        <translation>%1. %2 #%3%4%5%6%7
+位置 %8、%9 | サイズ %10 x %11 %12</translation>
+    </message>
+    <message>
+        <source>Plugin %1 in %2 failed to load: %3</source>
+        <translation>%2 のプラグイン %1 を読み込めませんでした: %3</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so nothing can be inserted.</source>
+        <translation>アクティブなオペレーターにはデザインの権限がないため、何も挿入できません。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm.</source>
+        <translation>このレイアウトブロックにはラベルが小さすぎます。少なくとも %1 x %2 mm のラベルが必要です。</translation>
+    </message>
+    <message>
+        <source>The reusable object would be %1 MiB; the library reads reusable objects of up to %2 MiB. Select fewer or smaller objects (large images take the most room).</source>
+        <translation>再利用オブジェクトは %1 MiB になります。ライブラリが読み込める再利用オブジェクトは %2 MiB までです。選択するオブジェクトを減らすか、小さいものにしてください (大きな画像が最も容量を使います)。</translation>
+    </message>
+    <message>
+        <source>The order file %1 changed since the list was read. Refresh the list and check it again.</source>
+        <translation>一覧を読み込んだ後に注文ファイル %1 が変更されました。一覧を更新してもう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>SKU %1 already has a mapping (%2). Replace it?</source>
+        <translation>SKU %1 には既に対応付けがあります (%2)。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Switch Operator</source>
+        <translation>オペレーターを切り替え</translation>
+    </message>
+    <message>
+        <source>There are no enabled users to switch to, so every command is open. Users &amp; Roles creates the users.</source>
+        <translation>切り替え先の有効なユーザーがいないため、すべてのコマンドを使用できます。ユーザーは「ユーザー &amp; ロール」で作成します。</translation>
+    </message>
+    <message>
+        <source>Active operator:</source>
+        <translation>アクティブなオペレーター:</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is no longer an enabled user. Nothing was changed.</source>
+        <translation>ユーザー「%1」はもう有効なユーザーではありません。何も変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
+        <translation>オペレーターは切り替わりましたが、監査ログ %1 に記録できませんでした。</translation>
+    </message>
+    <message>
+        <source>Active operator: %1</source>
+        <translation>アクティブなオペレーター: %1</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is the active operator and cannot be disabled. Make another user the active operator first. It was not saved.</source>
+        <translation>ユーザー「%1」はアクティブなオペレーターのため、無効にできません。先に別のユーザーをアクティブなオペレーターにしてください。保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer profile plug-in failed: %1</source>
+        <translation>プリンタープロファイルのプラグインが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin failed: %1</source>
+        <translation>プリンターのキャリブレーションプラグインが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1: %2</source>
+        <translation>Excel データファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
+        <translation>推定ラベル数: %1 / 5000。小ロットの上限を超えているため、この規模のレンダリングジョブはキューに登録されません。</translation>
+    </message>
+    <message>
+        <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
+%1</source>
+        <translation>ラベルの画像を生産パッケージに含められないため、このパッケージでは印刷を再現できません:
+%1</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and save again.</source>
+        <translation>チケットを読み込み直しました。確認してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records in the data file %2, but it now holds %3.</source>
+        <translation>チケットではデータファイル %2 のレコードを %1 件としていますが、現在は %3 件あります。</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and queue again.</source>
+        <translation>チケットを読み込み直しました。確認してから、もう一度キューに登録してください。</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records (records %2 to %3), but the data file %4 now gives %5 in that range.</source>
+        <translation>チケットではレコードを %1 件 (レコード %2 から %3) としていますが、データファイル %4 のその範囲には現在 %5 件あります。</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 is not a file in %2; it was not opened.</source>
+        <translation>校正のファイル %1 は %2 内のファイルではありません。ファイルは開かれませんでした。</translation>
+    </message>
+    <message>
+        <source>A proof with the ID %1 is already in the %2 queue (%3). Choose another proof ID.</source>
+        <translation>ID %1 の校正は既に %2 キューにあります (%3)。別の校正 ID を選択してください。</translation>
+    </message>
+    <message>
+        <source>Proof %1 is already a draft (%2). Replace it?</source>
+        <translation>校正 %1 は既に下書きとして存在します (%2)。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 does not exist.</source>
+        <translation>校正のファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2 (%3); the proof was not created.</source>
+        <translation>校正のファイル %1 を %2 にコピーできませんでした (%3)。校正は作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2: no free file name; the proof was not created.</source>
+        <translation>校正のファイル %1 を %2 にコピーできませんでした: 空いているファイル名がありません。校正は作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
+        <translation>そのファイル「%1」は %2 内のファイルではありません。ファイルをそこにコピーしてレコードにその名前を記入してから、もう一度インポートしてください。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8276,6 +8488,34 @@ Required permission: %3</source>
     <message>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Query:</source>
+        <translation>クエリ:</translation>
+    </message>
+    <message>
+        <source>SELECT ... FROM ...</source>
+        <translation>SELECT ... FROM ...</translation>
+    </message>
+    <message>
+        <source>Read Records</source>
+        <translation>レコードを読み込み</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (利用不可)</translation>
+    </message>
+    <message>
+        <source>Connection: a data source name or a connection string</source>
+        <translation>接続: データソース名または接続文字列</translation>
+    </message>
+    <message>
+        <source>No records loaded: %1</source>
+        <translation>レコードが読み込まれていません: %1</translation>
+    </message>
+    <message>
+        <source>Merge Format: %1</source>
+        <translation>差し込み形式: %1</translation>
     </message>
 </context>
 <context>
@@ -8648,6 +8888,14 @@ Required permission: %3</source>
         <source>Select image file — Quillmark Vidavav</source>
         <translation>画像ファイルを選択 — Quillmark Vidavav</translation>
     </message>
+    <message>
+        <source>The active operator may not design: the properties are shown, not edited.</source>
+        <translation>アクティブなオペレーターにはデザインの権限がありません。プロパティは表示のみで、編集はできません。</translation>
+    </message>
+    <message>
+        <source>⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets included.</source>
+        <translation>⚠ GS1 ではなくプレーンテキストです。このシンボル体系はデータを括弧も含めてそのままエンコードします。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
@@ -8851,6 +9099,193 @@ Check write permissions on:
 次の場所の書き込み権限を確認してください:
 %1</translation>
     </message>
+    <message>
+        <source>The designer was started without user plugins: the plugins in %1 are listed, not loaded.</source>
+        <translation>デザイナーはユーザープラグインなしで起動されました。%1 のプラグインは一覧に表示されますが、読み込まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PluginNames</name>
+    <message>
+        <source>Barcode Validation</source>
+        <translation>バーコード検証</translation>
+    </message>
+    <message>
+        <source>CLI Automation</source>
+        <translation>CLI 自動化</translation>
+    </message>
+    <message>
+        <source>CMYK Plate Proof Export</source>
+        <translation>CMYK 版プルーフのエクスポート</translation>
+    </message>
+    <message>
+        <source>CPCL Export</source>
+        <translation>CPCL のエクスポート</translation>
+    </message>
+    <message>
+        <source>CSV Data Source</source>
+        <translation>CSV データソース</translation>
+    </message>
+    <message>
+        <source>CSV Watch Automation</source>
+        <translation>CSV 監視による自動化</translation>
+    </message>
+    <message>
+        <source>CUPS Print Backend</source>
+        <translation>CUPS 印刷バックエンド</translation>
+    </message>
+    <message>
+        <source>Cloud Proof Approval</source>
+        <translation>クラウド校正承認</translation>
+    </message>
+    <message>
+        <source>Color/RIP Audit</source>
+        <translation>カラー/RIP 監査</translation>
+    </message>
+    <message>
+        <source>Cut Contour Export</source>
+        <translation>カット輪郭のエクスポート</translation>
+    </message>
+    <message>
+        <source>E-commerce Connectors</source>
+        <translation>EC 連携</translation>
+    </message>
+    <message>
+        <source>EPL Export</source>
+        <translation>EPL のエクスポート</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Driver Backend</source>
+        <translation>Epson ColorWorks ドライバーバックエンド</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Printer Profiles</source>
+        <translation>Epson ColorWorks プリンタープロファイル</translation>
+    </message>
+    <message>
+        <source>Excel Data Source</source>
+        <translation>Excel データソース</translation>
+    </message>
+    <message>
+        <source>External RIP Bridge</source>
+        <translation>外部 RIP ブリッジ</translation>
+    </message>
+    <message>
+        <source>HelloWorld Plugin</source>
+        <translation>HelloWorld プラグイン</translation>
+    </message>
+    <message>
+        <source>Hot Folder Automation</source>
+        <translation>ホットフォルダー自動化</translation>
+    </message>
+    <message>
+        <source>Ink Coverage Audit</source>
+        <translation>インキ被覆率の監査</translation>
+    </message>
+    <message>
+        <source>JSON Data Source</source>
+        <translation>JSON データソース</translation>
+    </message>
+    <message>
+        <source>ODBC / SQL Data Source</source>
+        <translation>ODBC / SQL データソース</translation>
+    </message>
+    <message>
+        <source>OKI Calibration Tool</source>
+        <translation>OKI キャリブレーションツール</translation>
+    </message>
+    <message>
+        <source>OKI Printer Profiles</source>
+        <translation>OKI プリンタープロファイル</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>PDF のエクスポート</translation>
+    </message>
+    <message>
+        <source>PDF Import</source>
+        <translation>PDF のインポート</translation>
+    </message>
+    <message>
+        <source>Prepress Validation</source>
+        <translation>プリプレス検証</translation>
+    </message>
+    <message>
+        <source>Production Inventory</source>
+        <translation>生産在庫</translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation>生産キューの監査</translation>
+    </message>
+    <message>
+        <source>REST API Automation</source>
+        <translation>REST API 自動化</translation>
+    </message>
+    <message>
+        <source>REST Data Source</source>
+        <translation>REST データソース</translation>
+    </message>
+    <message>
+        <source>RIP Package Export</source>
+        <translation>RIP パッケージのエクスポート</translation>
+    </message>
+    <message>
+        <source>SATO SBPL Export</source>
+        <translation>SATO SBPL のエクスポート</translation>
+    </message>
+    <message>
+        <source>SQLite Data Source</source>
+        <translation>SQLite データソース</translation>
+    </message>
+    <message>
+        <source>SVG Export</source>
+        <translation>SVG のエクスポート</translation>
+    </message>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG のインポート</translation>
+    </message>
+    <message>
+        <source>Separation Proof Export</source>
+        <translation>分版プルーフのエクスポート</translation>
+    </message>
+    <message>
+        <source>TIFF Export</source>
+        <translation>TIFF のエクスポート</translation>
+    </message>
+    <message>
+        <source>TSPL Export</source>
+        <translation>TSPL のエクスポート</translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library</source>
+        <translation>テンプレート &amp; アセットライブラリ</translation>
+    </message>
+    <message>
+        <source>Webhook Automation</source>
+        <translation>Webhook 自動化</translation>
+    </message>
+    <message>
+        <source>White Plate Proof Export</source>
+        <translation>白版プルーフのエクスポート</translation>
+    </message>
+    <message>
+        <source>XML Data Source</source>
+        <translation>XML データソース</translation>
+    </message>
+    <message>
+        <source>ZPL Export</source>
+        <translation>ZPL のエクスポート</translation>
+    </message>
+    <message>
+        <source>Zint Barcode</source>
+        <translation>Zint バーコード</translation>
+    </message>
+    <message>
+        <source>macOS Print Backend Adapter</source>
+        <translation>macOS 印刷バックエンドアダプター</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
@@ -8932,6 +9367,18 @@ Check write permissions on:
         <source>Nothing to print: the run has no labels.</source>
         <translation>印刷するものがありません。この印刷ロットにはラベルがありません。</translation>
     </message>
+    <message>
+        <source>Sent 1 label to %1.</source>
+        <translation>ラベル 1 枚を %1 に送信しました。</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on 1 page to %2.</source>
+        <translation>ラベル %1 枚 (1 ページ) を %2 に送信しました。</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on %2 pages to %3.</source>
+        <translation>ラベル %1 枚 (%2 ページ) を %3 に送信しました。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
@@ -8950,10 +9397,6 @@ Check write permissions on:
     <message>
         <source>Calibration target:</source>
         <translation>キャリブレーションの対象:</translation>
-    </message>
-    <message>
-        <source>Media profile id:</source>
-        <translation>メディアプロファイル ID:</translation>
     </message>
     <message>
         <source>Measured values</source>
@@ -9124,6 +9567,18 @@ Check write permissions on:
 %1</source>
         <translation>キャリブレーションプロファイルを保存しました:
 %1</translation>
+    </message>
+    <message>
+        <source>Media profile:</source>
+        <translation>メディアプロファイル:</translation>
+    </message>
+    <message>
+        <source>The calibration plug-in failed: %1</source>
+        <translation>キャリブレーションプラグインが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The calibration profile is for the medium &quot;%1&quot;, which the selected printer model does not list.</source>
+        <translation>キャリブレーションプロファイルはメディア「%1」用ですが、選択したプリンターモデルにはこのメディアがありません。</translation>
     </message>
 </context>
 <context>
@@ -9490,6 +9945,50 @@ Retry it anyway?</source>
         <source>Unreadable: the job file %1.</source>
         <translation>読み込み不可: ジョブファイル %1。</translation>
     </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>プラグインが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 may already have printed (%2).
+Retrying it may print it a second time; Reprint prints it again on purpose.
+
+Retry it anyway?</source>
+        <translation>ジョブ %1 は既に印刷された可能性があります (%2)。
+再試行すると 2 回印刷されるおそれがあります。意図して再び印刷するには「再印刷」を使います。
+
+それでも再試行しますか?</translation>
+    </message>
+    <message>
+        <source>The label server started rendering the job %1 at %2.
+If that render has already reached the print spool, the job prints although it is cancelled.
+
+Cancel it anyway?</source>
+        <translation>ラベルサーバーは %2 にジョブ %1 のレンダリングを開始しました。
+そのレンダリング結果が既に印刷スプールに届いている場合、ジョブはキャンセルしても印刷されます。
+
+それでもキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Job file %1 is a link to a file outside its folder.</source>
+        <translation>ジョブファイル %1 は、そのフォルダー外のファイルへのリンクです。</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>不明な時刻</translation>
+    </message>
+    <message>
+        <source>its render started at %1</source>
+        <translation>レンダリングが %1 に開始されています</translation>
+    </message>
+    <message>
+        <source>it is filed as done</source>
+        <translation>完了として登録されています</translation>
+    </message>
+    <message>
+        <source>the label server is working on it</source>
+        <translation>ラベルサーバーが処理中です</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
@@ -9504,6 +10003,10 @@ Retry it anyway?</source>
     <message>
         <source>Change Product</source>
         <translation>製品を変更</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>ラベルの長さ</translation>
     </message>
 </context>
 <context>
@@ -9645,6 +10148,14 @@ Retry it anyway?</source>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>ファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already taken by the user product template of brand &quot;%2&quot; and part number &quot;%3&quot;. Choose another brand or part number.</source>
+        <translation>名前「%1」は、ブランド「%2」、品番「%3」のユーザー製品テンプレートで既に使われています。別のブランドまたは品番を指定してください。</translation>
+    </message>
+    <message>
+        <source>The file %1 is already there and holds no saved template of this brand and part number; move it away first.</source>
+        <translation>ファイル %1 は既に存在し、このブランドと品番で保存されたテンプレートは含まれていません。先に別の場所へ移動してください。</translation>
     </message>
 </context>
 <context>
@@ -10234,6 +10745,48 @@ Retry it anyway?</source>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
+        <translation>種類「%1」の差し込みデータを読み込める、読み込み済みのプラグインまたは組み込みの種類がありません。</translation>
+    </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
+        <translation>データソースプラグイン「%1」が「%2」の読み込みに失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); no records can be read.</source>
+        <translation>差し込みデータの種類「%1」はここでは利用できません (プラグインがインストールされていないか、読み込まれませんでした)。レコードを読み込めません。</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
+        <translation>差し込みデータの種類「%1」はここでは利用できません (プラグインがインストールされていないか、読み込まれませんでした)。差し込みデータ「%2」を読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ColorManagement</name>
+    <message>
+        <source>The destination ICC profile %1 cannot be used: %2</source>
+        <translation>出力 ICC プロファイル %1 を使用できません: %2</translation>
+    </message>
+    <message>
+        <source>it is no file.</source>
+        <translation>ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>LittleCMS could not open it as an ICC profile.</source>
+        <translation>LittleCMS で ICC プロファイルとして開けませんでした。</translation>
+    </message>
+    <message>
+        <source>it is not a CMYK output profile (its class is &quot;%1&quot;, its colour space &quot;%2&quot;).</source>
+        <translation>CMYK 出力プロファイルではありません(クラス「%1」、色空間「%2」)。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::FontSubstitution</name>
+    <message>
+        <source>The font &quot;%1&quot; is not installed: it is drawn with &quot;%2&quot;.</source>
+        <translation>フォント「%1」はインストールされていません。「%2」で描画されます。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
@@ -10253,10 +10806,6 @@ Retry it anyway?</source>
         <translation>バーコードデータがありません</translation>
     </message>
     <message>
-        <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation>スタイル %2 には無効なバーコードデータ「%1」: zint のスタイルではありません</translation>
-    </message>
-    <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
         <translation>スタイル %2 には無効なバーコードデータ「%1」: %3</translation>
     </message>
@@ -10271,10 +10820,6 @@ Retry it anyway?</source>
     <message>
         <source>Invalid barcode data</source>
         <translation>無効なバーコードデータ</translation>
-    </message>
-    <message>
-        <source>Plugin barcode</source>
-        <translation>プラグインのバーコード</translation>
     </message>
 </context>
 <context>
@@ -10342,6 +10887,14 @@ Retry it anyway?</source>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
         <translation>フィールド「%2」の画像ファイル「%1」は SVG 画像に許される %3 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
+        <translation>SVG 画像「%1」は外部の「%2」を参照しています。描画されるのは data: URI のみです</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
+        <translation>フィールド「%2」の画像ファイル「%1」は外部の「%3」を参照しています。描画されるのは data: URI のみです</translation>
     </message>
 </context>
 <context>
@@ -10471,6 +11024,33 @@ Retry it anyway?</source>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
         <translation>プラグインの依存関係が読み込まれていません: %1。</translation>
+    </message>
+    <message>
+        <source>Loading the plugin library threw an exception: %1</source>
+        <translation>プラグインライブラリの読み込み中に例外が発生しました: %1</translation>
+    </message>
+    <message>
+        <source>Plugin initialization failed: %1</source>
+        <translation>プラグインの初期化に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
+        <translation>プラグイン「%1」を終了できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>talv::process::EarlierPrint</name>
+    <message>
+        <source>dispatch status &apos;%1&apos;</source>
+        <translation>送信状態「%1」</translation>
+    </message>
+    <message>
+        <source>lp accepted it as request &apos;%1&apos;</source>
+        <translation>lp がリクエスト「%1」として受け付けました</translation>
+    </message>
+    <message>
+        <source>an earlier dispatch may have printed it</source>
+        <translation>以前の送信で印刷された可能性があります</translation>
     </message>
 </context>
 </TS>

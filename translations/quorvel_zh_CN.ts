@@ -78,6 +78,14 @@
         <source>Symbology %1 does not encode GS1: the data will be encoded as plain text, brackets included.</source>
         <translation>码制 %1 不编码 GS1：数据将作为纯文本编码，括号也包含在内。</translation>
     </message>
+    <message>
+        <source>Unknown barcode style &quot;%1&quot;</source>
+        <translation>未知的条形码样式“%1”</translation>
+    </message>
+    <message>
+        <source>The data holds merge fields: each record&apos;s value is checked by the barcode&apos;s encoder when the labels are printed.</source>
+        <translation>数据包含合并字段：打印标签时，每条记录的值将由条形码编码器检查。</translation>
+    </message>
 </context>
 <context>
     <name>ColorRipValidationPlugin</name>
@@ -1994,6 +2002,14 @@
         <source>TALV Quillmark batch front-end</source>
         <translation>TALV Quillmark 批处理前端</translation>
     </message>
+    <message>
+        <source>Start without loading the plugins of the user plugins folder (they can still be disabled or deleted in the Plugin Manager).</source>
+        <translation>启动时不加载用户插件文件夹中的插件（仍可在插件管理器中禁用或删除它们）。</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2185,10 +2201,6 @@
         <translation>[SERVER] 正在停止</translation>
     </message>
     <message>
-        <source>[SERVER] Stopped with exit code %1</source>
-        <translation>[SERVER] 已停止，退出代码 %1</translation>
-    </message>
-    <message>
         <source>[SERVER] %1</source>
         <translation>[SERVER] %1</translation>
     </message>
@@ -2199,6 +2211,26 @@
     <message>
         <source>No automation plugins are available.</source>
         <translation>没有可用的自动化插件。</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run ended by itself at %1 with %2</source>
+        <translation>[SERVER] 上次运行于 %1 自行结束，%2</translation>
+    </message>
+    <message>
+        <source>[SERVER] The last run was stopped at %1 with %2</source>
+        <translation>[SERVER] 上次运行于 %1 被停止，%2</translation>
+    </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>插件运行失败：%1</translation>
+    </message>
+    <message>
+        <source>[ERROR] The plug-in failed: %1</source>
+        <translation>[ERROR] 插件运行失败：%1</translation>
+    </message>
+    <message>
+        <source>[SERVER] Stopped with %1</source>
+        <translation>[SERVER] 已停止，%1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2432,19 @@
     </message>
 </context>
 <context>
+    <name>quorvel::DesignerStartup</name>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded and has been disabled. You can enable it again in the Plugin Manager.</source>
+        <translation>插件“%1”（%2）在上次加载时导致设计器退出，已被禁用。您可以在插件管理器中重新启用它。</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; (%2) ended the designer the last time it was loaded, and it could not be disabled: %3
+Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</source>
+        <translation>插件“%1”（%2）在上次加载时导致设计器退出，且无法禁用：%3
+请使用 --no-user-plugins 启动设计器，或删除该插件的文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::EditVariableDialog</name>
     <message>
         <source>Default</source>
@@ -2462,6 +2507,14 @@
     <message>
         <source>Save Project As — Quillmark Vidavav</source>
         <translation>项目另存为 — Quillmark Vidavav</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since this window opened or last saved it.</source>
+        <translation>%1 在此窗口打开或上次保存它之后，已在磁盘上被更改。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with this window&apos;s version?</source>
+        <translation>要用此窗口中的版本替换它吗？</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2755,21 @@
     <message>
         <source>Drop</source>
         <translation>放置</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::LabelServerManager</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>退出代码 %1</translation>
+    </message>
+    <message>
+        <source>signal SIG%1 (%2)</source>
+        <translation>信号 SIG%1（%2）</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>信号 %1</translation>
     </message>
 </context>
 <context>
@@ -6617,10 +6685,6 @@ Required permission: %3</source>
         <translation>源 ICC 配置文件无效：%1</translation>
     </message>
     <message>
-        <source>The destination ICC profile is not valid: %1</source>
-        <translation>目标 ICC 配置文件无效：%1</translation>
-    </message>
-    <message>
         <source>Use an ICC profile from a printer media profile?</source>
         <translation>使用打印机介质配置文件中的 ICC 配置文件吗？</translation>
     </message>
@@ -6757,10 +6821,6 @@ Required permission: %3</source>
     <message>
         <source>Columns: %1</source>
         <translation>列：%1</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation>预计标签数：%1 / 5000。超出短版目标；加入队列前需要确认。</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
@@ -6985,10 +7045,6 @@ Required permission: %3</source>
 %1</source>
         <translation>渲染作业未加入队列：
 %1</translation>
-    </message>
-    <message>
-        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation>此作业预计 %1 个标签，超出 5000 个标签的短版目标。仍要加入队列吗？</translation>
     </message>
     <message>
         <source>Render job queued</source>
@@ -8151,6 +8207,162 @@ Required permission: %3</source>
         <source>The selected data file %1 was not found.</source>
         <translation>找不到所选数据文件 %1。</translation>
     </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>标签服务器已自行停止（%1）；在重新启动之前，其作业不会打印。</translation>
+    </message>
+    <message>
+        <source>Merge data cannot be read</source>
+        <translation>无法读取合并数据</translation>
+    </message>
+    <message>
+        <source>The project&apos;s merge data cannot be read. Nothing will print from it until the source is available.</source>
+        <translation>无法读取项目的合并数据。在数据源可用之前，不会用其打印任何内容。</translation>
+    </message>
+    <message>
+        <source>Close project?</source>
+        <translation>关闭项目？</translation>
+    </message>
+    <message>
+        <source>Close project &quot;%1&quot; without saving its changes?</source>
+        <translation>不保存更改就关闭项目“%1”吗？</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so the changes cannot be saved.</source>
+        <translation>当前操作员没有设计权限，因此无法保存更改。</translation>
+    </message>
+    <message>
+        <source>Switch Operator...</source>
+        <translation>切换操作员...</translation>
+    </message>
+    <message>
+        <source>Hand the workstation to another enabled operator</source>
+        <translation>将工作站交给另一位已启用的操作员</translation>
+    </message>
+    <message>
+        <source>%1. %2 #%3%4%5%6%7
+Pos %8, %9 | Size %10 x %11 %12</source>
+        <translation>%1. %2 #%3%4%5%6%7
+位置 %8，%9 | 大小 %10 x %11 %12</translation>
+    </message>
+    <message>
+        <source>Plugin %1 in %2 failed to load: %3</source>
+        <translation>%2 中的插件 %1 加载失败：%3</translation>
+    </message>
+    <message>
+        <source>The active operator may not design, so nothing can be inserted.</source>
+        <translation>当前操作员没有设计权限，因此无法插入任何内容。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm.</source>
+        <translation>标签对于此布局块而言太小：至少需要 %1 x %2 mm 的标签。</translation>
+    </message>
+    <message>
+        <source>The reusable object would be %1 MiB; the library reads reusable objects of up to %2 MiB. Select fewer or smaller objects (large images take the most room).</source>
+        <translation>该可复用对象将为 %1 MiB；素材库最多读取 %2 MiB 的可复用对象。请选择更少或更小的对象（大图像占用空间最多）。</translation>
+    </message>
+    <message>
+        <source>The order file %1 changed since the list was read. Refresh the list and check it again.</source>
+        <translation>读取列表后订单文件 %1 已更改。请刷新列表并再次检查。</translation>
+    </message>
+    <message>
+        <source>SKU %1 already has a mapping (%2). Replace it?</source>
+        <translation>SKU %1 已有映射（%2）。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Switch Operator</source>
+        <translation>切换操作员</translation>
+    </message>
+    <message>
+        <source>There are no enabled users to switch to, so every command is open. Users &amp; Roles creates the users.</source>
+        <translation>没有可切换的已启用用户，因此所有命令均可使用。请在“用户 &amp; 角色”中创建用户。</translation>
+    </message>
+    <message>
+        <source>Active operator:</source>
+        <translation>当前操作员：</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is no longer an enabled user. Nothing was changed.</source>
+        <translation>用户“%1”已不再是已启用的用户。未作任何更改。</translation>
+    </message>
+    <message>
+        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
+        <translation>操作员已切换，但无法记录到审计日志 %1。</translation>
+    </message>
+    <message>
+        <source>Active operator: %1</source>
+        <translation>当前操作员：%1</translation>
+    </message>
+    <message>
+        <source>User &apos;%1&apos; is the active operator and cannot be disabled. Make another user the active operator first. It was not saved.</source>
+        <translation>用户“%1”是当前操作员，不能禁用。请先将其他用户设为当前操作员。更改未保存。</translation>
+    </message>
+    <message>
+        <source>The printer profile plug-in failed: %1</source>
+        <translation>打印机配置文件插件运行失败：%1</translation>
+    </message>
+    <message>
+        <source>The printer calibration plugin failed: %1</source>
+        <translation>打印机校准插件运行失败：%1</translation>
+    </message>
+    <message>
+        <source>Unable to read Excel data file %1: %2</source>
+        <translation>无法读取 Excel 数据文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
+        <translation>预计标签数：%1 / 5000。超出短版上限；不会将此规模的渲染作业加入队列。</translation>
+    </message>
+    <message>
+        <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
+%1</source>
+        <translation>无法将标签的图像放入生产包，因此该生产包无法重现本次印刷：
+%1</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and save again.</source>
+        <translation>已重新读取生产单；请检查后再次保存。</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records in the data file %2, but it now holds %3.</source>
+        <translation>生产单记录数据文件 %2 中有 %1 条记录，但该文件现在有 %3 条。</translation>
+    </message>
+    <message>
+        <source>The ticket has been read again; check it and queue again.</source>
+        <translation>已重新读取生产单；请检查后再次加入队列。</translation>
+    </message>
+    <message>
+        <source>The ticket counts %1 records (records %2 to %3), but the data file %4 now gives %5 in that range.</source>
+        <translation>生产单记录有 %1 条记录（第 %2 至 %3 条），但数据文件 %4 在该范围内现在有 %5 条。</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 is not a file in %2; it was not opened.</source>
+        <translation>打样文件 %1 不是 %2 中的文件；未将其打开。</translation>
+    </message>
+    <message>
+        <source>A proof with the ID %1 is already in the %2 queue (%3). Choose another proof ID.</source>
+        <translation>ID 为 %1 的打样已在 %2 队列中（%3）。请选择其他打样 ID。</translation>
+    </message>
+    <message>
+        <source>Proof %1 is already a draft (%2). Replace it?</source>
+        <translation>打样 %1 已是草稿（%2）。要替换吗？</translation>
+    </message>
+    <message>
+        <source>The proof asset %1 does not exist.</source>
+        <translation>打样文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2 (%3); the proof was not created.</source>
+        <translation>无法将打样文件 %1 复制到 %2（%3）；未创建打样。</translation>
+    </message>
+    <message>
+        <source>Could not copy the proof asset %1 into %2: no free file name; the proof was not created.</source>
+        <translation>无法将打样文件 %1 复制到 %2：没有可用的文件名；未创建打样。</translation>
+    </message>
+    <message>
+        <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
+        <translation>其文件“%1”不是 %2 中的文件。请将该文件复制到那里并在记录中填写其名称，然后重新导入。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
@@ -8276,6 +8488,34 @@ Required permission: %3</source>
     <message>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Query:</source>
+        <translation>查询：</translation>
+    </message>
+    <message>
+        <source>SELECT ... FROM ...</source>
+        <translation>SELECT ... FROM ...</translation>
+    </message>
+    <message>
+        <source>Read Records</source>
+        <translation>读取记录</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1（不可用）</translation>
+    </message>
+    <message>
+        <source>Connection: a data source name or a connection string</source>
+        <translation>连接：数据源名称或连接字符串</translation>
+    </message>
+    <message>
+        <source>No records loaded: %1</source>
+        <translation>未加载记录：%1</translation>
+    </message>
+    <message>
+        <source>Merge Format: %1</source>
+        <translation>合并格式：%1</translation>
     </message>
 </context>
 <context>
@@ -8648,6 +8888,14 @@ Required permission: %3</source>
         <source>Select image file — Quillmark Vidavav</source>
         <translation>选择图像文件 — Quillmark Vidavav</translation>
     </message>
+    <message>
+        <source>The active operator may not design: the properties are shown, not edited.</source>
+        <translation>当前操作员没有设计权限：属性仅供查看，不可编辑。</translation>
+    </message>
+    <message>
+        <source>⚠ Plain text, not GS1: this symbology encodes the data as it stands, brackets included.</source>
+        <translation>⚠ 纯文本，而非 GS1：此码制按原样编码数据，括号也包含在内。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PluginManagerDialog</name>
@@ -8851,6 +9099,193 @@ Check write permissions on:
 请检查以下位置的写入权限：
 %1</translation>
     </message>
+    <message>
+        <source>The designer was started without user plugins: the plugins in %1 are listed, not loaded.</source>
+        <translation>设计器启动时未加载用户插件：%1 中的插件仅列出，未加载。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PluginNames</name>
+    <message>
+        <source>Barcode Validation</source>
+        <translation>条形码验证</translation>
+    </message>
+    <message>
+        <source>CLI Automation</source>
+        <translation>CLI 自动化</translation>
+    </message>
+    <message>
+        <source>CMYK Plate Proof Export</source>
+        <translation>CMYK 印版打样导出</translation>
+    </message>
+    <message>
+        <source>CPCL Export</source>
+        <translation>CPCL 导出</translation>
+    </message>
+    <message>
+        <source>CSV Data Source</source>
+        <translation>CSV 数据源</translation>
+    </message>
+    <message>
+        <source>CSV Watch Automation</source>
+        <translation>CSV 监视自动化</translation>
+    </message>
+    <message>
+        <source>CUPS Print Backend</source>
+        <translation>CUPS 打印后端</translation>
+    </message>
+    <message>
+        <source>Cloud Proof Approval</source>
+        <translation>云端打样审批</translation>
+    </message>
+    <message>
+        <source>Color/RIP Audit</source>
+        <translation>颜色/RIP 审核</translation>
+    </message>
+    <message>
+        <source>Cut Contour Export</source>
+        <translation>切割轮廓导出</translation>
+    </message>
+    <message>
+        <source>E-commerce Connectors</source>
+        <translation>电子商务连接器</translation>
+    </message>
+    <message>
+        <source>EPL Export</source>
+        <translation>EPL 导出</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Driver Backend</source>
+        <translation>Epson ColorWorks 驱动程序后端</translation>
+    </message>
+    <message>
+        <source>Epson ColorWorks Printer Profiles</source>
+        <translation>Epson ColorWorks 打印机配置文件</translation>
+    </message>
+    <message>
+        <source>Excel Data Source</source>
+        <translation>Excel 数据源</translation>
+    </message>
+    <message>
+        <source>External RIP Bridge</source>
+        <translation>外部 RIP 桥接</translation>
+    </message>
+    <message>
+        <source>HelloWorld Plugin</source>
+        <translation>HelloWorld 插件</translation>
+    </message>
+    <message>
+        <source>Hot Folder Automation</source>
+        <translation>热文件夹自动化</translation>
+    </message>
+    <message>
+        <source>Ink Coverage Audit</source>
+        <translation>墨量覆盖审核</translation>
+    </message>
+    <message>
+        <source>JSON Data Source</source>
+        <translation>JSON 数据源</translation>
+    </message>
+    <message>
+        <source>ODBC / SQL Data Source</source>
+        <translation>ODBC / SQL 数据源</translation>
+    </message>
+    <message>
+        <source>OKI Calibration Tool</source>
+        <translation>OKI 校准工具</translation>
+    </message>
+    <message>
+        <source>OKI Printer Profiles</source>
+        <translation>OKI 打印机配置文件</translation>
+    </message>
+    <message>
+        <source>PDF Export</source>
+        <translation>PDF 导出</translation>
+    </message>
+    <message>
+        <source>PDF Import</source>
+        <translation>PDF 导入</translation>
+    </message>
+    <message>
+        <source>Prepress Validation</source>
+        <translation>印前检查</translation>
+    </message>
+    <message>
+        <source>Production Inventory</source>
+        <translation>生产库存</translation>
+    </message>
+    <message>
+        <source>Production Queue Audit</source>
+        <translation>生产队列审核</translation>
+    </message>
+    <message>
+        <source>REST API Automation</source>
+        <translation>REST API 自动化</translation>
+    </message>
+    <message>
+        <source>REST Data Source</source>
+        <translation>REST 数据源</translation>
+    </message>
+    <message>
+        <source>RIP Package Export</source>
+        <translation>RIP 包导出</translation>
+    </message>
+    <message>
+        <source>SATO SBPL Export</source>
+        <translation>SATO SBPL 导出</translation>
+    </message>
+    <message>
+        <source>SQLite Data Source</source>
+        <translation>SQLite 数据源</translation>
+    </message>
+    <message>
+        <source>SVG Export</source>
+        <translation>SVG 导出</translation>
+    </message>
+    <message>
+        <source>SVG Import</source>
+        <translation>SVG 导入</translation>
+    </message>
+    <message>
+        <source>Separation Proof Export</source>
+        <translation>分色打样导出</translation>
+    </message>
+    <message>
+        <source>TIFF Export</source>
+        <translation>TIFF 导出</translation>
+    </message>
+    <message>
+        <source>TSPL Export</source>
+        <translation>TSPL 导出</translation>
+    </message>
+    <message>
+        <source>Template &amp; Asset Library</source>
+        <translation>模板 &amp; 素材库</translation>
+    </message>
+    <message>
+        <source>Webhook Automation</source>
+        <translation>Webhook 自动化</translation>
+    </message>
+    <message>
+        <source>White Plate Proof Export</source>
+        <translation>白色印版打样导出</translation>
+    </message>
+    <message>
+        <source>XML Data Source</source>
+        <translation>XML 数据源</translation>
+    </message>
+    <message>
+        <source>ZPL Export</source>
+        <translation>ZPL 导出</translation>
+    </message>
+    <message>
+        <source>Zint Barcode</source>
+        <translation>Zint 条形码</translation>
+    </message>
+    <message>
+        <source>macOS Print Backend Adapter</source>
+        <translation>macOS 打印后端适配器</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrintView</name>
@@ -8932,6 +9367,18 @@ Check write permissions on:
         <source>Nothing to print: the run has no labels.</source>
         <translation>没有可打印的内容：此批次没有标签。</translation>
     </message>
+    <message>
+        <source>Sent 1 label to %1.</source>
+        <translation>已将 1 个标签发送到 %1。</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on 1 page to %2.</source>
+        <translation>已将 %1 个标签（1 页）发送到 %2。</translation>
+    </message>
+    <message>
+        <source>Sent %1 labels on %2 pages to %3.</source>
+        <translation>已将 %1 个标签（%2 页）发送到 %3。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PrinterCalibrationDialog</name>
@@ -8950,10 +9397,6 @@ Check write permissions on:
     <message>
         <source>Calibration target:</source>
         <translation>校准目标：</translation>
-    </message>
-    <message>
-        <source>Media profile id:</source>
-        <translation>介质配置文件 ID：</translation>
     </message>
     <message>
         <source>Measured values</source>
@@ -9124,6 +9567,18 @@ Check write permissions on:
 %1</source>
         <translation>校准配置文件已保存：
 %1</translation>
+    </message>
+    <message>
+        <source>Media profile:</source>
+        <translation>介质配置文件：</translation>
+    </message>
+    <message>
+        <source>The calibration plug-in failed: %1</source>
+        <translation>校准插件运行失败：%1</translation>
+    </message>
+    <message>
+        <source>The calibration profile is for the medium &quot;%1&quot;, which the selected printer model does not list.</source>
+        <translation>该校准配置文件适用于介质“%1”，但所选打印机型号未列出该介质。</translation>
     </message>
 </context>
 <context>
@@ -9490,6 +9945,50 @@ Retry it anyway?</source>
         <source>Unreadable: the job file %1.</source>
         <translation>无法读取：作业文件 %1。</translation>
     </message>
+    <message>
+        <source>The plug-in failed: %1</source>
+        <translation>插件运行失败：%1</translation>
+    </message>
+    <message>
+        <source>The job %1 may already have printed (%2).
+Retrying it may print it a second time; Reprint prints it again on purpose.
+
+Retry it anyway?</source>
+        <translation>作业 %1 可能已经打印过（%2）。
+重试可能会再次打印；“重印”则是有意再次打印。
+
+仍要重试吗？</translation>
+    </message>
+    <message>
+        <source>The label server started rendering the job %1 at %2.
+If that render has already reached the print spool, the job prints although it is cancelled.
+
+Cancel it anyway?</source>
+        <translation>标签服务器已于 %2 开始渲染作业 %1。
+如果该渲染结果已进入打印假脱机，即使作业已取消，仍会打印。
+
+仍要取消吗？</translation>
+    </message>
+    <message>
+        <source>Job file %1 is a link to a file outside its folder.</source>
+        <translation>作业文件 %1 是指向其文件夹之外文件的链接。</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>未知时间</translation>
+    </message>
+    <message>
+        <source>its render started at %1</source>
+        <translation>其渲染已于 %1 开始</translation>
+    </message>
+    <message>
+        <source>it is filed as done</source>
+        <translation>已归档为完成</translation>
+    </message>
+    <message>
+        <source>the label server is working on it</source>
+        <translation>标签服务器正在处理它</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PropertiesView</name>
@@ -9504,6 +10003,10 @@ Retry it anyway?</source>
     <message>
         <source>Change Product</source>
         <translation>更改产品</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>标签长度</translation>
     </message>
 </context>
 <context>
@@ -9645,6 +10148,14 @@ Retry it anyway?</source>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already taken by the user product template of brand &quot;%2&quot; and part number &quot;%3&quot;. Choose another brand or part number.</source>
+        <translation>名称“%1”已被品牌“%2”、型号“%3”的用户产品模板占用。请选择其他品牌或型号。</translation>
+    </message>
+    <message>
+        <source>The file %1 is already there and holds no saved template of this brand and part number; move it away first.</source>
+        <translation>文件 %1 已存在，且不包含此品牌和型号已保存的模板；请先将其移走。</translation>
     </message>
 </context>
 <context>
@@ -10234,6 +10745,48 @@ Retry it anyway?</source>
         <source>it is not a regular file</source>
         <translation>这不是常规文件</translation>
     </message>
+    <message>
+        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
+        <translation>没有已加载的插件或内置类型可以读取类型为“%1”的合并数据源。</translation>
+    </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
+        <translation>数据源插件“%1”读取“%2”失败：%3</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); no records can be read.</source>
+        <translation>合并数据源类型“%1”在此不可用（其插件未安装或未能加载）；无法读取任何记录。</translation>
+    </message>
+    <message>
+        <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
+        <translation>合并数据源类型“%1”在此不可用（其插件未安装或未能加载）；无法读取合并数据源“%2”。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::ColorManagement</name>
+    <message>
+        <source>The destination ICC profile %1 cannot be used: %2</source>
+        <translation>无法使用目标 ICC 配置文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is no file.</source>
+        <translation>它不是文件。</translation>
+    </message>
+    <message>
+        <source>LittleCMS could not open it as an ICC profile.</source>
+        <translation>LittleCMS 无法将其作为 ICC 配置文件打开。</translation>
+    </message>
+    <message>
+        <source>it is not a CMYK output profile (its class is &quot;%1&quot;, its colour space &quot;%2&quot;).</source>
+        <translation>它不是 CMYK 输出配置文件（类别“%1”，色彩空间“%2”）。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::FontSubstitution</name>
+    <message>
+        <source>The font &quot;%1&quot; is not installed: it is drawn with &quot;%2&quot;.</source>
+        <translation>字体“%1”未安装：将使用“%2”绘制。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::Model</name>
@@ -10253,10 +10806,6 @@ Retry it anyway?</source>
         <translation>没有条形码数据</translation>
     </message>
     <message>
-        <source>Invalid barcode data &quot;%1&quot; for style %2: not a zint style</source>
-        <translation>条形码数据“%1”对样式 %2 无效：不是 zint 样式</translation>
-    </message>
-    <message>
         <source>Invalid barcode data &quot;%1&quot; for style %2: %3</source>
         <translation>条形码数据“%1”对样式 %2 无效：%3</translation>
     </message>
@@ -10271,10 +10820,6 @@ Retry it anyway?</source>
     <message>
         <source>Invalid barcode data</source>
         <translation>条形码数据无效</translation>
-    </message>
-    <message>
-        <source>Plugin barcode</source>
-        <translation>插件条形码</translation>
     </message>
 </context>
 <context>
@@ -10342,6 +10887,14 @@ Retry it anyway?</source>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot; is larger than the %3 MiB an SVG image may take</source>
         <translation>字段“%2”的图像文件“%1”超过了 SVG 图像允许的 %3 MiB</translation>
+    </message>
+    <message>
+        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
+        <translation>SVG 图像“%1”引用了其外部的“%2”；仅绘制 data: URI</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
+        <translation>字段“%2”的图像文件“%1”引用了其外部的“%3”；仅绘制 data: URI</translation>
     </message>
 </context>
 <context>
@@ -10471,6 +11024,33 @@ Retry it anyway?</source>
     <message>
         <source>Plugin dependencies are not loaded: %1.</source>
         <translation>插件依赖项未加载：%1。</translation>
+    </message>
+    <message>
+        <source>Loading the plugin library threw an exception: %1</source>
+        <translation>加载插件库时引发异常：%1</translation>
+    </message>
+    <message>
+        <source>Plugin initialization failed: %1</source>
+        <translation>插件初始化失败：%1</translation>
+    </message>
+    <message>
+        <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
+        <translation>插件“%1”关闭失败：%2</translation>
+    </message>
+</context>
+<context>
+    <name>talv::process::EarlierPrint</name>
+    <message>
+        <source>dispatch status &apos;%1&apos;</source>
+        <translation>发送状态“%1”</translation>
+    </message>
+    <message>
+        <source>lp accepted it as request &apos;%1&apos;</source>
+        <translation>lp 已将其作为请求“%1”接受</translation>
+    </message>
+    <message>
+        <source>an earlier dispatch may have printed it</source>
+        <translation>之前的发送可能已将其打印</translation>
     </message>
 </context>
 </TS>
