@@ -8366,6 +8366,10 @@ Position %8, %9 | Größe %10 x %11 %12</translation>
         <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
         <translation>Seine Datei „%1“ ist keine Datei in %2. Kopieren Sie die Datei dorthin, tragen Sie ihren Namen im Datensatz ein und importieren Sie ihn dann erneut.</translation>
     </message>
+    <message>
+        <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
+        <translation>Das Bildfeld „%1“ des Etiketts nennt Bilddateien neben dem Projekt, die nicht in das Produktionspaket aufgenommen werden können; das Paket könnte den Lauf daher nicht wiedergeben.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>

@@ -8366,6 +8366,10 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
         <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
         <translation>Su recurso &quot;%1&quot; no es un archivo dentro de %2. Copie el recurso allí e indíquelo en el registro; después vuelva a importar la prueba.</translation>
     </message>
+    <message>
+        <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
+        <translation>El campo de imagen &quot;%1&quot; de la etiqueta nombra archivos de imagen junto al proyecto, que no pueden ir en el paquete de producción: el paquete no podría reproducir la tirada.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>

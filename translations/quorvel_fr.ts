@@ -8366,6 +8366,10 @@ Pos. %8, %9 | Taille %10 x %11 %12</translation>
         <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
         <translation>Sa ressource « %1 » n&apos;est pas un fichier situé dans %2. Copiez-y la ressource et indiquez-la dans l&apos;enregistrement, puis importez de nouveau le BAT.</translation>
     </message>
+    <message>
+        <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
+        <translation>Le champ d&apos;image « %1 » de l&apos;étiquette désigne des fichiers image à côté du projet, qui ne peuvent pas entrer dans le paquet de production : le paquet ne pourrait pas reproduire le tirage.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>

@@ -8366,6 +8366,10 @@ Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
         <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
         <translation>La sua risorsa &quot;%1&quot; non è un file all&apos;interno di %2. Copiare la risorsa in quella cartella e indicarla nel record, quindi importare di nuovo la bozza.</translation>
     </message>
+    <message>
+        <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
+        <translation>Il campo immagine &quot;%1&quot; dell&apos;etichetta indica file immagine accanto al progetto, che non possono entrare nel pacchetto di produzione: il pacchetto non potrebbe riprodurre la tiratura.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>

@@ -8363,6 +8363,10 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
         <translation>そのファイル「%1」は %2 内のファイルではありません。ファイルをそこにコピーしてレコードにその名前を記入してから、もう一度インポートしてください。</translation>
     </message>
+    <message>
+        <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
+        <translation>ラベルの画像フィールド「%1」はプロジェクトの横にある画像ファイルを指しています。これらは生産パッケージに入れられないため、パッケージでは同じ印刷を再現できません。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>

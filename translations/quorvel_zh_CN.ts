@@ -8363,6 +8363,10 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <source>Its asset &quot;%1&quot; is not a file in %2. Copy the asset there and name it in the record, then import it again.</source>
         <translation>其文件“%1”不是 %2 中的文件。请将该文件复制到那里并在记录中填写其名称，然后重新导入。</translation>
     </message>
+    <message>
+        <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
+        <translation>标签的图像字段“%1”指向项目旁的图像文件，这些文件无法放入生产包，因此该包无法重现这次运行。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ManualDialog</name>
