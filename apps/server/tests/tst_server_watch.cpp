@@ -15,6 +15,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace talv::server;
 using namespace talv::server::test;
 
@@ -368,6 +372,64 @@ private slots:
         QVERIFY2(next.exitCode == 0, next.err.constData());
         QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
         QVERIFY(!QFile::exists(ws + QStringLiteral("/server.lock")));
+    }
+
+    // A holder killed while it took the lock leaves a lock file that names no one (or an empty
+    // lock of its removal): nobody has it locked any more, and the next server takes it over at
+    // once, however young it is. While a live process has it locked, the next server refuses.
+    void lockLeftHalfTakenIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("lockContent");
+        QTest::addColumn<bool>("leftRemoval");
+        QTest::addColumn<int>("ageSeconds");
+        bool pidMaxRead = false;
+        const int pidMax = QString::fromLatin1(readBytes(QStringLiteral("/proc/sys/kernel/pid_max"))).trimmed().toInt(&pidMaxRead);
+        QVERIFY(pidMaxRead);
+        // No process ever has the id pid_max.
+        const QByteArray deadHolder = QByteArray::number(pidMax) + "\ntalv-label-server\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+        QTest::newRow("nothing written, just left") << QByteArray() << false << 0;
+        QTest::newRow("nothing written, long ago") << QByteArray() << false << 60;
+        QTest::newRow("no holder in it") << QByteArray("talv") << false << 0;
+        QTest::newRow("dead holder, removal left") << deadHolder << true << 0;
+    }
+
+    void lockLeftHalfTakenIsTakenOver()
+    {
+        QFETCH(QByteArray, lockContent);
+        QFETCH(bool, leftRemoval);
+        QFETCH(int, ageSeconds);
+        const QString ws = freshWorkspace();
+        const QString lockPath = ws + QStringLiteral("/server.lock");
+        setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("a.json"), {{"jobId", "A"}}),
+                    QDateTime::currentDateTime().addSecs(-60));
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write(lockContent) == lockContent.size());
+        lock.close();
+        if (ageSeconds > 0)
+            setModified(lockPath, QDateTime::currentDateTime().addSecs(-ageSeconds));
+        if (leftRemoval) {
+            QFile removal(lockPath + QStringLiteral(".rmlock"));
+            QVERIFY(removal.open(QIODevice::WriteOnly));
+        }
+        const QStringList claim{QStringLiteral("-w"), ws, QStringLiteral("--claim-incoming")};
+
+        // Locked by a live process that has not written its name yet.
+        {
+            const int holder = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(holder >= 0);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            const ProgramRun refused = runServer(claim, m_dir.path());
+            ::close(holder);
+            QCOMPARE(refused.exitCode, 255);
+            QVERIFY2(refused.err.contains("is in use by another label server"), refused.err.constData());
+            QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"a.json"});
+        }
+
+        const ProgramRun next = runServer(claim, m_dir.path());
+        QVERIFY2(next.exitCode == 0, next.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
+        QVERIFY(!QFile::exists(lockPath));
+        QVERIFY(!QFile::exists(lockPath + QStringLiteral(".rmlock")));
     }
 
     void stopDuringARender()
