@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -399,6 +400,17 @@ void TestAutomationDialog::crashedServerIsNamedAndRemembered()
     LabelServerManager *server = LabelServerManager::instance();
     server->setExtraArguments({ QStringLiteral("--port"), QStringLiteral("0") });
     QSignalSpy ended(server, &LabelServerManager::endedByItself);
+    // A server built with AddressSanitizer catches SIGSEGV itself and exits with a code of its
+    // own; the signal must end it as it ends any other build. The rest of ASAN_OPTIONS (where
+    // reports go) stays.
+    QProcess *const process = server->process();
+    const QProcessEnvironment before = process->processEnvironment();
+    const auto restoreEnvironment = qScopeGuard([process, before] { process->setProcessEnvironment(before); });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asanOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        asanOptions.isEmpty() ? QStringLiteral("handle_segv=0") : asanOptions + QStringLiteral(":handle_segv=0"));
+    process->setProcessEnvironment(environment);
     LoadedPlugins plugins({});
     {
         AutomationDialog dialog(plugins.manager.get());
