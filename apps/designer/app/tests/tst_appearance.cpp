@@ -268,12 +268,13 @@ void TestAppearance::spinBoxesShowTheirArrows()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
 
-    // The arrows live in the right-hand 20 pixels: the upper half holds the up arrow, the lower
-    // half the down arrow. An arrow that can be used is near black; one that cannot is grey.
+    // The buttons are the right-hand 18 pixels, the up button above the down one. Inside each,
+    // away from its frame, an arrow that can be used is near black, one that cannot is grey; an
+    // empty button shows only its frame there, which is not looked at.
     const auto arrowInk = [](QAbstractSpinBox *box, bool up) {
         const QImage image = grabbed(box);
         const int half = image.height() / 2;
-        return inkOf(image.copy(image.width() - 20, up ? 2 : half, 18, half - 2));
+        return inkOf(image.copy(image.width() - 14, up ? 4 : half + 2, 9, half - 6));
     };
     QVERIFY2(arrowInk(middle, true).darkest < 60, "no up arrow");
     QVERIFY2(arrowInk(middle, false).darkest < 60, "no down arrow");
