@@ -12,7 +12,9 @@
 #include <QJsonParseError>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -26,7 +28,9 @@ constexpr int kMaxNumberedName = 9999;
 // The keys a duplicate starts without: the history of the job it was copied from.
 const char *const kDuplicateRemovedKeys[] = { "receivedAt", "claimedAt", "processedAt", "failedAt",
     "completedAt", "retriedAt", "reprintedAt", "canceledAt", "pausedAt", "resumedAt", "deletedAt",
-    "cancelReason", "pauseReason", "deleteReason", "priority", "prioritizedAt" };
+    "cancelReason", "pauseReason", "deleteReason", "priority", "prioritizedAt", "error" };
+// What the label server writes into a job file it files under error; a retry leaves it behind.
+const char *const kFailureKeys[] = { "error", "failedAt" };
 
 QString nowText()
 {
@@ -129,12 +133,20 @@ bool placeTemporary(QFile &temporary, bool written, const QString &target, bool 
     written = written && temporary.flush() && ::fsync(temporary.handle()) == 0;
     temporary.close();
     bool placed = false;
-    if (written) {
-        placed = replace ? std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                               QFile::encodeName(target).constData())
-                == 0
-                         : QFile::rename(temporary.fileName(), target);
+    if (written && replace) {
+        const QByteArray from = QFile::encodeName(temporary.fileName());
+        const QByteArray to = QFile::encodeName(target);
+        // Exchanged, not renamed over: a job the label server moved on meanwhile is not put
+        // back where it was, which would make it a second job.
+        placed = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0;
+        if (!placed && errno == EINVAL)
+            placed = QFileInfo::exists(target) && std::rename(from.constData(), to.constData()) == 0;
+        // After an exchange the temporary name holds the old content.
+        QFile::remove(temporary.fileName());
+        return placed;
     }
+    if (written)
+        placed = QFile::rename(temporary.fileName(), target);
     if (!placed)
         QFile::remove(temporary.fileName());
     return placed;
@@ -309,6 +321,10 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
     if (!readFile(path, &bytes))
         return fail(error, QueueAuditTexts::tr("Could not read print-spool sidecar."));
     QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
+    if (action == QLatin1String("retry")) {
+        for (const char *key : kFailureKeys)
+            sidecar.remove(QLatin1String(key));
+    }
 
     const Payload payload = sidecarPayload(sidecar, path);
     // A payload path that names a folder is no payload to move.
@@ -463,6 +479,26 @@ bool moveJob(const QString &workspace, const QString &queue, const QString &path
     if (!QFile::rename(path, target))
         return fail(error, QueueAuditTexts::tr("Could not move job to %1.").arg(folder));
     return done(workspace, action, path, target, targetPath, reason);
+}
+
+// A retried job starts without the reason of its failure; cleared where it lies, before it
+// moves, so that a file that cannot be cleared stays in error.
+bool retryJob(const QString &workspace, const QString &queue, const QString &path, QString *error,
+    QString *targetPath)
+{
+    if (!isSidecar(queue, path)) {
+        QByteArray bytes;
+        const QJsonObject job = readFile(path, &bytes) ? QJsonDocument::fromJson(bytes).object() : QJsonObject();
+        QStringList failureKeys;
+        for (const char *key : kFailureKeys) {
+            if (job.contains(QLatin1String(key)))
+                failureKeys.append(QLatin1String(key));
+        }
+        if (!failureKeys.isEmpty() && !updateQueueJobJson(path, {}, failureKeys, error))
+            return false;
+    }
+    return moveJob(workspace, queue, path, QStringLiteral("incoming"), QStringLiteral("retry"), QString(), error,
+        targetPath);
 }
 
 bool stampAndMove(const QString &workspace, const QString &queue, const QString &path,
@@ -676,8 +712,7 @@ bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QS
         return stampAndMove(workspace, queue, path, timeAndReasonStamps("deletedAt", "deleteReason", reason),
             QStringLiteral("deleted"), QStringLiteral("delete"), reason, error, targetPath);
     case QueueJobAction::Retry:
-        return moveJob(workspace, queue, path, QStringLiteral("incoming"), QStringLiteral("retry"), QString(),
-            error, targetPath);
+        return retryJob(workspace, queue, path, error, targetPath);
     case QueueJobAction::Cancel:
         return moveJob(workspace, queue, path, QStringLiteral("error"), QStringLiteral("cancel"), reason,
             error, targetPath);

@@ -42,7 +42,7 @@ const QLatin1String kPriorityPrefix("0000-priority-");
 const char *const kDuplicateDroppedFileKeys[] = {
     "receivedAt", "claimedAt",  "processedAt", "failedAt",     "completedAt",  "retriedAt",
     "reprintedAt", "canceledAt", "pausedAt",   "resumedAt",    "deletedAt",    "cancelReason",
-    "pauseReason", "deleteReason", "priority", "prioritizedAt",
+    "pauseReason", "deleteReason", "priority", "prioritizedAt", "error",
 };
 const char *const kDuplicateDroppedObjectKeys[] = {
     "canceledAt", "cancelReason", "pausedAt", "pauseReason", "resumedAt",

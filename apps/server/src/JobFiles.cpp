@@ -12,8 +12,11 @@
 #include <QJsonParseError>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -817,6 +820,51 @@ bool fileJobUnderError(const QDir &workspace, QJsonObject *job, QString *error,
     }
     setMovedPath(job, destination);
     return true;
+}
+
+QStringList jobFailureKeys()
+{
+    return {QStringLiteral("error"), QStringLiteral("failedAt")};
+}
+
+bool rewriteJobFileInPlace(const QString &path, const QJsonObject &content, QString *error)
+{
+    const QFileInfo info(path);
+    // Hidden and ending in ".tmp": no listing, claim or audit takes it for a job.
+    QFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
+                    + QUuid::createUuid().toString(QUuid::Id128).left(12) + kTemporarySuffix);
+    const QString failure = QStringLiteral("could not rewrite job file '%1'.").arg(path);
+    if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        setError(error, failure);
+        return false;
+    }
+    temporary.setPermissions(QFile::permissions(path));
+    const QByteArray data = QJsonDocument(content).toJson(QJsonDocument::Indented);
+    const bool written = temporary.write(data) == data.size() && temporary.flush() && ::fsync(temporary.handle()) == 0;
+    temporary.close();
+    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QByteArray to = QFile::encodeName(path);
+    // Exchanged, not renamed over: a job file that was moved away meanwhile (an operator's
+    // Retry or Cancel, another pass) is not brought back, which would make it a second job.
+    bool placed = written && ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0;
+    if (!placed && written && errno == EINVAL)
+        placed = QFileInfo::exists(path) && std::rename(from.constData(), to.constData()) == 0;
+    // After an exchange the temporary name holds the old content.
+    QFile::remove(temporary.fileName());
+    if (!placed)
+        setError(error, failure);
+    return placed;
+}
+
+bool recordFailureInJobFile(const QJsonObject &job, QString *error)
+{
+    const QString path = job.value(QStringLiteral("path")).toString();
+    QJsonObject content;
+    if (!readJsonObjectFile(path, &content, error))
+        return false;
+    for (const QString &key : jobFailureKeys())
+        content.insert(key, job.value(key).toString());
+    return rewriteJobFileInPlace(path, content, error);
 }
 
 } // namespace server

@@ -98,5 +98,17 @@ QStringList finishInterruptedMoves(const QDir &workspace);
 bool fileJobUnderError(const QDir &workspace, QJsonObject *job, QString *error,
                        const QJsonObject *sidecar = nullptr);
 
+// The keys of a job file filed under error that say why and when it failed ("error",
+// "failedAt"), as the job object carries them; a retry takes them out of the file.
+QStringList jobFailureKeys();
+
+// Replaces the content of the job file at `path` through a hidden temporary sibling, and only
+// while a file lies there: one that was moved away meanwhile is not put back.
+bool rewriteJobFileInPlace(const QString &path, const QJsonObject &content, QString *error);
+
+// Writes the failure keys of `job` (a job just filed under error) into its file at its "path",
+// where the file can be read and written; on failure the file is as it was.
+bool recordFailureInJobFile(const QJsonObject &job, QString *error = nullptr);
+
 } // namespace server
 } // namespace talv

@@ -207,6 +207,7 @@ QJsonObject failedBy(QJsonObject job, const QString &worker, const QString &mess
     job.insert(QStringLiteral("failedAt"), utcNow());
     job.insert(QStringLiteral("worker"), worker);
     job.insert(QStringLiteral("error"), message);
+    recordFailureInJobFile(job);
     return job;
 }
 
@@ -537,6 +538,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         QFile::remove(output);
         QFile::remove(output + QLatin1String(".tmp"));
         moved.insert(QStringLiteral("error"), renderFailureText(batch, end, program));
+        recordFailureInJobFile(moved);
         failed.append(moved);
     }
     return finish();

@@ -85,12 +85,16 @@ QJsonObject failedJobRecord(const QDir &workspace, const QJsonObject &job, const
 {
     QJsonObject failed = job;
     const QString text = cause.isEmpty() ? message : message + QLatin1Char(' ') + cause;
-    if (fileUnderError && QFileInfo(job.value(QStringLiteral("path")).toString()).isFile()
-        && fileJobUnderError(workspace, &failed, nullptr)) {
+    const bool filed = fileUnderError && QFileInfo(job.value(QStringLiteral("path")).toString()).isFile()
+                       && fileJobUnderError(workspace, &failed, nullptr);
+    if (filed) {
         failed.insert(QStringLiteral("state"), QStringLiteral("error"));
         failed.insert(QStringLiteral("failedAt"), utcNow());
     }
     failed.insert(QStringLiteral("error"), text);
+    // Where the file can take it; otherwise the reason still reaches the log or standard error.
+    if (filed)
+        recordFailureInJobFile(failed);
     return failed;
 }
 
@@ -257,7 +261,19 @@ QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter)
         }
         QString cause;
         QJsonObject moved = job;
-        if (moveJobFileToState(dir, &moved, QStringLiteral("incoming"), &cause)) {
+        QJsonObject cleared;
+        bool hadFailure = false;
+        if (readJsonObjectFile(path, &cleared, nullptr)) {
+            for (const QString &key : jobFailureKeys())
+                hadFailure = !cleared.take(key).isUndefined() || hadFailure;
+        }
+        // The reason of the failure stays behind: a retried job starts without it. A sidecar is
+        // rewritten by its move; an automation job file is cleared where it lies, before it moves.
+        const bool spooled = job.value(QStringLiteral("queue")).toString() == printSpoolQueueName();
+        const bool ready = !hadFailure || spooled || rewriteJobFileInPlace(path, cleared, &cause);
+        if (ready
+            && moveJobFileToState(dir, &moved, QStringLiteral("incoming"), &cause,
+                                  hadFailure && spooled ? &cleared : nullptr)) {
             moved.insert(QStringLiteral("state"), QStringLiteral("incoming"));
             moved.insert(QStringLiteral("retriedAt"), utcNow());
             if (!earlierPrint.isEmpty()) {

@@ -328,6 +328,54 @@ private slots:
         const QByteArray err = server.readStandardError();
         for (const char *id : {"full-1", "full-2"})
             QVERIFY2(err.contains(QByteArray("(" + QByteArray(id) + ") failed: Error: no label stock left")), err.constData());
+        // The job folders could still be written: each file filed under error says why.
+        for (const char *id : {"full-1", "full-2"}) {
+            const QJsonObject filed = readJson(ws + QStringLiteral("/automation/error/") + QLatin1String(id) + QStringLiteral(".json"));
+            QCOMPARE(filed.value(QStringLiteral("error")).toString(), QStringLiteral("Error: no label stock left"));
+        }
+    }
+
+    // A job that fails validation or its render is filed under error with its reason and time in
+    // its file; retried, it goes back to incoming without them, so no stale reason travels on.
+    void failedJobFilesCarryTheirReason()
+    {
+        const QString ws = freshWorkspace();
+        const QString processing = ws + QStringLiteral("/automation/processing");
+        QVERIFY(QDir().mkpath(processing));
+        writeBytes(processing + QStringLiteral("/ticket.json"),
+                   R"({"format": "TALV_PRODUCTION_TICKET", "jobId": "T1", "readiness": {"canQueueRenderJob": false}})");
+        ProgramRun run = runServer({QStringLiteral("-w"), ws, QStringLiteral("--process-processing")}, m_dir.path());
+        QVERIFY2(run.finished, run.err.constData());
+        const QString batch = m_dir.filePath(QStringLiteral("jammed-batch"));
+        writeScript(batch, "echo 'Error: printer head jammed' >&2\nexit 1\n");
+        writeAutomationJob(processing, QStringLiteral("render.json"), {{"jobId", "R1"}});
+        run = runServer({QStringLiteral("-w"), ws, QStringLiteral("--render-processing"), QStringLiteral("--batch-executable"), batch},
+                        m_dir.path());
+        QVERIFY2(run.finished, run.err.constData());
+
+        const QString error = ws + QStringLiteral("/automation/error/");
+        QCOMPARE(fileNames(error), (QStringList{"render.json", "ticket.json"}));
+        const QJsonObject ticket = readJson(error + QStringLiteral("ticket.json"));
+        QCOMPARE(ticket.value(QStringLiteral("error")).toString(), QStringLiteral("Production ticket readiness is blocked."));
+        const QJsonObject rendered = readJson(error + QStringLiteral("render.json"));
+        QCOMPARE(rendered.value(QStringLiteral("error")).toString(), QStringLiteral("Error: printer head jammed"));
+        for (const QJsonObject &filed : {ticket, rendered}) {
+            QVERIFY(QDateTime::fromString(filed.value(QStringLiteral("failedAt")).toString(), Qt::ISODateWithMs).isValid());
+            QCOMPARE(filed.value(QStringLiteral("jobId")).toString().isEmpty(), false);
+        }
+        // Nothing else lies in the folder, not even a hidden leftover of the rewrite.
+        QCOMPARE(QDir(error).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        run = runServer({QStringLiteral("-w"), ws, QStringLiteral("--retry-error")}, m_dir.path());
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        const QString incoming = ws + QStringLiteral("/automation/incoming/");
+        QCOMPARE(fileNames(incoming), (QStringList{"render.json", "ticket.json"}));
+        for (const char *name : {"render.json", "ticket.json"}) {
+            const QJsonObject retried = readJson(incoming + QLatin1String(name));
+            QVERIFY2(!retried.contains(QStringLiteral("error")) && !retried.contains(QStringLiteral("failedAt")),
+                     QJsonDocument(retried).toJson().constData());
+            QVERIFY(!retried.value(QStringLiteral("jobId")).toString().isEmpty());
+        }
     }
 
     // A workspace has one owner: a second server, long-running or one-shot, refuses to start

@@ -245,6 +245,16 @@ void TestQueueJobActions::movesAndLogsPlainJobs()
     QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("automation.error"),
         QStringLiteral("automation/error/job-1.json")));
     QVERIFY(ws.exists(QStringLiteral("automation/incoming/job-1.json")));
+
+    // A job the server filed under error with its reason goes back without it, so that no
+    // stale reason travels with the retried job; its other keys stay.
+    writeJson(ws.path(QStringLiteral("automation/error/failed.json")),
+        { { "jobId", "F" }, { "error", "Error: no label stock left" },
+            { "failedAt", "2026-01-02T03:04:05.678Z" }, { "copies", 3 } });
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("automation.error"),
+        QStringLiteral("automation/error/failed.json"), QString(), nullptr, &target));
+    QCOMPARE(readJson(target), QJsonObject({ { "jobId", "F" }, { "copies", 3 } }));
+    QCOMPARE(QDir(ws.path(QStringLiteral("automation/error"))).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestQueueJobActions::stampsOfPauseResumeAndDelete()
@@ -376,13 +386,16 @@ void TestQueueJobActions::sidecarsTravelWithTheirPayload()
 {
     Workspace ws;
     writeFile(ws.path(QStringLiteral("print-spool/error/a.pdf")), "%PDF");
-    writeJson(ws.path(QStringLiteral("print-spool/error/a.pdf.job.json")),
-        sidecar(ws.path(QStringLiteral("print-spool/error/a.pdf"))));
+    // The reason the server wrote when it filed the job under error stays behind.
+    QJsonObject failed = sidecar(ws.path(QStringLiteral("print-spool/error/a.pdf")));
+    failed.insert(QStringLiteral("error"), QStringLiteral("Destination \"aq\" is not accepting jobs."));
+    writeJson(ws.path(QStringLiteral("print-spool/error/a.pdf.job.json")), failed);
     QString target;
     QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("print-spool.error"),
         QStringLiteral("print-spool/error/a.pdf.job.json"), QString(), nullptr, &target));
     QCOMPARE(target, ws.path(QStringLiteral("print-spool/incoming/a.pdf.job.json")));
     QJsonObject moved = readJson(target);
+    QVERIFY(!moved.contains(QStringLiteral("error")));
     QCOMPARE(moved.value("payloadPath").toString(), ws.path(QStringLiteral("print-spool/incoming/a.pdf")));
     QCOMPARE(moved.value("payloadFileName").toString(), QStringLiteral("a.pdf"));
     QCOMPARE(moved.value("copies").toInt(), 2);
