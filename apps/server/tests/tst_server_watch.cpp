@@ -366,8 +366,15 @@ private slots:
         // Nothing else lies in the folder, not even a hidden leftover of the rewrite.
         QCOMPARE(QDir(error).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
+        // A sidecar whose dispatch was refused carries its reason the same way.
+        writeSpoolJob(ws + QStringLiteral("/print-spool/error"), QStringLiteral("refused.pdf"), "%PDF-1.4",
+                      {{"jobId", "S1"}, {"error", "Destination \"aq\" is not accepting jobs."}});
+
         run = runServer({QStringLiteral("-w"), ws, QStringLiteral("--retry-error")}, m_dir.path());
         QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        const QJsonObject spooled = readJson(ws + QStringLiteral("/print-spool/incoming/refused.pdf.job.json"));
+        QCOMPARE(spooled.value(QStringLiteral("jobId")).toString(), QStringLiteral("S1"));
+        QVERIFY(!spooled.contains(QStringLiteral("error")));
         const QString incoming = ws + QStringLiteral("/automation/incoming/");
         QCOMPARE(fileNames(incoming), (QStringList{"render.json", "ticket.json"}));
         for (const char *name : {"render.json", "ticket.json"}) {
