@@ -90,10 +90,63 @@ struct Galois
 
 constexpr Galois GF;
 
-std::vector<int> asciiCodewords(const std::string &data)
+// A reader takes Data Matrix bytes as ISO 8859-1 unless an ECI says otherwise: UTF-8 text is
+// written as Latin-1 where it fits, else as UTF-8 under ECI 26. Bytes that are no UTF-8 stay as
+// they are.
+std::string latin1OrUtf8(const std::string &data, bool *utf8Eci)
 {
+    *utf8Eci = false;
+    std::string latin1;
+    latin1.reserve(data.size());
+    for (std::size_t i = 0; i < data.size();) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c < 0x80) {
+            latin1.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        unsigned int code = 0;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            code = c & 0x1Fu;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            code = c & 0x0Fu;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            code = c & 0x07u;
+        } else {
+            return data;
+        }
+        if (i + static_cast<std::size_t>(extra) >= data.size())
+            return data;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(data[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return data;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if ((extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000))
+            return data;
+        if (code > 0xFF)
+            *utf8Eci = true;
+        latin1.push_back(static_cast<char>(code & 0xFFu));
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return *utf8Eci ? data : latin1;
+}
+
+std::vector<int> asciiCodewords(const std::string &text)
+{
+    bool utf8Eci = false;
+    const std::string data = latin1OrUtf8(text, &utf8Eci);
     std::vector<int> codewords;
-    codewords.reserve(data.size());
+    codewords.reserve(data.size() + 2);
+    if (utf8Eci) {
+        codewords.push_back(241); // ECI
+        codewords.push_back(27); // 26 + 1: UTF-8
+    }
     for (std::size_t i = 0; i < data.size(); ++i) {
         const auto c = static_cast<unsigned char>(data[i]);
         const bool digit = c >= '0' && c <= '9';

@@ -305,17 +305,18 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
             const QString expected = expectedScan(style, data);
             const QByteArray hex = zxing.value(i).trimmed();
             QString got = hex == "-" ? QStringLiteral("nothing") : QString::fromUtf8(QByteArray::fromHex(hex));
-            // This zxing-cpp misses zint's rectangular Data Matrix and flags no GS1 on it: libdmtx reads
-            // it (Latin-1 bytes; it flags no GS1 either).
+            // This zxing-cpp misses zint's rectangular Data Matrix, flags no GS1 on it and guesses the
+            // character set: libdmtx reads Data Matrix as the standard says (Latin-1 bytes; no GS1 flag).
+            const bool dataMatrix = style.id() == QLatin1String("dmtx") || style.id() == QLatin1String("datamatrix");
             QString want = expected;
-            if (style.fullId() == QLatin1String("zint::dmtx")) {
+            if (dataMatrix) {
                 got = QString::fromLatin1(run(QStringLiteral("dmtxread"), { QStringLiteral("-N1"), crops.at(i) }).out);
                 want.remove(QRegularExpression(QStringLiteral("^GS1 ")));
             }
             if (got != want)
                 faults << QStringLiteral("%1 \"%2\": %3 reads \"%4\"")
                               .arg(style.fullId(), data,
-                                  style.fullId() == QLatin1String("zint::dmtx") ? "dmtxread" : "zxing-cpp", got);
+                                  dataMatrix ? "dmtxread" : "zxing-cpp", got);
             // zbarimg guesses the character set of 8-bit data: it reads ASCII values only.
             bool ascii = true;
             for (const QChar c : data)
