@@ -132,25 +132,31 @@ QString expectedScan(const Style &style, const QString &value)
     return expected;
 }
 
-// The styles whose symbols the decoders read: zxing-cpp (dmtxread for Data Matrix) reads all of
-// them, zbarimg the ones marked true. Aztec Code is left out: this zxing-cpp reads none of zint's
-// in the rasterised PDF (an in-process render reads).
-const QMap<QString, bool> &readable()
+// The styles whose symbols the decoders read, with zxing-cpp's format name (dmtxread reads Data
+// Matrix) and whether zbarimg reads them too.
+struct Reader
 {
-    static const QMap<QString, bool> styles {
-        { QStringLiteral("code39"), true },
-        { QStringLiteral("ean-13"), true },
-        { QStringLiteral("upc-a"), true },
-        { QStringLiteral("datamatrix"), false },
-        { QStringLiteral("qrencode::qrcode"), true },
-        { QStringLiteral("zint::code128"), true },
-        { QStringLiteral("zint::code128b"), true },
-        { QStringLiteral("zint::code39"), true },
-        { QStringLiteral("zint::code93"), true },
-        { QStringLiteral("zint::gs1-128"), false },
-        { QStringLiteral("zint::dmtx"), false },
-        { QStringLiteral("zint::qr"), true },
-        { QStringLiteral("zint::pdf"), false },
+    QString zxingFormat;
+    bool zbar = false;
+};
+
+const QMap<QString, Reader> &readable()
+{
+    static const QMap<QString, Reader> styles {
+        { QStringLiteral("code39"), { QStringLiteral("Code39"), true } },
+        { QStringLiteral("ean-13"), { QStringLiteral("EAN13"), true } },
+        { QStringLiteral("upc-a"), { QStringLiteral("UPCA"), true } },
+        { QStringLiteral("datamatrix"), { QStringLiteral("DataMatrix"), false } },
+        { QStringLiteral("qrencode::qrcode"), { QStringLiteral("QRCode"), true } },
+        { QStringLiteral("zint::code128"), { QStringLiteral("Code128"), true } },
+        { QStringLiteral("zint::code128b"), { QStringLiteral("Code128"), true } },
+        { QStringLiteral("zint::code39"), { QStringLiteral("Code39"), true } },
+        { QStringLiteral("zint::code93"), { QStringLiteral("Code93"), true } },
+        { QStringLiteral("zint::gs1-128"), { QStringLiteral("Code128"), false } },
+        { QStringLiteral("zint::dmtx"), { QStringLiteral("DataMatrix"), false } },
+        { QStringLiteral("zint::qr"), { QStringLiteral("QRCode"), true } },
+        { QStringLiteral("zint::pdf"), { QStringLiteral("PDF417"), false } },
+        { QStringLiteral("zint::aztec"), { QStringLiteral("Aztec"), false } },
     };
     return styles;
 }
@@ -285,13 +291,18 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
                 qRound(cellW * pxPerMm), qRound(cellH * pxPerMm));
             const QString path = dir.filePath(QStringLiteral("cell%1.png").arg(i));
             QVERIFY(page.copy(cell).save(path));
-            crops << path;
+            crops << path << readable().value(printing.at(i).fullId()).zxingFormat;
             read << printing.at(i);
         }
         static const char script[] = "import sys, zxingcpp\n"
                                      "from PIL import Image\n"
-                                     "for path in sys.argv[1:]:\n"
-                                     "    found = zxingcpp.read_barcode(Image.open(path))\n"
+                                     "for path, name in zip(sys.argv[1::2], sys.argv[2::2]):\n"
+                                     "    image = Image.open(path)\n"
+                                     "    format = zxingcpp.barcode_formats_from_str(name)\n"
+                                     "    found = zxingcpp.read_barcode(image, formats=format)\n"
+                                     // Its Aztec finder looks near the middle: a square symbol sits at the left.
+                                     "    if not found:\n"
+                                     "        found = zxingcpp.read_barcode(image.crop((0, 0, image.height, image.height)), formats=format)\n"
                                      "    gs1 = found and found.symbology_identifier in (']C1', ']d2', ']Q3', ']z3', ']e0')\n"
                                      "    text = ('GS1 ' if gs1 else '') + found.text if found else ''\n"
                                      "    print(text.encode('utf-8').hex() if found else '-')\n";
@@ -310,7 +321,7 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
             const bool dataMatrix = style.id() == QLatin1String("dmtx") || style.id() == QLatin1String("datamatrix");
             QString want = expected;
             if (dataMatrix) {
-                got = QString::fromLatin1(run(QStringLiteral("dmtxread"), { QStringLiteral("-N1"), crops.at(i) }).out);
+                got = QString::fromLatin1(run(QStringLiteral("dmtxread"), { QStringLiteral("-N1"), crops.at(2 * i) }).out);
                 want.remove(QRegularExpression(QStringLiteral("^GS1 ")));
             }
             if (got != want)
@@ -321,9 +332,9 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
             bool ascii = true;
             for (const QChar c : data)
                 ascii = ascii && c.unicode() < 0x80;
-            if (readable().value(style.fullId()) && ascii) {
+            if (readable().value(style.fullId()).zbar && ascii) {
                 const Run zbar = run(QStringLiteral("zbarimg"),
-                    { QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Supca.enable"), crops.at(i) });
+                    { QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Supca.enable"), crops.at(2 * i) });
                 QByteArray scanned = zbar.out;
                 if (scanned.endsWith('\n'))
                     scanned.chop(1);
