@@ -122,6 +122,8 @@ class RestDataSourceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
+    void cleanupTestCase();
     void reads_data();
     void reads();
     void requestShape_data();
@@ -140,6 +142,20 @@ private slots:
     void timeoutOfZeroOrLessWaitsTheDefault();
     void logsNoCredentialsOfTheUrl();
 };
+
+// Replies and their network thread's objects are deleted later: each test leaves after those
+// deletions have run, so that nothing of one test is left over at the program's end.
+void RestDataSourceTest::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void RestDataSourceTest::cleanupTestCase()
+{
+    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void RestDataSourceTest::reads_data()
 {
