@@ -10754,10 +10754,6 @@ Trotzdem abbrechen?</translation>
         <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
-        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
-        <translation>Kein geladenes Plugin und kein eingebauter Typ liest Seriendruckquellen vom Typ „%1“.</translation>
-    </message>
-    <message>
         <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
         <translation>Das Datenquellen-Plugin „%1“ ist beim Lesen von „%2“ fehlgeschlagen: %3</translation>
     </message>

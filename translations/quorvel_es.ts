@@ -10754,10 +10754,6 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
-        <translation>Ningún complemento cargado ni tipo integrado lee orígenes de combinación de tipo &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
         <translation>El complemento de origen de datos &quot;%1&quot; falló al leer &quot;%2&quot;: %3</translation>
     </message>

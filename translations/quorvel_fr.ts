@@ -10754,10 +10754,6 @@ L&apos;annuler quand même ?</translation>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
-        <translation>Aucune extension chargée ni aucun type intégré ne lit les sources de fusion de type « %1 ».</translation>
-    </message>
-    <message>
         <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
         <translation>L&apos;extension de source de données « %1 » a échoué en lisant « %2 » : %3</translation>
     </message>

@@ -10754,10 +10754,6 @@ Annullarlo comunque?</translation>
         <translation>non è un file normale</translation>
     </message>
     <message>
-        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
-        <translation>Nessun plugin caricato né tipo integrato legge sorgenti di unione di tipo &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
         <translation>Il plugin origine dati &quot;%1&quot; non è riuscito a leggere &quot;%2&quot;: %3</translation>
     </message>

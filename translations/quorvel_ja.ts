@@ -10750,10 +10750,6 @@ Cancel it anyway?</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
-        <translation>種類「%1」の差し込みデータを読み込める、読み込み済みのプラグインまたは組み込みの種類がありません。</translation>
-    </message>
-    <message>
         <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
         <translation>データソースプラグイン「%1」が「%2」の読み込みに失敗しました: %3</translation>
     </message>

@@ -10750,10 +10750,6 @@ Cancel it anyway?</source>
         <translation>这不是常规文件</translation>
     </message>
     <message>
-        <source>No loaded plug-in or built-in kind reads merge sources of kind &quot;%1&quot;.</source>
-        <translation>没有已加载的插件或内置类型可以读取类型为“%1”的合并数据源。</translation>
-    </message>
-    <message>
         <source>The data source plug-in &quot;%1&quot; failed reading &quot;%2&quot;: %3</source>
         <translation>数据源插件“%1”读取“%2”失败：%3</translation>
     </message>

@@ -1,7 +1,5 @@
 #include "merge/None.h"
 
-#include <QCoreApplication>
-
 namespace quorvel::merge {
 
 None::None()
@@ -9,23 +7,7 @@ None::None()
     setId(id());
 }
 
-None::None(const None* other) : Merge(other), mMissingKind(other->mMissingKind) {}
-
-Merge* None::forMissingKind(const QString& kind)
-{
-    auto* none = new None();
-    none->mMissingKind = kind;
-    none->reportMissingKind();
-    return none;
-}
-
-void None::reportMissingKind()
-{
-    if (!mMissingKind.isEmpty())
-        setError(QCoreApplication::translate("quorvel::merge::Merge",
-                                             "No loaded plug-in or built-in kind reads merge sources of kind \"%1\".")
-                     .arg(mMissingKind));
-}
+None::None(const None* other) : Merge(other) {}
 
 QString None::id()
 {
@@ -52,10 +34,7 @@ QString None::primaryKey() const
     return {};
 }
 
-void None::open()
-{
-    reportMissingKind();
-}
+void None::open() {}
 
 void None::close() {}
 

@@ -13,12 +13,6 @@ public:
 
     static QString id();
     static Merge* create();
-    // The stand-in for a project's source of a kind that no registered kind or loaded plug-in
-    // provides: it reads nothing and says so in lastError(), after every read as well, so that
-    // a program never prints such a project as if it had no merge data.
-    static Merge* forMissingKind(const QString& kind);
-    // That kind; empty for a plain None.
-    QString missingKind() const { return mMissingKind; }
 
     Merge* clone() const override;
     QStringList keys() const override;
@@ -26,11 +20,6 @@ public:
     void open() override;
     void close() override;
     Record readNextRecord() override;
-
-private:
-    void reportMissingKind();
-
-    QString mMissingKind;
 };
 
 } // namespace quorvel::merge
