@@ -5,6 +5,7 @@
 #include "ServerTime.h"
 
 #include "process/EarlierPrint.h"
+#include "process/FileWriters.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +137,68 @@ Settling settling(ClaimMemory *memory, const QString &path, qint64 nowMs, QStrin
     *reason = unparsedReason(path);
     if (reason->isEmpty())
         return Settling::Ready;
+    // A writer that paused half-way still holds the file: what it writes next would land
+    // wherever the file went. Its time starts again once it lets go.
+    if (talv::process::fileWriters(path) == talv::process::FileWriters::Writing) {
+        seen->unchangedSinceMs = nowMs;
+        return Settling::Waiting;
+    }
     return nowMs - seen->unchangedSinceMs >= kUnparsedJobGraceMs ? Settling::NeverParsed : Settling::Waiting;
+}
+
+const QString kUnparsedRecordSuffix = QStringLiteral(".unparsed");
+
+// The error folders where an unparsed job file is filed.
+QStringList errorFolders(const QDir &workspace)
+{
+    return {workspace.filePath(QStringLiteral("automation/error")),
+            workspace.filePath(QStringLiteral("print-spool/error"))};
+}
+
+// A job file filed under error before it parsed and completed since (a writer that paused
+// longer than the grace, on another machine) gets its reason written into it; a record whose
+// file went (retried, deleted) goes too.
+void recordReasonsOfCompletedJobs(const QDir &workspace, ClaimMemory *memory)
+{
+    if (!memory->errorFoldersScanned) {
+        memory->errorFoldersScanned = true;
+        for (const QString &folder : errorFolders(workspace)) {
+            const QDir dir(folder);
+            for (const QString &name :
+                 dir.entryList({QStringLiteral(".*") + kUnparsedRecordSuffix}, QDir::Files | QDir::Hidden))
+                memory->unparsedRecords.insert(dir.filePath(name));
+        }
+    }
+    for (auto it = memory->unparsedRecords.begin(); it != memory->unparsedRecords.end();) {
+        const QFileInfo record(*it);
+        const QString name = record.fileName().mid(1, record.fileName().size() - 1 - kUnparsedRecordSuffix.size());
+        const QString jobPath = record.dir().filePath(name);
+        QJsonObject reason;
+        if (!QFileInfo::exists(jobPath) || !readJsonObjectFile(*it, &reason, nullptr)) {
+            QFile::remove(*it);
+            it = memory->unparsedRecords.erase(it);
+            continue;
+        }
+        if (!unparsedReason(jobPath).isEmpty()
+            || talv::process::fileWriters(jobPath) == talv::process::FileWriters::Writing) {
+            ++it;
+            continue;
+        }
+        QJsonObject job{{QStringLiteral("path"), jobPath}};
+        job.insert(QStringLiteral("error"),
+                   QStringLiteral("%1 It was completed after it had been filed here (its writer paused for longer "
+                                  "than %2 ms); check it and retry it.")
+                       .arg(reason.value(QStringLiteral("error")).toString())
+                       .arg(kUnparsedJobGraceMs));
+        job.insert(QStringLiteral("failedAt"), reason.value(QStringLiteral("failedAt")).toString());
+        // A file that cannot take it keeps its record for the next pass.
+        if (!recordFailureInJobFile(job)) {
+            ++it;
+            continue;
+        }
+        QFile::remove(*it);
+        it = memory->unparsedRecords.erase(it);
+    }
 }
 
 } // namespace
@@ -182,6 +244,15 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
             if (fileJobUnderError(dir, &record, &cause)) {
                 record.insert(QStringLiteral("state"), QStringLiteral("error"));
                 record.insert(QStringLiteral("failedAt"), utcNow());
+                // The file cannot carry its reason: it goes beside it, for the operator and
+                // for the pass that writes it in once the file is whole.
+                const QString reasonPath = unparsedReasonRecordPath(record.value(QStringLiteral("path")).toString());
+                if (writeJsonObjectFile(reasonPath,
+                                        QJsonObject{{QStringLiteral("format"), QStringLiteral("TALV_UNPARSED_JOB")},
+                                                    {QStringLiteral("error"), message},
+                                                    {QStringLiteral("failedAt"), record.value(QStringLiteral("failedAt"))}},
+                                        nullptr))
+                    memory->unparsedRecords.insert(reasonPath);
             }
             record.insert(QStringLiteral("error"), cause.isEmpty() ? message : message + QLatin1Char(' ') + cause);
             result.errorJobs.append(record);
@@ -211,8 +282,15 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
     if (memory) {
         for (auto it = memory->files.begin(); it != memory->files.end();)
             it = present.contains(it.key()) ? std::next(it) : memory->files.erase(it);
+        recordReasonsOfCompletedJobs(dir, memory);
     }
     return result;
+}
+
+QString unparsedReasonRecordPath(const QString &jobPath)
+{
+    const QFileInfo job(jobPath);
+    return job.absolutePath() + QStringLiteral("/.") + job.fileName() + kUnparsedRecordSuffix;
 }
 
 QueueResult finishProcessingJobs(const QString &workspace, const QString &targetState,

@@ -1,6 +1,7 @@
 // The long-running modes: timers and their first passes, waiting jobs, idleness, signals,
 // and the serving mode's start.
 #include "ServerTestSupport.h"
+#include "QueueTransitions.h"
 #include "WorkerTimers.h"
 
 #include <QDir>
@@ -289,7 +290,8 @@ private slots:
 
         writeBytes(incoming + QStringLiteral("/broken.json"), "{\"jobId\": \"B\", ");
         QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/error/broken.json")); }, 15000));
-        QCOMPARE(fileNames(ws + QStringLiteral("/automation/error")), QStringList{"broken.json"});
+        // Its reason lies beside it: the file cannot carry it.
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/error")), (QStringList{".broken.json.unparsed", "broken.json"}));
         QCOMPARE(server.stop(SIGTERM), 0);
         bool told = false;
         for (const QJsonObject &line : logLines(ws)) {
@@ -298,6 +300,54 @@ private slots:
         }
         QVERIFY(told);
         QVERIFY(server.readStandardError().contains("is not a JSON object ("));
+    }
+
+    // A writer that pauses longer than the grace for a file that does not parse, its file still
+    // open: nothing is moved while it holds it, and the whole job is claimed once it is done.
+    // A file whose writer cannot be seen (gone quiet, closed) goes to error after the grace
+    // with its reason beside it; completed there later, it gets that reason written into it.
+    void pausedWriterKeepsItsJob()
+    {
+        const QString ws = freshWorkspace();
+        const QString incoming = ws + QStringLiteral("/automation/incoming");
+        const QString error = ws + QStringLiteral("/automation/error");
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--process-processing"),
+                              QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--process-ms"), QStringLiteral("50")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+
+        const QByteArray whole = QJsonDocument(QJsonObject{{"format", "TALV_AUTOMATION_JOB"}, {"jobId", "PAUSED"},
+                                                           {"data", QJsonArray{QJsonObject{{"orderNo", "1"}}}}})
+                                     .toJson();
+        QFile writer(incoming + QStringLiteral("/paused.json"));
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write(whole.left(whole.size() / 2));
+        writer.flush();
+        writeBytes(incoming + QStringLiteral("/quiet.json"), whole.left(whole.size() / 2));
+        QThread::msleep(quint32(kUnparsedJobGraceMs + 1500));
+        QCOMPARE(fileNames(incoming), QStringList{"paused.json"});
+        writer.write(whole.mid(whole.size() / 2));
+        writer.close();
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/done/paused.json")); }, 5000));
+        QCOMPARE(readBytes(ws + QStringLiteral("/automation/done/paused.json")), whole);
+
+        // The quiet one is in error, its reason beside it; its writer finishes it there.
+        QCOMPARE(fileNames(error), (QStringList{".quiet.json.unparsed", "quiet.json"}));
+        QVERIFY(readJson(error + QStringLiteral("/.quiet.json.unparsed")).value(QStringLiteral("error")).toString()
+                    .contains(QLatin1String("quiet.json' is not a JSON object (")));
+        QFile late(error + QStringLiteral("/quiet.json"));
+        QVERIFY(late.open(QIODevice::Append));
+        late.write(whole.mid(whole.size() / 2));
+        late.close();
+        QVERIFY(ServerProcess::waitFor([&] { return readJson(error + QStringLiteral("/quiet.json")).contains(QStringLiteral("error")); }, 5000));
+        const QJsonObject completed = readJson(error + QStringLiteral("/quiet.json"));
+        QVERIFY2(completed.value(QStringLiteral("error")).toString().contains(QLatin1String("It was completed after it had been filed here")),
+                 qPrintable(completed.value(QStringLiteral("error")).toString()));
+        QVERIFY(!completed.value(QStringLiteral("failedAt")).toString().isEmpty());
+        QCOMPARE(completed.value(QStringLiteral("jobId")).toString(), QStringLiteral("PAUSED"));
+        QVERIFY(!QFile::exists(error + QStringLiteral("/.quiet.json.unparsed")));
+        QCOMPARE(server.stop(SIGTERM), 0);
     }
 
     // The state file and the job log cannot be written (as on a full disk): every job that
