@@ -64,6 +64,9 @@ const OptionRow kOptions[] = {
      "Minimum incoming file age before hot folder claim."},
     {nullptr, "host", "address", DefaultValue::Fixed, "127.0.0.1", "REST API bind address."},
     {nullptr, "port", "port", DefaultValue::Fixed, "8765", "REST API bind port."},
+    {nullptr, "take-over-lock", nullptr, DefaultValue::None, nullptr,
+     "Take over the workspace lock of a label server on another host that no running process holds (a "
+     "workspace copied or restored from there)."},
 };
 
 QString defaultFor(const OptionRow &row)

@@ -451,7 +451,9 @@ int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
     }
     // Before any recovery or pass: this run is the workspace's one owner until it ends.
     WorkspaceLock lock;
-    if (!lock.acquire(workspace, &error)) {
+    if (!lock.acquire(workspace, &error,
+                      options.isSet(QStringLiteral("take-over-lock")) ? WorkspaceLock::TakeOver::LockOfAnotherHost
+                                                                     : WorkspaceLock::TakeOver::No)) {
         writeFailureLine(error);
         return -1;
     }

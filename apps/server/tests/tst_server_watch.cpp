@@ -4,6 +4,7 @@
 #include "QueueTransitions.h"
 #include "WorkerTimers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -477,6 +478,59 @@ private slots:
         QVERIFY2(next.exitCode == 0, next.err.constData());
         QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
         QVERIFY(!QFile::exists(ws + QStringLiteral("/server.lock")));
+    }
+
+    // A lock named after a server on another host (a workspace copied or restored from there)
+    // is refused with the lock file and its age named, and taken over when the operator asks;
+    // asking changes nothing while a running process holds the lock, or names one of this host.
+    void lockOfAnotherHostIsTakenOverOnRequest()
+    {
+        const QString ws = freshWorkspace();
+        const QString lockPath = ws + QStringLiteral("/server.lock");
+        const auto writeLock = [&](qint64 pid, const QByteArray &host, const QByteArray &program = "talv-label-server") {
+            writeBytes(lockPath, QByteArray::number(pid) + '\n' + program + '\n' + host + '\n');
+            setModified(lockPath, QDateTime::currentDateTime().addDays(-3));
+        };
+        setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("a.json"), {{"jobId", "A"}}),
+                    QDateTime::currentDateTime().addSecs(-60));
+        const QStringList claim{QStringLiteral("-w"), ws, QStringLiteral("--claim-incoming")};
+        const QStringList takeOver = claim + QStringList{QStringLiteral("--take-over-lock")};
+
+        writeLock(4242, "old-mac.local");
+        const ProgramRun refused = runServer(claim, m_dir.path());
+        QCOMPARE(refused.exitCode, 255);
+        for (const QByteArray &part : {QByteArray("is in use by another label server (pid 4242 on host 'old-mac.local'"),
+                                       QFile::encodeName(lockPath), QByteArray("3 days old"), QByteArray("--take-over-lock")})
+            QVERIFY2(refused.err.contains(part), refused.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"a.json"});
+
+        // Held by a running process: asking is refused, and the lock stays.
+        {
+            const int holder = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(holder >= 0);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            const ProgramRun held = runServer(takeOver, m_dir.path());
+            ::close(holder);
+            QCOMPARE(held.exitCode, 255);
+            QVERIFY2(held.err.contains("takes over only the lock of a server on another host"), held.err.constData());
+            QVERIFY(QFile::exists(lockPath));
+        }
+        // Named after a process of this host that runs (this test, by its own name): asking is
+        // refused too.
+        writeLock(QCoreApplication::applicationPid(), QSysInfo::machineHostName().toUtf8(),
+                  QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        const ProgramRun here = runServer(takeOver, m_dir.path());
+        QCOMPARE(here.exitCode, 255);
+        QVERIFY2(here.err.contains("stop it first"), here.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"a.json"});
+
+        writeLock(4242, "old-mac.local");
+        const ProgramRun taken = runServer(takeOver, m_dir.path());
+        QVERIFY2(taken.exitCode == 0, taken.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
+        QVERIFY(!QFile::exists(lockPath));
+        // Nothing is left to take over: the next run needs no request.
+        QCOMPARE(runServer(claim, m_dir.path()).exitCode, 0);
     }
 
     // A holder killed while it took the lock leaves a lock file that names no one (or an empty
