@@ -594,15 +594,15 @@ void ProductionQueueAuditDialog::runQueueAction(QueueJobAction action)
             && !confirmAutomationQuestion(this, title, question.arg(fileName, earlierPrint)))
             return;
     } else if (action == QueueJobAction::Cancel) {
-        // The render goes on meanwhile; the server drops its output when it finds the job gone,
-        // but a render that has already reached the print spool prints. (Priority takes only
-        // incoming jobs, which no render has started.)
-        const QString started = queueJobRenderInProgress(queue, path);
-        if (!started.isEmpty()
-            && !confirmAutomationQuestion(this, title,
-                tr("The label server started rendering the job %1 at %2.\nIf that render has already reached "
-                   "the print spool, the job prints although it is cancelled.\n\nCancel it anyway?")
-                    .arg(fileName, started)))
+        // The job goes with every copy of it not yet sent (a render still running drops its
+        // output once it finds the job gone); only what may have printed stays, and is named.
+        const QString refused = queueJobCancelRefusal(m_workspace, queue, path);
+        if (!refused.isEmpty()) {
+            showAutomationMessage(this, QMessageBox::Information, title, refused);
+            return;
+        }
+        const QString question = queueJobCancelQuestion(m_workspace, queue, path);
+        if (!question.isEmpty() && !confirmAutomationQuestion(this, title, question))
             return;
     }
     QString reason;

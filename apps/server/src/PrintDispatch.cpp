@@ -9,6 +9,7 @@
 #include "process/EarlierPrint.h"
 #include "process/LpOptions.h"
 #include "process/ProcessRunner.h"
+#include "process/SpoolLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -326,6 +327,13 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         if (ShutdownSignals::isStopRequested())
             break;
         const QString path = job.value(QStringLiteral("path")).toString();
+        // From its look at the sidecar to its move, the job is this pass's: a Cancel in the
+        // designer waits, and one that came first has moved it out of processing.
+        talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+        if (!spool.lock(kSpoolLockWaitMs))
+            break;
+        if (!QFileInfo(path).isFile())
+            continue;
 
         // A dispatch that a killed server left half done: lp may have printed it. It is
         // filed for the operator, who knows whether it came out; it is never sent again here.

@@ -6,6 +6,8 @@
 
 #include "process/EarlierPrint.h"
 #include "process/FileWriters.h"
+#include "process/JobCancel.h"
+#include "process/SpoolLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,10 +215,18 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
     // print-spool/reprint, and it is sent from there like an incoming sidecar.
     appendAll(&candidates, reprintJobs(dir));
 
+    // A sidecar is claimed only while no queue action of the designer is on the print spool;
+    // when one is, the sidecars wait for the next pass.
+    talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+    const bool spoolLocked = spool.lock(kSpoolLockWaitMs);
     QSet<QString> present;
     for (const QJsonValue &value : candidates) {
         QJsonObject job = value.toObject();
         const QString path = job.value(QStringLiteral("path")).toString();
+        if (!spoolLocked && job.value(QStringLiteral("queue")).toString() == printSpoolQueueName()) {
+            present.insert(path);
+            continue;
+        }
         const QDateTime now = QDateTime::currentDateTimeUtc();
         present.insert(path);
         // Looked at on every pass, also while the file is too young, so that a file that has
@@ -415,14 +425,28 @@ QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QSt
         return result;
     }
     const QDir dir(workspace);
-    QJsonArray candidates = incomingJobs(dir);
-    appendAll(&candidates, processingJobs(dir));
-    for (const QJsonValue &value : candidates) {
+    // No other program sends or moves a print-spool job while the rule looks and moves.
+    talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+    if (!spool.lock(kSpoolLockWaitMs, &result.error))
+        return result;
+    // Cancelled means not printed: the job goes with every spooled copy not yet sent, and
+    // a part that may have printed is named, never filed as cancelled.
+    QList<talv::process::QueuedJobFile> files;
+    QHash<QString, QJsonObject> jobObjects;
+    for (const QJsonValue &value : allJobs(dir)) {
         const QJsonObject job = value.toObject();
-        // Cancelled means not printed: the spooled copy of the submitted job goes as well.
         if (!jobObjectMatchesJobId(job, jobId))
             continue;
         const QString path = job.value(QStringLiteral("path")).toString();
+        talv::process::QueuedJobFile file{path, job.value(QStringLiteral("queue")).toString() == printSpoolQueueName(),
+                                          job.value(QStringLiteral("state")).toString(), QJsonObject()};
+        readJsonObjectFile(path, &file.content, nullptr);
+        files.append(file);
+        jobObjects.insert(path, job);
+    }
+    const talv::process::CancelPlan plan = talv::process::planCancel(files);
+    for (const talv::process::QueuedJobFile &file : plan.cancel) {
+        const QJsonObject job = jobObjects.value(file.path);
         QString cause;
         QJsonObject moved = job;
         if (fileJobUnderError(dir, &moved, &cause)) {
@@ -433,9 +457,14 @@ QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QSt
             result.jobs.append(moved);
         } else {
             result.errorJobs.append(failedJobRecord(
-                dir, job, QStringLiteral("could not cancel job '%1'.").arg(path), cause, false));
+                dir, job, QStringLiteral("could not cancel job '%1'.").arg(file.path), cause, false));
         }
     }
+    for (const QString &part : plan.mayHavePrinted)
+        result.held.append(QJsonObject{{QStringLiteral("jobId"), jobId}, {QStringLiteral("heldReason"), part}});
+    if (!plan.mayHavePrinted.isEmpty())
+        result.notice = QStringLiteral("job '%1': what may already have printed was not cancelled (%2).")
+                            .arg(jobId, plan.mayHavePrinted.join(QStringLiteral("; ")));
     return result;
 }
 

@@ -63,7 +63,13 @@ QueueResult finishProcessingJobs(const QString &workspace, const QString &target
 // reported in `held`: only a retry that names its job id sends it again, and says so.
 QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter);
 QueueResult reprintDoneJobs(const QString &workspace, const QString &jobId);
+// Cancels the job and every copy of it that the print spool still holds unsent (one rule with
+// the designer's Cancel, process/JobCancel.h); what may already have printed is left as it is
+// and reported in `held` and `notice`.
 QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QString &reason);
+// How long a pass or operation waits for the print-spool lock that the designer's queue actions
+// hold for a moment.
+constexpr int kSpoolLockWaitMs = 10000;
 
 // A job that could not be handled: the message (the operation's own text, then the cause),
 // and the job filed under error where that is possible.

@@ -40,7 +40,8 @@ const OptionRow kOptions[] = {
     {nullptr, "reprint-job-id", "jobId", DefaultValue::None, nullptr,
      "Copy the archived automation job with this jobId from done to reprint."},
     {nullptr, "cancel-job-id", "jobId", DefaultValue::None, nullptr,
-     "Move the incoming or processing job with this jobId to error, write state, then exit."},
+     "Cancel the job with this jobId and every copy of it not yet sent to a printer (moved to error), write "
+     "state, then exit."},
     {nullptr, "cancel-reason", "reason", DefaultValue::None, nullptr, "Optional reason stored with a canceled job."},
     {nullptr, "process-processing", nullptr, DefaultValue::None, nullptr,
      "Validate processing queue files and archive them to done or error, then exit."},

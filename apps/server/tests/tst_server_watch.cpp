@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(readBytes(ws + QStringLiteral("/automation/done/paused.json")), whole);
 
         writeBytes(incoming + QStringLiteral("/broken.json"), "{\"jobId\": \"B\", ");
-        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/error/broken.json")); }, 15000));
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/error/.broken.json.unparsed")); }, 15000));
         // Its reason lies beside it: the file cannot carry it.
         QCOMPARE(fileNames(ws + QStringLiteral("/automation/error")), (QStringList{".broken.json.unparsed", "broken.json"}));
         QCOMPARE(server.stop(SIGTERM), 0);
@@ -328,6 +328,7 @@ private slots:
         writeBytes(incoming + QStringLiteral("/quiet.json"), whole.left(whole.size() / 2));
         QThread::msleep(quint32(kUnparsedJobGraceMs + 1500));
         QCOMPARE(fileNames(incoming), QStringList{"paused.json"});
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(error + QStringLiteral("/.quiet.json.unparsed")); }, 5000));
         writer.write(whole.mid(whole.size() / 2));
         writer.close();
         QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/done/paused.json")); }, 5000));
