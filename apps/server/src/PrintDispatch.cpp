@@ -10,6 +10,7 @@
 #include "process/LpOptions.h"
 #include "process/ProcessRunner.h"
 #include "process/SpoolLock.h"
+#include "process/SpoolRoutes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,17 +28,6 @@ const QString kOfficialDriver = QStringLiteral("official-driver");
 // sidecar that still says so was being printed when the server died.
 const QString kDispatching = QStringLiteral("dispatching");
 
-struct OutputRoute
-{
-    const char *route;
-    bool printsThroughLp;
-};
-
-const OutputRoute kOutputRoutes[] = {
-    {"official-driver", true},
-    {"talv-rip", false},
-    {"korvax-hotfolder", false},
-};
 
 // Print-system job ids that dispatchers record; mirrored into "options" as text.
 const char *const kBackendIdKeys[] = {"backendJobId", "cupsJobId", "windowsJobId", "spoolJobId"};
@@ -190,11 +180,7 @@ QString sidecarOutputRoute(const QJsonObject &sidecar)
 
 bool isSupportedOutputRoute(const QString &route)
 {
-    for (const OutputRoute &entry : kOutputRoutes) {
-        if (route == QLatin1String(entry.route))
-            return true;
-    }
-    return false;
+    return talv::process::isHandedOffRoute(route);
 }
 
 QStringList lpOptionsFromSidecar(const QJsonObject &sidecar, QString *refused)
