@@ -79,7 +79,7 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
         return false;
     }
 
-    if (!validateAutomationJobJson(document.object(), result))
+    if (!validateAutomationJobJson(document.object(), bytes, job.inputPath, result))
         return false;
 
     result.success = true;
@@ -89,8 +89,17 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
     return true;
 }
 
-bool CliAutomationPlugin::validateAutomationJobJson(const QJsonObject &job, AutomationResult &result)
+bool CliAutomationPlugin::validateAutomationJobJson(
+    const QJsonObject &job, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
+    // The whole file's text: a number beyond 64 bits anywhere in it would not keep its digits.
+    const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(content);
+    if (!unkept.isEmpty()) {
+        result.errors.append(unkept);
+        return false;
+    }
+    talv::plugins::AutomationJobVerdictOptions options;
+    options.jobPath = jobPath;
     return talv::plugins::validateAutomationJobContract(
-        job, result, QStringLiteral("Unsupported CLI automation job format '%1'."));
+        job, result, QStringLiteral("Unsupported CLI automation job format '%1'."), options);
 }

@@ -38,11 +38,12 @@ bool RestApiAutomationPlugin::prepareWorkspace(const QString &workspacePath, Aut
 
 bool RestApiAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
 {
-    return processJsonJob(job, result, [](const QJsonObject &document, AutomationResult &checked) {
-        QJsonObject automationJob;
-        return extractAutomationJobJson(document, automationJob, checked)
-            && validateAutomationJobJson(automationJob, checked);
-    });
+    return processJsonJob(
+        job, result, [](const QJsonObject &document, const QByteArray &content, AutomationResult &checked) {
+            QJsonObject automationJob;
+            return extractAutomationJobJson(document, automationJob, checked)
+                && validateAutomationJobJson(automationJob, content, checked.processingPath, checked);
+        });
 }
 
 bool RestApiAutomationPlugin::extractAutomationJobJson(
@@ -87,8 +88,17 @@ bool RestApiAutomationPlugin::extractAutomationJobJson(
     return true;
 }
 
-bool RestApiAutomationPlugin::validateAutomationJobJson(const QJsonObject &job, AutomationResult &result)
+bool RestApiAutomationPlugin::validateAutomationJobJson(
+    const QJsonObject &job, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
+    // The whole file's text: a number beyond 64 bits anywhere in it would not keep its digits.
+    const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(content);
+    if (!unkept.isEmpty()) {
+        result.errors.append(unkept);
+        return false;
+    }
+    talv::plugins::AutomationJobVerdictOptions options;
+    options.jobPath = jobPath;
     return talv::plugins::validateAutomationJobContract(
-        job, result, QStringLiteral("REST API body must contain TALV_AUTOMATION_JOB, got '%1'."));
+        job, result, QStringLiteral("REST API body must contain TALV_AUTOMATION_JOB, got '%1'."), options);
 }

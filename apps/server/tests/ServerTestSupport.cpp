@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThread>
@@ -195,8 +196,12 @@ QString writeSpoolJob(const QString &folder, const QString &payloadName, const Q
 
 QString writeAutomationJob(const QString &folder, const QString &fileName, const QJsonObject &keys)
 {
+    // A job the renderer's verdict accepts, unless the keys say otherwise.
     QJsonObject job{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
-                    {QStringLiteral("schemaVersion"), QStringLiteral("1.0")}};
+                    {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
+                    {QStringLiteral("template"), testDataPath(QStringLiteral("order-label.talv"))},
+                    {QStringLiteral("printer"), QStringLiteral("P1")},
+                    {QStringLiteral("data"), QJsonArray{QJsonObject{{QStringLiteral("orderNo"), QStringLiteral("1")}}}}};
     for (auto it = keys.begin(); it != keys.end(); ++it)
         job.insert(it.key(), it.value());
     const QString path = QDir(folder).filePath(fileName);
