@@ -44,12 +44,13 @@ QString missingBatchRenderer()
         const QString job = dir.filePath(QStringLiteral("probe.json"));
         writeJson(job, QJsonObject{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
                                    {QStringLiteral("template"), dir.filePath(QStringLiteral("absent.talv"))},
+                                   {QStringLiteral("printer"), QStringLiteral("P1")},
                                    {QStringLiteral("quantity"), 1},
                                    {QStringLiteral("data"), QJsonArray{QJsonObject()}}});
         const ProgramRun probe = runProgram(program, {QStringLiteral("--automation-job"), job, QStringLiteral("--output"),
                                                       dir.filePath(QStringLiteral("probe.pdf"))},
                                             dir.path(), QProcessEnvironment::systemEnvironment(), 30000);
-        if (probe.err.contains("could not read automation job template"))
+        if (probe.err.contains("absent.talv' does not exist"))
             return QString();
         const QList<QByteArray> lines = probe.err.trimmed().split('\n');
         return QStringLiteral("talv-label-batch cannot render automation jobs yet (%1)")
