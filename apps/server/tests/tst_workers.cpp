@@ -395,7 +395,7 @@ private slots:
 
         const QJsonObject broken = failed.first().toObject();
         QCOMPARE(broken.value(QStringLiteral("state")).toString(), QStringLiteral("error"));
-        QVERIFY2(broken.value(QStringLiteral("error")).toString().contains(QLatin1String("could not read automation job template")),
+        QVERIFY2(broken.value(QStringLiteral("error")).toString().endsWith(QLatin1String("/absent.talv' does not exist.")),
                  qPrintable(broken.value(QStringLiteral("error")).toString()));
         QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"broken.json"});
         // Only what rendered is left under rendered/, and the sidecar waits for dispatch.
