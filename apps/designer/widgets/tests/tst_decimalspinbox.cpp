@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
+#include <QTimer>
 #include <QTest>
 
 using quorvel::DecimalSpinBox;
@@ -80,6 +82,28 @@ private slots:
         QCOMPARE(box.value(), 1.25);
         QCOMPARE(box.text(), QStringLiteral("1,250 in."));
         QCOMPARE(box.valueFromText(QStringLiteral("0.5 in.")), 0.5);
+    }
+
+    // The question for one number (exports, validation, spot tint) reads both marks too.
+    void questionBox()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("fr")));
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto *box = dialog->findChild<QDoubleSpinBox *>();
+            QVERIFY(box && quorvel::acceptsEitherDecimalMark(box));
+            box->selectAll();
+            typeNumber(box, QStringLiteral("40.5"));
+            dialog->accept();
+        });
+        bool ok = false;
+        QCOMPARE(quorvel::askDecimal(nullptr, QStringLiteral("Tint"), QStringLiteral("Tint percent:"), 100, 0, 100, 1,
+                     1, &ok),
+            40.5);
+        QVERIFY(ok);
+        QDoubleSpinBox plain;
+        QVERIFY(!quorvel::acceptsEitherDecimalMark(&plain));
     }
 };
 
