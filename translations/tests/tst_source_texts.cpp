@@ -1,8 +1,22 @@
 // Every text of the sources reaches the translators: lupdate, run over the sources exactly as
 // update.sh runs it but into a copy of the shipped catalogues, finds no text that a catalogue
 // lacks or leaves unfinished, and has nothing to warn about (a text whose context lupdate
-// cannot tell would be looked up where no translation is).
+// cannot tell would be looked up where no translation is). Texts that lupdate cannot see at
+// all (built from data, marked inside a macro) are caught too: no macro wraps a translation
+// marker, and the designer's windows, built with a translator that notes every lookup, look up
+// no text that the catalogues lack.
 
+#include "app/MainWindow.h"
+#include "app/PreferencesDialog.h"
+#include "automation/HotfolderManagerDialog.h"
+#include "operators/EcommerceConnectorsDialog.h"
+#include "operators/MediaInventoryDialog.h"
+
+#include "model/Model.h"
+#include "templates/FrameRect.h"
+#include "templates/Template.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
@@ -10,8 +24,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +66,39 @@ QStringList messagesOf(const QString &path, bool unfinishedOnly, QString *error)
     return found;
 }
 
+// Translates nothing and notes every "context | source" asked of it.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (context && sourceText)
+            asked.insert(QString::fromUtf8(context) + QStringLiteral(" | ") + QString::fromUtf8(sourceText));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<QString> asked;
+};
+
+// The interface sources update.sh hands to lupdate.
+QStringList interfaceSources()
+{
+    QStringList files;
+    for (const char *top : { "core", "apps", "plugins", "plugin-sdk" }) {
+        QDirIterator it(QStringLiteral(TALV_SOURCE_DIR "/") + QLatin1String(top), { QStringLiteral("*.cpp"), QStringLiteral("*.h") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.contains(QLatin1String("/tests/")) && !file.contains(QLatin1String("/testing/"))
+                && !file.contains(QLatin1String("/fuzz/")))
+                files << file;
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 class TestSourceTexts : public QObject
@@ -56,6 +107,12 @@ class TestSourceTexts : public QObject
 
 private slots:
     void everySourceTextIsInEveryCatalogue();
+    void noMacroHidesATranslationMarker();
+    void everyTextLookedUpIsInTheCatalogues();
+
+private:
+    // "context | source" of every message lupdate found, from the copy it updated.
+    QStringList mMessages;
 };
 
 void TestSourceTexts::everySourceTextIsInEveryCatalogue()
@@ -100,6 +157,7 @@ void TestSourceTexts::everySourceTextIsInEveryCatalogue()
     QString error;
     const QStringList interface = messagesOf(QDir(scratch.path()).filePath(QStringLiteral("quorvel_fr.ts")), false, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    mMessages = interface;
     QDirIterator manifests(QStringLiteral(TALV_SOURCE_DIR "/plugins"), { QStringLiteral("plugin.json") }, QDir::Files,
         QDirIterator::Subdirectories);
     int plugins = 0;
@@ -119,5 +177,92 @@ void TestSourceTexts::everySourceTextIsInEveryCatalogue()
                        .arg(missing.value(0))));
 }
 
-QTEST_GUILESS_MAIN(TestSourceTexts)
+// lupdate does not expand macros: a text marked inside one never reaches a catalogue.
+void TestSourceTexts::noMacroHidesATranslationMarker()
+{
+    static const QRegularExpression marker(
+        QStringLiteral("^\\s*#\\s*define\\s+\\w+.*\\b(QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TR_N_NOOP|tr|translate)\\s*\\("));
+    QStringList hidden;
+    const QStringList files = interfaceSources();
+    QVERIFY(files.size() > 200);
+    for (const QString &path : files) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int number = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++number;
+            if (marker.match(line).hasMatch())
+                hidden << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(line.trimmed());
+        }
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
+}
+
+// Texts shown from data (table cells, combo items, roles) are looked up by tr() with a
+// variable: each one must be a text lupdate found somewhere. Qt's own contexts are left out.
+void TestSourceTexts::everyTextLookedUpIsInTheCatalogues()
+{
+    if (mMessages.isEmpty())
+        QSKIP("the catalogue test above did not run");
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    {
+        quorvel::MainWindow::setRecoveryPromptOnOpen(false);
+        quorvel::MainWindow window;
+        auto *document = new quorvel::model::Model();
+        quorvel::model::Template tmplate(QStringLiteral("Test"), QStringLiteral("T-1"), QStringLiteral("Test label"),
+            QStringLiteral("other"), quorvel::model::Distance::mm(210), quorvel::model::Distance::mm(297),
+            quorvel::model::Distance(), QString(), false);
+        tmplate.addFrame(quorvel::model::FrameRect(quorvel::model::Distance::mm(50), quorvel::model::Distance::mm(30),
+            quorvel::model::Distance(), quorvel::model::Distance(), quorvel::model::Distance(), QStringLiteral("0")));
+        document->setTmplate(tmplate);
+        window.setModel(document);
+        window.show();
+        QJsonObject config;
+        config.insert(QStringLiteral("workspacePath"), home.path());
+        quorvel::HotfolderManagerDialog hotfolders(config, &window);
+        hotfolders.show();
+        quorvel::PreferencesDialog preferences(&window);
+        quorvel::EcommerceConnectorsDialog ecommerce(&window, &window);
+        quorvel::MediaInventoryDialog inventory(&window, &window);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::removeTranslator(&recorder);
+
+    static const QRegularExpression qtContext(QStringLiteral("^Q[A-Z]\\w* \\| "));
+    const QSet<QString> known(mMessages.cbegin(), mMessages.cend());
+    QStringList missing;
+    for (const QString &asked : std::as_const(recorder.asked)) {
+        const QString source = asked.section(QStringLiteral(" | "), 1);
+        if (source.isEmpty() || !source.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            continue;
+        if (qtContext.match(asked).hasMatch() && !asked.startsWith(QLatin1String("QObject | ")))
+            continue;
+        if (!known.contains(asked))
+            missing << asked;
+    }
+    missing.sort();
+    QVERIFY(recorder.asked.size() > 500);
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("%1 texts looked up that no catalogue holds:\n%2")
+                       .arg(missing.size())
+                       .arg(missing.join(QLatin1Char('\n')))));
+}
+
+int main(int argc, char **argv)
+{
+    // The designer's windows are built, offscreen, in a home of their own.
+    QTemporaryDir sandbox;
+    if (!sandbox.isValid())
+        return 2;
+    qputenv("HOME", QFile::encodeName(sandbox.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + QStringLiteral("/data")));
+    QApplication app(argc, argv);
+    TestSourceTexts test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_source_texts.moc"
