@@ -6,13 +6,25 @@
 // marker, and the designer's windows, built with a translator that notes every lookup, look up
 // no text that the catalogues lack.
 
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
+#include "app/PluginManagerDialog.h"
 #include "app/PreferencesDialog.h"
+#include "app/RecoveryCopiesDialog.h"
+#include "app/ReportBugDialog.h"
+#include "library/BarcodeAssistantDialog.h"
+#include "output/SeparationPreviewDialog.h"
 #include "automation/HotfolderManagerDialog.h"
 #include "operators/EcommerceConnectorsDialog.h"
 #include "operators/MediaInventoryDialog.h"
 
 #include "model/Model.h"
+#include "model/ModelBarcodeObject.h"
+#include "model/ModelBoxObject.h"
+#include "model/ModelEllipseObject.h"
+#include "model/ModelImageObject.h"
+#include "model/ModelLineObject.h"
+#include "model/ModelTextObject.h"
 #include "templates/FrameRect.h"
 #include "templates/Template.h"
 
@@ -106,39 +118,54 @@ class TestSourceTexts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everySourceTextIsInEveryCatalogue();
     void noMacroHidesATranslationMarker();
     void everyTextLookedUpIsInTheCatalogues();
 
 private:
+    QTemporaryDir mScratch;
+    QStringList mCatalogues;
+    QStringList mWarnings;
     // "context | source" of every message lupdate found, from the copy it updated.
     QStringList mMessages;
 };
 
-void TestSourceTexts::everySourceTextIsInEveryCatalogue()
+void TestSourceTexts::initTestCase()
 {
+    // lupdate runs once, over the sources exactly as update.sh runs it, into a copy of the
+    // shipped catalogues.
     const QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
     if (!QFileInfo(lupdate).isExecutable())
         QFAIL(qPrintable(lupdate + QStringLiteral(" is missing (qt6-l10n-tools)")));
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
+    QVERIFY(mScratch.isValid());
     const QDir shipped(QStringLiteral(TALV_SOURCE_DIR "/translations"));
-    const QStringList catalogues = shipped.entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name);
-    QVERIFY(catalogues.size() >= 12);
-    for (const QString &name : catalogues)
-        QVERIFY(QFile::copy(shipped.filePath(name), QDir(scratch.path()).filePath(name)));
+    mCatalogues = shipped.entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name);
+    QVERIFY(mCatalogues.size() >= 12);
+    for (const QString &name : std::as_const(mCatalogues))
+        QVERIFY(QFile::copy(shipped.filePath(name), QDir(mScratch.path()).filePath(name)));
 
     QProcess update;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TALV_CATALOGUE_DIR"), scratch.path());
+    environment.insert(QStringLiteral("TALV_CATALOGUE_DIR"), mScratch.path());
     environment.insert(QStringLiteral("LUPDATE"), lupdate);
     update.setProcessEnvironment(environment);
     update.start(QStringLiteral("bash"), { shipped.filePath(QStringLiteral("update.sh")) });
     QVERIFY(update.waitForFinished(300000));
     const QString said = QString::fromUtf8(update.readAllStandardError()).trimmed();
     QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0, qPrintable(said));
+    mWarnings = said.isEmpty() ? QStringList() : said.split(QLatin1Char('\n'));
+    QString error;
+    mMessages = messagesOf(QDir(mScratch.path()).filePath(QStringLiteral("quorvel_fr.ts")), false, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestSourceTexts::everySourceTextIsInEveryCatalogue()
+{
+    const QStringList &catalogues = mCatalogues;
+    const QStringList &warnings = mWarnings;
+    QTemporaryDir &scratch = mScratch;
     // Each warning on a line of its own: a long failure message would be cut short.
-    const QStringList warnings = said.isEmpty() ? QStringList() : said.split(QLatin1Char('\n'));
     for (const QString &line : warnings)
         qWarning().noquote() << "lupdate:" << line;
 
@@ -154,10 +181,7 @@ void TestSourceTexts::everySourceTextIsInEveryCatalogue()
     }
     // A plug-in's name comes from its manifest at run time: each shipped one is in the list the
     // catalogues are made from.
-    QString error;
-    const QStringList interface = messagesOf(QDir(scratch.path()).filePath(QStringLiteral("quorvel_fr.ts")), false, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    mMessages = interface;
+    const QStringList &interface = mMessages;
     QDirIterator manifests(QStringLiteral(TALV_SOURCE_DIR "/plugins"), { QStringLiteral("plugin.json") }, QDir::Files,
         QDirIterator::Subdirectories);
     int plugins = 0;
@@ -203,8 +227,7 @@ void TestSourceTexts::noMacroHidesATranslationMarker()
 // variable: each one must be a text lupdate found somewhere. Qt's own contexts are left out.
 void TestSourceTexts::everyTextLookedUpIsInTheCatalogues()
 {
-    if (mMessages.isEmpty())
-        QSKIP("the catalogue test above did not run");
+    QVERIFY(!mMessages.isEmpty());
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
     QTemporaryDir home;
@@ -221,6 +244,16 @@ void TestSourceTexts::everyTextLookedUpIsInTheCatalogues()
         document->setTmplate(tmplate);
         window.setModel(document);
         window.show();
+        // Each kind of object fills the property panel with its own pages.
+        const QList<quorvel::model::ModelObject *> objects { new quorvel::model::ModelBoxObject,
+            new quorvel::model::ModelEllipseObject, new quorvel::model::ModelLineObject,
+            new quorvel::model::ModelTextObject, new quorvel::model::ModelBarcodeObject,
+            new quorvel::model::ModelImageObject };
+        for (quorvel::model::ModelObject *object : objects) {
+            document->addObject(object);
+            document->selectObjects({ object });
+            QCoreApplication::processEvents();
+        }
         QJsonObject config;
         config.insert(QStringLiteral("workspacePath"), home.path());
         quorvel::HotfolderManagerDialog hotfolders(config, &window);
@@ -228,6 +261,12 @@ void TestSourceTexts::everyTextLookedUpIsInTheCatalogues()
         quorvel::PreferencesDialog preferences(&window);
         quorvel::EcommerceConnectorsDialog ecommerce(&window, &window);
         quorvel::MediaInventoryDialog inventory(&window, &window);
+        quorvel::RecoveryCopiesDialog recovery(home.path(), &window);
+        quorvel::PluginManagerDialog plugins(&window);
+        quorvel::AboutDialog about(&window);
+        quorvel::ReportBugDialog report(&window);
+        quorvel::library::BarcodeAssistantDialog barcodes(&window);
+        quorvel::SeparationPreviewDialog separations(document, &window);
         QCoreApplication::processEvents();
     }
     QCoreApplication::removeTranslator(&recorder);
