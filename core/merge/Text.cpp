@@ -53,6 +53,7 @@ void Text::open()
         mFile.close();
     mBuffer.clear();
     mBufferPos = 0;
+    mAfterCarriageReturn = false;
 
     if (source().isEmpty()) {
         setError(QCoreApplication::translate("quorvel::merge::Merge", "No merge source file was given."));
@@ -61,7 +62,7 @@ void Text::open()
     // A project names its merge file: a device or a pipe there (/dev/zero, a FIFO) would be
     // read for ever, or block the open itself. Standard input is the one stream a program names
     // on purpose (talv-label-batch --input -). Not in text mode: it drops every carriage
-    // return, also those inside quoted fields; the parser ignores the ones outside quotes.
+    // return, also those inside quoted fields; the parser ends a line at one outside quotes.
     QString failure;
     const bool standardInput = source() == QLatin1String("/dev/stdin");
     if (standardInput)
@@ -166,15 +167,28 @@ QStringList Text::parseLine()
         fields.append(QString::fromUtf8(field));
         field.truncate(0);
     };
+    // A CR outside quotes ends the line (CR alone is the older Macintosh line end that
+    // spreadsheet exports still write); the LF of a CR LF pair is then skipped.
+    auto endLineAtCarriageReturn = [&] {
+        emitField();
+        mAfterCarriageReturn = true;
+        return fields;
+    };
 
     char c;
     while (nextByte(c)) {
+        if (mAfterCarriageReturn) {
+            mAfterCarriageReturn = false;
+            if (c == '\n')
+                continue;
+        }
         switch (state) {
         case FieldStart:
             if (c == '\n') {
                 emitField();
                 return fields;
             } else if (c == '\r') {
+                return endLineAtCarriageReturn();
             } else if (c == '"') {
                 state = Quoted;
             } else if (c == '\\') {
@@ -199,7 +213,7 @@ QStringList Text::parseLine()
                 field.append('"');
                 state = Quoted;
             } else if (c == '\r') {
-                state = Simple;
+                return endLineAtCarriageReturn();
             } else if (c == '\n') {
                 emitField();
                 return fields;
@@ -217,6 +231,7 @@ QStringList Text::parseLine()
             break;
         case Simple:
             if (c == '\r') {
+                return endLineAtCarriageReturn();
             } else if (c == '\\') {
                 state = SimpleEscape;
             } else if (c == '\n') {

@@ -36,6 +36,7 @@ private:
     QFile mFile;
     QByteArray mBuffer; // bytes read ahead from mFile, consumed from mBufferPos
     qsizetype mBufferPos = 0;
+    bool mAfterCarriageReturn = false; // the last line ended at a CR: a LF right after it belongs to it
     QStringList mKeys;
     int mWidest = 0;
 };

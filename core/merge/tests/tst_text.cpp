@@ -93,7 +93,17 @@ void TstText::readsFixtures_data()
     QTest::newRow("carriage return line ends")
         << csv << data("crlf.csv") << FieldsList{{{"1", "a"}, {"2", "b"}}, {{"1", "c"}, {"2", "d"}}}
         << QStringList{"1", "2"} << "1";
-    // The bytes reach the reader as stored: only carriage returns outside quotes are dropped.
+    // The older Macintosh form that spreadsheet exports still write: a lone CR ends a line.
+    QTest::newRow("carriage return alone ends a line")
+        << csv << data("cr.csv")
+        << FieldsList { { { "1", "A1" }, { "2", "7" } }, { { "1", "B2" }, { "2", "8" } },
+               { { "1", "C3" }, { "2", "9" } } }
+        << QStringList { "1", "2" } << "1";
+    QTest::newRow("keys, carriage returns alone, one inside quotes, after a closing quote")
+        << csvKeys << data("keys-cr.csv")
+        << FieldsList { { { "sku", "A\r1" }, { "qty", "7" } }, { { "sku", "B2" } }, { { "sku", "C3" }, { "qty", "9" } } }
+        << QStringList { "sku", "qty" } << "sku";
+    // The bytes reach the reader as stored: carriage returns inside quotes are kept.
     QTest::newRow("carriage returns inside quotes are kept")
         << csv << data("quoted-carriage-return.csv")
         << FieldsList { { { "1", "a\rb" }, { "2", "x" } }, { { "1", "c\r\nd" }, { "2", "y" } } }
