@@ -54,6 +54,8 @@ void Text::open()
     mBuffer.clear();
     mBufferPos = 0;
     mAfterCarriageReturn = false;
+    mLine = 1;
+    mPreviousCarriageReturn = false;
 
     if (source().isEmpty()) {
         setError(QCoreApplication::translate("quorvel::merge::Merge", "No merge source file was given."));
@@ -175,8 +177,13 @@ QStringList Text::parseLine()
         return fields;
     };
 
+    qint64 quoteLine = 0;
     char c;
     while (nextByte(c)) {
+        // The line of the next byte, for messages: LF, CR LF and CR each end one.
+        if (c == '\r' || (c == '\n' && !mPreviousCarriageReturn))
+            ++mLine;
+        mPreviousCarriageReturn = c == '\r';
         if (mAfterCarriageReturn) {
             mAfterCarriageReturn = false;
             if (c == '\n')
@@ -191,6 +198,7 @@ QStringList Text::parseLine()
                 return endLineAtCarriageReturn();
             } else if (c == '"') {
                 state = Quoted;
+                quoteLine = mLine;
             } else if (c == '\\') {
                 state = SimpleEscape;
             } else if (uchar(c) == mDelimiter.unicode()) {
@@ -251,7 +259,12 @@ QStringList Text::parseLine()
         }
     }
 
-    // End of data: a pending field counts, even after an unmatched quote or a lone backslash.
+    // End of data: a pending field counts, even after a lone backslash. A quote that never
+    // closes has taken every line after it into one field: the file is damaged, and refused.
+    if (state == Quoted || state == QuotedEscape)
+        setError(QCoreApplication::translate("quorvel::merge::Merge",
+            "Cannot read the merge source \"%1\": the quoted field that starts on line %2 is never closed.")
+                     .arg(source(), QString::number(quoteLine)));
     if (state != FieldStart)
         emitField();
     return fields;

@@ -50,6 +50,7 @@ private slots:
     void readsFixtures();
     void unreadableSourceGivesErrorAndOneSignal_data();
     void unreadableSourceGivesErrorAndOneSignal();
+    void quoteNeverClosedIsRefused();
     void reloadKeepsSelectionByPrimaryKey();
     void cloneCarriesRecordsAndKeys();
 };
@@ -112,9 +113,6 @@ void TstText::readsFixtures_data()
         << csv << data("quoted-line-feed.csv")
         << FieldsList{{{"1", "line1\nline2"}, {"2", "x"}}, {{"1", "y"}}} << QStringList{"1", "2"}
         << "1";
-    QTest::newRow("unmatched quote at end of data keeps the field")
-        << csv << data("unterminated.csv") << FieldsList{{{"1", "a"}, {"2", "open"}}}
-        << QStringList{"1", "2"} << "1";
     QTest::newRow("empty file") << csv << data("empty.csv") << FieldsList{} << QStringList{} << "1";
 
     QTest::newRow("keys from line 1, extra and missing fields")
@@ -214,6 +212,27 @@ void TstText::unreadableSourceGivesErrorAndOneSignal()
     // A good read afterwards clears the error.
     merge->setSource(data("basic.csv"));
     QCOMPARE(merge->lastError(), QString());
+}
+
+// A quote that never closes takes every later line into one field: the file is refused, naming
+// the line, with no records (as the CSV plug-in and the production ticket refuse it).
+void TstText::quoteNeverClosedIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("open.csv"));
+    QVERIFY(writeFile(path, "name,qty\r\nAda,1\r\n\"Bob,2\r\nCy,3\r\n"));
+    for (const QString& kind : { TextCsv::id(), TextCsvKeys::id() }) {
+        std::unique_ptr<Merge> merge(Factory::createMerge(kind));
+        merge->setSource(path);
+        QVERIFY(merge->recordList().isEmpty());
+        QCOMPARE(merge->lastError(),
+            QStringLiteral("Cannot read the merge source \"%1\": the quoted field that starts on line 3 is never "
+                           "closed.")
+                .arg(path));
+    }
+    std::unique_ptr<Merge> merge(Factory::createMerge(TextCsv::id()));
+    merge->setSource(data("unterminated.csv"));
+    QVERIFY2(merge->lastError().contains(QStringLiteral("starts on line 1 is never closed")), qPrintable(merge->lastError()));
 }
 
 void TstText::reloadKeepsSelectionByPrimaryKey()
