@@ -114,6 +114,11 @@ const char kJsonRecords[] = R"([
 const char kCsvRecords[] = "price,big,ean,half,qty,wide,name\n"
                            "19.90,1e21,4006381.0,0.50,5.0,9007199254740993,Café Müller\n"
                            "0.5,12,4006381333931,7,1e3,-9223372036854775807,Грёза\n";
+const char kXmlRecords[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<records>\n"
+                           "<record><price>19.90</price><big>1e21</big><ean>4006381.0</ean><half>0.50</half><qty>5.0</qty>"
+                           "<wide>9007199254740993</wide><name>Café Müller</name></record>\n"
+                           "<record><price>0.5</price><big>12</big><ean>4006381333931</ean><half>7</half><qty>1e3</qty>"
+                           "<wide>-9223372036854775807</wide><name>Грёза</name></record>\n</records>\n";
 const QStringList kPrinted = {
     QString::fromUtf8("P 19.90 B 1e21 E 4006381.0 H 0.50 D 5 Z 00005 W 9007199254740993 N Café Müller END"),
     QString::fromUtf8("P 0.5 B 12 E 4006381333931 H 7 D 1000 Z 01000 W -9223372036854775807 N Грёза END"),
@@ -122,6 +127,7 @@ const QStringList kPrinted = {
 const char kJsonKind[] = "plugin:com.talv.plugins.datasource.json";
 const char kCsvPluginKind[] = "plugin:com.talv.plugins.datasource.csv";
 const char kCsvKind[] = "Text/Comma/Line1Keys";
+const char kXmlKind[] = "plugin:com.talv.plugins.datasource.xml";
 
 // record-texts.talv reading its records by kind from source, written into the folder.
 QString recordTextsProject(const QTemporaryDir &dir, const QString &name, const char *kind, const QString &source)
@@ -191,6 +197,7 @@ void TestRestSameLabels::writtenNumbersOnEveryRoad()
     QByteArray crOnly = kCsvRecords;
     crOnly.replace('\n', '\r');
     QVERIFY(writeInto(dir, QStringLiteral("records.json"), kJsonRecords));
+    QVERIFY(writeInto(dir, QStringLiteral("records.xml"), kXmlRecords));
     QVERIFY(writeInto(dir, QStringLiteral("records.csv"), kCsvRecords));
     QVERIFY(writeInto(dir, QStringLiteral("records-utf16.csv"), utf16(kCsvRecords)));
     QVERIFY(writeInto(dir, QStringLiteral("records-cr.csv"), crOnly));
@@ -211,7 +218,9 @@ void TestRestSameLabels::writtenNumbersOnEveryRoad()
         { "CSV plug-in kind, UTF-16", kCsvPluginKind, "records-utf16.csv", {} },
         { "core CSV kind, CR line ends", kCsvKind, "records-cr.csv", {} },
         { "CSV plug-in kind, CR line ends", kCsvPluginKind, "records-cr.csv", {} },
+        { "XML plug-in kind", kXmlKind, "records.xml", {} },
         { "JSON plug-in kind, standard input", kJsonKind, "-", kJsonRecords },
+        { "XML plug-in kind, standard input", kXmlKind, "-", kXmlRecords },
         { "CSV plug-in kind, standard input", kCsvPluginKind, "-", kCsvRecords },
         { "core CSV kind, standard input", kCsvKind, "-", kCsvRecords },
     };
