@@ -92,14 +92,11 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
 bool CliAutomationPlugin::validateAutomationJobJson(
     const QJsonObject &job, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
-    // The whole file's text: a number beyond 64 bits anywhere in it would not keep its digits.
-    const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(content);
-    if (!unkept.isEmpty()) {
-        result.errors.append(unkept);
-        return false;
-    }
+    // The file's text as well: the job's numbers are read as written, and one beyond 64 bits is
+    // refused.
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = jobPath;
+    options.text = content;
     return talv::plugins::validateAutomationJobContract(
         job, result, QStringLiteral("Unsupported CLI automation job format '%1'."), options);
 }

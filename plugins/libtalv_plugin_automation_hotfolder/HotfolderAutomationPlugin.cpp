@@ -337,11 +337,11 @@ bool HotfolderAutomationPlugin::validateJobJson(
         automationJobTextValue(record.value(QLatin1String("schemaVersion"))));
 
     if (format == QLatin1String("TALV_AUTOMATION_JOB")) {
-        const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(content);
-        if (!unkept.isEmpty())
-            return refuse(result, unkept);
+        // The file's text as well: its numbers are read as written, and one beyond 64 bits is
+        // refused.
         talv::plugins::AutomationJobVerdictOptions options;
         options.jobPath = jobPath;
+        options.text = content;
         return talv::plugins::validateAutomationJobContract(
             record, result, QStringLiteral("Unsupported hot folder automation job format '%1'."), options);
     }

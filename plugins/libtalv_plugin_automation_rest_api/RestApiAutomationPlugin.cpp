@@ -91,14 +91,13 @@ bool RestApiAutomationPlugin::extractAutomationJobJson(
 bool RestApiAutomationPlugin::validateAutomationJobJson(
     const QJsonObject &job, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
-    // The whole file's text: a number beyond 64 bits anywhere in it would not keep its digits.
-    const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(content);
-    if (!unkept.isEmpty()) {
-        result.errors.append(unkept);
-        return false;
-    }
+    // The file's text as well: the job's numbers are read as written, and one beyond 64 bits is
+    // refused. An envelope holds the job in its "body".
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = jobPath;
+    options.text = content;
+    if (result.metadata.value(QStringLiteral("apiFormat")).toString() != QLatin1String("direct"))
+        options.textMember = QStringLiteral("body");
     return talv::plugins::validateAutomationJobContract(
         job, result, QStringLiteral("REST API body must contain TALV_AUTOMATION_JOB, got '%1'."), options);
 }

@@ -64,15 +64,11 @@ talv::plugins::AutomationJobVerdict judgeAutomationJobFile(
         verdict.message = QStringLiteral("automation job JSON is invalid.");
         return verdict;
     }
-    const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(bytes);
-    if (!unkept.isEmpty()) {
-        verdict.job = talv::plugins::automationJobWithDefaults(document.object());
-        verdict.message = unkept;
-        return verdict;
-    }
+    // The text too: its numbers are read as written, and one beyond 64 bits is refused.
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = path;
     options.checkTemplate = checkTemplate;
+    options.text = bytes;
     return talv::plugins::judgeAutomationJob(document.object(), options, patterns);
 }
 

@@ -5,6 +5,7 @@
 #include "ServerTime.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
+#include <talv/plugins/DataValueText.h>
 
 #include <QDir>
 #include <QFile>
@@ -44,19 +45,18 @@ QJsonObject validatedAutomationJobRequest(const QString &workspace, const QByteA
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
         return refuse(QStringLiteral("automation job payload must be a JSON object."), QStringLiteral("payload"));
-    // The job is stored again as JSON: a number that does not fit 64 bits would be stored as
-    // some other number.
-    const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(text);
-    if (!unkept.isEmpty())
-        return refuse(unkept, QString());
     // The renderer's own verdict, without rendering: what it would refuse is refused now,
-    // with its message, and never queued.
+    // with its message, and never queued. The body's text goes with it: a number that does not
+    // fit 64 bits would be stored as some other number.
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = renderedJobPath(workspace);
+    options.text = text;
     const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(document.object(), options);
     if (!verdict.accepted)
         return refuse(verdict.message, verdict.field);
-    return verdict.job;
+    // The records as received, with the job's defaults; the stored file keeps their numbers as
+    // written.
+    return talv::plugins::automationJobWithDefaults(document.object());
 }
 
 QJsonObject automationJobErrorDetails(const QString &message, const QString &field)
@@ -111,7 +111,8 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
         *error = QStringLiteral("could not create automation job.");
         return {};
     }
-    const QByteArray text = QJsonDocument(job).toJson(QJsonDocument::Indented);
+    // The records as the client wrote them: the renderer prints a number as its text (19.90).
+    const QByteArray text = talv::plugins::jsonKeepingWrittenMember(job, body, QStringLiteral("data"));
     if (temporary.write(text) != text.size() || !temporary.flush()) {
         *error = QStringLiteral("could not write automation job.");
         return {};

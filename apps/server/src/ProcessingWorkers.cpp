@@ -252,13 +252,9 @@ bool validateProcessingJob(const QJsonObject &job, QString *error)
         }
         // Every other file here is an automation job for the renderer: one that it would refuse
         // is filed under error with its message, never as done.
-        const QString unkept = talv::plugins::automationJobUnkeptNumberMessage(bytes);
-        if (!unkept.isEmpty()) {
-            setError(error, unkept);
-            return false;
-        }
         talv::plugins::AutomationJobVerdictOptions options;
         options.jobPath = path;
+        options.text = bytes;
         const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(record, options);
         if (!verdict.accepted) {
             setError(error, verdict.message);

@@ -124,6 +124,26 @@ inline qsizetype automationValueCost(const QJsonValue &value)
     return automationJobStringValue(value).size();
 }
 
+// A per-record copy count: a whole number in the 32-bit range, however the data writes it (3,
+// 3.0 as the job's file writes it). False for anything else.
+inline bool automationCopyCount(const QString &text, int *count)
+{
+    bool ok = false;
+    *count = text.toInt(&ok, 10);
+    if (ok)
+        return true;
+    const QString key = automationJobNumberKey(text); // "<digits>e<scale>"
+    const qsizetype e = key.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return false;
+    const qint64 scale = key.mid(e + 1).toLongLong();
+    if (scale < 0 || scale > 10)
+        return false;
+    const QString whole = key.left(e) + QString(int(scale), QLatin1Char('0'));
+    *count = whole.toInt(&ok, 10);
+    return ok;
+}
+
 } // namespace detail
 
 // The refusal of a job past automationJobMaxLabels; `labels` is the count as decimal text.
@@ -386,8 +406,8 @@ inline bool automationJobCopyCounts(
         if (counts)
             counts->reserve(records.size());
         for (const QJsonValue &element : records) {
-            bool ok = false;
-            const int count = detail::automationRecordText(element.toObject(), name).toInt(&ok, 10);
+            int count = 0;
+            const bool ok = detail::automationCopyCount(detail::automationRecordText(element.toObject(), name), &count);
             if (!ok || count <= 0) {
                 error = QStringLiteral("automation job quantityField '%1' must contain positive integers.")
                             .arg(name);

@@ -11,6 +11,7 @@
 
 #include "AutomationJobRecords.h"
 #include "AutomationJobRules.h"
+#include "DataValueText.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -179,6 +181,57 @@ inline QString automationJobUnkeptNumberMessage(const QByteArray &json)
     return QStringLiteral("automation job number %1 does not fit 64 bits; write it as a string.").arg(unkept);
 }
 
+// The job's records as the renderer reads them from the job's text: a number keeps the text the
+// text writes it with (19.90, 1e21, 4006381.0 print so), and a nested array or object becomes
+// its compact JSON text, as the JSON data source reads the same values. A number whose text is
+// already the one it would print (7, 2.5) stays a number. `member` names the top-level member
+// of the text that holds the job (an envelope's "body"); empty when the text is the job.
+inline void automationJobKeepWrittenValues(const QByteArray &text, QJsonObject &job, const QString &member = QString())
+{
+    const auto find = [](const JsonNode &object, const QString &name) -> const JsonNode * {
+        const JsonNode *found = nullptr;
+        for (const auto &entry : object.members) {
+            if (JsonNode::decodeString(entry.first) == name)
+                found = &entry.second; // a repeated key: the last one counts, as in QJsonDocument
+        }
+        return found;
+    };
+    const JsonNode top = JsonReader(text).value();
+    const JsonNode *holder = member.isEmpty() ? &top : find(top, member);
+    const JsonNode *data = holder && holder->kind == JsonNode::Object ? find(*holder, QStringLiteral("data")) : nullptr;
+    if (!data || data->kind != JsonNode::Array)
+        return;
+    QJsonArray records = job.value(QLatin1String("data")).toArray();
+    if (records.size() != data->items.size())
+        return;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const JsonNode &written = data->items.at(i);
+        if (written.kind != JsonNode::Object || !records.at(i).isObject())
+            continue;
+        QJsonObject record = records.at(i).toObject();
+        bool changed = false;
+        QSet<QString> seen; // a repeated key: the last one counts, as in QJsonDocument
+        for (auto it = written.members.crbegin(); it != written.members.crend(); ++it) {
+            const QString key = JsonNode::decodeString(it->first);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            const JsonNode &value = it->second;
+            const bool nested = value.kind == JsonNode::Array || value.kind == JsonNode::Object;
+            if (!nested && !value.isNumber())
+                continue;
+            const QString shown = value.fieldValue().toString();
+            if (!nested && automationJobStringValue(record.value(key)) == shown)
+                continue;
+            record.insert(key, shown);
+            changed = true;
+        }
+        if (changed)
+            records.replace(i, record);
+    }
+    job.insert(QLatin1String("data"), records);
+}
+
 // The refusal of records that hold none of the template's merge fields: every field would print
 // empty. Empty when templateFields is empty or a record holds one of them.
 inline QString automationJobTemplateFieldsRefusal(const QJsonArray &records, const QStringList &templateFields)
@@ -213,6 +266,12 @@ struct AutomationJobVerdictOptions
     // The merge fields of the template, when the caller has read it (the renderer after
     // loading, the designer from the open label); empty when unknown.
     QStringList templateFields;
+    // The JSON text the job was read from, when the caller has it: a whole number in it that
+    // does not fit 64 bits is refused, and the records keep their numbers as written, as the
+    // renderer reads them. textMember names the member of the text that holds the job (an
+    // envelope's "body"); empty when the text is the job itself.
+    QByteArray text;
+    QString textMember;
 };
 
 struct AutomationJobVerdict
@@ -305,6 +364,12 @@ inline AutomationJobVerdict judgeAutomationJob(
         verdict.field = QLatin1String(field);
         return verdict;
     };
+    if (!options.text.isEmpty()) {
+        const QString unkept = automationJobUnkeptNumberMessage(options.text);
+        if (!unkept.isEmpty())
+            return refuse(unkept, "");
+        automationJobKeepWrittenValues(options.text, verdict.job, options.textMember);
+    }
 
     const QString format = automationJobTextValue(job.value(QLatin1String("format")));
     if (format != QLatin1String("TALV_AUTOMATION_JOB"))

@@ -204,7 +204,7 @@ void CliAutomationTest::processJob_data()
     QTest::newRow("number beyond 64 bits")
         << fixture("huge-number.json")
         << QStringLiteral("automation job number 123456789012345678901234 does not fit 64 bits; write it as a string.")
-        << noFormat;
+        << QVariantMap { { "format", "TALV_AUTOMATION_JOB" } };
     QTest::newRow("broken JSON") << fixture("truncated.json")
                                  << QStringLiteral("CLI automation job JSON is invalid.") << noFormat;
     QTest::newRow("JSON array") << fixture("array.json")

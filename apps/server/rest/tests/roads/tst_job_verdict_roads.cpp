@@ -234,6 +234,10 @@ void TestJobVerdictRoads::everyRoadGivesTheRenderersVerdict_data()
     QTest::newRow("filters keeping no record")
         << jobText(kTwo + R"(, "filters": [{"field": "orderNo", "value": "9"}])")
         << "automation job filters matched no data records.";
+    // The records as the renderer reads them from the job's text: 2.50 ends in "50".
+    QTest::newRow("a number filtered as written")
+        << jobText(R"("data": [{"orderNo": 2.50}], "filters": [{"field": "orderNo", "op": "endsWith", "value": "50"}])")
+        << QString();
     QTest::newRow("sort direction up") << jobText(kTwo + R"(, "sort": [{"field": "orderNo", "direction": "up"}])")
                                        << "automation job sort direction must be asc or desc.";
     QTest::newRow("form field left blank")
