@@ -145,6 +145,15 @@ void TestSvgDocument::referencesAsQtSvgReadsThem_data()
     QTest::newRow("an image of a file, spaces around") << imageOf("  " + mBlue + " ") << "image" << mBlue << 0 << true;
     QTest::newRow("an image of a file, upper-case DATA") << imageOf("DATA:" + mBlue) << "image" << "DATA:" + mBlue
                                                          << 0 << false;
+    // Qt SVG reads without namespace processing: an undeclared prefix stops neither it nor this.
+    QTest::newRow("an image, the xlink prefix undeclared")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><image width='20' "
+                      "height='20' xlink:href='" + mBlue.toUtf8() + "'/></svg>")
+        << "image" << mBlue << 0 << true;
+    QTest::newRow("an image named by an entity")
+        << QByteArray("<!DOCTYPE svg [<!ENTITY picture '" + mBlue.toUtf8() + "'>]>")
+            + imageOf(QStringLiteral("&picture;"))
+        << "image" << mBlue << 0 << true;
     QTest::newRow("an image without the xlink prefix")
         << svg("<image width='20' height='20' href='" + mBlue.toUtf8() + "'/>") << "image" << mBlue << 0 << false;
     QTest::newRow("a raster data: image") << imageOf(dataUri("image/png", png(Qt::green))) << "" << "" << 0 << false;

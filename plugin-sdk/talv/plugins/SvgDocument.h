@@ -119,6 +119,14 @@ inline QString shortReference(const QString &value)
     return value.size() > limit ? value.left(limit - 3) + QStringLiteral("...") : value;
 }
 
+// The name without its prefix. Qt SVG reads without namespace processing, so a document that
+// uses the xlink prefix without declaring it is still drawn, and read here alike.
+inline QStringView localName(QStringView name)
+{
+    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
 inline SvgReference svgReferenceAt(const QByteArray &document, qint64 limit, int depth)
 {
     const auto found = [depth](SvgReference::Kind kind, const QString &element, const QString &target) {
@@ -130,6 +138,7 @@ inline SvgReference svgReferenceAt(const QByteArray &document, qint64 limit, int
         return reference;
     };
     QXmlStreamReader reader(document);
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         // Qt SVG reads the style sheet that this instruction names.
@@ -146,13 +155,13 @@ inline SvgReference svgReferenceAt(const QByteArray &document, qint64 limit, int
         // Only these elements make Qt SVG open what they name: an <image> its picture, a <use>
         // what it clones. Every other link (<a>, a gradient's or pattern's template, a text path)
         // is never followed outside the document, so it is no danger.
-        const QStringView name = reader.name();
+        const QStringView name = localName(reader.name());
         const bool image = name == QLatin1String("image");
         if (!image && name != QLatin1String("use"))
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         for (const QXmlStreamAttribute &attribute : attributes) {
-            if (attribute.name() != QLatin1String("href"))
+            if (localName(attribute.name()) != QLatin1String("href"))
                 continue;
             // Qt SVG trims the value as well.
             const QString value = attribute.value().toString().trimmed();
@@ -263,6 +272,7 @@ constexpr double svgFallbackSideMm = 25.0;
 inline QSizeF svgSizeMm(const QByteArray &document, const QRectF &viewBox, const QSize &defaultSize)
 {
     QXmlStreamReader reader(document);
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
