@@ -163,6 +163,17 @@ void TestSvgDocument::referencesAsQtSvgReadsThem_data()
                                                    << mBlue << 1 << true;
     QTest::newRow("a data: SVG given as PNG") << imageOf(dataUri("image/png", imageOf(mBlue))) << "image" << mBlue
                                               << 1 << true;
+    // Long, and in lines as mail programs write base64: told from its start, then read whole.
+    QByteArray lines = QByteArray(imageOf(mBlue) + "<!--" + QByteArray(6000, ' ') + "-->").toBase64();
+    for (qsizetype at = 76; at < lines.size(); at += 77)
+        lines.insert(at, '\n');
+    QTest::newRow("a long data: SVG in lines")
+        << imageOf(QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(lines)) << "image" << mBlue
+        << 1 << true;
+    QTest::newRow("a data: SVG after a run of spaces")
+        << imageOf(QStringLiteral("data:image/svg+xml;base64,") + QString(5000, QLatin1Char(' '))
+               + QString::fromLatin1(imageOf(mBlue).toBase64()))
+        << "image" << mBlue << 1 << true;
     QTest::newRow("a gzipped data: SVG") << imageOf(dataUri("image/svg+xml", gzipped(imageOf(mBlue)))) << "image"
                                          << mBlue << 1 << true;
     QTest::newRow("a data: SVG of its own") << imageOf(dataUri("image/svg+xml", svg(QByteArray()))) << "" << ""

@@ -181,9 +181,14 @@ inline SvgReference svgReferenceAt(const QByteArray &document, qint64 limit, int
             const qsizetype payload = value.lastIndexOf(QLatin1String("base64,"));
             if (payload < 0)
                 continue;
-            const QByteArray data = QByteArray::fromBase64(value.mid(payload + 7).toLatin1());
-            if (!isSvgData(data))
+            // Told by its start, so that a large raster picture is not decoded whole on every
+            // draw; a start that decodes to too little to tell is decoded whole.
+            const QStringView encoded = QStringView(value).mid(payload + 7);
+            const QByteArray start = QByteArray::fromBase64(encoded.left(4096).toLatin1());
+            if (!isSvgData(start.size() >= 260 || encoded.size() <= 4096 ? start
+                                                                          : QByteArray::fromBase64(encoded.toLatin1())))
                 continue;
+            const QByteArray data = QByteArray::fromBase64(encoded.toLatin1());
             if (depth + 1 > svgDataNestingLimit)
                 return found(SvgReference::TooDeep, QStringLiteral("image"), value);
             QByteArray inner;
