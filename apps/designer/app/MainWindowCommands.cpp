@@ -30,6 +30,8 @@
 #include "production/ProductionHost.h"
 #include "production/ProductionTools.h"
 
+#include "widgets/DecimalSpinBox.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,8 +91,6 @@ void MainWindow::fileSave()
     if (!mModel)
         return;
     File::save(this);
-    if (mModel && !mModel->isModified())
-        removeAutoSaveCopy();
 }
 
 void MainWindow::fileSaveAs()
@@ -98,8 +98,6 @@ void MainWindow::fileSaveAs()
     if (!mModel)
         return;
     File::saveAs(this);
-    if (mModel && !mModel->isModified())
-        removeAutoSaveCopy();
 }
 
 void MainWindow::fileShowEditorPage()
@@ -453,7 +451,7 @@ void MainWindow::viewConfigurePrepressZones()
     dialog.setWindowTitle(tr("Configure Prepress Zones"));
     auto *form = new QFormLayout();
     const auto makeSpin = [&](const char *name, model::Distance value) {
-        auto *spin = new QDoubleSpinBox(&dialog);
+        auto *spin = new DecimalSpinBox(&dialog);
         spin->setObjectName(QLatin1String(name));
         spin->setDecimals(units.resolutionDigits());
         spin->setRange(0, 50);

@@ -3,6 +3,8 @@
 #include "pages/ColorPaletteDialog.h"
 #include "pages/ColorSwatch.h"
 
+#include "widgets/PopupPlacement.h"
+
 #include <QIcon>
 
 namespace quorvel {
@@ -79,7 +81,8 @@ void ColorButton::onButtonToggled(bool checked)
 {
     if (!checked || !mDialog)
         return;
-    mDialog->move(mapToGlobal(QPoint(0, height())));
+    // Near the bottom of the screen the popup opens above the button, never off the screen.
+    placePopup(mDialog, this);
     mDialog->show();
 }
 
