@@ -45,8 +45,8 @@ QString jsonStringValue(const QJsonObject &object, const QString &key)
     return talv::plugins::automationJobStringValue(object.value(key));
 }
 
-talv::plugins::AutomationJobVerdict judgeAutomationJobFile(
-    const QString &path, bool checkTemplate, AutomationJobPatternCache &patterns)
+talv::plugins::AutomationJobVerdict judgeAutomationJobFile(const QString &path, bool checkTemplate,
+    AutomationJobPatternCache &patterns, bool requirePrinter)
 {
     talv::plugins::AutomationJobVerdict verdict;
     // Jobs come from hot folders and other programs: a FIFO or a file of gigabytes is refused.
@@ -68,6 +68,7 @@ talv::plugins::AutomationJobVerdict judgeAutomationJobFile(
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = path;
     options.checkTemplate = checkTemplate;
+    options.requirePrinter = requirePrinter;
     options.text = bytes;
     return talv::plugins::judgeAutomationJob(document.object(), options, patterns);
 }

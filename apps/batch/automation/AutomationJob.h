@@ -31,10 +31,11 @@ constexpr qint64 kAutomationJobFileLimit = 64 * 1024 * 1024;
 
 // Reads the job file as --automation-job does (a regular file of at most
 // kAutomationJobFileLimit bytes, a JSON object, no number beyond 64 bits) and gives the verdict
-// on it, the template looked for beside the file when checkTemplate is set. Regular
-// expressions of the job are compiled into patterns, once each, for the record engine to reuse.
-talv::plugins::AutomationJobVerdict judgeAutomationJobFile(
-    const QString &path, bool checkTemplate, AutomationJobPatternCache &patterns);
+// on it, the template looked for beside the file when checkTemplate is set and a printer
+// required when requirePrinter is. Regular expressions of the job are compiled into patterns,
+// once each, for the record engine to reuse.
+talv::plugins::AutomationJobVerdict judgeAutomationJobFile(const QString &path, bool checkTemplate,
+    AutomationJobPatternCache &patterns, bool requirePrinter = true);
 
 // The verdict without the template, as a flag and a message; job receives the job with its
 // defaults as soon as the file parses, also on a later fault.

@@ -209,9 +209,10 @@ int runAutomationJobMode(const BatchOptions &options)
     // and the record engine reuses it for every record.
     talv::plugins::AutomationJobPatternCache patterns;
     // The one verdict that every road calls: the checks, the prepared and selected records and
-    // their label count; the preview reads no template, so only the render looks for it.
-    const talv::plugins::AutomationJobVerdict verdict
-        = judgeAutomationJobFile(options.automationJob, !options.automationPreview, patterns);
+    // their label count; the preview reads no template, so only the render looks for it. A
+    // printer is needed only by the spool, which hands the output to one.
+    const talv::plugins::AutomationJobVerdict verdict = judgeAutomationJobFile(options.automationJob,
+        !options.automationPreview, patterns, options.spoolDirSet);
     if (!verdict.accepted)
         return failWith(verdict.message);
     const QJsonObject &job = verdict.job;

@@ -263,6 +263,9 @@ struct AutomationJobVerdictOptions
     // Whether the template must exist as a readable regular file. Only the renderer's preview,
     // which reads no template, leaves it out.
     bool checkTemplate = true;
+    // Whether the job must name a printer. Every road that hands the job on to a printer does;
+    // the renderer writing only a PDF (no spool) needs none.
+    bool requirePrinter = true;
     // The merge fields of the template, when the caller has read it (the renderer after
     // loading, the designer from the open label); empty when unknown.
     QStringList templateFields;
@@ -378,7 +381,7 @@ inline AutomationJobVerdict judgeAutomationJob(
     if (templateText.isEmpty())
         return refuse(QStringLiteral("automation job template is required."), "template");
     // A blank name is no printer: the spool would name none.
-    if (automationJobPrinterName(job).trimmed().isEmpty())
+    if (options.requirePrinter && automationJobPrinterName(job).trimmed().isEmpty())
         return refuse(QStringLiteral("automation job printer is required."), "printer");
 
     qint64 number = 0;

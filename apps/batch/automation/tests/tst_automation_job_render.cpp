@@ -46,6 +46,7 @@ private slots:
     void keysAndValuesWithCommasAndQuotes();
     void spoolSidecarSummary();
     void templateBesideTheJob();
+    void printerOnlyForTheSpool();
     void refusedPaths_data();
     void refusedPaths();
     void cutCompressedTemplateIsToldOnce();
@@ -180,6 +181,26 @@ void TestAutomationJobRender::templateBesideTheJob()
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(r.err.contains(QLatin1String("Project file = \"jobs/plain-label.talv\"")));
     QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList { "beside//" });
+}
+
+// A PDF needs no printer; the spool, which hands the output to one, does.
+void TestAutomationJobRender::printerOnlyForTheSpool()
+{
+    AutomationJobRun run;
+    copyFixture(run, "plain-label.talv");
+    QJsonObject job = automationJob({ { "template", "plain-label.talv" }, { "data", records({ "proof" }) } });
+    job.remove("printer");
+    const QString jobFile = run.writeJob(job);
+
+    const BatchRun pdf = run.run({ "--automation-job", jobFile, "--output", run.path("out.pdf") });
+    QVERIFY2(pdf.exitCode == 0, qPrintable(pdf.err));
+    QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList { "proof//" });
+
+    const BatchRun spooled = run.run({ "--automation-job", jobFile, "--output", run.path("spooled.pdf"),
+        "--file-spool-dir", run.path("spool") });
+    QCOMPARE(spooled.exitCode, 255);
+    QCOMPARE(spooled.errorLines(), QStringList { "Error: \"automation job printer is required.\"" });
+    QVERIFY(!QFileInfo::exists(run.path("spooled.pdf")));
 }
 
 void TestAutomationJobRender::refusedPaths_data()

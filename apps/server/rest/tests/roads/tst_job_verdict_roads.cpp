@@ -135,11 +135,12 @@ QMap<QString, QString> TestJobVerdictRoads::answers(const QByteArray &job)
     QMap<QString, QString> answer;
     const QString name = QStringLiteral("job-%1.json").arg(++m_count);
 
-    // The renderer itself, rendering to a file.
+    // The renderer itself, as the server's render worker runs it: to a file and its spool.
     const QString batchJob = m_dir.filePath(name);
     writeBytes(batchJob, job);
     const ProgramRun batch = runProgram(batchProgram(),
-                                        {"--automation-job", batchJob, "--output", m_dir.filePath(name + ".pdf")},
+                                        {"--automation-job", batchJob, "--output", m_dir.filePath(name + ".pdf"),
+                                         "--file-spool-dir", m_dir.filePath(name + ".spool")},
                                         m_dir.path(), QProcessEnvironment::systemEnvironment(), 120000);
     answer.insert("talv-label-batch", batch.finished && batch.exitCode == 0 ? QString() : batchMessage(batch.err));
 
