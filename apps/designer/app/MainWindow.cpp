@@ -224,6 +224,16 @@ void MainWindow::setModel(model::Model *newModel)
     mModel = newModel;
     mRecoveredName.clear();
     mUndoRedoModel = mModel ? new UndoRedoModel(mModel) : nullptr;
+    // Every edit of the document, on whatever road, passes here: without "design" it is refused.
+    if (mUndoRedoModel) {
+        mUndoRedoModel->setEditGate([this](const QString &actionLabel) {
+            if (operators::requirePermission(this, QStringLiteral("design"), actionLabel))
+                return true;
+            // The operator may have changed since the window last looked: what it offers follows.
+            QTimer::singleShot(0, this, &MainWindow::manageActions);
+            return false;
+        });
+    }
 
     mPropertiesView->setModel(mModel, mUndoRedoModel);
     mLabelEditor->setModel(mModel, mUndoRedoModel);

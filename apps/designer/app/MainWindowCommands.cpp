@@ -84,9 +84,11 @@ void MainWindow::fileOpenRecent()
     File::open(action->data().toString(), this);
 }
 
+// Save and Save As are refused to an operator who may not design, whoever asks for them (the
+// menu, the close prompt, a library or production tool).
 void MainWindow::fileSave()
 {
-    if (!mModel)
+    if (!mModel || !operators::operatorHasPermission(QStringLiteral("design")))
         return;
     File::save(this);
     if (mModel && !mModel->isModified())
@@ -95,7 +97,7 @@ void MainWindow::fileSave()
 
 void MainWindow::fileSaveAs()
 {
-    if (!mModel)
+    if (!mModel || !operators::operatorHasPermission(QStringLiteral("design")))
         return;
     File::saveAs(this);
     if (mModel && !mModel->isModified())
@@ -236,8 +238,7 @@ bool MainWindow::beginEdit(const QString &gateLabel, const QString &checkpoint, 
         return false;
     if (needsSelection && mModel->isSelectionEmpty())
         return false;
-    mUndoRedoModel->checkpoint(checkpoint);
-    return true;
+    return mUndoRedoModel->checkpoint(checkpoint, gateLabel);
 }
 
 void MainWindow::editUndo()
@@ -283,8 +284,8 @@ void MainWindow::editContextPaste()
     }
     const QVariant data = action->data();
     const model::Point point = data.canConvert<model::Point>() ? data.value<model::Point>() : model::Point();
-    mUndoRedoModel->checkpoint(tr("Paste"));
-    mModel->paste(point);
+    if (mUndoRedoModel->checkpoint(tr("Paste")))
+        mModel->paste(point);
 }
 
 void MainWindow::editDuplicate()
@@ -483,6 +484,9 @@ void MainWindow::viewConfigurePrepressZones()
     const model::Distance bleedValue(bleed->value(), units);
     const model::Distance marginValue(margin->value(), units);
     const model::Distance safetyValue(safety->value(), units);
+    // The document's zones change with the gate's leave, like every edit (they make no undo step).
+    if (mModel && (!mUndoRedoModel || !mUndoRedoModel->mayEdit(tr("Configure Prepress Zones"))))
+        return;
     Settings::setPrepressBleed(bleedValue);
     Settings::setPrepressMargin(marginValue);
     Settings::setPrepressSafety(safetyValue);
@@ -744,8 +748,8 @@ void MainWindow::objectsToggleLock()
     if (!mModel || !mUndoRedoModel || mModel->isSelectionEmpty())
         return;
     const bool whollyLocked = selectionHasLockedObjects() && !selectionHasUnlockedObjects();
-    mUndoRedoModel->checkpoint(whollyLocked ? tr("Unlock Selection") : tr("Lock Selection"));
-    setSelectedObjectsLocked(!whollyLocked);
+    if (mUndoRedoModel->checkpoint(whollyLocked ? tr("Unlock Selection") : tr("Lock Selection"), tr("Lock Selection")))
+        setSelectedObjectsLocked(!whollyLocked);
 }
 
 // ---- Tools and help
@@ -812,11 +816,7 @@ library::LibraryHost MainWindow::libraryHost()
     host.window = this;
     host.model = [this] { return mModel; };
     host.undoRedoModel = [this] { return mUndoRedoModel; };
-    // Save is refused to an operator who may not design, also when a tool asks for it.
-    host.fileSave = [this] {
-        if (operators::operatorHasPermission(QStringLiteral("design")))
-            fileSave();
-    };
+    host.fileSave = [this] { fileSave(); };
     host.mayDesign = [] { return operators::operatorHasPermission(QStringLiteral("design")); };
     host.showStatus
         = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };

@@ -961,7 +961,8 @@ void MainWindow::toggleTargetsVisibility(const QList<ModelObject *> &targets)
     bool anyVisible = false;
     for (ModelObject *object : targets)
         anyVisible = anyVisible || object->isVisible();
-    mUndoRedoModel->checkpoint(anyVisible ? tr("Hide Selection") : tr("Show Selection"));
+    if (!mUndoRedoModel->checkpoint(anyVisible ? tr("Hide Selection") : tr("Show Selection")))
+        return;
     setSelectedObjectsVisible(!anyVisible);
 }
 
@@ -973,7 +974,8 @@ void MainWindow::toggleTargetsLock(const QList<ModelObject *> &targets)
     bool anyUnlocked = false;
     for (ModelObject *object : targets)
         anyUnlocked = anyUnlocked || !object->isLocked();
-    mUndoRedoModel->checkpoint(anyUnlocked ? tr("Lock Selection") : tr("Unlock Selection"));
+    if (!mUndoRedoModel->checkpoint(anyUnlocked ? tr("Lock Selection") : tr("Unlock Selection")))
+        return;
     setSelectedObjectsLocked(anyUnlocked);
 }
 
@@ -995,7 +997,8 @@ void MainWindow::runGroupCommand(const QString &checkpoint, bool visibility, boo
     if (objects.isEmpty())
         return;
     applyObjectListSelection(objects);
-    mUndoRedoModel->checkpoint(checkpoint);
+    if (!mUndoRedoModel->checkpoint(checkpoint))
+        return;
     if (visibility)
         setSelectedObjectsVisible(value);
     else
@@ -1025,12 +1028,12 @@ void MainWindow::onObjectListUnlockCurrentGroup()
 void MainWindow::onObjectListRenameCurrentGroup()
 {
     const int groupId = currentObjectListHeaderGroupId();
-    if (groupId <= 0)
+    if (groupId <= 0 || !mUndoRedoModel || !mUndoRedoModel->mayEdit(tr("Rename Group")))
         return;
     bool accepted = false;
     const QString answer = QInputDialog::getText(this, tr("Rename Group"), tr("Group display name:"),
         QLineEdit::Normal, mModel ? mModel->groupDisplayName(groupId) : QString(), &accepted);
-    if (!accepted || !mModel)
+    if (!accepted || !mModel || !mUndoRedoModel || !mUndoRedoModel->checkpoint(tr("Rename Group")))
         return;
     const QString name = answer.trimmed();
     if (name.isEmpty())
@@ -1043,9 +1046,11 @@ void MainWindow::onObjectListRenameCurrentGroup()
 void MainWindow::onObjectListResetCurrentGroupName()
 {
     const int groupId = currentObjectListHeaderGroupId();
-    if (groupId <= 0 || !mModel)
+    if (groupId <= 0 || !mModel || !mUndoRedoModel)
         return;
     if (!mModel->groupDisplayName(groupId).trimmed().isEmpty()) {
+        if (!mUndoRedoModel->checkpoint(tr("Reset Group Name")))
+            return;
         mModel->clearGroupDisplayName(groupId);
         refreshObjectList();
     }
@@ -1160,8 +1165,8 @@ void MainWindow::onObjectListRowsMoved()
     // A drop of several rows reports one move per row; the first report applies them all.
     if (ids == current)
         return;
-    if (ids.size() == mModel->objectList().size()) {
-        mUndoRedoModel->checkpoint(tr("Reorder Objects"));
+    // A refused reorder puts the rows back where the document has them.
+    if (ids.size() == mModel->objectList().size() && mUndoRedoModel->checkpoint(tr("Reorder Objects"))) {
         mModel->reorderObjects(ids);
         refreshObjectList();
         manageActions();

@@ -232,8 +232,9 @@ void runBarcodeAssistant(const LibraryHost &host)
     if (host.dialogs().exec(&dialog) != QDialog::Accepted || !dialog.insertButton()->isEnabled()
         || !host.designAllowed())
         return;
+    if (!undo->checkpoint(LibraryTexts::tr("Barcode Assistant")))
+        return;
     model::ModelBarcodeObject *object = dialog.createBarcodeObject(model->w(), model->h());
-    undo->checkpoint(LibraryTexts::tr("Barcode Assistant"));
     model->addObject(object);
     model->unselectAll();
     model->selectObject(object);

@@ -172,9 +172,12 @@ void PropertiesView::onLengthSpinChanged()
 {
     if (!mModel)
         return;
-    // Steps of the same edit (arrows, typing) merge into one.
-    if (mUndoRedoModel)
-        mUndoRedoModel->checkpoint(tr("Label Length"));
+    // Steps of the same edit (arrows, typing) merge into one. A refused edit shows the length
+    // the label keeps.
+    if (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Label Length"))) {
+        onLabelSizeChanged();
+        return;
+    }
     mInLengthSpinChanged = true;
     mModel->setH(model::Distance(mUi->lengthSpin->value(), mUnits));
     mInLengthSpinChanged = false;
@@ -191,14 +194,18 @@ void PropertiesView::onOrientationActivated()
     if (index == mOldOrientationIndex)
         return;
 
+    if (!mUndoRedoModel->checkpoint(tr("Product Rotate"))) {
+        mUi->orientationCombo->setCurrentIndex(mOldOrientationIndex);
+        return;
+    }
     mOldOrientationIndex = index;
-    mUndoRedoModel->checkpoint(tr("Product Rotate"));
     mModel->setRotate(rotationForIndex(frame, index));
 }
 
 void PropertiesView::onChangeProductButtonClicked()
 {
-    if (!mModel || !mUndoRedoModel)
+    // Asked before the product is chosen, and again when it is applied.
+    if (!mModel || !mUndoRedoModel || !mUndoRedoModel->mayEdit(tr("Change Product")))
         return;
 
     SelectProductDialog dialog(this);
@@ -207,7 +214,8 @@ void PropertiesView::onChangeProductButtonClicked()
     if (tmplate.isNull())
         return;
 
-    mUndoRedoModel->checkpoint(tr("Change Product"));
+    if (!mUndoRedoModel->checkpoint(tr("Change Product")))
+        return;
     mModel->setTmplate(tmplate);
 
     const model::Frame *frame = tmplate.frame(QStringLiteral("0"));
