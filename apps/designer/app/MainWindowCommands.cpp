@@ -30,6 +30,8 @@
 #include "production/ProductionHost.h"
 #include "production/ProductionTools.h"
 
+#include "widgets/PlainText.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -555,8 +557,8 @@ void MainWindow::viewConfigureSoftProof()
         QString error;
         if (model::ColorManagement::isValidProfile(path, &error))
             return true;
-        QMessageBox::warning(
-            this, tr("Soft Proof ICC"), tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
+        plainMessage(
+            this, QMessageBox::Warning, tr("Soft Proof ICC"), tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
         return false;
     };
     if (!valid(tr("Source ICC"), sourcePath))
@@ -564,7 +566,7 @@ void MainWindow::viewConfigureSoftProof()
     // The soft proof converts to the destination as the exports will: a CMYK output profile.
     QString destinationError;
     if (!model::ColorManagement::isCmykOutputProfile(destinationPath, &destinationError)) {
-        QMessageBox::warning(this, tr("Soft Proof ICC"), destinationError);
+        plainMessage(this, QMessageBox::Warning, tr("Soft Proof ICC"), destinationError);
         return;
     }
     Settings::setSoftProofSourceIccPath(sourcePath);

@@ -19,6 +19,7 @@
 #include "templates/StrUtil.h"
 #include "widgets/VerticalScrollArea.h"
 
+#include "widgets/PlainText.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -155,7 +156,8 @@ void appendObjectListObjectRow(ObjectRowBuild &build, ModelObject *object, int m
     auto *item = new QListWidgetItem(build.grouped ? QStringLiteral("  %1").arg(label) : label);
     item->setData(kObjectIdRole, object->id());
     item->setIcon(build.window->objectListIcon(object));
-    item->setToolTip(build.window->objectListToolTip(object, modelIndex));
+    // Object texts and group names come from the project file.
+    item->setToolTip(plainToolTip(build.window->objectListToolTip(object, modelIndex)));
     item->setSizeHint(QSize(0, 44));
     if (object->groupId() >= 1)
         item->setBackground(MainWindow::objectListGroupColor(object->groupId()).lighter(192));
@@ -176,7 +178,7 @@ QListWidgetItem *appendObjectListGroupHeader(
 {
     auto *item = new QListWidgetItem(text);
     item->setData(kHeaderRole, 1);
-    item->setToolTip(toolTip);
+    item->setToolTip(plainToolTip(toolTip));
     item->setSizeHint(QSize(0, 28));
     // Not selectable and not draggable, yet enabled, so that clicks and double-clicks reach it.
     item->setFlags(Qt::ItemIsEnabled);

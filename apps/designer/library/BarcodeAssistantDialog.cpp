@@ -13,6 +13,7 @@
 #include "model/ModelBarcodeObject.h"
 #include "pages/BarcodeMenuButton.h"
 
+#include "widgets/PlainText.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -129,6 +130,8 @@ BarcodeAssistantDialog::BarcodeAssistantDialog(QWidget *parent)
     updateAssistantStyleOptions();
     mDescription->setText(mPresets.constFirst().description);
     updateAssistantValidation();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 BarcodeAssistantDialog::~BarcodeAssistantDialog() = default;
@@ -190,7 +193,7 @@ void BarcodeAssistantDialog::updateAssistantValidation()
     mStatus->setText(result.statusText);
     mStatus->setStyleSheet(result.styleSheet);
     if (result.setsToolTip)
-        mStatus->setToolTip(result.toolTip);
+        mStatus->setToolTip(plainToolTip(result.toolTip));
     if (!result.preview.isNull())
         mPreview->setPixmap(QPixmap::fromImage(result.preview));
     mInsert->setEnabled(mInsertAllowed && result.insertEnabled);

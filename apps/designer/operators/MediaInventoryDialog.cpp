@@ -8,6 +8,7 @@
 #include "operators/ToolPrompter.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -154,6 +155,8 @@ MediaInventoryDialog::MediaInventoryDialog(QMainWindow *mainWindow, QWidget *par
     layout->addWidget(closeBox);
 
     refreshMediaInventory();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 QString MediaInventoryDialog::workspaceText() const
@@ -176,7 +179,7 @@ void MediaInventoryDialog::refreshMediaInventory()
         ++unreadableRecords;
         QTableWidgetItem *item = table->item(row, column);
         item->setText(OperatorTexts::tr("Unreadable: the file %1.").arg(entry.problem));
-        item->setToolTip(entry.file.absoluteFilePath());
+        item->setToolTip(plainToolTip(entry.file.absoluteFilePath()));
     };
 
     const QList<RecordFileEntry> media = readRecordFiles(

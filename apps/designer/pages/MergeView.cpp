@@ -14,6 +14,7 @@
 #include "templates/Frame.h"
 #include "widgets/VerticalScrollArea.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -62,6 +63,8 @@ MergeView::MergeView(QWidget *parent)
     mCurrentRecordRow = -1;
 
     mUi->titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Merge")));
+    // The page's own markup; every other label of the page shows its text as it stands.
+    mUi->titleLabel->setTextFormat(Qt::RichText);
     // The record preview and its field tools are taller than a laptop screen leaves the page.
     scrollVertically(mUi->previewGroupBox, 200);
 
@@ -102,6 +105,8 @@ MergeView::MergeView(QWidget *parent)
         mUi->locationBrowseButton, &QPushButton::clicked, this, &MergeView::onLocationBrowseButtonClicked);
     connect(mUi->prevRecordButton, &QPushButton::clicked, this, &MergeView::onPrevRecordButtonClicked);
     connect(mUi->nextRecordButton, &QPushButton::clicked, this, &MergeView::onNextRecordButtonClicked);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 MergeView::~MergeView()

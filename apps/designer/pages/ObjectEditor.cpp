@@ -21,6 +21,7 @@
 #include "templates/FileUtil.h"
 #include "widgets/WindowTitle.h"
 
+#include "widgets/PlainText.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -224,6 +225,8 @@ ObjectEditor::ObjectEditor(QWidget *parent)
 
     onLabelSizeChanged();
     onSelectionChanged();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ObjectEditor::~ObjectEditor()

@@ -11,6 +11,7 @@
 #include "templates/Db.h"
 #include "templates/FrameContinuous.h"
 
+#include "widgets/PlainText.h"
 #include <QStyledItemDelegate>
 
 namespace quorvel {
@@ -50,6 +51,8 @@ PropertiesView::PropertiesView(QWidget *parent)
     mUi->setupUi(this);
 
     mUi->titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Properties")));
+    // The page's own markup; every other label of the page shows its text as it stands.
+    mUi->titleLabel->setTextFormat(Qt::RichText);
 
     mUi->orientationCombo->setItemDelegate(new QStyledItemDelegate(mUi->orientationCombo));
     mUi->orientationCombo->setStyleSheet(QStringLiteral("* QAbstractItemView::item { padding: 8px; }"));
@@ -70,6 +73,8 @@ PropertiesView::PropertiesView(QWidget *parent)
     connect(mUi->orientationCombo, qOverload<int>(&QComboBox::activated), this,
         &PropertiesView::onOrientationActivated);
     connect(mUi->changeProductButton, &QPushButton::clicked, this, &PropertiesView::onChangeProductButtonClicked);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 PropertiesView::~PropertiesView() = default;

@@ -22,6 +22,7 @@
 #include <QUrlQuery>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 using namespace quorvel::production;
@@ -212,6 +213,33 @@ private slots:
         QCOMPARE(mPrompter->lastText(), QStringLiteral("Target file already exists."));
         QCOMPARE(mDialog->table()->rowCount(), 1);
         QCOMPARE(mDialog->table()->currentRow(), 0);
+    }
+
+    // The question is read as the record has it: markup in a customer name is text, and the
+    // address the operator must check stays in view.
+    void approveQuestionShowsTheRecordAsItStands()
+    {
+        QJsonObject hostile = proof(QStringLiteral("p2"));
+        hostile.insert(QStringLiteral("customerName"), QStringLiteral("Trusted Customer<b></b><!--"));
+        hostile.insert(QStringLiteral("customerEmail"), QStringLiteral("attacker@evil.example"));
+        record(QStringLiteral("sent"), QStringLiteral("p2.proof.json"), hostile);
+        mDialog->refreshProofQueues();
+        select(0);
+        QStringList shown;
+        mPrompter->onDialog = [&shown](QDialog *form) {
+            for (const QLabel *label : form->findChildren<QLabel *>()) {
+                // What a reader sees: Qt reads text that looks like markup as rich text unless
+                // the label is told otherwise.
+                const bool rich = label->textFormat() == Qt::RichText
+                    || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                shown.append(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+            }
+            return int(QDialog::Rejected);
+        };
+        mDialog->button(QStringLiteral("Approve"))->click();
+        QVERIFY2(shown.contains(QStringLiteral("Approve proof p2 for Trusted Customer<b></b><!-- "
+                                               "(attacker@evil.example)?")),
+            qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     void openAsset()
