@@ -84,12 +84,15 @@ QList<QStringList> parseCsv(const QString &text)
         } else if (c == QLatin1Char(',')) {
             row.append(current);
             current.clear();
-        } else if (c == QLatin1Char('\n')) {
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            // LF, CR LF and a lone CR (the older Macintosh form) each end one line.
+            if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
             row.append(current);
             rows.append(row);
             row.clear();
             current.clear();
-        } else if (c != QLatin1Char('\r')) {
+        } else {
             current.append(c);
         }
     }

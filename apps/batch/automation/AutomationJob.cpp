@@ -1,12 +1,14 @@
 #include "automation/AutomationJob.h"
 
 #include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/DataValueText.h>
 #include <talv/plugins/RegularFile.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 
 namespace talv::batch {
 
@@ -33,6 +35,52 @@ QString batchMessage(const QStringList &errors)
     if (message.startsWith(QLatin1String("Automation job")))
         message[0] = QLatin1Char('a');
     return message;
+}
+
+// The job's records as the JSON data-source reads the same values: a number keeps the text the
+// job writes it with (19.90, 1e21, 4006381.0 print so), and a nested array or object becomes
+// its compact JSON text. A number whose text is already the one it would print (7, 2.5) stays
+// a number. QJsonDocument has accepted bytes, so the walk finds the same records.
+void keepWrittenDataValues(const QByteArray &bytes, QJsonObject &job)
+{
+    using talv::plugins::JsonNode;
+    const JsonNode top = talv::plugins::JsonReader(bytes).value();
+    const JsonNode *data = nullptr;
+    for (const auto &member : top.members) {
+        if (JsonNode::decodeString(member.first) == QLatin1String("data"))
+            data = &member.second; // a repeated key: the last one counts, as in QJsonDocument
+    }
+    if (!data || data->kind != JsonNode::Array)
+        return;
+    QJsonArray records = job.value(QLatin1String("data")).toArray();
+    if (records.size() != data->items.size())
+        return;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const JsonNode &written = data->items.at(i);
+        if (written.kind != JsonNode::Object || !records.at(i).isObject())
+            continue;
+        QJsonObject record = records.at(i).toObject();
+        bool changed = false;
+        QSet<QString> seen; // a repeated key: the last one counts, as in QJsonDocument
+        for (auto it = written.members.crbegin(); it != written.members.crend(); ++it) {
+            const QString key = JsonNode::decodeString(it->first);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            const JsonNode &value = it->second;
+            const bool nested = value.kind == JsonNode::Array || value.kind == JsonNode::Object;
+            if (!nested && !value.isNumber())
+                continue;
+            const QString text = value.fieldValue().toString();
+            if (!nested && talv::plugins::automationJobStringValue(record.value(key)) == text)
+                continue;
+            record.insert(key, text);
+            changed = true;
+        }
+        if (changed)
+            records.replace(i, record);
+    }
+    job.insert(QLatin1String("data"), records);
 }
 
 } // namespace
@@ -83,7 +131,10 @@ bool loadAutomationJob(
     if (!unkept.isEmpty())
         return fail(error,
             QStringLiteral("automation job number %1 does not fit 64 bits; write it as a string.").arg(unkept));
-    return validateAutomationJob(job, error, patterns);
+    if (!validateAutomationJob(job, error, patterns))
+        return false;
+    keepWrittenDataValues(bytes, job);
+    return true;
 }
 
 bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error)

@@ -112,6 +112,26 @@ qsizetype valueCost(const QJsonValue &value)
     return valueText(value).size();
 }
 
+// A per-record copy count: a whole number in the 32-bit range, however the data writes it (3,
+// 3.0 as the job's file writes it). False for anything else.
+bool copyCount(const QString &text, int *count)
+{
+    bool ok = false;
+    *count = text.toInt(&ok, 10);
+    if (ok)
+        return true;
+    const QString key = talv::plugins::automationJobNumberKey(text); // "<digits>e<scale>"
+    const qsizetype e = key.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return false;
+    const qint64 scale = key.mid(e + 1).toLongLong();
+    if (scale < 0 || scale > 10)
+        return false;
+    const QString whole = key.left(e) + QString(int(scale), QLatin1Char('0'));
+    *count = whole.toInt(&ok, 10);
+    return ok;
+}
+
 QString fieldTextLimitMessage()
 {
     return QStringLiteral("automation job field values written by its rules exceed %1 characters.")
@@ -358,8 +378,8 @@ QJsonArray expandedAutomationDataByQuantity(const QJsonArray &records, const QJs
     counts.reserve(records.size());
     unsigned __int128 copies = 0;
     for (const QJsonValue &element : records) {
-        bool ok = false;
-        const int count = jsonStringValue(element.toObject(), name).toInt(&ok, 10);
+        int count = 0;
+        const bool ok = copyCount(jsonStringValue(element.toObject(), name), &count);
         if (!ok || count <= 0) {
             error = QStringLiteral("automation job quantityField '%1' must contain positive integers.")
                         .arg(name);

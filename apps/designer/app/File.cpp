@@ -183,10 +183,25 @@ model::Model *File::read(const QString &fileName)
     return document;
 }
 
+bool File::isRecoveryCopy(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.fileName().endsWith(QLatin1String(".autosave.talv")))
+        return false;
+    const QString folder = QFileInfo(MainWindow::autoSaveFolder()).canonicalFilePath();
+    return !folder.isEmpty() && QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
+}
+
 void File::open(const QString &fileName, MainWindow *window)
 {
     if (fileName.isEmpty())
         return;
+    if (isRecoveryCopy(fileName)) {
+        // An entry left by an earlier version goes as well.
+        model::Settings::removeFromRecentFileList(fileName);
+        openRecoveryCopy(fileName, window);
+        return;
+    }
     // A second window on the file would save over the first one's work and the other way round.
     if (MainWindow *showing = windowShowing(fileName)) {
         showing->show();
@@ -205,13 +220,13 @@ void File::open(const QString &fileName, MainWindow *window)
     mCwd = QFileInfo(fileName).absolutePath();
 }
 
-void File::openRecoveryCopy(const QString &fileName, MainWindow *window)
+MainWindow *File::openRecoveryCopy(const QString &fileName, MainWindow *window)
 {
     if (fileName.isEmpty())
-        return;
+        return nullptr;
     model::Model *document = read(fileName);
     if (!document)
-        return;
+        return nullptr;
     // The copy's own path would make Save write into the autosave folder, where the recovery
     // manager deletes files; the folder and the copy stay out of the recent files and the
     // current folder too.
@@ -220,6 +235,7 @@ void File::openRecoveryCopy(const QString &fileName, MainWindow *window)
     document->setModified();
     MainWindow *target = place(window, document);
     target->setRecoveredName(RecoveryCopiesDialog::originalName(fileName));
+    return target;
 }
 
 bool File::write(MainWindow *window, const QString &fileName)
@@ -238,6 +254,9 @@ bool File::write(MainWindow *window, const QString &fileName)
     if (!document->fileName().isEmpty())
         model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
+    // A copy older than the saved file would be offered at the next start.
+    if (!document->isModified())
+        window->cleanupAutoSave();
     return true;
 }
 

@@ -30,7 +30,9 @@
 #include "production/ProductionHost.h"
 #include "production/ProductionTools.h"
 
+#include "widgets/DecimalSpinBox.h"
 #include "widgets/PlainText.h"
+
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,8 +95,6 @@ void MainWindow::fileSave()
     if (!mModel || !operators::operatorHasPermission(QStringLiteral("design")))
         return;
     File::save(this);
-    if (mModel && !mModel->isModified())
-        removeAutoSaveCopy();
 }
 
 void MainWindow::fileSaveAs()
@@ -102,8 +102,6 @@ void MainWindow::fileSaveAs()
     if (!mModel || !operators::operatorHasPermission(QStringLiteral("design")))
         return;
     File::saveAs(this);
-    if (mModel && !mModel->isModified())
-        removeAutoSaveCopy();
 }
 
 void MainWindow::fileShowEditorPage()
@@ -456,7 +454,7 @@ void MainWindow::viewConfigurePrepressZones()
     dialog.setWindowTitle(tr("Configure Prepress Zones"));
     auto *form = new QFormLayout();
     const auto makeSpin = [&](const char *name, model::Distance value) {
-        auto *spin = new QDoubleSpinBox(&dialog);
+        auto *spin = new DecimalSpinBox(&dialog);
         spin->setObjectName(QLatin1String(name));
         spin->setDecimals(units.resolutionDigits());
         spin->setRange(0, 50);

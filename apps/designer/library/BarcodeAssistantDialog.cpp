@@ -13,7 +13,9 @@
 #include "model/ModelBarcodeObject.h"
 #include "pages/BarcodeMenuButton.h"
 
+#include "widgets/DecimalSpinBox.h"
 #include "widgets/PlainText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -55,7 +57,7 @@ namespace {
 
 QDoubleSpinBox *sizeBox(double value, QWidget *parent)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new DecimalSpinBox(parent);
     box->setRange(5, 300);
     box->setDecimals(2);
     box->setSuffix(QStringLiteral(" mm"));

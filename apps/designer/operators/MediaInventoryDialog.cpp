@@ -8,7 +8,9 @@
 #include "operators/ToolPrompter.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/DecimalSpinBox.h"
 #include "widgets/PlainText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -68,7 +70,7 @@ void fillRow(QTableWidget *table, int row, const QStringList &cells)
 QDoubleSpinBox *lengthBox(QWidget *parent, double minimum, double maximum, int decimals, double value,
     const QString &suffix = QStringLiteral(" mm"))
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new DecimalSpinBox(parent);
     box->setRange(minimum, maximum);
     box->setDecimals(decimals);
     box->setSuffix(suffix);
@@ -565,9 +567,20 @@ void MediaInventoryDialog::applyInventoryMovement()
         return;
     case MovementApplyResult::NotArchived:
         prompter.message(this, QMessageBox::Critical, title,
-            OperatorTexts::tr("The stock was updated, but the movement could not be archived cleanly."));
+            OperatorTexts::tr("The stock was updated, but the movement could not be archived cleanly.")
+                + QLatin1Char('\n')
+                + OperatorTexts::tr("%1 could not be written, or the incoming file could not be removed. Apply "
+                                    "the movement again once it can: it is archived then, and not subtracted "
+                                    "a second time.")
+                      .arg(result.detail));
         refreshMediaInventory();
         return;
+    case MovementApplyResult::ArchivedEarlierApply:
+        prompter.message(this, QMessageBox::Information, title,
+            OperatorTexts::tr("Movement %1 was already subtracted from its roll; it is now archived and "
+                              "not subtracted again.")
+                .arg(result.movementId));
+        break;
     case MovementApplyResult::Applied:
         break;
     }

@@ -1,6 +1,8 @@
 #include "CommandUi.h"
 
+#include "widgets/DecimalSpinBox.h"
 #include "widgets/PlainText.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QInputDialog>
@@ -49,8 +51,7 @@ int CommandUi::integer(QWidget *parent, const QString &title, const QString &lab
 double CommandUi::decimal(QWidget *parent, const QString &title, const QString &label, double value,
     double minimum, double maximum, int decimals, double step, bool *ok)
 {
-    return QInputDialog::getDouble(
-        parent, title, label, value, minimum, maximum, decimals, ok, Qt::WindowFlags(), step);
+    return askDecimal(parent, title, label, value, minimum, maximum, decimals, step, ok);
 }
 
 QString CommandUi::text(

@@ -7,7 +7,9 @@
 #include "output/OutputText_p.h"
 #include "output/PluginLookup.h"
 
+#include "widgets/DecimalSpinBox.h"
 #include "widgets/PlainText.h"
+
 #include <talv/plugins/ICalibrationPlugin.h>
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginGuard.h>
@@ -234,7 +236,7 @@ void PrinterCalibrationDialog::critical(const QString &title, const QString &tex
 QDoubleSpinBox *PrinterCalibrationDialog::createMeasurementSpinBox(
     double minimum, double maximum, double value, int decimals, const QString &suffix)
 {
-    auto *box = new QDoubleSpinBox(this);
+    auto *box = new DecimalSpinBox(this);
     box->setDecimals(decimals);
     box->setRange(minimum, maximum);
     box->setValue(value);

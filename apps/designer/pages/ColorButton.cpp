@@ -4,6 +4,8 @@
 #include "pages/ColorSwatch.h"
 
 #include "widgets/PlainText.h"
+#include "widgets/PopupPlacement.h"
+
 #include <QIcon>
 
 namespace quorvel {
@@ -80,7 +82,8 @@ void ColorButton::onButtonToggled(bool checked)
 {
     if (!checked || !mDialog)
         return;
-    mDialog->move(mapToGlobal(QPoint(0, height())));
+    // Near the bottom of the screen the popup opens above the button, never off the screen.
+    placePopup(mDialog, this);
     mDialog->show();
 }
 

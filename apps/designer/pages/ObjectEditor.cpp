@@ -19,6 +19,7 @@
 #include "model/Settings.h"
 #include "model/Variables.h"
 #include "templates/FileUtil.h"
+#include "templates/StrUtil.h"
 #include "widgets/WindowTitle.h"
 
 #include "widgets/PlainText.h"
@@ -536,7 +537,8 @@ void ObjectEditor::setUnitFormat(QDoubleSpinBox *spin) const
 
 QString ObjectEditor::unitNumber(double value) const
 {
-    return QString::number(value, 'f', mUnitsDigits);
+    // In the interface language, as the boxes and the object list show it.
+    return model::StrUtil::formatNumber(value, 'f', mUnitsDigits);
 }
 
 void ObjectEditor::loadSpin(QDoubleSpinBox *spin, double value)

@@ -15,6 +15,7 @@
 #include "operators/ToolFiles.h"
 
 #include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/DataValueText.h>
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ QString gatherCsv(const QString &path, const TakenRange &range, QJsonArray &data
 {
     const CsvDataRecords csv = readCsvDataRecords(path);
     if (!csv.error.isEmpty())
-        return csv.error;
+        return dataFileError(path, csv.error);
     for (int index = 0; index < csv.records.size(); ++index) {
         if (!range.takes(index + 1))
             continue;
@@ -98,8 +99,15 @@ QString gatherExcel(
     if (!excel.error.isEmpty())
         return excel.error;
     for (int index = 0; index < excel.records.size(); ++index) {
-        if (range.takes(index + 1) && !excel.records.at(index).isEmpty())
-            data.append(QJsonObject::fromVariantMap(excel.records.at(index)));
+        if (!range.takes(index + 1) || excel.records.at(index).isEmpty())
+            continue;
+        // Each cell as the text the merge kind prints for it, so the job prints what a project
+        // reading the workbook prints.
+        QJsonObject record;
+        const QVariantMap &cells = excel.records.at(index);
+        for (auto it = cells.constBegin(); it != cells.constEnd(); ++it)
+            record.insert(it.key(), talv::plugins::dataValueText(it.value()));
+        data.append(record);
     }
     return QString();
 }

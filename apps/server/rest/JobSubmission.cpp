@@ -5,6 +5,7 @@
 
 #include <talv/plugins/AutomationJobContract.h>
 #include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/DataValueText.h>
 
 #include <QDir>
 #include <QFile>
@@ -188,7 +189,8 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
         *error = QStringLiteral("could not create automation job.");
         return {};
     }
-    const QByteArray text = QJsonDocument(job).toJson(QJsonDocument::Indented);
+    // The records as the client wrote them: the renderer prints a number as its text (19.90).
+    const QByteArray text = talv::plugins::jsonKeepingWrittenMember(job, body, QStringLiteral("data"));
     if (temporary.write(text) != text.size() || !temporary.flush()) {
         *error = QStringLiteral("could not write automation job.");
         return {};

@@ -87,22 +87,76 @@ inline QString automationJobStringValue(const QJsonValue &value)
     }
 }
 
+// The exact value of a text that is a JSON number ("19.90", "1e21", "-7"), as a key that two
+// texts share exactly when they write the same number (19.90 and 19.9, 7 and 7.0, 1e3 and
+// 1000); empty for any other text. No digit is lost, however long the number.
+inline QString automationJobNumberKey(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digitAt = [&text](qsizetype at) { return text.at(at) >= u'0' && text.at(at) <= u'9'; };
+    bool negative = false;
+    if (i < n && text.at(i) == u'-') {
+        negative = true;
+        ++i;
+    }
+    if (i >= n || !digitAt(i) || (text.at(i) == u'0' && i + 1 < n && digitAt(i + 1)))
+        return QString();
+    QString digits;
+    while (i < n && digitAt(i))
+        digits.append(text.at(i++));
+    qint64 scale = 0;
+    if (i < n && text.at(i) == u'.') {
+        ++i;
+        if (i >= n || !digitAt(i))
+            return QString();
+        while (i < n && digitAt(i)) {
+            digits.append(text.at(i++));
+            --scale;
+        }
+    }
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        ++i;
+        bool minus = false;
+        if (i < n && (text.at(i) == u'+' || text.at(i) == u'-'))
+            minus = text.at(i++) == u'-';
+        if (i >= n || !digitAt(i))
+            return QString();
+        qint64 exponent = 0;
+        while (i < n && digitAt(i)) {
+            exponent = exponent * 10 + (text.at(i++).unicode() - u'0');
+            if (exponent > 1000000000)
+                return QString();
+        }
+        scale += minus ? -exponent : exponent;
+    }
+    if (i != n)
+        return QString();
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits.at(lead) == u'0')
+        ++lead;
+    digits.remove(0, lead);
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    while (digits.endsWith(u'0')) {
+        digits.chop(1);
+        ++scale;
+    }
+    return (negative ? QStringLiteral("-") : QString()) + digits + QLatin1Char('e') + QString::number(scale);
+}
+
 // Whether two values are equal for a filter or a rule: two numbers by their value (7 and 7.0
-// are one number, 4006381 and 4006382 are two), everything else by its text.
+// are one number, 4006381 and 4006382 are two), also where a record keeps a number as the text
+// its file writes (19.90 against the text 19.9); everything else by its text.
 inline bool automationJobValuesEqual(const QJsonValue &a, const QJsonValue &b)
 {
-    if (a.isDouble() && b.isDouble()) {
-        qint64 x = 0;
-        qint64 y = 0;
-        const bool xWhole = automationJobExactInteger(a, &x);
-        const bool yWhole = automationJobExactInteger(b, &y);
-        if (xWhole && yWhole)
-            return x == y;
-        if (xWhole != yWhole) // a whole number past 2^53 against a double: compare digits
-            return automationJobStringValue(a) == automationJobStringValue(b);
-        return a.toDouble() == b.toDouble();
-    }
-    return automationJobStringValue(a) == automationJobStringValue(b);
+    const QString x = automationJobStringValue(a);
+    const QString y = automationJobStringValue(b);
+    const QString xKey = automationJobNumberKey(x);
+    const QString yKey = automationJobNumberKey(y);
+    if (!xKey.isEmpty() && !yKey.isEmpty())
+        return xKey == yKey;
+    return x == y;
 }
 
 // The first whole number in the JSON text that cannot be read without losing digits (it does

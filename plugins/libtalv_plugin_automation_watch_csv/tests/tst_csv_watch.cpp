@@ -77,7 +77,8 @@ void CsvWatchTest::parse_data()
     QTest::newRow("only a line feed") << QString("\n") << Rows { { "" } };
     QTest::newRow("trailing comma") << QString("a,\n") << Rows { { "a", "" } };
     QTest::newRow("carriage return inside quotes") << QString("\"a\rb\",c") << Rows { { "a\rb", "c" } };
-    QTest::newRow("carriage return outside quotes") << QString("a\rb,c") << Rows { { "ab", "c" } };
+    QTest::newRow("carriage return alone ends a line")
+        << QString("a\rb,c\r\r") << Rows { { "a" }, { "b", "c" }, { "" } };
     QTest::newRow("pieces join") << QString("ab\"c,d\"e,f") << Rows { { "abc,de", "f" } };
     QTest::newRow("cells not trimmed") << QString(" a , b ") << Rows { { " a ", " b " } };
     QTest::newRow("unclosed quote") << QString("a,\"b\nc,d") << Rows { { "a", "b\nc,d" } };

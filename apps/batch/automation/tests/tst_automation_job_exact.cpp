@@ -66,13 +66,22 @@ void TestAutomationJobExact::printedLabels_data()
                                   {"zid": 9007199254740993, "sn": -9223372036854775807}])")
         << QStringList { "4006381/4006381333931", "4006381333948/1000000",
                "9007199254740993/-9223372036854775807" };
-    QTest::newRow("decimals in their shortest exact text")
-        << QByteArray(R"("data": [{"zid": 2.50, "sn": 0.1}, {"zid": 3.14159265358979, "sn": 7.0}])")
-        << QStringList { "2.5/0.1", "3.14159265358979/7" };
+    // As the JSON data source prints the same numbers.
+    QTest::newRow("numbers as the job writes them")
+        << QByteArray(R"("data": [{"zid": 2.50, "sn": 0.1}, {"zid": 3.14159265358979, "sn": 7.0},
+                                  {"zid": 1e21, "sn": 4006381.0}, {"zid": [1.50, "x"], "sn": {"k": 0.50}}])")
+        << QStringList { "2.50/0.1", "3.14159265358979/7.0", "1e21/4006381.0", "[1.50,\"x\"]/{\"k\":0.50}" };
+    QTest::newRow("a number kept as written still compares by value")
+        << QByteArray(R"("data": [{"zid": 2.50, "sn": "a"}, {"zid": 2.5, "sn": "b"}, {"zid": "2.5", "sn": "c"}, {"zid": 2.51, "sn": "d"}],
+                         "filters": [{"field": "zid", "value": "2.5"}])")
+        << QStringList { "2.50/a", "2.5/b", "2.5/c" };
+    QTest::newRow("a copy count written 2.0")
+        << QByteArray(R"("data": [{"zid": "a", "n": 2.0}, {"zid": "b", "n": 1}], "quantityField": "n")")
+        << QStringList { "a/", "a/", "b/" };
     QTest::newRow("equals filter compares numbers by value")
         << QByteArray(R"("data": [{"zid": 4006381, "sn": "a"}, {"zid": 4006382, "sn": "b"}, {"zid": 4006381.0, "sn": "c"}],
                          "filters": [{"field": "zid", "value": 4006381}])")
-        << QStringList { "4006381/a", "4006381/c" };
+        << QStringList { "4006381/a", "4006381.0/c" };
     QTest::newRow("notEquals filter compares numbers by value")
         << QByteArray(R"("data": [{"zid": 4006381333931, "sn": "a"}, {"zid": 4006381333948, "sn": "b"}],
                          "filters": [{"field": "zid", "op": "notEquals", "value": 4006381333931}])")

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,7 +197,7 @@ private slots:
             form->findChild<QLineEdit *>("skuEdit")->setText(" MUG-11 ");
             form->findChild<QLineEdit *>("customerEdit")->setText("   ");
             form->findChild<QCheckBox *>("proofRequiredBox")->setChecked(false);
-            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText("[1, 2]");
+            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText(" \n ");
             return int(QDialog::Accepted);
         };
         button(&dialog, "Create Manual Order")->click();
@@ -222,6 +223,77 @@ private slots:
         button(&dialog, "Create Manual Order")->click();
         QCOMPARE(prompter.lastText(), QString("Order has validation errors:\nsku is required"));
         QVERIFY(!QFile::exists(path("incoming/second.order.json")));
+    }
+
+    // A slip in a typed JSON box is refused where it is, with the form kept open on what was
+    // typed; once mended, the values are stored. Blank text stands for no values.
+    void typedJsonIsNeverDropped_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("slip");
+        QTest::addColumn<QString>("message");
+        const QString comma = R"({"finish": "matte", "media": "pp-gloss",})";
+        QTest::newRow("mapping, trailing comma")
+            << "Add SKU Mapping" << comma
+            << "Default variables JSON is not valid JSON: object is missing after a comma at line 1, column 41. Correct it, "
+               "or leave the box empty for no values.";
+        QTest::newRow("order, trailing comma")
+            << "Create Manual Order" << comma
+            << "Variables JSON is not valid JSON: object is missing after a comma at line 1, column 41. Correct it, or "
+               "leave the box empty for no values.";
+        QTest::newRow("order, third line")
+            << "Create Manual Order" << "{\n  \"batch\": \"A1\",\n  \"finish\" \"matte\"\n}"
+            << "Variables JSON is not valid JSON: missing name separator at line 3, column 12. Correct "
+               "it, or leave the box empty for no values.";
+        QTest::newRow("order, a list")
+            << "Create Manual Order" << "[1, 2]"
+            << "Variables JSON must be a JSON object of names and values, such as {\"batch\": \"A001\"}.";
+    }
+    void typedJsonIsNeverDropped()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, slip);
+        QFETCH(QString, message);
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog dialog(nullptr);
+        point(dialog);
+        const QString mended = R"({"finish": "matte", "media": "pp-gloss"})";
+        QStringList seen;
+        prompter.dialogHandler = [&](QDialog *form) {
+            if (auto *orderId = form->findChild<QLineEdit *>("orderIdEdit"))
+                orderId->setText("o1");
+            form->findChild<QLineEdit *>("skuEdit")->setText("MUG-11");
+            form->findChild<QLineEdit *>("templateIdEdit")->setText("mug");
+            auto *box = form->findChild<QPlainTextEdit *>("variablesEdit");
+            box->setPlainText(slip);
+            const auto ok = [form] { form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click(); };
+            ok();
+            seen << prompter.lastText() << (form->result() == QDialog::Accepted ? "closed" : "open")
+                 << box->toPlainText();
+            box->setPlainText(mended);
+            ok();
+            return form->result();
+        };
+        button(&dialog, command)->click();
+        QCOMPARE(seen, QStringList({ message, "open", slip }));
+        const QJsonObject stored = command == "Add SKU Mapping"
+            ? readJsonObject(path("mappings/MUG-11.mapping.json")).value("defaultVariables").toObject()
+            : readJsonObject(path("incoming/o1.order.json")).value("variables").toObject();
+        QCOMPARE(stored, QJsonDocument::fromJson(mended.toUtf8()).object());
+
+        // A form answered without its OK button is checked all the same.
+        prompter.dialogHandler = [&](QDialog *form) {
+            form->findChild<QLineEdit *>("skuEdit")->setText("OTHER");
+            form->findChild<QLineEdit *>("templateIdEdit")->setText("mug");
+            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText(slip);
+            return int(QDialog::Accepted);
+        };
+        const QStringList before = QDir(path("incoming")).entryList(QDir::Files)
+            + QDir(path("mappings")).entryList(QDir::Files);
+        button(&dialog, command)->click();
+        QCOMPARE(prompter.lastText(), message);
+        QCOMPARE(QDir(path("incoming")).entryList(QDir::Files) + QDir(path("mappings")).entryList(QDir::Files),
+            before);
     }
 
     void importOrder_data()

@@ -255,11 +255,12 @@ private slots:
         mForm.recordFirst = 1;
         mForm.recordLast = 4;
         const QJsonArray data = gatherRenderJobRecords(context().form(), nullptr);
-        // A blank header drops its column, a later column of the same name wins, a short row
-        // gets empty texts; the record of empty cells still counts as record 3.
+        // As the delimited-text merge kind reads the file: a blank header drops its column, a later
+        // column of the same name wins where the row has it, a short row gets empty texts; the
+        // record of empty cells still counts as record 3.
         QCOMPARE(data,
             (QJsonArray { QJsonObject { { "name", "Ann" }, { "qty", "2" } },
-                QJsonObject { { "name", "" }, { "qty", "" } }, QJsonObject { { "name", "" }, { "qty", "" } },
+                QJsonObject { { "name", "Bob" }, { "qty", "" } }, QJsonObject { { "name", "" }, { "qty", "" } },
                 QJsonObject { { "name", "Dee" }, { "qty", "4" } } }));
 
         mForm.recordFirst = 4;
@@ -271,12 +272,13 @@ private slots:
     void recordsFromJsonAndExcel()
     {
         mForm.dataFilePath = productiontest::writeFile(
-            mDir.filePath(QStringLiteral("rows.Json")), R"([{"n": 1}, {}, "skip", {"n": 3}])");
+            mDir.filePath(QStringLiteral("rows.Json")), R"([{"n": 1}, {}, {"n": 3.0}])");
         mForm.recordFirst = 2;
         mForm.recordLast = 3;
-        // Records 2 and 3 are {} and {"n": 3}; the empty one is left out.
-        QCOMPARE(
-            gatherRenderJobRecords(context().form(), nullptr), (QJsonArray { QJsonObject { { "n", 3 } } }));
+        // Records 2 and 3 are {} and {"n": 3.0}; the empty one is left out, the number keeps the
+        // text the file writes.
+        QCOMPARE(gatherRenderJobRecords(context().form(), nullptr),
+            (QJsonArray { QJsonObject { { "n", "3.0" } } }));
 
         quorvel::CommandPluginHost plugins;
         QList<talv::plugins::PluginManager::PluginInfo> found
@@ -457,7 +459,12 @@ private slots:
         QTest::newRow("file of another kind, not a regular file")
             << "list.txt" << QByteArray() << "The data file %1 could not be read (not a regular file).";
         QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\nBob\n")
-                                            << "%1: the quoted field that starts on line 2 is never closed.";
+                                            << "Cannot read the merge source \"%1\": the quoted field that starts on "
+                                               "line 2 is never closed.";
+        // As a spreadsheet program saves plain CSV; talv-label-batch refuses it in the same words.
+        QTest::newRow("Windows-1252") << "latin.csv" << QByteArray("name\nCaf\xE9 M\xFCller\nBob\n")
+                                      << "%1: the text is not valid UTF-8 on line 2. Save the file as UTF-8 (or as "
+                                         "UTF-16 with a byte-order mark) and read it again.";
         QTest::newRow("broken JSON") << "rows.json" << QByteArray("[{\"name\": ")
                                      << "%1: JSON parse error: ";
         QTest::newRow("emptied since the dialog read it")
