@@ -33,7 +33,6 @@
 #include "widgets/DecimalSpinBox.h"
 #include "widgets/PlainText.h"
 
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
