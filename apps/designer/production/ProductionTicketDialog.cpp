@@ -410,6 +410,7 @@ ProductionTicketForm ProductionTicketDialog::form() const
     form.recordRangeEnabled = mFirst->isEnabled() && mLast->isEnabled();
     form.recordMaximum = mFirst->maximum();
     form.notesText = mNotes->toPlainText();
+    form.pluginManager = mPluginManager;
     return form;
 }
 

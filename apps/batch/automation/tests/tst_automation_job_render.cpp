@@ -52,6 +52,7 @@ private slots:
     void spoolFailureKeepsOutput();
     void renderFailures_data();
     void renderFailures();
+    void recordsMustCarryTheTemplatesFields();
 
 private:
     void copyFixture(
@@ -194,8 +195,8 @@ void TestAutomationJobRender::refusedPaths_data()
     QTest::newRow("merge source is a pipe")
         << "pipe-merge.talv"
         << "Error: \"automation job template merge source '%1/gone.csv' is not a regular file.\"";
-    QTest::newRow("template missing") << "absent.talv"
-                                      << "Error: could not read automation job template.";
+    QTest::newRow("template missing")
+        << "absent.talv" << "Error: \"automation job template '%1/absent.talv' does not exist.\"";
 }
 
 // Nothing is read from a folder or a pipe, so the run neither hangs nor writes anything.
@@ -304,6 +305,32 @@ void TestAutomationJobRender::renderFailures()
     QCOMPARE(QDir(run.dir()).entryList({ "*.pdf*" }, QDir::Files), QStringList());
     QVERIFY(QDir(run.path("spool")).isEmpty());
     QVERIFY(QDir(run.tempDir()).isEmpty());
+}
+
+// Records that hold none of the template's merge fields would print every field empty (a job
+// of the server's default data [{}] for a label with merge fields): refused before anything is
+// rendered. A template without merge data prints such a job.
+void TestAutomationJobRender::recordsMustCarryTheTemplatesFields()
+{
+    AutomationJobRun run;
+    copyFixture(run, "merge-label.talv");
+    copyFixture(run, "own.csv");
+    copyFixture(run, "plain-label.talv");
+    for (const QJsonArray &data : { QJsonArray { QJsonObject() }, QJsonArray { QJsonObject { { "ZID", "a" } } } }) {
+        const QJsonObject job = automationJob({ { "template", "merge-label.talv" }, { "data", data } });
+        const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"),
+            "--file-spool-dir", run.path("spool") });
+        QCOMPARE(r.exitCode, 255);
+        QCOMPARE(r.errorLines(),
+            QStringList { "Error: \"automation job records hold none of the template's merge fields (zid, sn); "
+                          "give their values in \\\"data\\\".\"" });
+        QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
+        QVERIFY(QDir(run.path("spool")).isEmpty());
+    }
+    const QJsonObject plain = automationJob({ { "template", "plain-label.talv" }, { "data", QJsonArray { QJsonObject() } } });
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(plain), "--output", run.path("out.pdf") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(pdfPages(run.path("out.pdf")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAutomationJobRender)
