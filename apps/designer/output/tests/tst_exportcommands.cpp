@@ -382,7 +382,7 @@ private slots:
         QVERIFY2(model::XmlLabelVidavav::writeFile(window.model.get(), window.model->fileName(), &error),
             qPrintable(error));
         const QString problem = "page 1, label 1: SVG image \"art.svg\" refers to \"" + pipe
-            + "\" outside it; only data: URIs are drawn";
+            + "\" outside it in <image>; embed what it names in the drawing";
 
         QElapsedTimer timer;
         timer.start();
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(timer.elapsed() < 30000);
         // The batch renderer quotes the message.
         QVERIFY2(batch.contains("Error: page 1, label 1: \"SVG image \\\"art.svg\\\" refers to \\\"" + pipe
-                     + "\\\" outside it; only data: URIs are drawn\""),
+                     + "\\\" outside it in <image>; embed what it names in the drawing\""),
             qPrintable(batch));
 
         window.ui.answer(folder.filePath("out.pdf")).answer(int(QMessageBox::No));
