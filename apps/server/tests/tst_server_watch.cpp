@@ -321,6 +321,8 @@ private slots:
         QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
 
         const QByteArray whole = QJsonDocument(QJsonObject{{"format", "TALV_AUTOMATION_JOB"}, {"jobId", "PAUSED"},
+                                                           {"template", testDataPath(QStringLiteral("order-label.talv"))},
+                                                           {"printer", "P1"},
                                                            {"data", QJsonArray{QJsonObject{{"orderNo", "1"}}}}})
                                      .toJson();
         QFile writer(incoming + QStringLiteral("/paused.json"));
@@ -333,7 +335,9 @@ private slots:
         QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(error + QStringLiteral("/.quiet.json.unparsed")); }, 5000));
         writer.write(whole.mid(whole.size() / 2));
         writer.close();
-        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/done/paused.json")); }, 5000));
+        QVERIFY2(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/done/paused.json")); }, 5000),
+                 qPrintable(fileNames(incoming).join(' ') + QLatin1Char('|') + fileNames(ws + QStringLiteral("/automation/processing")).join(' ')
+                            + QLatin1Char('|') + fileNames(error).join(' ') + QLatin1Char('|') + QString::fromLocal8Bit(server.readStandardError())));
         QCOMPARE(readBytes(ws + QStringLiteral("/automation/done/paused.json")), whole);
 
         // The quiet one is in error, its reason beside it; its writer finishes it there.
