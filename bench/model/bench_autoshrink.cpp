@@ -19,8 +19,8 @@ int main(int argc, char **argv)
     const Variables variables;
     constexpr int rounds = 20;
     for (const double stored : { 12.0, 72.0, 1000.0, 100000.0, 1e300 }) {
-        ModelTextObject text(Distance::pt(0), Distance::pt(0), Distance::pt(150), Distance::pt(40), false, value,
-            QStringLiteral("Sans"), stored, QFont::Normal, false, false, ColorNode(QColor(Qt::black)),
+        ModelTextObject text(Distance::pt(0), Distance::pt(0), Distance::pt(150), Distance::pt(40), false,
+            value, QStringLiteral("Sans"), stored, QFont::Normal, false, false, ColorNode(QColor(Qt::black)),
             Qt::AlignLeft, Qt::AlignTop, QTextOption::WordWrap, 1.0, true, QTransform(), false, Distance(),
             Distance(), 1.0, ColorNode());
         QElapsedTimer timer;

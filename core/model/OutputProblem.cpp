@@ -11,7 +11,8 @@ QString outputProblemPlace(const OutputProblem &problem)
     const QString page = QString::number(problem.page + 1);
     const QString label = QString::number(problem.item + 1);
     if (problem.objectIndex < 0)
-        return QCoreApplication::translate("quorvel::model::OutputProblem", "Page %1, label %2").arg(page, label);
+        return QCoreApplication::translate("quorvel::model::OutputProblem", "Page %1, label %2")
+            .arg(page, label);
     const QString object = QString::number(problem.objectIndex + 1);
     const QString id = QString::number(problem.objectId);
     const QString kind = problem.objectKind.isEmpty()
@@ -19,7 +20,8 @@ QString outputProblemPlace(const OutputProblem &problem)
         : problem.objectKind;
     // One substitution pass each, so that nothing substituted is read as a marker again.
     if (problem.recordNumber < 1)
-        return QCoreApplication::translate("quorvel::model::OutputProblem", "Object %1 (%2 #%3), page %4, label %5")
+        return QCoreApplication::translate(
+            "quorvel::model::OutputProblem", "Object %1 (%2 #%3), page %4, label %5")
             .arg(object, kind, id, page, label);
     return QCoreApplication::translate(
         "quorvel::model::OutputProblem", "Record %1, object %2 (%3 #%4), page %5, label %6")

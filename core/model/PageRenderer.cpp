@@ -33,11 +33,13 @@ QString objectKindWord(const ModelObject &object)
         const char *className;
         const char *word;
     } kinds[] = {
-        { "quorvel::model::ModelBarcodeObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "barcode") },
+        { "quorvel::model::ModelBarcodeObject",
+            QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "barcode") },
         { "quorvel::model::ModelTextObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "text") },
         { "quorvel::model::ModelImageObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "image") },
         { "quorvel::model::ModelBoxObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "box") },
-        { "quorvel::model::ModelEllipseObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "ellipse") },
+        { "quorvel::model::ModelEllipseObject",
+            QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "ellipse") },
         { "quorvel::model::ModelLineObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "line") },
     };
     for (const auto &kind : kinds) {

@@ -222,7 +222,8 @@ Template XmlTemplateParser::parseTemplateNode(const QDomElement &node, const QSt
     if (!past.isEmpty()) {
         qWarning().noquote() << QStringLiteral("Error: template \"%1\": %2 lies past any paper (at most %3); "
                                                "the template is refused.")
-                                    .arg(Template::brandPartToName(brand, part), past, mmText(maxPaperLength));
+                                    .arg(
+                                        Template::brandPartToName(brand, part), past, mmText(maxPaperLength));
         return Template();
     }
     return tmplate;

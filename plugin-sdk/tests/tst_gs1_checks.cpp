@@ -144,12 +144,11 @@ void Gs1ChecksTest::gs1_data()
         << "[00]340123451234567895" << 1;
     // The first bracket sets the form; the other kind is data of the value it stands in.
     QTest::newRow("round brackets in a value of the square form")
-        << "[01]09501101530003[10]A(21)5" << QStringList() << QStringList()
-        << "(01)09501101530003(10)A(21)5"
+        << "[01]09501101530003[10]A(21)5" << QStringList() << QStringList() << "(01)09501101530003(10)A(21)5"
         << "[01]09501101530003[10]A(21)5" << 2;
-    QTest::newRow("round brackets around letters") << "[10]AB(C)" << QStringList() << QStringList()
-                                                   << "(10)AB(C)"
-                                                   << "[10]AB(C)" << 1;
+    QTest::newRow("round brackets around letters")
+        << "[10]AB(C)" << QStringList() << QStringList() << "(10)AB(C)"
+        << "[10]AB(C)" << 1;
     QTest::newRow("square brackets in a value of the round form")
         << "(10)A[21]5" << QStringList { "GS1 AI 10 holds \"[\", which is not in GS1 character set 82." }
         << QStringList() << "(10)A[21]5"
@@ -173,13 +172,14 @@ void Gs1ChecksTest::gs1_data()
                                       << QStringList { "GS1 AI 21 holds \"#\", which is not in GS1 character set 82." }
                                       << QStringList() << "(21)SN#1"
                                       << "[21]SN#1" << 1;
-    QTest::newRow("tilde in a serial") << "[21]A~B"
-                                       << QStringList { "GS1 AI 21 holds \"~\", which is not in GS1 character set 82." }
-                                       << QStringList() << "(21)A~B"
-                                       << "[21]A~B" << 1;
+    QTest::newRow("tilde in a serial")
+        << "[21]A~B" << QStringList { "GS1 AI 21 holds \"~\", which is not in GS1 character set 82." }
+        << QStringList() << "(21)A~B"
+        << "[21]A~B" << 1;
     QTest::newRow("every character of set 82")
         << "[99]!\"%&'()*+,-./09:;<=>?AZ_az" << QStringList()
-        << QStringList { "GS1 AI 99 is not in the built-in validation table." } << "(99)!\"%&'()*+,-./09:;<=>?AZ_az"
+        << QStringList { "GS1 AI 99 is not in the built-in validation table." }
+        << "(99)!\"%&'()*+,-./09:;<=>?AZ_az"
         << "[99]!\"%&'()*+,-./09:;<=>?AZ_az" << 1;
     QTest::newRow("unknown AI outside set 82")
         << "[99]A B" << QStringList { "GS1 AI 99 holds \" \", which is not in GS1 character set 82." }

@@ -127,7 +127,8 @@ BlockObject text(const char *content, double x, double y, BlockLength w, double 
 BlockObject code(
     const char *data, const char *styleId, double x, double y, BlockLength w, double h, const char *widest)
 {
-    return { BlockObject::Barcode, data, x, y, w, h, 0, QFont::Normal, false, false, styleId, false, 0, widest };
+    return { BlockObject::Barcode, data, x, y, w, h, 0, QFont::Normal, false, false, styleId, false, 0,
+        widest };
 }
 
 BlockObject box(double x, double y, BlockLength w, double h, bool lockAspect, double lineWidth)
@@ -261,7 +262,8 @@ double narrowestModuleMm(const LayoutBlock &block, const BlockPlacement &p)
         const BlockObject &o = row.object;
         if (o.kind != BlockObject::Barcode || !o.widest)
             continue;
-        const barcode::Style &style = barcode::Backends::style(QStringLiteral("zint"), QString::fromLatin1(o.styleId));
+        const barcode::Style &style
+            = barcode::Backends::style(QStringLiteral("zint"), QString::fromLatin1(o.styleId));
         if (!(style != barcode::Backends::defaultStyle()))
             continue;
         std::unique_ptr<brekode::Barcode> code(brekode::Factory::createBarcode(style.fullId().toStdString()));

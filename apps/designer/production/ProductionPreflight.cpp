@@ -51,8 +51,9 @@ QJsonObject buildMediaColorManagementJson(const std::optional<talv::plugins::Med
         return {};
     QString outputColorSpace = QStringLiteral("CMYK");
     if (!destination.isEmpty())
-        outputColorSpace = mediaDestinationProfileProblem(mediaProfile).isEmpty() ? QStringLiteral("ICC-CMYK")
-                                                                                   : QStringLiteral("unusable");
+        outputColorSpace = mediaDestinationProfileProblem(mediaProfile).isEmpty()
+            ? QStringLiteral("ICC-CMYK")
+            : QStringLiteral("unusable");
     QJsonObject color;
     color.insert(QStringLiteral("colorManagement"), true);
     color.insert(QStringLiteral("engine"), model::ColorManagement::engineName());
@@ -130,8 +131,9 @@ QJsonObject buildProductionPreflight(const ProductionTicketForm &form)
         if (!destination.isEmpty() && !destinationExists)
             iccStatus = QStringLiteral("missing-file");
         else if (!destination.isEmpty())
-            iccStatus = mediaDestinationProfileProblem(form.mediaProfile).isEmpty() ? QStringLiteral("ready")
-                                                                                    : QStringLiteral("unusable");
+            iccStatus = mediaDestinationProfileProblem(form.mediaProfile).isEmpty()
+                ? QStringLiteral("ready")
+                : QStringLiteral("unusable");
         oki.insert(QStringLiteral("iccStatus"), iccStatus);
         oki.insert(QStringLiteral("status"),
             external ? QStringLiteral("external-profile") : QStringLiteral("generic-preset"));

@@ -10,10 +10,10 @@
 #include "PrepressTestDocuments.h"
 
 #include "barcode/Backends.h"
-#include "model/LabelRun.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "merge/TextKinds.h"
+#include "model/LabelRun.h"
 #include "model/ModelBarcodeObject.h"
 
 #include <QLibrary>
@@ -180,12 +180,13 @@ void ExportFrameTest::aLabelThatFailsWritesNothing()
     const QString target = folder.filePath(QStringLiteral("out"));
     QVERIFY(!host.exporter->exportDocument(*model, settings, target));
     const QStringList lines = host.takeLines();
-    const QString place = QStringLiteral("Record 2, object 2 (barcode #%1), page 1, label %2: No barcode data")
-                              .arg(barcode->id());
+    const QString place
+        = QStringLiteral("Record 2, object 2 (barcode #%1), page 1, label %2: No barcode data")
+              .arg(barcode->id());
     QCOMPARE(lines.filter(QStringLiteral(": No barcode data")).size(), 2);
     for (const char *label : { "3", "4" })
-        QVERIFY2(lines.contains(QRegularExpression(
-                     QStringLiteral("^ERROR [^:]*: ") + QRegularExpression::escape(place.arg(QLatin1String(label))) + QLatin1Char('$'))),
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("^ERROR [^:]*: ")
+                     + QRegularExpression::escape(place.arg(QLatin1String(label))) + QLatin1Char('$'))),
             qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { QStringLiteral("parcels.csv") });

@@ -74,8 +74,9 @@ QString writeProject(const QString &dir, const QList<Style> &styles, const QStri
     for (int i = 0; i < styles.size(); ++i) {
         const Style &style = styles.at(i);
         const QString data = ownDigits ? style.defaultDigits() : QStringLiteral("${v}");
-        objects += QStringLiteral("    <Object-barcode x=\"%1mm\" y=\"%2mm\" w=\"%3mm\" h=\"%4mm\" backend=\"%5\" "
-                                  "style=\"%6\" data=\"%7\" text=\"false\"/>\n")
+        objects += QStringLiteral(
+            "    <Object-barcode x=\"%1mm\" y=\"%2mm\" w=\"%3mm\" h=\"%4mm\" backend=\"%5\" "
+            "style=\"%6\" data=\"%7\" text=\"false\"/>\n")
                        .arg((i % columns) * cellW + symbolX)
                        .arg((i / columns) * cellH + (cellH - symbolH) / 2)
                        .arg(symbolW)
@@ -110,8 +111,8 @@ QString writeProject(const QString &dir, const QList<Style> &styles, const QStri
 // element ends with FNC1, which a decoder reports as GS (0x1d), unless it is the last.
 bool fixedLengthAi(const QString &ai)
 {
-    static const QStringList prefixes { "00", "01", "02", "03", "04", "11", "12", "13", "14", "15", "16", "17",
-        "18", "19", "20", "31", "32", "33", "34", "35", "36", "41" };
+    static const QStringList prefixes { "00", "01", "02", "03", "04", "11", "12", "13", "14", "15", "16",
+        "17", "18", "19", "20", "31", "32", "33", "34", "35", "36", "41" };
     return prefixes.contains(ai.left(2));
 }
 
@@ -226,33 +227,34 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle_data()
     QTest::newRow("plain ascii") << QStringLiteral("ABC123") << false << QStringList();
     QTest::newRow("leading bracket") << QStringLiteral("[LOT 7]") << false << QStringList();
     QTest::newRow("nul byte") << QString::fromLatin1("AB\0CD", 5) << false << QStringList();
-    QTest::newRow("utf-8") << QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e 7") << false << QStringList();
+    QTest::newRow("utf-8") << QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                                "e 7")
+                           << false << QStringList();
     QTest::newRow("gs1 square") << QStringLiteral("[01]09501101530003[10]ABC") << false
                                 << QStringList { "01", gtin, "10", "ABC" };
     QTest::newRow("gs1 round") << QStringLiteral("(01)09501101530003(10)ABC") << false
                                << QStringList { "01", gtin, "10", "ABC" };
     // The first bracket sets the form; the other kind is data of the value.
-    QTest::newRow("gs1 square, round brackets in a lot")
-        << QStringLiteral("[01]09501101530003[10]A(21)5") << false << QStringList { "01", gtin, "10", "A(21)5" };
-    QTest::newRow("gs1 square, a lot in round brackets")
-        << QStringLiteral("[01]09501101530003[10]AB(C)") << false << QStringList { "01", gtin, "10", "AB(C)" };
+    QTest::newRow("gs1 square, round brackets in a lot") << QStringLiteral(
+        "[01]09501101530003[10]A(21)5") << false << QStringList { "01", gtin, "10", "A(21)5" };
+    QTest::newRow("gs1 square, a lot in round brackets") << QStringLiteral(
+        "[01]09501101530003[10]AB(C)") << false << QStringList { "01", gtin, "10", "AB(C)" };
     // Set 82 punctuation in four rows: a longer value is too dense for the linear symbols' boxes.
-    QTest::newRow("gs1 square, set 82 punctuation 1")
-        << QStringLiteral("[01]09501101530003[21]!\"%&'") << false << QStringList { "01", gtin, "21", "!\"%&'" };
-    QTest::newRow("gs1 square, set 82 punctuation 2")
-        << QStringLiteral("[01]09501101530003[21]()*+,") << false << QStringList { "01", gtin, "21", "()*+," };
-    QTest::newRow("gs1 square, set 82 punctuation 3")
-        << QStringLiteral("[01]09501101530003[21]-./:;") << false << QStringList { "01", gtin, "21", "-./:;" };
-    QTest::newRow("gs1 square, set 82 punctuation 4")
-        << QStringLiteral("[01]09501101530003[21]<=>?_") << false << QStringList { "01", gtin, "21", "<=>?_" };
-    QTest::newRow("gs1 round, closing bracket in a lot")
-        << QStringLiteral("(01)09501101530003(10)A)B(21)7") << false
-        << QStringList { "01", gtin, "10", "A)B", "21", "7" };
+    QTest::newRow("gs1 square, set 82 punctuation 1") << QStringLiteral("[01]09501101530003[21]!\"%&'")
+                                                      << false << QStringList { "01", gtin, "21", "!\"%&'" };
+    QTest::newRow("gs1 square, set 82 punctuation 2") << QStringLiteral("[01]09501101530003[21]()*+,")
+                                                      << false << QStringList { "01", gtin, "21", "()*+," };
+    QTest::newRow("gs1 square, set 82 punctuation 3") << QStringLiteral("[01]09501101530003[21]-./:;")
+                                                      << false << QStringList { "01", gtin, "21", "-./:;" };
+    QTest::newRow("gs1 square, set 82 punctuation 4") << QStringLiteral("[01]09501101530003[21]<=>?_")
+                                                      << false << QStringList { "01", gtin, "21", "<=>?_" };
+    QTest::newRow("gs1 round, closing bracket in a lot") << QStringLiteral(
+        "(01)09501101530003(10)A)B(21)7") << false << QStringList { "01", gtin, "10", "A)B", "21", "7" };
     // Square brackets are outside set 82: refused where GS1 is encoded, text elsewhere.
     QTest::newRow("gs1 round, square brackets in a lot")
         << QStringLiteral("(01)09501101530003(10)A[21]5") << false << QStringList();
-    QTest::newRow("gs1 outside set 82") << QStringLiteral("[01]09501101530003[10]LOT 12") << false
-                                        << QStringList();
+    QTest::newRow("gs1 outside set 82")
+        << QStringLiteral("[01]09501101530003[10]LOT 12") << false << QStringList();
     QTest::newRow("twelve digits") << QStringLiteral("400638133393") << false << QStringList();
     QTest::newRow("thirteen digits") << QStringLiteral("4006381333931") << false << QStringList();
     // The GS1 styles' example is "[01]12345678901231".
@@ -315,7 +317,8 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
         // A row's elements are valid GS1: every style that encodes the value as GS1 prints it.
         const QString data = ownDigits ? style.defaultDigits() : value;
         if (!prints && !elements.isEmpty() && Backends::dataCheck(style, data) == Backends::DataCheck::Gs1)
-            faults << QStringLiteral("%1 \"%2\": refused, though its elements are valid").arg(style.fullId(), data);
+            faults << QStringLiteral("%1 \"%2\": refused, though its elements are valid")
+                          .arg(style.fullId(), data);
         if (prints)
             printing << style;
     }

@@ -216,9 +216,10 @@ void PrepressValidationTest::outlinesOfEveryKind_data()
     const QStringList outside { "object-outside-label" };
     const QRectF whole(0, 0, 50, 30);
     // The outline is stroked on the object's edge: half of it lies outside the object.
-    QTest::newRow("box outline 2 mm past the edges") << "box" << whole << 4.0 << "black" << none << outside << false;
-    QTest::newRow("box outline on the edges") << "box" << QRectF(2, 2, 46, 26) << 4.0 << "black" << none
-                                              << QStringList() << false;
+    QTest::newRow("box outline 2 mm past the edges")
+        << "box" << whole << 4.0 << "black" << none << outside << false;
+    QTest::newRow("box outline on the edges")
+        << "box" << QRectF(2, 2, 46, 26) << 4.0 << "black" << none << QStringList() << false;
     QTest::newRow("box outline within the bleed")
         << "box" << QRectF(0.2, 5, 20, 10) << 1.0 << "black" << Zones { 1, 0, 0 } << outside << true;
     QTest::newRow("box outline in the margin")
@@ -229,8 +230,10 @@ void PrepressValidationTest::outlinesOfEveryKind_data()
     QTest::newRow("ellipse outline on the edges")
         << "ellipse" << QRectF(0.5, 5, 49, 20) << 1.0 << "black" << none << QStringList() << false;
     // What does not print does not count; a colour from a field may print.
-    QTest::newRow("transparent outline") << "box" << whole << 4.0 << "clear" << none << QStringList() << false;
-    QTest::newRow("outline coloured by a field") << "box" << whole << 4.0 << "field" << none << outside << false;
+    QTest::newRow("transparent outline")
+        << "box" << whole << 4.0 << "clear" << none << QStringList() << false;
+    QTest::newRow("outline coloured by a field")
+        << "box" << whole << 4.0 << "field" << none << outside << false;
     QTest::newRow("text on the edges") << "text" << whole << 0.0 << "black" << none << QStringList() << false;
 }
 
@@ -256,7 +259,8 @@ void PrepressValidationTest::outlinesOfEveryKind()
     if (kind == QLatin1String("box"))
         object = new quorvel::model::ModelBoxObject(x, y, w, h, false, mm(outlineMm), line, color(Qt::white));
     else if (kind == QLatin1String("ellipse"))
-        object = new quorvel::model::ModelEllipseObject(x, y, w, h, false, mm(outlineMm), line, color(Qt::white));
+        object = new quorvel::model::ModelEllipseObject(
+            x, y, w, h, false, mm(outlineMm), line, color(Qt::white));
     else
         object = addText(*model, 0, 0, QStringLiteral("Edge to edge"));
     if (kind != QLatin1String("text"))

@@ -230,10 +230,14 @@ void LibraryAssetsTest::gs1BlockOnSmallLabel_data()
     QTest::addColumn<QString>("bars"); // mm, as the refusal gives them
     // Shrunk with the block, the SSCC's GS1-128 prints with modules no scanner reads at 203 dpi
     // (nor at 300 dpi on the 20 mm label); its texts alone would shrink far enough.
-    QTest::newRow("20 x 20") << 20.0 << 20.0 << "65 x 34" << "0.09";
-    QTest::newRow("30 x 25") << 30.0 << 25.0 << "65 x 34" << "0.11";
-    QTest::newRow("60 x 20") << 60.0 << 20.0 << "65 x 34" << "0.13";
-    QTest::newRow("60 x 40, not shrunk") << 60.0 << 40.0 << "65 x 40" << "0.23";
+    QTest::newRow("20 x 20") << 20.0 << 20.0 << "65 x 34"
+                             << "0.09";
+    QTest::newRow("30 x 25") << 30.0 << 25.0 << "65 x 34"
+                             << "0.11";
+    QTest::newRow("60 x 20") << 60.0 << 20.0 << "65 x 34"
+                             << "0.13";
+    QTest::newRow("60 x 40, not shrunk") << 60.0 << 40.0 << "65 x 40"
+                                         << "0.23";
 }
 
 // Refused, with the size it needs and why, before anything changed.
@@ -281,7 +285,8 @@ void LibraryAssetsTest::gs1BlockOnTheLabelItNamesScans()
     QProcess batch;
     batch.setProcessEnvironment(environment);
     const QString pdf = dir.filePath(QStringLiteral("sscc.pdf"));
-    batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"), { QStringLiteral("--output"), pdf, project });
+    batch.start(
+        QStringLiteral(TALV_BIN_DIR "/talv-label-batch"), { QStringLiteral("--output"), pdf, project });
     QVERIFY(batch.waitForFinished(120000));
     QVERIFY2(batch.exitCode() == 0, batch.readAllStandardError().constData());
     QProcess raster;
@@ -294,16 +299,19 @@ void LibraryAssetsTest::gs1BlockOnTheLabelItNamesScans()
     QProcess zxing;
     zxing.start(QStringLiteral("/usr/bin/python3"),
         { QStringLiteral("-c"),
-            QStringLiteral("import sys, zxingcpp\nfrom PIL import Image\n"
-                           "r = zxingcpp.read_barcode(Image.open(sys.argv[1]), formats=zxingcpp.BarcodeFormat.Code128)\n"
-                           "print((r.symbology_identifier + ' ' + r.text) if r else '-')\n"),
+            QStringLiteral(
+                "import sys, zxingcpp\nfrom PIL import Image\n"
+                "r = zxingcpp.read_barcode(Image.open(sys.argv[1]), formats=zxingcpp.BarcodeFormat.Code128)\n"
+                "print((r.symbology_identifier + ' ' + r.text) if r else '-')\n"),
             page });
     QVERIFY(zxing.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(zxing.readAllStandardOutput()).trimmed(), QStringLiteral("]C1 00340123451234567895"));
+    QCOMPARE(QString::fromUtf8(zxing.readAllStandardOutput()).trimmed(),
+        QStringLiteral("]C1 00340123451234567895"));
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), { QStringLiteral("-q"), QStringLiteral("--raw"), page });
     QVERIFY(zbar.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("00340123451234567895"));
+    QCOMPARE(
+        QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("00340123451234567895"));
 }
 
 void LibraryAssetsTest::layoutBlocksFitTheLabel_data()

@@ -267,7 +267,8 @@ private slots:
         page.setModel(model.get());
         const QString problem = "Image file \"" + folder.filePath("gone.png") + "\" does not exist";
         const QString object = QStringLiteral("Object 1 (image #%1)").arg(image->id());
-        const QString told = object + ", page 1, label 1: " + problem + "\n" + object + ", page 1, label 2: " + problem;
+        const QString told
+            = object + ", page 1, label 1: " + problem + "\n" + object + ", page 1, label 2: " + problem;
 
         auto *combo = child<QComboBox>(&page, "destinationCombo");
         combo->setCurrentIndex(combo->count() - 1);

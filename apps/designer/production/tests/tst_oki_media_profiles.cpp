@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QJsonArray>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -162,18 +162,18 @@ private slots:
         const QString rgb = QStringLiteral("/usr/share/color/icc/sRGB.icc");
         const QString lab = QStringLiteral("/usr/share/color/icc/ghostscript/lab.icc");
         const QString missing = QStringLiteral("/nowhere/press.icc");
-        QTest::newRow("RGB display profile")
-            << rgb
-            << refused.arg(rgb)
-                + QStringLiteral("it is not a CMYK output profile (its class is \"mntr\", its colour space \"RGB\").")
-            << "unusable";
-        QTest::newRow("Lab space")
-            << lab
-            << refused.arg(lab)
-                + QStringLiteral("it is not a CMYK output profile (its class is \"spac\", its colour space \"Lab\").")
-            << "unusable";
-        QTest::newRow("missing file") << missing << refused.arg(missing) + QStringLiteral("it is no file.")
-                                      << "missing-file";
+        QTest::newRow("RGB display profile") << rgb
+                                             << refused.arg(rgb)
+                + QStringLiteral(
+                    "it is not a CMYK output profile (its class is \"mntr\", its colour space \"RGB\").")
+                                             << "unusable";
+        QTest::newRow("Lab space") << lab
+                                   << refused.arg(lab)
+                + QStringLiteral(
+                    "it is not a CMYK output profile (its class is \"spac\", its colour space \"Lab\").")
+                                   << "unusable";
+        QTest::newRow("missing file")
+            << missing << refused.arg(missing) + QStringLiteral("it is no file.") << "missing-file";
         QTest::newRow("CMYK output profile")
             << QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc") << QString() << "ready";
     }
@@ -190,7 +190,8 @@ private slots:
                 .arg(profile)
                 .toUtf8());
         mWindow.model = productiontest::document(50, 30, folder.filePath(QStringLiteral("press.talv")));
-        const QString intake = quorvel::defaultLabelServerWorkspace() + QStringLiteral("/automation/incoming");
+        const QString intake
+            = quorvel::defaultLabelServerWorkspace() + QStringLiteral("/automation/incoming");
         QDir(intake).removeRecursively();
 
         auto ticket = dialog();
@@ -198,7 +199,8 @@ private slots:
         ticket->targetPrinter()->setCurrentText(QStringLiteral("OKI C651"));
         ticket->media()->setCurrentText(QStringLiteral("Press stock (external)"));
         const ProductionTicketForm form = ticket->form();
-        QCOMPARE(form.mediaProfile->properties.value(QStringLiteral("destinationIccPath")).toString(), profile);
+        QCOMPARE(
+            form.mediaProfile->properties.value(QStringLiteral("destinationIccPath")).toString(), profile);
 
         const ProductionReadiness readiness = evaluateProductionReadiness(form);
         const QJsonObject preflight = buildProductionPreflight(form);

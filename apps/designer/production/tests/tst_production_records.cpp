@@ -738,8 +738,9 @@ private slots:
         QCOMPARE(onlySource.value(QStringLiteral("outputColorSpace")).toString(), QStringLiteral("CMYK"));
         QCOMPARE(onlySource.value(QStringLiteral("sourceIccExists")).toBool(), false);
         // A destination that is no CMYK output profile is named as unusable, not as ICC-CMYK.
-        for (const QString &unusable : { productiontest::writeFile(mDir.filePath(QStringLiteral("out.icc")), "icc"),
-                 QStringLiteral("/usr/share/color/icc/sRGB.icc") })
+        for (const QString &unusable :
+            { productiontest::writeFile(mDir.filePath(QStringLiteral("out.icc")), "icc"),
+                QStringLiteral("/usr/share/color/icc/sRGB.icc") })
             QCOMPARE(buildMediaColorManagementJson(media("m", 0, { { "destinationIccPath", unusable } }))
                          .value(QStringLiteral("outputColorSpace"))
                          .toString(),
