@@ -382,6 +382,11 @@ Size ModelTextObject::naturalSize() const
     return Size(Distance::pt(textSize.width() + 2 * margin), Distance::pt(textSize.height() + 2 * margin));
 }
 
+QString ModelTextObject::outputProblem(const merge::Record &record, const Variables &variables) const
+{
+    return mText.formatProblem(record, variables);
+}
+
 double ModelTextObject::autoShrinkFontSize(const merge::Record &record, const Variables &variables) const
 {
     return fittingFontSize(mText.expand(record, variables));

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString SAMPLE = QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv");
@@ -58,6 +60,7 @@ private slots:
     void init();
 
     void sampleRendersToPdf();
+    void sampleLogoWithALinkPrintsAsTheSample();
     void standardOutputIsThePdfAlone();
     void counts_data();
     void counts();
@@ -153,6 +156,58 @@ void TestBatchProject::sampleRendersToPdf()
     expected.sort();
     QCOMPARE(expected.size(), 20);
     QCOMPARE(decoded, expected);
+}
+
+// A link inside embedded artwork is never followed by drawing it, so it stops nothing: the
+// sample whose logo is wrapped in one (to a web page, or to a pipe that would block a reader)
+// prints exactly as the sample does.
+void TestBatchProject::sampleLogoWithALinkPrintsAsTheSample()
+{
+    QFile sample(SAMPLE);
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    const QByteArray original = sample.readAll();
+    const QString pipe = mWork->filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::copy(SAMPLE_CSV, mWork->filePath(QStringLiteral("shipping-labels.csv"))));
+
+    const auto firstPage = [this](const QString &name, const QByteArray &project) {
+        QFile file(mWork->filePath(name + QStringLiteral(".talv")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(project) != project.size())
+            return QImage();
+        file.close();
+        const BatchRun r = mBatch.run({ QStringLiteral("-o"), name + QStringLiteral(".pdf"), file.fileName() }, {},
+            mWork->path(), 60000);
+        if (r.exitCode != 0) {
+            qWarning().noquote() << name << r.err;
+            return QImage();
+        }
+        PdfTools::run(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                mWork->filePath(name + QStringLiteral(".pdf")), mWork->filePath(name) });
+        return QImage(mWork->filePath(name + QStringLiteral(".png")));
+    };
+    const auto linked = [&original](const QByteArray &href) {
+        QByteArray project = original;
+        const qsizetype path = project.indexOf("<path d=\"M38 38");
+        const qsizetype end = project.indexOf("/>", path) + 2;
+        if (path < 0 || end < 2)
+            return QByteArray();
+        project.insert(end, "</a>");
+        project.insert(path, "<a xlink:href=\"" + href + "\">");
+        project.replace("<svg xmlns=\"http://www.w3.org/2000/svg\"",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
+        return project;
+    };
+
+    const QImage expected = firstPage(QStringLiteral("sample"), original);
+    QVERIFY(!expected.isNull());
+    for (const QByteArray &href : { QByteArray("https://www.example.com/"), QFile::encodeName(pipe) }) {
+        const QByteArray project = linked(href);
+        QVERIFY(project.contains("<a xlink:href"));
+        const QImage page = firstPage(QStringLiteral("linked"), project);
+        QVERIFY2(!page.isNull(), href.constData());
+        QVERIFY2(page == expected, href.constData());
+    }
 }
 
 void TestBatchProject::standardOutputIsThePdfAlone()

@@ -310,10 +310,12 @@ void information(const LibraryHost &host, QWidget *parent, const QString &text, 
     host.dialogs().message(icon, parent, LibraryTexts::tr("Template & Asset Library"), text);
 }
 
-void checkpoint(const LibraryHost &host, const QString &description)
+// The edit's undo step, and the gate's leave for it: false, with nothing to be changed, when
+// there is no undo model or the gate refuses.
+bool checkpoint(const LibraryHost &host, const QString &description)
 {
-    if (UndoRedoModel *undo = host.currentUndoRedoModel())
-        undo->checkpoint(description);
+    UndoRedoModel *undo = host.currentUndoRedoModel();
+    return undo && undo->checkpoint(description);
 }
 
 } // namespace
@@ -472,7 +474,10 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
                 QMessageBox::Warning);
             return false;
         }
-        undo->checkpoint(LibraryTexts::tr("Insert Reusable Object"));
+        if (!undo->checkpoint(LibraryTexts::tr("Insert Reusable Object"))) {
+            qDeleteAll(objects);
+            return false;
+        }
         model::addIncomingObjects(model, objects, groupNames);
         return true;
     }
@@ -486,7 +491,8 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
         asset.sizeMm = QSizeF(24, 24);
         asset.metadata.insert(QStringLiteral("source"), QStringLiteral("library_templates"));
         asset.metadata.insert(QStringLiteral("assetId"), id);
-        checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
+        if (!checkpoint(host, LibraryTexts::tr("Insert Library Asset")))
+            return false;
         addImportedImageAsset(model, asset);
         return true;
     }
@@ -497,7 +503,8 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
             return false;
         }
     }
-    checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
+    if (!checkpoint(host, LibraryTexts::tr("Insert Library Asset")))
+        return false;
     if (type == QLatin1String("layout-block") && addLibraryLayoutBlock(model, id))
         return true;
     addDescriptiveLibraryText(model, entry);

@@ -1,6 +1,7 @@
 #include "production/ProductionReadiness.h"
 
 #include "production/ProductionPreflight.h"
+#include "production/ProductionQueue.h"
 #include "production/ProductionTexts_p.h"
 #include "production/ProofApproval.h"
 #include "production/ProofWorkspace.h"
@@ -14,6 +15,7 @@
 #include <talv/plugins/RegularFile.h>
 
 #include <QDir>
+#include <QJsonArray>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -355,6 +357,17 @@ ProductionReadiness evaluateProductionReadiness(const ProductionTicketForm &form
 
     if (form.operatorText.trimmed().isEmpty())
         warnings.append(ProductionTexts::tr("Operator/workstation is not specified."));
+
+    // The render job as Queue Render Job would write it, judged by the renderer's own verdict.
+    // A run already blocked is not read further; a data file that cannot be read is the data
+    // status's to tell, and every queueing refuses it.
+    if (blocking.isEmpty()) {
+        QString gatherError;
+        const QJsonArray records = gatherRenderJobRecords(form, form.pluginManager, &gatherError);
+        const QString refusal = gatherError.isEmpty() ? renderJobRefusal(form, records) : QString();
+        if (!refusal.isEmpty())
+            blocking.append(ProductionTexts::tr("The label server would refuse the render job: %1").arg(refusal));
+    }
     return readiness;
 }
 

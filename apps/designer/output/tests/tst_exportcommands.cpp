@@ -384,7 +384,7 @@ private slots:
             qPrintable(error));
         // The same object on both roads: second in the list, numbered 1 by the document.
         const QString problem = "Object 2 (image #1), page 1, label 1: SVG image \"art.svg\" refers to \""
-            + pipe + "\" outside it; only data: URIs are drawn";
+            + pipe + "\" outside it in <image>; embed what it names in the drawing";
 
         QElapsedTimer timer;
         timer.start();
@@ -393,7 +393,7 @@ private slots:
         // The batch renderer quotes the message.
         QVERIFY2(batch.contains(
                      "Error: Object 2 (image #1), page 1, label 1: \"SVG image \\\"art.svg\\\" refers to \\\""
-                     + pipe + "\\\" outside it; only data: URIs are drawn\""),
+                     + pipe + "\\\" outside it in <image>; embed what it names in the drawing\""),
             qPrintable(batch));
 
         window.ui.answer(folder.filePath("out.pdf")).answer(int(QMessageBox::No));
