@@ -120,11 +120,22 @@ QList<int> labelsOfExport(const QString &reader, const QString &target, const mo
     if (reader == QLatin1String("pdf"))
         return labelsOfPdf(target, model);
     if (reader == QLatin1String("svg")) {
-        const QString png = target + QStringLiteral(".png");
-        int exitCode = -1;
-        runTool("rsvg-convert", { "-b", "white", "-o", png, target }, &exitCode);
-        if (exitCode == 0)
-            counts.append(labelsOn(QImage(png), model));
+        // One drawing, or one per sheet beside the chosen name.
+        const QFileInfo info(target);
+        QStringList drawings { target };
+        if (!info.exists()) {
+            drawings.clear();
+            for (const QString &name : info.dir().entryList(
+                     { info.completeBaseName() + "_*." + info.suffix() }, QDir::Files, QDir::Name))
+                drawings.append(info.dir().filePath(name));
+        }
+        for (const QString &drawing : std::as_const(drawings)) {
+            const QString png = drawing + QStringLiteral(".png");
+            int exitCode = -1;
+            runTool("rsvg-convert", { "-b", "white", "-o", png, drawing }, &exitCode);
+            if (exitCode == 0)
+                counts.append(labelsOn(QImage(png), model));
+        }
         return counts;
     }
     if (reader == QLatin1String("raster")) {
@@ -227,7 +238,7 @@ private slots:
 
     // Every export of the sample holds the labels that talv-label-batch prints for it, page by page,
     // with its merge source (20 records on 2 sheets) and without it (one full sheet of fixed texts).
-    // The single-page exports hold the first of those pages.
+    // The CMYK plate proof holds the first of those pages.
     void everyExportHoldsTheBatchRun_data()
     {
         QTest::addColumn<Command>("command");
@@ -247,7 +258,7 @@ private slots:
         };
         const QList<Export> exports {
             { "PDF", exportPdfCommand, "out.pdf", { no }, "pdf", false },
-            { "SVG", exportSvgCommand, "out.svg", {}, "svg", true },
+            { "SVG", exportSvgCommand, "out.svg", {}, "svg", false },
             { "TIFF", exportTiffCommand, "out.tiff", { "96", "icc", no }, "raster", false },
             { "PNG", exportTiffCommand, "out.png", { "96", "icc", no }, "raster", false },
             { "EPL", exportEplCommand, "out.epl", { "203" }, "EPL", false },
