@@ -194,6 +194,17 @@ bool StagedFiles::stage(const QString &target, const QString &temporary)
     return true;
 }
 
+void StagedFiles::discard(const QString &target)
+{
+    for (qsizetype i = 0; i < mEntries.size(); ++i) {
+        if (mEntries[i].target == target) {
+            QFile::remove(mEntries[i].temporary);
+            mEntries.removeAt(i);
+            return;
+        }
+    }
+}
+
 QStringList StagedFiles::targets() const
 {
     QStringList list;

@@ -29,6 +29,8 @@ public:
     bool stageImage(const QString &target, const QImage &image, const char *format, int quality = -1,
         int compression = -1, QString *error = nullptr);
     bool stageCopy(const QString &target, const QString &source, QString *error = nullptr);
+    // Takes a staged target out of the set again; its temporary goes.
+    void discard(const QString &target);
 
     // The staged targets, in staging order (the order of the commit).
     QStringList targets() const;
