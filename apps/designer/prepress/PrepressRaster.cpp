@@ -146,6 +146,37 @@ QImage RunLabelDrawing::drawLayer(const ModelObject &object, const QSize &size, 
     return layer;
 }
 
+namespace {
+
+// The coverage (alpha) of a layer as Grayscale8, rows without ink left 0 unvisited.
+QImage coverageOf(const QImage &layer)
+{
+    QImage alpha = layer.convertToFormat(QImage::Format_Alpha8);
+    if (alpha.isNull())
+        return QImage();
+    // The same bytes, read as grey.
+    alpha.reinterpretAsFormat(QImage::Format_Grayscale8);
+    return alpha;
+}
+
+bool rowHasInk(const uchar *row, int width)
+{
+    // Layers are mostly empty: a row is skipped once it is known to hold no ink.
+    uchar any = 0;
+    for (int x = 0; x < width; ++x)
+        any |= row[x];
+    return any != 0;
+}
+
+// The value round(factor x v), half away from zero, for every byte v.
+void scaleTable(double factor, uchar *table)
+{
+    for (int v = 0; v < 256; ++v)
+        table[v] = uchar(qBound(0LL, roundHalfAway(factor * v), 255LL));
+}
+
+} // namespace
+
 QImage whitePlate(const Model &model, const QSize &size, int dpi, const LayerPainter &painter)
 {
     QImage mask(size, QImage::Format_Grayscale8);
@@ -159,16 +190,9 @@ QImage whitePlate(const Model &model, const QSize &size, int dpi, const LayerPai
         const WhiteInkSettings s = object->whiteInkSettings();
         const bool knocksOut = s.excludeUnderprint;
 
-        const QImage layer = painter.drawLayer(*object, size, dpi);
-        QImage coverage(size, QImage::Format_Grayscale8);
-        if (layer.isNull() || coverage.isNull())
+        QImage coverage = coverageOf(painter.drawLayer(*object, size, dpi));
+        if (coverage.isNull())
             return QImage();
-        for (int y = 0; y < size.height(); ++y) {
-            const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-            uchar *out = coverage.scanLine(y);
-            for (int x = 0; x < size.width(); ++x)
-                out[x] = uchar(qAlpha(in[x]));
-        }
         // Spread before choke, each on this object's coverage alone.
         if (s.spread.pt() > 0)
             coverage = WhiteInkMaskRenderer::dilate(coverage, radiusInPixels(s.spread.pt(), dpi));
@@ -178,17 +202,19 @@ QImage whitePlate(const Model &model, const QSize &size, int dpi, const LayerPai
             return QImage();
 
         const double density = s.density > 100 ? 1.0 : (s.density > 0 ? s.density / 100.0 : 0.0);
+        uchar scaled[256];
+        scaleTable(density, scaled);
         for (int y = 0; y < size.height(); ++y) {
             const uchar *cov = coverage.constScanLine(y);
+            if (!rowHasInk(cov, size.width()))
+                continue;
             uchar *out = mask.scanLine(y);
             for (int x = 0; x < size.width(); ++x) {
                 if (knocksOut) {
                     if (cov[x] != 0)
                         out[x] = 0;
                 } else {
-                    const int v = int(roundHalfAway(density * cov[x]));
-                    if (v > out[x])
-                        out[x] = uchar(v);
+                    out[x] = qMax(out[x], scaled[cov[x]]);
                 }
             }
         }
@@ -205,65 +231,47 @@ QImage spotPlate(const Model &model, const SpotColor &spot, const QSize &size, i
         return QImage();
     mask.fill(0);
     const QString key = SeparationRenderer::spotKey(spot);
-    const double factor = tintFactor(spot.tintPercent);
+    uchar scaled[256];
+    scaleTable(tintFactor(spot.tintPercent), scaled);
+    uchar any = 0;
     for (const ModelObject *object : model.objectList()) {
         if (!object || !usesSpotKey(*object, key))
             continue;
-        const QImage layer = painter.drawLayer(*object, size, dpi);
-        if (layer.isNull())
+        const QImage coverage = coverageOf(painter.drawLayer(*object, size, dpi));
+        if (coverage.isNull())
             return QImage();
         for (int y = 0; y < size.height(); ++y) {
-            const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+            const uchar *in = coverage.constScanLine(y);
+            if (!rowHasInk(in, size.width()))
+                continue;
             uchar *out = mask.scanLine(y);
             for (int x = 0; x < size.width(); ++x) {
-                const int v = int(roundHalfAway(factor * qAlpha(in[x])));
-                if (v > out[x]) {
-                    out[x] = uchar(v);
-                    *hasCoverage = true;
-                }
+                const uchar v = scaled[in[x]];
+                any |= v;
+                out[x] = qMax(out[x], v);
             }
         }
     }
+    *hasCoverage = any != 0;
     return mask;
 }
 
 QImage labelArea(const Model &model, const QSize &size, int dpi)
 {
-    QImage area(size, QImage::Format_Grayscale8);
-    if (area.isNull())
-        return area;
-    area.fill(0);
-    const Frame *frame = model.frame(QStringLiteral("0"));
-    if (!frame)
-        return area;
     QImage layer = transparentLayer(size);
     if (layer.isNull())
         return QImage();
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.scale(dpi / 72.0, dpi / 72.0);
-    const QPainterPath shape = frame->clipPath();
-    const QList<Point> origins = frame->getOrigins();
-    for (const Point &origin : origins)
-        painter.fillPath(shape.translated(origin.x().pt(), origin.y().pt()), Qt::black);
-    painter.end();
-    for (int y = 0; y < size.height(); ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        uchar *out = area.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            out[x] = uchar(qAlpha(in[x]));
+    if (const Frame *frame = model.frame(QStringLiteral("0"))) {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(dpi / 72.0, dpi / 72.0);
+        const QPainterPath shape = frame->clipPath();
+        const QList<Point> origins = frame->getOrigins();
+        for (const Point &origin : origins)
+            painter.fillPath(shape.translated(origin.x().pt(), origin.y().pt()), Qt::black);
+        painter.end();
     }
-    return area;
-}
-
-void limitTo(QImage *mask, const QImage &limit)
-{
-    for (int y = 0; y < mask->height(); ++y) {
-        const uchar *cap = limit.constScanLine(y);
-        uchar *out = mask->scanLine(y);
-        for (int x = 0; x < mask->width(); ++x)
-            out[x] = qMin(out[x], cap[x]);
-    }
+    return coverageOf(layer);
 }
 
 } // namespace quorvel::model::prepress

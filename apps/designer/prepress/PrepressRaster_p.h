@@ -99,9 +99,5 @@ QImage spotPlate(const Model &model, const SpotColor &spot, const QSize &size, i
 // them is never printed.
 QImage labelArea(const Model &model, const QSize &size, int dpi);
 
-// Lowers every pixel of mask (Grayscale8) to at most the same pixel of limit (Grayscale8, the
-// same size).
-void limitTo(QImage *mask, const QImage &limit);
-
 } // namespace prepress
 } // namespace quorvel::model

@@ -155,11 +155,18 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
 {
     if (hasCoverage)
         *hasCoverage = false;
-    QImage plate(mPageSize, QImage::Format_Grayscale8);
-    if (plate.isNull() || !isValid())
+    if (!isValid())
+        return QImage();
+    // The painter's sheet is used again when the plate it last returned has gone: a fresh
+    // page-sized image costs more in new memory than in drawing.
+    QImage &plate = painter.mSheet;
+    if (plate.size() != mPageSize)
+        plate = QImage(mPageSize, QImage::Format_Grayscale8);
+    if (plate.isNull())
         return QImage();
     plate.fill(0);
     const QRect page(QPoint(0, 0), mPageSize);
+    uchar any = 0;
     for (const PageRenderer::Label &label : mSheets.at(sheet)) {
         const LabelPlate part = labelPlate(painter, ink, label);
         if (part.plate.isNull()) {
@@ -167,27 +174,27 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
                 return QImage();
             continue;
         }
+        // Laid in as the highest value so far, no higher than the label shapes let it (a spread
+        // reaches past the label's edge, where the sheet is never printed).
         const QRect area = part.box.intersected(page);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const uchar *in = part.plate.constScanLine(y - part.box.top()) + (area.left() - part.box.left());
-            uchar *out = plate.scanLine(y) + area.left();
+            uchar rowInk = 0;
             for (int x = 0; x < area.width(); ++x)
-                out[x] = qMax(out[x], in[x]);
-        }
-    }
-    // A spread reaches past the label's edge, where the sheet is never printed.
-    prepress::limitTo(&plate, mLabelArea);
-    if (hasCoverage) {
-        for (int y = 0; y < plate.height() && !*hasCoverage; ++y) {
-            const uchar *line = plate.constScanLine(y);
-            for (int x = 0; x < plate.width(); ++x) {
-                if (line[x]) {
-                    *hasCoverage = true;
-                    break;
-                }
+                rowInk |= in[x];
+            if (!rowInk)
+                continue;
+            const uchar *cap = mLabelArea.constScanLine(y) + area.left();
+            uchar *out = plate.scanLine(y) + area.left();
+            for (int x = 0; x < area.width(); ++x) {
+                const uchar v = qMin(in[x], cap[x]);
+                any |= v;
+                out[x] = qMax(out[x], v);
             }
         }
     }
+    if (hasCoverage)
+        *hasCoverage = any != 0;
     return plate;
 }
 

@@ -79,11 +79,13 @@ public:
         PageRenderer mRenderer;
         // Plates of labels that are alike on every sheet, by ink and position.
         QHash<quint64, LabelPlate> mAlike;
+        QImage mSheet;
     };
     std::unique_ptr<Painter> painter(const Model &document) const;
 
     // The plate of one ink on one sheet; hasCoverage tells whether any pixel is above 0. Null
-    // when an image of the page cannot be held.
+    // when an image of the page cannot be held. The painter draws the next plate into the same
+    // image once this one is let go.
     QImage render(Painter &painter, int ink, int sheet, bool *hasCoverage = nullptr) const;
 
 private:
