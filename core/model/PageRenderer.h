@@ -67,6 +67,7 @@ public:
     bool printReverse() const { return mPrintReverse; }
     // The page that printPage(QPainter*) paints.
     void setIPage(int iPage);
+    int iPage() const { return mIPage; }
     // Paints only the objects the filter accepts, visible or not, placed on every label as
     // the full page places them: what a prepress mask draws to register with the printed
     // sheet. An empty filter paints the document's visible objects.

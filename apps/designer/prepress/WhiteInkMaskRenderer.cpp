@@ -71,6 +71,15 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &s
     return prepress::whitePlate(model, size, dpi, prepress::DrawingContext(model));
 }
 
+QImage WhiteInkMaskRenderer::renderLabelMask(
+    const Model &model, const QSizeF &sizeMm, int dpi, const PageRenderer::Label &label)
+{
+    const QSize size = prepress::rasterSize(sizeMm, dpi);
+    if (!size.isValid())
+        return QImage();
+    return prepress::whitePlate(model, size, dpi, prepress::DrawingContext(model, QTransform(), label));
+}
+
 QImage WhiteInkMaskRenderer::renderPrintedLabelMask(const Model &model, int dpi)
 {
     const QSize size = prepress::rasterSize(printedLabelSizeMm(model), dpi);
