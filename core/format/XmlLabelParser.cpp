@@ -127,21 +127,38 @@ bool isBase64Png(const QDomElement &file)
         == QLatin1String("base64");
 }
 
-// Data that is no PNG gives a null image.
-ImageRead decodePng(const QByteArray &base64)
+// An embedded image, told by what its bytes hold as every road tells it: a raster image of any
+// format, or SVG whatever type the file states (kept as its bytes, drawn only once checked).
+struct EmbeddedImage
 {
-    return readImage(QByteArray::fromBase64(base64), "PNG");
+    ImageRead read;
+    QByteArray svg;
+};
+
+EmbeddedImage decodePng(const QByteArray &base64)
+{
+    EmbeddedImage decoded;
+    const QByteArray bytes = QByteArray::fromBase64(base64);
+    decoded.read = readImage(bytes);
+    if (decoded.read.svg)
+        decoded.svg = bytes;
+    return decoded;
 }
 
-ImageRead decodePng(const QString &base64)
+EmbeddedImage decodePng(const QString &base64)
 {
     return decodePng(base64.toLatin1());
 }
 
 // A file that gives no image keeps why, for the image objects that show it.
-void addPng(const QDomElement &file, const Model *model, const ImageRead &read, DataCache &data)
+void addPng(const QDomElement &file, const Model *model, const EmbeddedImage &decoded, DataCache &data)
 {
     const QString key = fileKey(file, model);
+    if (!decoded.svg.isEmpty()) {
+        data.addSvg(key, decoded.svg);
+        return;
+    }
+    const ImageRead &read = decoded.read;
     data.addImage(key, read.image);
     if (read.image.isNull())
         data.setImageProblem(key,
@@ -376,10 +393,10 @@ void XmlLabelParser::parseDataNode(
             texts.append(detached.constLast() ? QString() : files.at(i).text());
         }
     }
-    QList<ImageRead> images(pngs.size());
+    QList<EmbeddedImage> images(pngs.size());
     const QString *in = texts.constData();
     const QByteArray *const *inBytes = detached.constData();
-    ImageRead *out = images.data();
+    EmbeddedImage *out = images.data();
     XmlLabelIo::runParallel(int(pngs.size()), [in, inBytes, out](int job) {
         out[job] = inBytes[job] ? decodePng(*inBytes[job]) : decodePng(in[job]);
     });
@@ -420,10 +437,20 @@ void XmlLabelParser::addFile(
         addPng(node, model, decodePng(text), data);
     } else if (mimetype == QLatin1String("image/svg+xml")) {
         // Artwork that is not stored as text is in base64; a file without the attribute holds text.
-        if (node.attribute(QStringLiteral("encoding")) == QLatin1String("base64"))
-            data.addSvg(fileKey(node, model), QByteArray::fromBase64(text));
-        else
-            data.addSvg(fileKey(node, model), text);
+        const QByteArray bytes = node.attribute(QStringLiteral("encoding")) == QLatin1String("base64")
+            ? QByteArray::fromBase64(text)
+            : text;
+        // What the bytes hold decides: a raster image stored under this type is drawn as one.
+        if (!talv::plugins::isSvgData(bytes)) {
+            const ImageRead read = readImage(bytes);
+            if (!read.image.isNull() || read.tooLarge.isValid()) {
+                EmbeddedImage decoded;
+                decoded.read = read;
+                addPng(node, model, decoded, data);
+                return;
+            }
+        }
+        data.addSvg(fileKey(node, model), bytes);
     }
 }
 

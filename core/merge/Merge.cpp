@@ -38,6 +38,10 @@ void Merge::setSource(const QString& source)
     open();
     readAll();
     close();
+    // A source that failed part way gives none of its records: the Merge page, the batch and
+    // the ticket never print from part of a damaged file.
+    if (!mError.isEmpty())
+        mRecords.clear();
     emit sourceChanged();
 }
 
@@ -63,6 +67,8 @@ void Merge::reloadSource()
         mRecords.append(record);
     }
     close();
+    if (!mError.isEmpty())
+        mRecords.clear();
     emit sourceChanged();
 }
 

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <talv/plugins/DataSourceConfig.h>
+#include <talv/plugins/DataValueText.h>
 #include <talv/plugins/IDataSourcePlugin.h>
+#include <talv/plugins/PluginErrorCapture.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/RedactedUrl.h>
 
@@ -70,6 +72,8 @@ void PluginDataSource::open()
     QStringList fields;
     QList<QVariantMap> records;
     QString thrown;
+    // The plug-in says why it failed in its log; that reason goes with the failure.
+    talv::plugins::PluginErrorCapture reasons;
     const bool returned = talv::plugins::guardPluginCall(
         [&] {
             name = mPlugin->name();
@@ -88,9 +92,15 @@ void PluginDataSource::open()
         return;
     }
     if (!opened) {
-        setError(QCoreApplication::translate(
-            "quorvel::merge::Merge", "The data source plug-in \"%1\" could not read \"%2\".")
-                     .arg(name, talv::plugins::redactedUrls(source())));
+        const QString reason = reasons.errors().join(QLatin1Char('\n'));
+        if (reason.isEmpty())
+            setError(QCoreApplication::translate(
+                "quorvel::merge::Merge", "The data source plug-in \"%1\" could not read \"%2\".")
+                         .arg(name, talv::plugins::redactedUrls(source())));
+        else
+            setError(QCoreApplication::translate(
+                "quorvel::merge::Merge", "The data source plug-in \"%1\" could not read \"%2\": %3")
+                         .arg(name, talv::plugins::redactedUrls(source()), talv::plugins::redactedUrls(reason)));
         return;
     }
     mFields = fields;
@@ -111,7 +121,7 @@ Record PluginDataSource::readNextRecord()
             continue;
         Record record;
         for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-            record.insert(it.key(), it.value().toString());
+            record.insert(it.key(), talv::plugins::dataValueText(it.value()));
         return record;
     }
     return {};

@@ -53,6 +53,9 @@ void Text::open()
         mFile.close();
     mBuffer.clear();
     mBufferPos = 0;
+    mAfterCarriageReturn = false;
+    mLine = 1;
+    mPreviousCarriageReturn = false;
 
     if (source().isEmpty()) {
         setError(QCoreApplication::translate("quorvel::merge::Merge", "No merge source file was given."));
@@ -61,7 +64,7 @@ void Text::open()
     // A project names its merge file: a device or a pipe there (/dev/zero, a FIFO) would be
     // read for ever, or block the open itself. Standard input is the one stream a program names
     // on purpose (talv-label-batch --input -). Not in text mode: it drops every carriage
-    // return, also those inside quoted fields; the parser ignores the ones outside quotes.
+    // return, also those inside quoted fields; the parser ends a line at one outside quotes.
     QString failure;
     const bool standardInput = source() == QLatin1String("/dev/stdin");
     if (standardInput)
@@ -166,17 +169,36 @@ QStringList Text::parseLine()
         fields.append(QString::fromUtf8(field));
         field.truncate(0);
     };
+    // A CR outside quotes ends the line (CR alone is the older Macintosh line end that
+    // spreadsheet exports still write); the LF of a CR LF pair is then skipped.
+    auto endLineAtCarriageReturn = [&] {
+        emitField();
+        mAfterCarriageReturn = true;
+        return fields;
+    };
 
+    qint64 quoteLine = 0;
     char c;
     while (nextByte(c)) {
+        // The line of the next byte, for messages: LF, CR LF and CR each end one.
+        if (c == '\r' || (c == '\n' && !mPreviousCarriageReturn))
+            ++mLine;
+        mPreviousCarriageReturn = c == '\r';
+        if (mAfterCarriageReturn) {
+            mAfterCarriageReturn = false;
+            if (c == '\n')
+                continue;
+        }
         switch (state) {
         case FieldStart:
             if (c == '\n') {
                 emitField();
                 return fields;
             } else if (c == '\r') {
+                return endLineAtCarriageReturn();
             } else if (c == '"') {
                 state = Quoted;
+                quoteLine = mLine;
             } else if (c == '\\') {
                 state = SimpleEscape;
             } else if (uchar(c) == mDelimiter.unicode()) {
@@ -199,7 +221,7 @@ QStringList Text::parseLine()
                 field.append('"');
                 state = Quoted;
             } else if (c == '\r') {
-                state = Simple;
+                return endLineAtCarriageReturn();
             } else if (c == '\n') {
                 emitField();
                 return fields;
@@ -217,6 +239,7 @@ QStringList Text::parseLine()
             break;
         case Simple:
             if (c == '\r') {
+                return endLineAtCarriageReturn();
             } else if (c == '\\') {
                 state = SimpleEscape;
             } else if (c == '\n') {
@@ -236,7 +259,12 @@ QStringList Text::parseLine()
         }
     }
 
-    // End of data: a pending field counts, even after an unmatched quote or a lone backslash.
+    // End of data: a pending field counts, even after a lone backslash. A quote that never
+    // closes has taken every line after it into one field: the file is damaged, and refused.
+    if (state == Quoted || state == QuotedEscape)
+        setError(QCoreApplication::translate("quorvel::merge::Merge",
+            "Cannot read the merge source \"%1\": the quoted field that starts on line %2 is never closed.")
+                     .arg(source(), QString::number(quoteLine)));
     if (state != FieldStart)
         emitField();
     return fields;

@@ -36,6 +36,9 @@ private:
     QFile mFile;
     QByteArray mBuffer; // bytes read ahead from mFile, consumed from mBufferPos
     qsizetype mBufferPos = 0;
+    bool mAfterCarriageReturn = false; // the last line ended at a CR: a LF right after it belongs to it
+    qint64 mLine = 1; // of the next byte
+    bool mPreviousCarriageReturn = false;
     QStringList mKeys;
     int mWidest = 0;
 };

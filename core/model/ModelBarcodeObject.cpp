@@ -290,6 +290,11 @@ void ModelBarcodeObject::prepareOutput(const merge::Record &record, const Variab
         mOutputProblem = tr("No barcode data");
         return;
     }
+    const QString formatProblem = mBcData.formatProblem(record, variables);
+    if (!formatProblem.isEmpty()) {
+        mOutputProblem = formatProblem;
+        return;
+    }
 
     // The style's own encoder decides what the symbol holds (GS1 or text), as every check does.
     std::unique_ptr<brekode::Barcode> encoder(createEncoder());

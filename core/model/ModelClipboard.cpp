@@ -16,7 +16,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -47,12 +46,37 @@ Distance nextPastePosition(Distance position, Distance labelSize)
     return Distance::pt(std::fmod(next.pt(), labelSize.pt()));
 }
 
-QImage readImage(const QString &path)
+// The content of a pasted or dropped file, told by what it holds as every other road tells it.
+ImageContent readFile(const QString &path)
 {
     QFile file;
     if (!openRegularFile(path, file))
-        return QImage();
-    return quorvel::model::readImage(&file, QFileInfo(path).suffix().toLatin1()).image;
+        return ImageContent();
+    return readImageContent(&file);
+}
+
+// The image data another program offers, read from its own bytes: Qt's conversion of them
+// (QMimeData::imageData()) would give SVG to Qt's SVG reader, which opens what the drawing
+// names. The first offer that gives content wins; an SVG refused for what it names leaves the
+// next offer (the program's own rendering of it, often) its turn. When nothing is offered as
+// bytes, the offer is an image already.
+ImageContent offeredImage(const QMimeData *mimeData, QString *refused)
+{
+    bool offeredBytes = false;
+    for (const QString &format : mimeData->formats()) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        offeredBytes = true;
+        const ImageContent content = readImageContent(mimeData->data(format));
+        if (!content.isNull())
+            return content;
+        if (!content.svgReference.isNull() && refused->isEmpty())
+            *refused = ModelImageObject::svgReferenceProblem(format, content.svgReference);
+    }
+    ImageContent content;
+    if (!offeredBytes)
+        content.image = qvariant_cast<QImage>(mimeData->imageData());
+    return content;
 }
 
 } // namespace
@@ -123,13 +147,20 @@ void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
             continue;
         }
         const QString path = url.toLocalFile();
-        const QImage image = readImage(path);
-        if (image.isNull()) {
+        const ImageContent content = readFile(path);
+        if (!content.svgReference.isNull()) {
+            qWarning().noquote() << "Cannot paste:" << ModelImageObject::svgReferenceProblem(path, content.svgReference);
+            continue;
+        }
+        if (content.isNull()) {
             qWarning() << "Cannot paste" << path << ": does not exist or currently unsupported file type.";
             continue;
         }
         auto *object = new ModelImageObject;
-        object->setImage(path, image);
+        if (!content.image.isNull())
+            object->setImage(path, content.image);
+        else
+            object->setSvg(path, content.svg);
         object->setSize(object->naturalSize());
         object->setPosition(x, y);
         objects.append(object);
@@ -142,11 +173,18 @@ void Model::pasteAsUrls(const QMimeData *mimeData, const Point &point)
 
 void Model::pasteAsImage(const QMimeData *mimeData, const Point &point)
 {
-    const QImage image = qvariant_cast<QImage>(mimeData->imageData());
-    if (image.isNull())
+    QString refused;
+    const ImageContent content = offeredImage(mimeData, &refused);
+    if (content.isNull()) {
+        if (!refused.isEmpty())
+            qWarning().noquote() << "Cannot paste:" << refused;
         return;
+    }
     auto *object = new ModelImageObject;
-    object->setImage(image);
+    if (!content.image.isNull())
+        object->setImage(content.image);
+    else
+        object->setSvg(ModelImageObject::svgName(content.svg), content.svg);
     object->setSize(object->naturalSize());
     object->setPosition(point.x(), point.y());
     addObject(object);

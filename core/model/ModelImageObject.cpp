@@ -33,25 +33,6 @@ const QImage &defaultImage()
     return image;
 }
 
-// The document that Qt SVG may read from stored or read SVG bytes: inflated when compressed, and
-// only when it refers to nothing outside itself (then *reference names what it refers to); empty
-// for bytes that are no drawable SVG.
-QByteArray drawableSvg(const QByteArray &svg, QString *reference = nullptr)
-{
-    QByteArray document;
-    if (svg.isEmpty()
-        || talv::plugins::svgDocument(svg, qint64(SvgFileLimitMiB) * 1024 * 1024, &document)
-            >= talv::plugins::SvgText::TooLarge)
-        return QByteArray();
-    const QString outside = talv::plugins::svgOutsideReference(document);
-    if (!outside.isEmpty()) {
-        if (reference)
-            *reference = outside;
-        return QByteArray();
-    }
-    return QSvgRenderer(document).isValid() ? document : QByteArray();
-}
-
 QRectF frameRect(Distance w, Distance h)
 {
     return QRectF(0, 0, w.pt(), h.pt());
@@ -137,8 +118,11 @@ Size ModelImageObject::naturalSize() const
     if (!mImage.isNull())
         return Size(Distance::pt(mImage.width()), Distance::pt(mImage.height()));
     if (!mSvg.isEmpty()) {
-        const QSize size = QSvgRenderer(drawableSvg(mSvg)).defaultSize();
-        return Size(Distance::pt(size.width()), Distance::pt(size.height()));
+        // The size every road gives the artwork: the import, a paste and this agree.
+        const QByteArray document = drawableSvg(mSvg);
+        const QSvgRenderer renderer(document);
+        const QSizeF size = talv::plugins::svgSizeMm(document, renderer.viewBoxF(), renderer.defaultSize());
+        return Size(Distance::mm(size.width()), Distance::mm(size.height()));
     }
     return Size(Distance::pt(72), Distance::pt(72));
 }
@@ -211,6 +195,12 @@ QString ModelImageObject::imageName(const QImage &image)
     return QStringLiteral("%image_%1%").arg(QString::fromLatin1(hash.result().toHex()));
 }
 
+QString ModelImageObject::svgName(const QByteArray &svg)
+{
+    return QStringLiteral("%image_%1%").arg(
+        QString::fromLatin1(QCryptographicHash::hash(svg, QCryptographicHash::Sha256).toHex()));
+}
+
 void ModelImageObject::setCurrentFolderFallback(bool enabled)
 {
     currentFolderFallbackEnabled = enabled;
@@ -268,15 +258,15 @@ bool ModelImageObject::readImageFile(
     QFile file;
     QSize tooLarge;
     bool svgTooLarge = false;
-    QString reference;
+    talv::plugins::SvgReference reference;
     if (path.isEmpty())
         why = tr("Image file \"%1\" does not exist").arg(candidates.value(0));
     else if (!QFileInfo(path).isFile())
         why = tr("Image file \"%1\" is not a regular file").arg(path);
     else if (!openRegularFile(path, file))
         why = tr("Image file \"%1\" cannot be opened").arg(path);
-    else if (!decode(file, path, image, svg, &tooLarge, &svgTooLarge, &reference))
-        why = !reference.isEmpty() ? svgReferenceProblem(path, reference)
+    else if (!decode(file, image, svg, &tooLarge, &svgTooLarge, &reference))
+        why = !reference.isNull() ? svgReferenceProblem(path, reference)
             : svgTooLarge ? tr("Image file \"%1\" is larger than the %2 MiB an SVG image may take")
                                 .arg(path, QString::number(SvgFileLimitMiB))
             : tooLarge.isValid()
@@ -289,26 +279,17 @@ bool ModelImageObject::readImageFile(
     return why.isEmpty();
 }
 
-bool ModelImageObject::decode(QFile &file, const QString &path, QImage &image, QByteArray &svg,
-    QSize *tooLarge, bool *svgTooLarge, QString *svgReference)
+bool ModelImageObject::decode(QFile &file, QImage &image, QByteArray &svg, QSize *tooLarge, bool *svgTooLarge,
+    talv::plugins::SvgReference *svgReference)
 {
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
-        // The stated size is checked first, then what was read: the file may grow meanwhile.
-        const qint64 limit = qint64(SvgFileLimitMiB) * 1024 * 1024;
-        svg = file.size() > limit ? QByteArray() : file.read(limit + 1);
-        if (file.size() > limit || svg.size() > limit) {
-            svg.clear();
-            *svgTooLarge = true;
-            return false;
-        }
-        // What is drawn is the artwork's own document, compressed or not.
-        svg = drawableSvg(svg, svgReference);
-    } else {
-        const ImageRead read = readImage(&file, QFileInfo(path).suffix().toLatin1());
-        image = read.image;
-        *tooLarge = read.tooLarge;
-    }
-    return !image.isNull() || !svg.isEmpty();
+    // What the file holds decides, whatever it is called.
+    const ImageContent content = readImageContent(&file);
+    image = content.image;
+    svg = content.svg;
+    *tooLarge = content.tooLarge;
+    *svgTooLarge = content.svgTooLarge;
+    *svgReference = content.svgReference;
+    return !content.isNull();
 }
 
 QString ModelImageObject::embeddedProblem(const QString &name, const QSize &tooLarge)
@@ -324,24 +305,46 @@ void ModelImageObject::keepSvg(const QByteArray &svg)
 {
     // Artwork that refers outside itself is kept, so that the project stores it as it came, but
     // never drawn: its labels name the reference instead.
-    QString reference;
-    mSvg = !drawableSvg(svg, &reference).isEmpty() || !reference.isEmpty() ? svg : QByteArray();
+    talv::plugins::SvgReference reference;
+    mSvg = !drawableSvg(svg, &reference).isEmpty() || !reference.isNull() ? svg : QByteArray();
 }
 
 void ModelImageObject::setEmbeddedContentProblem()
 {
     const bool empty = mImage.isNull() && mSvg.isEmpty();
-    QString reference;
-    if (!mSvg.isEmpty() && drawableSvg(mSvg, &reference).isEmpty() && !reference.isEmpty())
+    talv::plugins::SvgReference reference;
+    if (!mSvg.isEmpty() && drawableSvg(mSvg, &reference).isEmpty() && !reference.isNull())
         mContentProblem = svgReferenceProblem(mFilenameNode.data(), reference);
     else
         mContentProblem
             = empty && !mFilenameNode.data().isEmpty() ? embeddedProblem(mFilenameNode.data()) : QString();
 }
 
-QString ModelImageObject::svgReferenceProblem(const QString &name, const QString &reference)
+QString ModelImageObject::svgReferenceProblem(const QString &name, const talv::plugins::SvgReference &reference)
 {
-    return tr("SVG image \"%1\" refers to \"%2\" outside it; only data: URIs are drawn").arg(name, reference);
+    return svgRefusal(tr("SVG image \"%1\"").arg(name), reference);
+}
+
+QString ModelImageObject::svgRefusal(const QString &subject, const talv::plugins::SvgReference &reference)
+{
+    using talv::plugins::SvgReference;
+    switch (reference.kind) {
+    case SvgReference::TooDeep:
+        return tr("%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing")
+            .arg(subject, QString::number(talv::plugins::svgDataNestingLimit));
+    case SvgReference::Unreadable:
+        return tr("%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB")
+            .arg(subject, QString::number(SvgFileLimitMiB));
+    case SvgReference::Outside:
+    case SvgReference::None:
+        break;
+    }
+    if (reference.depth > 0)
+        return tr("%1 refers to \"%2\" outside it in <%3> of an SVG inside a data: URI; embed what it names "
+                  "in the drawing")
+            .arg(subject, reference.target, reference.element);
+    return tr("%1 refers to \"%2\" outside it in <%3>; embed what it names in the drawing")
+        .arg(subject, reference.target, reference.element);
 }
 
 QString ModelImageObject::contentProblem() const
@@ -393,11 +396,10 @@ QString ModelImageObject::readFieldImage(const QString &value, QImage &image, QB
         return tr("Image file \"%1\" of field \"%2\" cannot be opened").arg(path, field);
     QSize tooLarge;
     bool svgTooLarge = false;
-    QString reference;
-    if (!decode(file, real, image, svg, &tooLarge, &svgTooLarge, &reference)) {
-        if (!reference.isEmpty())
-            return tr("Image file \"%1\" of field \"%2\" refers to \"%3\" outside it; only data: URIs are drawn")
-                .arg(path, field, reference);
+    talv::plugins::SvgReference reference;
+    if (!decode(file, image, svg, &tooLarge, &svgTooLarge, &reference)) {
+        if (!reference.isNull())
+            return svgRefusal(tr("Image file \"%1\" of field \"%2\"").arg(path, field), reference);
         if (svgTooLarge)
             return tr("Image file \"%1\" of field \"%2\" is larger than the %3 MiB an SVG image may take")
                 .arg(path, field, QString::number(SvgFileLimitMiB));

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <talv/plugins/SvgDocument.h>
+
 class QFile;
 
 namespace quorvel::model {
@@ -50,9 +52,10 @@ public:
     const QByteArray &svg() const override;
     void setSvg(const QString &name, const QByteArray &svg) override;
 
-    // Reads a raster image, or an SVG for a name whose suffix is "svg" in any case. Only regular
-    // files are opened, so a FIFO or a device named by merge data cannot block a render. On
-    // failure, problem (when given) says why, naming the file; it stays empty for no name.
+    // Reads a raster image or an SVG (plain or compressed), told apart by what the file holds,
+    // whatever its name says; an SVG is given as its drawable document. Only regular files are
+    // opened, so a FIFO or a device named by merge data cannot block a render. On failure,
+    // problem (when given) says why, naming the file; it stays empty for no name.
     bool readImageFile(
         const QString &fileName, QImage &image, QByteArray &svg, QString *problem = nullptr) const;
     // The folder relative names resolve against: the document's, else the base folder, else the
@@ -63,6 +66,8 @@ public:
     // The embedded name of an image: "%image_%1%" with the SHA-256 of its size, format, colour
     // table and pixels.
     static QString imageName(const QImage &image);
+    // The embedded name of an unnamed SVG: "%image_%1%" with the SHA-256 of its bytes.
+    static QString svgName(const QByteArray &svg);
     // The designer also looks for relative names in the current folder after the project's.
     static void setCurrentFolderFallback(bool enabled);
     static bool currentFolderFallback();
@@ -79,7 +84,7 @@ public:
     // size when it was refused for its size, else invalid.
     static QString embeddedProblem(const QString &name, const QSize &tooLarge = QSize());
     // The problem of SVG artwork under the name that refers to something outside it.
-    static QString svgReferenceProblem(const QString &name, const QString &reference);
+    static QString svgReferenceProblem(const QString &name, const talv::plugins::SvgReference &reference);
 
     void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
         const Variables &variables) const override;
@@ -99,8 +104,10 @@ private:
     // False when the file gave no content; tooLarge is then the image's size if it was refused
     // for its size, svgTooLarge true for an SVG file above SvgFileLimitMiB, and svgReference what
     // an SVG file refers to outside itself. An SVG is given as its drawable document.
-    static bool decode(QFile &file, const QString &path, QImage &image, QByteArray &svg, QSize *tooLarge,
-        bool *svgTooLarge, QString *svgReference);
+    static bool decode(QFile &file, QImage &image, QByteArray &svg, QSize *tooLarge, bool *svgTooLarge,
+        talv::plugins::SvgReference *svgReference);
+    // Why SVG artwork that the subject ("SVG image ...") names is not drawn.
+    static QString svgRefusal(const QString &subject, const talv::plugins::SvgReference &reference);
     void keepSvg(const QByteArray &svg);
     void setEmbeddedContentProblem();
 

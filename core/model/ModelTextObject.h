@@ -74,6 +74,9 @@ public:
     void drawText(QPainter *painter, const QColor &color, const merge::Record &record,
         const Variables &variables) const;
 
+    // A field whose value its numeric format cannot print.
+    QString outputProblem(const merge::Record &record, const Variables &variables) const override;
+
     void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
         const Variables &variables) const override;
     void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,

@@ -51,6 +51,18 @@ QString RawText::expand(const merge::Record& record, const Variables& variables)
     return result;
 }
 
+QString RawText::formatProblem(const merge::Record& record, const Variables& variables) const
+{
+    for (const Token& token : mTokens) {
+        if (!token.isField)
+            continue;
+        const QString problem = token.field.formatProblem(record, variables);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return QString();
+}
+
 bool RawText::hasPlaceHolders() const
 {
     static const QRegularExpression kPlaceHolder(QStringLiteral("\\${\\w+}"));

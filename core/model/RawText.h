@@ -35,6 +35,9 @@ public:
     std::string toStdString() const;
 
     QString expand(const merge::Record& record, const Variables& variables) const;
+    // The first field whose value its numeric format cannot print, as a message; empty when
+    // every field prints.
+    QString formatProblem(const merge::Record& record, const Variables& variables) const;
     // True for plain "${word}" fields (no modifiers): the editor then shows the raw data.
     bool hasPlaceHolders() const;
     bool isEmpty() const { return mString.isEmpty(); }

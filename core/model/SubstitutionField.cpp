@@ -3,6 +3,8 @@
 #include "merge/Record.h"
 #include "model/Variables.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace quorvel::model {
@@ -58,26 +60,119 @@ quint64 parseCLiteral(const QString& text, bool allowMinus, bool& negative, bool
     return value;
 }
 
-qint64 toSigned(const QString& text)
+// A whole text read as a decimal number, optionally signed, with fraction and exponent
+// ("5.0", "1e3", "-2.50E+1"), when its value is a whole number: its magnitude and sign. Data
+// files write whole numbers so, and a JSON file's numbers reach a label as written.
+bool wholeDecimal(const QString& text, quint64& magnitude, bool& negative)
 {
-    bool negative, ok;
-    const quint64 magnitude = parseCLiteral(text, true, negative, ok);
-    if (!ok)
-        return 0;
-    constexpr quint64 kMax = quint64(std::numeric_limits<qint64>::max());
-    if (negative) {
-        if (magnitude > kMax + 1)
-            return 0;
-        return magnitude == kMax + 1 ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+        negative = t[i] == u'-';
+        ++i;
     }
-    return magnitude > kMax ? 0 : qint64(magnitude);
+    QString digits; // integer and fraction digits, without the point
+    qsizetype pointAt = -1;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digits.append(QChar(c));
+        else if (c == u'.' && pointAt < 0)
+            pointAt = digits.size();
+        else
+            break;
+    }
+    if (digits.isEmpty())
+        return false;
+    qint64 exponent = 0;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        bool minus = false;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+            minus = t[i] == u'-';
+            ++i;
+        }
+        const qsizetype start = i;
+        for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i) {
+            exponent = exponent * 10 + (t[i].unicode() - u'0');
+            if (exponent > 100000)
+                return false;
+        }
+        if (i == start)
+            return false;
+        if (minus)
+            exponent = -exponent;
+    }
+    if (i != t.size())
+        return false;
+
+    // The value is digits x 10^(exponent - digits after the point).
+    qint64 scale = exponent - (pointAt < 0 ? 0 : digits.size() - pointAt);
+    while (scale < 0 && !digits.isEmpty() && digits.back() == u'0') {
+        digits.chop(1);
+        ++scale;
+    }
+    if (scale < 0 && !digits.isEmpty())
+        return false; // a fraction remains
+    magnitude = 0;
+    const auto append = [&magnitude](int digit) {
+        if (magnitude > (std::numeric_limits<quint64>::max() - quint64(digit)) / 10)
+            return false;
+        magnitude = magnitude * 10 + quint64(digit);
+        return true;
+    };
+    for (const QChar c : std::as_const(digits)) {
+        if (!append(c.unicode() - u'0'))
+            return false;
+    }
+    if (magnitude == 0)
+        return true;
+    for (; scale > 0; --scale) {
+        if (!append(0))
+            return false;
+    }
+    return true;
 }
 
-quint64 toUnsigned(const QString& text)
+// The value an integer conversion prints: a C integer literal as before ("0x1A", "010"), else
+// a whole decimal number; an empty text is 0. False when the text is neither, or does not fit.
+bool integerValue(const QString& text, bool isSigned, quint64& bits)
 {
-    bool negative, ok;
-    const quint64 value = parseCLiteral(text, false, negative, ok);
-    return ok ? value : 0;
+    if (text.trimmed().isEmpty()) {
+        bits = 0;
+        return true;
+    }
+    bool negative = false;
+    bool ok = false;
+    quint64 magnitude = parseCLiteral(text, isSigned, negative, ok);
+    if (!ok && !wholeDecimal(text, magnitude, negative))
+        return false;
+    if (negative && magnitude == 0)
+        negative = false;
+    constexpr quint64 kMax = quint64(std::numeric_limits<qint64>::max());
+    if (!isSigned) {
+        if (negative)
+            return false;
+        bits = magnitude;
+        return true;
+    }
+    if (negative ? magnitude > kMax + 1 : magnitude > kMax)
+        return false;
+    bits = negative ? quint64(0) - magnitude : magnitude;
+    return true;
+}
+
+// The value a floating-point conversion prints; an empty text is 0.
+bool floatValue(const QString& text, double& value)
+{
+    if (text.trimmed().isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok;
 }
 
 } // namespace
@@ -242,7 +337,7 @@ bool SubstitutionField::parseNaturalInteger(ParserState& s, int& value)
     return true;
 }
 
-QString SubstitutionField::evaluate(const merge::Record& record, const Variables& variables) const
+QString SubstitutionField::chosenValue(const merge::Record& record, const Variables& variables, bool* wasFound) const
 {
     QString value = mDefaultValue;
     bool found = false;
@@ -262,11 +357,48 @@ QString SubstitutionField::evaluate(const merge::Record& record, const Variables
         }
     }
 
+    if (wasFound)
+        *wasFound = found;
+    return value;
+}
+
+QString SubstitutionField::evaluate(const merge::Record& record, const Variables& variables) const
+{
+    bool found = false;
+    QString value = chosenValue(record, variables, &found);
     if (!mFormatType.isNull())
         value = formatValue(value);
     if (mNewLine && found)
         value.prepend(u'\n');
     return value;
+}
+
+bool SubstitutionField::fitsFormat(const QString& value) const
+{
+    if (mFormat.isEmpty() || mFormat.back() != mFormatType)
+        return true;
+    if (kFloatTypes.contains(mFormatType)) {
+        double number;
+        return floatValue(value, number);
+    }
+    if (kIntegerTypes.contains(mFormatType) || kUnsignedTypes.contains(mFormatType)) {
+        quint64 bits;
+        return integerValue(value, kIntegerTypes.contains(mFormatType), bits);
+    }
+    return true;
+}
+
+QString SubstitutionField::formatProblem(const merge::Record& record, const Variables& variables) const
+{
+    if (mFormatType.isNull())
+        return QString();
+    const QString value = chosenValue(record, variables, nullptr);
+    if (fitsFormat(value))
+        return QString();
+    return QCoreApplication::translate("quorvel::model::SubstitutionField",
+        "The value \"%1\" of the field \"%2\" is not a number that the format %3 can print; correct the "
+        "data or the format.")
+        .arg(value, mFieldName, mFormat);
 }
 
 QString SubstitutionField::formatValue(const QString& value) const
@@ -276,17 +408,25 @@ QString SubstitutionField::formatValue(const QString& value) const
     if (mFormat.isEmpty() || mFormat.back() != mFormatType)
         return mFormat;
 
+    // A value the conversion cannot print stays as it is, never a 0 in its place; the
+    // output reports it as the label's problem (formatProblem()).
     const QByteArray format = mFormat.toLatin1();
-    if (kFloatTypes.contains(mFormatType))
-        return QString::asprintf(format.constData(), value.toDouble());
+    if (kFloatTypes.contains(mFormatType)) {
+        double number = 0;
+        return floatValue(value, number) ? QString::asprintf(format.constData(), number) : value;
+    }
 
     if (kIntegerTypes.contains(mFormatType) || kUnsignedTypes.contains(mFormatType)) {
+        const bool isSigned = kIntegerTypes.contains(mFormatType);
+        quint64 bits = 0;
+        if (!integerValue(value, isSigned, bits))
+            return value;
         // 64-bit values need the "ll" length before the conversion.
         QByteArray wide = format;
         wide.insert(wide.size() - 1, "ll");
-        if (kIntegerTypes.contains(mFormatType))
-            return QString::asprintf(wide.constData(), static_cast<long long>(toSigned(value)));
-        return QString::asprintf(wide.constData(), static_cast<unsigned long long>(toUnsigned(value)));
+        if (isSigned)
+            return QString::asprintf(wide.constData(), static_cast<long long>(bits));
+        return QString::asprintf(wide.constData(), static_cast<unsigned long long>(bits));
     }
 
     if (mFormatType == u's')

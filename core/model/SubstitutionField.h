@@ -31,7 +31,13 @@ public:
     static bool parse(ParserState& state, SubstitutionField& field);
 
     QString evaluate(const merge::Record& record, const Variables& variables) const;
+    // A numeric format prints a number however the data writes it ("5.0" and "1e3" under %d);
+    // a value that is not such a number is printed as it stands, and reported here.
     QString formatValue(const QString& value) const;
+    bool fitsFormat(const QString& value) const;
+    // Why the value this field finds cannot be printed by its format, naming value, field
+    // and format; empty when it can (or the field has no format).
+    QString formatProblem(const merge::Record& record, const Variables& variables) const;
 
     QString fieldName() const { return mFieldName; }
     QString defaultValue() const { return mDefaultValue; }
@@ -52,6 +58,9 @@ public:
     static bool parseNaturalInteger(ParserState& s, int& value);
 
 private:
+    // The record's value, else the variable's, else the default; *found when one was found.
+    QString chosenValue(const merge::Record& record, const Variables& variables, bool* found) const;
+
     QString mFieldName;
     QString mDefaultValue;
     QString mFormat;

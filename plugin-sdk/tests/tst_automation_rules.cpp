@@ -74,6 +74,8 @@ private slots:
     void patternsCompileOncePerJob();
     void stringValue_data();
     void stringValue();
+    void numbersEqualByValue_data();
+    void numbersEqualByValue();
 };
 
 void AutomationRulesTest::dataRules()
@@ -212,6 +214,39 @@ void AutomationRulesTest::stringValue()
     QFETCH(QJsonValue, value);
     QFETCH(QString, text);
     QCOMPARE(automationJobStringValue(value), text);
+}
+
+// A record may hold a number as the text its job writes (19.90): filters still compare it by
+// value, exactly, and only texts that are JSON numbers take part.
+void AutomationRulesTest::numbersEqualByValue_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("trailing zero") << "19.90" << "19.9" << true;
+    QTest::newRow("whole with a fraction part") << "7.0" << "7" << true;
+    QTest::newRow("exponent") << "1e3" << "1000" << true;
+    QTest::newRow("negative exponent") << "25E-1" << "2.5" << true;
+    QTest::newRow("minus zero") << "-0.0" << "0" << true;
+    QTest::newRow("past 2^53, one apart") << "9007199254740993" << "9007199254740992" << false;
+    QTest::newRow("past 64 bits, one apart") << "123456789012345678901" << "123456789012345678902" << false;
+    QTest::newRow("past 64 bits, same") << "1.23456789012345678901e20" << "123456789012345678901" << true;
+    QTest::newRow("sign") << "-5" << "5" << false;
+    // Not JSON numbers: compared as text.
+    QTest::newRow("leading zero is a code") << "007" << "7" << false;
+    QTest::newRow("plus sign") << "+5" << "5" << false;
+    QTest::newRow("bare point") << "5." << "5" << false;
+    QTest::newRow("decimal comma") << "2,5" << "2.5" << false;
+    QTest::newRow("same text") << "abc" << "abc" << true;
+}
+
+void AutomationRulesTest::numbersEqualByValue()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, equal);
+    QCOMPARE(automationJobValuesEqual(QJsonValue(a), QJsonValue(b)), equal);
+    QCOMPARE(automationJobValuesEqual(QJsonValue(b), QJsonValue(a)), equal);
 }
 
 QTEST_GUILESS_MAIN(AutomationRulesTest)

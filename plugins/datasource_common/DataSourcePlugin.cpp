@@ -1,9 +1,7 @@
 #include "DataSourcePlugin.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
+#include <talv/plugins/DataValueText.h>
+
 #include <QMap>
 
 #include <algorithm>
@@ -12,188 +10,6 @@ namespace talv {
 namespace plugins {
 
 namespace {
-
-// A JSON value as the file writes it. QJsonDocument turns every number into a double
-// (12345678901234567890 prints as 12345678901234567000, 19.90 as 19.9); records are read from
-// this tree instead, after QJsonDocument has accepted the text, so the walk needs no checks.
-struct JsonNode
-{
-    enum Kind { Scalar, String, Array, Object };
-    Kind kind = Scalar;
-    QByteArray raw; // scalars and strings: the text as written
-    QString text; // strings: the decoded text
-    QList<JsonNode> items; // arrays
-    QList<std::pair<QByteArray, JsonNode>> members; // objects: the raw key (quoted) and value
-
-    // The compact JSON text of the value, every number and string as written.
-    QByteArray compact() const
-    {
-        switch (kind) {
-        case Scalar:
-        case String:
-            return raw;
-        case Array: {
-            QByteArray out = "[";
-            for (qsizetype i = 0; i < items.size(); ++i)
-                out += (i ? "," : "") + items.at(i).compact();
-            return out + ']';
-        }
-        case Object: {
-            QByteArray out = "{";
-            for (qsizetype i = 0; i < members.size(); ++i)
-                out += (i ? "," : "") + members.at(i).first + ':' + members.at(i).second.compact();
-            return out + '}';
-        }
-        }
-        return raw;
-    }
-
-    // What a record holds for the value: numbers as written, strings decoded, true and false as
-    // their words, null as nothing, and a nested array or object as its compact JSON text.
-    QVariant fieldValue() const
-    {
-        switch (kind) {
-        case String:
-            return text;
-        case Scalar:
-            if (raw == "null")
-                return QVariant();
-            if (raw == "true" || raw == "false")
-                return raw == "true";
-            return QString::fromLatin1(raw);
-        case Array:
-        case Object:
-            return QString::fromUtf8(compact());
-        }
-        return QVariant();
-    }
-
-    QVariantMap record() const
-    {
-        QVariantMap map;
-        for (const auto &member : members)
-            map.insert(JsonNode::decodeString(member.first), member.second.fieldValue());
-        return map;
-    }
-
-    // The text of a quoted JSON string, escapes resolved.
-    static QString decodeString(const QByteArray &quoted)
-    {
-        QString out;
-        qsizetype runStart = 1;
-        const qsizetype end = quoted.size() - 1;
-        for (qsizetype i = 1; i < end; ++i) {
-            if (quoted.at(i) != '\\')
-                continue;
-            out += QString::fromUtf8(quoted.mid(runStart, i - runStart));
-            const char c = quoted.at(++i);
-            switch (c) {
-            case 'b': out += QChar(0x08); break;
-            case 'f': out += QChar(0x0C); break;
-            case 'n': out += QChar(0x0A); break;
-            case 'r': out += QChar(0x0D); break;
-            case 't': out += QChar(0x09); break;
-            case 'u':
-                out += QChar(char16_t(quoted.mid(i + 1, 4).toUShort(nullptr, 16)));
-                i += 4;
-                break;
-            default: out += QLatin1Char(c); break;
-            }
-            runStart = i + 1;
-        }
-        out += QString::fromUtf8(quoted.mid(runStart, end - runStart));
-        return out;
-    }
-};
-
-// Reads JSON text that QJsonDocument accepted.
-class JsonReader
-{
-public:
-    explicit JsonReader(const QByteArray &text)
-        : m_text(text)
-    { }
-
-    JsonNode value()
-    {
-        skipSpace();
-        JsonNode node;
-        const char c = peek();
-        if (c == '{') {
-            node.kind = JsonNode::Object;
-            ++m_pos;
-            skipSpace();
-            if (peek() == '}') {
-                ++m_pos;
-                return node;
-            }
-            for (;;) {
-                skipSpace();
-                const QByteArray key = quoted();
-                skipSpace();
-                ++m_pos; // ':'
-                node.members.append({ key, value() });
-                skipSpace();
-                if (m_text.at(m_pos++) == '}')
-                    return node;
-            }
-        }
-        if (c == '[') {
-            node.kind = JsonNode::Array;
-            ++m_pos;
-            skipSpace();
-            if (peek() == ']') {
-                ++m_pos;
-                return node;
-            }
-            for (;;) {
-                node.items.append(value());
-                skipSpace();
-                if (m_text.at(m_pos++) == ']')
-                    return node;
-            }
-        }
-        if (c == '"') {
-            node.kind = JsonNode::String;
-            node.raw = quoted();
-            node.text = JsonNode::decodeString(node.raw);
-            return node;
-        }
-        const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && !isDelimiter(m_text.at(m_pos)))
-            ++m_pos;
-        node.raw = m_text.mid(start, m_pos - start);
-        return node;
-    }
-
-private:
-    static bool isDelimiter(char c)
-    {
-        return c == ',' || c == ']' || c == '}' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
-    }
-    char peek() const { return m_pos < m_text.size() ? m_text.at(m_pos) : '\0'; }
-    void skipSpace()
-    {
-        while (m_pos < m_text.size()
-            && (m_text.at(m_pos) == ' ' || m_text.at(m_pos) == '\t' || m_text.at(m_pos) == '\n'
-                || m_text.at(m_pos) == '\r'))
-            ++m_pos;
-    }
-    QByteArray quoted()
-    {
-        const qsizetype start = m_pos++;
-        while (m_pos < m_text.size() && m_text.at(m_pos) != '"') {
-            if (m_text.at(m_pos) == '\\')
-                ++m_pos;
-            ++m_pos;
-        }
-        ++m_pos;
-        return m_text.mid(start, m_pos - start);
-    }
-
-    const QByteArray &m_text;
-    qsizetype m_pos = 0;
-};
 
 // The value stored under key, or an invalid variant when the key is absent.
 bool lookUp(const DataSourceConfig &config, const char *key, QVariant &value)
@@ -319,53 +135,30 @@ void DataSourcePlugin::appendRecord(const QVariantMap &record)
 bool DataSourcePlugin::appendJsonRecords(
     const QByteArray &payload, const DataSourceConfig &config, const JsonRecordMessages &messages)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(payload, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        log().error(QString::fromLatin1(messages.parseFailed) + parseError.errorString());
-        return false;
-    }
-    if (!document.isArray() && !document.isObject()) {
+    const QString key = textOption(config, "recordsKey", QStringLiteral("records"));
+    const JsonRecords read = readJsonRecords(payload, key, flagOption(config, "allowSingleObject", true));
+    for (const QVariantMap &record : read.records)
+        appendRecord(record);
+    switch (read.fault) {
+    case JsonRecordsFault::None:
+        return true;
+    case JsonRecordsFault::Parse:
+        log().error(QString::fromLatin1(messages.parseFailed) + read.parseError);
+        break;
+    case JsonRecordsFault::NotArrayOrObject:
         log().error(QString::fromLatin1(messages.notArrayOrObject));
-        return false;
+        break;
+    case JsonRecordsFault::KeyNotArray:
+        log().error(QString::fromLatin1(messages.keyNotArray).arg(key));
+        break;
+    case JsonRecordsFault::KeyMissing:
+        log().error(QString::fromLatin1(messages.keyMissing).arg(key));
+        break;
+    case JsonRecordsFault::RecordNotObject:
+        log().error(QString::fromLatin1(messages.recordNotObject).arg(read.position));
+        break;
     }
-
-    // Accepted: the records come from the text as written.
-    const JsonNode top = JsonReader(payload).value();
-    QList<JsonNode> array;
-    if (top.kind == JsonNode::Array) {
-        array = top.items;
-    } else {
-        const QString key = textOption(config, "recordsKey", QStringLiteral("records"));
-        const JsonNode *member = nullptr;
-        for (const auto &entry : top.members) {
-            // A repeated key: the last one counts, as in QJsonDocument.
-            if (JsonNode::decodeString(entry.first) == key)
-                member = &entry.second;
-        }
-        if (member) {
-            if (member->kind != JsonNode::Array) {
-                log().error(QString::fromLatin1(messages.keyNotArray).arg(key));
-                return false;
-            }
-            array = member->items;
-        } else if (flagOption(config, "allowSingleObject", true)) {
-            appendRecord(top.record());
-            return true;
-        } else {
-            log().error(QString::fromLatin1(messages.keyMissing).arg(key));
-            return false;
-        }
-    }
-
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        if (array.at(i).kind != JsonNode::Object) {
-            log().error(QString::fromLatin1(messages.recordNotObject).arg(i + 1));
-            return false;
-        }
-        appendRecord(array.at(i).record());
-    }
-    return true;
+    return false;
 }
 
 } // namespace plugins

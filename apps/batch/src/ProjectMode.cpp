@@ -14,7 +14,10 @@
 #include "templates/Frame.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -34,14 +37,48 @@ void reportFileError(const QString &what, const QString &fileName)
     line.quote() << fileName;
 }
 
-// A merge source that names records it could not read would print nothing, or old data.
-bool checkMergeSource(const quorvel::merge::Merge *merge)
+// A merge source that names records it could not read would print nothing, or old data. A
+// copy of standard input is called so in the message.
+bool checkMergeSource(const quorvel::merge::Merge *merge, const QString &standardInputCopy = QString())
 {
     if (!merge || merge->lastError().isEmpty()) {
         return true;
     }
-    qWarning() << "Error: could not read merge source:" << merge->lastError();
+    QString message = merge->lastError();
+    if (!standardInputCopy.isEmpty())
+        message.replace(standardInputCopy, QStringLiteral("standard input"));
+    qWarning() << "Error: could not read merge source:" << message;
     return false;
+}
+
+// Plug-in kinds read their source by its path and take only regular files, so standard input
+// is read into a temporary file first and every kind reads that: "--input -" gives the same
+// records whatever the project's kind.
+bool copyStandardInput(QTemporaryFile &copy)
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !copy.open()) {
+        qWarning() << "Error: could not read the merge source from standard input:"
+                   << (input.isOpen() ? copy.errorString() : input.errorString());
+        return false;
+    }
+    QByteArray block;
+    for (;;) {
+        block = input.read(64 * 1024);
+        if (block.isEmpty())
+            break;
+        if (copy.write(block) != block.size()) {
+            qWarning() << "Error: could not keep the merge source read from standard input:" << copy.errorString();
+            return false;
+        }
+    }
+    if (input.error() != QFileDevice::NoError || !copy.flush()) {
+        qWarning() << "Error: could not read the merge source from standard input:"
+                   << (input.error() != QFileDevice::NoError ? input.errorString() : copy.errorString());
+        return false;
+    }
+    copy.close();
+    return true;
 }
 
 } // namespace
@@ -129,12 +166,20 @@ int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &de
         }
     }
 
+    QTemporaryFile standardInput(QDir::temp().filePath(QStringLiteral("talv-stdin-XXXXXX")));
     if (options.inputSet) {
         const QString source = inputFileName(options.input);
         qDebug() << "Merge source =" << source;
-        model->merge()->setSource(source);
+        if (source == inputFileName(QStringLiteral("-"))) {
+            if (!copyStandardInput(standardInput)) {
+                return -1;
+            }
+            model->merge()->setSource(standardInput.fileName());
+        } else {
+            model->merge()->setSource(source);
+        }
     }
-    if (!checkMergeSource(model->merge())) {
+    if (!checkMergeSource(model->merge(), options.inputSet ? standardInput.fileName() : QString())) {
         return -1;
     }
 

@@ -96,6 +96,17 @@ QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
             continue;
         if (!next)
             next = new MainWindow();
+        if (File::isRecoveryCopy(file)) {
+            model::Settings::removeFromRecentFileList(file);
+            MainWindow *window = File::openRecoveryCopy(file, next);
+            if (!window)
+                continue;
+            next = nullptr;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            windows.append(window);
+            continue;
+        }
         model::Model *document = model::XmlLabelParser::readFile(file);
         if (!document)
             continue;

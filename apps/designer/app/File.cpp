@@ -13,6 +13,7 @@
 #include "templates/Template.h"
 #include "templatesui/SelectProductDialog.h"
 #include "templatesui/TemplateDesigner.h"
+#include "widgets/PlainText.h"
 #include "widgets/WindowTitle.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ model::Model *File::read(const QString &fileName)
     if (!document) {
         model::Settings::removeFromRecentFileList(fileName);
         QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
         box.setText(tr("Unable to open ") + QLatin1Char('"') + fileName + tr("\"."));
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -181,10 +183,25 @@ model::Model *File::read(const QString &fileName)
     return document;
 }
 
+bool File::isRecoveryCopy(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.fileName().endsWith(QLatin1String(".autosave.talv")))
+        return false;
+    const QString folder = QFileInfo(MainWindow::autoSaveFolder()).canonicalFilePath();
+    return !folder.isEmpty() && QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
+}
+
 void File::open(const QString &fileName, MainWindow *window)
 {
     if (fileName.isEmpty())
         return;
+    if (isRecoveryCopy(fileName)) {
+        // An entry left by an earlier version goes as well.
+        model::Settings::removeFromRecentFileList(fileName);
+        openRecoveryCopy(fileName, window);
+        return;
+    }
     // A second window on the file would save over the first one's work and the other way round.
     if (MainWindow *showing = windowShowing(fileName)) {
         showing->show();
@@ -203,13 +220,13 @@ void File::open(const QString &fileName, MainWindow *window)
     mCwd = QFileInfo(fileName).absolutePath();
 }
 
-void File::openRecoveryCopy(const QString &fileName, MainWindow *window)
+MainWindow *File::openRecoveryCopy(const QString &fileName, MainWindow *window)
 {
     if (fileName.isEmpty())
-        return;
+        return nullptr;
     model::Model *document = read(fileName);
     if (!document)
-        return;
+        return nullptr;
     // The copy's own path would make Save write into the autosave folder, where the recovery
     // manager deletes files; the folder and the copy stay out of the recent files and the
     // current folder too.
@@ -218,6 +235,7 @@ void File::openRecoveryCopy(const QString &fileName, MainWindow *window)
     document->setModified();
     MainWindow *target = place(window, document);
     target->setRecoveredName(RecoveryCopiesDialog::originalName(fileName));
+    return target;
 }
 
 bool File::write(MainWindow *window, const QString &fileName)
@@ -226,7 +244,8 @@ bool File::write(MainWindow *window, const QString &fileName)
     QString error;
     if (!model::XmlLabelVidavav::writeFile(document, fileName, &error)) {
         // The previous file is kept; the document stays modified, so nothing is lost.
-        QMessageBox::critical(window, windowTitleNamingProgramOnce(tr("Save Project — Quillmark Vidavav")),
+        plainMessage(window, QMessageBox::Critical,
+            windowTitleNamingProgramOnce(tr("Save Project — Quillmark Vidavav")),
             tr("Unable to save \"%1\".").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\n\n")
                 + error);
         return false;
@@ -235,6 +254,9 @@ bool File::write(MainWindow *window, const QString &fileName)
     if (!document->fileName().isEmpty())
         model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
+    // A copy older than the saved file would be offered at the next start.
+    if (!document->isModified())
+        window->cleanupAutoSave();
     return true;
 }
 
@@ -254,6 +276,7 @@ bool File::save(MainWindow *window)
                 .arg(QDir::toNativeSeparators(document->fileName())),
             QMessageBox::Yes | QMessageBox::No, window);
         box.setInformativeText(tr("Do you want to replace it with this window's version?"));
+        showMessageBoxAsPlainText(&box);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
             return false;

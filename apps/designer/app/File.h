@@ -40,10 +40,16 @@ public:
     // changed meanwhile.
     static void rememberDiskState(model::Model *document);
     // Opens a recovery copy as an untitled, modified document (placed like open()), so that Save
-    // asks where to save and never writes into the autosave folder; the copy stays on disk.
-    static void openRecoveryCopy(const QString &fileName, MainWindow *window);
+    // asks where to save and never writes into the autosave folder; the copy stays on disk and
+    // out of the recent files. The window that shows it, or null when it cannot be read.
+    static MainWindow *openRecoveryCopy(const QString &fileName, MainWindow *window);
+    // A recovery copy of the autosave folder, whatever road opens it (the command line, Open,
+    // Open Recent): every one of them opens it as openRecoveryCopy() does.
+    static bool isRecoveryCopy(const QString &fileName);
     // True when the document is saved (or had nothing to save); false when there is no
-    // document, the user cancelled or the file could not be written (the user is told why).
+    // document, the user cancelled or the file could not be written (the user is told why). A
+    // save that leaves the document unmodified removes its recovery copy, on every road (the
+    // commands, the close prompt).
     static bool save(MainWindow *window);
     static bool saveAs(MainWindow *window);
     // Runs the product template designer modally; it registers what it builds itself.

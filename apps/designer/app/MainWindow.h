@@ -231,6 +231,8 @@ public:
     static QStringList pluginFolders();
 
     // Recovery copies
+    // The autosave folder of the user's data folder; not created.
+    static QString autoSaveFolder();
     QString autoSaveDirectoryPath() const;
     QString autoSavePath() const;
     QString lastAutoSavePath() const { return mLastAutoSavePath; }

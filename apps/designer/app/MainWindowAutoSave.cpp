@@ -45,14 +45,17 @@ bool MainWindow::recoveryPromptOnOpen()
     return promptOnOpen;
 }
 
-QString MainWindow::autoSaveDirectoryPath() const
+QString MainWindow::autoSaveFolder()
 {
     // The per-user data folder every program and plug-in of the system shares.
-    QDir dir(talv::plugins::userDataFolder());
-    if (!dir.exists())
-        dir.mkpath(QStringLiteral("."));
-    dir.mkpath(QStringLiteral("autosave"));
-    return dir.filePath(QStringLiteral("autosave"));
+    return QDir(talv::plugins::userDataFolder()).filePath(QStringLiteral("autosave"));
+}
+
+QString MainWindow::autoSaveDirectoryPath() const
+{
+    const QString folder = autoSaveFolder();
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString MainWindow::autoSavePath() const

@@ -7,6 +7,8 @@
 
 #include <QSignalBlocker>
 
+#include <cmath>
+
 namespace quorvel {
 
 namespace {
@@ -167,9 +169,18 @@ void PreferencesDialog::onGridSubdivisionResetButtonClicked()
 
 void PreferencesDialog::onSettingsChanged()
 {
-    loadGridSpacing();
-    const QSignalBlocker blocker(mUi->gridSubdivisionSpin);
-    mUi->gridSubdivisionSpin->setValue(Settings::gridSubdivisionCount());
+    // Each keystroke in a box stores its value, and the store lands here: a box that already
+    // shows the stored value is left alone, or typing "2.5" would be rewritten after the "2".
+    const Units units = Settings::units();
+    QDoubleSpinBox *spacing = mUi->gridSpacingSpin;
+    const bool sameUnits = spacing->suffix() == QLatin1Char(' ') + units.toIdString();
+    const double stored = Settings::gridSpacing().inUnits(units);
+    if (!sameUnits || std::abs(spacing->value() - stored) > units.resolution() / 2)
+        loadGridSpacing();
+    if (mUi->gridSubdivisionSpin->value() != Settings::gridSubdivisionCount()) {
+        const QSignalBlocker blocker(mUi->gridSubdivisionSpin);
+        mUi->gridSubdivisionSpin->setValue(Settings::gridSubdivisionCount());
+    }
 }
 
 } // namespace quorvel

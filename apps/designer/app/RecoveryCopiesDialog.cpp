@@ -6,6 +6,7 @@
 #include "output/CommandUi.h"
 #include "output/RecoveryCopyActions.h"
 
+#include "widgets/PlainText.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -18,16 +19,6 @@
 #include <QVBoxLayout>
 
 namespace quorvel {
-
-namespace {
-
-// The dialog belongs to the main window's commands and speaks in their context.
-QString trWindow(const char *text)
-{
-    return QCoreApplication::translate("quorvel::MainWindow", text);
-}
-
-} // namespace
 
 QFileInfoList RecoveryCopiesDialog::recoveryCopies(const QString &folder)
 {
@@ -46,21 +37,25 @@ QString RecoveryCopiesDialog::originalName(const QString &copyPath)
     return name;
 }
 
+// The dialog belongs to the main window's commands and speaks in their context. Each text is
+// translated where it stands: lupdate sees no text handed to a helper.
 RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, MainWindow *window)
     : QDialog(window)
     , mFolder(folder)
     , mWindow(window)
 {
     const QFileInfoList copies = recoveryCopies(folder);
-    setWindowTitle(trWindow("Recovery Copies"));
+    setWindowTitle(QCoreApplication::translate("quorvel::MainWindow", "Recovery Copies"));
     resize(820, 420);
 
     mInfoLabel = new QLabel(this);
     mInfoLabel->setWordWrap(true);
 
     mTable = new QTableWidget(int(copies.size()), 4, this);
-    mTable->setHorizontalHeaderLabels(
-        { trWindow("Project"), trWindow("Modified"), trWindow("Size"), trWindow("Path") });
+    mTable->setHorizontalHeaderLabels({ QCoreApplication::translate("quorvel::MainWindow", "Project"),
+        QCoreApplication::translate("quorvel::MainWindow", "Modified"),
+        QCoreApplication::translate("quorvel::MainWindow", "Size"),
+        QCoreApplication::translate("quorvel::MainWindow", "Path") });
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->setSelectionMode(QAbstractItemView::SingleSelection);
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,17 +67,20 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, MainWindow *wi
         mTable->setItem(row, 0, project);
         mTable->setItem(row, 1,
             new QTableWidgetItem(copy.fileTime(QFileDevice::FileModificationTime).toString(Qt::ISODate)));
-        mTable->setItem(
-            row, 2, new QTableWidgetItem(trWindow("%1 KB").arg(qMax<qint64>(1, copy.size() / 1024))));
+        mTable->setItem(row, 2,
+            new QTableWidgetItem(QCoreApplication::translate("quorvel::MainWindow", "%1 KB")
+                                     .arg(qMax<qint64>(1, copy.size() / 1024))));
         mTable->setItem(row, 3, new QTableWidgetItem(copy.absoluteFilePath()));
     }
     mTable->resizeColumnsToContents();
     mTable->horizontalHeader()->setStretchLastSection(true);
 
-    mOpenButton = new QPushButton(trWindow("Open Selected"), this);
-    mDeleteButton = new QPushButton(trWindow("Delete Selected"), this);
-    auto *folderButton = new QPushButton(trWindow("Open Folder"), this);
-    auto *closeButton = new QPushButton(trWindow("Close"), this);
+    mOpenButton = new QPushButton(QCoreApplication::translate("quorvel::MainWindow", "Open Selected"), this);
+    mDeleteButton
+        = new QPushButton(QCoreApplication::translate("quorvel::MainWindow", "Delete Selected"), this);
+    auto *folderButton
+        = new QPushButton(QCoreApplication::translate("quorvel::MainWindow", "Open Folder"), this);
+    auto *closeButton = new QPushButton(QCoreApplication::translate("quorvel::MainWindow", "Close"), this);
     connect(mOpenButton, &QPushButton::clicked, this, &RecoveryCopiesDialog::openSelected);
     connect(mDeleteButton, &QPushButton::clicked, this, &RecoveryCopiesDialog::deleteSelected);
     connect(folderButton, &QPushButton::clicked, this, &RecoveryCopiesDialog::openFolder);
@@ -102,6 +100,8 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, MainWindow *wi
     updateState();
     if (mTable->rowCount() > 0)
         mTable->selectRow(0);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 void RecoveryCopiesDialog::updateState()
@@ -109,8 +109,10 @@ void RecoveryCopiesDialog::updateState()
     const bool any = mTable->rowCount() > 0;
     mOpenButton->setEnabled(any);
     mDeleteButton->setEnabled(any);
-    mInfoLabel->setText(any ? trWindow("Select a recovery copy to open it as a project.")
-                            : trWindow("No autosaved recovery copies were found."));
+    mInfoLabel->setText(any
+            ? QCoreApplication::translate(
+                "quorvel::MainWindow", "Select a recovery copy to open it as a project.")
+            : QCoreApplication::translate("quorvel::MainWindow", "No autosaved recovery copies were found."));
 }
 
 RecoveryCopyList RecoveryCopiesDialog::list()

@@ -4,6 +4,7 @@
 #include "LabelServerWorkspace.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -68,28 +69,36 @@ struct FolderRow
     const char *relative;
 };
 
-#define HM_ROLE(text) QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", text)
+// Marked in place: lupdate does not expand macros.
 const FolderRow kFolderRows[] = {
-    { HM_ROLE("Workspace"), HotfolderManagerDialog::Workspace, nullptr },
-    { HM_ROLE("Automation incoming"), HotfolderManagerDialog::AutomationIncoming, nullptr },
-    { HM_ROLE("Automation retry"), HotfolderManagerDialog::AutomationRetry, nullptr },
-    { HM_ROLE("Automation reprint"), HotfolderManagerDialog::AutomationReprint, nullptr },
-    { HM_ROLE("Automation processing"), -1, "automation/processing" },
-    { HM_ROLE("Automation done"), -1, "automation/done" },
-    { HM_ROLE("Automation error"), -1, "automation/error" },
-    { HM_ROLE("Automation hold"), -1, "automation/hold" },
-    { HM_ROLE("Automation deleted"), -1, "automation/deleted" },
-    { HM_ROLE("Print-spool incoming"), HotfolderManagerDialog::PrintSpoolIncoming, nullptr },
-    { HM_ROLE("Print-spool processing"), -1, "print-spool/processing" },
-    { HM_ROLE("Print-spool done"), -1, "print-spool/done" },
-    { HM_ROLE("Print-spool error"), -1, "print-spool/error" },
-    { HM_ROLE("Print-spool hold"), -1, "print-spool/hold" },
-    { HM_ROLE("Print-spool deleted"), -1, "print-spool/deleted" },
-    { HM_ROLE("RIP hotfolder"), HotfolderManagerDialog::RipHotfolder, nullptr },
-    { HM_ROLE("Config"), -1, "config" },
-    { HM_ROLE("Logs"), -1, "logs" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Workspace"),
+        HotfolderManagerDialog::Workspace, nullptr },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation incoming"),
+        HotfolderManagerDialog::AutomationIncoming, nullptr },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation retry"),
+        HotfolderManagerDialog::AutomationRetry, nullptr },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation reprint"),
+        HotfolderManagerDialog::AutomationReprint, nullptr },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation processing"),
+        -1, "automation/processing" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation done"), -1, "automation/done" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation error"), -1, "automation/error" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation hold"), -1, "automation/hold" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation deleted"), -1, "automation/deleted" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool incoming"),
+        HotfolderManagerDialog::PrintSpoolIncoming, nullptr },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool processing"),
+        -1, "print-spool/processing" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool done"), -1, "print-spool/done" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool error"), -1, "print-spool/error" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool hold"), -1, "print-spool/hold" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool deleted"),
+        -1, "print-spool/deleted" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "RIP hotfolder"),
+        HotfolderManagerDialog::RipHotfolder, nullptr },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Config"), -1, "config" },
+    { QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Logs"), -1, "logs" },
 };
-#undef HM_ROLE
 
 enum class FolderStatus { MissingPath, Ready, NotWritable, NeedsCreate, ParentNotWritable };
 
@@ -266,6 +275,8 @@ HotfolderManagerDialog::HotfolderManagerDialog(const QJsonObject &config, QWidge
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     refreshHotfolderStatus();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 HotfolderManagerDialog::~HotfolderManagerDialog() = default;

@@ -13,6 +13,7 @@
 #include "model/Model.h"
 #include "output/CalibrationProfile.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/UserDataPaths.h>
 
 #include <QClipboard>
@@ -111,6 +112,8 @@ ProjectVersionSnapshotDialog::ProjectVersionSnapshotDialog(const LibraryHost &ho
     }
     layout->addLayout(buttons);
     refresh();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ProjectVersionSnapshotDialog::~ProjectVersionSnapshotDialog() = default;
@@ -205,6 +208,8 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
     entry.insert(QStringLiteral("historyDocumentWasModifiedAtArchive"), model->isModified());
 
     const QFileInfo document(model->fileName());
+    QString archivePath;
+    QString notCopied;
     if (!model->fileName().isEmpty() && document.isFile()) {
         const QString suffix = document.suffix().isEmpty() ? QStringLiteral("quorvel") : document.suffix();
         const QString base = QFileInfo(entryName).completeBaseName();
@@ -215,7 +220,7 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
              || QFileInfo(dir.filePath(archiveName)).isSymLink();
              ++n)
             archiveName = QStringLiteral("%1-%2.%3").arg(base, QString::number(n), suffix);
-        const QString archivePath = dir.filePath(archiveName);
+        archivePath = dir.filePath(archiveName);
         if (QFile::copy(document.absoluteFilePath(), archivePath)) {
             entry.insert(QStringLiteral("historyArchivedDocumentCopied"), true);
             entry.insert(QStringLiteral("historyArchivedDocumentFile"), archiveName);
@@ -224,14 +229,26 @@ void ProjectVersionSnapshotDialog::addSnapshotToHistory()
         } else {
             entry.insert(QStringLiteral("historyArchiveWarning"),
                 LibraryTexts::tr("Could not copy the current document file into history."));
+            notCopied = LibraryTexts::tr("The snapshot was saved to history, but without a restorable copy of "
+                                         "the document: %1 could not be copied to %2.")
+                            .arg(QDir::toNativeSeparators(document.absoluteFilePath()),
+                                QDir::toNativeSeparators(archivePath));
+            archivePath.clear();
         }
     } else {
         entry.insert(QStringLiteral("historyArchiveWarning"),
             LibraryTexts::tr("Save the label document before creating a restorable history entry."));
     }
 
-    if (writeSnapshotFile(mHost.dialogs(), this, entryPath, snapshotJsonText(entry)))
-        mHost.status(LibraryTexts::tr("Project version snapshot saved to history"));
+    if (!writeSnapshotFile(mHost.dialogs(), this, entryPath, snapshotJsonText(entry))) {
+        // A copy that no entry names would never be listed or restored.
+        if (!archivePath.isEmpty())
+            QFile::remove(archivePath);
+        return;
+    }
+    mHost.status(LibraryTexts::tr("Project version snapshot saved to history"));
+    if (!notCopied.isEmpty())
+        warn(notCopied);
 }
 
 void ProjectVersionSnapshotDialog::compareWith()

@@ -11,6 +11,7 @@
 #include "model/Model.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -45,11 +46,13 @@ QString restorableArchivedCopy(const QJsonObject &record, const QString &history
     const QString folder = QDir(historyFolder).canonicalPath();
     if (!info.isFile() || folder.isEmpty() || QFileInfo(info.canonicalFilePath()).absolutePath() != folder)
         return QString();
-    // A copy that no longer holds what was archived (replaced by another file) restores nothing.
-    const QString sha = record.value(QStringLiteral("historyArchivedDocumentSha256")).toString();
-    if (!sha.isEmpty() && sha.compare(fileSha256Hex(info.absoluteFilePath()), Qt::CaseInsensitive) != 0)
-        return QString();
     return info.absoluteFilePath();
+}
+
+bool archivedCopyMatches(const QJsonObject &record, const QString &copyPath)
+{
+    const QString sha = record.value(QStringLiteral("historyArchivedDocumentSha256")).toString();
+    return sha.isEmpty() || sha.compare(fileSha256Hex(copyPath), Qt::CaseInsensitive) == 0;
 }
 
 SnapshotHistoryBrowser::SnapshotHistoryBrowser(
@@ -103,6 +106,8 @@ SnapshotHistoryBrowser::SnapshotHistoryBrowser(
     }
     layout->addLayout(row);
     loadSnapshotHistoryRows();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 SnapshotHistoryBrowser::~SnapshotHistoryBrowser() = default;
@@ -202,6 +207,17 @@ void SnapshotHistoryBrowser::restoreSnapshotDocumentCopy()
             LibraryTexts::tr("This snapshot has no restorable document copy."));
         return;
     }
+    // The copy is read whole only here, never to list it: a history of large projects lists at
+    // once. A copy that changed since it was archived is still offered, with what is known.
+    if (!archivedCopyMatches(record, archived)
+        && host.dialogs().message(QMessageBox::Warning, this, LibraryTexts::tr("Project Snapshot History"),
+               LibraryTexts::tr("The archived copy %1 differs from what was archived: its content changed "
+                                "since the snapshot was taken (its SHA-256 no longer matches). It may not be "
+                                "the project as it was then.\n\nRestore it anyway?")
+                   .arg(QDir::toNativeSeparators(archived)),
+               QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
     const QFileInfo archive(archived);
     const QString original
         = QFileInfo(record.value(QStringLiteral("documentOriginalPath")).toString()).fileName();

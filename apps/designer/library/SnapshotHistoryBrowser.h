@@ -18,8 +18,12 @@ QJsonObject readVersionSnapshotFile(const QString &path);
 
 // The archived document copy of a history entry that can be restored: the file named by
 // "historyArchivedDocumentPath" when it is a regular file directly inside the history folder
-// (a record cannot point the restore at a file elsewhere); empty otherwise.
+// (a record cannot point the restore at a file elsewhere); empty otherwise. Its content is not
+// read.
 QString restorableArchivedCopy(const QJsonObject &record, const QString &historyFolder);
+// Whether the copy still holds what was archived: its SHA-256 is the record's (a record
+// without one matches). Reads the whole copy.
+bool archivedCopyMatches(const QJsonObject &record, const QString &copyPath);
 
 // "Project Snapshot History": the snapshots of the history folder, newest first, whether each
 // can still restore its document copy, compared with the open document or restored to a file.

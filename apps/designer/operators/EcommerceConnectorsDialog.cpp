@@ -6,6 +6,7 @@
 #include "operators/ToolPrompter.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +25,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -51,12 +54,35 @@ QString dialogTitle()
     return OperatorTexts::tr("E-commerce Connectors");
 }
 
-// The object a JSON text box holds: blank text, invalid JSON and other values give {}.
-QJsonObject objectFromText(const QString &text)
+// The object a JSON text box holds (blank text gives {}), or why it holds none: where the text
+// fails to parse, or what it holds instead. A typing slip is never stored as {}.
+QJsonObject objectFromText(const QString &label, const QString &text, QString *problem)
 {
+    problem->clear();
     if (text.trimmed().isEmpty())
         return {};
-    return QJsonDocument::fromJson(text.toUtf8()).object();
+    const QByteArray bytes = text.toUtf8();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // The offset is that of the character after the one that does not fit.
+        const QByteArray before = bytes.left(std::max(0, error.offset - 1));
+        const int line = int(before.count('\n')) + 1;
+        const int column = int(QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size()) + 1;
+        *problem = OperatorTexts::tr("%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave "
+                                     "the box empty for no values.")
+                       .arg(label, error.errorString())
+                       .arg(line)
+                       .arg(column);
+        return {};
+    }
+    if (!document.isObject()) {
+        *problem = OperatorTexts::tr("%1 must be a JSON object of names and values, such as {\"batch\": "
+                                     "\"A001\"}.")
+                       .arg(label);
+        return {};
+    }
+    return document.object();
 }
 
 QString indentedText(const QJsonObject &object)
@@ -154,6 +180,8 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QMainWindow *mainWindow, QW
     layout->addWidget(closeBox);
 
     refreshEcommerceConnectors();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 QString EcommerceConnectorsDialog::workspaceText() const
@@ -320,11 +348,22 @@ void EcommerceConnectorsDialog::createManualEcommerceOrder()
     auto *proof = form.addRow(QString(),
         new QCheckBox(OperatorTexts::tr("Proof required before production"), &form), "proofRequiredBox");
     proof->setChecked(true);
-    auto *variables = form.addRow(OperatorTexts::tr("Variables JSON"),
+    const QString variablesLabel = OperatorTexts::tr("Variables JSON");
+    auto *variables = form.addRow(variablesLabel,
         jsonBox(&form, QStringLiteral("{\n  \"product_name\": \"Sample\",\n  \"batch\": \"A001\"\n}")),
         "variablesEdit");
+    QString problem;
+    form.setAcceptCheck([&] {
+        objectFromText(variablesLabel, variables->toPlainText(), &problem);
+        return problem;
+    });
     if (prompter.runDialog(&form) != QDialog::Accepted)
         return;
+    const QJsonObject variableValues = objectFromText(variablesLabel, variables->toPlainText(), &problem);
+    if (!problem.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title, problem);
+        return;
+    }
 
     QJsonObject order;
     order.insert(QStringLiteral("format"), QStringLiteral("TALV_ECOMMERCE_ORDER"));
@@ -336,7 +375,7 @@ void EcommerceConnectorsDialog::createManualEcommerceOrder()
     order.insert(QStringLiteral("proofRequired"), proof->isChecked());
     order.insert(
         QStringLiteral("customer"), QJsonObject { { QStringLiteral("name"), customer->text().trimmed() } });
-    order.insert(QStringLiteral("variables"), objectFromText(variables->toPlainText()));
+    order.insert(QStringLiteral("variables"), variableValues);
     order.insert(QStringLiteral("createdAt"), isoTimestampUtc());
 
     const QStringList problems = validateEcommerceOrderJson(order);
@@ -414,11 +453,22 @@ void EcommerceConnectorsDialog::addSkuMapping()
     auto *templateId = form.addRow(OperatorTexts::tr("Template ID"), new QLineEdit(&form), "templateIdEdit");
     auto *route = form.addRow(OperatorTexts::tr("Default route"), new QComboBox(&form), "routeBox");
     route->addItems({ QStringLiteral("proof-required"), QStringLiteral("production-ready") });
-    auto *variables = form.addRow(OperatorTexts::tr("Default variables JSON"),
+    const QString variablesLabel = OperatorTexts::tr("Default variables JSON");
+    auto *variables = form.addRow(variablesLabel,
         jsonBox(&form, QStringLiteral("{\n  \"finish\": \"matte\",\n  \"media\": \"pp-gloss\"\n}")),
         "variablesEdit");
+    QString problem;
+    form.setAcceptCheck([&] {
+        objectFromText(variablesLabel, variables->toPlainText(), &problem);
+        return problem;
+    });
     if (prompter.runDialog(&form) != QDialog::Accepted)
         return;
+    const QJsonObject defaultVariables = objectFromText(variablesLabel, variables->toPlainText(), &problem);
+    if (!problem.isEmpty()) {
+        prompter.message(this, QMessageBox::Warning, title, problem);
+        return;
+    }
 
     const QString skuText = sku->text().trimmed();
     const QString templateText = templateId->text().trimmed();
@@ -432,7 +482,7 @@ void EcommerceConnectorsDialog::addSkuMapping()
     mapping.insert(QStringLiteral("sku"), skuText);
     mapping.insert(QStringLiteral("templateId"), templateText);
     mapping.insert(QStringLiteral("defaultRoute"), route->currentText());
-    mapping.insert(QStringLiteral("defaultVariables"), objectFromText(variables->toPlainText()));
+    mapping.insert(QStringLiteral("defaultVariables"), defaultVariables);
     mapping.insert(QStringLiteral("updatedAt"), isoTimestampUtc());
 
     ensureEcommerceWorkspace(workspaceText());

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "operators/ToolPrompter.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace quorvel::operators {
 
@@ -38,8 +42,22 @@ public:
         return widget;
     }
 
+    // Run at OK: a text it returns is shown and the form stays open with what was typed.
+    void setAcceptCheck(std::function<QString()> check) { m_check = std::move(check); }
+
+    void accept() override
+    {
+        const QString problem = m_check ? m_check() : QString();
+        if (!problem.isEmpty()) {
+            ToolPrompter::current().message(this, QMessageBox::Warning, windowTitle(), problem);
+            return;
+        }
+        QDialog::accept();
+    }
+
 private:
     QFormLayout *m_form;
+    std::function<QString()> m_check;
 };
 
 } // namespace quorvel::operators

@@ -4,9 +4,12 @@
 #include "operators/ToolFiles.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorvel::operators {
 
@@ -67,13 +70,38 @@ bool isRollLowOnStock(const QJsonObject &roll)
         <= recordNumber(roll, QStringLiteral("reorderThresholdMm"));
 }
 
+namespace {
+
+// The value as it is written in the file, for a message.
+QString jsonValueText(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+} // namespace
+
 QString movementConsumptionProblem(const QJsonObject &movement)
 {
-    const int quantity = jsonInt(movement.value(QStringLiteral("quantity")));
-    if (quantity < 0)
-        return QStringLiteral("\"quantity\" is negative (%1)").arg(quantity);
+    // A value that is there but no usable number would count 0 and leave the roll as it was
+    // while the movement is archived as applied.
+    const QJsonValue quantity = movement.value(QStringLiteral("quantity"));
+    if (!quantity.isUndefined() && !quantity.isNull()) {
+        if (!quantity.isDouble())
+            return QStringLiteral("\"quantity\" is not a number (%1)").arg(jsonValueText(quantity));
+        const double count = quantity.toDouble();
+        if (count < 0)
+            return QStringLiteral("\"quantity\" is negative (%1)").arg(jsonValueText(quantity));
+        if (count != std::floor(count))
+            return QStringLiteral("\"quantity\" is not a whole number of labels (%1)").arg(jsonValueText(quantity));
+        if (count > std::numeric_limits<int>::max())
+            return QStringLiteral("\"quantity\" is past the largest label count (%1)").arg(jsonValueText(quantity));
+    }
     for (const char *key : { "labelLengthMm", "gapMm", "setupWasteMm", "calibrationWasteMm" }) {
-        const double value = recordNumber(movement, QLatin1String(key));
+        const QJsonValue length = movement.value(QLatin1String(key));
+        if (!length.isUndefined() && !length.isNull() && !length.isDouble())
+            return QStringLiteral("\"%1\" is not a number (%2)").arg(QLatin1String(key), jsonValueText(length));
+        const double value = length.toDouble(0);
         if (value < 0)
             return QStringLiteral("\"%1\" is negative (%2 mm)").arg(QLatin1String(key)).arg(value);
     }
@@ -125,6 +153,35 @@ QString archivedMovementName(const QString &movementId)
     }
     return name + QStringLiteral(".movement.json");
 }
+
+namespace {
+
+// The reorder alert of an apply that left the roll at or below its threshold.
+void writeAlertIfLow(MovementApplyResult &result, const QDir &inventory, const QString &rollId,
+    const QString &movementId, double threshold, const QString &now)
+{
+    const double after = result.remainingAfterMm;
+    if (after > threshold)
+        return;
+    result.alertWanted = true;
+    const QDir alerts(inventory.filePath(QStringLiteral("alerts")));
+    const QString alertId
+        = freeRecordId(alerts, QStringLiteral("alert-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz")),
+            QStringLiteral(".json"));
+    QJsonObject alert;
+    alert.insert(QStringLiteral("format"), QStringLiteral("TALV_INVENTORY_ALERT"));
+    alert.insert(QStringLiteral("alertId"), alertId);
+    alert.insert(QStringLiteral("rollId"), rollId);
+    alert.insert(QStringLiteral("movementId"), movementId);
+    alert.insert(QStringLiteral("remainingMm"), after);
+    alert.insert(QStringLiteral("reorderThresholdMm"), threshold);
+    alert.insert(QStringLiteral("message"), OperatorTexts::tr("Roll stock is below reorder threshold."));
+    alert.insert(QStringLiteral("createdAt"), now);
+    result.alertPath = alerts.filePath(alertId + QStringLiteral(".json"));
+    result.alertWritten = writeIndentedJsonFile(result.alertPath, alert);
+}
+
+} // namespace
 
 MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, const QString &movementPath)
 {
@@ -186,8 +243,37 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
         result.detail = QStringLiteral("\"remainingMm\"");
         return result;
     }
-    // The roll is rewritten before the movement is archived; a run that stopped in between
-    // leaves the id here, and the movement must not be subtracted a second time.
+    // The roll is rewritten before the movement is archived. Its journal keeps each movement
+    // whose archive is not yet known to be written, with the figures of that apply: a movement
+    // left in the queue by a failed archive is archived from it later, never subtracted again.
+    QJsonObject journal = roll.value(QStringLiteral("appliedMovements")).toObject();
+    const QJsonObject earlier = journal.value(movementId).toObject();
+    if (!earlier.isEmpty()) {
+        if (earlier.value(QStringLiteral("incomingFile")).toString() != movementFile.fileName()) {
+            result.outcome = MovementApplyResult::AlreadyApplied;
+            result.detail = QStringLiteral("roll %1 records it as applied at %2")
+                                .arg(rollId, earlier.value(QStringLiteral("appliedAt")).toString());
+            return result;
+        }
+        result.consumedMm = earlier.value(QStringLiteral("consumedMm")).toDouble();
+        result.remainingAfterMm = earlier.value(QStringLiteral("remainingAfterMm")).toDouble();
+        movement.insert(QStringLiteral("appliedAt"), earlier.value(QStringLiteral("appliedAt")));
+        movement.insert(QStringLiteral("consumedLengthMm"), result.consumedMm);
+        movement.insert(QStringLiteral("remainingBeforeMm"), earlier.value(QStringLiteral("remainingBeforeMm")));
+        movement.insert(QStringLiteral("remainingAfterMm"), result.remainingAfterMm);
+        movement.insert(QStringLiteral("reorderThresholdMm"), earlier.value(QStringLiteral("reorderThresholdMm")));
+        movement.insert(QStringLiteral("status"), QStringLiteral("applied"));
+        if (!writeIndentedJsonFile(archivedPath, movement) || !QFile::remove(movementFile.absoluteFilePath())) {
+            result.outcome = MovementApplyResult::NotArchived;
+            result.detail = archivedPath;
+            return result;
+        }
+        writeAlertIfLow(result, inventory, rollId, movementId,
+            earlier.value(QStringLiteral("reorderThresholdMm")).toDouble(), isoTimestampUtc());
+        result.outcome = MovementApplyResult::ArchivedEarlierApply;
+        return result;
+    }
+    // Rolls written before the journal name only their last movement.
     if (roll.value(QStringLiteral("lastMovementId")).toString() == movementId) {
         result.outcome = MovementApplyResult::AlreadyApplied;
         result.detail = QStringLiteral("it is the last movement recorded on roll %1").arg(rollId);
@@ -203,10 +289,24 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
     result.consumedMm = consumed;
     result.remainingAfterMm = after;
 
+    // Movements whose archive was written need no entry any more: the archive refuses them.
+    for (auto it = journal.begin(); it != journal.end();) {
+        if (QFileInfo(inventory.filePath(QStringLiteral("movements/done/") + archivedMovementName(it.key())))
+                .isFile())
+            it = journal.erase(it);
+        else
+            ++it;
+    }
+    journal.insert(movementId,
+        QJsonObject { { QStringLiteral("appliedAt"), now }, { QStringLiteral("consumedMm"), consumed },
+            { QStringLiteral("remainingBeforeMm"), before }, { QStringLiteral("remainingAfterMm"), after },
+            { QStringLiteral("reorderThresholdMm"), threshold },
+            { QStringLiteral("incomingFile"), movementFile.fileName() } });
     roll.insert(QStringLiteral("remainingMm"), after);
     roll.insert(QStringLiteral("lastMovementId"), movementId);
     roll.insert(QStringLiteral("lastConsumedMm"), consumed);
     roll.insert(QStringLiteral("updatedAt"), now);
+    roll.insert(QStringLiteral("appliedMovements"), journal);
     if (!writeIndentedJsonFile(rollPath, roll)) {
         result.outcome = MovementApplyResult::RollNotWritten;
         return result;
@@ -220,27 +320,11 @@ MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, co
     movement.insert(QStringLiteral("status"), QStringLiteral("applied"));
     if (!writeIndentedJsonFile(archivedPath, movement) || !QFile::remove(movementFile.absoluteFilePath())) {
         result.outcome = MovementApplyResult::NotArchived;
+        result.detail = archivedPath;
         return result;
     }
 
-    if (after <= threshold) {
-        result.alertWanted = true;
-        const QDir alerts(inventory.filePath(QStringLiteral("alerts")));
-        const QString alertId
-            = freeRecordId(alerts, QStringLiteral("alert-") + utcStamp(QStringLiteral("yyyyMMdd-hhmmss-zzz")),
-                QStringLiteral(".json"));
-        QJsonObject alert;
-        alert.insert(QStringLiteral("format"), QStringLiteral("TALV_INVENTORY_ALERT"));
-        alert.insert(QStringLiteral("alertId"), alertId);
-        alert.insert(QStringLiteral("rollId"), rollId);
-        alert.insert(QStringLiteral("movementId"), movementId);
-        alert.insert(QStringLiteral("remainingMm"), after);
-        alert.insert(QStringLiteral("reorderThresholdMm"), threshold);
-        alert.insert(QStringLiteral("message"), OperatorTexts::tr("Roll stock is below reorder threshold."));
-        alert.insert(QStringLiteral("createdAt"), now);
-        result.alertPath = alerts.filePath(alertId + QStringLiteral(".json"));
-        result.alertWritten = writeIndentedJsonFile(result.alertPath, alert);
-    }
+    writeAlertIfLow(result, inventory, rollId, movementId, threshold, now);
     result.outcome = MovementApplyResult::Applied;
     return result;
 }

@@ -26,7 +26,7 @@ QDir inventoryFolder(const QString &workspaceField);
 QString inventoryDatabasePath(const QString &workspaceField);
 
 // quantity × (labelLengthMm + gapMm) + setupWasteMm + calibrationWasteMm, in millimetres; a
-// missing value counts 0, and so does a quantity that is not a whole number.
+// missing value counts 0 (movementConsumptionProblem() refuses one that is there but unusable).
 double movementConsumedLengthMm(const QJsonObject &movement);
 // A roll needs reordering when its remaining length is at or below its threshold.
 bool isRollLowOnStock(const QJsonObject &roll);
@@ -67,7 +67,8 @@ struct MovementApplyResult
         RollUnreadable, // the roll file cannot be read as a JSON object; detail says why
         RollIncomplete, // the roll file holds no remaining length; detail names the key
         RollNotWritten, // nothing changed
-        NotArchived, // the roll was updated, but the movement is not cleanly in done/
+        NotArchived, // the roll was updated, but the movement is not cleanly in done/; detail: the archive
+        ArchivedEarlierApply, // an apply whose archive had failed is archived now; nothing subtracted
     };
     Outcome outcome = FileNotFound;
     QString movementId;
@@ -80,16 +81,20 @@ struct MovementApplyResult
     QString alertPath;
 };
 
-// The reason a movement cannot be applied as it stands, or empty: a negative or non-finite
-// quantity, label length, gap or waste, or a consumed length that is no finite number. A
-// movement never adds length to a roll.
+// The reason a movement cannot be applied as it stands, or empty: a quantity that is no whole
+// number from 0 to 2147483647 (text, a fraction, past the range, negative), a label length,
+// gap or waste that is text or negative, or a consumed length that is no finite number. A
+// movement never adds length to a roll, and a value it holds is never applied as 0.
 QString movementConsumptionProblem(const QJsonObject &movement);
 
 // Subtracts the movement's consumed length from its roll, archives it from
 // movements/incoming to movements/done and, when the roll is left low on stock, writes a
 // reorder alert. The roll file is the authority for the remaining length and threshold. A
 // movement id is applied once: one whose archived file is already in movements/done, or that
-// is its roll's last applied movement, is refused and changes nothing.
+// its roll records as applied, is refused and changes nothing. The roll records each apply in
+// its "appliedMovements" until the archive is written, so that the same incoming file, left
+// behind by an archive that could not be written, is archived later with the figures of its
+// apply and not subtracted again.
 MovementApplyResult applyInventoryMovementFile(const QString &workspaceField, const QString &movementPath);
 
 } // namespace quorvel::operators

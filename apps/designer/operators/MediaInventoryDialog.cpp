@@ -8,6 +8,9 @@
 #include "operators/ToolPrompter.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/DecimalSpinBox.h"
+#include "widgets/PlainText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -67,7 +70,7 @@ void fillRow(QTableWidget *table, int row, const QStringList &cells)
 QDoubleSpinBox *lengthBox(QWidget *parent, double minimum, double maximum, int decimals, double value,
     const QString &suffix = QStringLiteral(" mm"))
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new DecimalSpinBox(parent);
     box->setRange(minimum, maximum);
     box->setDecimals(decimals);
     box->setSuffix(suffix);
@@ -154,6 +157,8 @@ MediaInventoryDialog::MediaInventoryDialog(QMainWindow *mainWindow, QWidget *par
     layout->addWidget(closeBox);
 
     refreshMediaInventory();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 QString MediaInventoryDialog::workspaceText() const
@@ -176,7 +181,7 @@ void MediaInventoryDialog::refreshMediaInventory()
         ++unreadableRecords;
         QTableWidgetItem *item = table->item(row, column);
         item->setText(OperatorTexts::tr("Unreadable: the file %1.").arg(entry.problem));
-        item->setToolTip(entry.file.absoluteFilePath());
+        item->setToolTip(plainToolTip(entry.file.absoluteFilePath()));
     };
 
     const QList<RecordFileEntry> media = readRecordFiles(
@@ -562,9 +567,20 @@ void MediaInventoryDialog::applyInventoryMovement()
         return;
     case MovementApplyResult::NotArchived:
         prompter.message(this, QMessageBox::Critical, title,
-            OperatorTexts::tr("The stock was updated, but the movement could not be archived cleanly."));
+            OperatorTexts::tr("The stock was updated, but the movement could not be archived cleanly.")
+                + QLatin1Char('\n')
+                + OperatorTexts::tr("%1 could not be written, or the incoming file could not be removed. Apply "
+                                    "the movement again once it can: it is archived then, and not subtracted "
+                                    "a second time.")
+                      .arg(result.detail));
         refreshMediaInventory();
         return;
+    case MovementApplyResult::ArchivedEarlierApply:
+        prompter.message(this, QMessageBox::Information, title,
+            OperatorTexts::tr("Movement %1 was already subtracted from its roll; it is now archived and "
+                              "not subtracted again.")
+                .arg(result.movementId));
+        break;
     case MovementApplyResult::Applied:
         break;
     }

@@ -1,5 +1,8 @@
 #include "CommandUi.h"
 
+#include "widgets/DecimalSpinBox.h"
+#include "widgets/PlainText.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QInputDialog>
@@ -49,8 +52,7 @@ int CommandUi::integer(QWidget *parent, const QString &title, const QString &lab
 double CommandUi::decimal(QWidget *parent, const QString &title, const QString &label, double value,
     double minimum, double maximum, int decimals, double step, bool *ok)
 {
-    return QInputDialog::getDouble(
-        parent, title, label, value, minimum, maximum, decimals, ok, Qt::WindowFlags(), step);
+    return askDecimal(parent, title, label, value, minimum, maximum, decimals, step, ok);
 }
 
 QString CommandUi::text(
@@ -74,6 +76,8 @@ QMessageBox::StandardButton CommandUi::message(QMessageBox::Icon icon, QWidget *
         box.setDefaultButton(defaultButton);
     if (!informativeText.isEmpty())
         box.setInformativeText(informativeText);
+    // Texts carry file names, printer names and plug-in errors: shown as they stand.
+    showMessageBoxAsPlainText(&box);
     const int answer = box.exec();
     // Escape on a box without a Cancel or No button reports the escape button.
     return static_cast<QMessageBox::StandardButton>(answer);

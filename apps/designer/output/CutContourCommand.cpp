@@ -9,6 +9,8 @@
 #include "model/LabelRun.h"
 #include "model/Model.h"
 
+#include "widgets/DecimalSpinBox.h"
+
 #include <talv/plugins/ExportSettings.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IExportPlugin.h>
@@ -103,7 +105,7 @@ const NumberField numberFields[] = {
 
 QDoubleSpinBox *numberBox(QWidget *parent, const NumberField &field)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new DecimalSpinBox(parent);
     box->setObjectName(QString::fromLatin1(field.key));
     box->setRange(field.minimum, field.maximum);
     box->setDecimals(field.decimals);

@@ -3,6 +3,9 @@
 #include "pages/ColorPaletteDialog.h"
 #include "pages/ColorSwatch.h"
 
+#include "widgets/PlainText.h"
+#include "widgets/PopupPlacement.h"
+
 #include <QIcon>
 
 namespace quorvel {
@@ -79,7 +82,8 @@ void ColorButton::onButtonToggled(bool checked)
 {
     if (!checked || !mDialog)
         return;
-    mDialog->move(mapToGlobal(QPoint(0, height())));
+    // Near the bottom of the screen the popup opens above the button, never off the screen.
+    placePopup(mDialog, this);
     mDialog->show();
 }
 
@@ -108,7 +112,7 @@ void ColorButton::showColorNode()
     } else if (mColorNode.hasSpotColor()) {
         setIcon(QIcon(ColorSwatch(kSwatchWidth, kSwatchHeight, mColorNode.color())));
         setText(mColorNode.spotColor().name);
-        setToolTip(mColorNode.spotColor().name);
+        setToolTip(plainToolTip(mColorNode.spotColor().name));
     } else {
         showFixedColor();
     }

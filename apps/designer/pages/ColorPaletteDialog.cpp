@@ -6,6 +6,8 @@
 
 #include "model/SpotColor.h"
 
+#include "widgets/DecimalSpinBox.h"
+
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -217,8 +219,8 @@ void ColorPaletteDialog::onSpotColorButtonClicked()
     if (!alternate.isValid())
         return;
 
-    const double tint = QInputDialog::getDouble(this, tr("Spot / Pantone"), tr("Tint percent:"),
-        hasSpot ? current.tintPercent : 100.0, 0.0, 100.0, 1, &ok, Qt::WindowFlags(), 1.0);
+    const double tint = askDecimal(this, tr("Spot / Pantone"), tr("Tint percent:"),
+        hasSpot ? current.tintPercent : 100.0, 0.0, 100.0, 1, 1.0, &ok);
     if (!ok)
         return;
 

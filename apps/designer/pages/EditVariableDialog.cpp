@@ -19,6 +19,36 @@ void replaceValidator(QLineEdit *edit, QValidator *validator)
     delete old;
 }
 
+// The value and step are stored as the file writes numbers, whatever the interface language:
+// digits and "." with no group separators. "," is taken as the decimal mark too and written
+// as ".", so that 2,5 typed in French is 2.5 and never a text that reads as 0.
+class StoredNumberValidator : public QValidator
+{
+public:
+    StoredNumberValidator(bool decimal, QObject *parent)
+        : QValidator(parent)
+        , mDecimal(decimal)
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+        mDoubles.setLocale(c);
+        mInts.setLocale(c);
+    }
+
+    State validate(QString &text, int &pos) const override
+    {
+        if (!mDecimal)
+            return mInts.validate(text, pos);
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return mDoubles.validate(text, pos);
+    }
+
+private:
+    bool mDecimal;
+    QDoubleValidator mDoubles;
+    QIntValidator mInts;
+};
+
 } // namespace
 
 EditVariableDialog::EditVariableDialog(QWidget *parent)
@@ -110,11 +140,11 @@ void EditVariableDialog::updateControls()
     const bool numeric = type == model::Variable::Integer || type == model::Variable::FloatingPoint;
 
     if (type == model::Variable::FloatingPoint) {
-        replaceValidator(mUi->valueEdit, new QDoubleValidator(mUi->valueEdit));
-        replaceValidator(mUi->stepSizeEdit, new QDoubleValidator(mUi->stepSizeEdit));
+        replaceValidator(mUi->valueEdit, new StoredNumberValidator(true, mUi->valueEdit));
+        replaceValidator(mUi->stepSizeEdit, new StoredNumberValidator(true, mUi->stepSizeEdit));
     } else if (type == model::Variable::Integer) {
-        replaceValidator(mUi->valueEdit, new QIntValidator(mUi->valueEdit));
-        replaceValidator(mUi->stepSizeEdit, new QIntValidator(mUi->stepSizeEdit));
+        replaceValidator(mUi->valueEdit, new StoredNumberValidator(false, mUi->valueEdit));
+        replaceValidator(mUi->stepSizeEdit, new StoredNumberValidator(false, mUi->stepSizeEdit));
     } else {
         replaceValidator(mUi->valueEdit, nullptr);
         replaceValidator(mUi->stepSizeEdit, nullptr);

@@ -7,6 +7,8 @@
 #include "editor/UndoRedoModel.h"
 #include "model/ModelObject.h"
 
+#include "widgets/DecimalSpinBox.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -66,9 +68,9 @@ void ObjectEditor::createWhiteInkPage()
     mWhiteDensitySpin->setSuffix(QStringLiteral(" %"));
     form->addRow(tr("White density:"), mWhiteDensitySpin);
 
-    mWhiteSpreadSpin = new QDoubleSpinBox;
+    mWhiteSpreadSpin = new DecimalSpinBox;
     mWhiteSpreadSpin->setObjectName(QStringLiteral("whiteSpreadSpin"));
-    mWhiteChokeSpin = new QDoubleSpinBox;
+    mWhiteChokeSpin = new DecimalSpinBox;
     mWhiteChokeSpin->setObjectName(QStringLiteral("whiteChokeSpin"));
     for (QDoubleSpinBox *spin : { mWhiteSpreadSpin, mWhiteChokeSpin }) {
         spin->setDecimals(2);
@@ -188,7 +190,10 @@ void ObjectEditor::onWhiteInkControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("White ink"));
+    if (!beginChange(tr("White ink"))) {
+        mBusy = false;
+        return;
+    }
 
     const model::WhiteInkSettings &current = mObject->whiteInkSettings();
     model::WhiteInkSettings white;

@@ -3,6 +3,7 @@
 #include <talv/plugins/ILogger.h>
 #include <talv/plugins/IPlugin.h>
 #include <talv/plugins/PluginContext.h>
+#include <talv/plugins/PluginErrorCapture.h>
 #include <talv/plugins/PluginGuard.h>
 
 #include <QFile>
@@ -115,6 +116,7 @@ void ForwardingLogger::warning(const QString &message)
 
 void ForwardingLogger::error(const QString &message)
 {
+    PluginErrorCapture::note(message);
     if (ILogger *logger = m_shared->currentLogger())
         logger->error(message);
 }

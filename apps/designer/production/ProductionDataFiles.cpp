@@ -3,12 +3,17 @@
 #include "production/ProductionReadiness.h"
 #include "production/ProductionTexts_p.h"
 
+#include "merge/Factory.h"
+#include "merge/Merge.h"
 #include "pluginhost/PluginManager.h"
 
+#include <talv/plugins/DataValueText.h>
 #include <talv/plugins/IDataSourcePlugin.h>
-#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/PluginCast.h>
+#include <talv/plugins/PluginErrorCapture.h>
+#include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/RegularFile.h>
+#include <talv/plugins/TextFileEncoding.h>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +23,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+
+#include <memory>
 
 namespace quorvel::production {
 
@@ -35,47 +42,6 @@ bool readableAs(const QString &path, const char *suffix)
         return false;
     const QFileInfo file(path);
     return file.exists() && file.suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
-
-QString compactJson(const QJsonValue &value)
-{
-    if (value.isArray())
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-}
-
-QString jsonValueText(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double:
-        // Like the C library's %.15g: 3, 0.5, 0.3 for 0.1 + 0.2, 1e+20.
-        return QString::asprintf("%.15g", value.toDouble());
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
-    case QJsonValue::Object:
-        return compactJson(value);
-    default:
-        return QString();
-    }
-}
-
-QString variantText(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return QString();
-    switch (value.typeId()) {
-    case QMetaType::QVariantMap:
-        return compactJson(QJsonObject::fromVariantMap(value.toMap()));
-    case QMetaType::QVariantList:
-        return compactJson(QJsonArray::fromVariantList(value.toList()));
-    case QMetaType::QStringList:
-        return compactJson(QJsonArray::fromStringList(value.toStringList()));
-    default:
-        return value.toString();
-    }
 }
 
 // The shared shape of the three samples: a header line, then the first and the last record of
@@ -216,68 +182,13 @@ QChar detectCsvDelimiter(const QString &text)
     return best;
 }
 
-QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter, int *unclosedLine)
+QString csvMergeKind(const QString &delimiterName)
 {
-    if (unclosedLine)
-        *unclosedLine = 0;
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    bool fieldStart = true;
-    int line = 1;
-    int quoteLine = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == kQuote) {
-                if (i + 1 < text.size() && text.at(i + 1) == kQuote) {
-                    field.append(kQuote);
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n')
-                    || (c == QLatin1Char('\r')
-                        && !(i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))))
-                    ++line;
-                field.append(c);
-            }
-            continue;
-        }
-        if (c == kQuote && fieldStart) {
-            quoted = true;
-            quoteLine = line;
-            fieldStart = false;
-        } else if (c == delimiter) {
-            row.append(field);
-            field.clear();
-            fieldStart = true;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            row.append(field);
-            field.clear();
-            rows.append(row);
-            row.clear();
-            fieldStart = true;
-            ++line;
-        } else {
-            field.append(c);
-            fieldStart = false;
-        }
-    }
-    if (quoted) {
-        if (unclosedLine)
-            *unclosedLine = quoteLine;
-        return {};
-    }
-    if (!field.isEmpty() || !row.isEmpty()) {
-        row.append(field);
-        rows.append(row);
-    }
-    return rows;
+    if (delimiterName == QLatin1String("semicolon"))
+        return QStringLiteral("Text/Semicolon/Keys");
+    if (delimiterName == QLatin1String("tab"))
+        return QStringLiteral("Text/Tab/Line1Keys");
+    return QStringLiteral("Text/Comma/Line1Keys");
 }
 
 CsvDataRecords readCsvDataRecords(const QString &path)
@@ -285,32 +196,42 @@ CsvDataRecords readCsvDataRecords(const QString &path)
     CsvDataRecords result;
     if (!readableAs(path, "csv"))
         return result;
-    // Read as stored: text mode would drop the carriage returns that end lines or sit in quotes.
     QFile file;
     QString reason;
     if (!talv::plugins::openRegularFile(path, file, &reason)) {
         result.error = unreadableText(path, reason);
         return result;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    // The delimiter picks the kind; the records come from that merge kind, which the Merge page,
+    // talv-label-batch and the production package read the file by.
+    QString text;
+    QString invalid;
+    if (!talv::plugins::decodeTextFile(file.readAll(), &text, &invalid)) {
+        result.error = dataFileError(path, invalid);
+        return result;
+    }
+    file.close();
     const QChar delimiter = detectCsvDelimiter(text);
-    int unclosedLine = 0;
-    QList<QStringList> rows = parseCsvRecords(text, delimiter, &unclosedLine);
     result.delimiterName = delimiter == kSemicolon ? QStringLiteral("semicolon")
         : delimiter == kTab                        ? QStringLiteral("tab")
                                                    : QStringLiteral("comma");
-    if (unclosedLine > 0) {
-        result.error = ProductionTexts::tr("%1: the quoted field that starts on line %2 is never closed.")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(unclosedLine);
+    merge::Factory::init(); // the core kinds; a no-op once registered
+    const std::unique_ptr<merge::Merge> source(merge::Factory::createMerge(csvMergeKind(result.delimiterName)));
+    source->setSource(path);
+    if (!source->lastError().isEmpty()) {
+        result.error = dataFileError(path, source->lastError());
         return result;
     }
-    if (rows.isEmpty())
-        return result;
-    result.header = rows.takeFirst();
+    result.header = source->keys();
     result.columnCount = int(result.header.size());
-    result.records = rows;
-    result.recordCount = int(rows.size());
+    for (const merge::Record &record : source->recordList()) {
+        QStringList row;
+        row.reserve(result.header.size());
+        for (const QString &key : std::as_const(result.header))
+            row.append(record.value(key));
+        result.records.append(row);
+    }
+    result.recordCount = int(result.records.size());
     return result;
 }
 
@@ -325,36 +246,35 @@ JsonDataRecords readJsonDataRecords(const QString &path)
         result.error = unreadableText(path, reason);
         return result;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        result.error = ProductionTexts::tr("JSON parse error: %1").arg(parseError.errorString());
+    // The JSON data-source's own reader: the same records, each value the text it prints.
+    const talv::plugins::JsonRecords read
+        = talv::plugins::readJsonRecords(file.readAll(), QStringLiteral("records"), true);
+    switch (read.fault) {
+    case talv::plugins::JsonRecordsFault::None:
+        break;
+    case talv::plugins::JsonRecordsFault::Parse:
+        result.error = ProductionTexts::tr("JSON parse error: %1").arg(read.parseError);
         return result;
-    }
-    QJsonArray items;
-    if (document.isArray()) {
-        items = document.array();
-    } else if (document.isObject()) {
-        const QJsonObject object = document.object();
-        const QJsonValue records = object.value(QStringLiteral("records"));
-        if (records.isArray())
-            items = records.toArray();
-        else
-            items.append(object);
-    } else {
+    case talv::plugins::JsonRecordsFault::KeyNotArray:
+        result.error = ProductionTexts::tr("JSON data: the \"records\" member must be an array of objects.");
+        return result;
+    case talv::plugins::JsonRecordsFault::RecordNotObject:
+        result.error = ProductionTexts::tr("JSON data: record %1 is not an object.").arg(read.position);
+        return result;
+    case talv::plugins::JsonRecordsFault::NotArrayOrObject:
+    case talv::plugins::JsonRecordsFault::KeyMissing:
         result.error = ProductionTexts::tr(
             "JSON data must be an object, an array, or an object with a records array.");
         return result;
     }
-    for (const QJsonValue &item : qAsConst(items)) {
-        if (!item.isObject())
-            continue;
-        const QJsonObject record = item.toObject();
-        result.records.append(record);
-        for (const QString &key : record.keys()) {
-            if (!result.fields.contains(key))
-                result.fields.append(key);
+    for (const QVariantMap &values : read.records) {
+        QJsonObject record;
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            record.insert(it.key(), talv::plugins::dataValueText(it.value()));
+            if (!result.fields.contains(it.key()))
+                result.fields.append(it.key());
         }
+        result.records.append(record);
     }
     result.recordCount = int(result.records.size());
     result.fieldCount = int(result.fields.size());
@@ -385,6 +305,7 @@ ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, con
     bool opened = false;
     ExcelDataRecords read;
     QString thrown;
+    talv::plugins::PluginErrorCapture reasons;
     if (!talv::plugins::guardPluginCall(
             [&] {
                 opened = source->open(config);
@@ -400,7 +321,10 @@ ExcelDataRecords readExcelDataRecords(talv::plugins::PluginManager *manager, con
         return result;
     }
     if (!opened) {
-        result.error = ProductionTexts::tr("Unable to read Excel data file %1.").arg(QDir::toNativeSeparators(path));
+        result.error = reasons.errors().isEmpty()
+            ? ProductionTexts::tr("Unable to read Excel data file %1.").arg(QDir::toNativeSeparators(path))
+            : ProductionTexts::tr("Unable to read Excel data file %1: %2")
+                  .arg(QDir::toNativeSeparators(path), reasons.errors().join(QLatin1Char('\n')));
         return result;
     }
     result.fields = read.fields;
@@ -414,7 +338,7 @@ QString jsonRecordText(const QStringList &fields, const QJsonObject &record)
 {
     QStringList pairs;
     for (const QString &field : fields)
-        pairs.append(QStringLiteral("%1=%2").arg(field, jsonValueText(record.value(field))));
+        pairs.append(QStringLiteral("%1=%2").arg(field, talv::plugins::dataValueText(record.value(field).toVariant())));
     return pairs.join(QStringLiteral(" | "));
 }
 
@@ -422,7 +346,7 @@ QString excelRecordText(const QStringList &fields, const QVariantMap &record)
 {
     QStringList pairs;
     for (const QString &field : fields)
-        pairs.append(QStringLiteral("%1=%2").arg(field, variantText(record.value(field))));
+        pairs.append(QStringLiteral("%1=%2").arg(field, talv::plugins::dataValueText(record.value(field))));
     return pairs.join(QStringLiteral(" | "));
 }
 
@@ -468,8 +392,8 @@ void updateShortRunEstimate(QSpinBox *quantity, QSpinBox *first, QSpinBox *last,
     const bool range = first->isEnabled() && last->isEnabled();
     const qint64 labels = estimatedLabelCount(quantity->value(), range, first->value(), last->value());
     if (labels > kShortRunLimit) {
-        estimate->setText(ProductionTexts::tr("Estimated labels: %1 / 5000. Above the short-run limit; "
-                                              "a render job of this size is not queued.")
+        estimate->setText(ProductionTexts::tr("Estimated labels: %1 / 5000. Above the short-run target; "
+                                              "confirmation will be required before queueing.")
                               .arg(labels));
         estimate->setStyleSheet(QStringLiteral("QLabel { color: #9f1239; font-weight: 600; }"));
     } else {

@@ -17,7 +17,8 @@ class PluginManager;
 
 namespace quorvel::production {
 
-// A CSV data file as rows: the header and every row after it, as the file has them.
+// A CSV data file as rows: the keys of line 1 and every record after it, each row holding the
+// record's values in the order of the keys, as the delimited-text merge kind reads the file.
 struct CsvDataRecords
 {
     int recordCount = 0;
@@ -26,11 +27,13 @@ struct CsvDataRecords
     QString delimiterName;
     QStringList header;
     QList<QStringList> records;
-    // Why the file gave no records (a quoted field that never closes); empty otherwise.
+    // Why the file gave no records (text that is not UTF-8 or UTF-16 with a byte-order mark,
+    // naming the line and how to save it); empty otherwise.
     QString error;
 };
 
-// A JSON data file as its record objects.
+// A JSON data file as its record objects, read by the JSON data source's own reader: every value
+// is the text it prints (numbers as written, nested values as their JSON text).
 struct JsonDataRecords
 {
     int recordCount = 0;
@@ -72,11 +75,10 @@ QString dataFileError(const QString &path, const QString &error);
 // Comma, semicolon or tab: the most frequent outside quotes on the first line; ties go to the
 // earlier of the three, and a line without any gives a comma.
 QChar detectCsvDelimiter(const QString &text);
-// Rows of fields; a quote at the start of a field groups and escapes ("" is one quote), a quote
-// elsewhere is a literal character (15" monitor); CR, LF and CR LF end a line; nothing is
-// trimmed. A quoted field that never closes gives no rows and sets *unclosedLine to the line it
-// starts on (0 otherwise).
-QList<QStringList> parseCsvRecords(const QString &text, QChar delimiter, int *unclosedLine = nullptr);
+// The merge kind a CSV data file with that delimiter ("comma", "semicolon", "tab") is read by:
+// the delimited-text kind with keys on line 1. The ticket's sample, its render job and the
+// production package all read the file through it, as the Merge page and talv-label-batch do.
+QString csvMergeKind(const QString &delimiterName);
 
 // One record as "name=value" pairs over the fields, joined with " | ".
 QString jsonRecordText(const QStringList &fields, const QJsonObject &record);

@@ -139,14 +139,8 @@ public:
     static QString packagedDataKind(const QString &path, const merge::Merge *current)
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == QLatin1String("csv")) {
-            const QString delimiter = readCsvDataRecords(path).delimiterName;
-            if (delimiter == QLatin1String("semicolon"))
-                return QStringLiteral("Text/Semicolon/Keys");
-            if (delimiter == QLatin1String("tab"))
-                return QStringLiteral("Text/Tab/Line1Keys");
-            return QStringLiteral("Text/Comma/Line1Keys");
-        }
+        if (suffix == QLatin1String("csv"))
+            return csvMergeKind(readCsvDataRecords(path).delimiterName);
         if (suffix == QLatin1String("json"))
             return QStringLiteral("plugin:com.talv.plugins.datasource.json");
         if (suffix == QLatin1String("xlsx"))

@@ -1,7 +1,7 @@
 // Feeds bytes to a delimited-text merge source as a project's merge file (the first byte picks
 // the kind: comma, tab, colon or semicolon, numbered keys or keys on line 1), and checks what
 // output relies on: every record is non-empty and holds only keys the source lists, and a file
-// that is not valid text is refused whole.
+// that is not valid text, or whose quote never closes, is refused whole.
 #include "FuzzSupport.h"
 
 #include "merge/Factory.h"
@@ -32,10 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::unique_ptr<Merge> merge(Factory::createMerge(QLatin1String(kind.id)));
         check(merge != nullptr, "every text kind is registered");
         merge->setSource(path);
-        // Text that is not valid in its encoding is refused, naming the line, and gives nothing.
+        // Text that is not valid in its encoding, or a quote that never closes, is refused,
+        // naming the line, and gives nothing.
         if (!merge->lastError().isEmpty()) {
             check(merge->lastError().contains(QLatin1String("Cannot read the merge source")),
-                "the only error of a readable file is its encoding");
+                "the only errors of a readable file are its encoding and an open quote");
             check(merge->recordList().isEmpty(), "a refused file gives no records");
             return 0;
         }

@@ -50,6 +50,7 @@ private slots:
     void readsFixtures();
     void unreadableSourceGivesErrorAndOneSignal_data();
     void unreadableSourceGivesErrorAndOneSignal();
+    void quoteNeverClosedIsRefused();
     void reloadKeepsSelectionByPrimaryKey();
     void cloneCarriesRecordsAndKeys();
 };
@@ -93,7 +94,17 @@ void TstText::readsFixtures_data()
     QTest::newRow("carriage return line ends")
         << csv << data("crlf.csv") << FieldsList{{{"1", "a"}, {"2", "b"}}, {{"1", "c"}, {"2", "d"}}}
         << QStringList{"1", "2"} << "1";
-    // The bytes reach the reader as stored: only carriage returns outside quotes are dropped.
+    // The older Macintosh form that spreadsheet exports still write: a lone CR ends a line.
+    QTest::newRow("carriage return alone ends a line")
+        << csv << data("cr.csv")
+        << FieldsList { { { "1", "A1" }, { "2", "7" } }, { { "1", "B2" }, { "2", "8" } },
+               { { "1", "C3" }, { "2", "9" } } }
+        << QStringList { "1", "2" } << "1";
+    QTest::newRow("keys, carriage returns alone, one inside quotes, after a closing quote")
+        << csvKeys << data("keys-cr.csv")
+        << FieldsList { { { "sku", "A\r1" }, { "qty", "7" } }, { { "sku", "B2" } }, { { "sku", "C3" }, { "qty", "9" } } }
+        << QStringList { "sku", "qty" } << "sku";
+    // The bytes reach the reader as stored: carriage returns inside quotes are kept.
     QTest::newRow("carriage returns inside quotes are kept")
         << csv << data("quoted-carriage-return.csv")
         << FieldsList { { { "1", "a\rb" }, { "2", "x" } }, { { "1", "c\r\nd" }, { "2", "y" } } }
@@ -102,9 +113,6 @@ void TstText::readsFixtures_data()
         << csv << data("quoted-line-feed.csv")
         << FieldsList{{{"1", "line1\nline2"}, {"2", "x"}}, {{"1", "y"}}} << QStringList{"1", "2"}
         << "1";
-    QTest::newRow("unmatched quote at end of data keeps the field")
-        << csv << data("unterminated.csv") << FieldsList{{{"1", "a"}, {"2", "open"}}}
-        << QStringList{"1", "2"} << "1";
     QTest::newRow("empty file") << csv << data("empty.csv") << FieldsList{} << QStringList{} << "1";
 
     QTest::newRow("keys from line 1, extra and missing fields")
@@ -204,6 +212,27 @@ void TstText::unreadableSourceGivesErrorAndOneSignal()
     // A good read afterwards clears the error.
     merge->setSource(data("basic.csv"));
     QCOMPARE(merge->lastError(), QString());
+}
+
+// A quote that never closes takes every later line into one field: the file is refused, naming
+// the line, with no records (as the CSV plug-in and the production ticket refuse it).
+void TstText::quoteNeverClosedIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("open.csv"));
+    QVERIFY(writeFile(path, "name,qty\r\nAda,1\r\n\"Bob,2\r\nCy,3\r\n"));
+    for (const QString& kind : { TextCsv::id(), TextCsvKeys::id() }) {
+        std::unique_ptr<Merge> merge(Factory::createMerge(kind));
+        merge->setSource(path);
+        QVERIFY(merge->recordList().isEmpty());
+        QCOMPARE(merge->lastError(),
+            QStringLiteral("Cannot read the merge source \"%1\": the quoted field that starts on line 3 is never "
+                           "closed.")
+                .arg(path));
+    }
+    std::unique_ptr<Merge> merge(Factory::createMerge(TextCsv::id()));
+    merge->setSource(data("unterminated.csv"));
+    QVERIFY2(merge->lastError().contains(QStringLiteral("starts on line 1 is never closed")), qPrintable(merge->lastError()));
 }
 
 void TstText::reloadKeepsSelectionByPrimaryKey()

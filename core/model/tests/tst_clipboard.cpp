@@ -2,15 +2,19 @@
 // built here as a drop onto the label would bring it.
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
+#include "merge/Record.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
 #include "model/ModelImageObject.h"
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
+#include "model/Variables.h"
 #include "templates/FrameRect.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -71,6 +75,54 @@ void putOnClipboard(QMimeData *data)
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
+// Image data of another program, as the platform hands it over: its bytes by type, and an
+// image made of them by Qt's reader (QImage::fromData), as the X11 and Wayland clipboards do.
+class ForeignImageData : public QMimeData
+{
+public:
+    void offer(const QString &type, const QByteArray &bytes)
+    {
+        mTypes.append(type);
+        mBytes.append(bytes);
+    }
+    QStringList formats() const override { return mTypes + QStringList { QStringLiteral("application/x-qt-image") }; }
+    bool hasFormat(const QString &type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString &type, QMetaType) const override
+    {
+        if (type == QLatin1String("application/x-qt-image"))
+            return mBytes.isEmpty() ? QVariant() : QVariant(QImage::fromData(mBytes.first()));
+        const qsizetype at = mTypes.indexOf(type);
+        return at < 0 ? QVariant() : QVariant(mBytes.at(at));
+    }
+
+private:
+    QStringList mTypes;
+    QList<QByteArray> mBytes;
+};
+
+QByteArray pngBytes(const QColor &color, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QRgb drawnCentre(const ModelObject *object)
+{
+    QImage image(qCeil(object->w().pt()), qCeil(object->h().pt()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    object->drawObject(&painter, false, quorvel::merge::Record(), Variables());
+    painter.end();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
 } // namespace
 
 class TstClipboard : public QObject
@@ -84,6 +136,7 @@ private slots:
     void imageFilesWrapAround();
     void unsupportedUrls();
     void pastedImageAndText();
+    void pastedImageDataIsReadByContent();
     void pasteTakesTheFirstKindOnTheClipboard();
     void copyAndCutWithNothingSelected();
     void objectRoundTrips();
@@ -222,6 +275,48 @@ void TstClipboard::pastedImageAndText()
     QCOMPARE(Point(pastedText->x0(), pastedText->y0()), at(1, 2));
     QCOMPARE(pastedText->size(), pastedText->naturalSize());
     QCOMPARE(model.objectList().size(), 3);
+}
+
+// Another program's image data is read from its bytes as every road reads them: SVG stays
+// vector and is drawn only when it names nothing outside itself; Qt's own conversion of the
+// data would draw what the SVG names.
+void TstClipboard::pastedImageDataIsReadByContent()
+{
+    const QString blue = mFiles.filePath(QStringLiteral("outside.png"));
+    {
+        QFile file(blue);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pngBytes(Qt::blue, 4, 4)) > 0);
+    }
+    const QByteArray head = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                            "width='30mm' height='10mm' viewBox='0 0 30 10'>";
+    const QByteArray green = head + "<rect width='30' height='10' fill='#00ff00'/></svg>";
+    const QByteArray outside = head + "<image width='30' height='10' xlink:href='" + blue.toUtf8() + "'/></svg>";
+
+    Model model;
+    model.setTmplate(labelTemplate(200, 100));
+    ForeignImageData artwork;
+    artwork.offer(QStringLiteral("image/svg+xml"), green);
+    model.pasteAsImage(&artwork, at(4, 6));
+    auto *pasted = qobject_cast<ModelImageObject *>(model.objectList().last());
+    QVERIFY(pasted);
+    QCOMPARE(pasted->svg(), green);
+    QCOMPARE(pasted->filenameNode().data(), ModelImageObject::svgName(green));
+    QVERIFY(qAbs(pasted->w().mm() - 30) < 1e-6 && qAbs(pasted->h().mm() - 10) < 1e-6);
+    QCOMPARE(drawnCentre(pasted), qRgb(0, 255, 0));
+
+    // Refused with its reason; the program's own rendering offered beside it is taken instead.
+    ForeignImageData refused;
+    refused.offer(QStringLiteral("image/svg+xml"), outside);
+    QTest::ignoreMessage(QtWarningMsg,
+        qPrintable("Cannot paste: SVG image \"image/svg+xml\" refers to \"" + blue
+            + "\" outside it in <image>; embed what it names in the drawing"));
+    model.pasteAsImage(&refused, at(0, 0));
+    QCOMPARE(model.objectList().size(), 1);
+    refused.offer(QStringLiteral("image/png"), pngBytes(Qt::red, 6, 3));
+    model.pasteAsImage(&refused, at(0, 0));
+    QCOMPARE(model.objectList().size(), 2);
+    QCOMPARE(model.objectList().last()->size(), Size(pt(6), pt(3)));
+    QCOMPARE(drawnCentre(model.objectList().last()), qRgb(255, 0, 0));
 }
 
 void TstClipboard::pasteTakesTheFirstKindOnTheClipboard()

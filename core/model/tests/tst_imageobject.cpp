@@ -108,7 +108,7 @@ private slots:
     void fitsToContentProportions_data();
     void fitsToContentProportions();
     void relativeNamesResolveBesideTheProject();
-    void svgBySuffixAndInvalidSvg();
+    void svgByContentAndInvalidSvg();
     void onlyRegularFilesAreOpened();
     void editorPlaceHolder();
     void fieldImagePrintsPerRecord();
@@ -224,12 +224,14 @@ void TstImageObject::relativeNamesResolveBesideTheProject()
     QCOMPARE(opaquePixels(render(*field, Layer::Object, false, recordOf("logo", "here.png"))), 0);
 }
 
-void TstImageObject::svgBySuffixAndInvalidSvg()
+void TstImageObject::svgByContentAndInvalidSvg()
 {
     auto drawing = makeImage(literal(mDir.filePath(QStringLiteral("drawing.SVG"))), 50, 50);
     QVERIFY(drawing->image().isNull());
     QCOMPARE(drawing->svg(), SvgBytes);
-    QCOMPARE(drawing->naturalSize(), Size(Distance::pt(40), Distance::pt(20)));
+    // Without physical units, the view box in points: the size the SVG import gives it as well.
+    const Size natural = drawing->naturalSize();
+    QVERIFY(qAbs(natural.w().pt() - 20) < 1e-9 && qAbs(natural.h().pt() - 10) < 1e-9);
     const QImage drawn = render(*drawing, Layer::Object, false);
     QCOMPARE(drawn.pixel(drawn.width() / 2, drawn.height() / 2), qRgb(0, 255, 0));
 

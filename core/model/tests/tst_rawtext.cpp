@@ -38,6 +38,8 @@ class TstRawText : public QObject
 private slots:
     void expand_data();
     void expand();
+    void numbersUnderNumericFormats_data();
+    void numbersUnderNumericFormats();
     void formatParsing_data();
     void formatParsing();
     void hugeWidthIsCapped();
@@ -66,19 +68,20 @@ void TstRawText::expand_data()
     QTest::newRow("%05d on 42") << "${n:%05d}" << Fields{{"n", "42"}} << none << "00042";
     QTest::newRow("%05d on hex") << "${n:%05d}" << Fields{{"n", "0x1A"}} << none << "00026";
     QTest::newRow("%05d on octal") << "${n:%05d}" << Fields{{"n", "010"}} << none << "00008";
-    QTest::newRow("%05d on bad octal") << "${n:%05d}" << Fields{{"n", "08"}} << none << "00000";
+    QTest::newRow("%05d on a zero-padded decimal") << "${n:%05d}" << Fields{{"n", "08"}} << none << "00008";
     QTest::newRow("%05d on empty") << "${n:%05d}" << none << none << "00000";
-    QTest::newRow("%d on a binary-looking text") << "${n:%d}" << Fields{{"n", "0b101"}} << none << "0";
+    QTest::newRow("%d on a binary-looking text") << "${n:%d}" << Fields{{"n", "0b101"}} << none << "0b101";
     QTest::newRow("%d negative") << "${n:%+d}" << Fields{{"n", "-7"}} << none << "-7";
     QTest::newRow("%d beyond 32 bits") << "${n:%d}" << Fields{{"n", "5000000000"}} << none << "5000000000";
     QTest::newRow("%x beyond 32 bits") << "${n:%x}" << Fields{{"n", "4294967296"}} << none << "100000000";
     QTest::newRow("%u of the largest") << "${n:%u}" << Fields{{"n", "18446744073709551615"}} << none
                                        << "18446744073709551615";
-    QTest::newRow("%d overflow is zero") << "${n:%d}" << Fields{{"n", "9223372036854775808"}} << none << "0";
+    QTest::newRow("%d overflow stays as written") << "${n:%d}" << Fields{{"n", "9223372036854775808"}} << none
+                                                 << "9223372036854775808";
     QTest::newRow("%X uppercase") << "${n:%X}" << Fields{{"n", "255"}} << none << "FF";
     QTest::newRow("%o") << "${n:%o}" << Fields{{"n", "8"}} << none << "10";
     QTest::newRow("%.2f") << "${p:%.2f}" << Fields{{"p", "3.14159"}} << none << "3.14";
-    QTest::newRow("%.2f on a word") << "${p:%.2f}" << Fields{{"p", "abc"}} << none << "0.00";
+    QTest::newRow("%.2f on a word") << "${p:%.2f}" << Fields{{"p", "abc"}} << none << "abc";
     QTest::newRow("%-6s pads UTF-8 text") << "[${s:%-6s}]" << Fields{{"s", QString::fromUtf8("Zoë")}} << none
                                           << QString::fromUtf8("[Zoë   ]");
     QTest::newRow("format applies to the default") << "${n:=7:%03d}" << none << none << "007";
@@ -111,6 +114,58 @@ void TstRawText::expand()
     const RawText raw(text);
     QCOMPARE(raw.toString(), text);
     QCOMPARE(raw.expand(recordOf(record), vars), expected);
+}
+
+// A number keeps its value under a numeric format however the data writes it (a JSON file's
+// numbers reach the label as written); a value the format cannot print is the label's problem,
+// never a 0 in its place.
+void TstRawText::numbersUnderNumericFormats_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("5.0 under %d") << "${n:%d}" << "5.0" << "5" << true;
+    QTest::newRow("1e3 under %d") << "${n:%d}" << "1e3" << "1000" << true;
+    QTest::newRow("5.0 under %05d") << "${n:%05d}" << "5.0" << "00005" << true;
+    QTest::newRow("4006381.0 under %d") << "${n:%d}" << "4006381.0" << "4006381" << true;
+    QTest::newRow("-2.50E+1 under %d") << "${n:%d}" << "-2.50E+1" << "-25" << true;
+    QTest::newRow("past 2^53 under %d") << "${n:%d}" << "9007199254740993" << "9007199254740993" << true;
+    QTest::newRow("whole past 2^53 with a fraction part") << "${n:%d}" << "9007199254740993.000"
+                                                          << "9007199254740993" << true;
+    QTest::newRow("19.90 under %.2f") << "${n:%.2f}" << "19.90" << "19.90" << true;
+    QTest::newRow("1e21 under %.0e") << "${n:%.1e}" << "1e21" << "1.0e+21" << true;
+    QTest::newRow("empty under %d") << "${n:%d}" << "" << "0" << true;
+    QTest::newRow("text under %s") << "${n:%s}" << "abc" << "abc" << true;
+
+    QTest::newRow("fraction under %d") << "${n:%d}" << "19.90" << "19.90" << false;
+    QTest::newRow("past 64 bits under %d") << "${n:%d}" << "1e21" << "1e21" << false;
+    QTest::newRow("negative under %u") << "${n:%u}" << "-1" << "-1" << false;
+    QTest::newRow("word under %05d") << "${n:%05d}" << "five" << "five" << false;
+    QTest::newRow("word under %.2f") << "${n:%.2f}" << "abc" << "abc" << false;
+    QTest::newRow("decimal comma under %.2f") << "${n:%.2f}" << "19,90" << "19,90" << false;
+}
+
+void TstRawText::numbersUnderNumericFormats()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    QFETCH(bool, fits);
+
+    Variables none;
+    const RawText raw(QStringLiteral("[") + text + QStringLiteral("]"));
+    const Record record = recordOf(Fields { { "n", value } });
+    QCOMPARE(raw.expand(record, none), QStringLiteral("[") + expected + QStringLiteral("]"));
+    const QString problem = raw.formatProblem(record, none);
+    QCOMPARE(problem.isEmpty(), fits);
+    if (!fits) {
+        const QString format = text.mid(4, text.size() - 5);
+        QVERIFY2(problem.contains(QStringLiteral("\"%1\"").arg(value)) && problem.contains(QStringLiteral("\"n\""))
+                     && problem.contains(format),
+            qPrintable(problem));
+    }
 }
 
 void TstRawText::formatParsing_data()

@@ -87,22 +87,76 @@ inline QString automationJobStringValue(const QJsonValue &value)
     }
 }
 
+// The exact value of a text that is a JSON number ("19.90", "1e21", "-7"), as a key that two
+// texts share exactly when they write the same number (19.90 and 19.9, 7 and 7.0, 1e3 and
+// 1000); empty for any other text. No digit is lost, however long the number.
+inline QString automationJobNumberKey(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digitAt = [&text](qsizetype at) { return text.at(at) >= u'0' && text.at(at) <= u'9'; };
+    bool negative = false;
+    if (i < n && text.at(i) == u'-') {
+        negative = true;
+        ++i;
+    }
+    if (i >= n || !digitAt(i) || (text.at(i) == u'0' && i + 1 < n && digitAt(i + 1)))
+        return QString();
+    QString digits;
+    while (i < n && digitAt(i))
+        digits.append(text.at(i++));
+    qint64 scale = 0;
+    if (i < n && text.at(i) == u'.') {
+        ++i;
+        if (i >= n || !digitAt(i))
+            return QString();
+        while (i < n && digitAt(i)) {
+            digits.append(text.at(i++));
+            --scale;
+        }
+    }
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        ++i;
+        bool minus = false;
+        if (i < n && (text.at(i) == u'+' || text.at(i) == u'-'))
+            minus = text.at(i++) == u'-';
+        if (i >= n || !digitAt(i))
+            return QString();
+        qint64 exponent = 0;
+        while (i < n && digitAt(i)) {
+            exponent = exponent * 10 + (text.at(i++).unicode() - u'0');
+            if (exponent > 1000000000)
+                return QString();
+        }
+        scale += minus ? -exponent : exponent;
+    }
+    if (i != n)
+        return QString();
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits.at(lead) == u'0')
+        ++lead;
+    digits.remove(0, lead);
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    while (digits.endsWith(u'0')) {
+        digits.chop(1);
+        ++scale;
+    }
+    return (negative ? QStringLiteral("-") : QString()) + digits + QLatin1Char('e') + QString::number(scale);
+}
+
 // Whether two values are equal for a filter or a rule: two numbers by their value (7 and 7.0
-// are one number, 4006381 and 4006382 are two), everything else by its text.
+// are one number, 4006381 and 4006382 are two), also where a record keeps a number as the text
+// its file writes (19.90 against the text 19.9); everything else by its text.
 inline bool automationJobValuesEqual(const QJsonValue &a, const QJsonValue &b)
 {
-    if (a.isDouble() && b.isDouble()) {
-        qint64 x = 0;
-        qint64 y = 0;
-        const bool xWhole = automationJobExactInteger(a, &x);
-        const bool yWhole = automationJobExactInteger(b, &y);
-        if (xWhole && yWhole)
-            return x == y;
-        if (xWhole != yWhole) // a whole number past 2^53 against a double: compare digits
-            return automationJobStringValue(a) == automationJobStringValue(b);
-        return a.toDouble() == b.toDouble();
-    }
-    return automationJobStringValue(a) == automationJobStringValue(b);
+    const QString x = automationJobStringValue(a);
+    const QString y = automationJobStringValue(b);
+    const QString xKey = automationJobNumberKey(x);
+    const QString yKey = automationJobNumberKey(y);
+    if (!xKey.isEmpty() && !yKey.isEmpty())
+        return xKey == yKey;
+    return x == y;
 }
 
 // The first whole number in the JSON text that cannot be read without losing digits (it does
@@ -508,149 +562,6 @@ inline QStringList automationJobRuntimeFieldNames(const QJsonObject &job)
             names.append(name);
     }
     return names;
-}
-
-// Most labels one job may print: its expanded records times its "quantity". Larger runs go
-// to production, not to the short-run renderer.
-constexpr int automationJobLabelLimit = 5000;
-
-// The short-run refusal, worded as the renderer words it ("automation job expands to ...").
-inline QString automationJobLabelLimitMessage(const QString &labels)
-{
-    return QStringLiteral("Automation job expands to %1 labels, more than the short-run limit of %2.")
-        .arg(labels)
-        .arg(automationJobLabelLimit);
-}
-
-namespace detail {
-
-// An optional whole number: absent gives the default; present, it must be a JSON number
-// holding a whole number from minimum to maximum, else the job is refused naming key and value.
-inline bool readAutomationJobOptionalInteger(const QJsonObject &object, const char *key, const char *name,
-    qint64 minimum, qint64 maximum, qint64 defaultValue, qint64 *value, QStringList &errors)
-{
-    const QJsonValue found = object.value(QLatin1String(key));
-    if (found.isUndefined()) {
-        *value = defaultValue;
-        return true;
-    }
-    qint64 number = 0;
-    if (automationJobExactInteger(found, &number) && number >= minimum && number <= maximum) {
-        *value = number;
-        return true;
-    }
-    errors.append(QStringLiteral("Automation job %1 must be a whole number from %2 to %3, not %4.")
-                      .arg(QLatin1String(name))
-                      .arg(minimum)
-                      .arg(maximum)
-                      .arg(automationJobShownValue(found)));
-    return false;
-}
-
-} // namespace detail
-
-// The numbers that decide which records print and what their serials read: "recordFirst",
-// "recordLast" and "serial" "start", "step" and "padWidth" (when "serial" is an object). Each
-// one present must be a whole number in its range; the serials of all records, counted in 64
-// bits, must stay from 0 up, where prefix and padding still read true. First fault only.
-inline bool validateAutomationJobNumbers(const QJsonObject &job, QStringList &errors)
-{
-    using detail::readAutomationJobOptionalInteger;
-    constexpr qint64 intMax = std::numeric_limits<int>::max();
-    constexpr qint64 intMin = std::numeric_limits<int>::min();
-    qint64 ignored = 0;
-    if (!readAutomationJobOptionalInteger(job, "recordFirst", "recordFirst", intMin, intMax, 1, &ignored, errors)
-        || !readAutomationJobOptionalInteger(job, "recordLast", "recordLast", intMin, intMax, 1, &ignored, errors))
-        return false;
-
-    const QJsonValue serialValue = job.value(QLatin1String("serial"));
-    if (!serialValue.isObject())
-        return true;
-    const QJsonObject serial = serialValue.toObject();
-    constexpr qint64 longMax = std::numeric_limits<qint64>::max();
-    qint64 start = 1;
-    qint64 step = 1;
-    if (!readAutomationJobOptionalInteger(serial, "start", "serial.start", 0, longMax, 1, &start, errors)
-        || !readAutomationJobOptionalInteger(serial, "step", "serial.step", -longMax, longMax, 1, &step, errors)
-        || !readAutomationJobOptionalInteger(serial, "padWidth", "serial.padWidth", intMin, intMax, 0, &ignored, errors))
-        return false;
-    for (const char *key : { "prefix", "suffix" }) {
-        const QJsonValue text = serial.value(QLatin1String(key));
-        if (!text.isUndefined() && !text.isString()) {
-            errors.append(QStringLiteral("Automation job serial.%1 must be a string, not %2.")
-                              .arg(QLatin1String(key), detail::automationJobShownValue(text)));
-            return false;
-        }
-    }
-    const QJsonValue data = job.value(QLatin1String("data"));
-    const qint64 count = data.isArray() ? qint64(data.toArray().size()) : 0;
-    if (count < 2)
-        return true;
-    // Serials follow the records' places in "data": the first and the last bound them all.
-    const __int128 last = __int128(start) + __int128(step) * __int128(count - 1);
-    if (last < 0 || last > __int128(longMax)) {
-        errors.append(QStringLiteral("Automation job serial numbers from %1 in steps of %2 leave the range "
-                                     "0 to %3 within %4 records.")
-                          .arg(start)
-                          .arg(step)
-                          .arg(longMax)
-                          .arg(count));
-        return false;
-    }
-    return true;
-}
-
-// The labels a job prints when that is known before its records are prepared, else -1: the
-// records from "recordFirst" to "recordLast" times "quantity", each record counted as many
-// times as its "quantityField" says. Unknown when filters choose the records or the job's own
-// rules may write the quantity field; the renderer counts those. Expects a job that passed
-// the other checks.
-inline qint64 automationJobKnownLabelCount(const QJsonObject &job)
-{
-    const QJsonArray data = job.value(QLatin1String("data")).toArray();
-    if (job.value(QLatin1String("filters")).toArray().size() > 0 || data.isEmpty())
-        return -1;
-    qint64 quantity = 0;
-    if (!automationJobExactInteger(job.value(QLatin1String("quantity")), &quantity) || quantity < 1)
-        return -1;
-    qint64 first = 1;
-    qint64 last = data.size();
-    automationJobExactInteger(job.value(QLatin1String("recordFirst")), &first);
-    automationJobExactInteger(job.value(QLatin1String("recordLast")), &last);
-    if (first < 1 || last > data.size() || last < first)
-        return -1;
-    const QString field = automationJobTextValue(job.value(QLatin1String("quantityField"))).trimmed();
-    if (field.isEmpty())
-        return std::min<__int128>(__int128(quantity) * (last - first + 1), std::numeric_limits<qint64>::max());
-    if (job.value(QLatin1String("calculated")).toObject().contains(field)
-        || automationJobRuntimeFieldNames(job).contains(field))
-        return -1;
-    for (const QJsonValue &rule : job.value(QLatin1String("conditional")).toArray()) {
-        if (rule.toObject().value(QLatin1String("set")).toObject().contains(field))
-            return -1;
-    }
-    __int128 copies = 0;
-    for (qint64 i = first - 1; i < last; ++i) {
-        bool ok = false;
-        const int count
-            = automationJobStringValue(data.at(i).toObject().value(field)).toInt(&ok, 10);
-        if (!ok || count <= 0)
-            return -1; // the renderer names the bad count
-        copies += count;
-    }
-    const __int128 labels = copies * quantity;
-    return labels > __int128(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
-                                                                  : qint64(labels);
-}
-
-// Refuses a job whose known label count passes the short-run limit, with the renderer's words.
-inline bool validateAutomationJobLabelLimit(const QJsonObject &job, QStringList &errors)
-{
-    const qint64 labels = automationJobKnownLabelCount(job);
-    if (labels <= automationJobLabelLimit)
-        return true;
-    errors.append(automationJobLabelLimitMessage(QString::number(labels)));
-    return false;
 }
 
 } // namespace plugins

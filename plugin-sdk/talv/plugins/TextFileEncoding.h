@@ -10,8 +10,9 @@ namespace plugins {
 // The text of a delimited data file, decoded by its byte-order mark: UTF-16 little or big
 // endian with one (what spreadsheet programs save as "Unicode text"), otherwise UTF-8 with or
 // without one. The mark is not part of the text. False, with *error naming the encoding and
-// the line (line ends LF, CRLF or CR), when the bytes are not valid in that encoding: a file
-// read as something it is not would give records of junk.
+// the line (line ends LF, CRLF or CR) and saying how to save the file, when the bytes are not
+// valid in that encoding: a file read as something it is not would give records of junk. A
+// spreadsheet program's plain "CSV" is Windows-1252 and is refused so, with that way forward.
 inline bool decodeTextFile(const QByteArray &bytes, QString *text, QString *error = nullptr)
 {
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
@@ -86,7 +87,9 @@ inline bool decodeTextFile(const QByteArray &bytes, QString *text, QString *erro
         lineStart = end;
     }
     if (error)
-        *error = QStringLiteral("the text is not valid %1 on line %2.").arg(QLatin1String(name), QString::number(line));
+        *error = QStringLiteral("the text is not valid %1 on line %2. Save the file as UTF-8 (or as UTF-16 with a "
+                                "byte-order mark) and read it again.")
+                     .arg(QLatin1String(name), QString::number(line));
     return false;
 }
 

@@ -180,6 +180,8 @@ void TestSameRecords::sameRecordsInEveryFormat_data()
         { "CSV comma, UTF-8 with BOM, CRLF", "\xEF\xBB\xBF" + delimited(',', "\r\n") },
         { "CSV comma, UTF-16 LE with BOM, CRLF", utf16(delimited(',', "\r\n"), QStringConverter::Utf16LE) },
         { "CSV comma, UTF-16 BE with BOM", utf16(comma, QStringConverter::Utf16BE) },
+        { "CSV comma, CR alone ends a line", delimited(',', "\r") },
+        { "CSV comma, UTF-16 LE with BOM, CR", utf16(delimited(',', "\r"), QStringConverter::Utf16LE) },
     };
     for (const auto &text : texts) {
         for (const QString &kind : { QStringLiteral("Text/Comma/Line1Keys"), csvPlugin }) {
@@ -206,9 +208,20 @@ void TestSameRecords::sameRecordsInEveryFormat_data()
     QTest::newRow("spreadsheet, rows and cells without references")
         << excel << "records.xlsx" << workbook(Cells::Unreferenced) << QString();
 
-    QTest::newRow("invalid UTF-8, core") << "Text/Comma/Line1Keys"
-                                         << "records.csv" << invalid << "not valid UTF-8 on line 4";
-    QTest::newRow("invalid UTF-8, plug-in") << csvPlugin << "records.csv" << invalid << "could not read";
+    // Every kind gives the reader's reason and the way forward.
+    const QString saveAs = QStringLiteral("Save the file as UTF-8 (or as UTF-16 with a byte-order mark)");
+    // A spreadsheet program's plain CSV: Windows-1252.
+    const QByteArray windows1252 = "sku,name,qty\nA-1,Caf\xE9 M\xFCller,1\n";
+    for (const QString &kind : { QStringLiteral("Text/Comma/Line1Keys"), csvPlugin }) {
+        QTest::addRow("invalid UTF-8, %s", qPrintable(kind))
+            << kind << "records.csv" << invalid << "not valid UTF-8 on line 4. " + saveAs;
+        QTest::addRow("Windows-1252, %s", qPrintable(kind))
+            << kind << "records.csv" << windows1252 << "not valid UTF-8 on line 2. " + saveAs;
+    }
+    QTest::newRow("JSON cut short") << QStringLiteral("plugin:") + QLatin1String(kJsonPlugin) << "records.json"
+                                    << json().chopped(4) << "Could not parse JSON data source: ";
+    QTest::newRow("XML cut short") << QStringLiteral("plugin:") + QLatin1String(kXmlPlugin) << "records.xml"
+                                   << xml().chopped(4) << "Could not parse XML data source at 5:";
     QByteArray lone = utf16(comma, QStringConverter::Utf16LE);
     lone.append("\x00\xD8\x0A\x00", 4); // a high surrogate with nothing after it, on line 4
     QTest::newRow("UTF-16 with a lone surrogate")

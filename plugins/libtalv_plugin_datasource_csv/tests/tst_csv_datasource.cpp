@@ -224,7 +224,8 @@ void CsvDataSourceTest::unclosedQuoteFailsNamingItsLine()
     QCOMPARE(host.source->recordCount(), 0);
 }
 
-// Bytes that are not valid in the file's encoding would print as junk: refused, with the line.
+// Bytes that are not valid in the file's encoding would print as junk: refused, with the line
+// and how to save the file.
 void CsvDataSourceTest::invalidTextFailsNamingItsLine_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -251,7 +252,9 @@ void CsvDataSourceTest::invalidTextFailsNamingItsLine()
     const QString path = write(text);
     QVERIFY(!host.open(path));
     QCOMPARE(host.logger.lines,
-        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: the text is %2.").arg(path, reason) });
+        QStringList { QStringLiteral("ERROR Could not read CSV data source %1: the text is %2. Save the file as UTF-8 (or "
+                                     "as UTF-16 with a byte-order mark) and read it again.")
+                          .arg(path, reason) });
     QCOMPARE(host.source->recordCount(), 0);
 }
 

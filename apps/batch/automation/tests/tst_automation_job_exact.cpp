@@ -49,7 +49,8 @@ BatchRun TestAutomationJobExact::render(
         run.writeFile(QLatin1String(name), source.readAll());
     }
     // The job's own bytes: a number must reach the program as it was written.
-    const QByteArray job = R"({"format": "TALV_AUTOMATION_JOB", "template": "merge-label.talv", "quantity": 1, )"
+    const QByteArray job
+        = R"({"format": "TALV_AUTOMATION_JOB", "template": "merge-label.talv", "printer": "P1", "quantity": 1, )"
         + jobBody + "}";
     return run.run(QStringList { "--automation-job", run.writeFile("job.json", job), "--output",
                        run.path("out.pdf") }
@@ -66,13 +67,22 @@ void TestAutomationJobExact::printedLabels_data()
                                   {"zid": 9007199254740993, "sn": -9223372036854775807}])")
         << QStringList { "4006381/4006381333931", "4006381333948/1000000",
                "9007199254740993/-9223372036854775807" };
-    QTest::newRow("decimals in their shortest exact text")
-        << QByteArray(R"("data": [{"zid": 2.50, "sn": 0.1}, {"zid": 3.14159265358979, "sn": 7.0}])")
-        << QStringList { "2.5/0.1", "3.14159265358979/7" };
+    // As the JSON data source prints the same numbers.
+    QTest::newRow("numbers as the job writes them")
+        << QByteArray(R"("data": [{"zid": 2.50, "sn": 0.1}, {"zid": 3.14159265358979, "sn": 7.0},
+                                  {"zid": 1e21, "sn": 4006381.0}, {"zid": [1.50, "x"], "sn": {"k": 0.50}}])")
+        << QStringList { "2.50/0.1", "3.14159265358979/7.0", "1e21/4006381.0", "[1.50,\"x\"]/{\"k\":0.50}" };
+    QTest::newRow("a number kept as written still compares by value")
+        << QByteArray(R"("data": [{"zid": 2.50, "sn": "a"}, {"zid": 2.5, "sn": "b"}, {"zid": "2.5", "sn": "c"}, {"zid": 2.51, "sn": "d"}],
+                         "filters": [{"field": "zid", "value": "2.5"}])")
+        << QStringList { "2.50/a", "2.5/b", "2.5/c" };
+    QTest::newRow("a copy count written 2.0")
+        << QByteArray(R"("data": [{"zid": "a", "n": 2.0}, {"zid": "b", "n": 1}], "quantityField": "n")")
+        << QStringList { "a/", "a/", "b/" };
     QTest::newRow("equals filter compares numbers by value")
         << QByteArray(R"("data": [{"zid": 4006381, "sn": "a"}, {"zid": 4006382, "sn": "b"}, {"zid": 4006381.0, "sn": "c"}],
                          "filters": [{"field": "zid", "value": 4006381}])")
-        << QStringList { "4006381/a", "4006381/c" };
+        << QStringList { "4006381/a", "4006381.0/c" };
     QTest::newRow("notEquals filter compares numbers by value")
         << QByteArray(R"("data": [{"zid": 4006381333931, "sn": "a"}, {"zid": 4006381333948, "sn": "b"}],
                          "filters": [{"field": "zid", "op": "notEquals", "value": 4006381333931}])")
@@ -118,19 +128,19 @@ void TestAutomationJobExact::refusedJobs_data()
         const char *message;
     } numbers[] = {
         { "recordFirst a string", R"("recordFirst": "3")",
-            "recordFirst must be a whole number from -2147483648 to 2147483647, not \\\"3\\\"." },
+            "recordFirst must be a whole number from 1 to 2147483647, not \\\"3\\\"." },
         { "recordLast a string", R"("recordLast": "1")",
-            "recordLast must be a whole number from -2147483648 to 2147483647, not \\\"1\\\"." },
+            "recordLast must be a whole number from 1 to 2147483647, not \\\"1\\\"." },
         { "recordFirst beyond 32 bits", R"("recordFirst": 2147483648)",
-            "recordFirst must be a whole number from -2147483648 to 2147483647, not 2147483648." },
+            "recordFirst must be a whole number from 1 to 2147483647, not 2147483648." },
         { "recordLast a fraction", R"("recordLast": 2.5)",
-            "recordLast must be a whole number from -2147483648 to 2147483647, not 2.5." },
+            "recordLast must be a whole number from 1 to 2147483647, not 2.5." },
         { "serial step a string", R"("serial": {"field": "sn", "step": "5"})",
             "serial.step must be a whole number from -9223372036854775807 to 9223372036854775807, not \\\"5\\\"." },
         { "serial start null", R"("serial": {"field": "sn", "start": null})",
             "serial.start must be a whole number from 0 to 9223372036854775807, not null." },
         { "serial padWidth a bool", R"("serial": {"field": "sn", "padWidth": true})",
-            "serial.padWidth must be a whole number from -2147483648 to 2147483647, not true." },
+            "serial.padWidth must be a whole number from 0 to 256, not true." },
         { "serial below zero", R"("serial": {"field": "sn", "start": -5, "padWidth": 4})",
             "serial.start must be a whole number from 0 to 9223372036854775807, not -5." },
         { "serials descending below zero", R"("serial": {"field": "sn", "start": 1, "step": -1})",
@@ -153,9 +163,6 @@ void TestAutomationJobExact::refusedJobs_data()
         << "Error: --automation-job cannot be combined with --printer, --input, --copies.";
     QTest::newRow("define and sheets") << one << QStringList { "-D", "batch=2099-99", "--sheets", "2" }
                                        << "Error: --automation-job cannot be combined with --sheets, --define.";
-    QTest::newRow("preview with output and first")
-        << one << QStringList { "--automation-preview", "--first", "2" }
-        << "Error: --automation-job --automation-preview cannot be combined with --output, --first.";
     QTest::newRow("preview limit without preview") << one << QStringList { "--automation-preview-limit", "3" }
                                                    << "Error: --automation-preview-limit requires --automation-preview.";
 

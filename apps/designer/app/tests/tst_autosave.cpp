@@ -3,10 +3,12 @@
 
 #include "TestSupport.h"
 
+#include "app/DesignerStartup.h"
 #include "app/File.h"
 #include "app/RecoveryCopiesDialog.h"
 
 #include "format/XmlLabelParser.h"
+#include "format/XmlLabelVidavav.h"
 
 #include <talv/plugins/UserDataPaths.h>
 
@@ -59,6 +61,10 @@ private slots:
     void managerRows();
     void managerDelete();
     void managerOpen();
+    void recoveryCopyOpenedByItsPath_data();
+    void recoveryCopyOpenedByItsPath();
+    void closePromptSaveRemovesTheCopy_data();
+    void closePromptSaveRemovesTheCopy();
     void timer();
 };
 
@@ -431,6 +437,139 @@ void TestAutoSave::managerOpen()
     }
     QCOMPARE(QFileInfo(window.model()->fileName()).fileName(), QStringLiteral("recovered.talv"));
     QVERIFY(!window.windowTitle().contains(QStringLiteral("recovered from")));
+}
+
+void TestAutoSave::recoveryCopyOpenedByItsPath_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("File > Open") << "open";
+    // An entry of the recent files left by an earlier version.
+    QTest::newRow("Open Recent") << "recent";
+}
+
+// A recovery copy opened by its path, whatever the road, is opened as the recovery manager
+// opens it: untitled, out of the recent files, and Save asks for a name; the autosave folder
+// never receives the user's work.
+void TestAutoSave::recoveryCopyOpenedByItsPath()
+{
+    QFETCH(QString, road);
+    QTemporaryDir projects;
+    QString copy;
+    {
+        MainWindow writer;
+        model::Model *lost = testsupport::makeModel(2);
+        lost->setFileName(QDir(projects.path()).filePath(QStringLiteral("Jam.talv")));
+        lost->setModified();
+        writer.setModel(lost);
+        writer.onAutoSaveTimeout();
+        copy = writer.lastAutoSavePath();
+        writer.cleanupAutoSave();
+        QVERIFY(!QFileInfo::exists(copy));
+        writer.onAutoSaveTimeout();
+        QCOMPARE(writer.lastAutoSavePath(), copy);
+    } // a window that goes without closing leaves its copy, like a crash
+    QVERIFY(QFileInfo::exists(copy));
+    QFile copyFile(copy);
+    QVERIFY(copyFile.open(QIODevice::ReadOnly));
+    const QByteArray copyBytes = copyFile.readAll();
+    copyFile.close();
+    if (road == QLatin1String("recent"))
+        model::Settings::addToRecentFileList(copy);
+    const QStringList recentBefore = model::Settings::recentFileList();
+
+    // Opened as a user double-clicks it in the folder the manager shows.
+    const QString byPath = MainWindow::autoSaveFolder() + QStringLiteral("/./") + QFileInfo(copy).fileName();
+    std::unique_ptr<MainWindow> owned;
+    MainWindow *window = nullptr;
+    if (road == QLatin1String("command line")) {
+        const QList<MainWindow *> windows = DesignerStartup::openWindows({ byPath });
+        QCOMPARE(windows.size(), 1);
+        window = windows.first();
+        owned.reset(window);
+    } else {
+        owned = std::make_unique<MainWindow>();
+        window = owned.get();
+        if (road == QLatin1String("recent")) {
+            window->manageActions();
+            QAction *action = window->recentFileActions().first();
+            QCOMPARE(action->data().toString(), copy);
+            action->trigger();
+        } else {
+            File::open(byPath, window);
+        }
+    }
+    QVERIFY(window->model());
+    QCOMPARE(window->model()->objectList().size(), 2);
+    QVERIFY(window->model()->fileName().isEmpty());
+    QVERIFY(window->model()->isModified());
+    QCOMPARE(window->recoveredName(), QStringLiteral("Jam"));
+    QStringList recentExpected = recentBefore;
+    recentExpected.removeAll(copy);
+    QCOMPARE(model::Settings::recentFileList(), recentExpected);
+
+    // A change and Save: a name is asked for; declined, nothing is written anywhere.
+    window->model()->addObject(testsupport::makeBox());
+    QString asked;
+    {
+        const auto script = testsupport::answerModals({ [&asked](QWidget *modal) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(fileDialog);
+            asked = fileDialog->windowTitle();
+            fileDialog->reject();
+        } });
+        window->action(MainWindow::FileSave)->trigger();
+    }
+    QVERIFY2(asked.startsWith(QStringLiteral("Save Project As")), qPrintable(asked));
+    QVERIFY(copyFile.open(QIODevice::ReadOnly));
+    QCOMPARE(copyFile.readAll(), copyBytes);
+    QVERIFY(!model::Settings::recentFileList().contains(copy));
+    QVERIFY(window->model()->fileName().isEmpty());
+    QFile::remove(copy);
+}
+
+void TestAutoSave::closePromptSaveRemovesTheCopy_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("Close") << false;
+    QTest::newRow("Quit") << true;
+}
+
+// Save in the close prompt is a save like any other: the copy goes with it, and the next run
+// offers nothing older than the saved file.
+void TestAutoSave::closePromptSaveRemovesTheCopy()
+{
+    QFETCH(bool, quit);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tray.talv"));
+    auto *window = new MainWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    model::Model *document = testsupport::makeModel(1);
+    QVERIFY(model::XmlLabelVidavav::writeFile(document, path));
+    document->addObject(testsupport::makeBox());
+    QVERIFY(document->isModified());
+    window->setModel(document);
+    window->show();
+    window->onAutoSaveTimeout();
+    const QString copy = window->lastAutoSavePath();
+    QVERIFY(QFileInfo::exists(copy));
+    const QPointer<MainWindow> guard(window);
+    {
+        const auto script = testsupport::answerModals({ [](QWidget *modal) {
+            qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Save)->click();
+        } });
+        if (quit)
+            File::exit();
+        else
+            QVERIFY(window->close());
+    }
+    QTRY_VERIFY(guard.isNull());
+    std::unique_ptr<model::Model> saved(model::XmlLabelParser::readFile(path));
+    QVERIFY(saved);
+    QCOMPARE(saved->objectList().size(), 2);
+    QVERIFY(!QFileInfo::exists(copy));
+    MainWindow nextRun;
+    QVERIFY(RecoveryCopiesDialog::recoveryCopies(nextRun.autoSaveDirectoryPath()).isEmpty());
 }
 
 void TestAutoSave::timer()

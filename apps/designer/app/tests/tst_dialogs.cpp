@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -65,6 +66,8 @@ private slots:
     void preferencesWritesAtOnce();
     void preferencesUnitsReexpressSpacing();
     void preferencesResets();
+    void preferencesSpacingTypedKeyByKey_data();
+    void preferencesSpacingTypedKeyByKey();
     void reportBug();
     void aboutBox();
     void manualLanguage_data();
@@ -135,6 +138,46 @@ void TestDialogs::preferencesUnitsReexpressSpacing()
     QCOMPARE(PreferencesForm(&dialog).gridSpacingSpin()->suffix(), QStringLiteral(" in"));
     // The spacing itself was not written again.
     QCOMPARE(Settings::gridSpacing().mm(), 5.0);
+}
+
+void TestDialogs::preferencesSpacingTypedKeyByKey_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("inches");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("mm") << "en" << false << "2.5" << 2.5 << "2.5 mm";
+    QTest::newRow("inches") << "en" << true << "0.25" << 0.25 << "0.25 in";
+    QTest::newRow("fr mm, comma") << "fr" << false << "2,5" << 2.5 << "2,5 mm";
+    QTest::newRow("de mm, point") << "de" << false << "2.5" << 2.5 << "2,5 mm";
+}
+
+// Each keystroke stores the spacing; the box being typed in is not rewritten under the cursor.
+void TestDialogs::preferencesSpacingTypedKeyByKey()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, inches);
+    QFETCH(QString, keys);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    Settings::setUnits(inches ? model::Units::in() : model::Units::mm());
+    Settings::setGridSpacing(model::Distance::mm(5));
+    PreferencesDialog dialog;
+    dialog.show();
+    QDoubleSpinBox *spin = PreferencesForm(&dialog).gridSpacingSpin();
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : keys)
+        QTest::keyClicks(spin, QString(c));
+    QTest::keyClick(spin, Qt::Key_Tab);
+    QCOMPARE(spin->value(), value);
+    QCOMPARE(spin->text(), shown);
+    const model::Distance stored = Settings::gridSpacing();
+    QCOMPARE(inches ? stored.in() : stored.mm(), value);
+    Settings::resetGridSpacing();
 }
 
 void TestDialogs::preferencesResets()

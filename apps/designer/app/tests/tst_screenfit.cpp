@@ -26,8 +26,10 @@
 #include "pages/VariablesView.h"
 #include "templates/Db.h"
 #include "templatesui/PropertiesView.h"
+#include "widgets/DecimalSpinBox.h"
 
 #include <QDirIterator>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,6 +118,13 @@ public:
             dumpTree(window);
         seen.append({ QString::fromLatin1(window->metaObject()->className()) + suffix, window->windowTitle(),
             minimumOf(window), window->size() });
+        // A number box that reads only the language's decimal mark turns 2.5 into 25.
+        for (const QDoubleSpinBox *box : window->findChildren<QDoubleSpinBox *>()) {
+            if (!acceptsEitherDecimalMark(box))
+                plainNumberBoxes.append(QStringLiteral("%1 \"%2\": %3")
+                                            .arg(QString::fromLatin1(window->metaObject()->className()) + suffix,
+                                                window->windowTitle(), box->objectName()));
+        }
         // At the size it opens at, every button shows whole: a layout squeezed below its
         // buttons' minimum cuts their text. Qt's own file dialog sizes its icon buttons itself.
         const QList<QAbstractButton *> buttons = qobject_cast<QFileDialog *>(window)
@@ -137,6 +146,7 @@ public:
     }
 
     QStringList clipped;
+    QStringList plainNumberBoxes;
 
 private:
     void tick()
@@ -411,6 +421,17 @@ void TestScreenFit::everyDialogFits()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(draft).toJson());
     }
+    // Two operators, so that Switch Operator has someone to offer.
+    {
+        QJsonObject store;
+        store.insert(QStringLiteral("activeOperator"), QStringLiteral("fit-admin"));
+        store.insert(QStringLiteral("users"),
+            QJsonArray { QJsonObject { { "name", "fit-admin" }, { "role", "admin" }, { "enabled", true } },
+                QJsonObject { { "name", "fit-viewer" }, { "role", "viewer" }, { "permissions", QJsonArray() } } });
+        QVERIFY(QDir().mkpath(operators::usersStoreFolder()));
+        QVERIFY(operators::saveUsersStore(operators::usersStorePath(), store));
+        operators::setActiveOperatorSetting(QStringLiteral("fit-admin"));
+    }
     walker.prepare.insert(QStringLiteral("quorvel::production::ProofApprovalDialog"), [](QWidget *window) {
         if (auto *table = window->findChild<QTableWidget *>())
             table->setCurrentCell(0, 0);
@@ -501,6 +522,7 @@ void TestScreenFit::everyDialogFits()
         editColorManagementOptions(window.get(), options, ui);
     }
     QVERIFY2(walker.missing.isEmpty(), qPrintable(walker.missing.join(QLatin1Char('\n'))));
+    QVERIFY2(walker.plainNumberBoxes.isEmpty(), qPrintable(walker.plainNumberBoxes.join(QLatin1Char('\n'))));
 
     QStringList tooLarge;
     QSet<QString> classes;

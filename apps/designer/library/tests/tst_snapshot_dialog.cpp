@@ -93,6 +93,9 @@ private slots:
     void restore();
     void restoreRefusesForeignPaths();
     void jsonDocumentKeepsItsArchive();
+    void changedCopyIsOfferedWithAWarning();
+    void listingReadsNoCopy();
+    void historyEntryInterruptedBetweenItsWrites();
     void copyPathAndFolder();
 
 private:
@@ -587,13 +590,98 @@ void SnapshotDialogTest::jsonDocumentKeepsItsArchive()
     SnapshotHistoryBrowser browser(&dialog, mHistory);
     QCOMPARE(browser.table()->rowCount(), 1);
     QCOMPARE(browser.table()->item(0, 5)->text(), QStringLiteral("restorable"));
-    // A copy replaced since it was archived restores nothing.
-    writeAll(archived, "{}");
-    browser.loadSnapshotHistoryRows();
-    QCOMPARE(browser.table()->item(0, 5)->text(), QStringLiteral("metadata only"));
+}
+
+void SnapshotDialogTest::changedCopyIsOfferedWithAWarning()
+{
+    HostFixture fx;
+    addBox(fx.model.get());
+    save(fx.model.get(), QDir(mEnv->home()).filePath(QStringLiteral("jar.talv")));
+    ProjectVersionSnapshotDialog dialog(fx.host());
+    dialog.addSnapshotToHistory();
+    const QString archived = QDir(mHistory).filePath(
+        QFileInfo(jsonFiles(mHistory).first()).completeBaseName() + QStringLiteral(".talv"));
+    QByteArray changed = readAll(archived);
+    changed.append('\n'); // one byte more since it was archived
+    writeAll(archived, changed);
+
+    SnapshotHistoryBrowser browser(&dialog, mHistory);
+    QCOMPARE(browser.table()->item(0, 5)->text(), QStringLiteral("restorable"));
     browser.table()->setCurrentCell(0, 0);
+    const QString target = QDir(mEnv->home()).filePath(QStringLiteral("jar-restored.talv"));
+    const QString warning = QStringLiteral(
+        "The archived copy %1 differs from what was archived: its content changed since the snapshot was "
+        "taken (its SHA-256 no longer matches). It may not be the project as it was then.\n\nRestore it "
+        "anyway?")
+                                .arg(archived);
+    fx.ui.answer(QMessageBox::No);
+    browser.button(SnapshotHistoryBrowser::RestoreCopy)->click();
+    QCOMPARE(fx.ui.messages().last(), warning);
+    QCOMPARE(fx.ui.callsOf(QStringLiteral("message")).last().icon, QMessageBox::Warning);
+    QVERIFY(fx.ui.callsOf(QStringLiteral("save")).isEmpty());
+    QVERIFY(!QFile::exists(target));
+
+    fx.ui.answer(QMessageBox::Yes).answer(target);
     browser.restoreSnapshotDocumentCopy();
-    QCOMPARE(fx.ui.messages().last(), QStringLiteral("This snapshot has no restorable document copy."));
+    QCOMPARE(readAll(target), changed);
+    QCOMPARE(readAll(archived), changed);
+}
+
+// Listing reads no copy's bytes: a history of large projects opens at once. The copy here is a
+// sparse file of 2 TiB that no one could hash while waiting.
+void SnapshotDialogTest::listingReadsNoCopy()
+{
+    HostFixture fx;
+    ProjectVersionSnapshotDialog dialog(fx.host());
+    const QString huge = QDir(mHistory).filePath(QStringLiteral("huge.talv"));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (!file.resize(qint64(2) << 40))
+            QSKIP("the file system holds no sparse file of 2 TiB");
+    }
+    QJsonObject record = buildProjectVersionSnapshot(fx.model.get());
+    record.insert(QStringLiteral("historyArchivedDocumentCopied"), true);
+    record.insert(QStringLiteral("historyArchivedDocumentPath"), huge);
+    record.insert(QStringLiteral("historyArchivedDocumentSha256"), QString(64, QLatin1Char('0')));
+    writeAll(QDir(mHistory).filePath(QStringLiteral("huge.json")), snapshotJsonText(record).toUtf8());
+
+    SnapshotHistoryBrowser browser(&dialog, mHistory);
+    QCOMPARE(browser.table()->rowCount(), 1);
+    QCOMPARE(browser.table()->item(0, 5)->text(), QStringLiteral("restorable"));
+    browser.button(SnapshotHistoryBrowser::Refresh)->click();
+    QCOMPARE(browser.table()->item(0, 5)->text(), QStringLiteral("restorable"));
+    QFile::remove(huge);
+}
+
+// The entry and its copy are two writes: a failed copy is said, and a failed entry leaves no
+// copy that nothing lists.
+void SnapshotDialogTest::historyEntryInterruptedBetweenItsWrites()
+{
+    HostFixture fx;
+    addBox(fx.model.get());
+    const QString document = save(fx.model.get(), QDir(mEnv->home()).filePath(QStringLiteral("lid.talv")));
+    ProjectVersionSnapshotDialog dialog(fx.host());
+    // The entry's name, for this and the next seconds, is a link to a folder that does not exist.
+    QStringList links;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int second = 0; second < 10; ++second) {
+        links << QDir(mHistory).filePath(defaultSnapshotFileName(fx.model.get(), now.addSecs(second)));
+        QVERIFY(QFile::link(QStringLiteral("/nonexistent-folder/entry.json"), links.last()));
+    }
+    dialog.addSnapshotToHistory();
+    QVERIFY(fx.ui.messages().last().startsWith(QStringLiteral("Could not write snapshot file:")));
+    QCOMPARE(QDir(mHistory).entryList({ QStringLiteral("*.talv") }, QDir::Files), QStringList());
+    QVERIFY(fx.statuses.isEmpty());
+    for (const QString &link : std::as_const(links))
+        QFile::remove(link);
+
+    // Once the folder takes files again, the entry and its copy are written as one.
+    dialog.addSnapshotToHistory();
+    QCOMPARE(jsonFiles(mHistory).size(), 1);
+    QCOMPARE(QDir(mHistory).entryList({ QStringLiteral("*.talv") }, QDir::Files).size(), 1);
+    QCOMPARE(fx.statuses, QStringList { QStringLiteral("Project version snapshot saved to history") });
+    QVERIFY(QFile::exists(document));
 }
 
 QTEST_MAIN(SnapshotDialogTest)

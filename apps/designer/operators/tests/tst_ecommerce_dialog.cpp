@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QTimer>
 
 using namespace quorvel;
 using namespace quorvel::operators;
@@ -194,7 +197,7 @@ private slots:
             form->findChild<QLineEdit *>("skuEdit")->setText(" MUG-11 ");
             form->findChild<QLineEdit *>("customerEdit")->setText("   ");
             form->findChild<QCheckBox *>("proofRequiredBox")->setChecked(false);
-            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText("[1, 2]");
+            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText(" \n ");
             return int(QDialog::Accepted);
         };
         button(&dialog, "Create Manual Order")->click();
@@ -220,6 +223,77 @@ private slots:
         button(&dialog, "Create Manual Order")->click();
         QCOMPARE(prompter.lastText(), QString("Order has validation errors:\nsku is required"));
         QVERIFY(!QFile::exists(path("incoming/second.order.json")));
+    }
+
+    // A slip in a typed JSON box is refused where it is, with the form kept open on what was
+    // typed; once mended, the values are stored. Blank text stands for no values.
+    void typedJsonIsNeverDropped_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("slip");
+        QTest::addColumn<QString>("message");
+        const QString comma = R"({"finish": "matte", "media": "pp-gloss",})";
+        QTest::newRow("mapping, trailing comma")
+            << "Add SKU Mapping" << comma
+            << "Default variables JSON is not valid JSON: object is missing after a comma at line 1, column 41. Correct it, "
+               "or leave the box empty for no values.";
+        QTest::newRow("order, trailing comma")
+            << "Create Manual Order" << comma
+            << "Variables JSON is not valid JSON: object is missing after a comma at line 1, column 41. Correct it, or "
+               "leave the box empty for no values.";
+        QTest::newRow("order, third line")
+            << "Create Manual Order" << "{\n  \"batch\": \"A1\",\n  \"finish\" \"matte\"\n}"
+            << "Variables JSON is not valid JSON: missing name separator at line 3, column 12. Correct "
+               "it, or leave the box empty for no values.";
+        QTest::newRow("order, a list")
+            << "Create Manual Order" << "[1, 2]"
+            << "Variables JSON must be a JSON object of names and values, such as {\"batch\": \"A001\"}.";
+    }
+    void typedJsonIsNeverDropped()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, slip);
+        QFETCH(QString, message);
+        RecordingPrompter prompter;
+        EcommerceConnectorsDialog dialog(nullptr);
+        point(dialog);
+        const QString mended = R"({"finish": "matte", "media": "pp-gloss"})";
+        QStringList seen;
+        prompter.dialogHandler = [&](QDialog *form) {
+            if (auto *orderId = form->findChild<QLineEdit *>("orderIdEdit"))
+                orderId->setText("o1");
+            form->findChild<QLineEdit *>("skuEdit")->setText("MUG-11");
+            form->findChild<QLineEdit *>("templateIdEdit")->setText("mug");
+            auto *box = form->findChild<QPlainTextEdit *>("variablesEdit");
+            box->setPlainText(slip);
+            const auto ok = [form] { form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click(); };
+            ok();
+            seen << prompter.lastText() << (form->result() == QDialog::Accepted ? "closed" : "open")
+                 << box->toPlainText();
+            box->setPlainText(mended);
+            ok();
+            return form->result();
+        };
+        button(&dialog, command)->click();
+        QCOMPARE(seen, QStringList({ message, "open", slip }));
+        const QJsonObject stored = command == "Add SKU Mapping"
+            ? readJsonObject(path("mappings/MUG-11.mapping.json")).value("defaultVariables").toObject()
+            : readJsonObject(path("incoming/o1.order.json")).value("variables").toObject();
+        QCOMPARE(stored, QJsonDocument::fromJson(mended.toUtf8()).object());
+
+        // A form answered without its OK button is checked all the same.
+        prompter.dialogHandler = [&](QDialog *form) {
+            form->findChild<QLineEdit *>("skuEdit")->setText("OTHER");
+            form->findChild<QLineEdit *>("templateIdEdit")->setText("mug");
+            form->findChild<QPlainTextEdit *>("variablesEdit")->setPlainText(slip);
+            return int(QDialog::Accepted);
+        };
+        const QStringList before = QDir(path("incoming")).entryList(QDir::Files)
+            + QDir(path("mappings")).entryList(QDir::Files);
+        button(&dialog, command)->click();
+        QCOMPARE(prompter.lastText(), message);
+        QCOMPARE(QDir(path("incoming")).entryList(QDir::Files) + QDir(path("mappings")).entryList(QDir::Files),
+            before);
     }
 
     void importOrder_data()
@@ -320,6 +394,41 @@ private slots:
         button(&dialog, "Import Order JSON")->click();
         QCOMPARE(readJsonObject(path("incoming/-77.order.json")).value("sku").toString(), QString("NEW"));
         QVERIFY(!QFile::exists(path("incoming/%2377.order.json")));
+    }
+
+    // An order's SKU in the tool's warning is text: no heading, no image loaded from this disk.
+    void warningsShowTheOrderAsItStands()
+    {
+        // The tools' own message box, looked at as it is shown, then closed.
+        struct ShowingPrompter : RecordingPrompter
+        {
+            void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text) override
+            {
+                QTimer::singleShot(0, [this] {
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    if (!box)
+                        return;
+                    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                    const bool rich = label->textFormat() == Qt::RichText
+                        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                    shown.append(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+                    box->button(QMessageBox::Ok)->click();
+                });
+                quorvel::ToolPrompter::message(parent, icon, title, text);
+            }
+            QStringList shown;
+        } prompter;
+        QMainWindow window;
+        EcommerceConnectorsDialog dialog(&window);
+        point(dialog);
+        const QString sku = QStringLiteral("<h1>BIG</h1><img src=\"%1\">").arg(m_temp->filePath("logo.png"));
+        QJsonObject hostile = order("o9");
+        hostile.insert("sku", sku);
+        QVERIFY(writeJson(path("incoming/o9.order.json"), hostile));
+        dialog.refreshEcommerceConnectors();
+        select(dialog, "o9.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.shown, QStringList { QString("No SKU mapping was found for %1.").arg(sku) });
     }
 
     void mappingsNeverCrossProducts()

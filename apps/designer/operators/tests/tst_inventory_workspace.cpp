@@ -220,6 +220,14 @@ private slots:
                        .arg(key)
                        .toUtf8()
                 << int(MovementApplyResult::InvalidMovement);
+        // A value that is there but unusable is no 0: the roll would stay as it was while the
+        // movement is archived as applied.
+        const QByteArray unusable[] = { R"("quantity": 3000000000)", R"("quantity": "5000")",
+            R"("quantity": 2500.5)", R"("quantity": true)", R"("quantity": 10, "labelLengthMm": "30")",
+            R"("quantity": 10, "labelLengthMm": 5, "gapMm": "2")" };
+        for (const QByteArray &part : unusable)
+            QTest::newRow(part.constData()) << "incoming" << QByteArray(R"({"rollId": "r1", )" + part + "}")
+                                            << int(MovementApplyResult::InvalidMovement);
         QTest::newRow("endless consumption")
             << "incoming" << QByteArray(R"({"rollId": "r1", "quantity": 1000, "labelLengthMm": 1e308})")
             << int(MovementApplyResult::InvalidMovement);
@@ -266,6 +274,21 @@ private slots:
             writeMovement(
                 "d.movement.json", R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 5, "gapMm": -2.5})"));
         QCOMPARE(result.detail, QString("\"gapMm\" is negative (-2.5 mm)"));
+        const QPair<QByteArray, QString> named[] = {
+            { R"("quantity": 3000000000)", "\"quantity\" is past the largest label count (3000000000)" },
+            { R"("quantity": "5000")", "\"quantity\" is not a number (\"5000\")" },
+            { R"("quantity": 2500.5)", "\"quantity\" is not a whole number of labels (2500.5)" },
+            { R"("quantity": 1, "labelLengthMm": "30")", "\"labelLengthMm\" is not a number (\"30\")" },
+        };
+        for (const auto &[part, detail] : named) {
+            result = applyInventoryMovementFile(
+                m_workspace, writeMovement("e.movement.json", R"({"rollId": "r1", )" + part + "}"));
+            QCOMPARE(result.detail, detail);
+        }
+        // Whole numbers in range, also written with a fraction part of 0, and none at all.
+        for (const QByteArray part : { R"("quantity": 2147483647, "labelLengthMm": 0)", R"("quantity": 2.0)",
+                 R"("quantity": 0, "setupWasteMm": 20)", R"("labelLengthMm": 5, "quantity": null)" })
+            QCOMPARE(movementConsumptionProblem(json("{" + part + "}")), QString());
         QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 1000.0);
     }
 
@@ -300,6 +323,74 @@ private slots:
         QCOMPARE(result.outcome, MovementApplyResult::AlreadyApplied);
         QCOMPARE(result.detail, QString("it is the last movement recorded on roll r2"));
         QCOMPARE(readJsonObject(path("rolls/r2.json")).value("remainingMm").toDouble(), 5000.0);
+    }
+
+    // Each write of an apply made to fail once by a folder standing where its file goes; then
+    // the folder goes and every later action runs: each movement is subtracted exactly once,
+    // none is lost, and every outcome says what happened.
+    void applyInterruptedBetweenItsWrites_data()
+    {
+        QTest::addColumn<QString>("blocked"); // below the inventory folder
+        QTest::addColumn<int>("firstOutcome");
+        QTest::addColumn<double>("remainingAfterFirst");
+        QTest::addColumn<int>("secondOutcome");
+        QTest::newRow("archive of A") << "movements/done/A.movement.json" << int(MovementApplyResult::NotArchived)
+                                      << 9000.0 << int(MovementApplyResult::ArchivedEarlierApply);
+        QTest::newRow("nothing") << QString() << int(MovementApplyResult::Applied) << 9000.0
+                                 << int(MovementApplyResult::AlreadyApplied);
+    }
+    void applyInterruptedBetweenItsWrites()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(int, firstOutcome);
+        QFETCH(double, remainingAfterFirst);
+        QFETCH(int, secondOutcome);
+        writeRoll("r1", 10000, 9500);
+        const QByteArray a = R"({"movementId": "A", "rollId": "r1", "quantity": 1, "labelLengthMm": 1000})";
+        const QByteArray b = R"({"movementId": "B", "rollId": "r1", "quantity": 2, "labelLengthMm": 1000})";
+        if (!blocked.isEmpty())
+            QVERIFY(QDir().mkpath(path(blocked) + "/in-the-way"));
+        const QString incomingA = writeMovement("a.movement.json", a);
+        MovementApplyResult result = applyInventoryMovementFile(m_workspace, incomingA);
+        QCOMPARE(int(result.outcome), firstOutcome);
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), remainingAfterFirst);
+        if (result.outcome == MovementApplyResult::NotArchived) {
+            QCOMPARE(result.detail, path("movements/done/A.movement.json"));
+            QVERIFY(QFile::exists(incomingA));
+        }
+        if (!blocked.isEmpty())
+            QVERIFY(QDir(path(blocked)).removeRecursively());
+
+        // B in between, then A again from the queue it stayed in (or dropped again).
+        QCOMPARE(applyInventoryMovementFile(m_workspace, writeMovement("b.movement.json", b)).outcome,
+            MovementApplyResult::Applied);
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 7000.0);
+        const QString again = QFile::exists(incomingA) ? incomingA : writeMovement("a.movement.json", a);
+        result = applyInventoryMovementFile(m_workspace, again);
+        QCOMPARE(int(result.outcome), secondOutcome);
+        QCOMPARE(result.movementId, QString("A"));
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 7000.0);
+        const QJsonObject archivedA = readJsonObject(path("movements/done/A.movement.json"));
+        QCOMPARE(archivedA.value("status").toString(), QString("applied"));
+        QCOMPARE(archivedA.value("remainingBeforeMm").toDouble(), 10000.0);
+        QCOMPARE(archivedA.value("remainingAfterMm").toDouble(), 9000.0);
+        QCOMPARE(archivedA.value("consumedLengthMm").toDouble(), 1000.0);
+        if (result.outcome == MovementApplyResult::ArchivedEarlierApply) {
+            QVERIFY(!QFile::exists(again));
+            // The alert its first apply could not reach is written now.
+            QVERIFY(result.alertWritten);
+        }
+        // Once archived, A is refused whatever file brings it, and the roll's journal lets it go
+        // at the next apply.
+        QCOMPARE(applyInventoryMovementFile(m_workspace, writeMovement("a2.movement.json", a)).outcome,
+            MovementApplyResult::AlreadyApplied);
+        QCOMPARE(applyInventoryMovementFile(m_workspace,
+                     writeMovement("c.movement.json", R"({"movementId": "C", "rollId": "r1", "quantity": 0})"))
+                     .outcome,
+            MovementApplyResult::Applied);
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("appliedMovements").toObject().keys(),
+            QStringList { "C" });
+        QCOMPARE(readJsonObject(path("rolls/r1.json")).value("remainingMm").toDouble(), 7000.0);
     }
 
     void freeRecordIds()

@@ -282,7 +282,8 @@ private slots:
         QCOMPARE(window.model->objectList().size(), 0);
         QCOMPARE(window.ui.calls.last().icon, QMessageBox::Critical);
         QVERIFY2(window.ui.calls.last().text.contains(
-                     "SVG file refers to \"" + reference + "\" outside it (only data: URIs are allowed): " + art),
+                     "SVG file refers to \"" + reference + "\" outside it in <image>; embed what it names in the drawing: "
+                     + art),
             qPrintable(window.ui.calls.last().text));
     }
 

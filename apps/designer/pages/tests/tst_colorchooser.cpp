@@ -63,6 +63,8 @@ private slots:
     // Swatch and button display
     void swatchPixels();
     void popupOpensBelowButton();
+    void popupStaysOnTheScreen_data();
+    void popupStaysOnTheScreen();
 
     // Choices
     void standardColorSameAsCurrentDoesNothing();
@@ -172,6 +174,51 @@ void TestColorChooser::popupOpensBelowButton()
     popup->reject();
     QVERIFY(!button->isChecked());
     QVERIFY(!popup->isVisible());
+}
+
+void TestColorChooser::popupStaysOnTheScreen_data()
+{
+    // Where the button sits, as fractions of the screen's available area.
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("low on the screen") << 0.1 << 0.9 << true;
+    QTest::newRow("low at the right edge") << 0.98 << 0.97 << true;
+    QTest::newRow("high at the right edge") << 0.98 << 0.05 << false;
+}
+
+// Every part of the popup can be reached: it opens above a button near the bottom and is moved
+// in from the right edge.
+void TestColorChooser::popupStaysOnTheScreen()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, above);
+    QWidget window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    const QRect available = window.screen()->availableGeometry();
+    window.setGeometry(available);
+    auto *button = new ColorButton(&window);
+    button->init(QStringLiteral("Default"), QColor(Qt::black), QColor(Qt::black), true);
+    button->move(window.mapFromGlobal(
+        available.topLeft() + QPoint(int(available.width() * x), int(available.height() * y))));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setChecked(true);
+    ColorPaletteDialog *popup = button->paletteDialog();
+    QVERIFY(popup->isVisible());
+    QVERIFY2(available.contains(popup->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(popup->x())
+                       .arg(popup->y())
+                       .arg(popup->width())
+                       .arg(popup->height())));
+    const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    if (above)
+        QCOMPARE(popup->frameGeometry().bottom() + 1, anchor.top());
+    else
+        QCOMPARE(popup->y(), anchor.bottom() + 1);
+    popup->reject();
 }
 
 void TestColorChooser::standardColorSameAsCurrentDoesNothing()

@@ -106,6 +106,7 @@ private slots:
     void detachedPageIsEmpty();
     void showsSourceRecordsAndFields();
     void keysWithoutRecords();
+    void unreadableFileSaysWhatToDo();
     void lineBreaksInValues();
     void filterKeepsChosenField();
     void navigationAndJson();
@@ -182,6 +183,18 @@ void TestMergeView::keysWithoutRecords()
     QVERIFY(f.button("copyVisibleFieldsButton")->isEnabled());
     QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(), QStringLiteral("No records loaded."));
     QCOMPARE(f.ui()->recordPreviewLabel->text(), QStringLiteral("No record preview available."));
+}
+
+// A spreadsheet program's plain CSV (Windows-1252): the page says why nothing was read and how
+// to save the file.
+void TestMergeView::unreadableFileSaysWhatToDo()
+{
+    Fixture f("name\nCaf\xE9 M\xFCller\n");
+    QCOMPARE(f.ui()->recordsTableView->model()->rowCount(), 0);
+    QCOMPARE(f.ui()->recordPreviewSummaryLabel->text(),
+        QStringLiteral("No records loaded: Cannot read the merge source \"%1\": the text is not valid UTF-8 on line 2. "
+                       "Save the file as UTF-8 (or as UTF-16 with a byte-order mark) and read it again.")
+            .arg(f.csvPath()));
 }
 
 void TestMergeView::lineBreaksInValues()
@@ -402,7 +415,7 @@ void TestMergeView::undoBringsBackOlderSource()
     auto *text = new quorvel::model::ModelTextObject;
     f.model.addObject(text);
     f.model.selectObjects({ text });
-    f.undo.checkpoint(QStringLiteral("Edit"));
+    QVERIFY(f.undo.checkpoint(QStringLiteral("Edit")));
     text->setText(QStringLiteral("changed"));
 
     quorvel::merge::Merge *csv = f.model.merge();

@@ -15,6 +15,7 @@
 
 #include <QColorDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using quorvel::EditVariableDialog;
@@ -58,6 +59,8 @@ private slots:
     void deleteWithoutQuestion();
     void dialogNameRule_data();
     void dialogNameRule();
+    void numbersTypedInEveryLanguage_data();
+    void numbersTypedInEveryLanguage();
     void dialogStepAndValidators();
     void dialogColorButtonWritesHex();
 };
@@ -326,6 +329,41 @@ void TestVariablesView::dialogColorButtonWritesHex()
             b->click();
     }
     QCOMPARE(ui->valueEdit->text(), QStringLiteral("#ff0000"));
+}
+
+void TestVariablesView::numbersTypedInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("fr comma") << "fr" << int(Variable::FloatingPoint) << "2,5" << "2.5";
+    QTest::newRow("fr point") << "fr" << int(Variable::FloatingPoint) << "2.5" << "2.5";
+    QTest::newRow("de point") << "de" << int(Variable::FloatingPoint) << "2.5" << "2.5";
+    QTest::newRow("en comma") << "en" << int(Variable::FloatingPoint) << "2,5" << "2.5";
+    // No group separator: a German "1.000" would be stored as a text that reads as 1.
+    QTest::newRow("de integer") << "de" << int(Variable::Integer) << "1.000" << "1000";
+}
+
+// The value of a number variable is stored as the file writes numbers, in every language.
+void TestVariablesView::numbersTypedInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, type);
+    QFETCH(QString, keys);
+    QFETCH(QString, stored);
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    EditVariableDialog dialog;
+    dialog.form()->nameEdit->setText(QStringLiteral("rate"));
+    dialog.form()->typeCombo->setCurrentIndex(type);
+    dialog.form()->valueEdit->clear();
+    for (const QChar c : keys)
+        QTest::keyClicks(dialog.form()->valueEdit, QString(c));
+    QVERIFY(okEnabled(dialog));
+    const Variable typed = dialog.variable();
+    QCOMPARE(typed.initialValue(), stored);
+    QCOMPARE(typed.value(), stored);
 }
 
 PAGES_TEST_MAIN(TestVariablesView)

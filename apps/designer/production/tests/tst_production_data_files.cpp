@@ -52,43 +52,63 @@ private slots:
         QCOMPARE(detectCsvDelimiter(text), delimiter);
     }
 
-    void rows_data()
+    // The rows come from the delimited-text merge kind that the Merge page and talv-label-batch
+    // read the file by: its line ends, quotes, escapes and encodings.
+    void csvFiles_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("header");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("empty line is a row") << "a,b\n\nc,d\n" << Rows { { "a", "b" }, { "" }, { "c", "d" } };
-        QTest::newRow("no final line break") << "a,b\nc,d" << Rows { { "a", "b" }, { "c", "d" } };
-        QTest::newRow("empty last field") << "a,b\nc," << Rows { { "a", "b" }, { "c", "" } };
-        QTest::newRow("escaped quote") << "\"x\"\"y\",z" << Rows { { "x\"y", "z" } };
-        // A quote inside a field is an inch mark, not the start of quoting.
-        QTest::newRow("quote inside a field")
-            << "15\" monitor,120\n17\" monitor,150\n"
-            << Rows { { "15\" monitor", "120" }, { "17\" monitor", "150" } };
-        QTest::newRow("CR line ends")
-            << "a,b\r1,\"x\ry\"\r\n2,3" << Rows { { "a", "b" }, { "1", "x\ry" }, { "2", "3" } };
-        QTest::newRow("CRLF and spaces kept") << " a , b \r\n1,2\r\n"
-                                              << Rows { { " a ", " b " }, { "1", "2" } };
-        QTest::newRow("line break in quotes") << "\"a\nb\",c\n" << Rows { { "a\nb", "c" } };
-        QTest::newRow("open quote gives nothing") << "a,\"b,c\nd" << Rows {};
-        QTest::newRow("nothing") << "" << Rows {};
-    }
-
-    void rows()
-    {
-        QFETCH(QString, text);
-        QFETCH(Rows, rows);
-        QCOMPARE(parseCsvRecords(text, QLatin1Char(',')), rows);
+        QTest::addColumn<QString>("error");
+        QTest::newRow("semicolon, short row filled")
+            << QByteArray("name;qty\r\nAda;2\nBob\n") << QStringList { "name", "qty" }
+            << Rows { { "Ada", "2" }, { "Bob", "" } } << QString();
+        QTest::newRow("empty line is a record") << QByteArray("a,b\n\nc,d\n") << QStringList { "a", "b" }
+                                                << Rows { { "", "" }, { "c", "d" } } << QString();
+        QTest::newRow("no final line break, empty last field")
+            << QByteArray("a,b\nc,") << QStringList { "a", "b" } << Rows { { "c", "" } } << QString();
+        QTest::newRow("escaped quote, inch mark")
+            << QByteArray("n,m\n\"x\"\"y\",15\" monitor\n") << QStringList { "n", "m" }
+            << Rows { { "x\"y", "15\" monitor" } } << QString();
+        QTest::newRow("CR alone ends a line, kept inside quotes")
+            << QByteArray("a,b\r1,\"x\ry\"\r2,3\r") << QStringList { "a", "b" }
+            << Rows { { "1", "x\ry" }, { "2", "3" } } << QString();
+        QTest::newRow("CRLF and spaces kept") << QByteArray(" a , b \r\n1,2\r\n") << QStringList { " a ", " b " }
+                                              << Rows { { "1", "2" } } << QString();
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << QByteArray("\xFF\xFEn\0a\0m\0e\0\r\0\n\0C\0a\0f\0\xE9\0\r\0\n\0", 26) << QStringList { "name" }
+            << Rows { { QString::fromUtf8("Café") } } << QString();
+        QTest::newRow("Windows-1252 is refused with what to do")
+            << QByteArray("name\nCaf\xE9 M\xFCller\n") << QStringList() << Rows()
+            << "the text is not valid UTF-8 on line 2. Save the file as UTF-8 (or as UTF-16 with a byte-order mark)";
     }
 
     void csvFiles()
     {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, header);
+        QFETCH(Rows, rows);
+        QFETCH(QString, error);
+        const QString path = file(QStringLiteral("Data.CSV"), content);
+        const CsvDataRecords csv = readCsvDataRecords(path);
+        QVERIFY2(error.isEmpty() ? csv.error.isEmpty() : csv.error.contains(error), qPrintable(csv.error));
+        if (!error.isEmpty()) {
+            QVERIFY2(csv.error.contains(QDir::toNativeSeparators(path)), qPrintable(csv.error));
+            QVERIFY(csv.records.isEmpty());
+            QCOMPARE(csv.recordCount, 0);
+            return;
+        }
+        QCOMPARE(csv.header, header);
+        QCOMPARE(csv.records, rows);
+        QCOMPARE(csv.recordCount, int(rows.size()));
+        QCOMPARE(csv.columnCount, int(header.size()));
+    }
+
+    void csvFilesWithoutRecords()
+    {
         const CsvDataRecords csv
-            = readCsvDataRecords(file(QStringLiteral("Data.CSV"), "name;qty\r\nAda;2\nBob\n"));
+            = readCsvDataRecords(file(QStringLiteral("Data.CSV"), "name;qty\r\nAda;2\n"));
         QCOMPARE(csv.delimiterName, QStringLiteral("semicolon"));
-        QCOMPARE(csv.header, (QStringList { "name", "qty" }));
-        QCOMPARE(csv.records, (Rows { { "Ada", "2" }, { "Bob" } }));
-        QCOMPARE(csv.recordCount, 2);
-        QCOMPARE(csv.columnCount, 2);
 
         const CsvDataRecords header = readCsvDataRecords(file(QStringLiteral("header.csv"), "name,qty\n"));
         QCOMPARE(header.recordCount, 0);
@@ -98,14 +118,6 @@ private slots:
         const CsvDataRecords empty = readCsvDataRecords(file(QStringLiteral("empty.csv"), ""));
         QCOMPARE(empty.columnCount, 0);
         QCOMPARE(dataSampleText(empty, 1, 1), QString());
-
-        const QString open = file(QStringLiteral("open.csv"), "name,qty\r\n\"Ada,2\r\nBob,3\r\n");
-        const CsvDataRecords unclosed = readCsvDataRecords(open);
-        QCOMPARE(unclosed.error,
-            QDir::toNativeSeparators(open)
-                + QStringLiteral(": the quoted field that starts on line 2 is never closed."));
-        QCOMPARE(unclosed.recordCount, 0);
-        QVERIFY(unclosed.records.isEmpty());
 
         // Another kind, a missing file and an empty path read nothing.
         for (const QString &path :
@@ -120,14 +132,24 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("sample");
-        QTest::newRow("array, non-objects skipped")
-            << QByteArray(R"([{"b":1,"a":2},{"c":3},5,"x"])") << 2 << QStringList { "a", "b", "c" }
-            << QString()
+        // The JSON data source's reader: numbers as written, nested values as their JSON text.
+        QTest::newRow("numbers as written")
+            << QByteArray(R"([{"p": 19.90, "b": 1e21, "e": 4006381.0, "h": 0.50, "t": true, "n": null, "x": [1.50, "y"]}])")
+            << 1 << QStringList { "b", "e", "h", "n", "p", "t", "x" } << QString()
+            << "Fields: b | e | h | n | p | t | x\nSelected record 1: b=1e21 | e=4006381.0 | h=0.50 | n= | p=19.90 | "
+               "t=true | x=[1.50,\"y\"]";
+        QTest::newRow("fields first seen")
+            << QByteArray(R"([{"b":1,"a":2},{"c":3}])") << 2 << QStringList { "a", "b", "c" } << QString()
             << "Fields: a | b | c\nSelected record 1: a=2 | b=1 | c=\n"
                "Last selected record 2: a= | b= | c=3";
+        // Refused as the JSON merge kind refuses them, naming what is wrong.
+        QTest::newRow("an element that is no object")
+            << QByteArray(R"([{"b":1},5])") << 0 << QStringList() << "JSON data: record 2 is not an object."
+            << "JSON data: record 2 is not an object.";
         QTest::newRow("records of another type")
-            << QByteArray(R"({"records": {"a": 1}})") << 1 << QStringList { "records" } << QString()
-            << "Fields: records\nSelected record 1: records={\"a\":1}";
+            << QByteArray(R"({"records": {"a": 1}})") << 0 << QStringList()
+            << "JSON data: the \"records\" member must be an array of objects."
+            << "JSON data: the \"records\" member must be an array of objects.";
         QTest::newRow("empty records array")
             << QByteArray(R"({"records": [], "x": 1})") << 0 << QStringList() << QString() << QString();
         QTest::newRow("one empty object")
@@ -164,11 +186,12 @@ private slots:
 
     void recordTexts()
     {
-        const QJsonObject record { { "name", "Ada" }, { "qty", 2 }, { "vip", true }, { "w", 0.1 + 0.2 },
-            { "big", 1e20 }, { "tags", QJsonArray { "a", 1 } }, { "none", QJsonValue::Null } };
-        QCOMPARE(jsonRecordText({ "name", "qty", "vip", "w", "big", "tags", "none", "missing" }, record),
-            QStringLiteral(
-                "name=Ada | qty=2 | vip=true | w=0.3 | big=1e+20 | tags=[\"a\",1] | none= | missing="));
+        const JsonDataRecords json = readJsonDataRecords(file(QStringLiteral("texts.json"),
+            R"({"name": "Ada", "qty": 2, "vip": true, "w": 0.30, "big": 12345678901234567890,
+                "tags": ["a", 1.0], "none": null})"));
+        QCOMPARE(jsonRecordText({ "name", "qty", "vip", "w", "big", "tags", "none", "missing" }, json.records.first()),
+            QStringLiteral("name=Ada | qty=2 | vip=true | w=0.30 | big=12345678901234567890 | tags=[\"a\",1.0] | "
+                           "none= | missing="));
         const QVariantMap excel { { "name", "Ada" }, { "qty", 2 }, { "list", QStringList { "x" } },
             { "map", QVariantMap { { "k", 1 } } } };
         QCOMPARE(excelRecordText({ "name", "qty", "list", "map", "missing" }, excel),
@@ -215,8 +238,10 @@ private slots:
                            "3: name=Cleo | qty=5"));
 
         const QString broken = file(QStringLiteral("broken.xlsx"), "not a workbook");
+        // With the plug-in's own reason.
         QCOMPARE(readExcelDataRecords(&host.manager, broken).error,
-            QStringLiteral("Unable to read Excel data file %1.").arg(broken));
+            QStringLiteral("Unable to read Excel data file %1: Excel datasource: No sheets found in workbook.xml.")
+                .arg(broken));
 
         // Without the plug-in the file cannot be read.
         quorvel::CommandPluginHost none;
@@ -236,8 +261,8 @@ private slots:
                                 << "QLabel { color: #334155; }";
         QTest::newRow("above")
             << 500 << true << 11
-            << "Estimated labels: 5500 / 5000. Above the short-run limit; a render job of this size is "
-               "not queued."
+            << "Estimated labels: 5500 / 5000. Above the short-run target; confirmation will be required "
+               "before queueing."
             << "QLabel { color: #9f1239; font-weight: 600; }";
         QTest::newRow("range off") << 200 << false << 11
                                    << "Estimated labels: 200 / 5000. Short-run target OK."

@@ -2,7 +2,9 @@
 // digests that match the files on disk, and the version snapshot of the copies.
 #include "ProductionTestSupport.h"
 
+#include "production/ProductionDataFiles.h"
 #include "production/ProductionPackage.h"
+#include "production/ProductionQueue.h"
 #include "production/ProductionReports.h"
 #include "production/TicketActionContext.h"
 #include "production/VersionSnapshotRecord.h"
@@ -12,6 +14,8 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/ModelImageObject.h"
+#include "model/ModelTextObject.h"
+#include "operators/ToolFiles.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -19,6 +23,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace quorvel::production;
@@ -345,6 +350,100 @@ private slots:
             QVERIFY2(words.contains(QLatin1String(line)), qPrintable(words));
     }
 
+    // The ticket's two roads to labels, its render job (rendered as the label server renders
+    // it) and its package (rendered where it is unpacked), print the data file's values as the
+    // Merge page and talv-label-batch read them: numbers as written, numbers under %d by value,
+    // UTF-16 and CR line ends read; a file that is not UTF-8 is refused by both, with the reason.
+    void renderJobAndPackagePrintTheFileAsWritten_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("refusal");
+
+        const QByteArray json = R"([
+ {"price": 19.90, "big": 1e21, "ean": 4006381.0, "half": 0.50, "qty": 5.0, "wide": 9007199254740993, "name": "Café Müller"},
+ {"price": 0.5, "big": 12, "ean": 4006381333931, "half": 7, "qty": 1e3, "wide": -9223372036854775807, "name": "Грёза"}
+])";
+        const QByteArray csv = "price,big,ean,half,qty,wide,name\n"
+                               "19.90,1e21,4006381.0,0.50,5.0,9007199254740993,Café Müller\n"
+                               "0.5,12,4006381333931,7,1e3,-9223372036854775807,Грёза\n";
+        QByteArray crOnly = csv;
+        crOnly.replace('\n', '\r');
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("JSON") << "records.json" << json << QString();
+        QTest::newRow("CSV") << "records.csv" << csv << QString();
+        QTest::newRow("CSV, UTF-16") << "records.csv" << QByteArray(utf16.encode(QString::fromUtf8(csv))) << QString();
+        QTest::newRow("CSV, CR line ends") << "records.csv" << crOnly << QString();
+        QTest::newRow("CSV, Windows-1252")
+            << "records.csv" << QByteArray("price,big,ean,half,qty,wide,name\n1,1,1,1,1,1,Caf\xE9 M\xFCller\n1,1,1,1,1,1,x\n")
+            << "the text is not valid UTF-8 on line 2. Save the file as UTF-8 (or as UTF-16 with a byte-order mark)";
+    }
+
+    void renderJobAndPackagePrintTheFileAsWritten()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        quorvel::merge::Factory::init();
+        const QString projectFolder = mDir.filePath(QStringLiteral("written-") + QTest::currentDataTag());
+        const QString data = productiontest::writeFile(projectFolder + QLatin1Char('/') + fileName, content);
+        const QString keys = productiontest::writeFile(
+            projectFolder + QStringLiteral("/keys.csv"), "price,big,ean,half,qty,wide,name\n");
+        mWindow.model = productiontest::document(200, 100);
+        quorvel::model::ModelTextObject *text = prepresstest::addText(*mWindow.model, 4, 4,
+            QStringLiteral("P ${price} B ${big} E ${ean} H ${half} D ${qty:%d} Z ${qty:%05d} W ${wide} N ${name} END"));
+        text->setSize(quorvel::model::Distance::pt(540), quorvel::model::Distance::pt(200));
+        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        merge->setSource(keys);
+        mWindow.model->setMerge(merge);
+        QVERIFY(productiontest::save(*mWindow.model, projectFolder + QStringLiteral("/Prices.talv")));
+        mForm.dataFilePath = data;
+        mForm.quantity = 1;
+        mForm.recordLast = 2;
+        mForm.recordMaximum = 2;
+        const QStringList printed = {
+            QString::fromUtf8("P 19.90 B 1e21 E 4006381.0 H 0.50 D 5 Z 00005 W 9007199254740993 N Café Müller END"),
+            QString::fromUtf8("P 0.5 B 12 E 4006381333931 H 7 D 1000 Z 01000 W -9223372036854775807 N Грёза END"),
+        };
+        const auto labels = [](const QString &pdfText) {
+            QStringList found;
+            static const QRegularExpression label(
+                QStringLiteral("(P .*? END)"), QRegularExpression::DotMatchesEverythingOption);
+            for (auto it = label.globalMatch(pdfText); it.hasNext();)
+                found << it.next().captured(1).simplified();
+            return found;
+        };
+
+        // The render job, as Queue Render Job writes it, rendered by talv-label-batch.
+        QString gatherError;
+        const QJsonArray records = gatherRenderJobRecords(context().form(), nullptr, &gatherError);
+        if (!refusal.isEmpty()) {
+            QVERIFY2(gatherError.contains(refusal) && gatherError.contains(QDir::toNativeSeparators(data)),
+                qPrintable(gatherError));
+            QVERIFY(package(mDir.filePath(QStringLiteral("package-") + QTest::currentDataTag())).isEmpty());
+            QVERIFY2(mPrompter->lastText().contains(refusal), qPrintable(mPrompter->lastText()));
+            return;
+        }
+        QVERIFY2(gatherError.isEmpty(), qPrintable(gatherError));
+        const QString jobPath = productiontest::writeFile(projectFolder + QStringLiteral("/job.json"),
+            quorvel::operators::indentedJson(buildRenderJob(context().form(), records)));
+        QProcess batch;
+        batch.setProcessChannelMode(QProcess::MergedChannels);
+        batch.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"),
+            { QStringLiteral("--automation-job"), jobPath, QStringLiteral("-o"), projectFolder + QStringLiteral("/job.pdf") });
+        QVERIFY(batch.waitForFinished(120000));
+        QVERIFY2(batch.exitStatus() == QProcess::NormalExit && batch.exitCode() == 0, batch.readAll().constData());
+        QProcess pdfText;
+        pdfText.start(QStringLiteral("pdftotext"), { projectFolder + QStringLiteral("/job.pdf"), QStringLiteral("-") });
+        QVERIFY(pdfText.waitForFinished(60000));
+        QCOMPARE(labels(QString::fromUtf8(pdfText.readAllStandardOutput())), printed);
+
+        // The package, rendered where it is unpacked.
+        const QString folder = package(mDir.filePath(QStringLiteral("package-") + QTest::currentDataTag()));
+        QVERIFY2(!folder.isEmpty(), qPrintable(mPrompter->lastText()));
+        QCOMPARE(labels(renderMovedPackage(folder, projectFolder)), printed);
+    }
+
     // An image the project links beside itself goes into the package; one that is gone refuses
     // the package, naming it.
     void linkedImagesTravelWithThePackage()
@@ -467,7 +566,8 @@ private slots:
         QTest::newRow("not a regular file")
             << "folder.csv" << QByteArray() << "The data file %1 could not be read (not a regular file).";
         QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\n")
-                                            << "%1: the quoted field that starts on line 2 is never closed.";
+                                            << "Cannot read the merge source \"%1\": the quoted field that starts on "
+                                               "line 2 is never closed.";
     }
     void unusableDataFileWritesNoPackage()
     {

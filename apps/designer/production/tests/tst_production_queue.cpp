@@ -9,6 +9,9 @@
 #include "production/TicketActionContext.h"
 
 #include "automation/LabelServerWorkspace.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "production/ProductionReadiness.h"
 #include "output/PluginLookup.h"
 
 #include <talv/plugins/AutomationJob.h>
@@ -280,11 +283,12 @@ private slots:
         mForm.recordFirst = 1;
         mForm.recordLast = 4;
         const QJsonArray data = gatherRenderJobRecords(context().form(), nullptr);
-        // A blank header drops its column, a later column of the same name wins, a short row
-        // gets empty texts; the record of empty cells still counts as record 3.
+        // As the delimited-text merge kind reads the file: a blank header drops its column, a later
+        // column of the same name wins where the row has it, a short row gets empty texts; the
+        // record of empty cells still counts as record 3.
         QCOMPARE(data,
             (QJsonArray { QJsonObject { { "name", "Ann" }, { "qty", "2" } },
-                QJsonObject { { "name", "" }, { "qty", "" } }, QJsonObject { { "name", "" }, { "qty", "" } },
+                QJsonObject { { "name", "Bob" }, { "qty", "" } }, QJsonObject { { "name", "" }, { "qty", "" } },
                 QJsonObject { { "name", "Dee" }, { "qty", "4" } } }));
 
         mForm.recordFirst = 4;
@@ -296,12 +300,13 @@ private slots:
     void recordsFromJsonAndExcel()
     {
         mForm.dataFilePath = productiontest::writeFile(
-            mDir.filePath(QStringLiteral("rows.Json")), R"([{"n": 1}, {}, "skip", {"n": 3}])");
+            mDir.filePath(QStringLiteral("rows.Json")), R"([{"n": 1}, {}, {"n": 3.0}])");
         mForm.recordFirst = 2;
         mForm.recordLast = 3;
-        // Records 2 and 3 are {} and {"n": 3}; the empty one is left out.
-        QCOMPARE(
-            gatherRenderJobRecords(context().form(), nullptr), (QJsonArray { QJsonObject { { "n", 3 } } }));
+        // Records 2 and 3 are {} and {"n": 3.0}; the empty one is left out, the number keeps the
+        // text the file writes.
+        QCOMPARE(gatherRenderJobRecords(context().form(), nullptr),
+            (QJsonArray { QJsonObject { { "n", "3.0" } } }));
 
         quorvel::CommandPluginHost plugins;
         QList<talv::plugins::PluginManager::PluginInfo> found
@@ -402,19 +407,58 @@ private slots:
         QVERIFY(queued().isEmpty());
     }
 
-    // The renderer would file such a job in error: it is refused here, with no question.
-    void aboveTheShortRunLimitIsRefused()
+    // 5000 labels is the short-run target: above it the job is queued when the user says Yes,
+    // as the renderer prints it; at it no question is asked.
+    void aboveTheShortRunTargetAsks()
     {
-        mForm.quantity = 1834;
-        queueRenderJob(context());
-        QVERIFY(mPrompter->questions.isEmpty());
-        QCOMPARE(mPrompter->lastText(),
-            QStringLiteral("Render job was not queued:\nAutomation job expands to 5502 labels, more than the "
-                           "short-run limit of 5000."));
-        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        mForm.quantity = 1834; // three records: 5502 labels
+        queueRenderJob(context()); // no answer given: No
+        QCOMPARE(mPrompter->questions,
+            QStringList { "This job is estimated at 5502 labels, above the 5000-label short-run target. Queue it "
+                          "anyway?" });
+        QCOMPARE(mPrompter->questionButtons.last(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::No);
         QVERIFY(queued().isEmpty());
 
+        mPrompter->questionAnswers = { QMessageBox::Yes };
+        queueRenderJob(context());
+        QCOMPARE(queued().size(), 1);
+        const QJsonObject job = productiontest::readJson(intake() + QLatin1Char('/') + queued().first());
+        QCOMPARE(job.value("quantity").toInt(), 1834);
+        QCOMPARE(job.value("estimatedLabelCount").toInt(), 5502);
+
+        mPrompter->questions.clear();
         mForm.quantity = 1666;
+        queueRenderJob(context());
+        QVERIFY(mPrompter->questions.isEmpty());
+        QCOMPARE(queued().size(), 2);
+    }
+
+    // A label with merge fields and no data file would print every field empty: the readiness
+    // shows the renderer's verdict and Queue Render Job writes nothing. Without merge fields the
+    // placeholder record prints the label as it is.
+    void jobTheRendererRefusesIsNotQueued()
+    {
+        // The label's own merge data, the file the ticket named; the ticket now names none.
+        quorvel::merge::Factory::init();
+        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        mWindow.model->setMerge(merge);
+        merge->setSource(mForm.dataFilePath);
+        QCOMPARE(merge->keys(), QStringList { "name" });
+        QVERIFY(productiontest::save(*mWindow.model, mWindow.model->fileName()));
+        mForm.dataFilePath.clear();
+        mForm.recordRangeEnabled = false;
+        const QString refusal = QStringLiteral(
+            "automation job records hold none of the template's merge fields (name); give their values in \"data\".");
+        QCOMPARE(evaluateProductionReadiness(context().form()).blockingIssues,
+            QStringList { "The label server would refuse the render job: " + refusal });
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->lastText(), "Render job was not queued:\nThe label server would refuse the render job: " + refusal);
+        QVERIFY(queued().isEmpty());
+
+        mWindow.model = productiontest::document(50, 30);
+        QVERIFY(productiontest::save(*mWindow.model, mDir.filePath(QStringLiteral("plain.talv"))));
+        QVERIFY(evaluateProductionReadiness(context().form()).blockingIssues.isEmpty());
         queueRenderJob(context());
         QCOMPARE(queued().size(), 1);
     }
@@ -482,7 +526,12 @@ private slots:
         QTest::newRow("file of another kind, not a regular file")
             << "list.txt" << QByteArray() << "The data file %1 could not be read (not a regular file).";
         QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\nBob\n")
-                                            << "%1: the quoted field that starts on line 2 is never closed.";
+                                            << "Cannot read the merge source \"%1\": the quoted field that starts on "
+                                               "line 2 is never closed.";
+        // As a spreadsheet program saves plain CSV; talv-label-batch refuses it in the same words.
+        QTest::newRow("Windows-1252") << "latin.csv" << QByteArray("name\nCaf\xE9 M\xFCller\nBob\n")
+                                      << "%1: the text is not valid UTF-8 on line 2. Save the file as UTF-8 (or as "
+                                         "UTF-16 with a byte-order mark) and read it again.";
         QTest::newRow("broken JSON") << "rows.json" << QByteArray("[{\"name\": ")
                                      << "%1: JSON parse error: ";
         QTest::newRow("emptied since the dialog read it")

@@ -191,9 +191,14 @@ private slots:
             << "2 JSON record(s) detected. 1 field(s). Queue Render Job will only include the selected range."
             << "Fields: n\nSelected record 1: n=1\nLast selected record 2: n=2" << true << 2
             << "Estimated labels: 1000 / 5000. Short-run target OK.";
+        // Refused as the JSON merge kind refuses it.
         QTest::newRow("json without objects")
-            << "values.json" << QByteArray("[1,2]") << "JSON found, but no object records were detected."
-            << QString() << false << 1 << "Estimated labels: 500 / 5000. Short-run target OK.";
+            << "values.json" << QByteArray("[1,2]") << "JSON data: record 1 is not an object."
+            << "JSON data: record 1 is not an object." << false << 1
+            << "Estimated labels: 500 / 5000. Short-run target OK.";
+        QTest::newRow("json of no records") << "values.json" << QByteArray("[]")
+                                            << "JSON found, but no object records were detected." << QString() << false
+                                            << 1 << "Estimated labels: 500 / 5000. Short-run target OK.";
         QTest::newRow("other kind") << "list.txt" << QByteArray("x")
                                     << "Non-CSV/JSON/Excel data file selected. It will be "
                                        "passed by path for the automation pipeline."
@@ -368,8 +373,8 @@ private slots:
         ticket->dataFile()->setText(data(QStringLiteral("two.csv"), "n\n1\n2\n"));
         ticket->quantity()->setValue(2501);
         QCOMPARE(ticket->runEstimate()->text(),
-            QStringLiteral("Estimated labels: 5002 / 5000. Above the short-run limit; "
-                           "a render job of this size is not queued."));
+            QStringLiteral("Estimated labels: 5002 / 5000. Above the short-run target; "
+                           "confirmation will be required before queueing."));
         QCOMPARE(ticket->runEstimate()->styleSheet(),
             QStringLiteral("QLabel { color: #9f1239; font-weight: 600; }"));
         // Last cannot drop to 1 while the file has more records (each load lifts it to the count);

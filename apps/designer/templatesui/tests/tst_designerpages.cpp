@@ -20,10 +20,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace quorvel;
 using namespace quorvel::model;
@@ -132,6 +135,54 @@ struct MessageBoxAnswer
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
+// Designs a rectangle on a free page size with one layout, typing into every length box of
+// every page the whole millimetres it holds, the decimal mark (a "k" is the keypad's key) and
+// "5"; saves it under the part name and returns the file, or the boxes that refused the typing.
+QByteArray designByTyping(const QString &part, const QString &mark, QStringList *typed, QStringList *refused)
+{
+    TemplateDesigner designer;
+    designer.show();
+    designer.page(TemplateDesigner::IntroPageId)->findChild<QAbstractButton *>(QStringLiteral("newButton"))->click();
+    for (int guard = 0; designer.currentId() != TemplateDesigner::ApplyPageId && guard < 20; ++guard) {
+        const int id = designer.currentId();
+        if (id == TemplateDesigner::NamePageId) {
+            designer.setField(QStringLiteral("name.brand"), QStringLiteral("Marks"));
+            designer.setField(QStringLiteral("name.part"), part);
+        } else if (id == TemplateDesigner::PageSizePageId) {
+            designer.page(id)->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"))->setCurrentText(QStringLiteral("Other"));
+        } else if (id == TemplateDesigner::ShapePageId) {
+            designer.setField(QStringLiteral("shape.rect"), true);
+        } else if (id == TemplateDesigner::NLayoutsPageId) {
+            designer.setField(QStringLiteral("nLayouts.one"), true);
+        }
+        for (QDoubleSpinBox *box : designer.page(id)->findChildren<QDoubleSpinBox *>()) {
+            if (!box->isVisible() || !box->isEnabled())
+                continue;
+            const double whole = std::floor(box->value());
+            if (whole + 0.5 > box->maximum())
+                continue;
+            typed->append(QStringLiteral("%1/%2").arg(id).arg(box->objectName()));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(int(whole)));
+            if (mark == QLatin1String("k"))
+                QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
+            else
+                QTest::keyClicks(box, mark);
+            QTest::keyClicks(box, QStringLiteral("5"));
+            QTest::keyClick(box, Qt::Key_Tab);
+            if (box->value() != whole + 0.5)
+                refused->append(typed->last() + QLatin1Char('=') + box->text());
+        }
+        designer.next();
+    }
+    if (designer.currentId() != TemplateDesigner::ApplyPageId)
+        return QByteArray();
+    designer.button(QWizard::FinishButton)->click();
+    QFile file(Db::userTemplateFileName(QStringLiteral("Marks"), part));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestDesignerPages : public QObject
@@ -169,6 +220,8 @@ private slots:
     void copiedGridIsKept();
 
     void saveNewTemplate();
+    void lengthsTypedInEveryLanguage_data();
+    void lengthsTypedInEveryLanguage();
     void replaceExistingTemplate();
     void replaceTemplateOfASharedFile();
     void pairsThatMeetInAFileOrAName();
@@ -700,6 +753,43 @@ void TestDesignerPages::saveNewTemplate()
     QCOMPARE(back[0].description(), QStringLiteral("Jam jars"));
     QCOMPARE(back[0].frame()->nLabels(), 10);
     QCOMPARE(Settings::recentTemplateList().value(0), QStringLiteral("Shop New-1"));
+}
+
+void TestDesignerPages::lengthsTypedInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mark");
+    for (const char *language : { "en", "fr", "de", "it", "es", "ja", "zh_CN" }) {
+        for (const char *mark : { ".", ",", "k" })
+            QTest::addRow("%s %s", language, mark) << QString::fromLatin1(language) << QString::fromLatin1(mark);
+    }
+}
+
+// Every length box of the template designer, typed key by key with either decimal mark or the
+// keypad's, in every interface language: each holds what was typed, and the saved product
+// template is the one an English user saves.
+void TestDesignerPages::lengthsTypedInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mark);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    QLocale::setDefault(QLocale::c());
+    const QString part = QStringLiteral("%1-%2").arg(language, QString::number(mark.at(0).unicode()));
+    const QString reference = QStringLiteral("en.") + part;
+    QStringList englishBoxes;
+    QStringList refused;
+    const QByteArray english = designByTyping(reference, QStringLiteral("."), &englishBoxes, &refused);
+    QVERIFY(!english.isEmpty());
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char(' '))));
+    // The page size, the label's size, corners, waste and margins, and the layout's offsets and steps.
+    QVERIFY2(englishBoxes.size() >= 10, qPrintable(englishBoxes.join(QLatin1Char(' '))));
+
+    QLocale::setDefault(QLocale(language));
+    QStringList boxes;
+    const QByteArray typed = designByTyping(part, mark, &boxes, &refused);
+    QCOMPARE(boxes, englishBoxes);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char(' '))));
+    QCOMPARE(QString::fromUtf8(typed).replace(part, reference), QString::fromUtf8(english));
 }
 
 void TestDesignerPages::replaceExistingTemplate()

@@ -1,8 +1,11 @@
-// One set of records, three roads: a project with its records in a CSV file, the same records
+// One set of records, every road: a project with its records in a CSV file, the same records
 // as an automation job rendered by talv-label-batch, and that job submitted to a real
 // talv-label-server over REST and rendered by it. Large integers, decimals and strings that
 // look like numbers must come out of every road as the job's JSON writes them: the text read
-// back with pdftotext, the barcodes with zbarimg and zxing-cpp.
+// back with pdftotext, the barcodes with zbarimg and zxing-cpp. A second set goes through
+// every merge kind that reads a file (the core CSV kind, the CSV and JSON plug-ins, standard
+// input, UTF-16 and CR line ends) and through the job roads: numbers print as written, numbers
+// under %d print their value, and a file that is not UTF-8 is refused the same way on each.
 #include "RestTestSupport.h"
 #include "ServerTestSupport.h"
 
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace talv::server::test;
@@ -84,7 +88,231 @@ class TestRestSameLabels : public QObject
 
 private slots:
     void threeRoadsOneSetOfLabels();
+    void writtenNumbersOnEveryRoad();
+    void refusedOnEveryRoad_data();
+    void refusedOnEveryRoad();
 };
+
+namespace {
+
+// The printed text of each page of record-texts.talv, white space made single.
+QStringList recordTexts(const QString &pdf)
+{
+    QStringList labels;
+    static const QRegularExpression label(QStringLiteral("(P .*? END)"), QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }).out);
+    for (auto it = label.globalMatch(text); it.hasNext();)
+        labels << it.next().captured(1).simplified();
+    return labels;
+}
+
+// The records of the road table: JSON numbers as a data file and an automation job write them.
+const char kJsonRecords[] = R"([
+ {"price": 19.90, "big": 1e21, "ean": 4006381.0, "half": 0.50, "qty": 5.0, "wide": 9007199254740993, "name": "Café Müller"},
+ {"price": 0.5, "big": 12, "ean": 4006381333931, "half": 7, "qty": 1e3, "wide": -9223372036854775807, "name": "Грёза"}
+])";
+const char kCsvRecords[] = "price,big,ean,half,qty,wide,name\n"
+                           "19.90,1e21,4006381.0,0.50,5.0,9007199254740993,Café Müller\n"
+                           "0.5,12,4006381333931,7,1e3,-9223372036854775807,Грёза\n";
+const char kXmlRecords[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<records>\n"
+                           "<record><price>19.90</price><big>1e21</big><ean>4006381.0</ean><half>0.50</half><qty>5.0</qty>"
+                           "<wide>9007199254740993</wide><name>Café Müller</name></record>\n"
+                           "<record><price>0.5</price><big>12</big><ean>4006381333931</ean><half>7</half><qty>1e3</qty>"
+                           "<wide>-9223372036854775807</wide><name>Грёза</name></record>\n</records>\n";
+const QStringList kPrinted = {
+    QString::fromUtf8("P 19.90 B 1e21 E 4006381.0 H 0.50 D 5 Z 00005 W 9007199254740993 N Café Müller END"),
+    QString::fromUtf8("P 0.5 B 12 E 4006381333931 H 7 D 1000 Z 01000 W -9223372036854775807 N Грёза END"),
+};
+
+const char kJsonKind[] = "plugin:com.talv.plugins.datasource.json";
+const char kCsvPluginKind[] = "plugin:com.talv.plugins.datasource.csv";
+const char kCsvKind[] = "Text/Comma/Line1Keys";
+const char kXmlKind[] = "plugin:com.talv.plugins.datasource.xml";
+
+// record-texts.talv reading its records by kind from source, written into the folder.
+QString recordTextsProject(const QTemporaryDir &dir, const QString &name, const char *kind, const QString &source)
+{
+    QFile fixture(testDataPath(QStringLiteral("record-texts.talv")));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray project = fixture.readAll();
+    const QByteArray merge = "<Merge type=\"" + QByteArray(kind) + "\" src=\"" + source.toUtf8() + "\"/>";
+    project.replace(R"(<Merge type="Text/Comma/Line1Keys" src="records.csv"/>)", merge);
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(project) != project.size())
+        return QString();
+    return file.fileName();
+}
+
+struct Batch
+{
+    int exitCode = -1;
+    QString err;
+};
+
+Batch runBatch(const QTemporaryDir &dir, const QStringList &arguments, const QByteArray &standardInput = QByteArray())
+{
+    QProcess batch;
+    batch.setWorkingDirectory(dir.path());
+    batch.start(batchProgram(), arguments);
+    Batch result;
+    if (!batch.waitForStarted())
+        return result;
+    if (!standardInput.isNull())
+        batch.write(standardInput);
+    batch.closeWriteChannel();
+    if (!batch.waitForFinished(120000))
+        return result;
+    result.exitCode = batch.exitStatus() == QProcess::NormalExit ? batch.exitCode() : -1;
+    result.err = QString::fromUtf8(batch.readAllStandardError());
+    return result;
+}
+
+bool writeInto(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray automationJob(const QString &templatePath, const QByteArray &data)
+{
+    return R"({"format": "TALV_AUTOMATION_JOB", "jobId": "written-numbers", "printer": "P1", "quantity": 1,
+        "template": ")" + templatePath.toUtf8() + R"(", "data": )" + data + "}";
+}
+
+QByteArray utf16(const QByteArray &utf8)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+void TestRestSameLabels::writtenNumbersOnEveryRoad()
+{
+    const QString missing = missingBatchRenderer();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QTemporaryDir dir;
+    QByteArray crOnly = kCsvRecords;
+    crOnly.replace('\n', '\r');
+    QVERIFY(writeInto(dir, QStringLiteral("records.json"), kJsonRecords));
+    QVERIFY(writeInto(dir, QStringLiteral("records.xml"), kXmlRecords));
+    QVERIFY(writeInto(dir, QStringLiteral("records.csv"), kCsvRecords));
+    QVERIFY(writeInto(dir, QStringLiteral("records-utf16.csv"), utf16(kCsvRecords)));
+    QVERIFY(writeInto(dir, QStringLiteral("records-cr.csv"), crOnly));
+    const QString csvProject = recordTextsProject(dir, QStringLiteral("csv.talv"), kCsvKind, QStringLiteral("records.csv"));
+    QVERIFY(!csvProject.isEmpty());
+
+    const struct
+    {
+        const char *road;
+        const char *kind;
+        const char *file; // the project's source, or "-" to give it on standard input
+        QByteArray input;
+    } projects[] = {
+        { "JSON plug-in kind", kJsonKind, "records.json", {} },
+        { "core CSV kind", kCsvKind, "records.csv", {} },
+        { "CSV plug-in kind", kCsvPluginKind, "records.csv", {} },
+        { "core CSV kind, UTF-16", kCsvKind, "records-utf16.csv", {} },
+        { "CSV plug-in kind, UTF-16", kCsvPluginKind, "records-utf16.csv", {} },
+        { "core CSV kind, CR line ends", kCsvKind, "records-cr.csv", {} },
+        { "CSV plug-in kind, CR line ends", kCsvPluginKind, "records-cr.csv", {} },
+        { "XML plug-in kind", kXmlKind, "records.xml", {} },
+        { "JSON plug-in kind, standard input", kJsonKind, "-", kJsonRecords },
+        { "XML plug-in kind, standard input", kXmlKind, "-", kXmlRecords },
+        { "CSV plug-in kind, standard input", kCsvPluginKind, "-", kCsvRecords },
+        { "core CSV kind, standard input", kCsvKind, "-", kCsvRecords },
+    };
+    int n = 0;
+    for (const auto &project : projects) {
+        const QString name = QStringLiteral("p%1").arg(++n);
+        const QString path = recordTextsProject(dir, name + QStringLiteral(".talv"), project.kind,
+            QLatin1String(project.file) == QLatin1String("-") ? QStringLiteral("records.json") : QLatin1String(project.file));
+        QStringList arguments { QStringLiteral("-o"), dir.filePath(name + QStringLiteral(".pdf")) };
+        if (!project.input.isNull())
+            arguments << QStringLiteral("-i") << QStringLiteral("-");
+        const Batch batch = runBatch(dir, arguments << path, project.input);
+        QVERIFY2(batch.exitCode == 0, qPrintable(QLatin1String(project.road) + QLatin1Char('\n') + batch.err));
+        QVERIFY2(recordTexts(dir.filePath(name + QStringLiteral(".pdf"))) == kPrinted,
+            qPrintable(QLatin1String(project.road) + QLatin1Char('\n')
+                + recordTexts(dir.filePath(name + QStringLiteral(".pdf"))).join(QLatin1Char('\n'))));
+    }
+
+    // The same records as an automation job, by talv-label-batch and through the server.
+    const QByteArray job = automationJob(csvProject, kJsonRecords);
+    QVERIFY(writeInto(dir, QStringLiteral("job.json"), job));
+    const Batch batch = runBatch(dir, { QStringLiteral("--automation-job"), dir.filePath(QStringLiteral("job.json")),
+                                          QStringLiteral("-o"), dir.filePath(QStringLiteral("job.pdf")) });
+    QVERIFY2(batch.exitCode == 0, qPrintable(batch.err));
+    QCOMPARE(recordTexts(dir.filePath(QStringLiteral("job.pdf"))), kPrinted);
+
+    TestWorkspace workspace;
+    RestServerProcess server;
+    QVERIFY(server.start(workspace.path(), { QStringLiteral("--batch-executable"), batchProgram() }));
+    const HttpReply submitted = server.post("/automation/jobs", job);
+    QVERIFY2(submitted.status == 201, submitted.body.constData());
+    QCOMPARE(server.post("/automation/jobs/claim").json().value("claimedJobs").toArray().size(), 1);
+    const HttpReply rendered = server.post("/automation/jobs/render");
+    QVERIFY2(rendered.status == 200 && rendered.json().value("renderedJobs").toArray().size() == 1,
+        rendered.body.constData());
+    const QStringList outputs = workspace.files(QStringLiteral("rendered"));
+    QVERIFY2(outputs.size() == 1, qPrintable(outputs.join(QLatin1Char(' '))));
+    QCOMPARE(recordTexts(workspace.filePath(QStringLiteral("rendered/") + outputs.first())), kPrinted);
+}
+
+// What no road prints: a file that is not UTF-8 (as a spreadsheet program's plain CSV is) and a
+// value that its number format cannot print. Each road refuses with the same reason.
+void TestRestSameLabels::refusedOnEveryRoad_data()
+{
+    QTest::addColumn<QString>("kind"); // empty: an automation job of the JSON records
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("reason");
+
+    const QStringList encoding { QStringLiteral("not valid UTF-8 on line 2"),
+        QStringLiteral("Save the file as UTF-8 (or as UTF-16 with a byte-order mark)") };
+    const QByteArray windows1252 = "name,price,big,ean,half,qty,wide\nCaf\xE9 M\xFCller,1,1,1,1,1,1\n";
+    QTest::newRow("Windows-1252, core CSV kind") << kCsvKind << "latin.csv" << windows1252 << encoding;
+    QTest::newRow("Windows-1252, CSV plug-in kind") << kCsvPluginKind << "latin.csv" << windows1252 << encoding;
+
+    const QStringList fraction { QStringLiteral("19.90"), QStringLiteral("field"), QStringLiteral("qty"),
+        QStringLiteral("format %d") };
+    const QByteArray json = R"([{"price": 1, "big": 1, "ean": 1, "half": 1, "qty": 19.90, "wide": 1, "name": "x"}])";
+    QTest::newRow("fraction under %d, JSON plug-in kind") << kJsonKind << "fraction.json" << json << fraction;
+    QTest::newRow("fraction under %d, core CSV kind")
+        << kCsvKind << "fraction.csv" << QByteArray("price,big,ean,half,qty,wide,name\n1,1,1,1,19.90,1,x\n")
+        << fraction;
+    QTest::newRow("fraction under %d, automation job") << QString() << "fraction.json" << json << fraction;
+}
+
+void TestRestSameLabels::refusedOnEveryRoad()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, reason);
+    const QString missing = missingBatchRenderer();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QTemporaryDir dir;
+    QVERIFY(writeInto(dir, file, content));
+    Batch batch;
+    if (kind.isEmpty()) {
+        QVERIFY(writeInto(dir, QStringLiteral("records.csv"), kCsvRecords));
+        const QString project = recordTextsProject(dir, QStringLiteral("p.talv"), kCsvKind, QStringLiteral("records.csv"));
+        QVERIFY(writeInto(dir, QStringLiteral("job.json"), automationJob(project, content)));
+        batch = runBatch(dir, { QStringLiteral("--automation-job"), dir.filePath(QStringLiteral("job.json")),
+                                  QStringLiteral("-o"), dir.filePath(QStringLiteral("out.pdf")) });
+    } else {
+        const QString project = recordTextsProject(dir, QStringLiteral("p.talv"), qPrintable(kind), file);
+        batch = runBatch(dir, { QStringLiteral("-o"), dir.filePath(QStringLiteral("out.pdf")), project });
+    }
+    QVERIFY2(batch.exitCode != 0, qPrintable(batch.err));
+    for (const QString &part : reason)
+        QVERIFY2(batch.err.contains(part), qPrintable(batch.err));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
+}
 
 void TestRestSameLabels::threeRoadsOneSetOfLabels()
 {
