@@ -362,7 +362,8 @@ void TiffExportTest::refusedRunWritesNoPage()
         dir.filePath("late.tiff")));
     const QStringList lines = hosted.exportLines();
     QVERIFY2(lines.size() == 2, qPrintable(lines.join('\n')));
-    QVERIFY2(lines[0].startsWith("ERROR TIFF export: Object 1 (barcode #0), page 2, label 3"), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith("ERROR TIFF export: Record 3, object 1 (barcode #0), page 2, label 3: "),
+        qPrintable(lines[0]));
     QCOMPARE(lines[1], "ERROR TIFF export: nothing was written to " + dir.filePath("late.tiff") + ".");
     QCOMPARE(filesIn(dir.path()), (QStringList { "codes.csv", "late_0001.tiff" }));
     QCOMPARE(exporttest::readAll(dir.filePath("late_0001.tiff")), QByteArray("older run"));
