@@ -67,6 +67,7 @@ public:
     bool printReverse() const { return mPrintReverse; }
     // The page that printPage(QPainter*) paints.
     void setIPage(int iPage);
+    int iPage() const { return mIPage; }
     // Paints only the objects the filter accepts, visible or not, placed on every label as
     // the full page places them: what a prepress mask draws to register with the printed
     // sheet. An empty filter paints the document's visible objects.
@@ -98,6 +99,28 @@ public:
 
     void updateNPages();
 
+    // One label of the run as printPage() paints it: its item (from 0), its page and position on
+    // that page (the slot of the frame's origins), the selected record it shows (index -1 and an
+    // empty record without merge data) and the variables as they stand for it, counters
+    // advanced. What a prepress plate or a proof of "the label as it prints" draws from.
+    struct Label
+    {
+        int item = -1;
+        int page = -1;
+        int slot = -1;
+        int recordIndex = -1;
+        merge::Record record;
+        QMap<QString, Variable> variables;
+    };
+    // The labels of the pages first to last (inclusive), in run order; empty when the run has
+    // no label there.
+    QList<Label> labels(int firstPage, int lastPage) const;
+    // Paints one label of the run alone, exactly where and as printPage() paints it on its page
+    // (the painter maps page points to its device): placed, clipped to its shape, turned with
+    // the document, with its record and variables and the object filter; nothing is noted in
+    // problems().
+    void printLabel(QPainter *painter, const Label &label) const;
+
     // What went wrong in the pages painted since the last change of document or counts
     // (print() starts afresh): first a merge source that could not be read, then every
     // object that could not be output, in page, label and list order. Painting a page again
@@ -118,6 +141,12 @@ private:
     };
 
     int position(int item) const;
+    // Walks the run from the nearest known page start up to the end of lastPage, advancing the
+    // variables, and calls visit for every label on the pages first to last: the one walk of
+    // printPage() and labels(). Stops early when the records changed behind its back.
+    using LabelVisit = std::function<void(int item, int pos, int recordIndex, const merge::Record &record,
+        const Variables &variables)>;
+    void walk(int firstPage, int lastPage, const LabelVisit &visit) const;
     // Rebuilds the cached records and page starts when the document's variables or records
     // changed behind the renderer's back.
     void ensureWalkCache() const;

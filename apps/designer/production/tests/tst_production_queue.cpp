@@ -256,6 +256,31 @@ private slots:
         QFAIL("clock kept changing seconds");
     }
 
+    // A file that merely has the name of the queue file's temporary is neither written through
+    // nor removed.
+    void fileNamedLikeTheTemporaryIsLeftAlone()
+    {
+        QVERIFY(QDir().mkpath(intake()));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QStringList planted;
+        for (int second = 0; second < 3; ++second) {
+            planted.append(QDir(intake()).filePath(
+                queueFileName(QStringLiteral("Sample"), QStringLiteral("automation-job"), now.addSecs(second))
+                + QStringLiteral(".tmp")));
+            productiontest::writeFile(planted.last(), "mine");
+        }
+        QString written;
+        QVERIFY(queueFileToAutomationIncoming(
+            nullptr, QStringLiteral("Sample"), {}, QStringLiteral("automation-job"), &written));
+        QVERIFY(QFileInfo(written).isFile());
+        for (const QString &path : std::as_const(planted)) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QCOMPARE(file.readAll(), QByteArray("mine"));
+        }
+        QCOMPARE(queued().size(), 4);
+    }
+
     void recordsFromACsvFile()
     {
         mForm.dataFilePath = productiontest::writeFile(
