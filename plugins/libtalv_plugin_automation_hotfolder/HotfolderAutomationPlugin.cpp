@@ -304,7 +304,7 @@ bool HotfolderAutomationPlugin::processJob(const AutomationJob &job, AutomationR
     QByteArray content;
     QJsonObject record;
     bool accepted = flow.readClaimed(result, content) && flow.parseObject(content, record, result)
-        && validateJobJson(record, result);
+        && validateJobJson(record, content, result.processingPath, result);
     if (accepted
         && automationJobTextValue(record.value(QLatin1String("format"))) == QLatin1String("TALV_REPRINT_JOB"))
         accepted = queueReprintJob(record, job, result);
@@ -325,7 +325,8 @@ bool HotfolderAutomationPlugin::processJob(const AutomationJob &job, AutomationR
     return filed;
 }
 
-bool HotfolderAutomationPlugin::validateJobJson(const QJsonObject &record, AutomationResult &result)
+bool HotfolderAutomationPlugin::validateJobJson(
+    const QJsonObject &record, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
     const QString format = automationJobTextValue(record.value(QLatin1String("format")));
     if (format.isEmpty())
@@ -335,9 +336,15 @@ bool HotfolderAutomationPlugin::validateJobJson(const QJsonObject &record, Autom
     result.metadata.insert(QStringLiteral("schemaVersion"),
         automationJobTextValue(record.value(QLatin1String("schemaVersion"))));
 
-    if (format == QLatin1String("TALV_AUTOMATION_JOB"))
+    if (format == QLatin1String("TALV_AUTOMATION_JOB")) {
+        // The file's text as well: its numbers are read as written, and one beyond 64 bits is
+        // refused.
+        talv::plugins::AutomationJobVerdictOptions options;
+        options.jobPath = jobPath;
+        options.text = content;
         return talv::plugins::validateAutomationJobContract(
-            record, result, QStringLiteral("Unsupported hot folder automation job format '%1'."));
+            record, result, QStringLiteral("Unsupported hot folder automation job format '%1'."), options);
+    }
     if (format == QLatin1String("TALV_FILE_PRINT_JOB"))
         return validateFilePrintJob(record, result);
     if (format == QLatin1String("TALV_REPRINT_JOB"))

@@ -11,10 +11,11 @@
 
 #include "automation/LabelServerWorkspace.h"
 #include "automation/QueueJobActions.h"
+#include "merge/Merge.h"
 #include "model/Model.h"
 #include "operators/ToolFiles.h"
 
-#include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/DataValueText.h>
 
 #include <QDir>
@@ -273,7 +274,10 @@ QJsonArray gatherRenderJobRecords(
     return data;
 }
 
-QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data)
+namespace {
+
+// The render job without its ticket: the ticket carries the readiness, which judges this job.
+QJsonObject renderJobRecord(const ProductionTicketForm &form, const QJsonArray &data)
 {
     QJsonObject job;
     job.insert(QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB"));
@@ -296,8 +300,27 @@ QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &d
     const QJsonObject color = buildMediaColorManagementJson(form.mediaProfile);
     if (!color.isEmpty())
         job.insert(QStringLiteral("color"), color);
+    return job;
+}
+
+} // namespace
+
+QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data)
+{
+    QJsonObject job = renderJobRecord(form, data);
     job.insert(QStringLiteral("productionTicket"), buildProductionTicket(form));
     return job;
+}
+
+QString renderJobRefusal(const ProductionTicketForm &form, const QJsonArray &data)
+{
+    talv::plugins::AutomationJobVerdictOptions options;
+    // The server renders the job from its processing folder; the template is the label's own
+    // absolute path.
+    options.jobPath = QDir(automationIntakeFolder()).filePath(QStringLiteral("render.automation-job.json"));
+    if (form.document && form.document->merge())
+        options.templateFields = form.document->merge()->keys();
+    return talv::plugins::judgeAutomationJob(renderJobRecord(form, data), options).message;
 }
 
 namespace {
@@ -396,6 +419,17 @@ void queueRenderJob(const TicketActionContext &context)
     if (!passesQueueGates(context, kRenderJobKind, &form))
         return;
 
+    // The short-run target asks; it refuses nothing.
+    const qint64 estimate = computeEstimatedLabelCount(form);
+    if (estimate > kShortRunLimit
+        && prompter.question(context.dialog, title(),
+               ProductionTexts::tr("This job is estimated at %1 labels, above the 5000-label short-run target. "
+                                   "Queue it anyway?")
+                   .arg(estimate),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+
     // Gathered first: the ticket's range was counted on the file as the dialog last read it, and
     // a job of fewer records than its ticket would print other labels than the ticket says.
     QString gatherError;
@@ -428,14 +462,13 @@ void queueRenderJob(const TicketActionContext &context)
         }
     }
 
-    const QJsonObject job = buildRenderJob(form, records);
-    // The renderer refuses a job past the short-run limit, whoever queued it: such a job is
-    // not queued at all, with the renderer's reason.
-    QStringList refusal;
-    if (!talv::plugins::validateAutomationJobLabelLimit(job, refusal)) {
-        warn(context.dialog, ProductionTexts::tr("Render job was not queued:\n%1").arg(refusal.first()));
+    // The renderer's own verdict: a job it would file under error is not queued.
+    const QString refusal = renderJobRefusal(form, records);
+    if (!refusal.isEmpty()) {
+        warn(context.dialog, ProductionTexts::tr("Render job was not queued:\n%1").arg(refusal));
         return;
     }
+    const QJsonObject job = buildRenderJob(form, records);
     QString written;
     if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document), job,
             QStringLiteral("automation-job"), &written))

@@ -20,9 +20,9 @@ namespace {
 
 enum class FailureStatus { ServerError, BadRequest };
 
-void refuseJob(const QString &error, RestAnswer *answer)
+void refuseJob(const QString &error, const QString &field, RestAnswer *answer)
 {
-    const QJsonObject details = automationJobErrorDetails(error);
+    const QJsonObject details = automationJobErrorDetails(error, field);
     answer->fail(400, "Bad Request", error);
     answer->object.insert(QStringLiteral("errorCode"), details.value(QStringLiteral("code")).toString());
     answer->object.insert(QStringLiteral("errorField"), details.value(QStringLiteral("field")).toString());
@@ -111,9 +111,10 @@ void answerWorkerPass(const RouteInput &input, const WorkerResult &pass, RecordP
 void postSubmit(const RouteInput &input, RestAnswer *answer)
 {
     QString error;
-    const QJsonObject stored = writeAutomationJob(input.workspace, input.body, &error);
+    QString field;
+    const QJsonObject stored = writeAutomationJob(input.workspace, input.body, &error, &field);
     if (!error.isEmpty()) {
-        refuseJob(error, answer);
+        refuseJob(error, field, answer);
         return;
     }
     QJsonObject state = serverState(input.workspace, QStringLiteral("queue"));
@@ -138,9 +139,10 @@ void postSubmit(const RouteInput &input, RestAnswer *answer)
 void postValidate(const RouteInput &input, RestAnswer *answer)
 {
     QString error;
-    const QJsonObject job = validatedAutomationJobRequest(input.body, &error);
+    QString field;
+    const QJsonObject job = validatedAutomationJobRequest(input.workspace, input.body, &error, &field);
     if (!error.isEmpty()) {
-        refuseJob(error, answer);
+        refuseJob(error, field, answer);
         answer->object.insert(QStringLiteral("valid"), false);
         answer->object.insert(QStringLiteral("status"), QStringLiteral("invalid"));
         return;

@@ -8,6 +8,7 @@
 
 #include "process/ProcessRunner.h"
 
+#include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/ProductionTicketReadiness.h>
 
 #include <QCoreApplication>
@@ -247,6 +248,17 @@ bool validateProcessingJob(const QJsonObject &job, QString *error)
                 setError(error, blocked);
                 return false;
             }
+            return true;
+        }
+        // Every other file here is an automation job for the renderer: one that it would refuse
+        // is filed under error with its message, never as done.
+        talv::plugins::AutomationJobVerdictOptions options;
+        options.jobPath = path;
+        options.text = bytes;
+        const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(record, options);
+        if (!verdict.accepted) {
+            setError(error, verdict.message);
+            return false;
         }
         return true;
     }

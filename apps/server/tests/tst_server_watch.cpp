@@ -274,6 +274,8 @@ private slots:
                  qPrintable(logEvents(ws).join(',')));
 
         const QByteArray whole = QJsonDocument(QJsonObject{{"format", "TALV_AUTOMATION_JOB"}, {"jobId", "PAUSED"},
+                                                           {"template", testDataPath(QStringLiteral("order-label.talv"))},
+                                                           {"printer", "P1"},
                                                            {"data", QJsonArray{QJsonObject{{"orderNo", "1"}}}}})
                                      .toJson();
         QFile writer(incoming + QStringLiteral("/paused.json"));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,7 +76,18 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: the job passes
 
         const QJsonObject none;
-        QTest::newRow("automation ok") << "automation" << QByteArray("{\"jobId\":\"a\"}") << none << "";
+        const QJsonObject valid{{"jobId", "a"}, {"printer", "P1"}, {"template", testDataPath(QStringLiteral("order-label.talv"))}};
+        QJsonObject upSort = valid;
+        upSort.insert("sort", QJsonArray{QJsonObject{{"field", "sku"}, {"direction", "up"}}});
+        QJsonObject noTemplate = valid;
+        noTemplate.remove("template");
+        QTest::newRow("automation ok") << "automation" << QJsonDocument(valid).toJson() << none << "";
+        // The worker that files a job as done gives it the renderer's own verdict first.
+        QTest::newRow("automation job the renderer refuses")
+            << "automation" << QJsonDocument(upSort).toJson() << none
+            << "automation job sort direction must be asc or desc.";
+        QTest::newRow("automation job without template")
+            << "automation" << QJsonDocument(noTemplate).toJson() << none << "automation job template is required.";
         QTest::newRow("automation empty") << "automation" << QByteArray() << none
                                           << "processing job file is missing or empty.";
         QTest::newRow("automation not json") << "automation" << QByteArray("{oops") << none
@@ -383,7 +395,7 @@ private slots:
 
         const QJsonObject broken = failed.first().toObject();
         QCOMPARE(broken.value(QStringLiteral("state")).toString(), QStringLiteral("error"));
-        QVERIFY2(broken.value(QStringLiteral("error")).toString().contains(QLatin1String("could not read automation job template")),
+        QVERIFY2(broken.value(QStringLiteral("error")).toString().endsWith(QLatin1String("/absent.talv' does not exist.")),
                  qPrintable(broken.value(QStringLiteral("error")).toString()));
         QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"broken.json"});
         // Only what rendered is left under rendered/, and the sidecar waits for dispatch.

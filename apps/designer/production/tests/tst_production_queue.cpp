@@ -9,6 +9,9 @@
 #include "production/TicketActionContext.h"
 
 #include "automation/LabelServerWorkspace.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "production/ProductionReadiness.h"
 #include "output/PluginLookup.h"
 
 #include <talv/plugins/AutomationJob.h>
@@ -379,19 +382,58 @@ private slots:
         QVERIFY(queued().isEmpty());
     }
 
-    // The renderer would file such a job in error: it is refused here, with no question.
-    void aboveTheShortRunLimitIsRefused()
+    // 5000 labels is the short-run target: above it the job is queued when the user says Yes,
+    // as the renderer prints it; at it no question is asked.
+    void aboveTheShortRunTargetAsks()
     {
-        mForm.quantity = 1834;
-        queueRenderJob(context());
-        QVERIFY(mPrompter->questions.isEmpty());
-        QCOMPARE(mPrompter->lastText(),
-            QStringLiteral("Render job was not queued:\nAutomation job expands to 5502 labels, more than the "
-                           "short-run limit of 5000."));
-        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        mForm.quantity = 1834; // three records: 5502 labels
+        queueRenderJob(context()); // no answer given: No
+        QCOMPARE(mPrompter->questions,
+            QStringList { "This job is estimated at 5502 labels, above the 5000-label short-run target. Queue it "
+                          "anyway?" });
+        QCOMPARE(mPrompter->questionButtons.last(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::No);
         QVERIFY(queued().isEmpty());
 
+        mPrompter->questionAnswers = { QMessageBox::Yes };
+        queueRenderJob(context());
+        QCOMPARE(queued().size(), 1);
+        const QJsonObject job = productiontest::readJson(intake() + QLatin1Char('/') + queued().first());
+        QCOMPARE(job.value("quantity").toInt(), 1834);
+        QCOMPARE(job.value("estimatedLabelCount").toInt(), 5502);
+
+        mPrompter->questions.clear();
         mForm.quantity = 1666;
+        queueRenderJob(context());
+        QVERIFY(mPrompter->questions.isEmpty());
+        QCOMPARE(queued().size(), 2);
+    }
+
+    // A label with merge fields and no data file would print every field empty: the readiness
+    // shows the renderer's verdict and Queue Render Job writes nothing. Without merge fields the
+    // placeholder record prints the label as it is.
+    void jobTheRendererRefusesIsNotQueued()
+    {
+        // The label's own merge data, the file the ticket named; the ticket now names none.
+        quorvel::merge::Factory::init();
+        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        mWindow.model->setMerge(merge);
+        merge->setSource(mForm.dataFilePath);
+        QCOMPARE(merge->keys(), QStringList { "name" });
+        QVERIFY(productiontest::save(*mWindow.model, mWindow.model->fileName()));
+        mForm.dataFilePath.clear();
+        mForm.recordRangeEnabled = false;
+        const QString refusal = QStringLiteral(
+            "automation job records hold none of the template's merge fields (name); give their values in \"data\".");
+        QCOMPARE(evaluateProductionReadiness(context().form()).blockingIssues,
+            QStringList { "The label server would refuse the render job: " + refusal });
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->lastText(), "Render job was not queued:\nThe label server would refuse the render job: " + refusal);
+        QVERIFY(queued().isEmpty());
+
+        mWindow.model = productiontest::document(50, 30);
+        QVERIFY(productiontest::save(*mWindow.model, mDir.filePath(QStringLiteral("plain.talv"))));
+        QVERIFY(evaluateProductionReadiness(context().form()).blockingIssues.isEmpty());
         queueRenderJob(context());
         QCOMPARE(queued().size(), 1);
     }
