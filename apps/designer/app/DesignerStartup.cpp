@@ -6,7 +6,6 @@
 #include "PluginFolders.h"
 
 #include "barcode/Backends.h"
-#include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
@@ -96,26 +95,14 @@ QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
             continue;
         if (!next)
             next = new MainWindow();
-        if (File::isRecoveryCopy(file)) {
-            model::Settings::removeFromRecentFileList(file);
-            MainWindow *window = File::openRecoveryCopy(file, next);
-            if (!window)
-                continue;
+        // Opened as File > Open opens it, but a file that cannot be read is only skipped.
+        MainWindow *window = File::open(file, next, File::Unreadable::Skipped);
+        if (!window)
+            continue;
+        if (window == next)
             next = nullptr;
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->show();
-            windows.append(window);
-            continue;
-        }
-        model::Model *document = model::XmlLabelParser::readFile(file);
-        if (!document)
-            continue;
-        File::rememberDiskState(document);
-        MainWindow *window = std::exchange(next, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setModel(document);
         window->show();
-        model::Settings::addToRecentFileList(document->fileName());
         windows.append(window);
     }
     if (windows.isEmpty()) {

@@ -132,6 +132,7 @@ private slots:
     void imagePlaceholderIsACheckerboard();
     void aUserPluginThatThrowsDoesNotStopTheStart();
     void aUserPluginThatEndedTheStartIsDisabledNextTime();
+    void aProjectNamedOnTheCommandLineNamesItsMissingFonts();
     void anOutsideKillWhileAPluginLoadsBlamesNoPlugin();
 };
 
@@ -443,6 +444,21 @@ void TestStartup::aUserPluginThatEndedTheStartIsDisabledNextTime()
     QVERIFY(QFile(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))).open(QIODevice::ReadOnly));
     QVERIFY(readAll(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))).contains(QFile::encodeName(folder)));
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/plugin-loading"))));
+}
+
+// The README's road: talv-quillmark with a project file says what File > Open says about a font
+// this machine lacks.
+void TestStartup::aProjectNamedOnTheCommandLineNamesItsMissingFonts()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess *designer = startDesigner(
+        this, home.path(), { QStringLiteral(TALV_SOURCE_DIR "/apps/batch/tests/data/missing-font.talv") }, "");
+    const QString said = QStringLiteral("Warning: The font \"Avenir Next\" is not installed: it is drawn with \"");
+    const QString err = waitForError(designer, said);
+    const bool ended = designer->state() == QProcess::NotRunning;
+    stop(designer);
+    QVERIFY2(!ended && err.contains(said), qPrintable(err));
 }
 
 // A designer killed from outside while a healthy plug-in loads (a power cut, a logout, the
