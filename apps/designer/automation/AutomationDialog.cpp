@@ -7,6 +7,7 @@
 #include "pluginhost/PluginDisplayName.h"
 #include "pluginhost/PluginManager.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
@@ -184,6 +185,8 @@ AutomationDialog::AutomationDialog(PluginManager *manager, QWidget *parent)
         for (const QString &line : end.lastLines)
             log(tr("[SERVER] %1").arg(line));
     }
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 AutomationDialog::~AutomationDialog() = default;

@@ -4,6 +4,7 @@
 #include "LabelServerWorkspace.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -274,6 +275,8 @@ HotfolderManagerDialog::HotfolderManagerDialog(const QJsonObject &config, QWidge
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     refreshHotfolderStatus();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 HotfolderManagerDialog::~HotfolderManagerDialog() = default;

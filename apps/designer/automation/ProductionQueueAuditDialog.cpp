@@ -4,6 +4,7 @@
 #include "QueueAuditDiagnostic.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
@@ -277,6 +278,8 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(
         QGuiApplication::clipboard()->setText(queueAuditTableLines(m_spoolerTable).join(QLatin1Char('\n')));
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ProductionQueueAuditDialog::~ProductionQueueAuditDialog() = default;
@@ -364,13 +367,13 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
             queueCell->setData(JobPathRole, text(file, "path"));
             QTableWidgetItem *stateCell = cell(state.isEmpty() ? QStringLiteral("ready") : state);
             const QString unreadable = text(file, "unreadableReason");
-            stateCell->setToolTip(unreadable.isEmpty() ? text(file, "waitingReason") : unreadable);
+            stateCell->setToolTip(plainToolTip(unreadable.isEmpty() ? text(file, "waitingReason") : unreadable));
             QTableWidgetItem *backendCell = cell(backendJobId);
             QString spooler;
             if (!backendJobId.isEmpty()) {
                 const auto open = openJobs.constFind(backendJobId);
                 if (open != openJobs.constEnd())
-                    backendCell->setToolTip(open.value());
+                    backendCell->setToolTip(plainToolTip(open.value()));
                 spooler = open != openJobs.constEnd() ? tr("Open in spooler") : tr("Not open / done");
             } else if (!unreadable.isEmpty()) {
                 spooler = tr("Unreadable: the job file %1.").arg(unreadable);

@@ -17,6 +17,7 @@
 #include "widgets/ButtonGrid.h"
 #include "widgets/VerticalScrollArea.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginGuard.h>
 
@@ -130,6 +131,8 @@ ProductionTicketDialog::ProductionTicketDialog(const ProductionHost &host,
     reloadMedia();
     refreshProductionDataStatus();
     refreshProductionTicket();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ProductionTicketDialog::~ProductionTicketDialog() = default;
