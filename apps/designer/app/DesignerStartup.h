@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+class QWidget;
+
 class QApplication;
 class QTranslator;
 
@@ -42,6 +45,9 @@ public:
     // the plug-in is disabled and the journal removed. Gives the message for the user, naming the
     // plug-in; empty when the journal names none.
     static QString disablePluginThatStoppedTheLastRun(const QString &journalPath);
+    // Opens that message, not modal, over `parent`; it deletes itself when closed. The plug-in's
+    // name and folder in it come from the plug-in.
+    static QMessageBox *showPluginThatStoppedTheLastRun(const QString &message, QWidget *parent);
 };
 
 } // namespace quorvel

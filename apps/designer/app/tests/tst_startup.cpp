@@ -12,8 +12,10 @@
 #include "model/Version.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QTranslator>
 
@@ -124,6 +126,7 @@ private slots:
     void imagePlaceholderIsACheckerboard();
     void aUserPluginThatThrowsDoesNotStopTheStart();
     void aUserPluginThatEndedTheStartIsDisabledNextTime();
+    void thePluginThatEndedTheStartIsNamedAsItStands();
 };
 
 void TestStartup::commandLine_data()
@@ -431,6 +434,30 @@ void TestStartup::aUserPluginThatEndedTheStartIsDisabledNextTime()
         qPrintable(err));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/.disabled")));
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/plugin-loading"))));
+}
+
+void TestStartup::thePluginThatEndedTheStartIsNamedAsItStands()
+{
+    // The id comes from the plug-in's manifest, the folder from the disk.
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("<h1>BIG</h1><img src=\"x.png\">"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile journal(home.filePath(QStringLiteral("plugin-loading")));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(folder.toUtf8() + "\nTrusted<b></b><!--\n");
+    journal.close();
+    const QString message = DesignerStartup::disablePluginThatStoppedTheLastRun(journal.fileName());
+    QVERIFY2(message.contains(QStringLiteral("<h1>BIG</h1>")), qPrintable(message));
+
+    QWidget window;
+    QPointer<QMessageBox> box = DesignerStartup::showPluginThatStoppedTheLastRun(message, &window);
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QVERIFY2(!rich, qPrintable(label->text()));
+    box->close();
+    QTRY_VERIFY(box.isNull());
 }
 
 DESIGNER_TEST_MAIN(TestStartup)
