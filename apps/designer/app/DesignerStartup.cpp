@@ -159,8 +159,8 @@ QString DesignerStartup::disablePluginThatStoppedTheLastRun(const QString &journ
 
 QMessageBox *DesignerStartup::showPluginThatStoppedTheLastRun(const QString &message, QWidget *parent)
 {
-    auto *box = new QMessageBox(
-        QMessageBox::Warning, QCoreApplication::translate("main", "Plugins"), message, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("main", "Plugins"), message,
+        QMessageBox::Ok, parent);
     showMessageBoxAsPlainText(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

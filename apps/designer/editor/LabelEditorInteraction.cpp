@@ -271,7 +271,8 @@ void LabelEditor::mousePressEvent(QMouseEvent *event)
 
         // Asked again at the click: the operator may have changed since the mode was chosen.
         if (mState == CreateIdle
-            && (mReadOnly || (mUndoRedoModel && !mUndoRedoModel->mayEdit(createActionLabel(mCreateObjectType)))))
+            && (mReadOnly
+                || (mUndoRedoModel && !mUndoRedoModel->mayEdit(createActionLabel(mCreateObjectType)))))
             mState = Idle;
         if (mState == CreateIdle) {
             ModelObject *object = nullptr;

@@ -867,16 +867,19 @@ private slots:
         prompter.fileAnswer = QDir::homePath() + "/profiles.json";
         dialog.exportUserProfiles();
         button(&dialog, "Import Profiles...")->click();
-        QCOMPARE(prompter.lastText(), QString("User profiles imported. A local backup was created before replacement."));
+        QCOMPARE(prompter.lastText(),
+            QString("User profiles imported. A local backup was created before replacement."));
 
         const QJsonObject after = readJsonObject(usersStorePath());
         for (const QString &name : QStringList { "Ann", "Opal", "Dora", "Pia" }) {
             for (const QString &permission : allPermissionNames())
-                QVERIFY2(storeGrantsPermission(after, name, permission) == storeGrantsPermission(before, name, permission),
+                QVERIFY2(storeGrantsPermission(after, name, permission)
+                        == storeGrantsPermission(before, name, permission),
                     qPrintable(name + " " + permission));
         }
         // The disabled user keeps what he holds, for the day he is enabled again.
-        QCOMPARE(after.value("users").toArray().at(3).toObject().value("permissions"), QJsonValue(QJsonArray { "print" }));
+        QCOMPARE(after.value("users").toArray().at(3).toObject().value("permissions"),
+            QJsonValue(QJsonArray { "print" }));
     }
 
     void auditTableFiltersNewestFirst()
