@@ -309,13 +309,8 @@ bool PrintView::reportProblems(const QString &title)
     if (problems.isEmpty())
         return true;
     QStringList lines;
-    for (const model::OutputProblem &problem : problems.mid(0, maxProblemLines)) {
-        if (problem.page >= 0 && problem.item >= 0)
-            lines.append(
-                tr("Page %1, label %2: %3").arg(problem.page + 1).arg(problem.item + 1).arg(problem.message));
-        else
-            lines.append(problem.message);
-    }
+    for (const model::OutputProblem &problem : problems.mid(0, maxProblemLines))
+        lines.append(model::outputProblemText(problem));
     if (problems.size() > maxProblemLines)
         lines.append(tr("... and %n more.", nullptr, int(problems.size() - maxProblemLines)));
     dialogs().message(QMessageBox::Critical, this, title,

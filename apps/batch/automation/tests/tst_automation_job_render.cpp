@@ -294,7 +294,7 @@ void TestAutomationJobRender::renderFailures_data()
     // A record that cannot be printed fails the job instead of printing a broken label.
     QTest::newRow("a record's barcode cannot be made")
         << "ean-label.talv" << QStringList { "400638133393", "NOT-DIGITS" } << QStringList()
-        << "Error: page 2, label 2: \"";
+        << "Error: Record 2, object 1 (barcode #0), page 2, label 2: \"";
     QTest::newRow("first beyond the sheet")
         << "plain-label.talv" << QStringList { "a" } << QStringList { "--first", "2" }
         << "Error: --first must be a whole number from 1 to 1, not \"2\"";

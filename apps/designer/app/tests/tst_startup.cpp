@@ -10,6 +10,7 @@
 #include "model/ModelImageObject.h"
 #include "model/Variables.h"
 #include "model/Version.h"
+#include "pluginhost/PluginManager.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTranslator>
+
+#include <csignal>
 
 using namespace quorvel;
 
@@ -94,6 +97,12 @@ QString waitForError(QProcess *process, const QString &text)
     return err;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void stop(QProcess *process)
 {
     process->kill();
@@ -126,6 +135,7 @@ private slots:
     void imagePlaceholderIsACheckerboard();
     void aUserPluginThatThrowsDoesNotStopTheStart();
     void aUserPluginThatEndedTheStartIsDisabledNextTime();
+    void anOutsideKillWhileAPluginLoadsBlamesNoPlugin();
     void thePluginThatEndedTheStartIsNamedAsItStands();
 };
 
@@ -432,8 +442,46 @@ void TestStartup::aUserPluginThatEndedTheStartIsDisabledNextTime()
                                          "designer the last time it was loaded and has been disabled.")
                               .arg(folder)),
         qPrintable(err));
-    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    // Disabled for this user, in the user's own list: the shared plug-in folder is not written.
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QVERIFY(QFile(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))).open(QIODevice::ReadOnly));
+    QVERIFY(readAll(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))).contains(QFile::encodeName(folder)));
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/plugin-loading"))));
+}
+
+// A designer killed from outside while a healthy plug-in loads (a power cut, a logout, the
+// out-of-memory killer) blames no plug-in: the next start loads it as before.
+void TestStartup::anOutsideKillWhileAPluginLoadsBlamesNoPlugin()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = installThrowingUserPlugin(home.path());
+    QVERIFY(!folder.isEmpty());
+    const QString log = home.filePath(QStringLiteral("fixture.log"));
+
+    QProcess *first = startDesigner(this, home.path(), {}, "initialize-sleep");
+    QElapsedTimer clock;
+    clock.start();
+    // Killed while the plug-in's initialize() runs.
+    while (!readAll(log).contains("initialize com.talv.plugins.data-source.throwing") && clock.elapsed() < 60000)
+        QTest::qWait(50);
+    QVERIFY(readAll(log).contains("initialize com.talv.plugins.data-source.throwing"));
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(10000));
+
+    QFile::remove(log);
+    QProcess *second = startDesigner(this, home.path(), {}, "");
+    clock.restart();
+    while (!readAll(log).contains("initialize com.talv.plugins.data-source.throwing") && clock.elapsed() < 60000)
+        QTest::qWait(50);
+    const bool ended = second->waitForFinished(1000);
+    const QString err = QString::fromLocal8Bit(second->readAllStandardError());
+    stop(second);
+    QVERIFY2(!ended, qPrintable(err));
+    QVERIFY2(readAll(log).contains("initialize com.talv.plugins.data-source.throwing"), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("disabled")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))));
 }
 
 void TestStartup::thePluginThatEndedTheStartIsNamedAsItStands()
@@ -444,9 +492,11 @@ void TestStartup::thePluginThatEndedTheStartIsNamedAsItStands()
     QVERIFY(QDir().mkpath(folder));
     QFile journal(home.filePath(QStringLiteral("plugin-loading")));
     QVERIFY(journal.open(QIODevice::WriteOnly));
-    journal.write(folder.toUtf8() + "\nTrusted<b></b><!--\n");
+    journal.write(folder.toUtf8() + "\nTrusted<b></b><!--\nsignal 11\n");
     journal.close();
+    talv::plugins::PluginManager::setDisabledListPath(home.filePath(QStringLiteral("disabled-plugins.json")));
     const QString message = DesignerStartup::disablePluginThatStoppedTheLastRun(journal.fileName());
+    talv::plugins::PluginManager::setDisabledListPath(QString());
     QVERIFY2(message.contains(QStringLiteral("<h1>BIG</h1>")), qPrintable(message));
 
     QWidget window;
