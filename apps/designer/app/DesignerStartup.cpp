@@ -15,6 +15,7 @@
 #include "templates/FileUtil.h"
 
 #include "pluginhost/PluginManager.h"
+#include "widgets/PlainText.h"
 
 #include <talv/plugins/UserDataPaths.h>
 
@@ -150,6 +151,16 @@ QString DesignerStartup::disablePluginThatStoppedTheLastRun(const QString &journ
         .arg(name, folder, error);
 }
 
+QMessageBox *DesignerStartup::showPluginThatStoppedTheLastRun(const QString &message, QWidget *parent)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("main", "Plugins"), message,
+        QMessageBox::Ok, parent);
+    showMessageBoxAsPlainText(box);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 int DesignerStartup::designerMain(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -226,10 +237,7 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     const QList<MainWindow *> windows = openWindows(parser.positionalArguments());
     if (!stoppedLastRun.isEmpty()) {
         writeTo(stderr, stoppedLastRun + QLatin1Char('\n'));
-        auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("main", "Plugins"),
-            stoppedLastRun, QMessageBox::Ok, windows.value(0));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        showPluginThatStoppedTheLastRun(stoppedLastRun, windows.value(0));
     }
     return QApplication::exec();
 }

@@ -10,10 +10,13 @@
 #include "model/ModelImageObject.h"
 #include "model/Variables.h"
 #include "model/Version.h"
+#include "pluginhost/PluginManager.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QTranslator>
 
@@ -134,6 +137,7 @@ private slots:
     void aUserPluginThatEndedTheStartIsDisabledNextTime();
     void aProjectNamedOnTheCommandLineNamesItsMissingFonts();
     void anOutsideKillWhileAPluginLoadsBlamesNoPlugin();
+    void thePluginThatEndedTheStartIsNamedAsItStands();
 };
 
 void TestStartup::commandLine_data()
@@ -494,6 +498,32 @@ void TestStartup::anOutsideKillWhileAPluginLoadsBlamesNoPlugin()
     QVERIFY2(!err.contains(QStringLiteral("disabled")), qPrintable(err));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))));
+}
+
+void TestStartup::thePluginThatEndedTheStartIsNamedAsItStands()
+{
+    // The id comes from the plug-in's manifest, the folder from the disk.
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("<h1>BIG</h1><img src=\"x.png\">"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile journal(home.filePath(QStringLiteral("plugin-loading")));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(folder.toUtf8() + "\nTrusted<b></b><!--\nsignal 11\n");
+    journal.close();
+    talv::plugins::PluginManager::setDisabledListPath(home.filePath(QStringLiteral("disabled-plugins.json")));
+    const QString message = DesignerStartup::disablePluginThatStoppedTheLastRun(journal.fileName());
+    talv::plugins::PluginManager::setDisabledListPath(QString());
+    QVERIFY2(message.contains(QStringLiteral("<h1>BIG</h1>")), qPrintable(message));
+
+    QWidget window;
+    QPointer<QMessageBox> box = DesignerStartup::showPluginThatStoppedTheLastRun(message, &window);
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QVERIFY2(!rich, qPrintable(label->text()));
+    box->close();
+    QTRY_VERIFY(box.isNull());
 }
 
 DESIGNER_TEST_MAIN(TestStartup)
