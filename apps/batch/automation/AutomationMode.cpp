@@ -136,6 +136,12 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
     renderer.setPrintOutlines(options.outlines);
     renderer.setPrintCropMarks(options.cropMarks);
     renderer.setPrintReverse(options.reverse);
+    // A label problem names the record of the job's "data" to mend, not its place in the run
+    // that the job's first record, filters, sort and copies made.
+    QList<int> recordNumbers;
+    for (const QJsonValue &record : request.expanded)
+        recordNumbers.append(record.toObject().value(QLatin1String(talv::plugins::kAutomationRecordNumberField)).toInt(-1));
+    renderer.setRecordNumbers(recordNumbers);
     if (!printAndCommit(renderer, printer, &output))
         return -1;
 
