@@ -140,7 +140,8 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
     // that the job's first record, filters, sort and copies made.
     QList<int> recordNumbers;
     for (const QJsonValue &record : request.expanded)
-        recordNumbers.append(record.toObject().value(QLatin1String(talv::plugins::kAutomationRecordNumberField)).toInt(-1));
+        recordNumbers.append(
+            record.toObject().value(QLatin1String(talv::plugins::kAutomationRecordNumberField)).toInt(-1));
     renderer.setRecordNumbers(recordNumbers);
     if (!printAndCommit(renderer, printer, &output))
         return -1;

@@ -362,14 +362,14 @@ void TestAutomationJobRender::labelProblemsNameTheJobsRecord_data()
     QTest::addColumn<QStringList>("places"); // where the one bad record's labels lie
     // Record 3 of "data" cannot be printed; the job's own keys change which labels it makes.
     QTest::newRow("as written") << QString() << QStringList { "page 3, label 3" };
-    QTest::newRow("from the second record")
-        << R"("recordFirst": 2,)" << QStringList { "page 2, label 2" };
-    QTest::newRow("filtered") << R"("filters": [{"field": "zid", "op": "notEquals", "value": "400638133393"}],)"
-                              << QStringList { "page 2, label 2" };
+    QTest::newRow("from the second record") << R"("recordFirst": 2,)" << QStringList { "page 2, label 2" };
+    QTest::newRow("filtered")
+        << R"("filters": [{"field": "zid", "op": "notEquals", "value": "400638133393"}],)"
+        << QStringList { "page 2, label 2" };
     QTest::newRow("sorted") << R"("sort": [{"field": "zid", "direction": "desc"}],)"
                             << QStringList { "page 1, label 1" };
-    QTest::newRow("copies of each record") << R"("quantityField": "n",)"
-                                           << QStringList { "page 4, label 4", "page 5, label 5" };
+    QTest::newRow("copies of each record")
+        << R"("quantityField": "n",)" << QStringList { "page 4, label 4", "page 5, label 5" };
 }
 
 // A label that fails names the record of the job's "data" to mend, whatever the job's filters,
@@ -380,10 +380,11 @@ void TestAutomationJobRender::labelProblemsNameTheJobsRecord()
     QFETCH(QStringList, places);
     AutomationJobRun run;
     copyFixture(run, "ean-label.talv");
-    const QJsonObject job = automationJob(jsonObject((QStringLiteral(R"({"template": "ean-label.talv", )") + rules
-        + QStringLiteral(R"( "data": [{"zid": "400638133393", "n": 1}, {"zid": "400638133394", "n": 2},
+    const QJsonObject job
+        = automationJob(jsonObject((QStringLiteral(R"({"template": "ean-label.talv", )") + rules
+            + QStringLiteral(R"( "data": [{"zid": "400638133393", "n": 1}, {"zid": "400638133394", "n": 2},
             {"zid": "NOT-DIGITS", "n": 2}, {"zid": "400638133395", "n": 1}]})"))
-                                                     .toUtf8()));
+                                       .toUtf8()));
     const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
     QCOMPARE(r.exitCode, 255);
     QStringList expected;
