@@ -54,6 +54,8 @@ private slots:
     void renderFailures_data();
     void renderFailures();
     void recordsMustCarryTheTemplatesFields();
+    void emptyFieldsStayEmpty_data();
+    void emptyFieldsStayEmpty();
     void labelProblemsNameTheJobsRecord_data();
     void labelProblemsNameTheJobsRecord();
 
@@ -354,6 +356,43 @@ void TestAutomationJobRender::recordsMustCarryTheTemplatesFields()
     const BatchRun r = run.run({ "--automation-job", run.writeJob(plain), "--output", run.path("out.pdf") });
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(pdfPages(run.path("out.pdf")), 1);
+}
+
+void TestAutomationJobRender::emptyFieldsStayEmpty_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("fixtures");
+    QTest::newRow("template with merge data") << "merge-label.talv" << QStringList { "own.csv" };
+    QTest::newRow("template without merge data") << "plain-label.talv" << QStringList();
+    QTest::newRow("template merge file unreadable") << "gone-merge-label.talv" << QStringList();
+}
+
+// A record whose field is empty prints it empty, whatever merge source the template has: never
+// another record's value. A barcode of such a record cannot be made, and the job stops.
+void TestAutomationJobRender::emptyFieldsStayEmpty()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, fixtures);
+    AutomationJobRun run;
+    copyFixture(run, templateName);
+    for (const QString &fixture : fixtures)
+        copyFixture(run, fixture);
+    QJsonObject job = automationJob(jsonObject(R"({"template": "",
+        "data": [{"zid": "R-a", "sn": "1"}, {"zid": "", "sn": "2"}, {"sn": "3"}]})"));
+    job.insert("template", templateName);
+    BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList({ "R-a/1/", "/2/", "/3/" }));
+
+    // The same records on a label whose barcode takes the field.
+    copyFixture(run, "ean-label.talv");
+    job = automationJob(jsonObject(R"({"template": "ean-label.talv",
+        "data": [{"zid": "400638133393"}, {"zid": ""}]})"));
+    r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("ean.pdf") });
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList { "Error: Record 2, object 1 (barcode #0), page 2, label 2: \"No barcode data\"" });
+    QVERIFY(!QFileInfo::exists(run.path("ean.pdf")));
 }
 
 void TestAutomationJobRender::labelProblemsNameTheJobsRecord_data()
