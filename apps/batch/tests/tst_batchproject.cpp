@@ -70,6 +70,7 @@ private slots:
     void emptySpoolFolderFailsAfterRendering();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
+    void userPluginsLoadOnlyWhenTheProjectNamesThem();
     void failedRenderKeepsOlderOutput();
     void emptyRunKeepsOlderOutput();
     void strokesHaveTheirDesignedWidths();
@@ -434,6 +435,68 @@ void TestBatchProject::failuresLeaveNoOutput()
     }
     QVERIFY(!r.err.contains(QStringLiteral("Spooled output")));
     QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+// A user data-source plug-in that ends the process in its initialize() touches no run whose
+// project does not name its kind. A run that names it and crashes there has it disabled for
+// this user at the next run (never with a marker in the plug-in's folder), which then says so
+// and fails as for a kind no plug-in reads; --no-user-plugins leaves the folder out altogether.
+// The shipped CSV plug-in, named by its project, still reads its records.
+void TestBatchProject::userPluginsLoadOnlyWhenTheProjectNamesThem()
+{
+    BatchProcess batch;
+    const QString userData = batch.home() + QStringLiteral("/data/TALV/talv-quillmark");
+    const QString folder = userData + QStringLiteral("/plugins/throwing");
+    const QString built = QStringLiteral(TALV_BUILD_DIR "/tests/fixtures/pluginhost/libtalv_plugin_fixture_throwing");
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : QDir(built).entryList(QDir::Files))
+        QVERIFY(QFile::copy(built + QLatin1Char('/') + name, folder + QLatin1Char('/') + name));
+    const QString log = batch.home() + QStringLiteral("/fixture.log");
+    batch.environment().insert(QStringLiteral("TALV_FIXTURE_THROW"), QStringLiteral("initialize-abort"));
+    batch.environment().insert(QStringLiteral("TALV_FIXTURE_LOG"), log);
+    const auto loaded = [&log] { return QFile::exists(log); };
+
+    // Projects that do not name it.
+    BatchRun r = batch.run({ QStringLiteral("-o"), QStringLiteral("out.pdf"), fixture("plain.talv") }, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(r.err));
+    r = batch.run({ QStringLiteral("-o"), QStringLiteral("csv.pdf"), fixture("plugin-csv-merge.talv") }, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Printing 7 items on 1 page.")));
+    QVERIFY(!loaded());
+
+    // One that names it: the crash is the plug-in's.
+    QFile named(fixture("plugin-merge.talv"));
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    const QString project = mWork->filePath(QStringLiteral("fixture-merge.talv"));
+    QFile written(project);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(named.readAll().replace("plugin:com.example.datasource.sql", "plugin:com.talv.plugins.data-source.throwing"));
+    written.close();
+    const QStringList naming { QStringLiteral("-o"), QStringLiteral("fixture.pdf"), project };
+    r = batch.run(naming, {}, mWork->path());
+    QVERIFY2(r.crashed, qPrintable(r.err));
+    QVERIFY(loaded());
+
+    // The next run names and disables it for this user, and fails like any unknown kind.
+    QFile::remove(log);
+    r = batch.run(naming, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 255, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Warning: the plugin \"com.talv.plugins.data-source.throwing\" (%1) ended the "
+                                           "last run that loaded it and has been disabled").arg(folder)),
+        qPrintable(r.err));
+    QVERIFY2(r.errorLines().value(0).contains(QStringLiteral("kind \\\"plugin:com.talv.plugins.data-source.throwing\\\"")),
+        qPrintable(r.err));
+    QVERIFY(!loaded());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QFile list(userData + QStringLiteral("/disabled-plugins.json"));
+    QVERIFY(list.open(QIODevice::ReadOnly) && list.readAll().contains(QFile::encodeName(folder)));
+    list.close();
+
+    // Without user plug-ins it is not even looked at.
+    QVERIFY(QFile::remove(list.fileName()));
+    r = batch.run(QStringList { QStringLiteral("--no-user-plugins") } + naming, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 255, qPrintable(r.err));
+    QVERIFY(!loaded());
 }
 
 void TestBatchProject::failedRenderKeepsOlderOutput()

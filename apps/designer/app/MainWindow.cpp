@@ -124,10 +124,9 @@ MainWindow::MainWindow()
 
     // A label server started from the designer that ends by itself stops all printing of its
     // workspace: said where the operator looks, whether or not its dialog is open.
-    connect(LabelServerManager::instance(), &LabelServerManager::endedByItself, this, [this](const QString &cause) {
-        statusBar()->showMessage(
-            tr("The label server stopped by itself (%1); its jobs do not print until it is started again.")
-                .arg(cause));
+    // A start refused because another server holds the workspace is no crash: it names that server.
+    connect(LabelServerManager::instance(), &LabelServerManager::endedByItself, this, [this](const QString &) {
+        statusBar()->showMessage(LabelServerManager::endMessage(LabelServerManager::instance()->lastEnd()));
     });
 
     for (int page = EditPage; page < PageCount; ++page)

@@ -18,6 +18,8 @@
 #include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/DataValueText.h>
 
+#include "process/SpoolRoutes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,8 +176,16 @@ QString automationIntakeFolder(QString *error)
 
     // A configured string is taken as it is, even when empty; the writer then refuses it.
     const QString workspace = workspaceValue.isString() ? workspaceValue.toString() : defaultWorkspace;
-    return incoming.isString() ? incoming.toString()
-                               : QDir(workspace).filePath(QStringLiteral("automation/incoming"));
+    const QString watched = QDir(workspace).filePath(QStringLiteral("automation/incoming"));
+    // The label server takes jobs from its workspace's intake and from no other folder: a job
+    // written anywhere else would be "queued" and never print.
+    if (incoming.isString() && !incoming.toString().trimmed().isEmpty()
+        && QDir::cleanPath(incoming.toString()) != QDir::cleanPath(watched))
+        return fail(ProductionTexts::tr("The hot folder configuration %1 names the intake folder %2, which no label "
+                                        "server watches: the label server takes jobs only from %3. Open the Hotfolder "
+                                        "Manager and save the configuration again.")
+                        .arg(configPath, incoming.toString(), watched));
+    return incoming.isString() ? incoming.toString() : watched;
 }
 
 QString queueFileName(const QString &shortName, const QString &kind, const QDateTime &utcTime)
@@ -408,14 +418,30 @@ void queueProductionTicket(const TicketActionContext &context)
             buildProductionTicket(form), QStringLiteral("production-ticket"), &written))
         return;
     context.host->status(ProductionTexts::tr("Production ticket queued"));
+    // What happens to it, said as it happens: a ticket describes the run and is filed, never
+    // printed; the render job prints it.
     ProductionPrompter::current().message(context.dialog, QMessageBox::Information, title(),
-        ProductionTexts::tr("Production ticket queued in:\n%1").arg(written));
+        ProductionTexts::tr("Production ticket queued in:\n%1").arg(written) + QLatin1String("\n\n")
+            + ProductionTexts::tr("The label server files the ticket with the run's record and prints nothing from "
+                                  "it; Queue Render Job queues the labels to print."));
 }
 
 void queueRenderJob(const TicketActionContext &context)
 {
     ProductionPrompter &prompter = ProductionPrompter::current();
-    ProductionTicketForm form;
+    ProductionTicketForm form = context.form();
+    // A route the label server does not hand off would end as a job "done" with nothing handed
+    // on: it is refused first, before anything is asked or queued.
+    if (!talv::process::isHandedOffRoute(renderJobOutputRoute(form.routeIndex))) {
+        warn(context.dialog,
+            ProductionTexts::tr("Render job was not queued:\n%1")
+                .arg(ProductionTexts::tr("The label server does not hand off the route \"%1\": it prints through the "
+                                         "official printer driver or hands the job to the RIP. Choose one of those "
+                                         "routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to "
+                                         "queue the ticket alone.")
+                         .arg(form.routeText)));
+        return;
+    }
     if (!passesQueueGates(context, kRenderJobKind, &form))
         return;
 

@@ -287,8 +287,14 @@ void postCancel(const RouteInput &input, RestAnswer *answer)
     QJsonObject extra = jobIdFilter(jobId);
     // Stored exactly as sent, unlike the trimmed pause and delete reasons.
     insertWhenNotEmpty(&extra, "cancelReason", reason);
-    answerQueueOperation(input, fromQueueResult(cancelJobs(input.workspace, jobId, reason)), "cancel",
-                         "canceledJobs", extra, FailureStatus::BadRequest, answer);
+    const QueueResult cancel = cancelJobs(input.workspace, jobId, reason);
+    // What may already have printed was not cancelled: named, as for a retry.
+    if (!cancel.held.isEmpty()) {
+        extra.insert(QStringLiteral("heldJobs"), cancel.held);
+        extra.insert(QStringLiteral("cancelNotice"), cancel.notice);
+    }
+    answerQueueOperation(input, fromQueueResult(cancel), "cancel", "canceledJobs", extra, FailureStatus::BadRequest,
+                         answer);
 }
 
 } // namespace server

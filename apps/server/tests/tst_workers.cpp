@@ -215,6 +215,66 @@ private slots:
         QCOMPARE(fileNames(processing), QStringList());
     }
 
+    // What the render pass gives the renderer: render jobs of the routes the print spool hands
+    // off. A production ticket is filed as the validating worker files it, never rendered (the
+    // renderer takes no ticket); a job of a route nothing hands off is refused before it is
+    // rendered, so that none is "done" with nothing handed on.
+    void renderTakesOnlyWhatItCanHandOff_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // an automation job's keys, or a whole ticket
+        QTest::addColumn<QString>("filedUnder");
+        QTest::addColumn<bool>("rendered");
+        QTest::addColumn<QString>("error");
+
+        const QString notHandedOff = QStringLiteral(
+            "asks for the output route '%1', which the label server does not hand off (it hands off "
+            "official-driver, talv-rip, korvax-hotfolder); nothing was rendered.");
+        QTest::newRow("official driver") << QByteArray(R"({"outputRoute": "official-driver"})") << "done" << true << QString();
+        QTest::newRow("rip") << QByteArray(R"({"outputRoute": "talv-rip"})") << "done" << true << QString();
+        QTest::newRow("korvax hot folder") << QByteArray(R"({"outputRoute": "korvax-hotfolder"})") << "done" << true
+                                           << QString();
+        QTest::newRow("no route") << QByteArray("{}") << "done" << true << QString();
+        QTest::newRow("pdf handoff") << QByteArray(R"({"outputRoute": "pdf-file"})") << "error" << false
+                                     << notHandedOff.arg(QStringLiteral("pdf-file"));
+        QTest::newRow("queue only") << QByteArray(R"({"outputRoute": "queue-only"})") << "error" << false
+                                    << notHandedOff.arg(QStringLiteral("queue-only"));
+        QTest::newRow("ticket") << QByteArray(R"({"format": "TALV_PRODUCTION_TICKET", "jobId": "T2",
+            "production": {"quantity": 10}, "document": {"name": "Label"}, "readiness": {"status": "queueable"}})")
+                                << "done" << false << QString();
+    }
+
+    void renderTakesOnlyWhatItCanHandOff()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, filedUnder);
+        QFETCH(bool, rendered);
+        QFETCH(QString, error);
+        const QJsonObject keys = QJsonDocument::fromJson(content).object();
+        if (keys.value(QStringLiteral("format")).toString() == QLatin1String("TALV_PRODUCTION_TICKET"))
+            writeBytes(folder(QStringLiteral("automation/processing/j.json")), content);
+        else
+            renderJob(QStringLiteral("j.json"), keys);
+        const QString program = standInBatch();
+        QFile::remove(program + QStringLiteral(".calls"));
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty() && pass.errorJobs.isEmpty(), qPrintable(pass.error));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/") + filedUnder)), QStringList{"j.json"});
+        QCOMPARE(QFile::exists(program + QStringLiteral(".calls")), rendered);
+        QCOMPARE(fileNames(folder(QStringLiteral("rendered"))).size(), rendered ? 1 : 0);
+        const QStringList errors = fieldOf(pass.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("error"));
+        if (error.isEmpty()) {
+            QCOMPARE(errors, QStringList());
+        } else {
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().endsWith(error), qPrintable(errors.first()));
+            // The file says why, for whoever looks at it later.
+            QVERIFY(readJson(folder(QStringLiteral("automation/error/j.json"))).value(QStringLiteral("error")).toString().endsWith(error));
+        }
+        if (!rendered && error.isEmpty())
+            QCOMPARE(fieldOf(pass.result.value(QStringLiteral("ticketJobs")).toArray(), QStringLiteral("fileName")),
+                     QStringList{"j.json"});
+    }
+
     void renderNeedsItsProgram()
     {
         renderJob(QStringLiteral("a.json"), {});

@@ -469,6 +469,27 @@ void HotfolderAutomationTest::failuresBeforeTheClaim()
         QVERIFY(ws.files("logs").constFirst().startsWith("gone-"));
     }
     {
+        // Still held open by a writer that paused half-way: nothing moves (what it wrote next
+        // would land wherever the file went); once it has let go, the whole job is taken in.
+        Workspace ws;
+        const QByteArray whole = fixture("label-run.json");
+        const QString input = ws.put("incoming", "paused.json", whole.left(whole.size() / 2));
+        QFile writer(input);
+        QVERIFY(writer.open(QIODevice::Append));
+        AutomationResult result;
+        QVERIFY(!hotfolder->processJob(ws.job(input), result));
+        QCOMPARE(result.errors,
+            QStringList { QStringLiteral("Hot folder job file '%1' is still being written; it stays where it is and "
+                                         "can be processed once it is complete.")
+                              .arg(input) });
+        QVERIFY(QFileInfo::exists(input));
+        QVERIFY(ws.files("processing").isEmpty() && ws.files("error").isEmpty());
+        writer.write(whole.mid(whole.size() / 2));
+        writer.close();
+        QVERIFY2(hotfolder->processJob(ws.job(input), result), qPrintable(result.errors.join('\n')));
+        QCOMPARE(ws.files("done"), QStringList { "paused.json" });
+    }
+    {
         // A workspace that cannot hold folders: nothing moves and no record is written.
         Workspace ws;
         const QString input = ws.put("incoming", "a.json", fixture("label-run.json"));
