@@ -157,6 +157,13 @@ void PageRenderer::setObjectFilter(ObjectFilter filter)
     emit changed();
 }
 
+void PageRenderer::setRecordNumbers(const QList<int> &numbers)
+{
+    mRecordNumbers = numbers;
+    invalidate();
+    emit changed();
+}
+
 void PageRenderer::setDotGrid(int dotsPerInch)
 {
     dotsPerInch = std::max(0, dotsPerInch);
@@ -267,7 +274,7 @@ void PageRenderer::ensureWalkCache() const
         // A problem names the record by its place in the source, whatever is unticked.
         for (int i = 0; i < mBaseRecords.size(); ++i) {
             if (mBaseRecords.at(i).isSelected())
-                mSelectedRecordNumbers.append(i + 1);
+                mSelectedRecordNumbers.append(mRecordNumbers.isEmpty() ? i + 1 : mRecordNumbers.value(i, -1));
         }
     } else {
         mBaseRecords.clear();

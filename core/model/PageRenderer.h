@@ -78,6 +78,11 @@ public:
     // 0, the default, draws them at their exact widths, as a PDF or SVG needs.
     void setDotGrid(int dotsPerInch);
     int dotGrid() const { return mDotGridDpi; }
+    // The numbers that problems name the merge source's records by, one for each record in the
+    // source's order, where the user's records are not the source's own (an automation job's
+    // "data", of which the source holds the records chosen, sorted and copied). Empty, the
+    // default: each record's 1-based place in the source.
+    void setRecordNumbers(const QList<int> &numbers);
 
     // How a label's design lies on the page relative to the label's origin: turned for a
     // rotated document, mirrored for reverse printing. A design point p prints at
@@ -180,6 +185,7 @@ private:
     int mDotGridDpi = 0;
     QList<Point> mOrigins;
     ObjectFilter mObjectFilter;
+    QList<int> mRecordNumbers;
 
     // Memo of the walk, invisible to callers: painting stays const.
     mutable bool mWalkValid = false;

@@ -238,6 +238,15 @@ void LibraryAssetsTest::gs1BlockOnSmallLabel_data()
                              << "0.13";
     QTest::newRow("60 x 40, not shrunk") << 60.0 << 40.0 << "65 x 40"
                                          << "0.23";
+    // Wide enough at the block's own height: only the height is short (the template database's
+    // 87.31 x 16.93 and 66.67 x 25.4 mm labels).
+    QTest::newRow("87.31 x 16.93, too low only") << 87.31 << 16.93 << "65 x 34"
+                                                 << "0.17";
+    QTest::newRow("66.67 x 25.4, too low only") << 66.67 << 25.4 << "65 x 34"
+                                                << "0.19";
+    // Just under the least bar: the figure given is not the least one itself (63.5 mm labels).
+    QTest::newRow("63.5 x 38.1, just too narrow") << 63.5 << 38.1 << "65 x 39"
+                                                  << "0.247";
 }
 
 // Refused, with the size it needs and why, before anything changed.
