@@ -208,6 +208,9 @@ constexpr double MinBlockScale = 0.5;
 constexpr double FittedBlockShare = 0.96;
 // The narrowest bar a label printer prints so that scanners read it: 2 dots of a 203 dpi head.
 constexpr double MinPrintableModuleMm = 2 * 25.4 / 203;
+// A module a little under that still prints on 2 whole dots (the printer rounds each module to
+// whole dots), and its barcode then widens by no more than the room the block leaves free.
+constexpr double MinAcceptedModuleMm = MinPrintableModuleMm * FittedBlockShare;
 
 struct BlockPlacement
 {
@@ -354,9 +357,9 @@ QString layoutBlockRefusal(const model::Model *model, const QString &id)
         return QString();
     const BlockPlacement p = placeBlock(*block, model->w(), model->h());
     const double module = narrowestModuleMm(*block, p);
-    if (p.scale >= MinBlockScale && module >= MinPrintableModuleMm)
+    if (p.scale >= MinBlockScale && module >= MinAcceptedModuleMm)
         return QString();
-    if (module >= MinPrintableModuleMm)
+    if (module >= MinAcceptedModuleMm)
         return LibraryTexts::tr("The label is too small for this layout block: it needs a label of at least "
                                 "%1 x %2 mm.")
             .arg(std::ceil(p.minimumW.mm()))
@@ -367,7 +370,7 @@ QString layoutBlockRefusal(const model::Model *model, const QString &id)
     const Distance h = std::max(model->h(), libraryMm(block->heightMm));
     const auto prints = [&](Distance w) {
         const BlockPlacement at = placeBlock(*block, w, h);
-        return at.scale >= MinBlockScale && narrowestModuleMm(*block, at) >= MinPrintableModuleMm;
+        return at.scale >= MinBlockScale && narrowestModuleMm(*block, at) >= MinAcceptedModuleMm;
     };
     // The label's own width may be enough at that height: the search starts from nothing.
     double low = 0;
