@@ -11,7 +11,7 @@
 
 #include "automation/LabelServerWorkspace.h"
 #include "automation/QueueJobActions.h"
-#include "merge/Merge.h"
+#include "model/LabelFields.h"
 #include "model/Model.h"
 #include "operators/ToolFiles.h"
 #include "print/SiblingTemporary.h"
@@ -332,8 +332,8 @@ QString renderJobRefusal(const ProductionTicketForm &form, const QJsonArray &dat
     // The server renders the job from its processing folder; the template is the label's own
     // absolute path.
     options.jobPath = QDir(automationIntakeFolder()).filePath(QStringLiteral("render.automation-job.json"));
-    if (form.document && form.document->merge())
-        options.templateFields = form.document->merge()->keys();
+    if (form.document)
+        options.templateFields = model::labelMergeFields(*form.document);
     return talv::plugins::judgeAutomationJob(renderJobRecord(form, data), options).message;
 }
 
