@@ -443,14 +443,26 @@ private slots:
     // A label with merge fields and no data file would print every field empty: the readiness
     // shows the renderer's verdict and Queue Render Job writes nothing. Without merge fields the
     // placeholder record prints the label as it is.
+    void jobTheRendererRefusesIsNotQueued_data()
+    {
+        QTest::addColumn<QString>("mergeSource"); // "" for none
+        QTest::newRow("the label's merge file there") << "names.csv";
+        QTest::newRow("the label's merge file absent") << "gone.csv";
+        QTest::newRow("no merge source") << QString();
+    }
+
+    // A label that reads ${name} and a ticket that names no data file: the render job would
+    // print every label without its name, whatever merge file the label once had.
     void jobTheRendererRefusesIsNotQueued()
     {
-        // The label's own merge data, the file the ticket named; the ticket now names none.
-        quorvel::merge::Factory::init();
-        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
-        mWindow.model->setMerge(merge);
-        merge->setSource(mForm.dataFilePath);
-        QCOMPARE(merge->keys(), QStringList { "name" });
+        QFETCH(QString, mergeSource);
+        if (!mergeSource.isEmpty()) {
+            quorvel::merge::Factory::init();
+            quorvel::merge::Merge *merge
+                = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+            mWindow.model->setMerge(merge);
+            merge->setSource(mDir.filePath(mergeSource));
+        }
         QVERIFY(productiontest::save(*mWindow.model, mWindow.model->fileName()));
         mForm.dataFilePath.clear();
         mForm.recordRangeEnabled = false;
@@ -462,6 +474,7 @@ private slots:
         QCOMPARE(mPrompter->lastText(), "Render job was not queued:\nThe label server would refuse the render job: " + refusal);
         QVERIFY(queued().isEmpty());
 
+        // A label that reads no field needs no data.
         mWindow.model = productiontest::document(50, 30);
         QVERIFY(productiontest::save(*mWindow.model, mDir.filePath(QStringLiteral("plain.talv"))));
         QVERIFY(evaluateProductionReadiness(context().form()).blockingIssues.isEmpty());
