@@ -72,6 +72,8 @@ private slots:
     void cleanupTestCase();
     void everyRoadGivesTheRenderersVerdict_data();
     void everyRoadGivesTheRenderersVerdict();
+    void fieldsTheLabelReads_data();
+    void fieldsTheLabelReads();
     void schemaStatesWhatEveryRoadApplies();
     void csvWatchJobsPrintOneLabelPerRow();
 
@@ -260,6 +262,79 @@ void TestJobVerdictRoads::everyRoadGivesTheRenderersVerdict()
     for (const QString &road : kRoads)
         QVERIFY2(answer.value(road) == message,
                  qPrintable(QStringLiteral("%1 answered \"%2\"").arg(road, answer.value(road))));
+}
+
+void TestJobVerdictRoads::fieldsTheLabelReads_data()
+{
+    QTest::addColumn<QString>("label");     // the template: "sample" or a label reading ${orderNo}
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<QString>("message");   // the renderer's; empty when it accepts the job
+
+    const QByteArray sampleData = R"("data": [{"name": "Ada Brennan", "street": "14 Quay Street", "postcode": "BS1 4DJ",
+        "city": "Bristol", "tracking": "QM2612000101"}, {"name": "Bruno Castell", "street": "Unit 4, Harbour Park",
+        "postcode": "SO14 3TG", "city": "Southampton", "tracking": "QM2612000102"}])";
+    const QString none = QStringLiteral("automation job records hold none of the template's merge fields (%1); "
+                                        "give their values in \"data\".");
+    QTest::newRow("the bundled sample without its merge file, records from its CSV")
+        << "sample" << sampleData << QString();
+    QTest::newRow("merge file absent, records holding the field") << "absent" << kTwo << QString();
+    QTest::newRow("merge file absent, records without the field")
+        << "absent" << QByteArray(R"("data": [{}])") << none.arg("orderNo");
+    QTest::newRow("no merge source, records without the field")
+        << "none" << QByteArray(R"("data": [{"other": 1}])") << none.arg("orderNo");
+    QTest::newRow("the bundled sample without its merge file, no data")
+        << "sample" << QByteArray(R"("data": [{}])") << none.arg("name, street, postcode, city, tracking");
+}
+
+// Whether the records hold a field the label reads is known where the label is read: by the
+// renderer (and so the server's render worker, which runs it) and by Queue Render Job. The
+// server's validate and submit and the intake plug-ins have no label core and take such a
+// job; the render worker then files it under error with the renderer's message.
+void TestJobVerdictRoads::fieldsTheLabelReads()
+{
+    QFETCH(QString, label);
+    QFETCH(QByteArray, members);
+    QFETCH(QString, message);
+    QString path;
+    if (label == QLatin1String("sample")) {
+        path = m_dir.filePath(QStringLiteral("shipping-labels.talv"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv"), path));
+    } else {
+        QFile sheet(testDataPath(QStringLiteral("sheet-label.talv")));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QByteArray text = sheet.readAll();
+        const qsizetype variables = text.indexOf("  <Variables>");
+        const qsizetype end = text.indexOf("  <Data/>");
+        QVERIFY(variables > 0 && end > variables);
+        text.replace(variables, end - variables,
+                     label == QLatin1String("absent") ? R"(  <Merge type="Text/Comma/Line1Keys" src="gone.csv"/>
+)"
+                                                      : "");
+        path = m_dir.filePath(label + QStringLiteral("-label.talv"));
+        writeBytes(path, text);
+    }
+    const QByteArray job = R"({"format": "TALV_AUTOMATION_JOB", "template": ")" + path.toUtf8()
+                           + R"(", "printer": "P1", )" + members + "}";
+    const QMap<QString, QString> answer = answers(job);
+    QCOMPARE(answer.value("talv-label-batch"), message);
+    for (const QString &road : kRoads)
+        QVERIFY2(answer.value(road).isEmpty() || road == QLatin1String("talv-label-batch"),
+                 qPrintable(QStringLiteral("%1 answered \"%2\"").arg(road, answer.value(road))));
+
+    // The server's render worker runs the renderer: the job it took is filed with the same words.
+    TestWorkspace workspace;
+    const QString name = QStringLiteral("fields-%1.json").arg(++m_count);
+    writeBytes(workspace.filePath("automation/processing/" + name), job);
+    runServer({"-w", workspace.path(), "--render-processing"}, m_dir.path());
+    if (message.isEmpty()) {
+        QVERIFY2(QFile::exists(workspace.filePath("automation/done/" + name)), qPrintable(name));
+    } else {
+        QVERIFY(QFile::exists(workspace.filePath("automation/error/" + name)));
+        // The worker keeps the renderer's error line, quoted as it printed it.
+        const QString error = workspace.readJob("automation/error/" + name).value("error").toString();
+        QVERIFY2(error.contains(QString(message).replace(QLatin1String("\""), QLatin1String("\\\""))), qPrintable(error));
+    }
 }
 
 // What GET /automation/schema states is what the roads apply: every filled default makes a job
