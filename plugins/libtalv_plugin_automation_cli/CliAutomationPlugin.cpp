@@ -71,15 +71,16 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
         return false;
     }
 
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        result.errors.append(QStringLiteral("CLI automation job JSON is invalid."));
-        result.metadata.insert(QStringLiteral("parseError"), parseError.errorString());
+    QJsonObject record;
+    QString parseError;
+    const QString notAJob = talv::plugins::automationJobTextRefusal(bytes, &record, &parseError);
+    if (!notAJob.isEmpty()) {
+        result.errors.append(notAJob);
+        result.metadata.insert(QStringLiteral("parseError"), parseError);
         return false;
     }
 
-    if (!validateAutomationJobJson(document.object(), bytes, job.inputPath, result))
+    if (!validateAutomationJobJson(record, bytes, job.inputPath, result))
         return false;
 
     result.success = true;

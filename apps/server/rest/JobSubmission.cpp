@@ -40,23 +40,23 @@ QJsonObject validatedAutomationJobRequest(const QString &workspace, const QByteA
             *field = key;
         return QJsonObject();
     };
-    QJsonParseError parseError;
     const QByteArray text = body.trimmed().isEmpty() ? QByteArrayLiteral("{}") : body;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(QStringLiteral("automation job payload must be a JSON object."), QStringLiteral("payload"));
+    QJsonObject job;
+    const QString notAJob = talv::plugins::automationJobTextRefusal(text, &job);
+    if (!notAJob.isEmpty())
+        return refuse(notAJob, QStringLiteral("payload"));
     // The renderer's own verdict, without rendering: what it would refuse is refused now,
     // with its message, and never queued. The body's text goes with it: a number that does not
     // fit 64 bits would be stored as some other number.
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = renderedJobPath(workspace);
     options.text = text;
-    const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(document.object(), options);
+    const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(job, options);
     if (!verdict.accepted)
         return refuse(verdict.message, verdict.field);
     // The records as received, with the job's defaults; the stored file keeps their numbers as
     // written.
-    return talv::plugins::automationJobWithDefaults(document.object());
+    return talv::plugins::automationJobWithDefaults(job);
 }
 
 QJsonObject automationJobErrorDetails(const QString &message, const QString &field)

@@ -566,5 +566,33 @@ inline AutomationJobVerdict judgeAutomationJob(const QJsonObject &job, const Aut
     return judgeAutomationJob(job, options, patterns);
 }
 
+// The refusal of a job text that is not one JSON object, in the words of every road that reads
+// a job and nothing else (the renderer, the server's validate and submit, the CLI intake);
+// empty when it is one, which then goes to *job. *parseError, when given, gets the parser's own
+// reason. Roads that first tell which kind of file they hold, or that read an envelope, word
+// their own.
+inline QString automationJobTextRefusal(const QByteArray &text, QJsonObject *job = nullptr, QString *parseError = nullptr)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (parseError)
+            *parseError = error.errorString();
+        return QStringLiteral("automation job JSON is invalid (%1 at byte %2); write the job as one JSON "
+                              "object.")
+            .arg(error.errorString())
+            .arg(error.offset);
+    }
+    if (!document.isObject()) {
+        if (parseError)
+            *parseError = QStringLiteral("not an object");
+        return QStringLiteral("automation job JSON is invalid (an array, not an object); write the job as one "
+                              "JSON object.");
+    }
+    if (job)
+        *job = document.object();
+    return QString();
+}
+
 } // namespace plugins
 } // namespace talv
