@@ -72,6 +72,8 @@ private slots:
     void cleanupTestCase();
     void everyRoadGivesTheRenderersVerdict_data();
     void everyRoadGivesTheRenderersVerdict();
+    void textThatIsNoJobObject_data();
+    void textThatIsNoJobObject();
     void fieldsTheLabelReads_data();
     void fieldsTheLabelReads();
     void schemaStatesWhatEveryRoadApplies();
@@ -158,8 +160,15 @@ QMap<QString, QString> TestJobVerdictRoads::answers(const QByteArray &job)
     const ProgramRun worker = runServer({"-w", m_worker->path(), "--process-processing"}, m_dir.path());
     if (QFile::exists(m_worker->filePath("automation/done/" + name)))
         answer.insert("validation worker", QString());
-    else if (QFile::exists(m_worker->filePath("automation/error/" + name)))
-        answer.insert("validation worker", m_worker->readJob("automation/error/" + name).value("error").toString());
+    else if (QFile::exists(m_worker->filePath("automation/error/" + name))) {
+        // From the worker's report: a filed text that is no JSON object cannot hold its reason.
+        QString reason = QStringLiteral("(no failure reported)");
+        for (const QJsonValue &failed : QJsonDocument::fromJson(worker.out).object().value("failedJobs").toArray()) {
+            if (failed.toObject().value("fileName").toString() == name)
+                reason = failed.toObject().value("error").toString();
+        }
+        answer.insert("validation worker", reason);
+    }
     else
         answer.insert("validation worker", "(not filed) " + QString::fromUtf8(worker.err));
 
@@ -262,6 +271,42 @@ void TestJobVerdictRoads::everyRoadGivesTheRenderersVerdict()
     for (const QString &road : kRoads)
         QVERIFY2(answer.value(road) == message,
                  qPrintable(QStringLiteral("%1 answered \"%2\"").arg(road, answer.value(road))));
+}
+
+void TestJobVerdictRoads::textThatIsNoJobObject_data()
+{
+    QTest::addColumn<QByteArray>("job");
+    QTest::addColumn<QString>("message"); // the renderer's
+    QTest::addColumn<QString>("envelope"); // the REST and webhook plug-ins' envelope: "broken" or "array"
+
+    const QString notJson = QStringLiteral("automation job JSON is invalid (%1); write the job as one JSON object.");
+    QTest::newRow("text cut short") << QByteArray(R"({"format": "TALV_AUTOMATION_JOB",)")
+                                    << notJson.arg("unterminated object at byte 33") << "broken";
+    QTest::newRow("a list of jobs") << QByteArray(R"([{"format": "TALV_AUTOMATION_JOB"}])")
+                                    << notJson.arg("an array, not an object") << "array";
+}
+
+// Every road refuses a job text that is not one JSON object. Those that read a job and nothing
+// else give the renderer's words; the hot folder and the server's validation worker first tell
+// which kind of file they hold, and the REST and webhook plug-ins read an envelope: they word
+// their own.
+void TestJobVerdictRoads::textThatIsNoJobObject()
+{
+    QFETCH(QByteArray, job);
+    QFETCH(QString, message);
+    QFETCH(QString, envelope);
+    const QMap<QString, QString> answer = answers(job);
+    for (const char *road : {"talv-label-batch", "validate", "submit", "cli"})
+        QVERIFY2(answer.value(road) == message, qPrintable(QStringLiteral("%1 answered \"%2\"").arg(road, answer.value(road))));
+    QCOMPARE(answer.value("hotfolder"), QStringLiteral("Hot folder job JSON is invalid."));
+    QCOMPARE(answer.value("validation worker"), QStringLiteral("automation processing job must be a JSON object."));
+    if (envelope == QLatin1String("broken")) {
+        QCOMPARE(answer.value("rest_api"), QStringLiteral("REST API request JSON is invalid."));
+        QCOMPARE(answer.value("webhook"), QStringLiteral("Webhook JSON is invalid."));
+    } else {
+        QCOMPARE(answer.value("rest_api"), QStringLiteral("REST API request body is required."));
+        QCOMPARE(answer.value("webhook"), QStringLiteral("Webhook payload is required."));
+    }
 }
 
 void TestJobVerdictRoads::fieldsTheLabelReads_data()
