@@ -2010,6 +2010,10 @@
         <source>Plugins</source>
         <translation>Complementos</translation>
     </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2231,6 +2235,17 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] Detenido con %1</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2736,58 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>Los campos muestran los valores predeterminados hasta que se repare el archivo.</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2837,54 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
     <message>
         <source>signal %1</source>
         <translation>la señal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>of unknown age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation type="unfinished">El servidor de etiquetas se detuvo por sí solo con %1; sus trabajos no se imprimen hasta que se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7093,10 +7208,6 @@ Permiso necesario: %3</translation>
         <translation>El perfil de soporte OKI externo no tiene ruta ICC de destino; el color dependerá del controlador o del perfil predeterminado.</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>No se encontró el perfil ICC del soporte OKI externo: %1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>No se ha indicado el operador/puesto de trabajo.</translation>
     </message>
@@ -8167,10 +8278,6 @@ Permiso necesario: %3</translation>
         <translation>No se pudo leer el archivo de la prueba %1: %2.</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1: el campo entre comillas que empieza en la línea %2 nunca se cierra.</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>No se pudo leer el archivo de perfiles %1 (%2).</translation>
     </message>
@@ -8209,10 +8316,6 @@ Permiso necesario: %3</translation>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>No se encontró el archivo de datos seleccionado %1.</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>El servidor de etiquetas se detuvo por sí solo con %1; sus trabajos no se imprimen hasta que se vuelva a iniciar.</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8289,10 +8392,6 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
         <translation>El usuario &apos;%1&apos; ya no es un usuario habilitado. No se ha cambiado nada.</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>Se cambió el operador, pero no se pudo anotar en el registro de auditoría %1.</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>Operador activo: %1</translation>
     </message>
@@ -8311,10 +8410,6 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>No se puede leer el archivo de datos Excel %1: %2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>Etiquetas estimadas: %1 / 5000. Por encima del límite de tirada corta; un trabajo de renderizado de este tamaño no se pone en cola.</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8369,6 +8464,128 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>El campo de imagen &quot;%1&quot; de la etiqueta nombra archivos de imagen junto al proyecto, que no pueden ir en el paquete de producción: el paquete no podría reproducir la tirada.</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">Tamaño</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished">Ruta</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation type="unfinished">Abrir seleccionada</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8523,6 +8740,10 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
     <message>
         <source>Merge Format: %1</source>
         <translation>Formato de combinación: %1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9356,10 +9577,6 @@ Compruebe los permisos de escritura en:
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, el RIP de TALV no controla los ajustes de blanco de cada objeto, como el blanco como tinta plana, la base de blanco generada, el engrosado/adelgazado y la densidad de blanco por objeto.</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>Página %1, etiqueta %2: %3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9386,6 +9603,10 @@ Compruebe los permisos de escritura en:
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>%1 etiquetas enviadas en %2 páginas a %3.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9968,16 +10189,6 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
 ¿Reintentarlo de todos modos?</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>El servidor de etiquetas empezó a renderizar el trabajo %1 en %2.
-Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime aunque esté cancelado.
-
-¿Cancelarlo de todos modos?</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>El archivo del trabajo %1 es un enlace a un archivo fuera de su carpeta.</translation>
     </message>
@@ -9996,6 +10207,57 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>the label server is working on it</source>
         <translation>el servidor de etiquetas está trabajando en él</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10319,6 +10581,17 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Introduzca los parámetros de sus dos disposiciones.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished">Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished">Rehacer</translation>
     </message>
 </context>
 <context>
@@ -10765,6 +11038,14 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>El tipo de origen de combinación &quot;%1&quot; no está disponible aquí (su complemento no está instalado o no se cargó); no se puede leer el origen de combinación &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10893,12 +11174,28 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
         <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; supera los %3 MiB permitidos para una imagen SVG</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>La imagen SVG &quot;%1&quot; hace referencia a &quot;%2&quot;, externo a ella; solo se dibujan los URI data:</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; hace referencia a &quot;%3&quot;, externo a él; solo se dibujan los URI data:</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10906,6 +11203,49 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>Text</source>
         <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation type="unfinished">código de barras</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished">texto</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation type="unfinished">imagen</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished">línea</translation>
     </message>
 </context>
 <context>
@@ -10941,6 +11281,17 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>La impresión en %1 no se completó.</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2010,6 +2010,10 @@
         <source>Plugins</source>
         <translation>插件</translation>
     </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
@@ -2231,6 +2235,17 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] 已停止，%1</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2736,58 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>在文件修复之前，各字段显示默认值。</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2837,50 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     <message>
         <source>signal %1</source>
         <translation>信号 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>of unknown age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation type="unfinished">标签服务器已自行停止（%1）；在重新启动之前，其作业不会打印。</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7093,10 +7204,6 @@ Required permission: %3</source>
         <translation>外部 OKI 介质配置文件没有目标 ICC 路径；颜色输出将取决于驱动程序/默认配置文件。</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>未找到外部 OKI 介质 ICC 配置文件：%1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>未指定操作员/工作站。</translation>
     </message>
@@ -8164,10 +8271,6 @@ Required permission: %3</source>
         <translation>无法读取打样文件 %1：%2。</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1：从第 %2 行开始的带引号字段未闭合。</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>无法读取配置文件 %1（%2）。</translation>
     </message>
@@ -8206,10 +8309,6 @@ Required permission: %3</source>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>找不到所选数据文件 %1。</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>标签服务器已自行停止（%1）；在重新启动之前，其作业不会打印。</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8286,10 +8385,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <translation>用户“%1”已不再是已启用的用户。未作任何更改。</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>操作员已切换，但无法记录到审计日志 %1。</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>当前操作员：%1</translation>
     </message>
@@ -8308,10 +8403,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>无法读取 Excel 数据文件 %1：%2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>预计标签数：%1 / 5000。超出短版上限；不会将此规模的渲染作业加入队列。</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8366,6 +8457,128 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>标签的图像字段“%1”指向项目旁的图像文件，这些文件无法放入生产包，因此该包无法重现这次运行。</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">大小</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished">路径</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation type="unfinished">打开所选</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8520,6 +8733,10 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>Merge Format: %1</source>
         <translation>合并格式：%1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9353,10 +9570,6 @@ Check write permissions on:
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>此直接打印路线使用 OKI 官方驱动程序。在此模式下，专色白、生成的白底、扩展/收缩和对象级白墨浓度等对象级白色设置不受 TALV RIP 控制。</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>第 %1 页，标签 %2：%3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9382,6 +9595,10 @@ Check write permissions on:
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>已将 %1 个标签（%2 页）发送到 %3。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9964,16 +10181,6 @@ Retry it anyway?</source>
 仍要重试吗？</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>标签服务器已于 %2 开始渲染作业 %1。
-如果该渲染结果已进入打印假脱机，即使作业已取消，仍会打印。
-
-仍要取消吗？</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>作业文件 %1 是指向其文件夹之外文件的链接。</translation>
     </message>
@@ -9992,6 +10199,57 @@ Cancel it anyway?</source>
     <message>
         <source>the label server is working on it</source>
         <translation>标签服务器正在处理它</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10315,6 +10573,17 @@ Cancel it anyway?</source>
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>请输入两种排版的参数。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished">撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished">重做</translation>
     </message>
 </context>
 <context>
@@ -10761,6 +11030,14 @@ Cancel it anyway?</source>
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>合并数据源类型“%1”在此不可用（其插件未安装或未能加载）；无法读取合并数据源“%2”。</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10889,12 +11166,28 @@ Cancel it anyway?</source>
         <translation>字段“%2”的图像文件“%1”超过了 SVG 图像允许的 %3 MiB</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>SVG 图像“%1”引用了其外部的“%2”；仅绘制 data: URI</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>字段“%2”的图像文件“%1”引用了其外部的“%3”；仅绘制 data: URI</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10902,6 +11195,49 @@ Cancel it anyway?</source>
     <message>
         <source>Text</source>
         <translation>文本</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation type="unfinished">条形码</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished">文本</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation type="unfinished">图像</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished">线条</translation>
     </message>
 </context>
 <context>
@@ -10937,6 +11273,17 @@ Cancel it anyway?</source>
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>打印到 %1 未完成。</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
