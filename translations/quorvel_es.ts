@@ -2012,7 +2012,7 @@
     </message>
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar sin los complementos de la carpeta de complementos del usuario.</translation>
     </message>
 </context>
 <context>
@@ -2241,11 +2241,14 @@
 No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
 
 Take the lock over and start the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas no se inició: %1.
+Ningún proceso de este equipo tiene ese bloqueo. Si ya no se ejecuta ningún servidor de etiquetas con este espacio de trabajo en %2 (el espacio de trabajo se copió o se restauró desde allí), se puede tomar el bloqueo.
+
+¿Tomar el bloqueo e iniciar el servidor?</translation>
     </message>
     <message>
         <source>[SERVER] Taking over the workspace lock of host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] Tomando el bloqueo del espacio de trabajo del equipo %1</translation>
     </message>
 </context>
 <context>
@@ -2738,55 +2741,55 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
     </message>
     <message>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento de automatización</translation>
     </message>
     <message>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminados de automatización</translation>
     </message>
     <message>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de automatización</translation>
     </message>
     <message>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenidos de automatización</translation>
     </message>
     <message>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminados de automatización</translation>
     </message>
     <message>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento de la cola de impresión</translation>
     </message>
     <message>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminados de la cola de impresión</translation>
     </message>
     <message>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de la cola de impresión</translation>
     </message>
     <message>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenidos de la cola de impresión</translation>
     </message>
     <message>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminados de la cola de impresión</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas solo toma trabajos de esta carpeta de su espacio de trabajo; la carpeta depende del espacio de trabajo.</translation>
     </message>
 </context>
 <context>
@@ -2840,51 +2843,51 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message>
         <source>of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>un tiempo desconocido</translation>
     </message>
     <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
-        <translation type="unfinished"></translation>
+        <translation>el espacio de trabajo %1 está en uso por otro servidor de etiquetas (%2, pid %3 en el equipo %4; su archivo de bloqueo %5 se escribió hace %6)</translation>
     </message>
     <message>
         <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation type="unfinished">El servidor de etiquetas se detuvo por sí solo con %1; sus trabajos no se imprimen hasta que se vuelva a iniciar.</translation>
+        <translation>El servidor de etiquetas se detuvo por sí solo (%1); sus trabajos no se imprimen hasta que se vuelva a iniciar.</translation>
     </message>
     <message>
         <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas no se inició: %1. Ningún proceso de este equipo tiene ese bloqueo; si ya no se ejecuta ningún servidor de etiquetas con este espacio de trabajo en %2, &quot;Iniciar servidor&quot; del cuadro de diálogo Automatización puede tomar el bloqueo.</translation>
     </message>
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas no se inició: %1. Ese servidor sigue imprimiendo los trabajos de este espacio de trabajo.</translation>
     </message>
 </context>
 <context>
@@ -8467,125 +8470,127 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
     </message>
     <message>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de recuperación</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Tamaño</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">Ruta</translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished">Abrir seleccionada</translation>
+        <translation>Abrir seleccionada</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar seleccionada</translation>
     </message>
     <message>
         <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta es demasiado pequeña para este bloque de composición: necesita una etiqueta de al menos %1 x %2 mm para que su código de barras se imprima con barras de al menos %3 mm (2 puntos a 203 ppp); aquí serían de %4 mm.</translation>
     </message>
     <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instantánea se guardó en el historial, pero sin una copia restaurable del documento: no se pudo copiar %1 en %2.</translation>
     </message>
     <message>
         <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
 
 Restore it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia archivada %1 no coincide con lo que se archivó: su contenido ha cambiado desde que se tomó la instantánea (su SHA-256 ya no coincide). Puede que no sea el proyecto tal como era entonces.
+
+¿Restaurarla de todos modos?</translation>
     </message>
     <message>
         <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un JSON válido: %2 en la línea %3, columna %4. Corríjalo o deje el cuadro vacío para no indicar valores.</translation>
     </message>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un objeto JSON de nombres y valores, como {&quot;batch&quot;: &quot;A001&quot;}.</translation>
     </message>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1 o no se pudo eliminar el archivo entrante. Vuelva a aplicar el movimiento cuando sea posible: entonces se archiva y no se descuenta por segunda vez.</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento %1 ya se había descontado de su bobina; ahora queda archivado y no se vuelve a descontar.</translation>
     </message>
     <message>
         <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún otro operador puede relevar a &apos;%1&apos;: solo se ofrecen el operador que le pasó el puesto y los usuarios que no tienen más permisos que usted. Para elegir a otro operador hace falta alguien con el permiso &quot;manage-users&quot;.</translation>
     </message>
     <message>
         <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió de operador: el cambio no se pudo anotar en el registro de auditoría %1.</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Could not create a temporary export folder in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta de exportación temporal en %1.</translation>
     </message>
     <message>
         <source>Could not create the export folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de exportación %1.</translation>
     </message>
     <message>
         <source>Could not write the exported files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir los archivos exportados: %1</translation>
     </message>
     <message>
         <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos JSON: el miembro &quot;records&quot; debe ser una matriz de objetos.</translation>
     </message>
     <message>
         <source>JSON data: record %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos JSON: el registro %1 no es un objeto.</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: %1 / 5000. Por encima del objetivo de tirada corta; se pedirá confirmación antes de poner en cola.</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de hotfolders %1 indica la carpeta de entrada %2, que ningún servidor de etiquetas vigila: el servidor de etiquetas solo toma trabajos de %3. Abra el Administrador de hotfolders y vuelva a guardar la configuración.</translation>
     </message>
     <message>
         <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas archiva la orden con el registro de la tirada y no imprime nada a partir de ella; &quot;Poner renderizado en cola&quot; pone en cola las etiquetas que se van a imprimir.</translation>
     </message>
     <message>
         <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas no entrega la ruta &quot;%1&quot;: imprime a través del controlador de impresora oficial o entrega el trabajo al RIP. Elija una de esas rutas, exporte las etiquetas para una entrega en PDF o TIFF, o use &quot;Poner orden en cola&quot; para poner en cola solo la orden.</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este trabajo se estima en %1 etiquetas, por encima del objetivo de tirada corta de 5000 etiquetas. ¿Ponerlo en cola de todos modos?</translation>
     </message>
     <message>
         <source>The label server would refuse the render job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas rechazaría el trabajo de renderizado: %1</translation>
     </message>
     <message>
         <source>not a CMYK output profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un perfil de salida CMYK: %1</translation>
     </message>
 </context>
 <context>
@@ -8743,7 +8748,7 @@ Restore it anyway?</source>
     </message>
     <message>
         <source>Merge Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de combinación</translation>
     </message>
 </context>
 <context>
@@ -9606,7 +9611,7 @@ Compruebe los permisos de escritura en:
     </message>
     <message>
         <source>Could not write %1: no temporary file can be made beside it (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: no se puede crear un archivo temporal junto a él (%2).</translation>
     </message>
 </context>
 <context>
@@ -10210,54 +10215,57 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
     </message>
     <message>
         <source>%1 did not answer within %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no respondió en %2 ms</translation>
     </message>
     <message>
         <source>%1 was killed by signal %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fue terminado por la señal %2</translation>
     </message>
     <message>
         <source>%1 exited with code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó con el código %2</translation>
     </message>
     <message>
         <source>Could not ask the spooler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo consultar el spooler: %1</translation>
     </message>
     <message>
         <source>The job %1 can no longer be cancelled: it may already have printed.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo %1 ya no se puede cancelar: es posible que ya se haya impreso.
+%2</translation>
     </message>
     <message>
         <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo %1 ya está en error o eliminado: no queda nada que cancelar.</translation>
     </message>
     <message>
         <source>The job %1 is filed as done.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo %1 está archivado como terminado.</translation>
     </message>
     <message>
         <source>Parts of the job %1 may already have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que partes del trabajo %1 ya se hayan impreso.</translation>
     </message>
     <message>
         <source>Cancel moves these to error, and none of them prints:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cancelar, estos pasan a error y ninguno de ellos se imprime:
+%1</translation>
     </message>
     <message>
         <source>These may already have printed and stay as they are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que estos ya se hayan impreso; se quedan como están:
+%1</translation>
     </message>
     <message>
         <source>Cancel the job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar el trabajo?</translation>
     </message>
     <message>
         <source>The label server is sending a job to the printer right now; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de etiquetas está enviando ahora mismo un trabajo a la impresora; inténtelo de nuevo dentro de un momento.</translation>
     </message>
 </context>
 <context>
@@ -10587,11 +10595,11 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
     <name>quorvel::UndoRedoModel</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Rehacer</translation>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
@@ -11040,11 +11048,11 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de origen de datos &quot;%1&quot; no pudo leer &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el origen de combinación &quot;%1&quot;: el campo entre comillas que empieza en la línea %2 no se cierra nunca.</translation>
     </message>
 </context>
 <context>
@@ -11175,27 +11183,27 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
     </message>
     <message>
         <source>SVG image &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen SVG &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene URI data: de SVG anidados en más de %2 niveles; aplane el dibujo</translation>
     </message>
     <message>
         <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un URI data: de SVG comprimido que está dañado o que, al descomprimirse, supera los %2 MiB</translation>
     </message>
     <message>
         <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hace referencia, en &lt;%3&gt; de un SVG dentro de un URI data:, a &quot;%2&quot;, que está fuera de la imagen; incruste en el dibujo lo que nombra</translation>
     </message>
     <message>
         <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hace referencia, en &lt;%3&gt;, a &quot;%2&quot;, que está fuera de la imagen; incruste en el dibujo lo que nombra</translation>
     </message>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -11209,43 +11217,43 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
     <name>quorvel::model::OutputProblem</name>
     <message>
         <source>Page %1, label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1, etiqueta %2</translation>
     </message>
     <message>
         <source>object</source>
-        <translation type="unfinished"></translation>
+        <translation>objeto</translation>
     </message>
     <message>
         <source>Object %1 (%2 #%3), page %4, label %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto %1 (%2 #%3), página %4, etiqueta %5</translation>
     </message>
     <message>
         <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1, objeto %2 (%3 #%4), página %5, etiqueta %6</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished">código de barras</translation>
+        <translation>código de barras</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished">texto</translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished">imagen</translation>
+        <translation>imagen</translation>
     </message>
     <message>
         <source>box</source>
-        <translation type="unfinished"></translation>
+        <translation>rectángulo</translation>
     </message>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>elipse</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished">línea</translation>
+        <translation>línea</translation>
     </message>
 </context>
 <context>
@@ -11284,14 +11292,14 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
     </message>
     <message>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición o tamaño fuera de cualquier papel (a %1 mm de la esquina de la etiqueta)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>
     <message>
         <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor &quot;%1&quot; del campo &quot;%2&quot; no es un número que el formato %3 pueda imprimir; corrija los datos o el formato.</translation>
     </message>
 </context>
 <context>

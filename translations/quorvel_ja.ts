@@ -2012,7 +2012,7 @@
     </message>
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザープラグインフォルダーのプラグインを読み込まずに実行します。</translation>
     </message>
 </context>
 <context>
@@ -2241,11 +2241,14 @@
 No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
 
 Take the lock over and start the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーを開始できませんでした: %1。
+このコンピューターには、そのロックを保持しているプロセスはありません。%2 でこのワークスペースを使うラベルサーバーがもう動いていなければ (ワークスペースがそこからコピーまたは復元された場合)、ロックを引き継ぐことができます。
+
+ロックを引き継いでサーバーを開始しますか?</translation>
     </message>
     <message>
         <source>[SERVER] Taking over the workspace lock of host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] ホスト %1 のワークスペースのロックを引き継いでいます</translation>
     </message>
 </context>
 <context>
@@ -2738,55 +2741,55 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     </message>
     <message>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>自動化の処理中</translation>
     </message>
     <message>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>自動化の完了</translation>
     </message>
     <message>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>自動化のエラー</translation>
     </message>
     <message>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>自動化の保留</translation>
     </message>
     <message>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>自動化の削除済み</translation>
     </message>
     <message>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷スプールの処理中</translation>
     </message>
     <message>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷スプールの完了</translation>
     </message>
     <message>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷スプールのエラー</translation>
     </message>
     <message>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷スプールの保留</translation>
     </message>
     <message>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷スプールの削除済み</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーがジョブを受け取るのは、ワークスペース内のこのフォルダーからだけです。このフォルダーはワークスペースに合わせて決まります。</translation>
     </message>
 </context>
 <context>
@@ -2840,47 +2843,47 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日</numerusform>
         </translation>
     </message>
     <message>
         <source>of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な時間</translation>
     </message>
     <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークスペース %1 は別のラベルサーバーが使用中です (%2、ホスト %4 の pid %3。ロックファイル %5 は %6前に書き込まれました)</translation>
     </message>
     <message>
         <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation type="unfinished">ラベルサーバーが自ら停止しました (%1)。再び開始するまで、そのジョブは印刷されません。</translation>
+        <translation>ラベルサーバーが自ら停止しました (%1)。再び開始するまで、そのジョブは印刷されません。</translation>
     </message>
     <message>
         <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーを開始できませんでした: %1。このコンピューターには、そのロックを保持しているプロセスはありません。%2 でこのワークスペースを使うラベルサーバーがもう動いていなければ、自動化ダイアログの「サーバーを開始」でロックを引き継げます。</translation>
     </message>
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーを開始できませんでした: %1。このワークスペースのジョブは、引き続きそのサーバーが印刷します。</translation>
     </message>
 </context>
 <context>
@@ -8460,125 +8463,127 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     </message>
     <message>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>復元用コピー</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">サイズ</translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">パス</translation>
+        <translation>パス</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished">選択したものを開く</translation>
+        <translation>選択したものを開く</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したものを削除</translation>
     </message>
     <message>
         <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレイアウトブロックにはラベルが小さすぎます。バーコードのバーを %3 mm (203 dpi で 2 ドット) 以上の幅で印刷するには、少なくとも %1 x %2 mm のラベルが必要です。このラベルではバーの幅が %4 mm になります。</translation>
     </message>
     <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショットは履歴に保存されましたが、文書の復元可能なコピーはありません。%1 を %2 にコピーできませんでした。</translation>
     </message>
     <message>
         <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
 
 Restore it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブされたコピー %1 は、アーカイブした時点の内容と異なります。スナップショットの作成後に内容が変更されています (SHA-256 が一致しません)。当時のプロジェクトではない可能性があります。
+
+それでも復元しますか?</translation>
     </message>
     <message>
         <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は有効な JSON ではありません (%3 行目、%4 列目で %2)。修正するか、値を指定しない場合は欄を空にしてください。</translation>
     </message>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、{&quot;batch&quot;: &quot;A001&quot;} のような名前と値の JSON オブジェクトである必要があります。</translation>
     </message>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込めなかったか、受信ファイルを削除できませんでした。それが可能になったら、もう一度移動を適用してください。そのときにアーカイブされ、二重に差し引かれることはありません。</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>移動 %1 は既にロールから差し引かれています。アーカイブしたので、再び差し引かれることはありません。</translation>
     </message>
     <message>
         <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」から引き継げる他のオペレーターはいません。候補になるのは、あなたに引き継いだオペレーターと、あなたより多くの権限を持たないユーザーだけです。それ以外のオペレーターは、権限 &quot;manage-users&quot; を持つユーザーが選択します。</translation>
     </message>
     <message>
         <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>オペレーターは切り替えられませんでした。切り替えを監査ログ %1 に記録できませんでした。</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートしています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Could not create a temporary export folder in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に一時エクスポートフォルダーを作成できませんでした。</translation>
     </message>
     <message>
         <source>Could not create the export folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートフォルダー %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>Could not write the exported files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートしたファイルを書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON データ: &quot;records&quot; メンバーはオブジェクトの配列である必要があります。</translation>
     </message>
     <message>
         <source>JSON data: record %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON データ: レコード %1 がオブジェクトではありません。</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>推定ラベル数: %1 / 5000。小ロットの目標を超えています。キューに登録する前に確認が必要です。</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットフォルダーの設定 %1 は受信フォルダーに %2 を指定していますが、このフォルダーを監視するラベルサーバーはありません。ラベルサーバーがジョブを受け取るのは %3 からだけです。ホットフォルダー管理を開いて、設定をもう一度保存してください。</translation>
     </message>
     <message>
         <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーはチケットをこの印刷ロットの記録と一緒に保管し、チケットからは何も印刷しません。印刷するラベルは「レンダリングジョブをキューに登録」でキューに登録します。</translation>
     </message>
     <message>
         <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーは振り分け先「%1」への引き渡しを行いません。ラベルサーバーは純正プリンタードライバーで印刷するか、ジョブを RIP に引き渡します。そのどちらかの振り分け先を選択するか、PDF または TIFF で引き渡すためにラベルをエクスポートするか、「チケットをキューに登録」でチケットだけをキューに登録してください。</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>このジョブの推定ラベル数は %1 枚で、小ロットの目標 5000 枚を超えています。それでもキューに登録しますか?</translation>
     </message>
     <message>
         <source>The label server would refuse the render job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーはこのレンダリングジョブを拒否します: %1</translation>
     </message>
     <message>
         <source>not a CMYK output profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK の出力プロファイルではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -8736,7 +8741,7 @@ Restore it anyway?</source>
     </message>
     <message>
         <source>Merge Source</source>
-        <translation type="unfinished"></translation>
+        <translation>差し込みデータ</translation>
     </message>
 </context>
 <context>
@@ -9598,7 +9603,7 @@ Check write permissions on:
     </message>
     <message>
         <source>Could not write %1: no temporary file can be made beside it (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込めませんでした。同じ場所に一時ファイルを作成できません (%2)。</translation>
     </message>
 </context>
 <context>
@@ -10202,54 +10207,57 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>%1 did not answer within %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が %2 ms 以内に応答しませんでした</translation>
     </message>
     <message>
         <source>%1 was killed by signal %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はシグナル %2 で強制終了されました</translation>
     </message>
     <message>
         <source>%1 exited with code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は終了コード %2 で終了しました</translation>
     </message>
     <message>
         <source>Could not ask the spooler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スプーラーに問い合わせできませんでした: %1</translation>
     </message>
     <message>
         <source>The job %1 can no longer be cancelled: it may already have printed.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ %1 はもうキャンセルできません。既に印刷された可能性があります。
+%2</translation>
     </message>
     <message>
         <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ %1 は既にエラーになっているか、削除されています。キャンセルできるものは残っていません。</translation>
     </message>
     <message>
         <source>The job %1 is filed as done.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ %1 は完了として登録されています。</translation>
     </message>
     <message>
         <source>Parts of the job %1 may already have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ %1 の一部は既に印刷された可能性があります。</translation>
     </message>
     <message>
         <source>Cancel moves these to error, and none of them prints:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルすると、次のファイルはエラーに移され、どれも印刷されません:
+%1</translation>
     </message>
     <message>
         <source>These may already have printed and stay as they are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは既に印刷された可能性があるため、そのまま残ります:
+%1</translation>
     </message>
     <message>
         <source>Cancel the job?</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブをキャンセルしますか?</translation>
     </message>
     <message>
         <source>The label server is sending a job to the printer right now; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルサーバーが現在ジョブをプリンターに送信しています。しばらくしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -10579,11 +10587,11 @@ Retry it anyway?</source>
     <name>quorvel::UndoRedoModel</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">元に戻す</translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">やり直し</translation>
+        <translation>やり直し</translation>
     </message>
 </context>
 <context>
@@ -11032,11 +11040,11 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>データソースプラグイン「%1」は「%2」を読み込めませんでした: %3</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>差し込みデータ「%1」を読み込めません。%2 行目で始まる引用符付きのフィールドが閉じられていません。</translation>
     </message>
 </context>
 <context>
@@ -11167,27 +11175,27 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>SVG image &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 画像「%1」</translation>
     </message>
     <message>
         <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には %2 段階を超えて入れ子になった SVG の data: URI が含まれています。図をフラット化してください</translation>
     </message>
     <message>
         <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には、破損しているか、展開すると %2 MiB を超える圧縮された SVG の data: URI が含まれています</translation>
     </message>
     <message>
         <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、data: URI 内の SVG の &lt;%3&gt; で外部の「%2」を参照しています。参照先を図に埋め込んでください</translation>
     </message>
     <message>
         <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は &lt;%3&gt; で外部の「%2」を参照しています。参照先を図に埋め込んでください</translation>
     </message>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド「%2」の画像ファイル「%1」</translation>
     </message>
 </context>
 <context>
@@ -11201,43 +11209,43 @@ Retry it anyway?</source>
     <name>quorvel::model::OutputProblem</name>
     <message>
         <source>Page %1, label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ %1、ラベル %2</translation>
     </message>
     <message>
         <source>object</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト</translation>
     </message>
     <message>
         <source>Object %1 (%2 #%3), page %4, label %5</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト %1 (%2 #%3)、ページ %4、ラベル %5</translation>
     </message>
     <message>
         <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1、オブジェクト %2 (%3 #%4)、ページ %5、ラベル %6</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished">バーコード</translation>
+        <translation>バーコード</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished">テキスト</translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished">画像</translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>box</source>
-        <translation type="unfinished"></translation>
+        <translation>四角形</translation>
     </message>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>楕円</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished">線</translation>
+        <translation>線</translation>
     </message>
 </context>
 <context>
@@ -11276,14 +11284,14 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置またはサイズがどの用紙の範囲も超えています (ラベルの角から %1 mm)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>
     <message>
         <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド「%2」の値「%1」は、形式 %3 で印刷できる数値ではありません。データまたは形式を修正してください。</translation>
     </message>
 </context>
 <context>

@@ -2012,7 +2012,7 @@
     </message>
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行时不加载用户插件文件夹中的插件。</translation>
     </message>
 </context>
 <context>
@@ -2241,11 +2241,14 @@
 No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
 
 Take the lock over and start the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器未能启动：%1。
+本计算机上没有进程持有该锁。如果 %2 上已不再有使用此工作区的标签服务器运行（工作区是从那里复制或恢复的），则可以接管该锁。
+
+要接管该锁并启动服务器吗？</translation>
     </message>
     <message>
         <source>[SERVER] Taking over the workspace lock of host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SERVER] 正在接管主机 %1 的工作区锁</translation>
     </message>
 </context>
 <context>
@@ -2738,55 +2741,55 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     </message>
     <message>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化处理中</translation>
     </message>
     <message>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化已完成</translation>
     </message>
     <message>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化错误</translation>
     </message>
     <message>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化已暂停</translation>
     </message>
     <message>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化已删除</translation>
     </message>
     <message>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机处理中</translation>
     </message>
     <message>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机已完成</translation>
     </message>
     <message>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机错误</translation>
     </message>
     <message>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机已暂停</translation>
     </message>
     <message>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机已删除</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器只从其工作区中的此文件夹接收作业；该文件夹随工作区而定。</translation>
     </message>
 </context>
 <context>
@@ -2840,47 +2843,47 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
     <message>
         <source>of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>未知时间</translation>
     </message>
     <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区 %1 正被另一个标签服务器使用（%2，主机 %4 上的 pid %3；其锁文件 %5 写入于 %6前）</translation>
     </message>
     <message>
         <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation type="unfinished">标签服务器已自行停止（%1）；在重新启动之前，其作业不会打印。</translation>
+        <translation>标签服务器已自行停止（%1）；在重新启动之前，其作业不会打印。</translation>
     </message>
     <message>
         <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器未能启动：%1。本机上没有进程持有该锁；如果 %2 上已不再有使用此工作区的标签服务器运行，可在自动化对话框中通过“启动服务器”接管该锁。</translation>
     </message>
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器未能启动：%1。该服务器会继续打印此工作区的作业。</translation>
     </message>
 </context>
 <context>
@@ -8460,125 +8463,127 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     </message>
     <message>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复副本</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">大小</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">路径</translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>Open Selected</source>
-        <translation type="unfinished">打开所选</translation>
+        <translation>打开所选</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选</translation>
     </message>
     <message>
         <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签对于此布局块而言太小：至少需要 %1 x %2 mm 的标签，其条形码的条宽才能至少达到 %3 mm（203 dpi 下为 2 个点）；此处条宽将为 %4 mm。</translation>
     </message>
     <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>快照已保存到历史记录，但没有可恢复的文档副本：无法将 %1 复制到 %2。</translation>
     </message>
     <message>
         <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
 
 Restore it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>归档副本 %1 与归档时的内容不同：自创建快照以来其内容已更改（其 SHA-256 不再匹配）。它可能不是当时的项目。
+
+仍要恢复吗？</translation>
     </message>
     <message>
         <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是有效的 JSON：第 %3 行第 %4 列处出现 %2。请更正，或将该框留空表示不设任何值。</translation>
     </message>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 必须是由名称和值组成的 JSON 对象，例如 {&quot;batch&quot;: &quot;A001&quot;}。</translation>
     </message>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1，或无法删除接收文件。待问题解决后请再次应用该变动：届时它会被归档，且不会被再次扣减。</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>变动 %1 已从其卷材中扣减；现已归档，不会再次扣减。</translation>
     </message>
     <message>
         <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有其他操作员可以接替“%1”：只会列出将工作交接给您的操作员，以及权限不多于您的用户。其他操作员需由拥有权限 &quot;manage-users&quot; 的人选择。</translation>
     </message>
     <message>
         <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未切换操作员：无法将此次切换记录到审计日志 %1 中。</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Could not create a temporary export folder in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中创建临时导出文件夹。</translation>
     </message>
     <message>
         <source>Could not create the export folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建导出文件夹 %1。</translation>
     </message>
     <message>
         <source>Could not write the exported files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入导出的文件：%1</translation>
     </message>
     <message>
         <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 数据：&quot;records&quot; 成员必须是对象数组。</translation>
     </message>
     <message>
         <source>JSON data: record %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 数据：记录 %1 不是对象。</translation>
     </message>
     <message>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：%1 / 5000。超出短版目标；加入队列前需要确认。</translation>
     </message>
     <message>
         <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置 %1 指定的接收文件夹 %2 没有任何标签服务器监视：标签服务器只从 %3 接收作业。请打开热文件夹管理器并重新保存配置。</translation>
     </message>
     <message>
         <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器会将作业单与本批次的记录一起归档，不会据此打印任何内容；“将渲染作业加入队列”会将要打印的标签加入队列。</translation>
     </message>
     <message>
         <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器不交接路线“%1”：它通过官方打印机驱动程序打印，或将作业交给 RIP。请选择这两种路线之一，导出标签以进行 PDF 或 TIFF 交接，或使用“将作业单加入队列”仅将作业单加入队列。</translation>
     </message>
     <message>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>此作业预计有 %1 个标签，超出 5000 个标签的短版目标。仍要加入队列吗？</translation>
     </message>
     <message>
         <source>The label server would refuse the render job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器会拒绝该渲染作业：%1</translation>
     </message>
     <message>
         <source>not a CMYK output profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 CMYK 输出配置文件：%1</translation>
     </message>
 </context>
 <context>
@@ -8736,7 +8741,7 @@ Restore it anyway?</source>
     </message>
     <message>
         <source>Merge Source</source>
-        <translation type="unfinished"></translation>
+        <translation>合并数据源</translation>
     </message>
 </context>
 <context>
@@ -9598,7 +9603,7 @@ Check write permissions on:
     </message>
     <message>
         <source>Could not write %1: no temporary file can be made beside it (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：无法在同一位置创建临时文件（%2）。</translation>
     </message>
 </context>
 <context>
@@ -10202,54 +10207,57 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>%1 did not answer within %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未在 %2 ms 内响应</translation>
     </message>
     <message>
         <source>%1 was killed by signal %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 被信号 %2 终止</translation>
     </message>
     <message>
         <source>%1 exited with code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已退出，退出代码为 %2</translation>
     </message>
     <message>
         <source>Could not ask the spooler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法查询假脱机程序：%1</translation>
     </message>
     <message>
         <source>The job %1 can no longer be cancelled: it may already have printed.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>作业 %1 已无法取消：它可能已经打印。
+%2</translation>
     </message>
     <message>
         <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>作业 %1 已出错或已被删除：没有可取消的内容。</translation>
     </message>
     <message>
         <source>The job %1 is filed as done.</source>
-        <translation type="unfinished"></translation>
+        <translation>作业 %1 已归档为完成。</translation>
     </message>
     <message>
         <source>Parts of the job %1 may already have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>作业 %1 的部分内容可能已经打印。</translation>
     </message>
     <message>
         <source>Cancel moves these to error, and none of them prints:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取消会将以下文件移至错误，它们都不会打印：
+%1</translation>
     </message>
     <message>
         <source>These may already have printed and stay as they are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件可能已经打印，将保持原样：
+%1</translation>
     </message>
     <message>
         <source>Cancel the job?</source>
-        <translation type="unfinished"></translation>
+        <translation>要取消该作业吗？</translation>
     </message>
     <message>
         <source>The label server is sending a job to the printer right now; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器正在向打印机发送作业；请稍后重试。</translation>
     </message>
 </context>
 <context>
@@ -10579,11 +10587,11 @@ Retry it anyway?</source>
     <name>quorvel::UndoRedoModel</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">撤销</translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">重做</translation>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
@@ -11032,11 +11040,11 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>数据源插件“%1”无法读取“%2”：%3</translation>
     </message>
     <message>
         <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取合并数据源“%1”：从第 %2 行开始的带引号字段未闭合。</translation>
     </message>
 </context>
 <context>
@@ -11167,27 +11175,27 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>SVG image &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图像“%1”</translation>
     </message>
     <message>
         <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 包含嵌套超过 %2 层的 SVG data: URI；请将图形扁平化</translation>
     </message>
     <message>
         <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 包含已损坏或解压后超过 %2 MiB 的压缩 SVG data: URI</translation>
     </message>
     <message>
         <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在 data: URI 内 SVG 的 &lt;%3&gt; 中引用了其外部的“%2”；请将所引用的内容嵌入图形中</translation>
     </message>
     <message>
         <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在 &lt;%3&gt; 中引用了其外部的“%2”；请将所引用的内容嵌入图形中</translation>
     </message>
     <message>
         <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>字段“%2”的图像文件“%1”</translation>
     </message>
 </context>
 <context>
@@ -11201,43 +11209,43 @@ Retry it anyway?</source>
     <name>quorvel::model::OutputProblem</name>
     <message>
         <source>Page %1, label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 页，标签 %2</translation>
     </message>
     <message>
         <source>object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Object %1 (%2 #%3), page %4, label %5</source>
-        <translation type="unfinished"></translation>
+        <translation>对象 %1（%2 #%3），第 %4 页，标签 %5</translation>
     </message>
     <message>
         <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
-        <translation type="unfinished"></translation>
+        <translation>记录 %1，对象 %2（%3 #%4），第 %5 页，标签 %6</translation>
     </message>
     <message>
         <source>barcode</source>
-        <translation type="unfinished">条形码</translation>
+        <translation>条形码</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished">文本</translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished">图像</translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>box</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished">线条</translation>
+        <translation>线条</translation>
     </message>
 </context>
 <context>
@@ -11276,14 +11284,14 @@ Retry it anyway?</source>
     </message>
     <message>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置或尺寸超出任何纸张范围（距标签角 %1 mm）</translation>
     </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>
     <message>
         <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>字段“%2”的值“%1”不是格式 %3 可以打印的数字；请更正数据或格式。</translation>
     </message>
 </context>
 <context>
