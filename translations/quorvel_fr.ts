@@ -1963,10 +1963,6 @@
         <translation>fichier</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Rendre un fichier JSON de tâche d&apos;automatisation TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Afficher l&apos;aperçu JSON des enregistrements de la tâche d&apos;automatisation, sans rendu.</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>Exécuter sans les extensions du dossier des extensions de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Rendre un fichier JSON de tâche d&apos;automatisation TALV.</translation>
     </message>
 </context>
 <context>
@@ -2870,10 +2870,6 @@ Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apo
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>inconnu</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>l&apos;espace de travail %1 est utilisé par un autre serveur d&apos;étiquettes (%2, pid %3 sur l&apos;hôte %4 ; âge de son fichier de verrou %5 : %6)</translation>
     </message>
@@ -2888,6 +2884,10 @@ Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apo
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>Le serveur d&apos;étiquettes n&apos;a pas démarré : %1. Ce serveur-là continue d&apos;imprimer les travaux de cet espace de travail.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>l&apos;espace de travail %1 est utilisé par un autre serveur d&apos;étiquettes (%2, pid %3 sur l&apos;hôte %4 ; l&apos;âge de son fichier de verrou %5 est inconnu)</translation>
     </message>
 </context>
 <context>
@@ -5945,10 +5945,6 @@ Zone de sous-impression blanche</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Le fichier choisi n&apos;est pas un instantané de version de projet TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Ouvrez ou créez d&apos;abord un projet d&apos;étiquette.</translation>
     </message>
@@ -8521,10 +8517,6 @@ La restaurer quand même ?</translation>
         <translation>%1 doit être un objet JSON de noms et de valeurs, par exemple {&quot;batch&quot;: &quot;A001&quot;}.</translation>
     </message>
     <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>%1 n&apos;a pas pu être écrit, ou le fichier entrant n&apos;a pas pu être supprimé. Appliquez de nouveau le mouvement dès que ce sera possible : il sera alors archivé, sans être déduit une seconde fois.</translation>
-    </message>
-    <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
         <translation>Le mouvement %1 avait déjà été déduit de son rouleau ; il est maintenant archivé et ne sera pas déduit de nouveau.</translation>
     </message>
@@ -8591,6 +8583,14 @@ La restaurer quand même ?</translation>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>pas un profil de sortie CMJN : %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Le fichier choisi n&apos;est pas un instantané de version de projet TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 n&apos;a pas pu être écrit, ou le fichier entrant n&apos;a pas pu être supprimé. Appliquez de nouveau le mouvement dès que ce sera possible : il sera alors archivé, sans être déduit une seconde fois.</translation>
     </message>
 </context>
 <context>

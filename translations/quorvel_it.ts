@@ -1963,10 +1963,6 @@
         <translation>file</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Elabora un file JSON di lavoro di automazione TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Stampa l&apos;anteprima JSON dei record del lavoro di automazione senza elaborarlo.</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>Esegui senza i plugin della cartella dei plugin dell&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Elabora un file JSON di lavoro di automazione TALV.</translation>
     </message>
 </context>
 <context>
@@ -2870,10 +2870,6 @@ Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</t
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>sconosciuta</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>lo spazio di lavoro %1 è in uso da parte di un altro server di etichette (%2, pid %3 sull&apos;host %4; età del suo file di blocco %5: %6)</translation>
     </message>
@@ -2888,6 +2884,10 @@ Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</t
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>Il server di etichette non si è avviato: %1. Quel server continua a stampare i lavori di questo spazio di lavoro.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>lo spazio di lavoro %1 è in uso da parte di un altro server di etichette (%2, pid %3 sull&apos;host %4; l&apos;età del suo file di blocco %5 è sconosciuta)</translation>
     </message>
 </context>
 <context>
@@ -5945,10 +5945,6 @@ Area di sottostampa bianca</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Aprire o creare prima un progetto di etichetta.</translation>
     </message>
@@ -8521,10 +8517,6 @@ Ripristinarla comunque?</translation>
         <translation>%1 deve essere un oggetto JSON di nomi e valori, per esempio {&quot;batch&quot;: &quot;A001&quot;}.</translation>
     </message>
     <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>Non è stato possibile scrivere %1 o rimuovere il file in arrivo. Applicare di nuovo il movimento appena possibile: verrà allora archiviato, senza essere sottratto una seconda volta.</translation>
-    </message>
-    <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
         <translation>Il movimento %1 era già stato sottratto dal suo rotolo; ora è archiviato e non verrà sottratto di nuovo.</translation>
     </message>
@@ -8591,6 +8583,14 @@ Ripristinarla comunque?</translation>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>non è un profilo di output CMYK: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>Non è stato possibile scrivere %1 o rimuovere il file in arrivo. Applicare di nuovo il movimento appena possibile: verrà allora archiviato, senza essere sottratto una seconda volta.</translation>
     </message>
 </context>
 <context>

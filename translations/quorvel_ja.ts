@@ -1963,10 +1963,6 @@
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>TALV 自動化ジョブの JSON ファイルをレンダリングします。</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>レンダリングせずに、自動化ジョブのレコードプレビューを JSON で出力します。</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>ユーザープラグインフォルダーのプラグインを読み込まずに実行します。</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>TALV 自動化ジョブの JSON ファイルをレンダリングします。</translation>
     </message>
 </context>
 <context>
@@ -2866,10 +2866,6 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>不明な時間</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>ワークスペース %1 は別のラベルサーバーが使用中です (%2、ホスト %4 の pid %3。ロックファイル %5 は %6前に書き込まれました)</translation>
     </message>
@@ -2884,6 +2880,10 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>ラベルサーバーを開始できませんでした: %1。このワークスペースのジョブは、引き続きそのサーバーが印刷します。</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>ワークスペース %1 は別のラベルサーバーが使用中です (%2、ホスト %4 の pid %3。ロックファイル %5 がいつ書き込まれたかは不明です)</translation>
     </message>
 </context>
 <context>
@@ -5941,10 +5941,6 @@ White underprint area</source>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>選択したファイルは TALV のプロジェクトバージョンスナップショットではありません。</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>先にラベルプロジェクトを開くか作成してください。</translation>
     </message>
@@ -8514,10 +8510,6 @@ Restore it anyway?</source>
         <translation>%1 は、{&quot;batch&quot;: &quot;A001&quot;} のような名前と値の JSON オブジェクトである必要があります。</translation>
     </message>
     <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>%1 を書き込めなかったか、受信ファイルを削除できませんでした。それが可能になったら、もう一度移動を適用してください。そのときにアーカイブされ、二重に差し引かれることはありません。</translation>
-    </message>
-    <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
         <translation>移動 %1 は既にロールから差し引かれています。アーカイブしたので、再び差し引かれることはありません。</translation>
     </message>
@@ -8584,6 +8576,14 @@ Restore it anyway?</source>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>CMYK の出力プロファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>選択したファイルは TALV のプロジェクトバージョンスナップショットではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 を書き込めなかったか、受信ファイルを削除できませんでした。それが可能になったら、もう一度移動を適用してください。そのときにアーカイブされ、二重に差し引かれることはありません。</translation>
     </message>
 </context>
 <context>
