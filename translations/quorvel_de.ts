@@ -8493,10 +8493,6 @@ Position %8, %9 | Größe %10 x %11 %12</translation>
         <translation>Ausgewählte löschen</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>Das Etikett ist für diesen Layoutblock zu klein: Er benötigt ein Etikett von mindestens %1 x %2 mm, damit sein Barcode mit Balken von mindestens %3 mm Breite gedruckt wird (2 Punkte bei 203 dpi); hier wären sie %4 mm breit.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>Der Schnappschuss wurde im Verlauf gespeichert, aber ohne wiederherstellbare Dokumentkopie: %1 konnte nicht nach %2 kopiert werden.</translation>
     </message>
@@ -8591,6 +8587,10 @@ Trotzdem wiederherstellen?</translation>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
         <translation>%1 konnte nicht geschrieben oder die eingegangene Datei nicht entfernt werden. Wenden Sie die Buchung erneut an, sobald das möglich ist: Dann wird sie archiviert und nicht ein zweites Mal abgezogen.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>Das Etikett ist für diesen Layoutblock zu klein: Er benötigt ein Etikett von mindestens %1 x %2 mm, damit sein Barcode mit Balken von mindestens %3 mm Breite gedruckt wird, die ein Drucker mit 203 dpi auf 2 Punkte druckt; hier wären sie %4 mm breit.</translation>
     </message>
 </context>
 <context>

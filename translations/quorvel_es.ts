@@ -8493,10 +8493,6 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
         <translation>Eliminar seleccionada</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>La etiqueta es demasiado pequeña para este bloque de composición: necesita una etiqueta de al menos %1 x %2 mm para que su código de barras se imprima con barras de al menos %3 mm (2 puntos a 203 ppp); aquí serían de %4 mm.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>La instantánea se guardó en el historial, pero sin una copia restaurable del documento: no se pudo copiar %1 en %2.</translation>
     </message>
@@ -8591,6 +8587,10 @@ Restore it anyway?</source>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
         <translation>No se pudo escribir %1 o no se pudo eliminar el archivo entrante. Vuelva a aplicar el movimiento cuando sea posible: entonces se archiva y no se descuenta por segunda vez.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>La etiqueta es demasiado pequeña para este bloque de composición: necesita una etiqueta de al menos %1 x %2 mm para que su código de barras se imprima con barras de al menos %3 mm, que una impresora de 203 ppp imprime en 2 puntos; aquí serían de %4 mm.</translation>
     </message>
 </context>
 <context>

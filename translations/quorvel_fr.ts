@@ -8493,10 +8493,6 @@ Pos. %8, %9 | Taille %10 x %11 %12</translation>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>L&apos;étiquette est trop petite pour ce bloc de mise en page : il faut une étiquette d&apos;au moins %1 x %2 mm, pour que son code-barres s&apos;imprime avec des barres d&apos;au moins %3 mm (2 points à 203 ppp) ; ici, elles mesureraient %4 mm.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>L&apos;instantané a été enregistré dans l&apos;historique, mais sans copie restaurable du document : %1 n&apos;a pas pu être copié dans %2.</translation>
     </message>
@@ -8591,6 +8587,10 @@ La restaurer quand même ?</translation>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
         <translation>%1 n&apos;a pas pu être écrit, ou le fichier entrant n&apos;a pas pu être supprimé. Appliquez de nouveau le mouvement dès que ce sera possible : il sera alors archivé, sans être déduit une seconde fois.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>L&apos;étiquette est trop petite pour ce bloc de mise en page : il faut une étiquette d&apos;au moins %1 x %2 mm, pour que son code-barres s&apos;imprime avec des barres d&apos;au moins %3 mm, qu&apos;une imprimante à 203 ppp imprime sur 2 points ; ici, elles mesureraient %4 mm.</translation>
     </message>
 </context>
 <context>

@@ -8493,10 +8493,6 @@ Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
         <translation>Elimina selezionata</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>L&apos;etichetta è troppo piccola per questo blocco di layout: serve un&apos;etichetta di almeno %1 x %2 mm, perché il suo codice a barre venga stampato con barre di almeno %3 mm (2 punti a 203 dpi); qui sarebbero di %4 mm.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>L&apos;istantanea è stata salvata nella cronologia, ma senza una copia ripristinabile del documento: non è stato possibile copiare %1 in %2.</translation>
     </message>
@@ -8591,6 +8587,10 @@ Ripristinarla comunque?</translation>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
         <translation>Non è stato possibile scrivere %1 o rimuovere il file in arrivo. Applicare di nuovo il movimento appena possibile: verrà allora archiviato, senza essere sottratto una seconda volta.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>L&apos;etichetta è troppo piccola per questo blocco di layout: serve un&apos;etichetta di almeno %1 x %2 mm, perché il suo codice a barre venga stampato con barre di almeno %3 mm, che una stampante a 203 dpi stampa su 2 punti; qui sarebbero di %4 mm.</translation>
     </message>
 </context>
 <context>

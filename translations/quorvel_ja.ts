@@ -8486,10 +8486,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <translation>選択したものを削除</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>このレイアウトブロックにはラベルが小さすぎます。バーコードのバーを %3 mm (203 dpi で 2 ドット) 以上の幅で印刷するには、少なくとも %1 x %2 mm のラベルが必要です。このラベルではバーの幅が %4 mm になります。</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>スナップショットは履歴に保存されましたが、文書の復元可能なコピーはありません。%1 を %2 にコピーできませんでした。</translation>
     </message>
@@ -8584,6 +8580,10 @@ Restore it anyway?</source>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
         <translation>%1 を書き込めなかったか、受信ファイルを削除できませんでした。それが可能になったら、もう一度移動を適用してください。そのときにアーカイブされ、二重に差し引かれることはありません。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>このレイアウトブロックにはラベルが小さすぎます。バーコードのバーを %3 mm (203 dpi のプリンターが 2 ドットで印刷する幅) 以上で印刷するには、少なくとも %1 x %2 mm のラベルが必要です。このラベルではバーの幅が %4 mm になります。</translation>
     </message>
 </context>
 <context>

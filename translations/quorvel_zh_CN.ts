@@ -8486,10 +8486,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <translation>删除所选</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>标签对于此布局块而言太小：至少需要 %1 x %2 mm 的标签，其条形码的条宽才能至少达到 %3 mm（203 dpi 下为 2 个点）；此处条宽将为 %4 mm。</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>快照已保存到历史记录，但没有可恢复的文档副本：无法将 %1 复制到 %2。</translation>
     </message>
@@ -8584,6 +8580,10 @@ Restore it anyway?</source>
     <message>
         <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
         <translation>无法写入 %1，或无法删除接收文件。待问题解决后请再次应用该变动：届时它会被归档，且不会被再次扣减。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>标签对于此布局块而言太小：至少需要 %1 x %2 mm 的标签，其条形码的条宽才能至少达到 %3 mm（203 dpi 打印机以 2 个点打印此宽度）；此处条宽将为 %4 mm。</translation>
     </message>
 </context>
 <context>
