@@ -1963,10 +1963,6 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Eine TALV-Automatisierungsauftragsdatei (JSON) ausgeben.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Die Datensatzvorschau des Automatisierungsauftrags als JSON ausgeben, ohne zu rendern.</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>Ohne die Plugins aus dem Ordner der Benutzer-Plugins ausführen.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Eine TALV-Automatisierungsauftragsdatei (JSON) ausgeben.</translation>
     </message>
 </context>
 <context>
@@ -2870,10 +2870,6 @@ Starten Sie den Designer mit --no-user-plugins oder entfernen Sie den Ordner des
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>unbekannter Zeit</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>der Arbeitsbereich %1 wird von einem anderen Label Server verwendet (%2, PID %3 auf Rechner %4; seine Sperrdatei %5 wurde vor %6 geschrieben)</translation>
     </message>
@@ -2888,6 +2884,10 @@ Starten Sie den Designer mit --no-user-plugins oder entfernen Sie den Ordner des
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>Der Label Server konnte nicht starten: %1. Der andere Server druckt die Aufträge dieses Arbeitsbereichs weiter.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>der Arbeitsbereich %1 wird von einem anderen Label Server verwendet (%2, PID %3 auf Rechner %4; das Alter seiner Sperrdatei %5 ist unbekannt)</translation>
     </message>
 </context>
 <context>
@@ -5945,10 +5945,6 @@ Fläche mit Weiß-Unterdruck</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Die gewählte Datei ist kein TALV-Versionsschnappschuss eines Projekts.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Öffnen oder erstellen Sie zuerst ein Etikettenprojekt.</translation>
     </message>
@@ -8497,10 +8493,6 @@ Position %8, %9 | Größe %10 x %11 %12</translation>
         <translation>Ausgewählte löschen</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>Das Etikett ist für diesen Layoutblock zu klein: Er benötigt ein Etikett von mindestens %1 x %2 mm, damit sein Barcode mit Balken von mindestens %3 mm Breite gedruckt wird (2 Punkte bei 203 dpi); hier wären sie %4 mm breit.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>Der Schnappschuss wurde im Verlauf gespeichert, aber ohne wiederherstellbare Dokumentkopie: %1 konnte nicht nach %2 kopiert werden.</translation>
     </message>
@@ -8519,10 +8511,6 @@ Trotzdem wiederherstellen?</translation>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
         <translation>%1 muss ein JSON-Objekt aus Namen und Werten sein, etwa {&quot;batch&quot;: &quot;A001&quot;}.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>%1 konnte nicht geschrieben oder die eingegangene Datei nicht entfernt werden. Wenden Sie die Buchung erneut an, sobald das möglich ist: Dann wird sie archiviert und nicht ein zweites Mal abgezogen.</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
@@ -8591,6 +8579,18 @@ Trotzdem wiederherstellen?</translation>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>kein CMYK-Ausgabeprofil: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Die gewählte Datei ist kein TALV-Versionsschnappschuss eines Projekts.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 konnte nicht geschrieben oder die eingegangene Datei nicht entfernt werden. Wenden Sie die Buchung erneut an, sobald das möglich ist: Dann wird sie archiviert und nicht ein zweites Mal abgezogen.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>Das Etikett ist für diesen Layoutblock zu klein: Er benötigt ein Etikett von mindestens %1 x %2 mm, damit sein Barcode mit Balken von mindestens %3 mm Breite gedruckt wird, die ein Drucker mit 203 dpi auf 2 Punkte druckt; hier wären sie %4 mm breit.</translation>
     </message>
 </context>
 <context>

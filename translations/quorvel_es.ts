@@ -1963,10 +1963,6 @@
         <translation>archivo</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Renderizar un archivo JSON de trabajo de automatización de TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Mostrar la vista previa JSON de los registros del trabajo de automatización sin renderizar.</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>Ejecutar sin los complementos de la carpeta de complementos del usuario.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Renderizar un archivo JSON de trabajo de automatización de TALV.</translation>
     </message>
 </context>
 <context>
@@ -2870,10 +2870,6 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>un tiempo desconocido</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>el espacio de trabajo %1 está en uso por otro servidor de etiquetas (%2, pid %3 en el equipo %4; su archivo de bloqueo %5 se escribió hace %6)</translation>
     </message>
@@ -2888,6 +2884,10 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>El servidor de etiquetas no se inició: %1. Ese servidor sigue imprimiendo los trabajos de este espacio de trabajo.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>el espacio de trabajo %1 está en uso por otro servidor de etiquetas (%2, pid %3 en el equipo %4; se desconoce la antigüedad de su archivo de bloqueo %5)</translation>
     </message>
 </context>
 <context>
@@ -5945,10 +5945,6 @@ Zona de base de blanco</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>El archivo seleccionado no es una instantánea de versión de proyecto de TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Abra o cree primero un proyecto de etiqueta.</translation>
     </message>
@@ -8497,10 +8493,6 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
         <translation>Eliminar seleccionada</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>La etiqueta es demasiado pequeña para este bloque de composición: necesita una etiqueta de al menos %1 x %2 mm para que su código de barras se imprima con barras de al menos %3 mm (2 puntos a 203 ppp); aquí serían de %4 mm.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>La instantánea se guardó en el historial, pero sin una copia restaurable del documento: no se pudo copiar %1 en %2.</translation>
     </message>
@@ -8519,10 +8511,6 @@ Restore it anyway?</source>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
         <translation>%1 debe ser un objeto JSON de nombres y valores, como {&quot;batch&quot;: &quot;A001&quot;}.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>No se pudo escribir %1 o no se pudo eliminar el archivo entrante. Vuelva a aplicar el movimiento cuando sea posible: entonces se archiva y no se descuenta por segunda vez.</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
@@ -8591,6 +8579,18 @@ Restore it anyway?</source>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>no es un perfil de salida CMYK: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>El archivo seleccionado no es una instantánea de versión de proyecto de TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>No se pudo escribir %1 o no se pudo eliminar el archivo entrante. Vuelva a aplicar el movimiento cuando sea posible: entonces se archiva y no se descuenta por segunda vez.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>La etiqueta es demasiado pequeña para este bloque de composición: necesita una etiqueta de al menos %1 x %2 mm para que su código de barras se imprima con barras de al menos %3 mm, que una impresora de 203 ppp imprime en 2 puntos; aquí serían de %4 mm.</translation>
     </message>
 </context>
 <context>

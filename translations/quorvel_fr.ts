@@ -1963,10 +1963,6 @@
         <translation>fichier</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Rendre un fichier JSON de tâche d&apos;automatisation TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Afficher l&apos;aperçu JSON des enregistrements de la tâche d&apos;automatisation, sans rendu.</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>Exécuter sans les extensions du dossier des extensions de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Rendre un fichier JSON de tâche d&apos;automatisation TALV.</translation>
     </message>
 </context>
 <context>
@@ -2870,10 +2870,6 @@ Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apo
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>inconnu</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>l&apos;espace de travail %1 est utilisé par un autre serveur d&apos;étiquettes (%2, pid %3 sur l&apos;hôte %4 ; âge de son fichier de verrou %5 : %6)</translation>
     </message>
@@ -2888,6 +2884,10 @@ Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apo
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>Le serveur d&apos;étiquettes n&apos;a pas démarré : %1. Ce serveur-là continue d&apos;imprimer les travaux de cet espace de travail.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>l&apos;espace de travail %1 est utilisé par un autre serveur d&apos;étiquettes (%2, pid %3 sur l&apos;hôte %4 ; l&apos;âge de son fichier de verrou %5 est inconnu)</translation>
     </message>
 </context>
 <context>
@@ -5945,10 +5945,6 @@ Zone de sous-impression blanche</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Le fichier choisi n&apos;est pas un instantané de version de projet TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Ouvrez ou créez d&apos;abord un projet d&apos;étiquette.</translation>
     </message>
@@ -8497,10 +8493,6 @@ Pos. %8, %9 | Taille %10 x %11 %12</translation>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>L&apos;étiquette est trop petite pour ce bloc de mise en page : il faut une étiquette d&apos;au moins %1 x %2 mm, pour que son code-barres s&apos;imprime avec des barres d&apos;au moins %3 mm (2 points à 203 ppp) ; ici, elles mesureraient %4 mm.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>L&apos;instantané a été enregistré dans l&apos;historique, mais sans copie restaurable du document : %1 n&apos;a pas pu être copié dans %2.</translation>
     </message>
@@ -8519,10 +8511,6 @@ La restaurer quand même ?</translation>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
         <translation>%1 doit être un objet JSON de noms et de valeurs, par exemple {&quot;batch&quot;: &quot;A001&quot;}.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>%1 n&apos;a pas pu être écrit, ou le fichier entrant n&apos;a pas pu être supprimé. Appliquez de nouveau le mouvement dès que ce sera possible : il sera alors archivé, sans être déduit une seconde fois.</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
@@ -8591,6 +8579,18 @@ La restaurer quand même ?</translation>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>pas un profil de sortie CMJN : %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Le fichier choisi n&apos;est pas un instantané de version de projet TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 n&apos;a pas pu être écrit, ou le fichier entrant n&apos;a pas pu être supprimé. Appliquez de nouveau le mouvement dès que ce sera possible : il sera alors archivé, sans être déduit une seconde fois.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>L&apos;étiquette est trop petite pour ce bloc de mise en page : il faut une étiquette d&apos;au moins %1 x %2 mm, pour que son code-barres s&apos;imprime avec des barres d&apos;au moins %3 mm, qu&apos;une imprimante à 203 ppp imprime sur 2 points ; ici, elles mesureraient %4 mm.</translation>
     </message>
 </context>
 <context>

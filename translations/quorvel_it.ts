@@ -1963,10 +1963,6 @@
         <translation>file</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Elabora un file JSON di lavoro di automazione TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Stampa l&apos;anteprima JSON dei record del lavoro di automazione senza elaborarlo.</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>Esegui senza i plugin della cartella dei plugin dell&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Elabora un file JSON di lavoro di automazione TALV.</translation>
     </message>
 </context>
 <context>
@@ -2870,10 +2870,6 @@ Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</t
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>sconosciuta</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>lo spazio di lavoro %1 è in uso da parte di un altro server di etichette (%2, pid %3 sull&apos;host %4; età del suo file di blocco %5: %6)</translation>
     </message>
@@ -2888,6 +2884,10 @@ Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</t
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>Il server di etichette non si è avviato: %1. Quel server continua a stampare i lavori di questo spazio di lavoro.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>lo spazio di lavoro %1 è in uso da parte di un altro server di etichette (%2, pid %3 sull&apos;host %4; l&apos;età del suo file di blocco %5 è sconosciuta)</translation>
     </message>
 </context>
 <context>
@@ -5945,10 +5945,6 @@ Area di sottostampa bianca</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Aprire o creare prima un progetto di etichetta.</translation>
     </message>
@@ -8497,10 +8493,6 @@ Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
         <translation>Elimina selezionata</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>L&apos;etichetta è troppo piccola per questo blocco di layout: serve un&apos;etichetta di almeno %1 x %2 mm, perché il suo codice a barre venga stampato con barre di almeno %3 mm (2 punti a 203 dpi); qui sarebbero di %4 mm.</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>L&apos;istantanea è stata salvata nella cronologia, ma senza una copia ripristinabile del documento: non è stato possibile copiare %1 in %2.</translation>
     </message>
@@ -8519,10 +8511,6 @@ Ripristinarla comunque?</translation>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
         <translation>%1 deve essere un oggetto JSON di nomi e valori, per esempio {&quot;batch&quot;: &quot;A001&quot;}.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>Non è stato possibile scrivere %1 o rimuovere il file in arrivo. Applicare di nuovo il movimento appena possibile: verrà allora archiviato, senza essere sottratto una seconda volta.</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
@@ -8591,6 +8579,18 @@ Ripristinarla comunque?</translation>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>non è un profilo di output CMYK: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>Non è stato possibile scrivere %1 o rimuovere il file in arrivo. Applicare di nuovo il movimento appena possibile: verrà allora archiviato, senza essere sottratto una seconda volta.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>L&apos;etichetta è troppo piccola per questo blocco di layout: serve un&apos;etichetta di almeno %1 x %2 mm, perché il suo codice a barre venga stampato con barre di almeno %3 mm, che una stampante a 203 dpi stampa su 2 punti; qui sarebbero di %4 mm.</translation>
     </message>
 </context>
 <context>

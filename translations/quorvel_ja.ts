@@ -1963,10 +1963,6 @@
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>TALV 自動化ジョブの JSON ファイルをレンダリングします。</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>レンダリングせずに、自動化ジョブのレコードプレビューを JSON で出力します。</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>ユーザープラグインフォルダーのプラグインを読み込まずに実行します。</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>TALV 自動化ジョブの JSON ファイルをレンダリングします。</translation>
     </message>
 </context>
 <context>
@@ -2866,10 +2866,6 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>不明な時間</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>ワークスペース %1 は別のラベルサーバーが使用中です (%2、ホスト %4 の pid %3。ロックファイル %5 は %6前に書き込まれました)</translation>
     </message>
@@ -2884,6 +2880,10 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>ラベルサーバーを開始できませんでした: %1。このワークスペースのジョブは、引き続きそのサーバーが印刷します。</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>ワークスペース %1 は別のラベルサーバーが使用中です (%2、ホスト %4 の pid %3。ロックファイル %5 がいつ書き込まれたかは不明です)</translation>
     </message>
 </context>
 <context>
@@ -5941,10 +5941,6 @@ White underprint area</source>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>選択したファイルは TALV のプロジェクトバージョンスナップショットではありません。</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>先にラベルプロジェクトを開くか作成してください。</translation>
     </message>
@@ -8490,10 +8486,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <translation>選択したものを削除</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>このレイアウトブロックにはラベルが小さすぎます。バーコードのバーを %3 mm (203 dpi で 2 ドット) 以上の幅で印刷するには、少なくとも %1 x %2 mm のラベルが必要です。このラベルではバーの幅が %4 mm になります。</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>スナップショットは履歴に保存されましたが、文書の復元可能なコピーはありません。%1 を %2 にコピーできませんでした。</translation>
     </message>
@@ -8512,10 +8504,6 @@ Restore it anyway?</source>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
         <translation>%1 は、{&quot;batch&quot;: &quot;A001&quot;} のような名前と値の JSON オブジェクトである必要があります。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>%1 を書き込めなかったか、受信ファイルを削除できませんでした。それが可能になったら、もう一度移動を適用してください。そのときにアーカイブされ、二重に差し引かれることはありません。</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
@@ -8584,6 +8572,18 @@ Restore it anyway?</source>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>CMYK の出力プロファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>選択したファイルは TALV のプロジェクトバージョンスナップショットではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 を書き込めなかったか、受信ファイルを削除できませんでした。それが可能になったら、もう一度移動を適用してください。そのときにアーカイブされ、二重に差し引かれることはありません。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>このレイアウトブロックにはラベルが小さすぎます。バーコードのバーを %3 mm (203 dpi のプリンターが 2 ドットで印刷する幅) 以上で印刷するには、少なくとも %1 x %2 mm のラベルが必要です。このラベルではバーの幅が %4 mm になります。</translation>
     </message>
 </context>
 <context>

@@ -1963,10 +1963,6 @@
         <translation>文件</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>渲染 TALV 自动化作业 JSON 文件。</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>输出自动化作业记录预览 JSON，不进行渲染。</translation>
     </message>
@@ -2013,6 +2009,10 @@
     <message>
         <source>Run without the plugins of the user plugins folder.</source>
         <translation>运行时不加载用户插件文件夹中的插件。</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>渲染 TALV 自动化作业 JSON 文件。</translation>
     </message>
 </context>
 <context>
@@ -2866,10 +2866,6 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         </translation>
     </message>
     <message>
-        <source>of unknown age</source>
-        <translation>未知时间</translation>
-    </message>
-    <message>
         <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
         <translation>工作区 %1 正被另一个标签服务器使用（%2，主机 %4 上的 pid %3；其锁文件 %5 写入于 %6前）</translation>
     </message>
@@ -2884,6 +2880,10 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     <message>
         <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
         <translation>标签服务器未能启动：%1。该服务器会继续打印此工作区的作业。</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>工作区 %1 正被另一个标签服务器使用（%2，主机 %4 上的 pid %3；其锁文件 %5 的写入时间未知）</translation>
     </message>
 </context>
 <context>
@@ -5941,10 +5941,6 @@ White underprint area</source>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>所选文件不是 TALV 项目版本快照。</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>请先打开或创建标签项目。</translation>
     </message>
@@ -8490,10 +8486,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <translation>删除所选</translation>
     </message>
     <message>
-        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at 203 dpi); here they would be %4 mm.</source>
-        <translation>标签对于此布局块而言太小：至少需要 %1 x %2 mm 的标签，其条形码的条宽才能至少达到 %3 mm（203 dpi 下为 2 个点）；此处条宽将为 %4 mm。</translation>
-    </message>
-    <message>
         <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
         <translation>快照已保存到历史记录，但没有可恢复的文档副本：无法将 %1 复制到 %2。</translation>
     </message>
@@ -8512,10 +8504,6 @@ Restore it anyway?</source>
     <message>
         <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
         <translation>%1 必须是由名称和值组成的 JSON 对象，例如 {&quot;batch&quot;: &quot;A001&quot;}。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once it can: it is archived then, and not subtracted a second time.</source>
-        <translation>无法写入 %1，或无法删除接收文件。待问题解决后请再次应用该变动：届时它会被归档，且不会被再次扣减。</translation>
     </message>
     <message>
         <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
@@ -8584,6 +8572,18 @@ Restore it anyway?</source>
     <message>
         <source>not a CMYK output profile: %1</source>
         <translation>不是 CMYK 输出配置文件：%1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>所选文件不是 TALV 项目版本快照。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>无法写入 %1，或无法删除接收文件。待问题解决后请再次应用该变动：届时它会被归档，且不会被再次扣减。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>标签对于此布局块而言太小：至少需要 %1 x %2 mm 的标签，其条形码的条宽才能至少达到 %3 mm（203 dpi 打印机以 2 个点打印此宽度）；此处条宽将为 %4 mm。</translation>
     </message>
 </context>
 <context>
