@@ -1,6 +1,7 @@
 #include "ExternalRipPlugin.h"
 
 #include "RipArguments_p.h"
+#include "RipMasks_p.h"
 #include "RipOutput_p.h"
 
 #include "process/ProcessRunner.h"
@@ -154,6 +155,17 @@ bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
     const bool dryRun = job.calibration.value(QStringLiteral("dryRun")).toBool();
     if (!dryRun && !QFileInfo::exists(job.inputPath)) {
         result.errors.append(QStringLiteral("RIP input file does not exist."));
+        return false;
+    }
+
+    // Every plate the job names goes with it, or nothing does: a RIP given the payload without
+    // some sheet's mask would print that sheet without its white or spot ink. The hot folder
+    // copies the masks even on a dry run.
+    QList<rip::InkMasks> masks;
+    QString maskError;
+    if (!rip::jobMasks(job, &masks, &maskError)
+        || ((!dryRun || road == Road::KorvaxHotfolder) && !rip::checkMaskFiles(job, masks, &maskError))) {
+        result.errors.append(maskError);
         return false;
     }
 
