@@ -80,6 +80,13 @@ const Token orderWords[] = { { "top", "Top" }, { "overprint", "Top" }, { "bottom
 const Token orderByWhiteMode[] = { { "overprint", "Top" }, { "underprint", "Bottom" },
     { "spotwhite", "Bottom" }, { "autowhite", "Bottom" } };
 
+// Whether a file name extension keeps a staged name in its folder.
+bool isPlainExtension(const QString &extension)
+{
+    static const QRegularExpression plainWord(QStringLiteral("^[a-z0-9]{1,5}$"));
+    return plainWord.match(extension).hasMatch();
+}
+
 // A staged mask's extension: png or tif by the format word, else the file's suffix; anything
 // that is not a short run of letters and digits becomes png, so the name stays in the folder.
 QString maskExtension(const QVariantMap &white, const QString &maskSource)
@@ -94,10 +101,7 @@ QString maskExtension(const QVariantMap &white, const QString &maskSource)
         extension = format;
     if (extension.isEmpty())
         extension = QFileInfo(maskSource).suffix().toLower();
-    static const QRegularExpression plainWord(QStringLiteral("^[a-z0-9]{1,5}$"));
-    if (!plainWord.match(extension).hasMatch())
-        extension = QStringLiteral("png");
-    return extension;
+    return isPlainExtension(extension) ? extension : QStringLiteral("png");
 }
 
 // A real folder where a staged file goes is not ours to move or remove.
@@ -249,10 +253,10 @@ QList<StagedInk> stagedInks(
         const QString stem = job.jobId
             + (ink.isWhite() ? QStringLiteral(".white") : QStringLiteral(".spot-%1").arg(ink.separation + 1));
         const QStringList names = ink.names();
-        const QString extension = maskExtension(ink.map, rip::maskSource(job, names.first()));
+        const QString extension = maskExtension(ink.map, rip::packageFile(job, names.first()));
         QHash<QString, QString> bySource;
         for (const QString &name : names) {
-            const QString source = rip::maskSource(job, name);
+            const QString source = rip::packageFile(job, name);
             const QString key = QFileInfo(source).absoluteFilePath();
             QString file = bySource.value(key);
             if (file.isEmpty()) {
@@ -267,6 +271,37 @@ QList<StagedInk> stagedInks(
         inks.append(staged);
     }
     return inks;
+}
+
+// A colour profile of the job as the hot folder receives it.
+struct StagedProfile
+{
+    QString key; // "sourceIccPath" or "destinationIccPath"
+    QString source;
+    QString place;
+};
+
+// The job's colour profiles that are files here go with it ("<jobId>.source.icc"): the worker
+// reads the staged job file's names beside it, and a package names its profiles inside the
+// package. A name that is no file here may be the worker's own profile, and stays as it is.
+QList<StagedProfile> stagedProfiles(const RipJob &job, const QDir &dir)
+{
+    QList<StagedProfile> profiles;
+    for (const char *role : { "source", "destination" }) {
+        const QString key = QLatin1String(role) + QStringLiteral("IccPath");
+        const QString named = job.color.value(key).toString();
+        if (named.isEmpty())
+            continue;
+        const QString source = rip::packageFile(job, named);
+        if (!QFileInfo(source).isFile())
+            continue;
+        QString extension = QFileInfo(source).suffix().toLower();
+        if (!isPlainExtension(extension))
+            extension = QStringLiteral("icc");
+        profiles.append(
+            { key, source, dir.filePath(QStringLiteral("%1.%2.%3").arg(job.jobId, QLatin1String(role), extension)) });
+    }
+    return profiles;
 }
 
 // The files that an earlier submission of the job staged beside its job file, as that file names
@@ -285,8 +320,10 @@ QStringList earlierFiles(const QString &stagedJobPath, const QString &jobId)
             names.append(sheet.toString());
     };
     inkNames(job.value(QLatin1String("white")).toObject());
-    const QJsonArray separations
-        = job.value(QLatin1String("color")).toObject().value(QLatin1String("spotSeparations")).toArray();
+    const QJsonObject color = job.value(QLatin1String("color")).toObject();
+    names.append(color.value(QLatin1String("sourceIccPath")).toString());
+    names.append(color.value(QLatin1String("destinationIccPath")).toString());
+    const QJsonArray separations = color.value(QLatin1String("spotSeparations")).toArray();
     for (const QJsonValue &separation : separations)
         inkNames(separation.toObject());
 
@@ -617,6 +654,7 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     rip::jobMasks(job, &masks, &error);
     QList<StagedMask> maskFiles;
     const QList<StagedInk> inks = stagedInks(job, masks, stagingDir, &maskFiles);
+    const QList<StagedProfile> profiles = stagedProfiles(job, stagingDir);
 
     // Each place may hold the file of an earlier submission, which is replaced; never a folder.
     if (isFolderInTheWay(payloadPath)) {
@@ -635,6 +673,13 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
         }
         places.append(mask.place);
     }
+    for (const StagedProfile &profile : profiles) {
+        if (isFolderInTheWay(profile.place)) {
+            result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder colour profile."));
+            return false;
+        }
+        places.append(profile.place);
+    }
 
     Submission submission;
     if (!rip::copyWhole(job.inputPath, submission.prepare(payloadPath))) {
@@ -644,6 +689,13 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     for (const StagedMask &mask : std::as_const(maskFiles)) {
         if (!rip::copyWhole(mask.source, submission.prepare(mask.place))) {
             result.errors.append(mask.copyError());
+            return false;
+        }
+    }
+    for (const StagedProfile &profile : profiles) {
+        if (!rip::copyWhole(profile.source, submission.prepare(profile.place))) {
+            result.errors.append(QStringLiteral("Could not copy colour profile to Korvax hotfolder: %1.")
+                                     .arg(QDir::toNativeSeparators(profile.source)));
             return false;
         }
     }
@@ -675,6 +727,12 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
         color.insert(QStringLiteral("spotSeparations"), separations);
         staged.insert(QStringLiteral("color"), color);
     }
+    if (!profiles.isEmpty()) {
+        QJsonObject color = staged.value(QLatin1String("color")).toObject();
+        for (const StagedProfile &profile : profiles)
+            color.insert(profile.key, QFileInfo(profile.place).fileName());
+        staged.insert(QStringLiteral("color"), color);
+    }
 
     // Whole or not at all: flushed and closed before it is renamed into place.
     QFile file(submission.prepare(stagedJobPath));
@@ -697,6 +755,10 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
             if (failed == mask.place)
                 message = mask.replaceError();
         }
+        for (const StagedProfile &profile : profiles) {
+            if (failed == profile.place)
+                message = QStringLiteral("Could not replace existing Korvax hotfolder colour profile.");
+        }
         result.errors.append(message);
         return false;
     }
@@ -714,6 +776,12 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
         if (maskFiles.first().white)
             result.metadata.insert(QStringLiteral("hotfolderWhiteMask"), maskFiles.first().place);
         result.metadata.insert(QStringLiteral("hotfolderMasks"), stagedMasks);
+    }
+    if (!profiles.isEmpty()) {
+        QStringList placed;
+        for (const StagedProfile &profile : profiles)
+            placed.append(profile.place);
+        result.metadata.insert(QStringLiteral("hotfolderProfiles"), placed);
     }
     result.metadata.insert(QStringLiteral("hotfolderIncomingDir"), staging);
     result.warnings.append(QStringLiteral(

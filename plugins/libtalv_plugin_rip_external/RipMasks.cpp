@@ -93,7 +93,7 @@ bool jobMasks(const RipJob &job, QList<InkMasks> *masks, QString *error)
     return true;
 }
 
-QString maskSource(const RipJob &job, const QString &name)
+QString packageFile(const RipJob &job, const QString &name)
 {
     if (QDir::isAbsolutePath(name))
         return name;
@@ -105,7 +105,7 @@ QStringList maskFiles(const RipJob &job, const QList<InkMasks> &masks)
     QStringList files;
     for (const InkMasks &ink : masks) {
         for (const QString &name : ink.names()) {
-            const QString source = maskSource(job, name);
+            const QString source = packageFile(job, name);
             if (!files.contains(source))
                 files.append(source);
         }
@@ -117,7 +117,7 @@ bool checkMaskFiles(const RipJob &job, const QList<InkMasks> &masks, QString *er
 {
     for (const InkMasks &ink : masks) {
         for (const QString &name : ink.names()) {
-            const QString source = maskSource(job, name);
+            const QString source = packageFile(job, name);
             if (QFileInfo(source).isFile())
                 continue;
             const int sheet = ink.sheetMasks.indexOf(name);

@@ -31,9 +31,9 @@ struct InkMasks
 // mask entry is not a file name.
 bool jobMasks(const talv::plugins::RipJob &job, QList<InkMasks> *masks, QString *error);
 
-// The file a mask name stands for: a relative name lies in the payload's folder, where a RIP
-// package keeps its masks beside its payload.
-QString maskSource(const talv::plugins::RipJob &job, const QString &name);
+// The file a name of the job stands for (a mask, a profile): a relative name lies in the
+// payload's folder, as a RIP package keeps its files beside its payload.
+QString packageFile(const talv::plugins::RipJob &job, const QString &name);
 
 // Every distinct mask file of the job, in the order the job names them.
 QStringList maskFiles(const talv::plugins::RipJob &job, const QList<InkMasks> &masks);

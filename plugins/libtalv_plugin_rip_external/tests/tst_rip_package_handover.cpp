@@ -118,8 +118,12 @@ QString RipPackageHandoverTest::package(int records, const QString &name)
     settings.dpi = 150;
     settings.pageSizeMm = QSizeF(model->tmplate()->pageWidth().pt() / 2.83464566929,
         model->tmplate()->pageHeight().pt() / 2.83464566929);
+    const QString icc = QStringLiteral("/usr/share/color/icc/ghostscript/");
     settings.options = QVariantMap { { "inputPath", payload }, { "white", QVariantMap { { "mode", "underprint" } } },
-        { "printerModel", "OKI Pro1050" } };
+        { "printerModel", "OKI Pro1050" },
+        { "color",
+            QVariantMap { { "sourceIccPath", QString(icc + "default_rgb.icc") },
+                { "destinationIccPath", QString(icc + "default_cmyk.icc") } } } };
     const QString jobFile = m_dir->filePath(QStringLiteral("%1/%1.job.json").arg(name));
     if (!rip.exporter || !rip.exporter->exportDocument(*model, settings, jobFile)) {
         qWarning() << rip.takeLines();
@@ -241,12 +245,21 @@ void RipPackageHandoverTest::everyPlateReachesTheHotFolder()
         QCOMPARE(QSet<QString>(toFiles.begin(), toFiles.end()).size(),
             QSet<QString>(fromFiles.begin(), fromFiles.end()).size());
     }
+    // The colour profiles the package holds go with it too.
+    for (const char *key : { "sourceIccPath", "destinationIccPath" }) {
+        const QString from = packaged.value("color").toObject().value(key).toString();
+        const QString to = staged.value("color").toObject().value(key).toString();
+        QVERIFY2(from.startsWith("profiles/") && !to.contains('/'), qPrintable(from + " " + to));
+        QVERIFY(!readBytes(incoming(to)).isEmpty());
+        QCOMPARE(readBytes(incoming(to)), readBytes(packageDir + '/' + from));
+        expectedFiles.append(to);
+    }
     expectedFiles.sort();
     QCOMPARE(everyFile(incoming()), expectedFiles);
     if (sheets == 3)
-        QCOMPARE(expectedFiles.size(), 2 + 2 + 3); // the white plate of two full sheets is one
+        QCOMPARE(expectedFiles.size(), 2 + 2 + 3 + 2); // the white plate of two full sheets is one
     QCOMPARE(result.metadata.value("hotfolderWhiteMask").toString(), incoming("run.white.png"));
-    QCOMPARE(result.metadata.value("hotfolderMasks").toStringList().size(), expectedFiles.size() - 2);
+    QCOMPARE(result.metadata.value("hotfolderMasks").toStringList().size(), expectedFiles.size() - 4);
 }
 
 void RipPackageHandoverTest::aSmallerRunReplacesTheEarlierPlates()
@@ -261,12 +274,14 @@ void RipPackageHandoverTest::aSmallerRunReplacesTheEarlierPlates()
     RipJob job = jobOf(large, calibration);
     job.jobId = QStringLiteral("run");
     QVERIFY2(hosted.rip->processJob(job, result), qPrintable(result.errors.join('\n')));
-    QCOMPARE(everyFile(incoming()).size(), 7);
+    QCOMPARE(everyFile(incoming()).size(), 9);
 
     job = jobOf(small, calibration);
     job.jobId = QStringLiteral("run");
     QVERIFY2(hosted.rip->processJob(job, result), qPrintable(result.errors.join('\n')));
-    QCOMPARE(everyFile(incoming()), (QStringList { "run.job.json", "run.pdf", "run.spot-1.png", "run.white.png" }));
+    QCOMPARE(everyFile(incoming()),
+        (QStringList { "run.destination.icc", "run.job.json", "run.pdf", "run.source.icc", "run.spot-1.png",
+            "run.white.png" }));
     QCOMPARE(readBytes(incoming("run.white.png")), readBytes(QFileInfo(small).dir().filePath("small.white.png")));
 }
 
