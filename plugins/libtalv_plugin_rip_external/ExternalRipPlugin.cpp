@@ -102,9 +102,10 @@ RipCapabilities ExternalRipPlugin::ripCapabilities() const
     return caps;
 }
 
-bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
+bool ExternalRipPlugin::processJob(const RipJob &given, RipResult &result)
 {
     result = RipResult();
+    const RipJob job = rip::withPackageFiles(given);
     if (job.jobId.isEmpty()) {
         result.errors.append(QStringLiteral("RIP job id is required."));
         return false;

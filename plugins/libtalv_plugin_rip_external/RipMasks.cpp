@@ -100,6 +100,49 @@ QString packageFile(const RipJob &job, const QString &name)
     return QDir(QFileInfo(job.inputPath).path()).filePath(name);
 }
 
+RipJob withPackageFiles(const RipJob &job)
+{
+    RipJob whole = job;
+    const auto inkFiles = [&job](QVariantMap &ink) {
+        const QVariant named = ink.value(maskPathKey);
+        const QString maskPath = named.typeId() == QMetaType::QString ? named.toString() : QString();
+        if (!maskPath.isEmpty())
+            ink.insert(maskPathKey, packageFile(job, maskPath));
+        const QVariant sheets = ink.value(sheetMasksKey);
+        if (!isList(sheets))
+            return;
+        QVariantList files = sheets.toList();
+        for (QVariant &file : files) {
+            if (file.typeId() == QMetaType::QString && !file.toString().isEmpty())
+                file = packageFile(job, file.toString());
+        }
+        ink.insert(sheetMasksKey, files);
+    };
+    inkFiles(whole.white);
+
+    const QString separationsKey = QStringLiteral("spotSeparations");
+    if (whole.color.value(separationsKey).typeId() == QMetaType::QVariantList) {
+        QVariantList separations = whole.color.value(separationsKey).toList();
+        for (QVariant &separation : separations) {
+            if (separation.typeId() != QMetaType::QVariantMap)
+                continue;
+            QVariantMap map = separation.toMap();
+            inkFiles(map);
+            separation = map;
+        }
+        whole.color.insert(separationsKey, separations);
+    }
+    for (const char *key : { "sourceIccPath", "destinationIccPath" }) {
+        const QString name = whole.color.value(QLatin1String(key)).toString();
+        if (name.isEmpty() || QDir::isAbsolutePath(name))
+            continue;
+        const QString file = packageFile(job, name);
+        if (QFileInfo(file).isFile())
+            whole.color.insert(QLatin1String(key), file);
+    }
+    return whole;
+}
+
 QStringList maskFiles(const RipJob &job, const QList<InkMasks> &masks)
 {
     QStringList files;

@@ -35,6 +35,11 @@ bool jobMasks(const talv::plugins::RipJob &job, QList<InkMasks> *masks, QString 
 // payload's folder, as a RIP package keeps its files beside its payload.
 QString packageFile(const talv::plugins::RipJob &job, const QString &name);
 
+// The job with the names of its package's files made whole: every mask name, and each colour
+// profile name that is a file beside the payload. The bridge's own job file lies in the output
+// folder, where a package's relative names would name nothing; other names stay as given.
+talv::plugins::RipJob withPackageFiles(const talv::plugins::RipJob &job);
+
 // Every distinct mask file of the job, in the order the job names them.
 QStringList maskFiles(const talv::plugins::RipJob &job, const QList<InkMasks> &masks);
 

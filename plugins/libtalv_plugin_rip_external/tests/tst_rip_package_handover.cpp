@@ -302,8 +302,30 @@ void RipPackageHandoverTest::commandLineNamesEveryMask()
     named.sort();
     QCOMPARE(named, expected);
     QCOMPARE(expected.size(), 5);
-    QCOMPARE(result.metadata.value("whiteMaskPath").toString(), QStringLiteral("run.white.png"));
+    QCOMPARE(result.metadata.value("whiteMaskPath").toString(), packageDir.filePath("run.white.png"));
     QCOMPARE(result.warnings.size(), 3); // white, spot, dry run
+
+    // The bridge's own job file lies in the output folder: it names the package's files whole.
+    const QJsonObject packaged = readJsonObject(jobFile);
+    const QJsonObject written = readJsonObject(m_dir->filePath("rip/out/run.job.json"));
+    const QList<QJsonObject> from = inksOf(packaged);
+    const QList<QJsonObject> to = inksOf(written);
+    QCOMPARE(to.size(), 2);
+    for (int i = 0; i < from.size(); ++i) {
+        QCOMPARE(to.at(i).value("maskPath").toString(), packageDir.filePath(from.at(i).value("maskPath").toString()));
+        const QJsonArray sheets = from.at(i).value("sheetMasks").toArray();
+        QCOMPARE(sheets.size(), 3);
+        for (int sheet = 0; sheet < sheets.size(); ++sheet)
+            QCOMPARE(to.at(i).value("sheetMasks").toArray().at(sheet).toString(),
+                packageDir.filePath(sheets.at(sheet).toString()));
+    }
+    // The renderer gets the package's profiles, not names read from the working folder.
+    const QStringList render = result.metadata.value("renderCommand").toStringList();
+    const int source = render.indexOf("--source-icc");
+    QVERIFY(source > 0);
+    QCOMPARE(render.value(source + 1),
+        packageDir.filePath(packaged.value("color").toObject().value("sourceIccPath").toString()));
+    QVERIFY(QFileInfo(render.value(source + 1)).isFile());
 }
 
 void RipPackageHandoverTest::aMissingMaskHandsNothingOver_data()
