@@ -7,6 +7,7 @@
 #include "process/ProcessRunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -60,6 +61,17 @@ bool isPlainFileName(const QString &name)
 {
     return name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
         && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+// A RIP package's own job file carries the package's "status", which the bridge's form has not.
+bool isPackageJobFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    return object.value(QLatin1String("format")).toString() == QLatin1String("TALV_RIP_JOB")
+        && object.contains(QLatin1String("status"));
 }
 
 bool isExecutableFile(const QString &path)
@@ -177,6 +189,14 @@ bool ExternalRipPlugin::processJob(const RipJob &given, RipResult &result)
     }
 
     const QString jobJsonPath = QDir(job.outputDir).filePath(job.jobId + QStringLiteral(".job.json"));
+    // The package's job file holds more than the bridge's form (its sheets, objects, options):
+    // handed over from inside its own folder, the package keeps it.
+    if (isPackageJobFile(jobJsonPath)) {
+        result.errors.append(QStringLiteral("RIP job file %1 is the job file of a RIP package and is not "
+                                            "replaced; choose an output folder outside the package.")
+                                 .arg(QDir::toNativeSeparators(jobJsonPath)));
+        return false;
+    }
     if (!writeJobJson(job, jobJsonPath, result))
         return false;
     result.outputPath = jobJsonPath;

@@ -58,6 +58,7 @@ private slots:
     void everyPlateReachesTheHotFolder();
     void aSmallerRunReplacesTheEarlierPlates();
     void commandLineNamesEveryMask();
+    void thePackagesJobFileIsKept();
     void aMissingMaskHandsNothingOver_data();
     void aMissingMaskHandsNothingOver();
 
@@ -326,6 +327,34 @@ void RipPackageHandoverTest::commandLineNamesEveryMask()
     QCOMPARE(render.value(source + 1),
         packageDir.filePath(packaged.value("color").toObject().value("sourceIccPath").toString()));
     QVERIFY(QFileInfo(render.value(source + 1)).isFile());
+}
+
+// Handed over from inside the package (its own "outputDir"), the bridge would write its form of
+// the job over the package's job file, which holds more.
+void RipPackageHandoverTest::thePackagesJobFileIsKept()
+{
+    const QString jobFile = package(13, QStringLiteral("run"));
+    QVERIFY(!jobFile.isEmpty());
+    const QByteArray before = readBytes(jobFile);
+    RipJob job = jobOf(jobFile, { { "engineType", "hotfolder" }, { "hotfolderPath", m_dir->filePath("rip") } });
+    job.outputDir = readJsonObject(jobFile).value("outputDir").toString();
+    QCOMPARE(job.outputDir, QFileInfo(jobFile).path());
+    HostedRip hosted;
+    QVERIFY(hosted.rip);
+    RipResult result;
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors,
+        QStringList { "RIP job file " + jobFile
+            + " is the job file of a RIP package and is not replaced; choose an output folder outside the "
+              "package." });
+    QCOMPARE(readBytes(jobFile), before);
+    QCOMPARE(everyFile(m_dir->filePath("rip")), QStringList());
+
+    // Under another job id the package folder takes the bridge's job file beside the package's.
+    job.jobId = QStringLiteral("run-rip");
+    QVERIFY2(hosted.rip->processJob(job, result), qPrintable(result.errors.join('\n')));
+    QCOMPARE(readBytes(jobFile), before);
+    QVERIFY(QFileInfo::exists(QFileInfo(jobFile).dir().filePath("run-rip.job.json")));
 }
 
 void RipPackageHandoverTest::aMissingMaskHandsNothingOver_data()
