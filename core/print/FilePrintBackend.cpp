@@ -1,5 +1,7 @@
 #include "print/FilePrintBackend.h"
 
+#include <talv/plugins/DurableFile.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,8 +20,6 @@ const QString FilePrintBackend::JOB_FORMAT = QStringLiteral("TALV_FILE_PRINT_JOB
 const QString FilePrintBackend::SIDECAR_SUFFIX = QStringLiteral(".job.json");
 
 namespace {
-
-const QString TMP_SUFFIX = QStringLiteral(".tmp");
 
 bool fail(PrintResult &result, const QString &message)
 {
@@ -85,17 +85,19 @@ bool FilePrintBackend::printFile(
         return fail(result, QStringLiteral("Could not create file print spool directory."));
     }
 
+    // The payload and then its sidecar, each synced and put in place with its folder synced:
+    // the job that the spool reports survives a power loss, and never without its bytes.
     const QString payloadPath = nextOutputPath(printerId, filePath);
-    const QString tmpPath = payloadPath + TMP_SUFFIX;
-    QFile::remove(tmpPath);
-    if (!QFile::copy(filePath, tmpPath)) {
-        QFile::remove(tmpPath);
-        return fail(result, QStringLiteral("Could not copy print file into spool directory."));
-    }
-    QFile::remove(payloadPath);
-    if (!QFile::rename(tmpPath, payloadPath)) {
-        QFile::remove(tmpPath);
-        return fail(result, QStringLiteral("Could not finalize print file in spool directory."));
+    // Older runs wrote through fixed temporary names; a crashed one left them behind.
+    QFile::remove(payloadPath + QStringLiteral(".tmp"));
+    QFile::remove(payloadPath + SIDECAR_SUFFIX + QStringLiteral(".tmp"));
+    talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
+    if (!talv::plugins::copyFileDurably(filePath, payloadPath, nullptr, talv::plugins::DurablePlacement::Replace,
+            nullptr, &failedAt)) {
+        return fail(result,
+            failedAt == talv::plugins::DurableStep::Place
+                ? QStringLiteral("Could not finalize print file in spool directory.")
+                : QStringLiteral("Could not copy print file into spool directory."));
     }
 
     const QFileInfo payload(payloadPath);
@@ -156,25 +158,7 @@ bool FilePrintBackend::writeJobMetadata(const QString &sidecarPath, const QStrin
     job.insert(QStringLiteral("colorMode"), settings.colorMode);
     job.insert(QStringLiteral("options"), QJsonObject::fromVariantMap(settings.options));
 
-    const QString tmpPath = sidecarPath + TMP_SUFFIX;
-    QFile::remove(tmpPath);
-    QFile file(tmpPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const QByteArray bytes = QJsonDocument(job).toJson(QJsonDocument::Indented);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        QFile::remove(tmpPath);
-        return false;
-    }
-    QFile::remove(sidecarPath);
-    if (!QFile::rename(tmpPath, sidecarPath)) {
-        QFile::remove(tmpPath);
-        return false;
-    }
-    return true;
+    return talv::plugins::writeFileDurably(sidecarPath, QJsonDocument(job).toJson(QJsonDocument::Indented));
 }
 
 QString FilePrintBackend::safeFileComponent(const QString &text)

@@ -2,15 +2,12 @@
 
 #include "BatchCommandLine.h"
 
+#include <talv/plugins/DurableFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace talv::batch {
@@ -58,26 +55,18 @@ bool OutputFile::check(QString *reason)
         *reason = QStringLiteral("output folder does not exist:");
         return false;
     }
-    // A new file of a name no one else has, created here and now: a file or link that is
-    // already there under any name is never written through, replaced or removed.
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString candidate = mOutputName
-            + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 10, 36,
-                QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(candidate).constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            mWritePath = candidate;
-            mCreated = true;
-            return true;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
+    // What killed runs left beside this output goes first: a temporary that no living run holds.
+    talv::plugins::removeLeftoverTemporaries(info.absolutePath(), info.fileName(), false);
+    // A new file of a name no one else has, created here and now and held (locked) for as long
+    // as this run lives: a file or link that is already there under any name is never written
+    // through, replaced or removed.
+    if (!talv::plugins::createTemporarySibling(mOutputName, false, &mWritePath, &mLockFd)) {
+        mWritePath = mOutputName;
+        *reason = QStringLiteral("could not create a temporary file beside output file:");
+        return false;
     }
-    *reason = QStringLiteral("could not create a temporary file beside output file:");
-    return false;
+    mCreated = true;
+    return true;
 }
 
 bool OutputFile::commit(QString *reason)
@@ -107,14 +96,16 @@ bool OutputFile::commit(QString *reason)
         discard();
         return false;
     }
-    // rename(2) replaces an existing output in one step.
-    if (std::rename(QFile::encodeName(mWritePath).constData(), QFile::encodeName(mOutputName).constData())
-        != 0) {
-        *reason = QStringLiteral("could not replace output file:");
+    // Synced, renamed over an existing output in one step, the folder synced: the output that
+    // the run reports is on disk when it says so.
+    if (!talv::plugins::commitFileDurably(mWritePath, mOutputName)) {
+        *reason = QFileInfo::exists(mWritePath) ? QStringLiteral("could not replace output file:")
+                                                : QStringLiteral("could not write output file to disk:");
         discard();
         return false;
     }
     mDone = true;
+    releaseLock();
     return true;
 }
 
@@ -124,6 +115,15 @@ void OutputFile::discard()
         QFile::remove(mWritePath);
     }
     mDone = true;
+    releaseLock();
+}
+
+void OutputFile::releaseLock()
+{
+    if (mLockFd >= 0) {
+        ::close(mLockFd);
+        mLockFd = -1;
+    }
 }
 
 } // namespace talv::batch

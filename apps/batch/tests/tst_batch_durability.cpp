@@ -108,6 +108,17 @@ void TestBatchDurability::killedRunsLeaveWholeFilesOnly()
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("labels.pdf"));
     const QString spool = dir.filePath(QStringLiteral("spool"));
+    // Enough records that a run takes about a second, so that kills land in every step.
+    const QString project = dir.filePath(QStringLiteral("records.talv"));
+    QVERIFY(QFile::copy(fixture("records.talv"), project));
+    {
+        QFile records(dir.filePath(QStringLiteral("records.csv")));
+        QVERIFY(records.open(QIODevice::WriteOnly));
+        QByteArray text = "sku\n";
+        for (int record = 1; record <= 15000; ++record)
+            text += "R" + QByteArray::number(record) + '\n';
+        records.write(text);
+    }
     // A seed from the environment replays a run.
     const quint32 seed = qEnvironmentVariableIsSet("TALV_KILL_LOOP_SEED")
         ? quint32(qEnvironmentVariableIntValue("TALV_KILL_LOOP_SEED"))
@@ -119,9 +130,9 @@ void TestBatchDurability::killedRunsLeaveWholeFilesOnly()
     for (int kill = 0; kill < 12; ++kill) {
         QProcess run;
         run.setProcessEnvironment(mBatch.environment());
-        run.start(BatchProcess::program(), { "-o", out, "--file-spool-dir", spool, fixture("records.talv") });
+        run.start(BatchProcess::program(), { "-o", out, "--file-spool-dir", spool, project });
         QVERIFY(run.waitForStarted(10000));
-        QThread::msleep(random.bounded(30, 700));
+        QThread::msleep(random.bounded(20, 1000));
         ::kill(pid_t(run.processId()), SIGKILL);
         QVERIFY(run.waitForFinished(10000));
         if (run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
@@ -142,7 +153,7 @@ void TestBatchDurability::killedRunsLeaveWholeFilesOnly()
         }
     }
     // The next run, left to finish, leaves no temporary file of the killed ones behind.
-    const BatchRun last = mBatch.run({ "-o", out, "--file-spool-dir", spool, fixture("records.talv") });
+    const BatchRun last = mBatch.run({ "-o", out, "--file-spool-dir", spool, project });
     QVERIFY2(last.exitCode == 0, qPrintable(last.err));
     QVERIFY(wholePdf(out));
     QCOMPARE(temporaries(dir.path()), QStringList());

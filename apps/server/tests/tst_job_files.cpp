@@ -368,7 +368,7 @@ private slots:
                 .arg(kMaxJsonFileBytes));
         // Opening a FIFO for reading waited for a writer for ever.
         QVERIFY(!readJsonObjectFile(fifo, &read, &error));
-        QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (not a regular file (a FIFO)).").arg(fifo));
+        QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (not a regular file but a FIFO).").arg(fifo));
         QCOMPARE(read, (QJsonObject { { "kept", true } }));
     }
 

@@ -305,21 +305,15 @@ void TestFileSpool::failedSidecarRemovesPayload()
 {
     const QString source = writeSource(QStringLiteral("job.pdf"), "%PDF");
     const QString spool = mDir->filePath(QStringLiteral("spool"));
-    // A non-empty folder where the sidecar's temporary file must go cannot be replaced.
-    QVERIFY(QDir().mkpath(spool + QStringLiteral("/fixed.pdf.job.json.tmp/keep")));
+    // The sidecar's name is taken by a folder: the sidecar cannot be written, and the payload
+    // it was for goes again.
+    QVERIFY(QDir().mkpath(spool + QStringLiteral("/fixed.pdf.job.json/keep")));
     PinnedNameBackend backend(spool, QStringLiteral("fixed.pdf"));
     PrintResult result;
     QVERIFY(!backend.printFile(QStringLiteral("file-spool"), source, PrintSettings(), result));
     QCOMPARE(result.errors, QStringList { QStringLiteral("Could not write file print spool job metadata.") });
     QVERIFY(!result.ok);
     QVERIFY(result.jobId.isEmpty() && result.outputPath.isEmpty() && result.metadata.isEmpty());
-    QCOMPARE(entries(spool), QStringList { QStringLiteral("fixed.pdf.job.json.tmp") });
-
-    // Same when the final sidecar name is taken by a folder: the rename fails last.
-    QVERIFY(QDir(spool + QStringLiteral("/fixed.pdf.job.json.tmp")).removeRecursively());
-    QVERIFY(QDir().mkpath(spool + QStringLiteral("/fixed.pdf.job.json/keep")));
-    QVERIFY(!backend.printFile(QStringLiteral("file-spool"), source, PrintSettings(), result));
-    QCOMPARE(result.errors, QStringList { QStringLiteral("Could not write file print spool job metadata.") });
     QCOMPARE(entries(spool), QStringList { QStringLiteral("fixed.pdf.job.json") });
 }
 

@@ -354,21 +354,13 @@ inline bool claimTemporary(const QByteArray &temporary, int unnamed, int *fd, in
 
 } // namespace durable_detail
 
-// The hidden temporary sibling that writeFileDurably uses for `path`: ".<name>.tmp".
-inline QString durableTemporaryOf(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp");
-}
+namespace durable_detail {
 
-// Writes `data` as the file `path`, for good: into a file without a name (or, where the file
-// system has none, the hidden sibling ".<name>.tmp"), synced, then linked or renamed into place
-// and the folder synced. A failure or a kill at any point leaves the earlier file as it was;
-// a sibling that a killed writer left is removed by the next write of that name. With NewName
-// a taken name fails with *nameTaken set, so that the caller can try another.
-inline bool writeFileDurably(const QString &path, const QByteArray &data, QString *reason = nullptr,
-                             DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
-                             DurableStep *failedAt = nullptr)
+// The steps of writeFileDurably() and copyFileDurably(); `fill` writes the content to the
+// descriptor it is given and returns false, errno set, when it cannot.
+template<typename Fill>
+bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacement placement, bool *nameTaken,
+                  DurableStep *failedAt)
 {
     if (nameTaken)
         *nameTaken = false;
@@ -377,14 +369,14 @@ inline bool writeFileDurably(const QString &path, const QByteArray &data, QStrin
             *failedAt = step;
     };
 #ifdef Q_OS_UNIX
-    using namespace durable_detail;
     QFileInfo info(path);
     // A link is written through, as a saved file is: the file it names gets the new content.
     if (placement == DurablePlacement::Replace && info.isSymLink() && info.exists())
         info = QFileInfo(info.canonicalFilePath());
     const QString folder = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray temporary = QFile::encodeName(durableTemporaryOf(info.absoluteFilePath()));
+    const QByteArray temporary = QFile::encodeName(
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp"));
 
     struct stat existing;
     const bool replacing = placement == DurablePlacement::Replace && ::stat(target.constData(), &existing) == 0;
@@ -418,7 +410,7 @@ inline bool writeFileDurably(const QString &path, const QByteArray &data, QStrin
     if (replacing)
         ::fchmod(fd, existing.st_mode & 07777);
     stopAt(DurableStep::Write);
-    if (!writeAll(fd, data) || ::fsync(fd) != 0)
+    if (!fill(fd) || ::fsync(fd) != 0)
         return fail(errno);
     stopAt(DurableStep::Place);
 
@@ -464,20 +456,67 @@ inline bool writeFileDurably(const QString &path, const QByteArray &data, QStrin
     }
     return true;
 #else
+    Q_UNUSED(fill);
     stopAt(DurableStep::Place);
-    QFile file(path);
-    if (placement == DurablePlacement::NewName && file.exists()) {
+    if (placement == DurablePlacement::NewName && QFileInfo::exists(path)) {
         if (nameTaken)
             *nameTaken = true;
-        durable_detail::setReason(reason, QStringLiteral("the name is taken"));
+        setReason(reason, QStringLiteral("the name is taken"));
         return false;
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size() || !file.flush()) {
-        durable_detail::setReason(reason, file.errorString());
-        return false;
-    }
-    return true;
+    setReason(reason, QStringLiteral("not supported"));
+    return false;
 #endif
+}
+
+} // namespace durable_detail
+
+// Writes `data` as the file `path`, for good: into a file without a name (or, where the file
+// system has none, the hidden sibling ".<name>.tmp"), synced, then linked or renamed into place
+// and the folder synced. A failure or a kill at any point leaves the earlier file as it was;
+// a sibling that a killed writer left is removed by the next write of that name. With NewName
+// a taken name fails with *nameTaken set, so that the caller can try another.
+inline bool writeFileDurably(const QString &path, const QByteArray &data, QString *reason = nullptr,
+                             DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
+                             DurableStep *failedAt = nullptr)
+{
+#ifdef Q_OS_UNIX
+    const auto fill = [&data](int fd) { return durable_detail::writeAll(fd, data); };
+#else
+    const auto fill = [](int) { return false; };
+#endif
+    return durable_detail::writeDurably(path, fill, reason, placement, nameTaken, failedAt);
+}
+
+// Copies the regular file `source` as `path` in the same way as writeFileDurably() writes.
+inline bool copyFileDurably(const QString &source, const QString &path, QString *reason = nullptr,
+                            DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
+                            DurableStep *failedAt = nullptr)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        if (failedAt)
+            *failedAt = DurableStep::Create;
+        durable_detail::setReason(reason, input.errorString());
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    const auto fill = [&input](int fd) {
+        QByteArray chunk;
+        while (!(chunk = input.read(1 << 20)).isEmpty()) {
+            if (!durable_detail::writeAll(fd, chunk))
+                return false;
+        }
+        if (input.error() != QFileDevice::NoError) {
+            errno = EIO;
+            return false;
+        }
+        return true;
+    };
+#else
+    const auto fill = [](int) { return false; };
+#endif
+    return durable_detail::writeDurably(path, fill, reason, placement, nameTaken, failedAt);
 }
 
 } // namespace plugins

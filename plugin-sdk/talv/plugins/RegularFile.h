@@ -41,14 +41,14 @@ inline QString fileKindText(unsigned mode)
 #else
     Q_UNUSED(mode);
 #endif
-    return QStringLiteral("not a file");
+    return QStringLiteral("another kind of file");
 }
 
 // Opens the path for reading when it names a regular file, and nothing else: a FIFO or a
 // device named by a project, a merge location or a paste (/dev/zero, a pipe without writer)
 // would be read for ever or block the open. The test is made on the opened descriptor, so a
 // file swapped in between cannot slip through. On failure *reason, when given, says why
-// ("not a regular file (a FIFO)", the system's text), and *fault which case it was.
+// ("not a regular file but a FIFO", the system's text), and *fault which case it was.
 inline bool openRegularFile(const QString &path, QFile &file, QString *reason = nullptr,
                             RegularFileFault *fault = nullptr)
 {
@@ -79,7 +79,7 @@ inline bool openRegularFile(const QString &path, QFile &file, QString *reason = 
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
         return failed(RegularFileFault::NotRegular,
-                      QStringLiteral("not a regular file (%1)").arg(fileKindText(status.st_mode)));
+                      QStringLiteral("not a regular file but %1").arg(fileKindText(status.st_mode)));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags != -1)
