@@ -3,17 +3,14 @@
 #include "operators/OperatorTexts_p.h"
 #include "operators/ToolFiles.h"
 
+#include <talv/plugins/LogFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSet>
 #include <QSettings>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace quorvel::operators {
 
@@ -148,44 +145,14 @@ bool appendAuditEvent(const QString &action, const QJsonObject &details)
 {
     if (!QDir().mkpath(usersStoreFolder()))
         return false;
-    QFile file(auditLogPath());
-    // Unbuffered, so the line reaches the file in the one write below, before the lock goes.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    // Other programs append to the same trail: the look at the last byte and the write are one
-    // step under the lock, or two appends could each add a line break or split a line.
-    const int fd = file.handle();
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0)
-        return false;
-
-    QByteArray bytes;
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    char last = '\n';
-    // A line left unfinished by someone else must not swallow this event.
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
-        bytes += '\n';
     QJsonObject line;
     line.insert(QStringLiteral("action"), action);
     line.insert(QStringLiteral("activeOperator"), activeOperatorName());
     line.insert(QStringLiteral("details"), details);
     line.insert(QStringLiteral("timestamp"), isoTimestampUtc());
-    bytes += compactJson(line) + '\n';
-
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    ::flock(fd, LOCK_UN);
-    return written == bytes.size();
+    // Other programs append to the same trail: a line left unfinished by someone else must not
+    // swallow this event, and two appends never split each other's lines.
+    return talv::plugins::appendLogLine(auditLogPath(), compactJson(line));
 }
 
 QList<QJsonObject> readAuditEvents(const QString &path, const QByteArray &lineFilter)

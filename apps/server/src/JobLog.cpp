@@ -4,6 +4,8 @@
 #include "JsonFiles.h"
 #include "ServerTime.h"
 
+#include <talv/plugins/LogFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -158,21 +160,16 @@ QJsonObject jobLogLine(const QJsonObject &state, const QString &eventType)
 bool appendJobLog(const QString &workspace, const QJsonObject &state, const QString &eventType,
                   QString *error)
 {
-    QFile file(jobLogPath(workspace));
-    // Unbuffered, so that the line and its newline reach the file in one appending write and
-    // never interleave with another writer's line.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        setError(error, QStringLiteral("could not write job log."));
+    // The one appender of the logs that several programs write: a line that another writer left
+    // unfinished is ended first, so that it does not swallow this one.
+    bool opened = false;
+    if (!talv::plugins::appendLogLine(jobLogPath(workspace),
+                                      QJsonDocument(jobLogLine(state, eventType)).toJson(QJsonDocument::Compact),
+                                      nullptr, &opened)) {
+        setError(error, opened ? QStringLiteral("could not append job log entry.")
+                               : QStringLiteral("could not write job log."));
         return false;
     }
-    const QByteArray line =
-        QJsonDocument(jobLogLine(state, eventType)).toJson(QJsonDocument::Compact) + '\n';
-    if (file.write(line) != line.size()) {
-        file.close();
-        setError(error, QStringLiteral("could not append job log entry."));
-        return false;
-    }
-    file.close();
     return true;
 }
 
