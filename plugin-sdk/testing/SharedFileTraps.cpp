@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 
@@ -11,47 +12,45 @@
 
 namespace talv::testing {
 
+QStringList sharedFileTrapKinds()
+{
+    return { QStringLiteral("FIFO"), QStringLiteral("device link"), QStringLiteral("folder"),
+        QStringLiteral("too large"), QStringLiteral("valid") };
+}
+
+bool makeSharedFileTrap(const QString &kind, const QString &path, qint64 limit, const QByteArray &valid)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (kind == QLatin1String("FIFO"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    if (kind == QLatin1String("device link"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Sparse: no disk space for a file past the limit.
+    if (kind == QLatin1String("too large"))
+        return file.write(valid.left(1)) >= 0 && file.resize(limit + 1);
+    return file.write(valid) == valid.size();
+}
+
 QList<SharedFileTrap> makeSharedFileTraps(const QString &root, const QString &fileName, qint64 limit,
                                          const QByteArray &valid, bool oneFolder)
 {
+    static const char *const folders[] = { "fifo", "device", "folder", "large", "valid" };
     QList<SharedFileTrap> traps;
-    const auto pathOf = [&](const QString &kind) {
-        if (oneFolder)
-            return QDir(root).filePath(kind.isEmpty() ? fileName : kind + QLatin1Char('-') + fileName);
-        const QString folder = QDir(root).filePath(kind.isEmpty() ? QStringLiteral("valid") : kind);
-        QDir().mkpath(folder);
-        return QDir(folder).filePath(fileName);
-    };
-    QDir().mkpath(root);
-
-    SharedFileTrap fifo { QStringLiteral("FIFO"), pathOf(QStringLiteral("fifo")) };
-    ::mkfifo(QFile::encodeName(fifo.path).constData(), 0644);
-    traps.append(fifo);
-
-    SharedFileTrap device { QStringLiteral("device link"), pathOf(QStringLiteral("device")) };
-    QFile::link(QStringLiteral("/dev/zero"), device.path);
-    traps.append(device);
-
-    SharedFileTrap folder { QStringLiteral("folder"), pathOf(QStringLiteral("folder")) };
-    QDir().mkpath(folder.path);
-    traps.append(folder);
-
-    SharedFileTrap large { QStringLiteral("too large"), pathOf(QStringLiteral("large")) };
-    {
-        QFile file(large.path);
-        // Sparse: no disk space for a file past the limit.
-        if (file.open(QIODevice::WriteOnly))
-            file.resize(limit + 1);
+    const QStringList kinds = sharedFileTrapKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QString part = QString::fromLatin1(folders[i]);
+        const bool good = kinds.at(i) == QLatin1String("valid");
+        const QString path = oneFolder
+            ? QDir(root).filePath(good ? fileName : part + QLatin1Char('-') + fileName)
+            : QDir(root).filePath(part + QLatin1Char('/') + fileName);
+        makeSharedFileTrap(kinds.at(i), path, limit, valid);
+        traps.append({ kinds.at(i), path, good });
     }
-    traps.append(large);
-
-    SharedFileTrap good { QStringLiteral("valid"), pathOf(QString()), true };
-    {
-        QFile file(good.path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(valid);
-    }
-    traps.append(good);
     return traps;
 }
 

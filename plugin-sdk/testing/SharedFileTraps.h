@@ -24,10 +24,16 @@ struct SharedFileTrap
     bool valid = false;
 };
 
-// Makes `fileName` of every kind: a FIFO, a link to /dev/zero, a folder, a sparse file of
-// `limit` + 1 bytes, and `valid` as a plain file, each in a folder of its own below `root`
-// (root/fifo/<fileName>, ...), or, with `oneFolder`, all in `root` as "<kind>-<fileName>" with
-// the valid one as `fileName`.
+// The kinds, in the order the tests go through them.
+QStringList sharedFileTrapKinds();
+
+// Makes the file of one kind at `path` (its folder made first): a FIFO, a link to /dev/zero, a
+// folder, a sparse file of `limit` + 1 bytes, or `valid` as a plain file. False when it could not.
+bool makeSharedFileTrap(const QString &kind, const QString &path, qint64 limit, const QByteArray &valid);
+
+// Makes `fileName` of every kind, each in a folder of its own below `root` (root/fifo/<fileName>,
+// ...), or, with `oneFolder`, all in `root` as "<kind>-<fileName>" with the valid one as
+// `fileName`.
 QList<SharedFileTrap> makeSharedFileTraps(const QString &root, const QString &fileName, qint64 limit,
                                          const QByteArray &valid, bool oneFolder);
 

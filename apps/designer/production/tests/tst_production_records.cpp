@@ -302,11 +302,12 @@ private slots:
     {
         const QString fifo = mDir.filePath(QStringLiteral("pipe.proof.json"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        for (const QString &path : { fifo, QStringLiteral("/dev/zero") }) {
+        for (const auto &[path, kind] : { std::pair { fifo, "a FIFO" }, std::pair { QStringLiteral("/dev/zero"), "a device" } }) {
             const QJsonObject check = checkApprovedBatProof(true, path);
             QCOMPARE(check.value(QStringLiteral("status")).toString(), QStringLiteral("unreadable"));
             QCOMPARE(check.value(QStringLiteral("message")).toString(),
-                QStringLiteral("Approved BAT proof file %1 could not be opened (not a regular file).").arg(path));
+                QStringLiteral("Approved BAT proof file %1 could not be opened (not a regular file but %2).")
+                    .arg(path, QLatin1String(kind)));
         }
     }
 
