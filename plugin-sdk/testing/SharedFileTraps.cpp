@@ -36,8 +36,8 @@ bool makeSharedFileTrap(const QString &kind, const QString &path, qint64 limit, 
     return file.write(valid) == valid.size();
 }
 
-QList<SharedFileTrap> makeSharedFileTraps(const QString &root, const QString &fileName, qint64 limit,
-                                         const QByteArray &valid, bool oneFolder)
+QList<SharedFileTrap> makeSharedFileTraps(
+    const QString &root, const QString &fileName, qint64 limit, const QByteArray &valid, bool oneFolder)
 {
     static const char *const folders[] = { "fifo", "device", "folder", "large", "valid" };
     QList<SharedFileTrap> traps;

@@ -34,8 +34,8 @@ bool makeSharedFileTrap(const QString &kind, const QString &path, qint64 limit, 
 // Makes `fileName` of every kind, each in a folder of its own below `root` (root/fifo/<fileName>,
 // ...), or, with `oneFolder`, all in `root` as "<kind>-<fileName>" with the valid one as
 // `fileName`.
-QList<SharedFileTrap> makeSharedFileTraps(const QString &root, const QString &fileName, qint64 limit,
-                                         const QByteArray &valid, bool oneFolder);
+QList<SharedFileTrap> makeSharedFileTraps(
+    const QString &root, const QString &fileName, qint64 limit, const QByteArray &valid, bool oneFolder);
 
 // The FIFOs of a list of traps.
 QStringList trapFifos(const QList<SharedFileTrap> &traps);

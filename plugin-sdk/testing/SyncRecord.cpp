@@ -20,13 +20,13 @@ QProcessEnvironment syncRecordingEnvironment(const QProcessEnvironment &base, co
     QProcessEnvironment environment = base;
     const QString preload = environment.value(QStringLiteral("LD_PRELOAD"));
     environment.insert(QStringLiteral("LD_PRELOAD"),
-                       preload.isEmpty() ? syncRecorderLibrary() : syncRecorderLibrary() + QLatin1Char(':') + preload);
+        preload.isEmpty() ? syncRecorderLibrary() : syncRecorderLibrary() + QLatin1Char(':') + preload);
     environment.insert(QStringLiteral("TALV_SYNC_LOG"), logPath);
     // A sanitized program wants its runtime first; the recorder only passes calls on.
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       asan.isEmpty() ? QStringLiteral("verify_asan_link_order=0")
-                                      : asan + QStringLiteral(":verify_asan_link_order=0"));
+        asan.isEmpty() ? QStringLiteral("verify_asan_link_order=0")
+                       : asan + QStringLiteral(":verify_asan_link_order=0"));
     return environment;
 }
 
@@ -60,7 +60,8 @@ void markSyncLog(const QString &text)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
     QString escaped = text;
-    escaped.replace(QLatin1Char(' '), QStringLiteral("\\x20")).replace(QLatin1Char('\n'), QStringLiteral("\\x0a"));
+    escaped.replace(QLatin1Char(' '), QStringLiteral("\\x20"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\x0a"));
     file.write(QByteArray::number(qint64(::getpid())) + " mark 0:0 - " + escaped.toUtf8() + '\n');
 }
 
@@ -69,10 +70,12 @@ QByteArray fileIdentity(const QString &path)
     struct stat status;
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return QByteArray();
-    return QByteArray::number(qulonglong(status.st_dev)) + ':' + QByteArray::number(qulonglong(status.st_ino));
+    return QByteArray::number(qulonglong(status.st_dev)) + ':'
+        + QByteArray::number(qulonglong(status.st_ino));
 }
 
-qsizetype findSyncEvent(const QList<SyncEvent> &events, const QByteArray &call, const QString &start, qsizetype from)
+qsizetype findSyncEvent(
+    const QList<SyncEvent> &events, const QByteArray &call, const QString &start, qsizetype from)
 {
     for (qsizetype i = qMax<qsizetype>(0, from); i < events.size(); ++i) {
         if (events.at(i).call == call && events.at(i).text.startsWith(start))
@@ -97,7 +100,8 @@ QString durablePlacementProblem(const QList<SyncEvent> &events, const QString &p
     const QByteArray identity = events.at(placed).identity;
     bool fileSynced = false;
     for (qsizetype i = 0; i < placed && !fileSynced; ++i)
-        fileSynced = events.at(i).call == "fsync" && events.at(i).kind == 'f' && events.at(i).identity == identity;
+        fileSynced
+            = events.at(i).call == "fsync" && events.at(i).kind == 'f' && events.at(i).identity == identity;
     if (!fileSynced)
         return QStringLiteral("%1 was not synced before it was put in place").arg(wanted);
     for (qsizetype i = placed + 1; i < end; ++i) {
@@ -112,8 +116,8 @@ QString syncLogText(const QList<SyncEvent> &events)
     QString text;
     for (const SyncEvent &event : events)
         text += QStringLiteral("%1 %2 %3 %4 %5\n")
-                    .arg(QString::number(event.pid), QString::fromLatin1(event.call), QString::fromLatin1(event.identity),
-                         QString(QLatin1Char(event.kind)), event.text);
+                    .arg(QString::number(event.pid), QString::fromLatin1(event.call),
+                        QString::fromLatin1(event.identity), QString(QLatin1Char(event.kind)), event.text);
     return text;
 }
 

@@ -14,10 +14,10 @@ namespace talv::testing {
 struct SyncEvent
 {
     qint64 pid = 0;
-    QByteArray call;     // "fsync", "rename", "link", "send", or a test's own "mark"
+    QByteArray call; // "fsync", "rename", "link", "send", or a test's own "mark"
     QByteArray identity; // "<device>:<inode>" of the file synced or placed
-    char kind = '-';     // 'f' file, 'd' folder, 's' socket
-    QString text;        // the path, or the first bytes sent (escaped), or the mark
+    char kind = '-'; // 'f' file, 'd' folder, 's' socket
+    QString text; // the path, or the first bytes sent (escaped), or the mark
 };
 
 // The preloaded library, or an empty text where it was not built.
@@ -37,8 +37,8 @@ QByteArray fileIdentity(const QString &path);
 
 // The index of the first event at or after `from` of that call whose text starts with `start`,
 // or -1.
-qsizetype findSyncEvent(const QList<SyncEvent> &events, const QByteArray &call, const QString &start,
-                        qsizetype from = 0);
+qsizetype findSyncEvent(
+    const QList<SyncEvent> &events, const QByteArray &call, const QString &start, qsizetype from = 0);
 
 // Empty when, before the event at `before` (all events when -1), the file now at `path` was
 // synced, then placed at `path` by a rename or a link, and then the folder of `path` synced;

@@ -90,8 +90,8 @@ static void record(const char *call, const struct stat *status, const char *text
         inode = (unsigned long long)status->st_ino;
     }
     char line[PATH_MAX * 2 + 128];
-    const int size = snprintf(line, sizeof line, "%ld %s %llu:%llu %c %s\n", (long)getpid(), call, device, inode,
-                              kind, escaped);
+    const int size = snprintf(
+        line, sizeof line, "%ld %s %llu:%llu %c %s\n", (long)getpid(), call, device, inode, kind, escaped);
     if (size > 0)
         realWrite(logFd, line, (size_t)size < sizeof line ? (size_t)size : sizeof line - 1);
     errno = saved;

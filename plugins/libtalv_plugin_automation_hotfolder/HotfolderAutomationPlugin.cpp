@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+#include <talv/plugins/DurableFile.h>
 
 #include <cmath>
 #include <limits>
@@ -406,11 +406,5 @@ void HotfolderAutomationPlugin::writeProductionLog(const AutomationJob &job, con
     record.insert(QStringLiteral("metadata"), QJsonObject::fromVariantMap(result.metadata));
 
     // Written through a temporary sibling, so a record is either whole or absent.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Indented));
-    // Flushed first: commit() misses a failed flush and would keep a cut-off record.
-    if (!file.flush() || !file.commit())
-        file.cancelWriting();
+    talv::plugins::writeFileDurably(path, QJsonDocument(record).toJson(QJsonDocument::Indented));
 }

@@ -75,12 +75,11 @@ void TestBatchDurability::writtenOutputIsOnDisk()
     const QList<SyncEvent> events = readSyncLog(log);
     const QStringList spooled = sidecars(spool);
     QCOMPARE(spooled.size(), 1);
-    const QJsonObject sidecar
-        = QJsonDocument::fromJson([&] {
-              QFile file(QDir(spool).filePath(spooled.first()));
-              return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-          }())
-              .object();
+    const QJsonObject sidecar = QJsonDocument::fromJson([&] {
+        QFile file(QDir(spool).filePath(spooled.first()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }())
+                                    .object();
     const QString payload = sidecar.value(QStringLiteral("payloadPath")).toString();
     // Everything the run reports is in place for good before it ends: the output, the spool's
     // copy and the sidecar that makes it a job.

@@ -10,15 +10,6 @@
 
 namespace quorvel {
 
-namespace {
-
-QString text(const char *source)
-{
-    return QCoreApplication::translate("quorvel::HotfolderManagerDialog", source);
-}
-
-} // namespace
-
 QString defaultLabelServerWorkspace()
 {
     return talv::plugins::userDataPath(QStringLiteral("labelserver"));
@@ -43,18 +34,23 @@ HotfolderConfiguration readHotfolderConfiguration(const QString &workspace)
     QByteArray bytes;
     QString reason;
     if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason)) {
-        configuration.problem = text("The hot folder configuration %1 cannot be opened (%2).").arg(path, reason);
+        configuration.problem = QCoreApplication::translate(
+            "quorvel::HotfolderManagerDialog", "The hot folder configuration %1 cannot be opened (%2).")
+                                    .arg(path, reason);
         return configuration;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        configuration.problem = text("The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
+        configuration.problem = QCoreApplication::translate("quorvel::HotfolderManagerDialog",
+            "The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
                                     .arg(path, parseError.errorString(), QString::number(parseError.offset));
         return configuration;
     }
     if (!document.isObject()) {
-        configuration.problem = text("The hot folder configuration %1 holds no JSON object.").arg(path);
+        configuration.problem = QCoreApplication::translate(
+            "quorvel::HotfolderManagerDialog", "The hot folder configuration %1 holds no JSON object.")
+                                    .arg(path);
         return configuration;
     }
     configuration.object = document.object();

@@ -19,8 +19,8 @@ QString hotfolderConfigurationPath(const QString &workspace);
 struct HotfolderConfiguration
 {
     bool present = false; // a file (or something else) is there
-    QJsonObject object;   // what it holds; empty when it is missing or cannot be used
-    QString problem;      // why it cannot be used, naming the file and what it is; empty when it can
+    QJsonObject object; // what it holds; empty when it is missing or cannot be used
+    QString problem; // why it cannot be used, naming the file and what it is; empty when it can
 };
 HotfolderConfiguration readHotfolderConfiguration(const QString &workspace);
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <talv/plugins/RegularFile.h>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -467,11 +468,13 @@ void ProductionQueueAuditDialog::showSelectedJobDetails()
     if (path.isEmpty()) {
         m_detailsPane->clear();
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_detailsPane->setPlainText(tr("Could not read selected job:\n%1").arg(path));
+        // A file of the workspace, which others write into: a regular file of a job's size only,
+        // so that a FIFO or a device there never blocks the window.
+        QByteArray bytes;
+        QString reason;
+        if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedJobFileBytes, &bytes, &reason)) {
+            m_detailsPane->setPlainText(tr("Could not read selected job:\n%1").arg(path) + QStringLiteral(" (%1)").arg(reason));
         } else {
-            const QByteArray bytes = file.readAll();
             QJsonParseError error;
             const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
             const bool json

@@ -4,6 +4,7 @@
 #include "operators/ToolFiles.h"
 
 #include <talv/plugins/LogFile.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QDir>
 #include <QFile>
@@ -94,14 +95,16 @@ UsersStoreFile readUsersStoreFile(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return result;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    // The users folder is shared with other programs: a regular file of a settings file's size
+    // only, read without ever waiting on a FIFO or a device.
+    QByteArray bytes;
+    QString reason;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason)) {
         result.state = UsersStoreFile::State::Damaged;
-        result.problem = OperatorTexts::tr("The users store %1 cannot be opened (%2).")
-                             .arg(path, info.isFile() ? file.errorString() : OperatorTexts::tr("not a file"));
+        result.problem = OperatorTexts::tr("The users store %1 cannot be opened (%2).").arg(path, reason);
         return result;
     }
-    return usersStoreFromBytes(file.readAll(), path);
+    return usersStoreFromBytes(bytes, path);
 }
 
 UsersStoreFile readUsersStore()
@@ -158,10 +161,10 @@ bool appendAuditEvent(const QString &action, const QJsonObject &details)
 QList<QJsonObject> readAuditEvents(const QString &path, const QByteArray &lineFilter)
 {
     QList<QJsonObject> events;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedLogFileBytes, &bytes))
         return events;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     for (const QByteArray &line : lines) {
         const QByteArray text = line.trimmed();
         if (text.isEmpty() || (!lineFilter.isEmpty() && !text.contains(lineFilter)))

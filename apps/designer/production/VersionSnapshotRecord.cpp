@@ -8,14 +8,15 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <talv/plugins/RegularFile.h>
 #include <QFileInfo>
 
 namespace quorvel::production {
 
 QString fileSha256Hex(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!talv::plugins::openRegularFile(path, file))
         return QString();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file) || file.error() != QFileDevice::NoError)

@@ -5,9 +5,11 @@
 #include "ServerTime.h"
 
 #include <talv/plugins/LogFile.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -179,7 +181,7 @@ bool readJobLogSnapshot(const QString &workspace, JobLogSnapshot *snapshot, QStr
     const QString path = jobLogPath(workspace);
     const bool caching = workspaceCaching();
     QFile file(path);
-    if (!file.exists()) {
+    if (!file.exists() && !QFileInfo(path).isSymLink()) {
         if (caching) {
             LogCache &cache = logCache();
             QMutexLocker locker(&cache.mutex);
@@ -190,8 +192,16 @@ bool readJobLogSnapshot(const QString &workspace, JobLogSnapshot *snapshot, QStr
         }
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("could not read job log."));
+    // Others append to it and could put anything in its place: only a regular file of a log's
+    // size is read, and a FIFO there never blocks the server.
+    QString reason;
+    if (!talv::plugins::openRegularFile(path, file, &reason)) {
+        setError(error, QStringLiteral("could not read job log (%1).").arg(reason));
+        return false;
+    }
+    if (file.size() > talv::plugins::kMaxSharedLogFileBytes) {
+        setError(error, QStringLiteral("could not read job log (larger than %1 bytes).")
+                            .arg(talv::plugins::kMaxSharedLogFileBytes));
         return false;
     }
     if (!caching) {

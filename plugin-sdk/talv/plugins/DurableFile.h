@@ -172,7 +172,8 @@ inline bool moveFileDurably(const QString &from, const QString &to, QString *rea
 {
 #ifdef Q_OS_UNIX
     // A file this process cannot open for reading is moved as it is.
-    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         struct stat status;
         const bool synced = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fsync(fd) == 0;
@@ -202,24 +203,26 @@ inline bool moveFileDurably(const QString &from, const QString &to, QString *rea
 inline QRegularExpression temporarySiblingPattern(const QString &fileName, bool hidden)
 {
     const QString name = fileName.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(fileName);
-    return QRegularExpression(QStringLiteral("^%1%2\\.[0-9a-z]{10}\\.tmp$")
-                                  .arg(hidden ? QStringLiteral("\\.") : QString(), name));
+    return QRegularExpression(
+        QStringLiteral("^%1%2\\.[0-9a-z]{10}\\.tmp$").arg(hidden ? QStringLiteral("\\.") : QString(), name));
 }
 
 // A new temporary sibling of `path`, created here and now under a name no one else has and
 // locked for as long as `*fd` is open; a file or link already there is never written through.
 // False with the reason when none can be made.
-inline bool createTemporarySibling(const QString &path, bool hidden, QString *temporary, int *fd,
-                                   QString *reason = nullptr)
+inline bool createTemporarySibling(
+    const QString &path, bool hidden, QString *temporary, int *fd, QString *reason = nullptr)
 {
 #ifdef Q_OS_UNIX
     const QFileInfo info(path);
     int error = EEXIST;
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString candidate = info.absolutePath() + QLatin1Char('/') + (hidden ? QStringLiteral(".") : QString())
-            + info.fileName() + QLatin1Char('.') + durable_detail::randomPart() + QStringLiteral(".tmp");
+        const QString candidate = info.absolutePath() + QLatin1Char('/')
+            + (hidden ? QStringLiteral(".") : QString()) + info.fileName() + QLatin1Char('.')
+            + durable_detail::randomPart() + QStringLiteral(".tmp");
         const QByteArray native = QFile::encodeName(candidate);
-        const int created = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int created
+            = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (created < 0) {
             error = errno;
             if (error == EEXIST)
@@ -293,8 +296,8 @@ enum class DurablePlacement {
 // Where writeFileDurably stopped.
 enum class DurableStep {
     Create, // no file could be made in the folder
-    Write,  // the bytes could not be written or synced (a full disk)
-    Place,  // the file could not be put in place, or the folder not synced
+    Write, // the bytes could not be written or synced (a full disk)
+    Place, // the file could not be put in place, or the folder not synced
 };
 
 namespace durable_detail {
@@ -309,12 +312,14 @@ inline bool claimTemporary(const QByteArray &temporary, int unnamed, int *fd, in
     const QByteArray self = QByteArray("/proc/self/fd/") + QByteArray::number(unnamed);
     for (int attempt = 0; attempt < 500; ++attempt) {
         if (unnamed >= 0) {
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW)
+                == 0) {
                 *fd = unnamed;
                 return true;
             }
         } else {
-            const int created = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            const int created
+                = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (created >= 0) {
                 struct stat own;
                 struct stat named;
@@ -339,8 +344,8 @@ inline bool claimTemporary(const QByteArray &temporary, int unnamed, int *fd, in
         struct stat own;
         struct stat named;
         if (lockExclusive(other, false) == 0) {
-            if (::fstat(other, &own) == 0 && S_ISREG(own.st_mode) && ::lstat(temporary.constData(), &named) == 0
-                && sameFile(own, named))
+            if (::fstat(other, &own) == 0 && S_ISREG(own.st_mode)
+                && ::lstat(temporary.constData(), &named) == 0 && sameFile(own, named))
                 ::unlink(temporary.constData());
         } else {
             ::usleep(10000);
@@ -359,8 +364,8 @@ namespace durable_detail {
 // The steps of writeFileDurably() and copyFileDurably(); `fill` writes the content to the
 // descriptor it is given and returns false, errno set, when it cannot.
 template<typename Fill>
-bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacement placement, bool *nameTaken,
-                  DurableStep *failedAt)
+bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacement placement,
+    bool *nameTaken, DurableStep *failedAt)
 {
     if (nameTaken)
         *nameTaken = false;
@@ -370,16 +375,18 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
     };
 #ifdef Q_OS_UNIX
     QFileInfo info(path);
-    // A link is written through, as a saved file is: the file it names gets the new content.
-    if (placement == DurablePlacement::Replace && info.isSymLink() && info.exists())
-        info = QFileInfo(info.canonicalFilePath());
+    // A link is written through, as a saved file is: the file it names gets the new content
+    // (and a link to nowhere fails where that file cannot be).
+    if (placement == DurablePlacement::Replace && info.isSymLink())
+        info = QFileInfo(info.exists() ? info.canonicalFilePath() : info.symLinkTarget());
     const QString folder = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     const QByteArray temporary = QFile::encodeName(
         info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp"));
 
     struct stat existing;
-    const bool replacing = placement == DurablePlacement::Replace && ::stat(target.constData(), &existing) == 0;
+    const bool replacing
+        = placement == DurablePlacement::Replace && ::stat(target.constData(), &existing) == 0;
     stopAt(DurableStep::Create);
     if (replacing && S_ISDIR(existing.st_mode)) {
         setReason(reason, errnoText(EISDIR));
@@ -418,12 +425,15 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
         // link(2) never replaces: a name taken meanwhile fails here.
         bool linked = unnamed
             ? ::linkat(AT_FDCWD, QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
-                       target.constData(), AT_SYMLINK_FOLLOW) == 0
+                  target.constData(), AT_SYMLINK_FOLLOW)
+                == 0
             : ::link(temporary.constData(), target.constData()) == 0;
 #ifdef Q_OS_LINUX
         // A file system without hard links may still rename without replacing.
         if (!linked && !unnamed && (errno == EPERM || errno == EOPNOTSUPP)) {
-            linked = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0;
+            linked
+                = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+                == 0;
             if (linked)
                 named = false;
         }
@@ -477,8 +487,8 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
 // a sibling that a killed writer left is removed by the next write of that name. With NewName
 // a taken name fails with *nameTaken set, so that the caller can try another.
 inline bool writeFileDurably(const QString &path, const QByteArray &data, QString *reason = nullptr,
-                             DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
-                             DurableStep *failedAt = nullptr)
+    DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
+    DurableStep *failedAt = nullptr)
 {
 #ifdef Q_OS_UNIX
     const auto fill = [&data](int fd) { return durable_detail::writeAll(fd, data); };
@@ -490,8 +500,8 @@ inline bool writeFileDurably(const QString &path, const QByteArray &data, QStrin
 
 // Copies the regular file `source` as `path` in the same way as writeFileDurably() writes.
 inline bool copyFileDurably(const QString &source, const QString &path, QString *reason = nullptr,
-                            DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
-                            DurableStep *failedAt = nullptr)
+    DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
+    DurableStep *failedAt = nullptr)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly)) {

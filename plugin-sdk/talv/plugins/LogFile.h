@@ -21,8 +21,8 @@ namespace plugins {
 // gets its end first, so that it cannot swallow this one, and two writers never split each
 // other's lines. Only a regular file (or none, which is made) is written. False with the reason
 // when the line is not whole in the log; *opened then tells whether the log could be opened.
-inline bool appendLogLine(const QString &path, const QByteArray &line, QString *reason = nullptr,
-                          bool *opened = nullptr)
+inline bool appendLogLine(
+    const QString &path, const QByteArray &line, QString *reason = nullptr, bool *opened = nullptr)
 {
     if (opened)
         *opened = false;
@@ -32,8 +32,8 @@ inline bool appendLogLine(const QString &path, const QByteArray &line, QString *
         return false;
     };
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
-                          0666);
+    const int fd = ::open(
+        QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return fail(qt_error_string(errno));
     struct stat status;

@@ -166,6 +166,8 @@ inline bool readJsonRegularFile(const QString &path, qint64 maxBytes, QJsonDocum
 constexpr qint64 kMaxSharedSettingsFileBytes = 16 * 1024 * 1024;
 constexpr qint64 kMaxSharedJobFileBytes = 64 * 1024 * 1024;
 constexpr qint64 kMaxSharedLogFileBytes = qint64(1024) * 1024 * 1024;
+// An ICC profile: device links and large tables stay well below this.
+constexpr qint64 kMaxSharedProfileFileBytes = 64 * 1024 * 1024;
 
 } // namespace plugins
 } // namespace talv

@@ -139,7 +139,17 @@ struct ServerBench
             && jobFiles(path(QStringLiteral("automation/processing"))).isEmpty()
             && jobFiles(path(QStringLiteral("print-spool/incoming")), QStringLiteral("*.job.json")).isEmpty()
             && jobFiles(path(QStringLiteral("print-spool/processing")), QStringLiteral("*.job.json")).isEmpty()
-            && cups.jobIds(kQueue, QStringLiteral("not-completed")).isEmpty();
+            && movingSidecars().isEmpty() && cups.jobIds(kQueue, QStringLiteral("not-completed")).isEmpty();
+    }
+
+    // Sidecars on their way between two folders wait under a hidden name: not settled yet.
+    QStringList movingSidecars() const
+    {
+        QStringList moving;
+        for (const char *folder : { "print-spool/incoming", "print-spool/processing" })
+            moving += QDir(path(QLatin1String(folder)))
+                          .entryList({ QStringLiteral(".moving-*.job.json") }, QDir::Files | QDir::Hidden);
+        return moving;
     }
 
     // How often each order number came out of the printer.

@@ -32,32 +32,33 @@ void TestRestDurability::answeredWorkIsOnDisk_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("arrayKey"); // the answer's jobs; empty: "queuedJob"
-    QTest::addColumn<bool>("moved");       // the job left a folder
+    QTest::addColumn<bool>("moved"); // the job left a folder
 
     const QByteArray job = R"({"template":"shop/label.talv","printer":"zebra-1","jobId":"N"})";
-    QTest::newRow("submit") << QString() << QByteArray("/automation/jobs") << job << 201 << QString() << false;
-    QTest::newRow("duplicate") << "done" << QByteArray("/automation/jobs/duplicate?jobId=J") << QByteArray() << 200
-                               << "duplicatedJobs" << false;
-    QTest::newRow("pause") << "incoming" << QByteArray("/automation/jobs/pause?jobId=J") << QByteArray() << 200
-                           << "pausedJobs" << true;
+    QTest::newRow("submit") << QString() << QByteArray("/automation/jobs") << job << 201 << QString()
+                            << false;
+    QTest::newRow("duplicate") << "done" << QByteArray("/automation/jobs/duplicate?jobId=J") << QByteArray()
+                               << 200 << "duplicatedJobs" << false;
+    QTest::newRow("pause") << "incoming" << QByteArray("/automation/jobs/pause?jobId=J") << QByteArray()
+                           << 200 << "pausedJobs" << true;
     QTest::newRow("resume") << "hold" << QByteArray("/automation/jobs/resume?jobId=J") << QByteArray() << 200
                             << "resumedJobs" << true;
-    QTest::newRow("prioritize") << "incoming" << QByteArray("/automation/jobs/prioritize?jobId=J") << QByteArray()
-                                << 200 << "prioritizedJobs" << true;
-    QTest::newRow("delete") << "incoming" << QByteArray("/automation/jobs/delete?jobId=J") << QByteArray() << 200
-                            << "deletedJobs" << true;
+    QTest::newRow("prioritize") << "incoming" << QByteArray("/automation/jobs/prioritize?jobId=J")
+                                << QByteArray() << 200 << "prioritizedJobs" << true;
+    QTest::newRow("delete") << "incoming" << QByteArray("/automation/jobs/delete?jobId=J") << QByteArray()
+                            << 200 << "deletedJobs" << true;
     QTest::newRow("retry") << "error" << QByteArray("/automation/jobs/retry?jobId=J") << QByteArray() << 200
                            << "retriedJobs" << true;
-    QTest::newRow("reprint") << "done" << QByteArray("/automation/jobs/reprint?jobId=J") << QByteArray() << 200
-                             << "reprintedJobs" << false;
+    QTest::newRow("reprint") << "done" << QByteArray("/automation/jobs/reprint?jobId=J") << QByteArray()
+                             << 200 << "reprintedJobs" << false;
     QTest::newRow("claim") << "incoming" << QByteArray("/automation/jobs/claim") << QByteArray() << 200
                            << "claimedJobs" << true;
-    QTest::newRow("complete") << "processing" << QByteArray("/automation/jobs/complete") << QByteArray() << 200
-                              << "completedJobs" << true;
+    QTest::newRow("complete") << "processing" << QByteArray("/automation/jobs/complete") << QByteArray()
+                              << 200 << "completedJobs" << true;
     QTest::newRow("fail") << "processing" << QByteArray("/automation/jobs/fail") << QByteArray() << 200
                           << "failedJobs" << true;
-    QTest::newRow("cancel") << "incoming" << QByteArray("/automation/jobs/cancel?jobId=J") << QByteArray() << 200
-                            << "canceledJobs" << true;
+    QTest::newRow("cancel") << "incoming" << QByteArray("/automation/jobs/cancel?jobId=J") << QByteArray()
+                            << 200 << "canceledJobs" << true;
 }
 
 void TestRestDurability::answeredWorkIsOnDisk()
@@ -75,22 +76,25 @@ void TestRestDurability::answeredWorkIsOnDisk()
     QString source;
     if (!sourceState.isEmpty()) {
         source = workspace.addJob(sourceState, "job.json",
-                                  {{"jobId", "J"}, {"template", "shop/label.talv"}, {"printer", "zebra-1"}});
+            { { "jobId", "J" }, { "template", "shop/label.talv" }, { "printer", "zebra-1" } });
         // Written long ago: nothing waits for a writer to finish it.
         QFile file(source);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     QTemporaryDir logs;
     const QString log = logs.filePath("sync.log");
     RestServerProcess server;
-    QVERIFY(server.start(workspace.path(), {}, syncRecordingEnvironment(QProcessEnvironment::systemEnvironment(), log)));
+    QVERIFY(server.start(
+        workspace.path(), {}, syncRecordingEnvironment(QProcessEnvironment::systemEnvironment(), log)));
     const HttpReply reply = server.post(target, body);
     QCOMPARE(reply.status, status);
     QVERIFY(server.stop());
 
     const QJsonObject answer = reply.json();
-    const QJsonArray jobs = arrayKey.isEmpty() ? QJsonArray{answer.value("queuedJob")} : answer.value(arrayKey).toArray();
+    const QJsonArray jobs
+        = arrayKey.isEmpty() ? QJsonArray { answer.value("queuedJob") } : answer.value(arrayKey).toArray();
     QCOMPARE(jobs.size(), 1);
     const QString placed = jobs.first().toObject().value("path").toString();
     QVERIFY2(QFileInfo(placed).isFile(), qPrintable(placed));
@@ -101,15 +105,18 @@ void TestRestDurability::answeredWorkIsOnDisk()
     const QString problem = durablePlacementProblem(events, placed, answered);
     QVERIFY2(problem.isEmpty(), qPrintable(problem + QLatin1Char('\n') + syncLogText(events)));
     // The state file that the answer reports.
-    const QString stateProblem = durablePlacementProblem(events, workspace.filePath("server-state.json"), answered);
+    const QString stateProblem
+        = durablePlacementProblem(events, workspace.filePath("server-state.json"), answered);
     QVERIFY2(stateProblem.isEmpty(), qPrintable(stateProblem + QLatin1Char('\n') + syncLogText(events)));
     if (moved) {
         // The name it left is gone for good too: else a power loss could show the job twice.
         const QByteArray folder = fileIdentity(QFileInfo(source).absolutePath());
         bool synced = false;
         for (qsizetype i = 0; i < answered && !synced; ++i)
-            synced = events.at(i).call == "fsync" && events.at(i).kind == 'd' && events.at(i).identity == folder;
-        QVERIFY2(synced, qPrintable(QFileInfo(source).absolutePath() + " not synced\n" + syncLogText(events)));
+            synced
+                = events.at(i).call == "fsync" && events.at(i).kind == 'd' && events.at(i).identity == folder;
+        QVERIFY2(
+            synced, qPrintable(QFileInfo(source).absolutePath() + " not synced\n" + syncLogText(events)));
     }
 }
 
@@ -126,8 +133,8 @@ void TestRestDurability::acceptedJobIsStoredReadable()
     QByteArray values;
     while (values.size() + nested.size() + 200 < 7800 * 1000)
         values += (values.isEmpty() ? QByteArray() : QByteArray(",")) + nested;
-    const QByteArray body = R"({"template":"shop/label.talv","printer":"zebra-1","jobId":"BIG","layers":[)" + values
-        + "]}";
+    const QByteArray body
+        = R"({"template":"shop/label.talv","printer":"zebra-1","jobId":"BIG","layers":[)" + values + "]}";
     QVERIFY(body.size() < 8 * 1024 * 1024);
 
     TestWorkspace workspace;
@@ -143,7 +150,7 @@ void TestRestDurability::acceptedJobIsStoredReadable()
     const QJsonArray payloads = detail.json().value("payloads").toArray();
     QCOMPARE(payloads.size(), 1);
     QCOMPARE(payloads.first().toObject().value("payload").toObject().value("layers").toArray().size(),
-             QJsonDocument::fromJson(body).object().value("layers").toArray().size());
+        QJsonDocument::fromJson(body).object().value("layers").toArray().size());
 }
 
 QTEST_GUILESS_MAIN(TestRestDurability)

@@ -166,7 +166,11 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
         return jobFiles(workspace.filePath("automation/incoming")).isEmpty()
                && jobFiles(workspace.filePath("automation/processing")).isEmpty()
                && jobFiles(workspace.filePath("print-spool/incoming"), QStringLiteral("*.job.json")).isEmpty()
-               && jobFiles(workspace.filePath("print-spool/processing"), QStringLiteral("*.job.json")).isEmpty();
+               && jobFiles(workspace.filePath("print-spool/processing"), QStringLiteral("*.job.json")).isEmpty()
+               // A sidecar on its way between two folders waits under a hidden name.
+               && QDir(workspace.filePath("print-spool/processing"))
+                      .entryList({QStringLiteral(".moving-*")}, QDir::Files | QDir::Hidden)
+                      .isEmpty();
     };
     QVERIFY2(ServerProcess::waitFor(settled, 120000), server.readStandardError().constData());
     const int stopped = server.stop(SIGTERM);
