@@ -202,19 +202,20 @@ QJsonObject fileObject(const QFileInfo &file, const QString &queueName, const QD
         entry.insert(QStringLiteral("unreadableReason"), reason);
         return entry;
     };
-    if (!jobFile)
-        return entry;
     // The queue folders are filled by other programs: a regular file of a job's size only, read
     // without ever waiting on a FIFO or a device.
     QByteArray bytes;
     QString reason;
     talv::plugins::RegularFileFault fault = talv::plugins::RegularFileFault::None;
     if (!talv::plugins::readRegularFile(
-            file.absoluteFilePath(), talv::plugins::kMaxSharedJobFileBytes, &bytes, &reason, &fault))
+            file.absoluteFilePath(), talv::plugins::kMaxSharedJobFileBytes, &bytes, &reason, &fault)) {
+        if (!jobFile)
+            return entry;
         return unreadable((fault == talv::plugins::RegularFileFault::TooLarge
                                   ? QStringLiteral("cannot be read: %1")
                                   : QStringLiteral("cannot be opened: %1"))
                               .arg(reason));
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (jobFile && parseError.error != QJsonParseError::NoError)
