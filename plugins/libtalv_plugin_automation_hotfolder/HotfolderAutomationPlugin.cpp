@@ -364,9 +364,10 @@ bool HotfolderAutomationPlugin::queueReprintJob(
                 .arg(source));
 
     const QString target = uniquePath(reprintFolder, QFileInfo(source).fileName());
-    // The target is a free name; QFile::copy writes through a temporary file and never
-    // replaces one that appeared meanwhile.
-    if (source.isEmpty() || !QFile::copy(source, target))
+    // The target is a free name; the copy is synced and linked in under it, never over one that
+    // appeared meanwhile, before the reprint is reported queued.
+    if (source.isEmpty()
+        || !talv::plugins::copyFileDurably(source, target, nullptr, talv::plugins::DurablePlacement::NewName))
         return refuse(
             result, QStringLiteral("Could not queue reprint job from '%1' to '%2'.").arg(source, target));
 

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <talv/plugins/RegularFile.h>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdio>
@@ -503,11 +505,11 @@ inline bool copyFileDurably(const QString &source, const QString &path, QString 
     DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
     DurableStep *failedAt = nullptr)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
+    // Only a regular file is copied: a FIFO or a device in its place would block or never end.
+    QFile input;
+    if (!openRegularFile(source, input, reason)) {
         if (failedAt)
             *failedAt = DurableStep::Create;
-        durable_detail::setReason(reason, input.errorString());
         return false;
     }
 #ifdef Q_OS_UNIX
