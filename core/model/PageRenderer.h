@@ -157,6 +157,7 @@ private:
     mutable QMap<QString, Variable> mBaseVariables; // shares the document's data while current
     mutable QList<merge::Record> mBaseRecords; // shares the source's data while current
     mutable QList<merge::Record> mSelectedRecords;
+    mutable QList<int> mSelectedRecordNumbers; // each one's 1-based place in the source
     mutable QList<PageStart> mPageStarts;
     mutable QString mSourceProblem;
     mutable QMap<int, QList<OutputProblem>> mPageProblems;

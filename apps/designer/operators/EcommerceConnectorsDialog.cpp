@@ -4,6 +4,7 @@
 #include "operators/OperatorTexts_p.h"
 #include "operators/ToolFiles.h"
 #include "operators/ToolPrompter.h"
+#include "widgets/PlainText.h"
 #include "widgets/TableColumns.h"
 
 #include <talv/plugins/DurableFile.h>
@@ -181,6 +182,8 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QMainWindow *mainWindow, QW
     layout->addWidget(closeBox);
 
     refreshEcommerceConnectors();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 QString EcommerceConnectorsDialog::workspaceText() const
