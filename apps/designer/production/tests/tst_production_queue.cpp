@@ -59,7 +59,8 @@ int run(const QString &program, const QStringList &arguments, QByteArray *output
 }
 
 // The queueing tests that run in a child process of this program (with the sync recorder, or to
-// be killed): the child's part, named by TALV_QUEUE_CHILD.
+// be killed): the child's part, named by TALV_QUEUE_CHILD; it queues into the intake of the
+// workspace TALV_QUEUE_WORKSPACE.
 QString childMode()
 {
     return qEnvironmentVariable("TALV_QUEUE_CHILD");
@@ -71,7 +72,7 @@ QProcessEnvironment childEnvironment(const QString &scratch, const QString &mode
     // Its own user data and temporary files go below the scratch folder, also when it is killed.
     environment.insert(QStringLiteral("TMPDIR"), scratch);
     environment.insert(QStringLiteral("TALV_QUEUE_CHILD"), mode);
-    environment.insert(QStringLiteral("TALV_QUEUE_INTAKE"), scratch + QStringLiteral("/intake"));
+    environment.insert(QStringLiteral("TALV_QUEUE_WORKSPACE"), scratch + QStringLiteral("/workspace"));
     environment.insert(QStringLiteral("TALV_QUEUE_ACKS"), scratch + QStringLiteral("/acks"));
     return environment;
 }
@@ -132,17 +133,17 @@ class TestProductionQueue : public QObject
 
     QStringList queued() const { return productiontest::fileNames(intake()); }
 
-    // The child's part: queues a render job and a ticket into the parent's intake (once, or
+    // The child's part: queues a render job and a ticket into the parent's workspace (once, or
     // until it is killed), telling of every file reported as queued when it is reported.
     void queueInChild(bool again)
     {
-        const QString incoming = qEnvironmentVariable("TALV_QUEUE_INTAKE");
         productiontest::writeFile(configPath(),
-            QJsonDocument(QJsonObject { { "automation", QJsonObject { { "incoming", incoming } } } }).toJson());
+            QJsonDocument(QJsonObject { { "workspacePath", qEnvironmentVariable("TALV_QUEUE_WORKSPACE") } })
+                .toJson());
         mPrompter->onMessage = [](const productiontest::FakePrompter::Message &message) {
             if (message.icon != QMessageBox::Information)
                 return;
-            const QString path = message.text.section(QLatin1Char('\n'), 1);
+            const QString path = message.text.section(QLatin1Char('\n'), 1, 1);
             talv::testing::markSyncLog(path);
             QFile acks(qEnvironmentVariable("TALV_QUEUE_ACKS"));
             if (acks.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
@@ -297,9 +298,10 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        const QString named = mDir.filePath(QStringLiteral("named-intake"));
+        const QString workspace = mDir.filePath(QStringLiteral("named-workspace"));
+        const QString named = workspace + QStringLiteral("/automation/incoming");
         QVERIFY(talv::testing::makeSharedFileTrap(kind, configPath(), talv::plugins::kMaxSharedSettingsFileBytes,
-            QJsonDocument(QJsonObject { { "automation", QJsonObject { { "incoming", named } } } }).toJson()));
+            QJsonDocument(QJsonObject { { "workspacePath", workspace } }).toJson()));
         const talv::testing::FifoWatchdog watchdog({ configPath() });
         queueProductionTicket(context());
         queueRenderJob(context());
@@ -390,7 +392,7 @@ private slots:
         if (childMode() == QLatin1String("loop"))
             return queueInChild(true);
         QTemporaryDir scratch;
-        const QString incoming = scratch.filePath(QStringLiteral("intake"));
+        const QString incoming = scratch.filePath(QStringLiteral("workspace/automation/incoming"));
         const quint32 seed = qEnvironmentVariableIsSet("TALV_KILL_LOOP_SEED")
             ? quint32(qEnvironmentVariableIntValue("TALV_KILL_LOOP_SEED"))
             : QRandomGenerator::global()->generate();

@@ -3,6 +3,7 @@
 // place by one rename or link, and its folder synced (the folder it left too), as was the state
 // file that the answer reports. And a job it accepts is stored as the server can read it back.
 #include "RestTestSupport.h"
+#include "ServerTestSupport.h"
 #include "SyncRecord.h"
 
 #include <QDir>
@@ -34,7 +35,10 @@ void TestRestDurability::answeredWorkIsOnDisk_data()
     QTest::addColumn<QString>("arrayKey"); // the answer's jobs; empty: "queuedJob"
     QTest::addColumn<bool>("moved"); // the job left a folder
 
-    const QByteArray job = R"({"template":"shop/label.talv","printer":"zebra-1","jobId":"N"})";
+    const QByteArray job = QJsonDocument(QJsonObject{{"template", testDataPath(QStringLiteral("order-label.talv"))},
+                                                     {"printer", "zebra-1"},
+                                                     {"jobId", "N"}})
+                               .toJson(QJsonDocument::Compact);
     QTest::newRow("submit") << QString() << QByteArray("/automation/jobs") << job << 201 << QString()
                             << false;
     QTest::newRow("duplicate") << "done" << QByteArray("/automation/jobs/duplicate?jobId=J") << QByteArray()
@@ -134,7 +138,8 @@ void TestRestDurability::acceptedJobIsStoredReadable()
     while (values.size() + nested.size() + 200 < 7800 * 1000)
         values += (values.isEmpty() ? QByteArray() : QByteArray(",")) + nested;
     const QByteArray body
-        = R"({"template":"shop/label.talv","printer":"zebra-1","jobId":"BIG","layers":[)" + values + "]}";
+        = R"({"template":")" + testDataPath(QStringLiteral("order-label.talv")).toUtf8()
+          + R"(","printer":"zebra-1","jobId":"BIG","layers":[)" + values + "]}";
     QVERIFY(body.size() < 8 * 1024 * 1024);
 
     TestWorkspace workspace;

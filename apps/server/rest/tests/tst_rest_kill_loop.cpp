@@ -265,7 +265,7 @@ void TestRestKillLoop::killedIntakeLosesNothingAnswered()
         for (;;) {
             const bool duplicate = ++requests % 3 == 0;
             const QJsonObject job{{"jobId", QStringLiteral("S-%1").arg(requests)},
-                                  {"template", "shop/label.talv"},
+                                  {"template", testDataPath(QStringLiteral("order-label.talv"))},
                                   {"printer", "zebra-1"},
                                   {"data", QJsonArray{QJsonObject{{"orderNo", requests}}}}};
             const HttpReply reply = duplicate ? server.post("/automation/jobs/duplicate?jobId=SRC")
